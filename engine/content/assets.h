@@ -1,0 +1,90 @@
+#pragma once
+
+#include <map>
+#include <memory>
+#include <nlohmann/json_fwd.hpp>
+#include <string>
+#include <vector>
+
+#include "engine/math.h"
+#include "platform/audio.h"
+#include "platform/bitmap.h"
+
+// What bundles hold. Assets never change once made, and are shared.
+namespace doors {
+
+using Data = nlohmann::json;
+
+struct Picture {
+    std::string name;
+    int width = 0, height = 0;
+    // Decoded only when first drawn, so that a game that draws nothing pays nothing.
+    std::vector<uint8_t> png;
+    // Canvas units per pixel.
+    float unit = 1;
+    // Pixels at each edge that keep their size when an image stretches the picture.
+    float border = 0;
+};
+
+struct Vertex {
+    Vec3 position;
+    Vec3 normal;
+    Vec2 uv;  // (0, 0) is the picture's top left
+    glm::u8vec4 color;
+    uint8_t gloss = 0;
+    uint8_t glow = 0;
+};
+
+// Triangles face the side from which they look clockwise.
+struct Mesh {
+    struct Section {
+        uint32_t firstIndex = 0, indexCount = 0;
+        std::shared_ptr<const Picture> picture;
+        // Drawn after the solid sections, mixed by alpha.
+        bool blended = false;
+        bool castsShadow = true;
+    };
+    std::vector<Vertex> vertices;
+    std::vector<uint32_t> indices;
+    std::vector<Section> sections;
+    Vec3 boundsMin{0}, boundsMax{0};
+};
+
+// One text in every language, by language code.
+struct Phrase {
+    std::map<std::string, std::string, std::less<>> texts;
+
+    // Falls back on English.
+    const std::string& In(std::string_view language) const;
+};
+
+using PictureRef = std::shared_ptr<const Picture>;
+using MeshRef = std::shared_ptr<const Mesh>;
+using SoundRef = std::shared_ptr<const Sound>;
+using PhraseRef = std::shared_ptr<const Phrase>;
+
+// Assets by id. A field that names an asset is looked up in the bundle that its tree came from.
+struct Bundle {
+    template <class T>
+    using Table = std::map<std::string, std::shared_ptr<const T>, std::less<>>;
+
+    Table<Mesh> meshes;
+    Table<Picture> pictures;
+    Table<Sound> sounds;
+    Table<Phrase> phrases;
+    // Scenes and templates. The id of one that can be loaded is its address. A tree is
+    //   {name, tag, active, layer, position, rotation, scale, size, stretch, children: [tree],
+    //    components: [{class, enabled, fields: {name: value}}]}
+    // and every key may be left out. engine/scene/fields.h gives the form of the values.
+    Table<Data> trees;
+};
+
+// A tree of nodes that can be instantiated any number of times. It keeps its bundle in memory.
+struct Template {
+    std::shared_ptr<const Bundle> bundle;
+    std::shared_ptr<const Data> tree;
+
+    explicit operator bool() const { return tree != nullptr; }
+};
+
+}  // namespace doors

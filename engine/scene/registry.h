@@ -1,0 +1,135 @@
+#pragma once
+
+#include <any>
+#include <functional>
+#include <map>
+#include <typeindex>
+
+#include "engine/scene/component.h"
+#include "engine/scene/fields.h"
+
+// The names by which content and messages reach C++. In the class's source file:
+//
+//   DOORS_COMPONENT(Drawer, BASE(Furniture), FIELDS(m_OpenTime, m_EventNo), OPERATIONS(Open, Close));
+//
+// Fields and operations are public. An operation takes no argument or one, and is not overloaded; if it returns a
+// Routine, a message runs that. Any other expression in the list may use `builder`, for names that are made in a loop.
+namespace doors {
+
+struct FieldInfo {
+    FieldType (*type)();
+    std::function<void(Component&, const FieldValue&)> read;
+};
+
+using Operation = std::function<void(Component&, const std::any&)>;
+
+struct ClassInfo {
+    std::string name;
+    // Null for a class that only serves as a base.
+    std::unique_ptr<Component> (*make)() = nullptr;
+    const std::type_info* baseType = nullptr;
+    // Without those of the base.
+    std::map<std::string, FieldInfo, std::less<>> fields;
+    std::map<std::string, Operation, std::less<>> operations;
+
+    const ClassInfo* Base() const;
+    // The most derived one, or null.
+    const FieldInfo* FindField(std::string_view field) const;
+    const Operation* FindOperation(std::string_view operation) const;
+};
+
+const ClassInfo* FindClass(std::string_view name);
+const ClassInfo* FindClass(const std::type_info& type);
+std::vector<const ClassInfo*> AllClasses();
+ClassInfo& AddClass(const std::type_info& type, std::string name);
+
+template <class A>
+A MessageArgument(const std::any& argument) {
+    if (const A* value = std::any_cast<A>(&argument)) return *value;
+    if constexpr (std::is_same_v<A, float>) {
+        if (const int* value = std::any_cast<int>(&argument)) return static_cast<float>(*value);
+    }
+    throw ContentFault("the argument is missing or of the wrong type");
+}
+
+template <class T>
+class ClassBuilder {
+public:
+    explicit ClassBuilder(ClassInfo& info) : m_Info(info) {}
+
+    template <class B>
+    requires std::is_base_of_v<B, T> ClassBuilder& Base() {
+        m_Info.baseType = &typeid(B);
+        return *this;
+    }
+
+    template <class M, class C>
+    ClassBuilder& Field(std::string_view name, M C::*member) {
+        return FieldAt(name, [member](T& self) -> M& { return self.*member; });
+    }
+    // `locate` takes the component and returns a reference to where the value goes.
+    template <class Locate>
+    ClassBuilder& FieldAt(std::string_view name, Locate locate) {
+        using M = std::remove_reference_t<decltype(locate(std::declval<T&>()))>;
+        m_Info.fields[std::string(name)] = {&TypeOfField<M>, [locate](Component& self, const FieldValue& value) {
+                                                value.Read(locate(static_cast<T&>(self)));
+                                            }};
+        return *this;
+    }
+
+    template <class R, class C, class... A, bool NoThrow>
+    ClassBuilder& Operation(std::string_view name, R (C::*method)(A...) noexcept(NoThrow)) {
+        return Method<R, std::decay_t<A>...>(name, method);
+    }
+    template <class R, class C, class... A>
+    ClassBuilder& Operation(std::string_view name, R (C::*method)(A...) const) {
+        return Method<R, std::decay_t<A>...>(name, method);
+    }
+    // `code` takes the component.
+    template <std::invocable<T&> Code>
+    ClassBuilder& OperationAs(std::string_view name, Code code) {
+        return Add(name, [code](Component& self, const std::any&) { code(static_cast<T&>(self)); });
+    }
+
+private:
+    template <class R, class... A>
+    ClassBuilder& Method(std::string_view name, auto method) {
+        static_assert(sizeof...(A) <= 1, "an operation takes one argument at most");
+        return Add(name, [method](Component& self, [[maybe_unused]] const std::any& argument) {
+            if constexpr (std::is_same_v<R, Routine>)
+                self.Run((static_cast<T&>(self).*method)(MessageArgument<A>(argument)...));
+            else
+                (static_cast<T&>(self).*method)(MessageArgument<A>(argument)...);
+        });
+    }
+    ClassBuilder& Add(std::string_view name, doors::Operation operation) {
+        m_Info.operations[std::string(name)] = std::move(operation);
+        return *this;
+    }
+
+    ClassInfo& m_Info;
+};
+
+template <class T>
+bool RegisterClass(std::string name, void (*describe)(ClassBuilder<T>&)) {
+    ClassInfo& info = AddClass(typeid(T), std::move(name));
+    if constexpr (std::is_default_constructible_v<T>)
+        info.make = []() -> std::unique_ptr<Component> { return std::make_unique<T>(); };
+    ClassBuilder<T> builder(info);
+    describe(builder);
+    return true;
+}
+
+}  // namespace doors
+
+#define DOORS_COMPONENT(Class, ...)                                                                        \
+    [[maybe_unused]] static const bool kRegistered##Class =                                                \
+        ::doors::RegisterClass<Class>(#Class, []([[maybe_unused]] ::doors::ClassBuilder<Class>& builder) { \
+            using Self [[maybe_unused]] = Class;                                                           \
+            __VA_ARGS__;                                                                                   \
+        })
+#define BASE(Class) builder.template Base<Class>()
+#define FIELDS(...) builder DOORS_FOR_EACH(DOORS_ADD_FIELD, __VA_ARGS__)
+#define OPERATIONS(...) builder DOORS_FOR_EACH(DOORS_ADD_OPERATION, __VA_ARGS__)
+#define DOORS_ADD_FIELD(name) .Field(#name, &Self::name)
+#define DOORS_ADD_OPERATION(name) .Operation(#name, &Self::name)

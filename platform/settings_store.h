@@ -1,0 +1,63 @@
+#pragma once
+
+#include <filesystem>
+#include <map>
+#include <memory>
+#include <string>
+#include <string_view>
+#include <utility>
+#include <variant>
+
+namespace doors {
+
+// The key-value store that holds all progress and player settings. Reads and writes go to memory; Flush asks for
+// them to be kept, and Commit, which the engine calls once a frame, keeps all of them in one transaction.
+// This base class keeps nothing beyond the run.
+class SettingsStore {
+public:
+    using Value = std::variant<int, float, std::string>;
+    using Values = std::map<std::string, Value, std::less<>>;
+
+    virtual ~SettingsStore() = default;
+
+    bool Has(std::string_view key) const { return m_Values.contains(key); }
+    // A value of another type counts as missing.
+    int GetInt(std::string_view key, int fallback = 0) const { return Get(key, fallback); }
+    float GetFloat(std::string_view key, float fallback = 0) const { return Get(key, fallback); }
+    std::string GetString(std::string_view key, std::string fallback = {}) const { return Get(key, fallback); }
+    const Values& All() const { return m_Values; }
+
+    void SetInt(std::string_view key, int value) { m_Values[std::string(key)] = value; }
+    void SetFloat(std::string_view key, float value) { m_Values[std::string(key)] = value; }
+    void SetString(std::string_view key, std::string value) { m_Values[std::string(key)] = std::move(value); }
+    void Delete(std::string_view key) { m_Values.erase(std::string(key)); }
+
+    void Flush() { m_Flushed = true; }
+    // After a failure the values stay in memory, and the next flush tries again.
+    void Commit() {
+        if (std::exchange(m_Flushed, false) && Write(m_Values)) ++m_Commits;
+    }
+    int CommitCount() const { return m_Commits; }
+
+protected:
+    // Makes the lasting copy equal to `values`, whole or not at all.
+    virtual bool Write(const Values& /*values*/) { return true; }
+
+    Values m_Values;
+
+private:
+    template <class T>
+    T Get(std::string_view key, const T& fallback) const {
+        auto found = m_Values.find(key);
+        const T* value = found == m_Values.end() ? nullptr : std::get_if<T>(&found->second);
+        return value ? *value : fallback;
+    }
+
+    bool m_Flushed = false;
+    int m_Commits = 0;
+};
+
+// Opens the store in the data folder. One that cannot be read is set aside under another name.
+std::unique_ptr<SettingsStore> OpenSettingsStore(const std::filesystem::path& dataFolder);
+
+}  // namespace doors

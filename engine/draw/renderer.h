@@ -1,0 +1,46 @@
+#pragma once
+
+#include <memory>
+#include <optional>
+
+#include "engine/math.h"
+#include "platform/bitmap.h"
+
+namespace doors {
+
+// What one picture cost, shadows included.
+struct DrawStats {
+    int drawCalls = 0;
+    int triangles = 0;
+};
+
+struct CaptureOptions {
+    // In pixels. Without it, the screen's.
+    std::optional<glm::ivec2> size;
+    // Leaves out the cameras' backgrounds, so that what nothing covers is clear.
+    bool transparent = false;
+};
+
+// Draws the current world: its cameras and canvases, in rising order. An OpenGL ES 3 context (the window's, or an
+// OffscreenContext) must be current for as long as the renderer lives. It may serve one world after another.
+class Renderer {
+public:
+    Renderer();
+    ~Renderer();
+
+    // Draws to the window, unless it shows this picture already. True if it drew: the caller then swaps.
+    bool DrawIfChanged();
+    // The window lost its picture, so the next DrawIfChanged draws.
+    void Invalidate();
+    // The picture as it stands now. The window is left alone.
+    Bitmap Capture(const CaptureOptions& options = {});
+
+    // Of the last picture drawn or captured.
+    DrawStats Stats() const;
+
+private:
+    struct State;
+    std::unique_ptr<State> m_State;
+};
+
+}  // namespace doors

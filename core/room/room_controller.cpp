@@ -1,0 +1,13 @@
+#include "core/room/room_controller.h"
+
+#include "core/state/application_controller.h"
+#include "engine/engine.h"
+
+namespace doors {
+
+DOORS_COMPONENT(RoomController, FIELDS(m_RoomVersionNo),
+                OPERATIONS(DebugSaveProc, DebugLoadProc, DeleteRoomData, InitRoom));
+
+void RoomController::OnCreate() { App::roomVersionNo = m_RoomVersionNo; }
+
+}  // namespace doors

@@ -3,6 +3,7 @@
 #include <map>
 #include <memory>
 #include <nlohmann/json_fwd.hpp>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -72,11 +73,13 @@ struct Bundle {
     Table<Picture> pictures;
     Table<Sound> sounds;
     Table<Phrase> phrases;
-    // Scenes and templates. The id of one that can be loaded is its address. A tree is
+    // Scenes and templates. A tree is
     //   {name, tag, active, layer, position, rotation, scale, size, stretch, children: [tree],
     //    components: [{class, enabled, fields: {name: value}}]}
     // and every key may be left out. engine/scene/fields.h gives the form of the values.
     Table<Data> trees;
+    // The ids of the trees that the catalog lists, so that they can be loaded by address.
+    std::set<std::string, std::less<>> addresses;
 };
 
 // A tree of nodes that can be instantiated any number of times. It keeps its bundle in memory.

@@ -1,0 +1,72 @@
+#include "engine/content/cache.h"
+
+#include "platform/files.h"
+#include "platform/log.h"
+
+namespace doors {
+
+namespace fs = std::filesystem;
+
+DownloadCache::DownloadCache(fs::path folder, std::string_view origin) : m_Folder(std::move(folder)) {
+    const std::vector<uint8_t> bytes(origin.begin(), origin.end());
+    m_CatalogPath = m_Folder / fmt::format("catalog.{}.json", Sha256(bytes));
+}
+
+bool DownloadCache::Has(const BundleEntry& entry) const {
+    std::error_code error;
+    return fs::file_size(PathOf(entry), error) == entry.size;
+}
+
+std::optional<std::vector<uint8_t>> DownloadCache::Read(const BundleEntry& entry) const {
+    if (!Has(entry)) return {};
+    auto file = ReadFile(PathOf(entry), entry.size);
+    if (file && entry.Matches(*file)) return file;
+    LogWarning("The cached copy of {} is damaged; it will be downloaded again", entry.FileName());
+    Clear(entry);
+    return {};
+}
+
+void DownloadCache::Keep(const BundleEntry& entry, std::span<const uint8_t> file) const {
+    Replace(PathOf(entry), file);
+}
+
+bool DownloadCache::Clear(const BundleEntry& entry) const {
+    std::error_code error;
+    if (!fs::exists(m_Folder, error)) return true;
+    fs::remove(PathOf(entry), error);
+    return RemoveOtherVersions(PathOf(entry)) && !error;
+}
+
+std::optional<Catalog> DownloadCache::ReadCatalog() const try {
+    const auto json = ReadFile(m_CatalogPath, kMaxCatalogBytes);
+    if (!json) return {};
+    return Catalog::Parse(*json);
+} catch (const ContentError& error) {
+    LogWarning("The cached catalog is passed over: {}", error.what());
+    return {};
+}
+
+void DownloadCache::KeepCatalog(std::span<const uint8_t> json) const { Replace(m_CatalogPath, json); }
+
+fs::path DownloadCache::PathOf(const BundleEntry& entry) const {
+    return m_Folder / fmt::format("{}.{}{}", entry.name, entry.sha256, kBundleExtension);
+}
+
+void DownloadCache::Replace(const fs::path& path, std::span<const uint8_t> bytes) const {
+    // If the folder cannot be made, the write says so.
+    std::error_code ignored;
+    fs::create_directories(m_Folder, ignored);
+    if (WriteFileAtomically(path, bytes)) RemoveOtherVersions(path);
+}
+
+bool DownloadCache::RemoveOtherVersions(const fs::path& path) const try {
+    for (const fs::path& file : fs::directory_iterator(m_Folder))
+        if (file != path && file.extension() == path.extension() && file.stem().stem() == path.stem().stem())
+            fs::remove(file);
+    return true;
+} catch (const fs::filesystem_error& error) {
+    LogWarning("The download cache cannot be tidied: {}", error.what());
+    return false;
+}
+
+}  // namespace doors

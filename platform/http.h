@@ -13,6 +13,7 @@ struct HttpRequest {
     bool succeeded = false;
     // Why it failed. Never holds the address, which may be signed.
     std::string error;
+    // Grows as it arrives.
     std::vector<uint8_t> body;
 };
 
@@ -36,5 +37,9 @@ struct HttpOptions {
 };
 
 std::unique_ptr<HttpClient> OpenHttpClient(const HttpOptions& options = {});
+
+inline bool IsWebAddress(std::string_view address) {
+    return address.starts_with("https://") || address.starts_with("http://");
+}
 
 }  // namespace doors

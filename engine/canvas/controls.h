@@ -66,6 +66,7 @@ public:
     bool IsBusy() const override { return !m_Held && m_Speed != 0; }
 
 private:
+    void Start() override { SetOffset(m_Offset); }
     void Update() override;
 
     float m_Offset = 0, m_Speed = 0, m_Dragged = 0;

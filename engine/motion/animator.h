@@ -56,7 +56,7 @@ private:
     void OnCreate() override;
     void Update() override;
     void Enter(const std::string& state, bool blend);
-    bool FireTrigger();
+    void FireTrigger();
     void Pose();
 
     std::vector<Channel> m_Channels;
@@ -65,7 +65,6 @@ private:
     std::vector<std::string> m_SetTriggers;
     int m_State = -1;
     size_t m_NextEvent = 0;
-    unsigned m_Entries = 0;
     float m_Time = 0, m_BlendLeft = 0;
     bool m_Resting = false, m_Ambient = true;
 };

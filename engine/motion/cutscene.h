@@ -29,7 +29,7 @@ public:
         std::string path, state;
         DOORS_RECORD(time, path, state);
     };
-    // Shows a node between two times, and hides it outside them.
+    // Shows a node between two times, and hides it outside them. Shown up to the end, it stays.
     struct Showing {
         float from = 0, to = 0;
         std::string path;
@@ -63,7 +63,10 @@ private:
 
     void Update() override;
     void OnDisable() override;
+    void ListMoments();
+    void SetInClip(size_t clip, bool inside);
     void Advance();
+    void Pose(float time);
 
     std::vector<Moment> m_Moments;
     std::vector<NodeRef> m_TrackNodes;

@@ -25,7 +25,8 @@ struct KeyTrack {
     DOORS_RECORD(path, property, curve, keys);
 
     Vec3 ValueAt(float time) const;
-    void Apply(Node& node, float time) const;
+    static Vec3 Read(const Node& node, Property property);
+    static void Write(Node& node, Property property, Vec3 value);
 };
 DOORS_ENUM_NAMES(KeyTrack::Property, position, rotation, scale, active);
 DOORS_ENUM_NAMES(KeyTrack::Curve, smooth, linear, step, spline);
@@ -36,6 +37,8 @@ struct ClipEvent {
     std::string message;
     std::string path;
     DOORS_RECORD(time, message, path);
+
+    void Fire(Node& player) const;
 };
 
 }  // namespace doors

@@ -72,6 +72,8 @@ public:
     const Mat4& WorldMatrix() const;
     Vec3 WorldPosition() const { return WorldMatrix()[3]; }
     Quat WorldRotation() const;
+    // Exact unless a stretched parent is also turned.
+    Vec3 WorldScale() const;
     Vec3 WorldEuler() const { return ToEuler(WorldRotation()); }
     void SetWorldPosition(Vec3 position);
     void SetWorldRotation(Quat rotation);
@@ -128,6 +130,7 @@ private:
 
     explicit Node(std::string name);
     Component* Attach(std::unique_ptr<Component> component, bool create);
+    std::unique_ptr<Node> Detach();
     void RefreshActive();
     void MarkMoved();
     void MarkDestroyed();

@@ -45,6 +45,7 @@ public:
     explicit World(Services services = {});
     ~World();
     static World& Current();
+    static bool Exists();
 
     // One frame: touches, systems, start steps, fixed steps, updates, routines, tweens, the start steps of what
     // they made, destruction, and last the commit of the settings store.

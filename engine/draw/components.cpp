@@ -1,0 +1,14 @@
+// The drawing components that are nothing but fields.
+#include "engine/draw/effects.h"
+#include "engine/draw/mesh_renderer.h"
+#include "engine/scene/registry.h"
+
+namespace doors {
+
+DOORS_COMPONENT(Tinted, FIELDS(color));
+DOORS_COMPONENT(MeshRenderer, BASE(Tinted), FIELDS(mesh, emission, picture, castsShadow));
+DOORS_COMPONENT(TransitionEffect, FIELDS(transitioning, background, cutoff));
+DOORS_COMPONENT(PostProcessLayer);
+DOORS_COMPONENT(DepthTexture);
+
+}  // namespace doors

@@ -20,6 +20,7 @@ inline constexpr std::string_view kItemContent = "ItemContent";
 inline constexpr std::string_view kZoomItemBoard = "ZoomItemBoard";
 inline constexpr std::string_view kPosData = "PosData";
 inline constexpr std::string_view kClearCanvas = "ClearCanvas";
+inline constexpr std::string_view kStartGameBoard = "StartGameBoard";
 inline constexpr std::string_view kHintBoard = "HintBoard";
 inline constexpr std::string_view kAnswerBoard = "AnswerBoard";
 inline constexpr std::string_view kCharaNezumi = "CharaNezumi";
@@ -32,6 +33,7 @@ inline constexpr std::string_view kGetItemController = "GetItemController";
 inline constexpr std::string_view kItemCell = "ItemCell";
 inline constexpr std::string_view kUnitShikake = "UnitShikake";
 inline constexpr std::string_view kScreenButton = "ScreenButton";
+inline constexpr std::string_view kStageTile = "StageTile", kTitleLocalize = "TitleLocalize";
 
 // Followed by a number from 1 to kPosedMechanismCount: the drawers and hinged doors that hint pages pose.
 inline constexpr std::string_view kHikidashi = "Hikidashi", kHiraki = "Hiraki";

@@ -33,12 +33,15 @@ local function for_every_stage(value)
     return list
 end
 
+-- Outside the bar, so that a new cell is not seen before the bar has placed it.
+local UNPLACED = { 2000, 0 }
+
 -- The template of one cell of the item bar. `extra` is a list of more children.
 function parts.item_cell(class, fields, extra)
     fields = fields or {}
     fields.m_FrameWakuImageOnColor = for_every_stage "#ff6000"
     fields.m_FrameImageColor = for_every_stage "#e9d3ac"
-    return ui.tap_area { name = "ItemCell", tag = "ItemCell", size = { 110, 110 }, tap = "OnItemButton",
+    return ui.tap_area { name = "ItemCell", tag = "ItemCell", size = 110, at = UNPLACED, tap = "OnItemButton",
         C[class or "ItemCell"](fields),
         ui.plate { name = "FrameImage", size = 98, radius = 47,
             ui.image { name = "FrameWakuImage", picture = ring, size = 102 },

@@ -97,14 +97,17 @@ function ui.tap_area(o)
 end
 
 -- A wide button: a tap area's options and { size = { 400, 88 }, color = teal, text, font, icon, ink = white }.
--- Face, icon and text are in one child, for the punch: `image` names it ("Image").
+-- Face, icon and text are in one child, for the punch: `image` names it ("Image"). `backing` names a hidden plate
+-- behind it.
 function ui.button(o)
     local size, ink = o.size or { 400, 88 }, o.ink or palette.white
     local inset = o.icon and 60 or 0
     return ui.part(o, "Button", size, {
         tappable(o),
+        o.backing and ui.plate { name = o.backing, size = { size[1] + 14, size[2] + 14 }, radius = 32,
+            color = palette.cream, active = false },
         ui.image { name = o.image, picture = art.key, size = with_margin(size), color = o.color or palette.teal,
-            o.icon and ui.icon { icon = o.icon, size = 46, color = ink, at = { o.text == nil and 0 or 50 - size[1] / 2, 3 } },
+            o.icon and ui.icon { icon = o.icon, size = 46, color = ink, at = { 50 - size[1] / 2, 3 } },
             o.text and ui.label { text = o.text, font = o.font, color = ink, at = { inset / 2, 4 },
                 size = { size[1] - 40 - inset, size[2] - 16 } },
         },

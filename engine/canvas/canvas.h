@@ -4,6 +4,7 @@
 
 #include "engine/draw/camera.h"
 #include "engine/draw/mesh_renderer.h"
+#include "platform/text.h"
 
 namespace doors {
 
@@ -49,8 +50,7 @@ public:
 // Wraps in its rectangle, and shrinks where it would not fit.
 class Text : public Graphic {
 public:
-    // Start and End swap sides in a right-to-left language.
-    enum class Align { Center, Start, End, Left, Right };
+    using Align = TextBlock::Align;
 
     std::string text;
     // Shown in place of `text`, in the world's language. "{}" in it stands for `text`.

@@ -31,6 +31,8 @@ public:
         float angle;
         Vec3 axis;
         Color color;
+
+        bool operator==(const Shown&) const = default;
     };
 
     // Emission lasts `duration` seconds, after `delay`.

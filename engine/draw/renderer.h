@@ -8,7 +8,7 @@
 
 namespace doors {
 
-// What one picture cost, shadows included.
+// What one picture cost, over all its passes: a solid mesh counts up to three times.
 struct DrawStats {
     int drawCalls = 0;
     int triangles = 0;
@@ -30,7 +30,7 @@ public:
 
     // Draws to the window, unless it shows this picture already. True if it drew: the caller then swaps.
     bool DrawIfChanged();
-    // The window lost its picture, so the next DrawIfChanged draws.
+    // Forgets what was drawn, so that the next picture is drawn in full: for a window that lost its picture.
     void Invalidate();
     // The picture as it stands now. The window is left alone.
     Bitmap Capture(const CaptureOptions& options = {});

@@ -1,0 +1,241 @@
+#include "engine/draw/gpu/stage_painter.h"
+
+#include <glm/gtc/matrix_inverse.hpp>
+
+#include "engine/draw/gpu/shaders.h"
+
+namespace doors {
+namespace {
+
+constexpr int kShadowMapSize = 1024;
+// A hidden stretch this short is cheaper to draw than to split a draw call for.
+constexpr uint32_t kBridgedIndices = 3 * 512;
+constexpr float kFaintestCaster = 0.5f;
+
+Vec3 Linear(Color color, float strength = 1) {
+    Vec3 rgb(color.r, color.g, color.b);
+    return rgb * rgb * strength;
+}
+
+// An object's own picture stands in for those of its mesh, or covers a mesh that has none.
+const PictureRef& PictureOf(const MeshDraw& draw, const Mesh::Section& section) {
+    if (!draw.picture) return section.picture;
+    bool hasOwn = std::ranges::any_of(draw.mesh->sections, [](const auto& one) { return one.picture != nullptr; });
+    return section.picture || !hasOwn ? draw.picture : section.picture;
+}
+
+void Clear(float value) {
+    glClearColor(value, value, value, value);
+    glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
+}
+
+}  // namespace
+
+using namespace glsl;
+
+StagePainter::StagePainter(AssetCache& assets, DrawStats& stats)
+    : m_Assets(assets),
+      m_Stats(stats),
+      m_SurveyProgram({kMeshVertex}, {kDepthCode, kSurveyFragment}),
+      m_DepthProgram({kMeshVertex}, {kEmptyFragment}),
+      m_ShadeProgram({kCoverVertex}, {kDepthCode, kShadeFragment}),
+      m_SmoothProgram({kCoverVertex}, {kDepthCode, kSmoothFragment}),
+      m_PlainProgram({kMeshVertex}, {kDepthCode, kSurfaceFragment}),
+      m_PictureProgram({kMeshVertex}, {"#define PICTURE\n", kDepthCode, kSurfaceFragment}),
+      m_BlendedProgram({kMeshVertex}, {"#define PICTURE\n#define BLENDED\n", kDepthCode, kSurfaceFragment}) {}
+
+void StagePainter::Paint(const Stage& stage, StagePicture& picture) {
+    picture.stage = stage;
+    for (const MeshDraw& draw : stage.meshes)
+        if (glm::determinant(draw.toWorld) != 0)
+            m_Actors.push_back({&draw, &m_Assets.Get(draw.mesh), stage.view * draw.toWorld});
+    // What is drawn first spares the shading of what it hides, so walls and floors, which reach furthest, go last.
+    std::ranges::stable_sort(m_Actors, {}, [](const Actor& actor) {
+        return Bounds{actor.draw->mesh->boundsMin, actor.draw->mesh->boundsMax}.Transformed(actor.toView).max.z;
+    });
+
+    glDisable(GL_BLEND);
+    glDisable(GL_SCISSOR_TEST);
+    glEnable(GL_CULL_FACE);
+    glEnable(GL_DEPTH_TEST);
+    glDepthFunc(GL_LEQUAL);
+
+    Survey(stage, picture.survey);
+    ShadowFit fit = FitShadow(stage, picture.survey.Read(), picture.survey.Size(), kShadowMapSize);
+    CastShadows(stage, fit);
+    Shade(stage, picture.survey, fit);
+    PaintSolids(stage);
+    PaintBlended(stage);
+    m_Surfaces.ResolveInto(picture.color);
+    m_Actors.clear();
+}
+
+void StagePainter::Survey(const Stage& stage, gl::Target& survey) {
+    survey.Bind((stage.size + 1) / 2);
+    Clear(1);
+    m_SurveyProgram.Use();
+    for (const Actor& actor : m_Actors)
+        if (!actor.IsFaded())
+            Draw(m_SurveyProgram, actor, stage.projection, [](const auto& section) { return !section.blended; });
+}
+
+void StagePainter::CastShadows(const Stage& stage, const ShadowFit& fit) {
+    m_ShadowMap.Bind(glm::ivec2(kShadowMapSize));
+    Clear(1);
+    m_DepthProgram.Use();
+    Mat4 viewToClip = fit.ToClip() * glm::inverse(stage.view);
+    for (const Actor& actor : m_Actors)
+        if (actor.draw->castsShadow && actor.draw->color.a >= kFaintestCaster)
+            Draw(m_DepthProgram, actor, viewToClip,
+                 [](const auto& section) { return section.castsShadow && !section.blended; });
+}
+
+void StagePainter::Shade(const Stage& stage, const gl::Target& survey, const ShadowFit& fit) {
+    m_RoughShade.Bind(survey.Size());
+    m_ShadeProgram.Use();
+    m_ShadeProgram.SetTexture("survey", 0, survey.TextureName());
+    m_ShadeProgram.SetTexture("shadowMap", 1, m_ShadowMap.TextureName());
+    m_ShadeProgram.Set("size", Vec2(survey.Size()));
+    m_ShadeProgram.Set("lens", Lens(stage));
+    m_ShadeProgram.Set("toLight", fit.toLight * glm::inverse(stage.view));
+    m_ShadeProgram.Set("shadowTexel", 1.f / kShadowMapSize);
+    m_ShadeProgram.Set("shadowDepth", fit.depth);
+    Cover();
+
+    m_Shade.Bind(survey.Size());
+    m_SmoothProgram.Use();
+    m_SmoothProgram.SetTexture("shade", 0, m_RoughShade.TextureName());
+    m_SmoothProgram.Set("size", Vec2(survey.Size()));
+    Cover();
+}
+
+void StagePainter::PaintSolids(const Stage& stage) {
+    m_Surfaces.Bind(stage.size);
+    Clear(0);
+    for (bool pictured : {false, true}) {
+        gl::Program& program = pictured ? m_PictureProgram : m_PlainProgram;
+        bool inUse = false;
+        for (const Actor& actor : m_Actors) {
+            auto wanted = [&](const Mesh::Section& section) {
+                return !section.blended && (PictureOf(*actor.draw, section) != nullptr) == pictured;
+            };
+            if (actor.IsFaded() || std::ranges::none_of(actor.draw->mesh->sections, wanted)) continue;
+            if (!std::exchange(inUse, true)) UseSurface(program, stage);
+            Draw(program, actor, stage.projection, wanted, pictured);
+        }
+    }
+}
+
+void StagePainter::PaintBlended(const Stage& stage) {
+    std::erase_if(m_Actors, [](const Actor& actor) { return !actor.IsFaded() && actor.gpu->blendedBounds.IsEmpty(); });
+    if (m_Actors.empty()) return;
+    std::ranges::stable_sort(m_Actors, std::greater(), [](const Actor& actor) {
+        const Mesh& mesh = *actor.draw->mesh;
+        Bounds bounds = actor.IsFaded() ? Bounds{mesh.boundsMin, mesh.boundsMax} : actor.gpu->blendedBounds;
+        return (actor.toView * glm::vec4(bounds.Center(), 1)).z;
+    });
+
+    auto solid = [](const Mesh::Section& section) { return !section.blended; };
+    UseSurface(m_BlendedProgram, stage);
+    glEnable(GL_BLEND);
+    glPolygonOffset(-1, -16);
+    for (const Actor& actor : m_Actors) {
+        if (actor.IsFaded()) {
+            // Its depth goes first, so that it fades as one thing and does not show its insides.
+            m_DepthProgram.Use();
+            glColorMask(false, false, false, false);
+            Draw(m_DepthProgram, actor, stage.projection, solid);
+            glColorMask(true, true, true, true);
+            m_BlendedProgram.Use();
+            Draw(m_BlendedProgram, actor, stage.projection, solid, true);
+        }
+        glDepthMask(false);
+        glEnable(GL_POLYGON_OFFSET_FILL);
+        Draw(m_BlendedProgram, actor, stage.projection, std::not_fn(solid), true);
+        glDisable(GL_POLYGON_OFFSET_FILL);
+        glDepthMask(true);
+    }
+}
+
+void StagePainter::UseSurface(gl::Program& program, const Stage& stage) const {
+    const Mood& mood = stage.mood;
+    glm::mat3 turn(stage.view);
+    Vec3 toKey = turn * -stage.keyDirection;
+    program.Use();
+    program.SetTexture("shade", 1, m_Shade.TextureName());
+    program.Set("size", Vec2(stage.size));
+    program.Set("shadeSize", Vec2(m_Shade.Size()));
+    program.Set("up", turn[1]);
+    program.Set("sky", Linear(mood.sky, mood.ambient));
+    program.Set("ground", Linear(mood.ground, mood.ambient));
+    program.Set("toKey", toKey);
+    program.Set("key", Linear(mood.key, mood.keyStrength));
+    program.Set("toFill", glm::normalize(Vec3(mood.keyYaw < 0 ? -0.55f : 0.55f, 0.1f, -1)));
+    program.Set("fill", Linear(mood.sky, mood.fill));
+    program.Set("occlusion", mood.occlusion);
+    program.Set("vignette", mood.vignette);
+
+    std::vector<glm::vec4> places, colors;
+    for (const Lamp& lamp : stage.lamps) {
+        places.emplace_back(Vec3(stage.view * glm::vec4(lamp.position, 1)), 1 / (lamp.range * lamp.range));
+        colors.emplace_back(Linear(lamp.color, lamp.strength), 0);
+    }
+    program.Set("lampCount", static_cast<int>(places.size()));
+    program.Set("lampPlaces", places);
+    program.Set("lampColors", colors);
+}
+
+void StagePainter::Draw(const gl::Program& program, const Actor& actor, const Mat4& viewToClip,
+                        const SectionTest& wanted, bool withPictures) {
+    const MeshDraw& draw = *actor.draw;
+    Mat4 toClip = viewToClip * actor.toView;
+    Frustum frustum(toClip);
+    if (!frustum.Touches({draw.mesh->boundsMin, draw.mesh->boundsMax})) return;
+
+    glBindVertexArray(actor.gpu->layout);
+    glFrontFace(glm::determinant(draw.toWorld) > 0 ? GL_CW : GL_CCW);
+    program.Set("toClip", toClip);
+    program.Set("toView", actor.toView);
+    program.Set("normalToView", glm::inverseTranspose(glm::mat3(actor.toView)));
+    program.Set("tint", glm::vec4(draw.color.r, draw.color.g, draw.color.b, draw.color.a));
+    program.Set("emission", Linear(draw.emission));
+
+    uint32_t first = 0, end = 0;
+    auto flush = [&] {
+        DrawIndices(first, end - first);
+        first = end = 0;
+    };
+    for (size_t i = 0; i < draw.mesh->sections.size(); ++i) {
+        const Mesh::Section& section = draw.mesh->sections[i];
+        if (withPictures || !wanted(section)) flush();
+        if (!wanted(section)) continue;
+        if (withPictures) {
+            program.SetTexture("picture", 0, m_Assets.Get(PictureOf(draw, section)));
+            program.Set("seeThrough", section.blended ? 1.f : 0.f);
+            gl::SetWrap(actor.gpu->sections[i].tiled ? GL_REPEAT : GL_CLAMP_TO_EDGE);
+        }
+        for (const GpuMesh::Cluster& cluster : actor.gpu->sections[i].clusters) {
+            if (!frustum.Touches(cluster.bounds)) continue;
+            if (cluster.firstIndex < end || cluster.firstIndex > end + kBridgedIndices) flush();
+            if (first == end) first = cluster.firstIndex;
+            end = cluster.firstIndex + cluster.indexCount;
+        }
+    }
+    flush();
+}
+
+void StagePainter::DrawIndices(uint32_t first, uint32_t count) {
+    if (count == 0) return;
+    glDrawElements(GL_TRIANGLES, count, GL_UNSIGNED_INT, reinterpret_cast<const void*>(first * sizeof(uint32_t)));
+    ++m_Stats.drawCalls;
+    m_Stats.triangles += count / 3;
+}
+
+void StagePainter::Cover() {
+    glBindVertexArray(m_NoVertices);
+    glFrontFace(GL_CCW);
+    glDrawArrays(GL_TRIANGLES, 0, 3);
+    ++m_Stats.drawCalls;
+}
+
+}  // namespace doors

@@ -1,0 +1,122 @@
+#include "engine/draw/renderer.h"
+
+#include <list>
+
+#include "engine/draw/gpu/flat_painter.h"
+#include "engine/draw/gpu/stage_painter.h"
+#include "engine/scene/world.h"
+
+namespace doors {
+namespace {
+
+constexpr GLuint kWindow = 0;
+
+bool HasStage(const CameraPass& pass) { return !pass.stage.meshes.empty() || !pass.sprites.empty(); }
+
+// From OpenGL's rows: premultiplied, bottom first.
+Bitmap ToBitmap(const std::vector<uint8_t>& pixels, glm::ivec2 size) {
+    Bitmap bitmap{size.x, size.y};
+    size_t row = size_t{4} * size.x;
+    bitmap.rgba.reserve(pixels.size());
+    for (auto end = pixels.end(); end != pixels.begin(); end -= row)
+        bitmap.rgba.insert(bitmap.rgba.end(), end - row, end);
+    for (size_t i = 0; i < bitmap.rgba.size(); i += 4) {
+        int alpha = bitmap.rgba[i + 3];
+        if (alpha == 0 || alpha == 255) continue;
+        for (size_t channel = i; channel < i + 3; ++channel)
+            bitmap.rgba[channel] = std::min((bitmap.rgba[channel] * 255 + alpha / 2) / alpha, 255);
+    }
+    return bitmap;
+}
+
+}  // namespace
+
+struct Renderer::State {
+    DrawStats stats;
+    AssetCache assets;
+    StagePainter stagePainter{assets, stats};
+    FlatPainter flatPainter{assets, stats};
+    // One for each camera that has a stage, in order. While only canvases and sprites move, they are used again.
+    std::list<StagePicture> stages;
+    std::optional<DisplayList> inWindow;
+
+    void PaintStages(const DisplayList& list) {
+        auto picture = stages.begin();
+        for (const auto& step : list.steps) {
+            const auto* pass = std::get_if<CameraPass>(&step);
+            if (!pass || !HasStage(*pass)) continue;
+            if (picture == stages.end()) picture = stages.emplace(picture);
+            if (picture->stage != pass->stage) stagePainter.Paint(pass->stage, *picture);
+            ++picture;
+        }
+        stages.erase(picture, stages.end());
+    }
+
+    void Draw(const DisplayList& list, GLuint framebuffer) {
+        stats = {};
+        // Dithering would spoil the depths that are packed into colours.
+        glDisable(GL_DITHER);
+        glBlendFunc(GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
+        PaintStages(list);
+
+        flatPainter.Begin(framebuffer, list.size);
+        flatPainter.Fill({Vec2(0), list.size}, list.transparent ? kClear : kBlack);
+        auto picture = stages.begin();
+        for (const auto& step : list.steps) {
+            if (const auto* panel = std::get_if<Panel>(&step)) {
+                flatPainter.Paint(*panel);
+                continue;
+            }
+            const auto& pass = std::get<CameraPass>(step);
+            if (pass.background) flatPainter.Fill(pass.viewport, *pass.background);
+            if (HasStage(pass)) {
+                flatPainter.PaintStage(pass.viewport, picture->color.TextureName());
+                for (const Sprites& sprites : pass.sprites)
+                    flatPainter.Paint(sprites, pass, picture->survey.TextureName());
+                ++picture;
+            }
+            if (pass.wipe) flatPainter.Paint(*pass.wipe, pass.viewport);
+        }
+        flatPainter.End();
+    }
+};
+
+Renderer::Renderer() : m_State(std::make_unique<State>()) {}
+
+Renderer::~Renderer() = default;
+
+bool Renderer::DrawIfChanged() {
+    DisplayList list = GatherDisplayList();
+    if (list == m_State->inWindow || list.size.x <= 0 || list.size.y <= 0) return false;
+    m_State->Draw(m_State->inWindow.emplace(std::move(list)), kWindow);
+    m_State->assets.Sweep();
+    return true;
+}
+
+void Renderer::Invalidate() {
+    m_State->inWindow.reset();
+    for (StagePicture& picture : m_State->stages) picture.stage.reset();
+}
+
+Bitmap Renderer::Capture(const CaptureOptions& options) {
+    glm::ivec2& screenSize = World::Current().services.screenSize;
+    glm::ivec2 size = options.size.value_or(screenSize);
+    if (size.x <= 0 || size.y <= 0) return {};
+    // Cameras and canvases lay themselves out for the screen.
+    glm::ivec2 realSize = std::exchange(screenSize, size);
+    DisplayList list = GatherDisplayList(options.transparent);
+    screenSize = realSize;
+
+    gl::Target target(gl::Target::Kind::Color);
+    target.Bind(size);
+    m_State->Draw(list, target.FramebufferName());
+    m_State->assets.Sweep();
+    Bitmap bitmap = ToBitmap(target.Read(), size);
+    // Some systems swap only while the window is what is bound.
+    glBindFramebuffer(GL_FRAMEBUFFER, kWindow);
+    return bitmap;
+}
+
+DrawStats Renderer::Stats() const { return m_State->stats; }
+
+}  // namespace doors

@@ -1,0 +1,43 @@
+#pragma once
+
+#include "units/pieces/eased_turn.h"
+#include "units/stepper.h"
+
+namespace doors {
+
+// Parts that stand at one angle of a table each, and take the next at once.
+class RotationUnit : public StepperUnit {
+public:
+    Axis Type = Axis::x;
+    std::vector<float> m_KaitenKakudo = EvenAngles(8, -45);
+
+protected:
+    int ValueCount() const override { return static_cast<int>(m_KaitenKakudo.size()); }
+    void Show(int dial) override { m_ButtonObj[dial]->SetEuler(Along(Type, m_KaitenKakudo[m_Input[dial]])); }
+};
+
+// The same with a short turn, one dial at a time.
+class DialUnit : public RotationUnit {
+public:
+    bool m_TurnsInFixedSteps = false;
+
+    bool IsBusy() const override { return m_Turn.IsTurning(); }
+
+protected:
+    bool Accepts(int /*button*/) const override { return !m_Turn.IsTurning(); }
+    void OnPress(int button) override { StartKaitenProc(button, CountUp(m_Input[button])); }
+    void ShowStep(int /*dial*/) override {}
+    void Unlock() override;
+    void OnDestroy() override { m_Turn.Abandon(); }
+
+    void StartKaitenProc(int dial, int position);
+    virtual void OnTurnEnd() {}
+
+private:
+    void Update() override;
+    void FixedUpdate() override;
+
+    EasedTurn m_Turn;
+};
+
+}  // namespace doors

@@ -1,0 +1,110 @@
+#pragma once
+
+#include "core/state/tags.h"
+#include "engine/engine.h"
+#include "units/pieces/press_motion.h"
+
+namespace doors {
+
+// The frame of every lock on a screen: buttons that appear on arrival, presses that may move a part, and an OK that
+// judges the input and runs the follow-ups. A family supplies the protected steps; a kind (units/kind.h) chooses
+// which of the fields content may set, and under what names.
+class UnitShikake : public Component {
+public:
+    // The answer, or its text in the kinds that write it as one.
+    std::vector<int> m_Kaito;
+    std::string m_Ango;
+    int m_EventNo = 0;
+    bool m_OnHint = false;
+    std::vector<int> m_HintNo;
+
+    // What follows a success.
+    bool m_OnSendMessage = false;
+    std::string m_SendTag, m_SendMessage;
+    bool m_OnDeleteItem = false, m_OnDeleteItem2 = false;
+    std::vector<int> m_DeleteItemNo{0};
+    int m_DeleteItemNo2 = 0;
+    bool m_OnMoveScreenAfterUnlock = false;
+    int m_MoveScreenNo = 0;
+    float m_MoveScreenTime = 1;
+
+    // One part for each button: either in the room, at a prefix and a path below a tagged node, or below the unit
+    // itself, at a path in which "{0}" stands for the button's number.
+    int m_ButtonCount = 0;
+    std::string m_TagName{tag::kRoomController}, m_ObjKyotsuPass;
+    std::vector<std::string> m_ButtonPass;
+    std::string m_OwnPartPass;
+    // The child that shows the values, if there is one. It appears with the buttons.
+    std::string m_DisplayGroup;
+
+    // How a pressed part moves. The pulse goes before the push.
+    bool m_OnMoveButton = false, m_OnScaleAnimeButton = false;
+    Hoko OsuHoko = Hoko::forward, m_LastHoko = Hoko::down;
+    float m_MoveValue = 0.05f, m_ScaleValue = 1.2f;
+
+    // How it sounds: as another shared effect, or from the unit's own audio source.
+    bool m_OnChangeSound = false, m_HasOwnSound = false;
+    std::string m_OnSoundName;
+
+    // Where the input is kept while the player stays in the room. Empty if it is not.
+    std::string m_PassKey;
+    // The digits of each element. A single element can be written as a plain number.
+    static constexpr int kWholeNumber = 0;
+    int m_PassDigits = 1;
+
+    virtual void MoveEnd();
+    // Buttons count from 0.
+    void ButtonProc(int button);
+    void OnOKButton();
+
+    // The input as it stands, for tools that play by taps.
+    virtual std::vector<int> Entry() const { return m_Input; }
+
+protected:
+    void OnCreate() override;
+    // On creation, once the parts are found: sets the input and shows it.
+    virtual void SetUp() {}
+
+    // A press, in order. One that is not accepted makes no sound; no other is taken while its motion runs.
+    virtual bool Accepts(int /*button*/) const { return true; }
+    virtual void PlayTapSound();
+    virtual void OnPress(int /*button*/) {}
+    // An empty tween means that nothing moves.
+    virtual Tween StartMotion(int button);
+    virtual void OnPressEnd(int /*button*/) {}
+
+    virtual bool CheckHint() const;
+    // Whether the input begins with the answer.
+    virtual bool CheckAngo() const;
+    // After a refused OK.
+    virtual void ClearAngo() {}
+    // A success, in order.
+    virtual void Unlock();
+    virtual void HideButtons();
+    virtual void FollowUp();
+    void SendUnlockMessage();
+    void DeleteItems();
+
+    // Takes the remembered input, if there is one of this length with every element below `valueCount`.
+    bool RestoreInput(int valueCount);
+    void StoreInput();
+
+    NodeRef FindInRoom(const std::string& path) const;
+    // The push offset of a part.
+    Vec3 SetMoveValue(int button) const;
+    void Paint(int button, Color color);
+    // Opened on this visit, or on any.
+    bool IsUnlocked() const { return m_Unlocked; }
+    bool IsSolved() const;
+
+    std::vector<int> m_Input;
+    std::vector<NodeRef> m_ButtonObj;
+    NodeRef m_GrpButtonObj;
+
+private:
+    void FindParts();
+
+    bool m_OnButton = false, m_Unlocked = false;
+};
+
+}  // namespace doors

@@ -1,0 +1,171 @@
+#include "draw/draw_test.h"
+#include "engine/draw/effects.h"
+#include "engine/draw/lighting.h"
+#include "engine/draw/particles.h"
+
+namespace doors {
+namespace {
+
+TEST_F(DrawTest, PixelsLandWhereTheCameraSays) {
+    camera->viewport = {{0.2f, 0.1f}, {0.8f, 0.6f}};
+    camera->background = kBlue;
+    camera->GetNode().SetEuler({10, -5, 0});
+    Vec3 plain{-1, 0.5f, 5}, mirrored{0.6f, -2, 5}, turnedAway{0, -1, 5};
+    AddSquare(plain, kRed, 0.2f);
+    AddSquare(mirrored, kGreen)->GetNode().SetScale({-0.2f, 0.2f, 0.2f});
+    AddSquare(turnedAway, kRed)->GetNode().SetEuler({0, 180, 0});
+
+    Bitmap picture = renderer->Capture();
+    EXPECT_EQ(HueAt(picture, camera->ToScreen(plain)), "r");
+    EXPECT_EQ(HueAt(picture, camera->ToScreen(plain + Vec3(0.15f, 0, 0))), "b");
+    EXPECT_EQ(HueAt(picture, camera->ToScreen(mirrored)), "g");
+    EXPECT_EQ(HueAt(picture, camera->ToScreen(turnedAway)), "b");
+    EXPECT_EQ(HueAt(picture, camera->PixelRect().min - 1.f), "-");
+}
+
+TEST_F(DrawTest, CamerasAndCanvasesInterleaveByOrder) {
+    AddSquare({0, 0, 1}, kRed, 5);
+    canvas->order = 20;
+    AddGraphic({400, 400}, kGreen);
+    Ref<Camera> zoom = Node::Make("Zoom")->Add<Camera>();
+    zoom->order = 30;
+    zoom->layerMask = 2;
+    zoom->clear = Camera::Clear::Depth;
+    AddSquare({0, 0, 5}, kBlue)->GetNode().layer = 1;
+    AddGraphic({20, 20}, kRed, Node::Make("Front")->Add<Canvas>()->GetNode());
+
+    Bitmap picture = renderer->Capture();
+    std::string outward;
+    for (float offset : {0, 30, 80, 130}) outward += HueAt(picture, kMiddle + Vec2(offset, 0));
+    EXPECT_EQ(outward, "rbgr");
+}
+
+TEST_F(DrawTest, DrawsOnlyWhatChanged) {
+    Ref<MeshRenderer> seen = AddSquare({0, 0, 5}, kRed), unseen = AddSquare({0, 0, -50}, kRed);
+    Ref<Text> label = AddGraphic<Text>({200, 60});
+    Ref<Lighting> lighting = Node::Make("Light")->Add<Lighting>();
+    EXPECT_TRUE(renderer->DrawIfChanged());
+    int callsWithStage = renderer->Stats().drawCalls;
+
+    world.Step(0.1f);
+    unseen->GetNode().Turn({0, 10, 0});
+    renderer->Capture();
+    EXPECT_FALSE(renderer->DrawIfChanged());
+
+    label->text = "A";
+    EXPECT_TRUE(renderer->DrawIfChanged());
+    EXPECT_LT(renderer->Stats().drawCalls, callsWithStage) << "the room was lit again for a change of the canvas";
+
+    const std::function<void()> changes[] = {
+        [&] { seen->emission = kGreen; }, [&] { seen->GetNode().Turn({0, 1, 0}); }, [&] { camera->fieldOfView = 50; },
+        [&] { lighting->ambient = 0; },   [&] { world.language = "ja"; },           [&] { renderer->Invalidate(); },
+        [&] { seen->GetNode().Hide(); },
+    };
+    for (const auto& change : changes) {
+        SCOPED_TRACE(&change - changes);
+        change();
+        EXPECT_TRUE(renderer->DrawIfChanged());
+        EXPECT_FALSE(renderer->DrawIfChanged());
+    }
+}
+
+TEST_F(DrawTest, ShadowsFallAlongTheKeyLightAtAnyScale) {
+    Ref<Lighting> lighting = Node::Make("Light")->Add<Lighting>();
+    lighting->keyPitch = 45;
+    lighting->keyYaw = lighting->occlusion = lighting->vignette = 0;
+    camera->nearClip = 0.01f;
+    Ref<MeshRenderer> wall = AddSquare({}, kWhite), caster = AddSquare({}, kRed);
+    for (float scale : {0.04f, 3.f}) {
+        SCOPED_TRACE(scale);
+        wall->GetNode().SetPosition(Vec3(0, 0, 5) * scale);
+        wall->GetNode().SetScale(10 * scale);
+        // Above the view.
+        caster->GetNode().SetPosition(Vec3(0, 3, 2) * scale);
+        caster->GetNode().SetScale(scale);
+        Bitmap picture = renderer->Capture();
+        EXPECT_LT(PixelAt(picture, kMiddle).g + 0.1f, PixelAt(picture, kMiddle + Vec2(100, 0)).g);
+    }
+}
+
+TEST_F(DrawTest, DecalsLieOnTheirSurfaceTheRightWayUp) {
+    AddSquare({0, 0, 5}, kBlue, 9)->GetNode().SetEuler({20, 30, 0});
+    Ref<MeshRenderer> decal = AddSquare({0, 0, 5}, kWhite, 2);
+    decal->GetNode().SetEuler({20, 30, 0});
+    decal->mesh = Square({.picture = std::make_shared<Picture>(PictureOf(2, "rg..")), .blended = true});
+    auto corners = [&] {
+        Bitmap picture = renderer->Capture();
+        std::string hues;
+        for (Vec2 at : {Vec2(-1, 1), Vec2(1, 1), Vec2(-1, -1), Vec2(1, -1)})
+            hues += HueAt(picture, camera->ToScreen(decal->GetNode().WorldMatrix() * glm::vec4(at * 0.4f, 0, 1)));
+        return hues;
+    };
+    EXPECT_EQ(corners(), "rgbb");
+    decal->picture = std::make_shared<Picture>(PictureOf(2, "g..r"));
+    EXPECT_EQ(corners(), "gbbr");
+}
+
+TEST_F(DrawTest, TransparentCaptureHasStraightAlphaAndItsOwnSize) {
+    AddSquare({0, 0, 2}, kRed.WithAlpha(0.5f))->emission = kRed;
+    Bitmap picture = renderer->Capture({.size = glm::ivec2(65, 33), .transparent = true});
+    ASSERT_EQ(picture.rgba.size(), 65u * 33 * 4);
+    EXPECT_EQ(PixelAt(picture, {1, 1}).a, 0);
+    EXPECT_NEAR(PixelAt(picture, {32, 16}).a, 0.5f, 0.01f);
+    EXPECT_NEAR(PixelAt(picture, {32, 16}).r, 1, 0.01f);
+    EXPECT_EQ(ScreenSize(), glm::ivec2(320, 568));
+}
+
+TEST_F(DrawTest, ImagesKeepTheirBordersAndObeyClipsAndGroups) {
+    Picture frame = PictureOf(4, "rrrrrggrrggrbbbb");
+    frame.border = 1;
+    frame.unit = 20;
+    NodeRef window = Node::Make("Window", canvas->GetNode());
+    window->size = {200, 1000};
+    window->Add<ClipRect>();
+    window->Add<CanvasGroup>()->alpha = 0.5f;
+    AddGraphic({400, 400}, kWhite, window)->picture = std::make_shared<Picture>(frame);
+
+    Bitmap picture = renderer->Capture();
+    std::string downward;
+    for (float offset : {-102, -97, -70, 70, 97}) downward += HueAt(picture, kMiddle + Vec2(0, offset));
+    EXPECT_EQ(downward, "-rggb");
+    EXPECT_EQ(HueAt(picture, kMiddle + Vec2(52, 0)), "-");
+    EXPECT_NEAR(PixelAt(picture, kMiddle).g, 0.5f, 0.01f);
+}
+
+TEST_F(DrawTest, TheWipeIsOpenWhereATransitionEndsAndShutWhereItTurns) {
+    camera->background = kBlue;
+    Ref<TransitionEffect> wipe = camera->GetNode().Add<TransitionEffect>();
+    wipe->transitioning = true;
+    wipe->background = kRed;
+    for (auto [cutoff, hues] : {std::pair{1.801f, "bb"}, {2.15f, "br"}, {2.5f, "rr"}}) {
+        wipe->cutoff = cutoff;
+        Bitmap picture = renderer->Capture();
+        EXPECT_EQ(HueAt(picture, kMiddle) + HueAt(picture, {0, 0}), hues) << cutoff;
+    }
+}
+
+TEST_F(DrawTest, SpritesHideBehindSurfaces) {
+    Ref<ParticleSystem> system = Node::Make("Dot")->Add<ParticleSystem>();
+    system->GetNode().SetPosition({0, 0, 5});
+    system->bursts = {{}};
+    system->speed = Vec2(0);
+    system->size = Vec2(3);
+    system->color = kGreen;
+    AddSquare({0.5f, 0, 2}, kRed);
+    world.Step(0.1f);
+
+    Bitmap picture = renderer->Capture();
+    EXPECT_EQ(HueAt(picture, kMiddle - Vec2(8, 0)) + HueAt(picture, kMiddle + Vec2(8, 0)), "gr");
+}
+
+TEST_F(DrawTest, LetsGoOfAssetsThatAreNoLongerShown) {
+    Ref<MeshRenderer> square = AddSquare({0, 0, 5}, kRed);
+    std::weak_ptr<const Mesh> mesh = square->mesh;
+    renderer->DrawIfChanged();
+    square->mesh = {};
+    renderer->DrawIfChanged();
+    EXPECT_TRUE(mesh.expired());
+}
+
+}  // namespace
+}  // namespace doors

@@ -5,40 +5,45 @@
 
 namespace doors {
 
+class OffscreenContext;
 class Renderer;
 
 struct GameOptions {
     Settings settings;
-    // Without `captureScreen`, the game supplies one that draws off screen.
+    // The game supplies `captureScreen`.
     Services services;
-    // The store that comes with the program. It holds the built-in resources, and all other content too unless the
-    // settings name another store.
+    // The store that comes with the program. The settings may name another folder, or a web server for the rooms.
     std::filesystem::path programStore;
     // The address of a scene to open in place of the boot scene.
     std::string scene;
+    // With no window, the game opens a drawing context of its own when it first draws.
+    bool hasWindow = false;
+    // For a process that launches the game many times.
+    bool keepBundlesDecoded = false;
 };
 
 // One run of the game, from its first scene on. There is one at a time.
 class Game {
 public:
-    // Throws std::runtime_error if the program's store has no boot scene.
+    // Throws std::runtime_error if the store has no boot scene.
     explicit Game(GameOptions options);
     ~Game();
 
     World& GetWorld() { return *m_World; }
-    // Made when first needed, in the drawing context that is current then.
+    // Made when first needed. Throws std::runtime_error if the machine cannot draw.
     Renderer& GetRenderer();
-    // The screen as it stands now.
-    Bitmap Capture();
 
 private:
-    struct Drawing;
+    void OpenScene(const std::string& address);
 
-    std::unique_ptr<Drawing> m_Drawing;
+    bool m_HasWindow;
+    std::unique_ptr<OffscreenContext> m_Offscreen;
+    std::unique_ptr<Renderer> m_Renderer;
     std::unique_ptr<World> m_World;
 };
 
-// The store of that name beside the program, in a build or an installation.
-std::filesystem::path ProgramStore(std::string_view name = "store");
+// A file or folder that comes with the program: beside its bin/ in a build, in share/doors/ once installed.
+std::filesystem::path ProgramData(std::string_view name);
+inline std::filesystem::path ProgramStore(std::string_view name = "store") { return ProgramData(name); }
 
 }  // namespace doors

@@ -27,9 +27,10 @@ public:
     std::string GetString(std::string_view key, std::string fallback = {}) const { return Get(key, fallback); }
     const Values& All() const { return m_Values; }
 
-    void SetInt(std::string_view key, int value) { m_Values[std::string(key)] = value; }
-    void SetFloat(std::string_view key, float value) { m_Values[std::string(key)] = value; }
-    void SetString(std::string_view key, std::string value) { m_Values[std::string(key)] = std::move(value); }
+    void Set(std::string_view key, Value value) { m_Values[std::string(key)] = std::move(value); }
+    void SetInt(std::string_view key, int value) { Set(key, value); }
+    void SetFloat(std::string_view key, float value) { Set(key, value); }
+    void SetString(std::string_view key, std::string value) { Set(key, std::move(value)); }
     void Delete(std::string_view key) { m_Values.erase(std::string(key)); }
 
     void Flush() { m_Flushed = true; }

@@ -1,0 +1,12 @@
+#pragma once
+
+#include "app/game.h"
+#include "platform/window.h"
+
+namespace doors {
+
+// Runs the game in the window until the player closes it. It draws only a picture that has changed, and sleeps
+// between frames.
+void RunInWindow(Game& game, Window& window);
+
+}  // namespace doors

@@ -1,0 +1,62 @@
+// What the player knows of this game in particular: how its state reads, and the way into a room.
+#include "core/state/application_controller.h"
+#include "tools/playtest/player.h"
+
+namespace doors {
+namespace {
+
+using Json = nlohmann::json;
+
+constexpr int kFirstRoom = 101;
+
+// The title chooses a stage before its room is there.
+int CurrentRoom() { return IsRoomSelected() && App::nowScreenNo != 0 ? kFirstRoom + App::gameStage : 0; }
+
+Json Targets() {
+    Json targets = Json::array();
+    for (const auto& [node, rect, point] : ReachableTargets()) {
+        glm::ivec4 box(glm::round(glm::vec4(rect.min, rect.size)));
+        targets.push_back({{"path", node->Path()}, {"rect", {box[0], box[1], box[2], box[3]}}});
+    }
+    return targets;
+}
+
+}  // namespace
+
+Json Player::State() const {
+    int room = CurrentRoom();
+    std::vector<int> events, items;
+    if (room != 0) {
+        for (int event = 0; event < kEventCount; ++event)
+            if (App::eventInfo[event]) events.push_back(event);
+        std::ranges::remove_copy(App::itemTBL, std::back_inserter(items), kEmptySlot);
+    }
+    return {{"frame", GetWorld().Frame()},
+            {"room", room},
+            {"screen", App::nowScreenNo},
+            {"locked", App::onMoveLock},
+            {"hint", room != 0 ? App::hintNo : 0},
+            {"events", events},
+            {"items", items},
+            {"faults", Faults()},
+            {"targets", Targets()}};
+}
+
+Json Player::Get(std::string_view key) const {
+    const SettingsStore::Values& values = GetWorld().services.store->All();
+    auto found = values.find(key);
+    return found == values.end() ? Json() : std::visit([](const auto& value) { return Json(value); }, found->second);
+}
+
+void Player::Enter(int room, Entry entry) {
+    Settle();
+    std::string tile = fmt::format("Room{}Button", room);
+    ScrollTo(tile);
+    TapAndSettle(tile);
+    TapAndSettle(entry == Entry::New ? "NewGameButton" : "ContinueGameButton");
+    // A room that has been played asks before it starts anew.
+    if (CurrentRoom() == 0 && CanTap("CheckButton")) TapAndSettle("CheckButton");
+    if (CurrentRoom() != room) throw PlayError(fmt::format("room {} did not open", room));
+}
+
+}  // namespace doors

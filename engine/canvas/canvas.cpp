@@ -72,7 +72,8 @@ Rect Canvas::PixelRect() {
 float Canvas::PixelsPerUnit() const {
     Vec2 fit = PixelRect().size / kReference;
     Ref<CanvasScaler> scaler = GetNode().TryGet<CanvasScaler>();
-    return scaler ? std::pow(fit.x, 1 - scaler->match) * std::pow(fit.y, scaler->match) : std::min(fit.x, fit.y);
+    if (!scaler || !scaler->IsEnabled()) return std::min(fit.x, fit.y);
+    return std::pow(fit.x, 1 - scaler->match) * std::pow(fit.y, scaler->match);
 }
 
 Vec2 Canvas::Size() const { return PixelRect().size / PixelsPerUnit(); }

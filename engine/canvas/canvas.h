@@ -17,7 +17,7 @@ public:
 
     int order = 100;
 
-    // Pixels per canvas unit. Without a scaler, the reference just fits.
+    // Pixels per canvas unit. Without an enabled scaler, the reference just fits.
     float PixelsPerUnit() const;
     // In canvas units.
     Vec2 Size() const;

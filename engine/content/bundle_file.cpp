@@ -1,7 +1,9 @@
 #include "engine/content/bundle_file.h"
 
+#include <fmt/format.h>
 #include <zstd.h>
 
+#include <algorithm>
 #include <nlohmann/json.hpp>
 
 #include "engine/content/cbor.h"

@@ -53,9 +53,6 @@ fs::path DownloadCache::PathOf(const BundleEntry& entry) const {
 }
 
 void DownloadCache::Replace(const fs::path& path, std::span<const uint8_t> bytes) const {
-    // If the folder cannot be made, the write says so.
-    std::error_code ignored;
-    fs::create_directories(m_Folder, ignored);
     if (WriteFileAtomically(path, bytes)) RemoveOtherVersions(path);
 }
 

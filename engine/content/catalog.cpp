@@ -1,5 +1,6 @@
 #include "engine/content/catalog.h"
 
+#include <fmt/format.h>
 #include <sodium.h>
 
 #include <nlohmann/json.hpp>

@@ -1,5 +1,6 @@
 #include "engine/content/mesh_packing.h"
 
+#include <algorithm>
 #include <utility>
 
 #include "engine/content/error.h"

@@ -7,14 +7,14 @@ namespace doors {
 // The light of a place. The defaults are a warm room by day.
 struct Mood {
     // Ambient light, on what faces up and what faces down.
-    Color sky = Color::Bytes(240, 242, 255), ground = Color::Bytes(236, 208, 184);
+    Color sky = Color::Bytes(246, 242, 255), ground = Color::Bytes(232, 200, 180);
     float ambient = 0.55f;
 
     // The one light that casts shadows.
     Color key = Color::Bytes(255, 240, 216);
-    float keyStrength = 0.7f;
+    float keyStrength = 0.76f;
     // The way that it shines: degrees downward, and degrees to the right of +z.
-    float keyPitch = 46, keyYaw = -32;
+    float keyPitch = 48, keyYaw = -34;
     // Counts `keyYaw` from the way that the camera faces, so that all four walls are lit alike.
     bool keyFollowsView = true;
 

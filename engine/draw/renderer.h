@@ -8,10 +8,12 @@
 
 namespace doors {
 
-// What one picture cost, over all its passes: a solid mesh counts up to three times.
+// What one picture cost. A 3-D view that was kept from the picture before costs nothing: Invalidate first to count it.
 struct DrawStats {
-    int drawCalls = 0;
-    int triangles = 0;
+    // Of the meshes, sprites and canvases that show.
+    int drawCalls = 0, triangles = 0;
+    // On top of those: of the passes that work out shadows and occlusion.
+    int shadingDrawCalls = 0, shadingTriangles = 0;
 };
 
 struct CaptureOptions {

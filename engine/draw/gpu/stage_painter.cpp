@@ -60,10 +60,14 @@ void StagePainter::Paint(const Stage& stage, StagePicture& picture) {
     glEnable(GL_DEPTH_TEST);
     glDepthFunc(GL_LEQUAL);
 
+    DrawStats before = m_Stats;
     Survey(stage, picture.survey);
     ShadowFit fit = FitShadow(stage, picture.survey.Read(), picture.survey.Size(), kShadowMapSize);
     CastShadows(stage, fit);
     Shade(stage, picture.survey, fit);
+    m_Stats.shadingDrawCalls += std::exchange(m_Stats.drawCalls, before.drawCalls) - before.drawCalls;
+    m_Stats.shadingTriangles += std::exchange(m_Stats.triangles, before.triangles) - before.triangles;
+
     PaintSolids(stage);
     PaintBlended(stage);
     m_Surfaces.ResolveInto(picture.color);

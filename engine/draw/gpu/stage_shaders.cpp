@@ -82,7 +82,7 @@ float OpenToSky(vec3 p, vec3 n, vec2 way, float share) {
         hidden += max((dot(v, n) - 0.0006 * p.z) * inversesqrt(square) - 0.12, 0.0) * near;
         way = kGoldenTurn * way;
     }
-    return 1.0 - hidden * (2.3 / float(kSkyTaps));
+    return 1.0 - hidden * (2.8 / float(kSkyTaps));
 }
 
 // How far above the surface's own plane the shadow map lies, at an offset.
@@ -203,10 +203,12 @@ void main() {
     vec2 finish = clamp(vFinish, 0.0, 1.0), open = Openness();
     float gloss = finish.x, hidden = (1.0 - open.x) * occlusion;
 
-    // Light that reaches a corner has bounced off its walls, so corners deepen in colour and do not turn grey.
+    // What light reaches a shadow or a corner has bounced, so these deepen in colour and do not turn grey.
     vec3 ambient = mix(ground, sky, dot(n, up) * 0.5 + 0.5) + fill * max(dot(n, toFill), 0.0);
-    vec3 light = ambient * (1.0 - hidden * (1.0 - 0.35 * albedo));
     float facing = clamp(dot(n, toKey) * 1.06 - 0.06, 0.0, 1.0);
+    vec3 hue = albedo / (max(albedo.r, max(albedo.g, albedo.b)) + 0.001);
+    float dark = 0.24 * (1.0 - open.y * min(facing * 2.0, 1.0)) + 0.5 * hidden;
+    vec3 light = ambient * (1.0 - hidden * 0.85) * (1.0 + dark * (hue - 0.85));
     vec3 direct = key * (open.y * (1.0 - 0.35 * hidden));
     light += direct * facing;
     for (int i = 0; i < lampCount; ++i) {
@@ -217,13 +219,13 @@ void main() {
     }
 
     float miss = 1.0 - max(dot(n, normalize(toKey + toEye)), 0.0);
-    float spot = 1.0 / (1.0 + miss * (5.0 + 42.0 * gloss * gloss));
+    float spot = 1.0 / (1.0 + miss * (5.0 + 60.0 * gloss * gloss));
     spot *= spot;
     float rim = 1.0 - clamp(dot(n, toEye), 0.0, 1.0);
     vec3 shine = direct * (spot * spot * min(facing * 4.0, 1.0) * (0.025 + gloss * (0.3 + 0.9 * gloss)));
     shine += sky * (rim * rim * rim * (1.0 - hidden)) * (albedo * 0.22 + 0.2 * gloss);
 
-    vec3 lit = mix(albedo * light + shine, albedo * 1.25, finish.y) + emission;
+    vec3 lit = mix(albedo * light + shine, albedo * (1.35 - 0.75 * rim), finish.y) + emission;
     vec2 fromCenter = gl_FragCoord.xy / size * 2.0 - 1.0;
     lit *= 1.0 - vignette * 0.5 * dot(fromCenter, fromCenter);
 #ifdef BLENDED

@@ -45,6 +45,12 @@ using Entity_CameraPos = SheetTable<CameraPosRow>;
 using Entity_ItemPos = SheetTable<ItemPosRow>;
 using Entity_ItemSize = SheetTable<ItemSizeRow>;
 
+// Describes the input of a puzzle: its kind, the number of digits, its length, and the input itself.
+struct ShikakeData {
+    int dataType = 0, ketasu = 0, nagasa = 0;
+    std::string shikakeData;
+};
+
 // The loaded room's tables.
 class PosData : public Component {
 public:

@@ -82,8 +82,8 @@ public:
     // Makes phrases show in `language`.
     static void LocalizeProc();
     void InitAd();
-    void UmpCallback(bool gdpr, bool dispConsentForm);
-    void CallbackRequestTrackingAuthorization(int status);
+    static void UmpCallback(bool gdpr, bool dispConsentForm);
+    static void CallbackRequestTrackingAuthorization(int status);
 
 private:
     void OnCreate() override;
@@ -98,6 +98,8 @@ inline std::string RoomId() {
     return IsRoomSelected() ? std::string(Const::RoomIdentifier::Room[App::gameStage]) : std::string();
 }
 inline bool IsJapanese() { return App::language == Const::Language::JAPANESE; }
+// The Const::Language nearest to the language that the device is set to.
+int DeviceLanguage();
 
 // An element whose number comes from content or from a room's code. One out of range is a content fault.
 template <class Array>

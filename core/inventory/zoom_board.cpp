@@ -1,0 +1,95 @@
+#include "core/inventory/zoom_board.h"
+
+#include "core/core.h"
+#include "core/flow/gameplay_controller.h"
+
+namespace doors {
+
+DOORS_COMPONENT(ZoomBoard, FIELDS(m_CloseImageObj), OPERATIONS(OnCloseButton));
+DOORS_COMPONENT(ZoomItemCameraBoard, BASE(ZoomBoard), OPERATIONS(DispItem, OnItemButton));
+
+// The one item that can be looked at more closely still.
+constexpr int kR102ZoomableItem = 17;
+
+void ZoomBoard::Start() { SendToUI("UnDispMenuButtonForZoomBoard"); }
+
+void ZoomBoard::OnCloseButton() {
+    PressToClose(m_CloseImageObj ? m_CloseImageObj : Find("CloseButton/Image"), [this] { Close(); });
+}
+
+void ZoomBoard::Close() { SendToUI("DispMenuButtonForZoomBoard"); }
+
+void ZoomItemBoardBase::ChangeItemDonotDeleteProc(ChangeItemInfo info) {
+    m_ItemNo = info.afterItemNo;
+    ReplaceItem(info, Const::ItemInfo::ZOOM_ITEM);
+}
+
+void ZoomItemBoardBase::Combine(int item1, int item2, int combineItem) {
+    DeleteItem(item1);
+    DeleteItem(item2);
+    GetItem(combineItem);
+    GetNode().Destroy();
+}
+
+void ZoomItemBoardBase::Close() {
+    auto zoomed = std::ranges::find(App::itemInfo, Const::ItemInfo::ZOOM_ITEM);
+    if (zoomed != App::itemInfo.end()) {
+        *zoomed = Const::ItemInfo::GET_ITEM;
+        App::SaveItemInfoProc();
+    }
+    DeselectItems();
+    ZoomBoard::Close();
+}
+
+void ZoomItemCameraBoard::OnCreate() {
+    m_ItemCameraGrpObj = GameplayController::Instance()->ItemCameraGroup();
+    m_ItemCameraGrpObj->Show();
+    m_ItemWakuCanvasObj = m_ItemCameraGrpObj->Find("ItemWakuCanvas");
+    m_ItemWakuCanvasObj->Show();
+    m_CloseButtonObj = Find("CloseButton");
+    if (App::onAspect919) m_CloseButtonObj->SetPosition({0, -290, 0});
+    m_ZoomIconImageObj = Find("ZooomIconImage");
+}
+
+void ZoomItemCameraBoard::DispItem(ZoomItemInfo info) {
+    m_ItemNo = info.itemNo;
+    m_ZoomType = info.zoomType;
+    ShowModel();
+    SetDispZoomIconImage();
+    m_CloseButtonObj->Show();
+    InitItemProc();
+}
+
+void ZoomItemCameraBoard::ShowModel() {
+    NodeRef holder = GameplayController::Instance()->ItemHolder();
+    holder->DestroyChildren();
+    SendTo(tag::kItemController, "DispZoomItem", m_ItemNo);
+    std::vector<NodeRef> models = holder->Children();
+    m_ItemObj = models.empty() ? NodeRef() : models.back();
+}
+
+void ZoomItemCameraBoard::SetDispZoomIconImage() {
+    m_ZoomIconImageObj->SetActive(App::gameStage == Const::STAGE::ROOM102 && m_ItemNo == kR102ZoomableItem);
+}
+
+void ZoomItemCameraBoard::OnItemButton() {
+    if (App::onMoveLock || m_OnButton) return;
+    m_OnButton = true;
+    ItemButtonProc();
+    m_OnButton = false;
+}
+
+void ZoomItemCameraBoard::ChangeItemProc(ChangeItemInfo info) {
+    ChangeItemDonotDeleteProc(info);
+    ShowModel();
+    m_OnButton = false;
+}
+
+void ZoomItemCameraBoard::Close() {
+    ZoomItemBoardBase::Close();
+    SendTo(tag::kItemController, "DeleteZoomItem");
+    m_ItemCameraGrpObj->Hide();
+    CloseBoardProc();
+}
+
+}  // namespace doors

@@ -1,0 +1,169 @@
+#include "core/navigation/panel_wall.h"
+
+#include "core/core.h"
+#include "core/flow/addresses.h"
+#include "core/navigation/screen_controller.h"
+
+namespace doors {
+
+DOORS_COMPONENT(PanelWall, FIELDS(backIgnoreScreen),
+                OPERATIONS(GameStartInitProc, OnScreenButton, ClearScreen, DispScreen, UnDispScreen, SetMoveButton,
+                           SetBackButton, DispMoveButton, UnDispMoveButton, OnLeftButton, OnRightButton, OnUpButton,
+                           OnBackButton, ClearBackScreenTable, RemoveBackScreenTable));
+
+namespace {
+
+// Three rooms have parts from which there is no way back to the first screen.
+int StartScreen() {
+    switch (App::gameStage) {
+        case Const::STAGE::ROOM108: return Between(43, 45) ? 900 : Once(40) ? 600 : 100;
+        case Const::STAGE::ROOM116: return Between(87, 77) ? 600 : Between(29, 87) ? 500 : 100;
+        case Const::STAGE::ROOM119: return Once(30) ? 700 : Once(19) ? 500 : 100;
+        default: return 100;
+    }
+}
+
+}  // namespace
+
+void PanelWall::OnCreate() {
+    m_PanelWallCanvasParent = Find("PanelWallCanvas");
+    m_MoveButtonGroupObj = InterfaceObject("GameUIObj/GameUIMoveButtonCanvas");
+    NodeRef buttons = m_MoveButtonGroupObj->Find("MoveButtonObj");
+    m_LeftButtonObj = buttons->Find("LeftButton");
+    m_RightButtonObj = buttons->Find("RightButton");
+    m_BackButtonObj = buttons->Find("BackButton");
+    m_UpButtonObj = buttons->Find("UpButton");
+}
+
+void PanelWall::GameStartInitProc() {
+    m_OnStartGame = true;
+    ClearBackScreenTable();
+    if (IsTablet()) {
+        m_LeftButtonObj->SetPosition({-310, 0, 0});
+        m_RightButtonObj->SetPosition({310, 0, 0});
+    }
+    OnScreenButton(StartScreen());
+}
+
+void PanelWall::OnScreenButton(int screenNo) {
+    App::beforeScreenNo = std::exchange(App::nowScreenNo, screenNo);
+    m_Moves.leftNo = m_Moves.rightNo = m_Moves.backNo = m_Moves.upNo = 0;
+    DispLockImage(false);
+    SendToUI("DispCinemaLockImage", false);
+
+    int request = ++m_LastRequest;
+    if (IsDevelopmentRoom()) {
+        if (Template screen = Content().BuiltIn(BuiltInTemplateName(TemplateKind::Screen, screenNo))) {
+            m_LastSettled = request;
+            return ShowScreen(screen, screenNo);
+        }
+    }
+    std::string address = TemplateAddress(TemplateKind::Screen, screenNo);
+    if (!Content().Has(address)) ReportFault("there is no screen template " + address);
+    Content().LoadTemplate(address).Then(this, [=, this](LoadHandle load) { OnLoaded(load, request, screenNo); });
+}
+
+void PanelWall::OnLoaded(LoadHandle load, int request, int screenNo) {
+    if (request <= m_LastSettled) return load.Release();
+    m_LastSettled = request;
+    if (load.Succeeded()) return ShowScreen(load.GetTemplate(), screenNo, load);
+
+    load.Release();
+    LogError("*** ERROR *** Screen {} could not be loaded", screenNo);
+    if (request == m_LastRequest) Recover();
+}
+
+void PanelWall::ShowScreen(const Template& screen, int screenNo, LoadHandle handle) {
+    DestroyScreen();
+    m_ScreenHandle = std::move(handle);
+    m_Shown = {screenNo, App::beforeScreenNo, {}, backScreenTable};
+    InstantiateAtOrigin(screen, m_PanelWallCanvasParent);
+    if (std::exchange(m_OnStartGame, false)) SendTo(tag::kSceneController, "DeleteLoadingSceneBoard");
+}
+
+void PanelWall::Recover() {
+    if (std::exchange(m_OnStartGame, false)) {
+        SendTo(tag::kSceneController, "DeleteLoadingSceneBoard");
+        SendToUI("DispTitleFromMenu");
+        SendTo(tag::kSceneController, "DispErrorLoadSceneBoard");
+        return;
+    }
+    App::nowScreenNo = m_Shown.screenNo;
+    App::beforeScreenNo = m_Shown.beforeScreenNo;
+    App::moveScreenButton = Const::MoveScreenButton::NONE;
+    m_Moves = m_Shown.moves;
+    backScreenTable = m_Shown.history;
+    // Undoes whatever the sender did to keep the player still: lock, hidden buttons, cut-scene layer.
+    EndCinema();
+}
+
+void PanelWall::ClearScreen() {
+    m_LastSettled = m_LastRequest;
+    DestroyScreen();
+}
+
+void PanelWall::DestroyScreen() {
+    if (m_ScreenHandle.IsValid()) m_ScreenHandle.Release();
+    // The screen lasts until the end of the frame, and its glide would undo the next screen's camera pose.
+    for (Ref<ScreenController> screen : m_PanelWallCanvasParent->GetAllBelow<ScreenController>()) screen->StopGlide();
+    m_PanelWallCanvasParent->DestroyChildren();
+}
+
+void PanelWall::SetScreenActive(bool active) {
+    for (NodeRef screen : m_PanelWallCanvasParent->Children()) screen->SetActive(active);
+}
+
+void PanelWall::SetMoveButton(MoveButtonInfo info) {
+    m_Moves = std::move(info);
+    bool cameBack =
+        std::exchange(App::moveScreenButton, Const::MoveScreenButton::NONE) == Const::MoveScreenButton::BACK;
+    if (m_Moves.onBeforeBack && !cameBack && backScreenTable.emplace(App::nowScreenNo, App::beforeScreenNo).second)
+        LogInfo("*** Add Table = {} {}***", App::nowScreenNo, App::beforeScreenNo);
+    m_Shown.moves = m_Moves;
+    m_Shown.history = backScreenTable;
+}
+
+void PanelWall::DispMoveButton() {
+    m_MoveButtonGroupObj->Show();
+    ShowButtons(m_Moves);
+}
+
+void PanelWall::UnDispMoveButton() {
+    App::onMoveLock = true;
+    ShowButtons({});
+}
+
+void PanelWall::ShowButtons(const MoveButtonInfo& moves) {
+    m_LeftButtonObj->SetActive(moves.leftNo != 0);
+    m_RightButtonObj->SetActive(moves.rightNo != 0);
+    m_BackButtonObj->SetActive(moves.backNo != 0);
+    m_UpButtonObj->SetActive(moves.upNo != 0);
+}
+
+void PanelWall::Move(int screenNo) {
+    if (!App::onMoveLock && screenNo != 0) OnScreenButton(screenNo);
+}
+
+void PanelWall::OnBackButton() {
+    if (App::onMoveLock || m_Moves.backNo == 0) return;
+    App::moveScreenButton = Const::MoveScreenButton::BACK;
+    if (m_Moves.onBackSendMessage) SendTo(m_Moves.backSendTag, m_Moves.backSendMessage);
+    OnScreenButton(TakeBackTarget());
+}
+
+int PanelWall::TakeBackTarget() {
+    if (m_Moves.onEventBack && IsEventSet(m_Moves.eventNo)) return m_Moves.eventBackNo;
+    if (m_Moves.onBeforeBack) {
+        auto entry = backScreenTable.extract(App::nowScreenNo);
+        if (entry && std::ranges::count(backIgnoreScreen, entry.mapped()) == 0) return entry.mapped();
+    }
+    return m_Moves.backNo;
+}
+
+void PanelWall::ChangeKeyBackScreenTable(int keyNo, int changeKeyNo) {
+    auto entry = backScreenTable.find(keyNo);
+    if (entry != backScreenTable.end() && backScreenTable.emplace(changeKeyNo, entry->second).second)
+        backScreenTable.erase(entry);
+}
+
+}  // namespace doors

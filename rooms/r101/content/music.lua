@@ -9,7 +9,7 @@ return music {
     parts = {
         tune = { "clarinet", pan = 0.1 },
         toy = { "celesta", level = -2, pan = -0.2, hold = 1.5, reverb = 0.5 },
-        guitar = { "nylon_guitar", level = -4, pan = -0.35, low = "e3", hold = 1.8, line = "1 5? 8 5? 10 5? 8 5?" },
+        guitar = { "nylon_guitar", level = -4, pan = -0.35, low = "a2", hold = 1.8, line = "1 5? 8 5? 10 5? 8 5?" },
         keys = { "piano", level = -10, pan = 0.4, low = "a3", hold = 0.5, line = ". x? . x?" },
         bass = { "upright_bass", level = -5, low = "a1", reverb = 0.1, line = "1 - - . 5 - - ." },
         brush = { "brushes", level = -15, line = "kick? shaker? snare shaker? kick? shaker? snare shaker?" },

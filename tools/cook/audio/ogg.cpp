@@ -6,7 +6,7 @@ namespace doors {
 namespace {
 
 // Clicks need more bits than music does, and are short.
-constexpr float kMonoQuality = 0.4f, kStereoQuality = 0.2f;
+constexpr float kMonoQuality = 0.4f, kStereoQuality = 0.1f;
 // Most encoders pick this at random, which would make each cook differ.
 constexpr int kSerialNumber = 21;
 constexpr size_t kChunk = 4096;

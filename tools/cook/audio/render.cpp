@@ -11,7 +11,7 @@ namespace {
 
 // Samples above the knee are bent toward the ceiling, which leaves room for the encoder's overshoot.
 constexpr float kKnee = 0.5f, kCeiling = 0.8f;
-constexpr float kInaudible = 0.001f;
+constexpr float kInaudible = 0.002f;
 
 Signal MixLayers(const Data& layers) {
     Signal mix;

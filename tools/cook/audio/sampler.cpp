@@ -55,8 +55,11 @@ public:
         Control(kReverbController, layer.value("reverb", 0.0));
     }
 
-    // Letting go of a silent key does nothing, so one call serves for both.
-    void Press(const KeyEvent& event) { fluid_synth_noteon(m_Synth.get(), kChannel, event.key, event.velocity); }
+    void Press(const KeyEvent& event) {
+        // Where notes of one key overlap, the end of the first must not cut off the second.
+        const int held = m_Held[event.key] += event.velocity > 0 ? 1 : -1;
+        if (event.velocity > 0 || held == 0) fluid_synth_noteon(m_Synth.get(), kChannel, event.key, event.velocity);
+    }
 
     void SoundUntil(size_t sample, Signal& signal) {
         const size_t start = signal.size();
@@ -74,6 +77,7 @@ private:
     std::unique_ptr<fluid_settings_t, void (*)(fluid_settings_t*)> m_Settings{new_fluid_settings(),
                                                                               delete_fluid_settings};
     std::unique_ptr<fluid_synth_t, void (*)(fluid_synth_t*)> m_Synth{nullptr, delete_fluid_synth};
+    std::map<int, int> m_Held;
 };
 
 }  // namespace

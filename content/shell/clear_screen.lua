@@ -1,5 +1,6 @@
 -- What lies over a cleared room's last picture.
 local ui = require "kit.ui"
+local links = require "links"
 local palette = ui.palette
 
 local BUTTON = { 264, 92 }
@@ -42,9 +43,10 @@ return node { name = "ClearUIObj", active = false, C.ClearUIObj {},
             ui.button { name = "ReviewButton", image = "ReviewImage", backing = "ReviewImageBG", size = BUTTON,
                 at = { 146, 0 }, icon = "star", text = tr "Rate", color = palette.coral, tap = "OnReviewButton" },
         },
-        node { name = "MorvelBannerButton", at = { 0, 520 } },
-        node { name = "LineBannerButton", at = { 0, -510 }, active = false },
+        links.picture_banner { at = { 0, 520 } },
+        links.messenger_banner { at = { 0, -510 } },
         ui.picture_labels { names = { "WaitUpdateENGImage", "WaitUpdateJPNImage" }, at = { 0, -270 },
             en = "More rooms are on their way", ja = "次の部屋をお楽しみに" },
     },
+    (require "review_prompt"),
 }

@@ -3,4 +3,6 @@ return {
     m_StartGameBoardPrefab = require "boards.start_game",
     m_NewGameKakuninBoardPrefab = require "boards.new_game",
     m_ClearCacheBoardPrefab = require "boards.clear_cache",
+    m_LineBoardPrefab = require "boards.messenger",
+    m_LoadAdsBoardPrefab = require "boards.load_ads",
 }

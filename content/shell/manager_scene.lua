@@ -20,7 +20,8 @@ return node {
     controller("AudioMixerController", C.AudioSource {}, C.AudioMixerController(require("sounds").mixer)),
     controller("UIController", C.UIController(require "hub")),
     controller("ScreenShotController"),
-    controller("AdController"),
+    controller("AdController", C.GoogleUmpController {}, C.AdController {}, C.AdmobBanner {}, C.AdmobInterstitial {},
+        C.AdmobRewardedVideo {}, C.AdmobAppOpenAdManager {}),
     controller("PanelWall", C.PanelWall {}, ui.canvas { name = "PanelWallCanvas", order = ui.order.screen }),
 
     -- The zoom boards come first, since the item bar stays in reach above them.

@@ -1,6 +1,7 @@
 -- The title: the sign on a hallway wall, and under the rail a tile for each room. Code moves some parts to fixed places
 -- on the tallest screens, and the offsets of their layers are chosen to suit those.
 local ui = require "kit.ui"
+local links = require "links"
 local logo = require "art.logo"
 local scenery = require "art.scenery"
 local palette = ui.palette
@@ -80,7 +81,7 @@ return node { name = "TitleUIObj", tag = "TitleLocalize", active = false, C.Titl
                 C.TitleMenuButton {} },
         },
     },
-    node { name = "TitleUIBannerCanvas", at = { 0, -1070 }, node { name = "MyAdsBannerButton", at = { 0, 550 } } },
+    node { name = "TitleUIBannerCanvas", at = { 0, -1070 }, links.title_banner { at = { 0, 550 } } },
     node { name = "TitleUISelectStageBGCanvas",
         node { name = "SelectStageBG", active = false, scenery.wall(), scenery.wainscot(-50), scenery.rail(-50) },
     },

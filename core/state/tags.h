@@ -23,6 +23,7 @@ inline constexpr std::string_view kClearCanvas = "ClearCanvas";
 inline constexpr std::string_view kStartGameBoard = "StartGameBoard";
 inline constexpr std::string_view kHintBoard = "HintBoard";
 inline constexpr std::string_view kAnswerBoard = "AnswerBoard";
+inline constexpr std::string_view kLoadAdsBoard = "LoadAdsBoard";
 inline constexpr std::string_view kCharaNezumi = "CharaNezumi";
 inline constexpr std::string_view kCharaNezumiBlue = "CharaNezumiBlue";
 inline constexpr std::string_view kR115ColorCamera = "R115ColorCamera";

@@ -5,7 +5,9 @@
 
 #include "engine/content/assets.h"
 #include "engine/scene/component.h"
+#include "platform/advertising.h"
 #include "platform/audio.h"
+#include "platform/consent.h"
 #include "platform/device.h"
 #include "platform/http.h"
 #include "platform/settings_store.h"
@@ -22,6 +24,8 @@ struct Services {
     std::shared_ptr<AudioOutput> audio = std::make_shared<AudioOutput>();
     std::shared_ptr<HttpClient> http = std::make_shared<HttpClient>();
     std::shared_ptr<Device> device = std::make_shared<Device>();
+    std::shared_ptr<AdService> ads = std::make_shared<StandInAdService>();
+    std::shared_ptr<ConsentService> consent = std::make_shared<StandInConsentService>();
     std::filesystem::path dataFolder;
     // Draws the screen as it stands now. Empty where nothing can draw.
     std::function<Bitmap()> captureScreen;

@@ -1,6 +1,7 @@
 // The clear group of the interface, which lies over the room's clear picture.
 #include "core/core.h"
 #include "core/settings.h"
+#include "ui/links/remote_switch.h"
 
 namespace doors {
 
@@ -15,7 +16,7 @@ public:
         }
         m_Canvas->Find("WaitUpdateJPNImage")->Hide();
         m_Canvas->Find("WaitUpdateENGImage")->Hide();
-        m_LineBannerButtonObj->Hide();
+        Run(DispLineBanner());
     }
 
 private:
@@ -29,6 +30,8 @@ private:
         m_Buttons = {clearButtonObj, clearButtonObj->Find("GoTitleButton"), clearButtonObj->Find("ReviewButton")};
         std::ranges::transform(m_Buttons, m_Authored.begin(), [](NodeRef node) { return node->Position(); });
     }
+
+    Routine DispLineBanner() { return RemoteSwitch(m_LineBannerButtonObj); }
 
     void PlaceButtons() {
         Layout layout = m_Authored;

@@ -32,7 +32,8 @@ public:
     }
 
     void OnRetryButton() {
-        Press(m_FrameImageObj, [this] { DispMessageFailToLoad(m_VideoType); }, kLargePress);
+        Press(
+            m_FrameImageObj, [this] { DispMessageFailToLoad(m_VideoType); }, kLargePress);
     }
     void OnCloseButton() {
         m_Closing = m_Closing || !m_OnButton;
@@ -59,7 +60,8 @@ private:
     void InitDispMessage(int videoType) {
         m_VideoType = videoType;
         m_OnCheckAdLoading = false;
-        for (NodeRef part : {m_MessageErrorObj, m_MessageOffNetObj, m_MessageLoadAdsObj, m_RetryButtonObj}) part->Hide();
+        for (NodeRef part : {m_MessageErrorObj, m_MessageOffNetObj, m_MessageLoadAdsObj, m_RetryButtonObj})
+            part->Hide();
     }
 
     // False when offline, which the board then says.

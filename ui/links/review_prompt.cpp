@@ -19,7 +19,8 @@ public:
     void OnNeedsWorkButton() { Answer(); }
     void OnNoGoodButton() { Answer(); }
     void OnCloseButton() {
-        Press(Find("ReviewPopUpBoard/CloseButton/CloseImage"), [this] { m_ReviewPopUpBoardObj->Hide(); }, kLargePress);
+        Press(
+            Find("ReviewPopUpBoard/CloseButton/CloseImage"), [this] { m_ReviewPopUpBoardObj->Hide(); }, kLargePress);
     }
 
 private:

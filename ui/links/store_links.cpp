@@ -54,7 +54,8 @@ class MorvelButton : public LinkButton {
 public:
     MorvelButton() : LinkButton(&Settings::Links::DeveloperPage) {}
     void OnMorvelButton() {
-        Press(Find("Image"), [this] { OpenPage(); }, kConfirmPress);
+        Press(
+            Find("Image"), [this] { OpenPage(); }, kConfirmPress);
     }
 };
 DOORS_COMPONENT(MorvelButton, OPERATIONS(OnMorvelButton));

@@ -5,4 +5,6 @@ return {
     m_ClearCacheBoardPrefab = require "boards.clear_cache",
     m_LineBoardPrefab = require "boards.messenger",
     m_LoadAdsBoardPrefab = require "boards.load_ads",
+    m_TestSkipBoardPrefab = require "boards.test_skip",
+    m_DebugUIPrefab = require("devtools").overlay,
 }

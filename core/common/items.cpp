@@ -22,6 +22,13 @@ std::optional<int> SelectedItem() { return IndexOf(App::itemInfo, Const::ItemInf
 
 std::optional<int> SlotOf(int itemNo) { return IndexOf(App::itemTBL, itemNo); }
 
+std::optional<int> AppendToSlots(int itemNo) {
+    std::ranges::fill(std::ranges::remove(App::itemTBL, kEmptySlot), kEmptySlot);
+    std::optional<int> slot = SlotOf(kEmptySlot);
+    if (slot) App::itemTBL[*slot] = itemNo;
+    return slot;
+}
+
 void ReplaceItem(ChangeItemInfo info, int afterState) {
     ItemState(info.beforeItemNo) = Const::ItemInfo::DELETE_ITEM;
     ItemState(info.afterItemNo) = afterState;

@@ -28,6 +28,8 @@ bool IsItemHeld(int itemNo);
 std::optional<int> SelectedItem();
 // The first slot of the bar that holds the item, or, for kEmptySlot, the first that is free.
 std::optional<int> SlotOf(int itemNo);
+// Closes the gaps in the bar and gives the item the next slot, unless all are full. It saves nothing.
+std::optional<int> AppendToSlots(int itemNo);
 
 // With its sound and its zoom board.
 inline void GetItem(int itemNo) { SendTo(tag::kItemController, "GetItem", itemNo); }

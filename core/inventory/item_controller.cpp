@@ -109,11 +109,7 @@ void ItemController::GetItemProc(int itemNo) {
 }
 
 void ItemController::SetItemTBL(int itemNo) {
-    std::ranges::fill(std::ranges::remove(App::itemTBL, kEmptySlot), kEmptySlot);
-    std::optional<int> slot = SlotOf(kEmptySlot);
-    if (!slot) return;
-    App::itemTBL[*slot] = itemNo;
-    SetItemField(*slot);
+    if (std::optional<int> slot = AppendToSlots(itemNo)) SetItemField(*slot);
 }
 
 void ItemController::SetItemField(int slot) {

@@ -54,7 +54,7 @@ protected:
     void PlayGetItemSound();
     // Marks the item held, and gives it a slot.
     void GetItemProc(int itemNo);
-    // Closes the gaps in the table and puts the item last. A full table takes nothing.
+    // Gives the item the last slot and a cell, unless the table is full.
     void SetItemTBL(int itemNo);
     void DeleteItemField(int itemNo);
     // The scroll arrows show while the bar holds more than fits.

@@ -25,7 +25,7 @@ float LoadVolume(std::string_view key) {
     return volume >= 0 && volume <= 1 ? volume : 1;
 }
 
-void InitAdProc() { SendToOptional(tag::kAdController, "InitAdProc"); }
+void InitAdProc() { SendTo(tag::kAdController, "InitAdProc"); }
 
 }  // namespace
 
@@ -95,12 +95,11 @@ void ApplicationController::LocalizeProc() {
 }
 
 void ApplicationController::InitAd() {
-    NodeRef ads = TryFindTagged(tag::kAdController);
-    if (!ads) return;
-    for (const auto& component : ads->Components()) {
+    for (const auto& component : FindTagged(tag::kAdController)->Components()) {
         if (auto* consent = dynamic_cast<ConsentStep*>(component.get()))
             return consent->UpdateConsentInformation(UmpCallback);
     }
+    ReportFault("the advertising controller has no consent component");
 }
 
 void ApplicationController::UmpCallback(bool gdpr, bool dispConsentForm) {

@@ -1,5 +1,6 @@
 // What the player knows of this game in particular: how its state reads, and the way into a room.
 #include "core/state/application_controller.h"
+#include "devtools/skip/skip_panel.h"
 #include "tools/playtest/player.h"
 
 namespace doors {
@@ -57,6 +58,18 @@ void Player::Enter(int room, Entry entry) {
     // A room that has been played asks before it starts anew.
     if (CurrentRoom() == 0 && CanTap("CheckButton")) TapAndSettle("CheckButton");
     if (CurrentRoom() != room) throw PlayError(fmt::format("room {} did not open", room));
+}
+
+void Player::Skip(int button) {
+    Settle();
+    if (!App::onDebugMode || CurrentRoom() == 0) throw PlayError("skipping needs --debug, and a room");
+    if (button < 1 || button > kSkipButtonCount) throw PlayError(fmt::format("there is no skip button {}", button));
+    TapAndSettle("MenuButton");
+    TapAndSettle("TestSkipButton");
+    TapAndSettle(fmt::format("SkipButton{}", button));
+    if (!CanTap("TestSkipBoard/CloseButton")) return;
+    TapAndSettle("TestSkipBoard/CloseButton");
+    throw PlayError(fmt::format("this room has nothing on skip button {}", button));
 }
 
 }  // namespace doors

@@ -1,0 +1,44 @@
+#include "devtools/skip/skip_panel.h"
+
+#include "core/core.h"
+#include "engine/canvas/canvas.h"
+
+namespace doors {
+
+DOORS_COMPONENT(SkipPanel, OPERATIONS(OnButtonProc));
+
+constexpr int kSetButton = kSkipButtonCount - 1, kClearButton = kSkipButtonCount;
+
+const SkipTable& SkipPanel::StepsOf(int roomNo) {
+    const ClassInfo* panel = FindClass(fmt::format("TestSkipR{}", roomNo));
+    if (!panel) throw ContentFault(fmt::format("there is no skip panel for room {}", roomNo));
+    return static_cast<SkipPanel&>(*panel->make()).m_Steps;
+}
+
+void SkipPanel::OnCreate() {
+    for (int button = 1; button <= kSkipButtonCount; ++button)
+        Find(fmt::format("P1Obj/Text{}", button))->Get<Text>()->text = Label(button);
+}
+
+std::string_view SkipPanel::Label(int buttonNo) const {
+    if (buttonNo >= 1 && buttonNo <= std::ssize(m_Steps)) return m_Steps[buttonNo - 1].label;
+    if (m_Toggle && buttonNo == kSetButton) return m_Toggle->setLabel;
+    if (m_Toggle && buttonNo == kClearButton) return m_Toggle->clearLabel;
+    return {};
+}
+
+void SkipPanel::OnButtonProc(int buttonNo) {
+    if (Label(buttonNo).empty()) return;
+    if (buttonNo <= std::ssize(m_Steps)) {
+        SendTo(tag::kGameController, "DeleteDataProc");
+        ReplaySteps(std::span(m_Steps).first(buttonNo));
+        SendToUI("DispTitleFromMenu");
+    } else {
+        App::eventInfo.at(m_Toggle->eventNo) = buttonNo == kSetButton;
+        App::SavePlayerPrefsEventInfo();
+        App::onPlayGame = true;
+    }
+    GetNode().Parent()->Destroy();
+}
+
+}  // namespace doors

@@ -13,8 +13,8 @@ public:
     std::vector<Color> m_FrameWakuImageOnColor{Color::Bytes(56, 103, 188), Color::Bytes(56, 103, 188),
                                                Color::Bytes(255, 96, 0)};
     std::vector<Color> m_FrameImageColor;
+    int m_ItemNo = 0;
 
-    int ItemNo() const { return m_ItemNo; }
     virtual void SetItemNo(int itemNo);
     // The first tap selects the item, the second opens it in the zoom view.
     void OnItemButton();
@@ -33,7 +33,6 @@ protected:
     // The picture of that item, at the size of the cell's own.
     void ShowPicture(int itemNo);
 
-    int m_ItemNo = 0;
     Ref<Image> m_ItemImage;
 
 private:

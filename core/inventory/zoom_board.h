@@ -25,6 +25,8 @@ protected:
 // What the 3-D and the flat board for an item share.
 class ZoomItemBoardBase : public ZoomBoard {
 public:
+    int m_ItemNo = 0;
+
     // The item on show becomes another, in the same slot. What the board shows stays.
     void ChangeItemDonotDeleteProc(ChangeItemInfo info);
 
@@ -34,8 +36,6 @@ protected:
     void Close() override;
     // Uses two items up and gets the third, whose board takes the place of this one.
     void Combine(int item1, int item2, int combineItem);
-
-    int m_ItemNo = 0;
 };
 
 // Shows an item's model through the item camera. Each room derives one that gives its items their reactions.

@@ -54,7 +54,10 @@ constexpr Command kCommands[] = {
     {"get KEY", [](Call& call) { call.answer["value"] = call.player.Get(call.arguments[0]); }},
     {"enter ROOM new", [](Call& call) { call.player.Enter(call.Number(0), Player::Entry::New); }},
     {"enter ROOM continue", [](Call& call) { call.player.Enter(call.Number(0), Player::Entry::Continue); }},
-    {"skip N", [](Call& call) { call.player.Skip(call.Number(0)); }},
+    {"skip N",
+     [](Call& call) {
+         if (!call.player.Skip(call.Number(0))) throw PlayError("this room has no such skip button");
+     }},
 };
 
 // The arguments, if the words have the command's form.

@@ -62,8 +62,9 @@ public:
     enum class Entry { New, Continue };
     // Taps from the title into a room (101 ...), and settles.
     void Enter(int room, Entry entry = Entry::New);
-    // With the debug flag: taps through the menu to that skip button, and settles.
-    void Skip(int button);
+    // With the debug flag: taps through the menu to that skip button, and settles. If the button has no label, it
+    // closes the board again and returns false.
+    bool Skip(int button);
 
     // Ends the game as a kill would, losing what was not committed, and launches it on the same data.
     void Restart();

@@ -60,16 +60,16 @@ void Player::Enter(int room, Entry entry) {
     if (CurrentRoom() != room) throw PlayError(fmt::format("room {} did not open", room));
 }
 
-void Player::Skip(int button) {
+bool Player::Skip(int button) {
     Settle();
     if (!App::onDebugMode || CurrentRoom() == 0) throw PlayError("skipping needs --debug, and a room");
-    if (button < 1 || button > kSkipButtonCount) throw PlayError(fmt::format("there is no skip button {}", button));
+    if (button < 1 || button > kSkipButtonCount) return false;
     TapAndSettle("MenuButton");
     TapAndSettle("TestSkipButton");
     TapAndSettle(fmt::format("SkipButton{}", button));
-    if (!CanTap("TestSkipBoard/CloseButton")) return;
+    if (!CanTap("TestSkipBoard/CloseButton")) return true;
     TapAndSettle("TestSkipBoard/CloseButton");
-    throw PlayError(fmt::format("this room has nothing on skip button {}", button));
+    return false;
 }
 
 }  // namespace doors

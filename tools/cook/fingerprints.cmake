@@ -1,0 +1,13 @@
+# Run with -P. Writes OUTPUT, which names the state of the sources in SOUND and PICTURE for the disk cache.
+set(text "#include \"tools/cook/disk_cache.h\"\n")
+foreach(kind Sound Picture)
+    string(TOUPPER ${kind} list)
+    set(hashes "")
+    foreach(source ${${list}})
+        file(SHA256 ${source} hash)
+        string(APPEND hashes ${hash})
+    endforeach()
+    string(SHA256 fingerprint "${hashes}")
+    string(APPEND text "const char* const doors::k${kind}Fingerprint = \"${fingerprint}\";\n")
+endforeach()
+file(WRITE ${OUTPUT} "${text}")

@@ -2,15 +2,8 @@
 
 #include <arpa/inet.h>
 #include <fmt/format.h>
-#include <sys/prctl.h>
-#include <sys/wait.h>
-#include <unistd.h>
 
-#include <csignal>
-#include <fstream>
-#include <thread>
-
-#include "platform/files.h"
+#include "support/child_process.h"
 
 namespace doors {
 
@@ -29,10 +22,10 @@ public:
     }
     ~WebServer() { Stop(); }
 
+    // With no master process, nginx can miss a gentler signal.
     void Stop() {
-        if (m_Process == 0) return;
-        kill(m_Process, SIGKILL);
-        waitpid(std::exchange(m_Process, 0), nullptr, 0);
+        if (m_Process) m_Process->Stop(SIGKILL);
+        m_Process.reset();
     }
 
     std::filesystem::path Root() const { return m_Folder.Path() / "root"; }
@@ -48,7 +41,7 @@ public:
     // The path and query of each request that was answered so far.
     std::vector<std::string> Requests() const {
         // nginx logs a request just after answering it, and before it reads the next.
-        if (m_Process != 0) Probe();
+        if (m_Process) Probe();
         std::vector<std::string> requests;
         std::ifstream log(m_Folder.Path() / "requests.log");
         for (std::string line; std::getline(log, line);)
@@ -100,26 +93,15 @@ private:
                }})",
             m_Port, m_Scheme == Scheme::Https ? "ssl; ssl_certificate cert.pem; ssl_certificate_key key.pem" : "",
             directives);
-        m_Process = fork();
-        if (m_Process < 0) throw std::runtime_error("cannot fork");
-        if (m_Process == 0) {
-            prctl(PR_SET_PDEATHSIG, SIGKILL);
-            execl("/usr/sbin/nginx", "nginx", "-p", m_Folder.Path().c_str(), "-c", "nginx.conf", "-e", "error.log",
-                  nullptr);
-            _exit(127);
-        }
-        while (waitpid(m_Process, nullptr, WNOHANG) == 0) {
-            if (std::filesystem::exists(m_Folder.Path() / "nginx.pid") && Probe()) return true;
-            std::this_thread::sleep_for(std::chrono::milliseconds(5));
-        }
-        m_Process = 0;
-        return false;
+        m_Process.emplace(
+            std::vector<std::string>{"/usr/sbin/nginx", "-p", m_Folder.Path(), "-c", "nginx.conf", "-e", "error.log"});
+        return m_Process->WaitUntil([this] { return exists(m_Folder.Path() / "nginx.pid") && Probe(); });
     }
 
     TemporaryFolder m_Folder;
     Scheme m_Scheme;
     uint16_t m_Port = 0;
-    pid_t m_Process = 0;
+    std::optional<ChildProcess> m_Process;
 };
 
 }  // namespace doors

@@ -3,6 +3,7 @@ return {
     m_StartGameBoardPrefab = require "boards.start_game",
     m_NewGameKakuninBoardPrefab = require "boards.new_game",
     m_ClearCacheBoardPrefab = require "boards.clear_cache",
+    m_UnlockStageBoardPrefab = require "boards.unlock_stage",
     m_LineBoardPrefab = require "boards.messenger",
     m_LoadAdsBoardPrefab = require "boards.load_ads",
     m_TestSkipBoardPrefab = require "boards.test_skip",

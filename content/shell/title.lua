@@ -83,6 +83,6 @@ return node { name = "TitleUIObj", tag = "TitleLocalize", active = false, C.Titl
     },
     node { name = "TitleUIBannerCanvas", at = { 0, -1070 }, links.title_banner { at = { 0, 550 } } },
     node { name = "TitleUISelectStageBGCanvas",
-        node { name = "SelectStageBG", active = false, scenery.wall(), scenery.wainscot(-50), scenery.rail(-50) },
+        node { name = "SelectStageBG", active = false, scenery.hallway() },
     },
 }

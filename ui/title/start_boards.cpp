@@ -1,5 +1,6 @@
 // The boards between a tile and its room.
 #include "engine/canvas/canvas.h"
+#include "ui/ads/ad_controller.h"
 #include "ui/hub/picture_labels.h"
 #include "ui/title/stage_tile.h"
 
@@ -107,5 +108,30 @@ private:
 };
 DOORS_COMPONENT(NewGameKakuninBoard, FIELDS(m_CheckButtonObj, m_CloseButtonObj),
                 OPERATIONS(OnCheckButton, OnCloseButton));
+
+// Offers to open a room for a rewarded video. Every room is open already, so no flow of the game shows it.
+class UnlockStageBoard : public Pressable {
+public:
+    NodeRef m_CheckButtonObj, m_CloseButtonObj;
+
+    void OnCheckButton() {
+        Press(m_CheckButtonObj, [this] { Unlock(); });
+    }
+    void OnCloseButton() { PressToClose(m_CloseButtonObj); }
+
+private:
+    void Unlock() {
+        if (App::onDebugMode) {
+            SaveSelectedStatus(Status::UNLOCK_NO_PLAY);
+            SendTo(tag::kGameController, "SelectStage");
+        } else if (AdController::m_OnInitAds) {
+            FindTagged(tag::kAdController)->Get<AdController>()->ShowMovieAdsForUnlockStage();
+        } else {
+            return;
+        }
+        GetNode().Destroy();
+    }
+};
+DOORS_COMPONENT(UnlockStageBoard, FIELDS(m_CheckButtonObj, m_CloseButtonObj), OPERATIONS(OnCheckButton, OnCloseButton));
 
 }  // namespace doors

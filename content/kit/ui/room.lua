@@ -99,13 +99,13 @@ function parts.memo_board(o)
 end
 
 function parts.book_board(o)
-    return flat_board(o, "ZoomBookBoard", C.ZoomBookBoard { m_CloseImageObj = "CloseButton/Image" },
+    return flat_board(o, "ZoomBookBoard", C.ZoomBookBoard {},
         page(o, "BookImage"))
 end
 
 function parts.picture_board(o)
     return flat_board(o, "ZoomItemBoard",
-        C.ZoomItemBoard { m_ItemImage = "ItemImage", m_CloseImageObj = "CloseButton/Image" }, page(o, "ItemImage"))
+        C.ZoomItemBoard { m_ItemImage = "ItemImage" }, page(o, "ItemImage"))
 end
 
 return parts

@@ -34,19 +34,19 @@ end
 
 -- D, R and S are drawn, so that they match the two doors that stand for the O's.
 local DOORS = [[
-    <g fill="none" stroke="$ink" stroke-width="18" transform="translate(0 -2)">
+    <g fill="none" stroke="$ink" stroke-width="18" transform="translate(0 1)">
         <path d="M84 152v70h14a35 35 0 0 0 0-70z"/>
         <path d="M314 222v-70h20a20 20 0 0 1 0 40h-20M333 193l20 29"/>
         <path d="M419 158c-12-11-39-8-39 10c0 23 41 14 41 37c0 19-29 22-43 10"/>
     </g>
-]] .. door(184, 228, "$coral", "#c2523f") .. door(260, 228, "$teal", "#3a8273")
+]] .. door(184, 231, "$coral", "#c2523f") .. door(260, 231, "$teal", "#3a8273")
 
 local JAPANESE = "Noto Sans CJK JP"
 
 return {
     -- Where the sign hangs.
-    AT = { 0, 368 },
-    english = sign(words("Twenty-One", 250, 124, 50, "Noto Serif", "$coral") .. DOORS),
+    AT = { 0, 376 },
+    english = sign(words("Twenty-One", 250, 119, 48, "Noto Serif", "$coral") .. DOORS),
     japanese = sign(words("脱出ゲーム", 250, 118, 34, JAPANESE, "$coral")
         .. words("21の扉", 250, 220, 88, JAPANESE, "$ink")
         .. '<g transform="translate(88 228) scale(.85)">' .. door(0, 0, "$coral", "#c2523f") .. "</g>"

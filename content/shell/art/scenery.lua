@@ -36,6 +36,20 @@ function scenery.wainscot(y)
         at = { 0, y - height / 2 } }
 end
 
+local moulding = draw(60, 60, [[
+    <rect x="3" y="5" width="54" height="52" rx="16" fill="none" stroke="#97b9a4" stroke-width="4"/>
+    <rect x="3" y="3" width="54" height="52" rx="16" fill="#769c87" stroke="#6a8f7b" stroke-width="4"/>
+]], { border = 24 })
+
+-- The whole wall, with a sunken panel below the rail for a board's buttons to stand in.
+function scenery.hallway()
+    local panels = {}
+    for i = -1, 1 do
+        panels[i + 2] = ui.image { name = "Panel", picture = moulding, size = { 520, 380 }, at = { i * 560, -280 } }
+    end
+    return { scenery.wall(), scenery.wainscot(-40), panels, scenery.rail(-40) }
+end
+
 scenery.mouse = draw(150, 150, [[
     <ellipse cx="70" cy="146" rx="40" ry="4" fill="#2e1a0e" opacity=".2"/>
     <path d="M96 134q34 8 38-16q3-16 12-16" fill="none" stroke="#e59aa6" stroke-width="5"/>
@@ -68,6 +82,6 @@ end
 
 -- The picture of a room that has none.
 scenery.door = door("#e8d0ab", "#8a5a30", "#c48d55", "#a9713c", "$gold")
-scenery.grey_door = door("#d9d3ca", "#8f877e", "#b9b1a7", "#a39b91", "#e9e4dc")
+scenery.grey_door = door("#e6dccb", "#927e69", "#c2b19a", "#ab9880", "#f1e7d2")
 
 return scenery

@@ -3,7 +3,7 @@ local ui = require "kit.ui"
 local scenery = require "art.scenery"
 local palette = ui.palette
 
-local PICTURE_Y = 220
+local PICTURE_Y = 232
 
 -- It lies over a square picture of 400.
 local frame = ui.art.draw(480, 480, [[
@@ -29,12 +29,12 @@ return node { name = "StartGameBoard", tag = "StartGameBoard", C.StartGameBoard 
     ui.image { name = "RoomImage", picture = scenery.grey_door, size = 400, at = { 0, PICTURE_Y } },
     ui.image { name = "Frame", picture = frame, at = { 0, PICTURE_Y } },
     ui.ribbon { name = "RoomName", text = tr "Room {}", width = 380, at = { 0, PICTURE_Y + 236 }, C.SetThemeColor {} },
-    ui.image { name = "Mouse", picture = scenery.mouse, size = 132, at = { 250, 13 } },
-    node { name = "ButtonObj", at = { 0, -340 },
+    ui.image { name = "Mouse", picture = scenery.mouse, size = 132, at = { 250, 23 } },
+    node { name = "ButtonObj", at = { 0, -358 },
         button("NewGame", { y = 193, icon = "door", color = palette.coral, en = "New Game", ja = "はじめから" }),
-        button("ContinueGame", { y = 85, icon = "play", color = palette.blue, en = "Continue", ja = "つづきから" }),
-        button("Cache", { y = -14, icon = "trash", color = palette.cream, ink = palette.faint, size = { 420, 74 },
+        button("ContinueGame", { y = 89, icon = "play", color = palette.blue, en = "Continue", ja = "つづきから" }),
+        button("Cache", { y = -6, icon = "trash", color = palette.cream, ink = palette.faint, size = { 420, 74 },
             font = 26, en = "Clear download", ja = "ダウンロードを削除" }),
-        ui.close_button { at = { 0, -134 }, color = palette.cream, ink = palette.ink },
+        ui.close_button { at = { 0, -118 }, color = palette.cream, ink = palette.ink },
     },
 }

@@ -59,6 +59,8 @@ Geometry BuildSolid(const Data& recipe, float detail) {
 Geometry BuildShape(const Data& recipe, float detail) {
     Geometry geometry = BuildSolid(recipe, detail);
     if (geometry.indices.empty()) throw std::runtime_error("the shape has no surface");
+    if (recipe.contains("shift"))
+        for (auto& point : geometry.points) point.uv += ToVec2(recipe["shift"]);
     if (recipe.contains("puff")) Puff(geometry, recipe["puff"], detail);
     if (recipe.contains("taper")) Taper(geometry, ToVec2(recipe["taper"]));
     if (recipe.contains("bend")) Bend(geometry, recipe["bend"][0], recipe["bend"][1], recipe["bend"][2], detail);

@@ -137,11 +137,12 @@ FORMS.decal = { "picture size wrap", function(o)
         wrap = length(o, "wrap", 0), lift = DECAL_LIFT }
 end }
 
-FORMS.plane = { "picture size tile", function(o)
+FORMS.plane = { "picture size tile offset", function(o)
     local picture = o.picture and needed(o, "picture", "picture")
     local size = sheet_size(o.size, picture)
     local tile = o.tile and sheet_size(o.tile, picture) or size
-    return { form = "sheet", size = size, repeats = { size.x / tile.x, size.y / tile.y }, wrap = 0, lift = 0 }
+    return { form = "sheet", size = size, repeats = { size.x / tile.x, size.y / tile.y }, wrap = 0, lift = 0,
+        shift = o.offset and { o.offset[1] / tile.x, -(o.offset[2] + size.y) / tile.y } }
 end }
 
 FORMS.mesh = { "points faces", function(o)

@@ -36,7 +36,8 @@ function parts.drawer(o)
             shape.box { size = { w - 0.05, 0.012, d - 0.02 }, on = { 0, 0, 0 }, bevel = 0, color = o.lining },
             shape.box { size = { w - 0.05, h - 0.05, 0.014 }, on = { 0, 0, d / 2 - 0.017 }, bevel = 0 },
             both(function(side)
-                return shape.box { size = { 0.014, h - 0.05, d - 0.02 }, on = { side * (w / 2 - 0.03), 0, 0 }, bevel = 0 }
+                return shape.box { size = { 0.014, h - 0.05, d - 0.02 }, on = { side * (w / 2 - 0.03), 0, 0 },
+                    bevel = 0 }
             end) },
         o.knobs == 1 and parts.knob(0, 0, 0),
         o.knobs == 2 and both(function(side) return parts.knob(side * w * 0.3, 0, 0) end) }

@@ -25,7 +25,8 @@ seats.sofa = maker({ width = 1.8, seats = 2, color = palette.blue }, function(o)
             local width = inner / o.seats
             return group { at = { (i - 0.5) * width - inner / 2, 0, 0 }, color = light,
                 shape.box { size = { width, 0.14, 0.68 }, at = { 0, 0.4, -0.09 }, bevel = 0.06, puff = 0.3 },
-                shape.box { size = { width - 0.01, 0.52, 0.14 }, at = { 0, 0.72, 0.19 }, rot = { 11, 0, 0 }, bevel = 0.065,
+                shape.box { size = { width - 0.01, 0.52, 0.14 }, at = { 0, 0.72, 0.19 }, rot = { 11, 0, 0 },
+                    bevel = 0.065,
                     puff = 0.4 } }
         end),
         options.corners(o.width - 0.22, 0.66, function(x, z) return parts.leg(x, z, 0.11, palette.walnut, 0.04) end),
@@ -49,10 +50,12 @@ end)
 
 seats.stool = maker({ height = 0.7, color = palette.walnut, pad = palette.red }, function(o)
     local h, seat = o.height, group { at = { 0, o.height, 0 } }
-    return { seat, shape.cylinder { radius = 0.19, height = 0.08, bevel = 0.035, on = { 0, h - 0.08, 0 }, color = o.pad },
+    return { seat, shape.cylinder { radius = 0.19, height = 0.08, bevel = 0.035, on = { 0, h - 0.08, 0 },
+        color = o.pad },
         group { color = o.color, shape.torus { radius = 0.175, thickness = 0.022, at = { 0, h * 0.33, 0 } },
             options.corners(1, 1, function(x, z)
-                return shape.cylinder { from = { x * 0.29, 0, z * 0.29 }, to = { x * 0.18, h - 0.06, z * 0.18 }, radius = 0.018 }
+                return shape.cylinder { from = { x * 0.29, 0, z * 0.29 }, to = { x * 0.18, h - 0.06, z * 0.18 },
+                    radius = 0.018 }
             end) } }, { seat = seat }
 end)
 

@@ -69,16 +69,20 @@ storage.wall_shelf = maker({ width = 0.9, depth = 0.22, color = palette.honey },
 end)
 
 -- `door` is the lower, larger one, with its hinge on the right; `shelf` holds the places behind it.
-storage.fridge = maker({ name = "Fridge", size = { 0.75, 1.7, 0.65 }, color = "#bfe3d8", door_name = "Door" }, function(o)
+storage.fridge = maker({ name = "Fridge", size = { 0.75, 1.7, 0.65 }, color = "#bfe3d8", door_name = "Door" },
+    function(o)
     local w, h, d = table.unpack(o.size)
     local low, top = h * 0.66, group { at = { 0, h, 0 } }
     local function handle(x, y)
         return shape.tube { radius = 0.014, material = palette.steel,
-            path = { { x, y - 0.11, -0.06 }, { x, y - 0.08, -0.115 }, { x, y + 0.08, -0.115 }, { x, y + 0.11, -0.06 } } }
+            path = { { x, y - 0.11, -0.06 }, { x, y - 0.08, -0.115 }, { x, y + 0.08, -0.115 },
+                { x, y + 0.11, -0.06 } } }
     end
     local face = group { at = { -w / 2, 0, -0.075 } }
-    local door = node { name = o.door_name, at = { w / 2, (low + 0.07) / 2, -d / 2 }, face, handle(0.08 - w, low * 0.28),
-        shape.box { size = { w, low - 0.08, 0.075 }, at = { -w / 2, 0, -0.0375 }, bevel = 0.03, color = o.color, gloss = 0.6 } }
+    local door = node { name = o.door_name, at = { w / 2, (low + 0.07) / 2, -d / 2 }, face,
+        handle(0.08 - w, low * 0.28),
+        shape.box { size = { w, low - 0.08, 0.075 }, at = { -w / 2, 0, -0.0375 }, bevel = 0.03, color = o.color,
+            gloss = 0.6 } }
     door.face, door.opened = face, { 0, -110, 0 }
     local shelf = times(3, function(i) return group { at = { 0, 0.11 + (i - 1) * (low - 0.13) / 3, -0.05 } } end)
     return { door, shelf, top, group { glow = 0.25, parts.carcass(w - 0.05, low - 0.1, d - 0.02, 0.08, "#f4f8fa", 3) },

@@ -30,7 +30,8 @@ tables.round_table = maker({ radius = 0.5, height = 0.45, color = palette.honey,
             { 0.09, h - 0.04 } } }
         or options.times(3, function(i)
             local out = vec(0, 0, o.radius):turned { 0, i * 120 + 20, 0 }
-            return shape.cylinder { from = out * 0.75, to = out * 0.58 + vec(0, h - 0.03, 0), radius = 0.018, top = 0.032,
+            return shape.cylinder { from = out * 0.75, to = out * 0.58 + vec(0, h - 0.03, 0), radius = 0.018,
+                top = 0.032,
                 color = dark }
         end) }, { top = top }
 end)
@@ -39,9 +40,11 @@ end)
 tables.desk = maker({ name = "Desk", size = { 1.2, 0.78, 0.6 }, color = palette.oak, knobs = 2 }, function(o)
     local w, h, d = table.unpack(o.size)
     local dark, top = color(o.color):darker(0.25), group { at = { 0, h, 0 } }
-    local drawer = parts.drawer { name = "Drawer", size = { w - 0.2, 0.18, d - 0.14 }, color = o.color, lining = "#f1e3c4",
+    local drawer = parts.drawer { name = "Drawer", size = { w - 0.2, 0.18, d - 0.14 }, color = o.color,
+        lining = "#f1e3c4",
         knobs = o.knobs, at = { 0, h - 0.15, -d / 2 + 0.025 } }
-    return { top, drawer, board(w, h, d, dark), parts.carcass(w - 0.14, 0.22, d - 0.1, h - 0.26, color(o.color):darker(0.1), 1),
+    return { top, drawer, board(w, h, d, dark),
+        parts.carcass(w - 0.14, 0.22, d - 0.1, h - 0.26, color(o.color):darker(0.1), 1),
         options.corners(w - 0.2, d - 0.16, function(x, z) return parts.leg(x, z, h - 0.25, dark, 0.036) end),
     }, { drawer = drawer, top = top }
 end)

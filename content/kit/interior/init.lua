@@ -133,7 +133,8 @@ function interior.landscape(sky, ground)
         svg.path { d = "M0 165Q70 170 120 150T200 158V200H0z", fill = tostring(hill) }, tree(140, 138), tree(42, 152) }
 end
 
--- A panelled door in its casing, for an opening of that width and height. `leaf` is a node at the hinge; `opened` is the
+-- A panelled door in its casing, for an opening of that width and height. `leaf` is a node at the hinge; `opened` is
+-- the
 -- turn that swings it away from the room, toward the picture `beyond`.
 interior.door = maker({ width = 1, height = 2.1, color = palette.teal, trim = "#f8f2e6", hinge = "left",
     leaf_name = "Door", beyond = interior.landscape() }, function(o)

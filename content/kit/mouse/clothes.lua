@@ -21,7 +21,8 @@ end
 -- On `nose`: a node, so that a clip can swell it.
 function clothes.sleep_bubble(name)
     return node { name = name or "Bubble",
-        shape.sphere { radius = 0.08, at = { 0.06, 0, -0.05 }, color = "#bfe6ff", alpha = 0.6, gloss = 1, shadow = false } }
+        shape.sphere { radius = 0.08, at = { 0.06, 0, -0.05 }, color = "#bfe6ff", alpha = 0.6, gloss = 1,
+            shadow = false } }
 end
 
 return clothes

@@ -29,7 +29,8 @@ items.memo = maker({ size = { 0.16, 0.2 }, color = palette.paper, picture = fals
     local x, y, fold = o.size[1] / 2, o.size[2] / 2, o.size[1] * 0.14
     return { shape.extrude { depth = 0.002, bevel = 0, color = o.color,
             outline = { { -x, y }, { x, y }, { x, fold - y }, { x - fold, -y }, { -x, -y } } },
-        shape.extrude { depth = 0.002, bevel = 0, at = { x - fold, fold - y, -0.002 }, color = color(o.color):darker(0.15),
+        shape.extrude { depth = 0.002, bevel = 0, at = { x - fold, fold - y, -0.002 },
+            color = color(o.color):darker(0.15),
             outline = { { 0, 0 }, { fold, 0 }, { 0, -fold } } },
         o.picture and shape.decal { picture = o.picture, size = o.size[1] * 0.9, at = { 0, 0, -0.001 } },
         o.back and shape.decal { picture = o.back, size = o.size[1] * 0.9, at = { 0, 0, 0.001 }, rot = { 0, 180, 0 } } }
@@ -53,7 +54,8 @@ items.cheese = maker({}, function()
     return { shape.extrude { depth = 0.075, bevel = 0.005, rot = side, at = { 0, 0.0375, 0 }, color = "#fbd24e",
             outline = { { -0.09, -0.04 }, { 0.08, -0.04 }, { 0.078, 0.01 }, { 0.055, 0.06 } } },
         hole({ 0.04, 0.045, -0.04 }, 0.016, side), hole({ -0.005, 0.022, -0.04 }, 0.011, side),
-        hole({ -0.045, 0.048, -0.04 }, 0.009, side), hole({ 0.045, 0.075, 0.012 }, 0.015), hole({ -0.005, 0.075, -0.014 }, 0.01) }
+        hole({ -0.045, 0.048, -0.04 }, 0.009, side), hole({ 0.045, 0.075, 0.012 }, 0.015),
+            hole({ -0.005, 0.075, -0.014 }, 0.01) }
 end)
 
 return items

@@ -6,7 +6,8 @@ local maker = options.maker
 local lamps = {}
 
 local function shade(o, y, radius, top, height)
-    return { shape.cylinder { radius = radius, top = top, height = height, on = { 0, y, 0 }, bevel = 0.004, color = o.shade,
+    return { shape.cylinder { radius = radius, top = top, height = height, on = { 0, y, 0 }, bevel = 0.004,
+        color = o.shade,
             glow = 0.6 },
         o.light and node { name = "Light", at = { 0, y + height * 0.3, 0 },
             C.PointLight { color = "#ffd9a0", strength = o.light, range = 2.2 } } }
@@ -15,13 +16,15 @@ end
 lamps.table_lamp = maker({ color = palette.teal, shade = "#ffe9b4", light = false }, function(o)
     return { shade(o, 0.28, 0.18, 0.1, 0.22),
         shape.cylinder { radius = 0.01, height = 0.06, on = { 0, 0.24, 0 }, material = palette.brass },
-        shape.lathe { smooth = true, color = o.color, gloss = 0.7, profile = { { 0.07, 0, sharp = true }, { 0.06, 0.018 },
+        shape.lathe { smooth = true, color = o.color, gloss = 0.7,
+            profile = { { 0.07, 0, sharp = true }, { 0.06, 0.018 },
             { 0.035, 0.035 }, { 0.08, 0.12 }, { 0.05, 0.2 }, { 0.018, 0.25 } } } }
 end)
 
 lamps.floor_lamp = maker({ height = 1.65, shade = "#ffe9b4", light = false }, function(o)
     return { shade(o, o.height - 0.3, 0.25, 0.15, 0.3), group { material = palette.brass,
-        shape.lathe { smooth = true, profile = { { 0.16, 0, sharp = true }, { 0.14, 0.025 }, { 0.03, 0.05 }, { 0.014, 0.1 } } },
+        shape.lathe { smooth = true,
+            profile = { { 0.16, 0, sharp = true }, { 0.14, 0.025 }, { 0.03, 0.05 }, { 0.014, 0.1 } } },
         shape.cylinder { radius = 0.014, height = o.height - 0.25, on = { 0, 0, 0 } } } }
 end)
 

@@ -26,11 +26,13 @@ ornaments.wall_clock = maker({ radius = 0.22, color = palette.red, time = { 10, 
     local minute = hand("Minute", r * 0.72, r * 0.045, -0.052, o.time[2] / 60)
     return { hour, minute,
         shape.cylinder { radius = r, height = 0.04, at = { 0, 0, -0.02 }, rot = { 90, 0, 0 }, color = palette.paper },
-        shape.torus { radius = r, thickness = r * 0.2, at = { 0, 0, -0.035 }, rot = { 90, 0, 0 }, color = o.color, gloss = 0.5 },
+        shape.torus { radius = r, thickness = r * 0.2, at = { 0, 0, -0.035 }, rot = { 90, 0, 0 }, color = o.color,
+            gloss = 0.5 },
         shape.sphere { radius = r * 0.055, at = { 0, 0, -0.054 }, material = palette.brass },
         times(12, function(i)
             local at = vec(0, r * 0.73, -0.041):turned { 0, 0, -30 * i }
-            return o.numerals and shape.text { text = tostring(i), height = r * 0.14, bold = true, at = at, color = palette.ink }
+            return o.numerals and shape.text { text = tostring(i), height = r * 0.14, bold = true, at = at,
+                color = palette.ink }
                 or shape.box { size = { r * 0.04, r * 0.15, 0.002 }, bevel = 0, at = at, rot = { 0, 0, -30 * i },
                     color = palette.ink }
         end) }, { hour = hour, minute = minute }
@@ -39,7 +41,8 @@ end)
 -- Upright, with its spine to the front. `size` is { thickness, height, depth }.
 ornaments.book = maker({ size = { 0.05, 0.26, 0.19 }, color = palette.red }, function(o)
     local w, h, d = table.unpack(o.size)
-    return { shape.box { size = { w - 0.01, h - 0.012, d - 0.012 }, at = { 0, h / 2, 0 }, bevel = 0, color = palette.cream },
+    return { shape.box { size = { w - 0.01, h - 0.012, d - 0.012 }, at = { 0, h / 2, 0 }, bevel = 0,
+        color = palette.cream },
         group { color = o.color, detail = 0.4,
             shape.box { size = { w, h, 0.02 }, on = { 0, 0, 0.01 - d / 2 }, bevel = 0.006 },
             options.both(function(side) return {

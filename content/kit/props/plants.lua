@@ -14,7 +14,8 @@ plants.pot = maker({ radius = 0.15, height = 0.24, color = palette.clay }, funct
 end)
 
 local function leaf(length, tint)
-    return shape.ellipsoid { size = { length * 0.5, length, length * 0.05 }, on = { 0, 0, 0 }, taper = 0.55, detail = 0.6,
+    return shape.ellipsoid { size = { length * 0.5, length, length * 0.05 }, on = { 0, 0, 0 }, taper = 0.55,
+        detail = 0.6,
         bend = { 40, along = "y", toward = "z" }, color = tint, gloss = 0.3 }
 end
 
@@ -38,7 +39,8 @@ plants.cactus = maker({ pot = palette.cream }, function(o)
         shape.capsule { radius = 0.033, height = 0.2, on = { 0, 0.06, 0 } },
         options.both(function(side)
             local y = 0.15 + side * 0.015
-            return shape.tube { radius = 0.017, path = { { 0, y, 0 }, { side * 0.055, y + 0.008, 0 }, { side * 0.062, y + 0.06, 0 } } }
+            return shape.tube { radius = 0.017,
+                path = { { 0, y, 0 }, { side * 0.055, y + 0.008, 0 }, { side * 0.062, y + 0.06, 0 } } }
         end) }, shape.sphere { radius = 0.014, at = { 0.008, 0.262, -0.008 }, color = palette.pink } }
 end)
 
@@ -52,7 +54,8 @@ plants.flower = maker({ height = 0.3, color = palette.pink, petals = 6, heart = 
         end) }
     return { bloom, shape.tube { radius = 0.004, color = palette.leaf,
             path = { { 0, 0, 0 }, { 0, o.height * 0.6, 0.008 }, { 0, o.height, -0.005 } } },
-        group { at = { 0, o.height * 0.55, 0.008 }, rot = { 35, 80, 0 }, leaf(0.075, palette.leaf) } }, { bloom = bloom }
+        group { at = { 0, o.height * 0.55, 0.008 }, rot = { 35, 80, 0 }, leaf(0.075, palette.leaf) } },
+            { bloom = bloom }
 end)
 
 plants.vase = maker({ color = palette.blue, flowers = { palette.pink, palette.paper, palette.red } }, function(o)

@@ -4,6 +4,8 @@
 #include <iterator>
 #include <sstream>
 
+#include "tools/playtest/walkthrough/walkthrough.h"
+
 namespace doors {
 namespace {
 
@@ -54,6 +56,8 @@ constexpr Command kCommands[] = {
     {"get KEY", [](Call& call) { call.answer["value"] = call.player.Get(call.arguments[0]); }},
     {"enter ROOM new", [](Call& call) { call.player.Enter(call.Number(0), Player::Entry::New); }},
     {"enter ROOM continue", [](Call& call) { call.player.Enter(call.Number(0), Player::Entry::Continue); }},
+    {"step", [](Call& call) { Walkthrough(call.player).Step(); }},
+    {"solve", [](Call& call) { Walkthrough(call.player).Solve(); }},
     {"skip N",
      [](Call& call) {
          if (!call.player.Skip(call.Number(0))) throw PlayError("this room has no such skip button");

@@ -3,6 +3,7 @@
 
 #include "app/settings_options.h"
 #include "tools/playtest/commands.h"
+#include "tools/playtest/room_commands.h"
 
 using namespace doors;
 
@@ -56,11 +57,13 @@ int main(int argc, char** argv) {
         ->each([&](const std::string& text) { options.time = ParseTime(text); });
     program.add_option("--record", recording, "Write all that was played as a script")->type_name("FILE");
     AddSettingsOptions(program, sources, options.scene);
+    RoomCommands roomCommands(program);
     program.footer("Commands:\n" + DescribeCommands());
     CLI11_PARSE(program, argc, argv);
 
     try {
         options.settings = ReadSettings(sources);
+        if (roomCommands.IsAskedFor()) return roomCommands.Run(options, program.count("--size") > 0) ? 0 : 1;
         Player player(options);
         bool succeeded = PlayScript(player, script);
         if (!recording.empty()) WriteRecording(player, recording);

@@ -1,0 +1,112 @@
+-- A room's items: one model gives the picture in the bar, the pose in the zoom view and the row of sizes.
+local util = require "kit.room.util"
+
+local items = {}
+
+local CELL, FLAT_ZOOM = 80, 420
+-- The room that the zoom view's window has for a model, in metres.
+local ZOOM_WIDTH, ZOOM_DEPTH = 1.0, 1.4
+
+-- The Euler angles that show a model to a fixed camera as a camera at this yaw and pitch would see it.
+local function turned_to_view(o)
+    local function turn(axis)
+        return axis:turned { 0, -(o.yaw or 20), 0 }:turned { -(o.pitch or 20), 0, 0 }:turned { 0, 0, o.roll or 0 }
+    end
+    local right, up, ahead = turn(vec(1, 0, 0)), turn(vec(0, 1, 0)), turn(vec(0, 0, 1))
+    if math.abs(ahead.y) > 0.99999 then
+        return { ahead.y > 0 and -90 or 90, math.deg(math.atan(-right.z, right.x)), 0 }
+    end
+    return { math.deg(math.asin(-ahead.y)), math.deg(math.atan(ahead.x, ahead.z)), math.deg(math.atan(right.y, up.y)) }
+end
+
+local function as_node(model, options)
+    if kind(model) == "node" then
+        return model:clone(util.merged({ at = { 0, 0, 0 }, active = true }, options))
+    end
+    return node(util.merged(options, { kind(model) == "table" and group(model) or model:clone {} }))
+end
+
+function items:item(number, o)
+    check_options(o, "model picture yaw pitch roll zoom size", "an item")
+    if self.items[number] then
+        fail("item %d is described twice", number)
+    end
+    if not (o.model or o.picture) then
+        fail "an item needs a model"
+    end
+    local entry = { picture = o.picture, size = o.size or CELL }
+    self.items[number] = entry
+    if o.model then
+        entry.model = as_node(o.model, { name = o.model.name or "Item" .. number })
+        local rot = o.zoom and o.zoom.rot or turned_to_view(o)
+        local shown = node { entry.model:clone { rot = rot, scale = 1 } }
+        local bounds = shown:bounds()
+        local scale = o.zoom and o.zoom.scale
+            or math.min(ZOOM_WIDTH / math.max(bounds.size.x, bounds.size.y), ZOOM_DEPTH / math.max(bounds.size.z, 1e-6))
+        entry.zoom = { at = vec(o.zoom and o.zoom.at or bounds.center * -scale), rot = vec(rot), scale = scale }
+        entry.picture = entry.picture or picture.of(shown, { size = 256, yaw = 0, pitch = 0, margin = 0.02 })
+    end
+    return number
+end
+
+function items:known_item(number)
+    return self.items[number] and number or fail("room:item has not described item %s", tostring(number))
+end
+
+function items:picture(number)
+    return self.items[self:known_item(number)].picture
+end
+
+-- A node with the item's model, to place in the scene.
+function items:copy(number, options)
+    return self.items[self:known_item(number)].model:clone(options or {})
+end
+
+-- The node shows in the room until the item is taken.
+function items:lying(number, thing)
+    if kind(thing) ~= "node" then
+        fail "what is picked up must be a node, so that it can be hidden; or say `hide = false`"
+    end
+    for _, table_of_things in ipairs(self.pick_ups) do
+        if (table_of_things[number] or thing) == thing then
+            table_of_things[number] = thing
+            return
+        end
+    end
+    -- An item that lies in several places needs a second table.
+    self.pick_ups[#self.pick_ups + 1] = { [number] = thing }
+end
+
+-- Element n + 1 of a list that the game indexes by item number; `false` leaves an element empty.
+local function by_number(entries, value_of)
+    local list = {}
+    for number in pairs(entries) do
+        for i = #list, number do
+            list[i + 1] = value_of(entries[i]) or false
+        end
+    end
+    return list
+end
+
+-- The item controller's two tables, the pose and size rows, and the nodes that hide what has been picked up.
+function items:build_items()
+    local poses, hiders = {}, {}
+    for number, entry in pairs(self.items) do
+        local zoom = entry.zoom
+        poses[#poses + 1] = zoom and { itemno = number, x = zoom.at.x, y = zoom.at.y, z = zoom.at.z, rx = zoom.rot.x,
+            ry = zoom.rot.y, rz = zoom.rot.z, sx = zoom.scale, sy = zoom.scale, sz = zoom.scale }
+    end
+    local sizes = by_number(self.items, function(entry)
+        local size = entry and entry.size or CELL
+        return { sizex = size, sizey = size, zoomsizex = FLAT_ZOOM, zoomsizey = FLAT_ZOOM }
+    end)
+    for i, things in ipairs(self.pick_ups) do
+        hiders[i] = node { name = "GetItemController" .. i, tag = "GetItemController",
+            C.GetItemController { m_GetItemObj = by_number(things, function(thing) return thing end) } }
+    end
+    self.item_controller.m_ItemPrefab = by_number(self.items, function(entry) return entry and entry.model end)
+    self.item_controller.m_ItemImageSprite = by_number(self.items, function(entry) return entry and entry.picture end)
+    return poses, sizes, hiders
+end
+
+return items

@@ -229,8 +229,9 @@ void main() {
     vec2 fromCenter = gl_FragCoord.xy / size * 2.0 - 1.0;
     lit *= 1.0 - vignette * 0.5 * dot(fromCenter, fromCenter);
 #ifdef BLENDED
-    // Glass shows its highlights however clear it is.
-    float alpha = paint.a + (1.0 - paint.a) * min(paint.a * 6.0, 1.0) * min(shine.g, 1.0) * seeThrough;
+    // However clear it is, glass shows its highlights, and thickens toward its outline.
+    float glint = min(shine.g + 0.75 * gloss * rim * rim, 1.0);
+    float alpha = paint.a + (1.0 - paint.a) * min(paint.a * 6.0, 1.0) * glint * seeThrough;
     result = vec4(sqrt(Tone(lit)), 1.0) * alpha;
 #else
     result = vec4(sqrt(Tone(lit)), 1.0);

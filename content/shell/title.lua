@@ -7,10 +7,10 @@ local scenery = require "art.scenery"
 local palette = ui.palette
 
 local ROOMS, COLUMNS = 21, 3
-local PITCH = { x = 200, y = 240 }
+local PITCH = { x = 198, y = 234 }
 local RAIL_Y = 120
 -- The list runs to the foot of the tallest screen, so its end is padded for the shortest.
-local LIST_TOP, LIST_BOTTOM, LIST_PADDING = RAIL_Y - 22, -700, { top = 20, bottom = 240 }
+local LIST_TOP, LIST_BOTTOM, LIST_PADDING = RAIL_Y - 22, -700, { top = 12, bottom = 240 }
 
 -- A card with an arched opening, which lies over a square picture of 156 at its origin.
 local card = ui.art.draw(212, 252, [[

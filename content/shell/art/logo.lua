@@ -47,8 +47,8 @@ return {
     -- Where the sign hangs.
     AT = { 0, 376 },
     english = sign(words("Twenty-One", 250, 119, 48, "Noto Serif", "$coral") .. DOORS),
-    japanese = sign(words("脱出ゲーム", 250, 118, 34, JAPANESE, "$coral")
-        .. words("21の扉", 250, 220, 88, JAPANESE, "$ink")
-        .. '<g transform="translate(88 228) scale(.85)">' .. door(0, 0, "$coral", "#c2523f") .. "</g>"
-        .. '<g transform="translate(414 228) scale(.85)">' .. door(0, 0, "$teal", "#3a8273") .. "</g>"),
+    japanese = sign(words("脱出ゲーム", 250, 126, 36, JAPANESE, "$coral")
+        .. words("21の扉", 250, 217, 74, JAPANESE, "$ink")
+        .. '<g transform="translate(86 222) scale(.76)">' .. door(0, 0, "$coral", "#c2523f") .. "</g>"
+        .. '<g transform="translate(414 222) scale(.76)">' .. door(0, 0, "$teal", "#3a8273") .. "</g>"),
 }

@@ -45,7 +45,7 @@ TEST_F(DrawTest, DrawsOnlyWhatChanged) {
     Ref<Text> label = AddGraphic<Text>({200, 60});
     Ref<Lighting> lighting = Node::Make("Light")->Add<Lighting>();
     EXPECT_TRUE(renderer->DrawIfChanged());
-    int callsWithStage = renderer->Stats().drawCalls;
+    EXPECT_GT(renderer->Stats().shadingDrawCalls, 0);
 
     world.Step(0.1f);
     unseen->GetNode().Turn({0, 10, 0});
@@ -54,7 +54,7 @@ TEST_F(DrawTest, DrawsOnlyWhatChanged) {
 
     label->text = "A";
     EXPECT_TRUE(renderer->DrawIfChanged());
-    EXPECT_LT(renderer->Stats().drawCalls, callsWithStage) << "the room was lit again for a change of the canvas";
+    EXPECT_EQ(renderer->Stats().shadingDrawCalls, 0) << "the room was lit again for a change of the canvas";
 
     const std::function<void()> changes[] = {
         [&] { seen->emission = kGreen; }, [&] { seen->GetNode().Turn({0, 1, 0}); }, [&] { camera->fieldOfView = 50; },

@@ -114,7 +114,8 @@ end
 
 function anim.trigger(o)
     local name = name_of(check_options(o, "from to", "trigger"), "trigger")
-    return piece("triggers", 0, { name = name, from = type(o.from) == "string" and { o.from } or o.from, to = o.to or name })
+    local from = type(o.from) == "string" and { o.from } or o.from
+    return piece("triggers", 0, { name = name, from = from, to = o.to or name })
 end
 
 function anim.animator(o)

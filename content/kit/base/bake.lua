@@ -38,8 +38,9 @@ end
 local function material_of(thing, inherited)
     local o, material = thing.options, {}
     for name, value in next, inherited do
-        material[name] = o[name] == nil and value or o[name] or false
+        material[name] = o[name] or value
     end
+    material.shadow = o.shadow ~= false and material.shadow
     -- A picture shows in its own colours, whatever the things around it are painted.
     material.colors = o.gradient or o.color and { o.color } or o.picture and PLAIN.colors or inherited.colors
     material.axis = o.gradient and o.gradient.axis or inherited.axis

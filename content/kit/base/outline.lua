@@ -57,10 +57,12 @@ end
 local function fitted(given, width)
     local low, high = vec(math.huge, math.huge), vec(-math.huge, -math.huge)
     map_points(given, function(at)
-        low, high = vec(math.min(low.x, at.x), math.min(low.y, at.y)), vec(math.max(high.x, at.x), math.max(high.y, at.y))
+        low = vec(math.min(low.x, at.x), math.min(low.y, at.y))
+        high = vec(math.max(high.x, at.x), math.max(high.y, at.y))
         return at
     end)
-    return map_points(given, function(at) return (at - (low + high) / 2) * (width and width / (high.x - low.x) or 1) end)
+    local scale = width and width / (high.x - low.x) or 1
+    return map_points(given, function(at) return (at - (low + high) / 2) * scale end)
 end
 
 function outline.ellipse(width, height)

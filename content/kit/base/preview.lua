@@ -56,12 +56,14 @@ local function sheet(shots, background)
         parts[#parts + 1] = {
             svg.rect { x = x, y = y + LABEL_HEIGHT, width = cell, height = size.y, fill = background },
             svg.embed(shot[2], x, y + LABEL_HEIGHT),
-            svg.text { x = x + GAP, y = y + 19, font_family = "Noto Sans", font_size = 15, fill = "#fff", svg.escape(shot[1]) },
+            svg.text { x = x + GAP, y = y + 19, font_family = "Noto Sans", font_size = 15, fill = "#fff",
+                svg.escape(shot[1]) },
         }
         x, row_height = x + cell + GAP, math.max(row_height, size.y + LABEL_HEIGHT)
         width = math.max(width, x - GAP)
     end
-    return svg { size = { width, y + row_height }, density = 1, svg.rect { width = "100%", height = "100%", fill = "#333" }, parts }
+    return svg { size = { width, y + row_height }, density = 1,
+        svg.rect { width = "100%", height = "100%", fill = "#333" }, parts }
 end
 
 return function(command_line, result, options)

@@ -129,7 +129,8 @@ end }
 
 FORMS.text = { "text height depth bevel font bold", function(o)
     return { form = "text", text = tostring(o.text or fail("'text' is missing")), height = length(o, "height"),
-        depth = length(o, "depth", 0), bevel = length(o, "bevel", 0), font = o.font or "Noto Sans", bold = o.bold ~= false }
+        depth = length(o, "depth", 0), bevel = length(o, "bevel", 0), font = o.font or "Noto Sans",
+        bold = o.bold ~= false }
 end }
 
 FORMS.decal = { "picture size wrap", function(o)
@@ -173,7 +174,8 @@ end
 
 local shape = {}
 for name, form in pairs(FORMS) do
-    local class = things.class("shape", "shape." .. name, things.COMMON .. " puff taper bend " .. form[1], function(thing)
+    local names = things.COMMON .. " puff taper bend " .. form[1]
+    local class = things.class("shape", "shape." .. name, names, function(thing)
         rawset(thing, "geometry", native.shape(add_deformers(form[2](thing.options), thing.options)))
     end)
     shape[name] = function(options) return things.new(class, options) end

@@ -25,7 +25,8 @@ local function camera(o)
     local at, rot = vec(o.at), vec(o.rot or { 0, 0, 0 })
     if o.look then
         local ahead = (things.is_thing(o.look) and o.look:bounds().center or vec(o.look)) - at
-        rot = vec(math.atan(-ahead.y, math.sqrt(ahead.x ^ 2 + ahead.z ^ 2)), math.atan(ahead.x, ahead.z), 0) * math.deg(1)
+        local level = math.sqrt(ahead.x ^ 2 + ahead.z ^ 2)
+        rot = vec(math.atan(-ahead.y, level), math.atan(ahead.x, ahead.z), 0) * math.deg(1)
     end
     return new_view(at, rot, o.fov or 60, o.near or 0.1)
 end
@@ -53,7 +54,8 @@ local function frame(subject, o)
 end
 
 local function project(view, subject, pose)
-    return native.project { parts = spatial.world_parts(subject, pose), view = { at = view.at, rot = view.rot, fov = view.fov } }
+    return native.project { parts = spatial.world_parts(subject, pose),
+        view = { at = view.at, rot = view.rot, fov = view.fov } }
 end
 
 function methods.project(view, subject, pose)
@@ -77,4 +79,5 @@ function methods.row(view, screen)
 end
 
 errors.public(methods)
-return { frame_parts = frame_parts, fov_for = fov_for, globals = { SAFE_AREA = SAFE_AREA, camera = camera, frame = frame } }
+return { frame_parts = frame_parts, fov_for = fov_for,
+    globals = { SAFE_AREA = SAFE_AREA, camera = camera, frame = frame } }

@@ -50,10 +50,11 @@ Curve Splined(const Curve& curve, float detail) {
         Vec3 leaving = isCorner(i) ? Mirrored(Heading(curve, i + 1), chord) : Heading(curve, i);
         Vec3 arriving = isCorner(i + 1) ? Mirrored(leaving, chord) : Heading(curve, i + 1);
         float length = glm::distance(from, to);
+        float arcReach = 1 / (3 * std::pow(std::cos(AngleBetween(leaving, arriving) / 4), 2.f));
         auto reach = [&](ptrdiff_t knot, ptrdiff_t beyond) {
             // A short span beside a long one must not make the long one bulge.
             float other = glm::distance(curve.At(knot).at, curve.At(beyond).at);
-            return 0.36f * (other > 0 && other < length ? std::sqrt(other * length) : length);
+            return arcReach * (other > 0 && other < length ? std::sqrt(other * length) : length);
         };
         Vec3 a = from + leaving * reach(i, i - 1), b = to - arriving * reach(i + 1, i + 2);
         float turn = AngleBetween(a - from, b - a) + AngleBetween(b - a, to - b);

@@ -24,7 +24,7 @@ local function padlock(name, at)
     return node { name = name, at = at, active = false,
         C.LockImageObj { m_LockSprite = locked, m_UnLockSprite = unlocked },
         C.AudioSource { clip = require("sounds").Padlock },
-        ui.image { picture = locked, at = { 0, 2 } },
+        ui.image { picture = locked, scale = 0.86 },
     }
 end
 
@@ -49,7 +49,8 @@ local function item_bar()
         }
     end
     local right = arrow("Robj", "right", "OnRightArrow", 305)
-    view:add(C.ItemBarView { m_Content = content, m_EmptySlots = slots, m_Background = background, m_RightArrow = right })
+    view:add(C.ItemBarView { m_Content = content, m_EmptySlots = slots, m_Background = background,
+        m_RightArrow = right })
 
     return node { name = "ItemObj", at = { 0, -334 }, background, view,
         node { name = "ArrowObj", active = false, right, arrow("Lobj", "left", "OnLeftArrow", -305) },

@@ -52,12 +52,13 @@ local function stage_list()
         content:add(tile(stage, { x, height / 2 - LIST_PADDING.top - (stage // COLUMNS + 0.5) * PITCH.y }))
     end
     return node { name = "StageList", size = { ui.art.WALL[1], view_height }, at = { 0, LIST_TOP - view_height / 2 },
-        C.Image { color = palette.clear, takesTaps = true }, C.ClipRect {}, C.ScrollView { content = content }, content }
+        C.Image { color = palette.clear, takesTaps = true }, C.ClipRect {},
+        C.ScrollView { content = content }, content }
 end
 
 local invitation = node { name = "SelectTapImage", at = { 197, 69 },
     ui.image { name = "Mouse", picture = scenery.mouse, size = 132, at = { 30, 0 } },
-    ui.plate { name = "Tail", size = 26, radius = 4, rot = 45, color = palette.white, at = { -52, -14 } },
+    ui.plate { name = "Tail", size = 30, radius = 4, rot = 45, color = palette.white, at = { -57, -14 } },
     ui.plate { name = "Bubble", size = { 320, 64 }, radius = 28, color = palette.white, at = { -210, -14 },
         ui.label { text = tr "Choose a door!", font = 28, size = { 290, 56 }, at = { 0, 1 } },
     },

@@ -40,7 +40,7 @@ local UNPLACED = { 2000, 0 }
 function parts.item_cell(class, fields, extra)
     fields = fields or {}
     fields.m_FrameWakuImageOnColor = for_every_stage "#ff6000"
-    fields.m_FrameImageColor = for_every_stage "#e9d3ac"
+    fields.m_FrameImageColor = for_every_stage "#a9cdbf"
     return ui.tap_area { name = "ItemCell", tag = "ItemCell", size = 110, at = UNPLACED, tap = "OnItemButton",
         C[class or "ItemCell"](fields),
         ui.plate { name = "FrameImage", size = 98, radius = 47,

@@ -2,7 +2,8 @@ local ui = require "kit.ui"
 
 local function message(name, icon, text)
     return node { name = name, active = false,
-        ui.plate { size = 116, radius = 56, at = { 0, 140 }, ui.icon { icon = icon, size = 72, color = ui.palette.wood } },
+        ui.plate { size = 116, radius = 56, at = { 0, 140 },
+            ui.icon { icon = icon, size = 72, color = ui.palette.wood } },
         ui.label { text = text, size = { 450, 130 }, font = 30, at = { 0, 5 } },
     }
 end

@@ -2,7 +2,6 @@
 
 #include "engine/canvas/touch.h"
 #include "engine/draw/renderer.h"
-#include "platform/log.h"
 
 namespace doors {
 namespace {
@@ -21,7 +20,7 @@ class MainLoop {
 public:
     MainLoop(Game& game, Window& window) : m_World(game.GetWorld()), m_Renderer(game.GetRenderer()), m_Window(window) {}
 
-    void Run() {
+    int Run() {
         while (!m_Quit) {
             double pause = m_Background ? kBackgroundSeconds : m_Idle ? kIdleFrameSeconds : kFrameSeconds;
             std::vector<WindowEvent> events = m_Window.WaitForEvents(pause - SecondsSinceFrame());
@@ -33,7 +32,7 @@ public:
             m_FrameStart = Clock::now();
             if (!m_Background) PlayFrame(static_cast<float>(seconds));
         }
-        LogInfo("Drew {} of {} frames", m_DrawnFrames, m_World.Frame());
+        return m_DrawnFrames;
     }
 
 private:
@@ -83,6 +82,6 @@ private:
 
 }  // namespace
 
-void RunInWindow(Game& game, Window& window) { MainLoop(game, window).Run(); }
+int RunInWindow(Game& game, Window& window) { return MainLoop(game, window).Run(); }
 
 }  // namespace doors

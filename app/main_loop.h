@@ -6,7 +6,7 @@
 namespace doors {
 
 // Runs the game in the window until the player closes it. It draws only a picture that has changed, and sleeps
-// between frames.
-void RunInWindow(Game& game, Window& window);
+// between frames. Returns how many pictures it drew.
+int RunInWindow(Game& game, Window& window);
 
 }  // namespace doors

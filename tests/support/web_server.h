@@ -93,7 +93,7 @@ private:
                }})",
             m_Port, m_Scheme == Scheme::Https ? "ssl; ssl_certificate cert.pem; ssl_certificate_key key.pem" : "",
             directives);
-        m_Process.emplace(
+        m_Process = std::make_unique<ChildProcess>(
             std::vector<std::string>{"/usr/sbin/nginx", "-p", m_Folder.Path(), "-c", "nginx.conf", "-e", "error.log"});
         return m_Process->WaitUntil([this] { return exists(m_Folder.Path() / "nginx.pid") && Probe(); });
     }
@@ -101,7 +101,7 @@ private:
     TemporaryFolder m_Folder;
     Scheme m_Scheme;
     uint16_t m_Port = 0;
-    std::optional<ChildProcess> m_Process;
+    std::unique_ptr<ChildProcess> m_Process;
 };
 
 }  // namespace doors

@@ -1,0 +1,95 @@
+#include "core/flow/gameplay_controller.h"
+#include "support/road_test.h"
+
+namespace doors {
+namespace {
+
+using namespace road;
+using State = Const::ItemInfo;
+
+class Inventory : public RoadTest {
+protected:
+    void Hold(std::initializer_list<int> items) {
+        for (int item : items) GetAgainItem(item);
+        player->Settle();
+    }
+    Json SavedSlots(int count) const {
+        Json slots;
+        for (int slot = 1; slot <= count; ++slot) slots.push_back(player->Get(fmt::format("Item{}R105", slot)));
+        return slots;
+    }
+    static size_t ModelCount() { return GameplayController::Instance()->ItemHolder()->Children().size(); }
+};
+
+TEST_F(Inventory, AGapStaysUntilTheNextItemComes) {
+    EnterRoad();
+    Hold({kTin, kHoney, kBlade});
+    PutItem(kHoney);
+    EXPECT_EQ(SavedSlots(4), Json({kTin, nullptr, kBlade, nullptr}));
+    Hold({kKey});
+    EXPECT_EQ(SavedSlots(4), Json({kTin, kBlade, kKey, nullptr}));
+    TapCell(1);
+    EXPECT_EQ(SelectedItem(), kBlade);
+}
+
+TEST_F(Inventory, OneItemIsSelectedAndOneZoomedAtATime) {
+    EnterRoad();
+    Hold({kHoney, kBlade});
+    TapCell(0);
+    TapCell(1);
+    EXPECT_EQ(ItemState(kHoney), State::GET_ITEM);
+    TapCell(1);
+    TapCell(0);
+    EXPECT_EQ(player->Get("ItemInfoR105"), "00025" + std::string(25, '0'));
+    EXPECT_FALSE(player->CanTap("RightButton"));
+
+    TapCell(0);
+    EXPECT_EQ(ItemState(kBlade), State::GET_ITEM);
+    EXPECT_EQ(FindAllTagged(tag::kZoomItemBoard).size(), 1u);
+    EXPECT_EQ(ModelCount(), 1u);
+
+    TapCell(1);
+    Taps({"CloseButton"});
+    EXPECT_EQ(player->Get("ItemInfoR105"), "00011" + std::string(25, '0'));
+    EXPECT_TRUE(player->CanTap("RightButton"));
+
+    App::onMoveLock = true;
+    TapCell(0);
+    EXPECT_FALSE(SelectedItem());
+}
+
+TEST_F(Inventory, ATakenItemStaysOutOfTheRoom) {
+    EnterRoad();
+    TakeTin();
+    Resume();
+    Make("GetItemButton", {{"m_ItemNo", kTin}})->Send("OnGetItemButton");
+    EXPECT_EQ(Bar(), Json({kTin}));
+    EXPECT_FALSE(RoomObject("Drawer/Tin")->IsActive());
+}
+
+TEST_F(Inventory, AnItemWithoutAModelZoomsToAnEmptyView) {
+    constexpr int kNoModel = 0;
+    EnterRoad();
+    GetItem(kTin);
+    GetItem(kNoModel);
+    player->Settle();
+    EXPECT_EQ(ModelCount(), 0u);
+    Taps({"ItemButton", "CloseButton"});
+    EXPECT_EQ(Bar(), Json({kTin, kNoModel}));
+}
+
+TEST_F(Inventory, TheArrowsShowOnceTheBarOverflows) {
+    for (auto [size, overflows] : {std::pair{glm::ivec2(540, 960), true}, {{640, 960}, false}}) {
+        options.size = size;
+        EnterRoad();
+        Hold({1, 2, 3, 4, 5});
+        EXPECT_FALSE(player->CanTap("Lobj"));
+        Hold({0});
+        EXPECT_EQ(player->CanTap("Lobj"), overflows);
+        DeleteItem(0);
+        EXPECT_FALSE(player->CanTap("Lobj"));
+    }
+}
+
+}  // namespace
+}  // namespace doors

@@ -1,0 +1,89 @@
+#include "core/flow/gameplay_controller.h"
+#include "core/mechanisms/kaiten_controller.h"
+#include "engine/draw/effects.h"
+#include "support/road_test.h"
+
+namespace doors {
+namespace {
+
+class Mechanisms : public RoadTest {
+protected:
+    void SetUp() override { EnterRoad(); }
+
+    const Json kTwoParts = Json::parse(R"([{"name": "A", "position": [1, 0, 0]}, {"name": "B"}])");
+};
+
+TEST_F(Mechanisms, AHintPageMayPoseWhatOpensAndPutItBack) {
+    struct Case {
+        std::string kind, close;
+        Json fields;
+        std::function<float(NodeRef)> opening;
+    };
+    const Case cases[] = {
+        {"Hikidashi", "CloseHikidashi", {{"Type", 2}, {"m_MovePos", 40}}, [](NodeRef n) { return n->Position().z; }},
+        {"Shoji", "CloseHikidashi",
+         {{"m_Shoji1Obj", "A"}, {"m_Shoji2Obj", "B"}, {"m_OnDoubleShoji", true}, {"m_OpenPos2", {40, 0, 0}}},
+         [](NodeRef n) { return n->Find("B")->Position().x; }},
+        {"Hiraki", "CloseHiraki",
+         {{"m_Hiraki1Obj", "A"}, {"m_OnLocal", true}, {"m_OpenAngle1", {0, 40, 0}}, {"m_LocalCloseAngle1", {0, -40, 0}}},
+         [](NodeRef n) { return SignedAngle(n->Find("A")->Euler().y); }},
+    };
+    for (const auto& [kind, close, fields, opening] : cases) {
+        NodeRef node = Make(kind + "Controller", fields, kTwoParts);
+        const std::pair<std::string, float> script[] = {
+            {"OpenState" + kind, 40}, {"RestoreState" + kind, 0}, {"Open" + kind, 40},        {"Open" + kind, 40},
+            {"CloseState" + kind, 0}, {"RestoreState" + kind, 40}, {close, 0}, {close, 0}};
+        for (const auto& [message, expected] : script) {
+            node->Send(message);
+            player->Settle();
+            EXPECT_NEAR(opening(node), expected, 0.01f) << kind << " after " << message;
+        }
+    }
+}
+
+TEST_F(Mechanisms, ADrawerFollowsItsEventEachTimeItIsShown) {
+    NodeRef drawer = Make("HikidashiController", {{"m_MovePos", 2}, {"m_OnOpenEvent", true}, {"m_EventNo", 20}});
+    SaveEvent(20);
+    EXPECT_EQ(drawer->Position().x, 0);
+    drawer->Hide();
+    drawer->Show();
+    EXPECT_EQ(drawer->Position().x, 2);
+}
+
+TEST_F(Mechanisms, ARotatingPartEndsExactlyOnItsAngle) {
+    Node::Make("Pivot")->SetPosition({1, 0, 0});
+    NodeRef part = Make("KaitenController", {{"m_KaitenGridObj", "../Pivot"}, {"m_KaitenKakudo", 90}, {"m_Sokudo", 2.1}});
+    int completions = 0;
+    part->Get<KaitenController>()->Kaiten({part, [&] { ++completions; }});
+    player->Settle();
+    player->Frames(5);
+    EXPECT_EQ(completions, 1);
+    EXPECT_NEAR(part->Euler().y, 90, 0.01f);
+    EXPECT_LT(glm::distance(part->Position(), Vec3(1, 0, 1)), 1e-4f);
+}
+
+TEST_F(Mechanisms, ClockHandsShowTheDevicesTime) {
+    NodeRef clock = Make("TokeiController", {{"Type", 2}, {"onGyakuKaiten", true}, {"hourObj", "A"}, {"minuteObj", "B"}}, kTwoParts);
+    player->Frames(2);
+    // Ten past ten, anticlockwise.
+    EXPECT_NEAR(clock->Find("A")->Euler().z, 360 - 305, 0.01f);
+    EXPECT_NEAR(clock->Find("B")->Euler().z, 360 - 60, 0.01f);
+}
+
+TEST_F(Mechanisms, ATransitionCoversTheViewBeforeItCallsBackAndThenClears) {
+    Ref<GameplayController> game = GameplayController::Instance();
+    Ref<TransitionEffect> effect = Camera::Main()->Get<TransitionEffect>();
+    float cutoffAtCall = 0;
+    auto uncover = [&] {
+        cutoffAtCall = effect->cutoff;
+        game->EndTransitionNoCallback();
+    };
+    game->StartTransition(kBlack, {game, uncover});
+    EXPECT_TRUE(effect->transitioning);
+    player->Settle();
+    EXPECT_FLOAT_EQ(cutoffAtCall, 2.5f);
+    EXPECT_FALSE(effect->transitioning);
+}
+
+}  // namespace
+}  // namespace doors

@@ -1,0 +1,109 @@
+#include "engine/content/loader.h"
+#include "support/road_test.h"
+
+namespace doors {
+namespace {
+
+using namespace road;
+using Navigation = RoadTest;
+
+Vec3 CameraPosition() { return Camera::Main()->GetNode().Position(); }
+
+TEST_F(Navigation, AGlideLocksTheWayUntilItArrivesAtTheRowOfItsShape) {
+    options.size = {540, 1080};
+    EnterRoad();
+    Vec3 from = CameraPosition();
+    ScreenCameraInfo row = CameraRow(520);
+    player->Tap("ScreenButton520");
+    player->Seconds(0.42f);
+    EXPECT_NEAR(glm::distance(from, CameraPosition()) / glm::distance(from, row.cameraPos), 0.5f, 0.06f);
+    EXPECT_FALSE(player->CanTap("BackButton"));
+    player->TapAndSettle("ScreenButton510");
+
+    EXPECT_EQ(App::nowScreenNo, 520);
+    EXPECT_LT(glm::distance(CameraPosition(), row.cameraPos), 1e-4f);
+    EXPECT_FLOAT_EQ(Camera::Main()->fieldOfView, row.camera12FOV);
+    EXPECT_NE(row.camera12FOV, row.cameraFOV);
+    EXPECT_TRUE(player->CanTap("BackButton"));
+}
+
+TEST_F(Navigation, AGlideThatIsCutShortLeavesTheCameraToTheNextScreen) {
+    EnterRoad();
+    player->Tap("ScreenButton520");
+    player->Seconds(0.3f);
+    GoToScreen(200);
+    player->Settle();
+    EXPECT_EQ(CameraPosition(), CameraRow(200).cameraPos);
+}
+
+TEST_F(Navigation, BackReturnsOnceToWhereAScreenWasEnteredFrom) {
+    EnterRoad();
+    Taps({"ScreenButton520", "ScreenButton510", "BackButton"});
+    EXPECT_EQ(ShownScreen(), "Screen520");
+    Taps({"BackButton", "ScreenButton510", "BackButton"});
+    EXPECT_EQ(ShownScreen(), "Screen100");
+}
+
+TEST_F(Navigation, AScreenRedirectsByItsEvents) {
+    struct Case {
+        const char* fields;
+        int endsOn;
+    };
+    const Case cases[] = {
+        {R"({"m_OnSwitchScreen": true, "m_OnSwitchEventNo": [20, 21], "m_OnSwitchScreenNo": 200})", 100},
+        {R"({"m_OnSwitchScreen": true, "m_OnSwitchEventNo": [20, 22], "m_OnSwitchScreenNo": 200,
+             "m_OnSaveEvent2": true, "m_SaveEventNo2": 22})", 200},
+        {R"({"m_OnSwitchScreenBeforeEvent": true, "m_OnSwitchBeforeEventNo": [20, 21],
+             "m_OnSwitchBeforeEventScreenNo": 200})", 100},
+        {R"({"m_OnSwitchScreenBeforeEvent": true, "m_OnSwitchBeforeEventScreenNo": 200})", 200},
+        {R"({"m_OnMoveEndChangeScreen": true, "m_OnMoveEndChangeScreenNo": 200, "m_OnMoveEndChangeDelay": 1})", 200},
+    };
+    EnterRoad();
+    SaveEvent(20);
+    for (const auto& [fields, endsOn] : cases) {
+        GoToScreen(100);
+        player->Settle();
+        Make("ScreenController", Json::parse(fields));
+        player->Settle();
+        EXPECT_EQ(App::nowScreenNo, endsOn) << fields;
+        // None of these screens has a way out of its own.
+        EXPECT_EQ(App::onMoveLock, endsOn == 100) << fields;
+    }
+}
+
+TEST_F(Navigation, AMissingScreenGivesBackTheOneOnShow) {
+    EnterRoad();
+    Taps({"ScreenButton520", "ScreenButton510"});
+    StartCinema();
+    GoToScreen(777);
+    player->Settle();
+    EXPECT_THAT(TakeFaults(), testing::ElementsAre(testing::HasSubstr("Screen777")));
+
+    EXPECT_EQ(App::nowScreenNo, 510);
+    Taps({"BackButton"});
+    EXPECT_EQ(ShownScreen(), "Screen520");
+}
+
+TEST_F(Navigation, AMissingFirstScreenLeadsToTheTitleAndTheErrorBoard) {
+    options.settings.content.templateSuffix = ".missing";
+    EXPECT_THROW(EnterRoad(), PlayError);
+    EXPECT_THAT(TakeFaults(), testing::ElementsAre(testing::HasSubstr("Screen100")));
+
+    EXPECT_FALSE(TryFindTagged(tag::kRoomController));
+    Taps({"ErrorLoadSceneBoard/CloseButton"});
+    EXPECT_TRUE(player->CanTap("Room105Button"));
+}
+
+TEST_F(Navigation, AScreenThatLoadsAfterTheRoomWasLeftIsReleasedUnused) {
+    Launch();
+    int held = Content().HeldHandles();
+    player->Enter(kRoad);
+    GoToScreen(510);
+    SendToUI("DispTitleFromMenu");
+    player->Settle();
+    EXPECT_TRUE(FindTagged(tag::kPanelWall)->Find("PanelWallCanvas")->Children().empty());
+    EXPECT_EQ(Content().HeldHandles(), held);
+}
+
+}  // namespace
+}  // namespace doors

@@ -13,7 +13,9 @@ protected:
     // Each leg starts on the first screen, as a continued game does, and ends there.
     std::vector<std::function<void()>> Legs() {
         return {
-            [this] { Taps({"ScreenButton510", "BackButton"}); },
+            [this] {
+                Taps({"ScreenButton510", "BackButton"});
+            },
             [this] {
                 TakeTin();
                 Taps({"CloseButton", "BackButton", "BackButton"});
@@ -23,7 +25,9 @@ protected:
                 TapCell(0);
                 Taps({"ItemButton", "CloseButton"});
             },
-            [this] { Taps({"ScreenButton530", "GetItemButton3", "CloseButton", "BackButton"}); },
+            [this] {
+                Taps({"ScreenButton530", "GetItemButton3", "CloseButton", "BackButton"});
+            },
             [this] {
                 Taps({"RightButton", "ScreenButton540"});
                 TapCell(1);
@@ -86,9 +90,11 @@ TEST_F(MainRoad, EveryCommitHoldsWholeTaps) {
 
     ASSERT_GT(commits.size(), Legs().size());
     for (SettingsStore::Values& saved : commits) {
-        auto events = std::get<std::string>(saved["EventInfoR105"]), items = std::get<std::string>(saved["ItemInfoR105"]);
+        auto events = std::get<std::string>(saved["EventInfoR105"]),
+             items = std::get<std::string>(saved["ItemInfoR105"]);
         SCOPED_TRACE(events.substr(0, 9) + " " + items.substr(0, 6));
-        for (auto [event, item] : {std::pair{kTinTaken, kTin}, {kTinOpened, kBow}, {kBladeTaken, kBlade}, {kKeyMade, kKey}}) {
+        for (auto [event, item] :
+             {std::pair{kTinTaken, kTin}, {kTinOpened, kBow}, {kBladeTaken, kBlade}, {kKeyMade, kKey}}) {
             EXPECT_EQ(events[event] == '1', items[item] != '0');
             bool inSlot = std::ranges::any_of(saved, [item](const auto& entry) {
                 return entry.first.starts_with("Item") && entry.second == SettingsStore::Value(int{item});

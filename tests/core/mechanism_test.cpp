@@ -21,18 +21,23 @@ TEST_F(Mechanisms, AHintPageMayPoseWhatOpensAndPutItBack) {
     };
     const Case cases[] = {
         {"Hikidashi", "CloseHikidashi", {{"Type", 2}, {"m_MovePos", 40}}, [](NodeRef n) { return n->Position().z; }},
-        {"Shoji", "CloseHikidashi",
+        {"Shoji",
+         "CloseHikidashi",
          {{"m_Shoji1Obj", "A"}, {"m_Shoji2Obj", "B"}, {"m_OnDoubleShoji", true}, {"m_OpenPos2", {40, 0, 0}}},
          [](NodeRef n) { return n->Find("B")->Position().x; }},
-        {"Hiraki", "CloseHiraki",
-         {{"m_Hiraki1Obj", "A"}, {"m_OnLocal", true}, {"m_OpenAngle1", {0, 40, 0}}, {"m_LocalCloseAngle1", {0, -40, 0}}},
+        {"Hiraki",
+         "CloseHiraki",
+         {{"m_Hiraki1Obj", "A"},
+          {"m_OnLocal", true},
+          {"m_OpenAngle1", {0, 40, 0}},
+          {"m_LocalCloseAngle1", {0, -40, 0}}},
          [](NodeRef n) { return SignedAngle(n->Find("A")->Euler().y); }},
     };
     for (const auto& [kind, close, fields, opening] : cases) {
         NodeRef node = Make(kind + "Controller", fields, kTwoParts);
         const std::pair<std::string, float> script[] = {
-            {"OpenState" + kind, 40}, {"RestoreState" + kind, 0}, {"Open" + kind, 40},        {"Open" + kind, 40},
-            {"CloseState" + kind, 0}, {"RestoreState" + kind, 40}, {close, 0}, {close, 0}};
+            {"OpenState" + kind, 40}, {"RestoreState" + kind, 0},  {"Open" + kind, 40}, {"Open" + kind, 40},
+            {"CloseState" + kind, 0}, {"RestoreState" + kind, 40}, {close, 0},          {close, 0}};
         for (const auto& [message, expected] : script) {
             node->Send(message);
             player->Settle();
@@ -52,7 +57,8 @@ TEST_F(Mechanisms, ADrawerFollowsItsEventEachTimeItIsShown) {
 
 TEST_F(Mechanisms, ARotatingPartEndsExactlyOnItsAngle) {
     Node::Make("Pivot")->SetPosition({1, 0, 0});
-    NodeRef part = Make("KaitenController", {{"m_KaitenGridObj", "../Pivot"}, {"m_KaitenKakudo", 90}, {"m_Sokudo", 2.1}});
+    NodeRef part =
+        Make("KaitenController", {{"m_KaitenGridObj", "../Pivot"}, {"m_KaitenKakudo", 90}, {"m_Sokudo", 2.1}});
     int completions = 0;
     part->Get<KaitenController>()->Kaiten({part, [&] { ++completions; }});
     player->Settle();
@@ -63,7 +69,8 @@ TEST_F(Mechanisms, ARotatingPartEndsExactlyOnItsAngle) {
 }
 
 TEST_F(Mechanisms, ClockHandsShowTheDevicesTime) {
-    NodeRef clock = Make("TokeiController", {{"Type", 2}, {"onGyakuKaiten", true}, {"hourObj", "A"}, {"minuteObj", "B"}}, kTwoParts);
+    NodeRef clock = Make("TokeiController",
+                         {{"Type", 2}, {"onGyakuKaiten", true}, {"hourObj", "A"}, {"minuteObj", "B"}}, kTwoParts);
     player->Frames(2);
     // Ten past ten, anticlockwise.
     EXPECT_NEAR(clock->Find("A")->Euler().z, 360 - 305, 0.01f);

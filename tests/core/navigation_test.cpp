@@ -52,9 +52,11 @@ TEST_F(Navigation, AScreenRedirectsByItsEvents) {
     const Case cases[] = {
         {R"({"m_OnSwitchScreen": true, "m_OnSwitchEventNo": [20, 21], "m_OnSwitchScreenNo": 200})", 100},
         {R"({"m_OnSwitchScreen": true, "m_OnSwitchEventNo": [20, 22], "m_OnSwitchScreenNo": 200,
-             "m_OnSaveEvent2": true, "m_SaveEventNo2": 22})", 200},
+             "m_OnSaveEvent2": true, "m_SaveEventNo2": 22})",
+         200},
         {R"({"m_OnSwitchScreenBeforeEvent": true, "m_OnSwitchBeforeEventNo": [20, 21],
-             "m_OnSwitchBeforeEventScreenNo": 200})", 100},
+             "m_OnSwitchBeforeEventScreenNo": 200})",
+         100},
         {R"({"m_OnSwitchScreenBeforeEvent": true, "m_OnSwitchBeforeEventScreenNo": 200})", 200},
         {R"({"m_OnMoveEndChangeScreen": true, "m_OnMoveEndChangeScreenNo": 200, "m_OnMoveEndChangeDelay": 1})", 200},
     };

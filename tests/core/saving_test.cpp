@@ -9,8 +9,15 @@ using Saving = RoadTest;
 
 TEST_F(Saving, DamagedSettingsTakeTheirDefaultsAndTheRestIsKept) {
     options.language = "ko-KR";
-    options.saved = {{"StageStatus", "2x17" "9" + std::string(60, '2')}, {"Language", 77}, {"SoundOn", "off"},
-                     {"MusicVolume", 8.5f}, {"EffectVolume", 0.25f}, {"VersionNo", 999}};
+    options.saved = {{"StageStatus",
+                      "2x17"
+                      "9" +
+                          std::string(60, '2')},
+                     {"Language", 77},
+                     {"SoundOn", "off"},
+                     {"MusicVolume", 8.5f},
+                     {"EffectVolume", 0.25f},
+                     {"VersionNo", 999}};
     Launch();
     EXPECT_EQ(ToDigits(App::stageStatus), "20109" + std::string(25, '2'));
     EXPECT_EQ(player->GetWorld().language, "ko");
@@ -22,7 +29,8 @@ TEST_F(Saving, DamagedSettingsTakeTheirDefaultsAndTheRestIsKept) {
 
 TEST_F(Saving, DamagedProgressTakesItsDefaultsAndHeldItemsGetSlots) {
     options.saved = {{"EventInfoR105", "01?71"}, {"ItemInfoR105", "071252" + std::string(40, '0') + "1"},
-                     {"Item1R105", -3}, {"Item2R105", int{kBlade}}, {"Item3R105", 30}, {"Item4R105", "5"},
+                     {"Item1R105", -3},          {"Item2R105", int{kBlade}},
+                     {"Item3R105", 30},          {"Item4R105", "5"},
                      {"HintInfoR105", 4}};
     ContinueRoad();
     EXPECT_EQ(Events(), Json({1, 4}));

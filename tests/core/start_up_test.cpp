@@ -12,15 +12,17 @@ TEST_F(StartUp, EachScreenShapeSetsItsFlagAndFitsTheView) {
         std::string flags;
         Vec2 view;
     };
-    const Case cases[] = {{{1536, 2048}, "10000", {1, 1}}, {{1640, 2360}, "01000", {1, 1}},
-                          {{1280, 1920}, "00100", {1, 1}}, {{1080, 2340}, "00010", {1, 1}},
-                          {{1080, 2160}, "00001", {1, 1}}, {{1080, 1920}, "00000", {1, 1}},
+    const Case cases[] = {{{1536, 2048}, "10000", {1, 1}},    {{1640, 2360}, "01000", {1, 1}},
+                          {{1280, 1920}, "00100", {1, 1}},    {{1080, 2340}, "00010", {1, 1}},
+                          {{1080, 2160}, "00001", {1, 1}},    {{1080, 1920}, "00000", {1, 1}},
                           {{1080, 2400}, "00000", {1, 0.8f}}, {{2048, 1536}, "10000", {0.5625f, 1}}};
     for (const auto& [size, flags, view] : cases) {
         SCOPED_TRACE(fmt::format("{} x {}", size.x, size.y));
         options.size = size;
         Launch();
-        EXPECT_EQ(ToDigits(std::array{App::onAspect34, App::onAspect4159, App::onAspect23, App::onAspect919, App::onAspect12}), flags);
+        EXPECT_EQ(ToDigits(std::array{App::onAspect34, App::onAspect4159, App::onAspect23, App::onAspect919,
+                                      App::onAspect12}),
+                  flags);
         Rect viewport = Camera::Main()->viewport;
         EXPECT_LT(glm::distance(viewport.size, view), 1e-4f);
         EXPECT_LT(glm::distance(viewport.Center(), Vec2(0.5f)), 1e-4f);
@@ -28,7 +30,8 @@ TEST_F(StartUp, EachScreenShapeSetsItsFlagAndFitsTheView) {
 }
 
 TEST_F(StartUp, TheLanguageFollowsTheDeviceUntilOneIsChosen) {
-    for (auto [device, code] : {std::pair{"ja-JP", "ja"}, {"zh", "zh-CN"}, {"zh-HK", "zh-TW"}, {"pt-BR", "pt"}, {"fi", "en"}}) {
+    for (auto [device, code] :
+         {std::pair{"ja-JP", "ja"}, {"zh", "zh-CN"}, {"zh-HK", "zh-TW"}, {"pt-BR", "pt"}, {"fi", "en"}}) {
         options.language = device;
         EXPECT_EQ(Launch().GetWorld().language, code);
         EXPECT_EQ(player->Get("Language"), nullptr);

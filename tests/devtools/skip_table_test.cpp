@@ -20,7 +20,8 @@ protected:
     static Slots SavedSlots() {
         Slots slots;
         for (int slot = 0; slot < kSlotCount; ++slot)
-            if (std::string key = GetPlayerPrefsKey().GetItemKey(slot); Store().Has(key)) slots[slot + 1] = Store().GetInt(key);
+            if (std::string key = GetPlayerPrefsKey().GetItemKey(slot); Store().Has(key))
+                slots[slot + 1] = Store().GetInt(key);
         return slots;
     }
 
@@ -49,8 +50,8 @@ TEST_F(SkipTables, LeaveGapsInTheBarUntilTheNextItem) {
         int room, button;
         Slots slots;
     };
-    const Case cases[] = {{102, 17, {{6, 0}}},           {111, 5, {{1, 1}, {4, 4}}},
-                          {116, 21, {{6, 17}}},          {117, 4, {{1, 1}, {2, 7}, {3, 10}, {4, 14}, {5, 16}}},
+    const Case cases[] = {{102, 17, {{6, 0}}},          {111, 5, {{1, 1}, {4, 4}}},
+                          {116, 21, {{6, 17}}},         {117, 4, {{1, 1}, {2, 7}, {3, 10}, {4, 14}, {5, 16}}},
                           {119, 18, {{1, 5}, {2, 14}}}, {121, 24, {}}};
     for (const auto& [room, button, slots] : cases) {
         Replay(room, button);

@@ -41,7 +41,9 @@ protected:
 
     Json Bar() const { return player->State()["items"]; }
     Json Events() const { return player->State()["events"]; }
-    static std::string ShownScreen() { return FindTagged(tag::kPanelWall)->Find("PanelWallCanvas")->Children().at(0)->Name(); }
+    static std::string ShownScreen() {
+        return FindTagged(tag::kPanelWall)->Find("PanelWallCanvas")->Children().at(0)->Name();
+    }
 
     // Instantiates a node with an image that takes taps and one more component, as content would.
     static NodeRef Make(const std::string& className, const Json& fields, const Json& children = Json::array()) {

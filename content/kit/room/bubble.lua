@@ -12,9 +12,13 @@ local dot = ui.art.draw(40, 40, [[<circle cx="20" cy="20" r="17" ]] .. SKIN .. "
 -- `area` is the tap area over the character. Without `at`, the bubble floats above it, toward the screen's middle.
 return function(area, picture, at)
     local middle, head = vec(area.at[1], area.at[2], 0), vec(0, area.size[2] / 2, 0)
-    at = at and vec(at[1], at[2], 0)
-        or vec(middle.x + (middle.x > 0 and -110 or 110), math.min(middle.y + head.y + 150, SAFE_AREA.top - HEIGHT / 2), 0)
-    at = at - middle
+    if not at then
+        local wanted, highest = middle.y + head.y + 150, SAFE_AREA.top - HEIGHT / 2
+        -- Where there is no room above, it moves aside.
+        local aside = math.min(110 + math.max(wanted - highest, 0), SAFE_AREA.right - WIDTH / 2)
+        at = { middle.x + (middle.x > 20 and -aside or aside), math.min(wanted, highest) }
+    end
+    at = vec(at[1], at[2], 0) - middle
     local way = (at - head):length()
     local function toward_bubble(share)
         return head:lerp(at, share * math.max(way - HEIGHT / 2, 0) / way)

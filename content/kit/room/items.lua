@@ -77,6 +77,17 @@ function items:lying(number, thing)
     self.pick_ups[#self.pick_ups + 1] = { [number] = thing }
 end
 
+-- The pose of the room once nothing is left to pick up.
+function items:all_taken()
+    local pose = {}
+    for _, things in ipairs(self.pick_ups) do
+        for _, thing in pairs(things) do
+            pose[thing] = { active = false }
+        end
+    end
+    return pose
+end
+
 -- Element n + 1 of a list that the game indexes by item number; `false` leaves an element empty.
 local function by_number(entries, value_of)
     local list = {}

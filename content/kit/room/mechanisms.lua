@@ -51,18 +51,20 @@ local function handle(room, thing, o, class, fields, traits)
     return self
 end
 
+-- The kit's furniture knows how far its own parts open.
+local USUAL = { move = "pulled", turn = "opened" }
+
 local function opened_by(change, thing, o)
-    local pose = { [thing] = { [change] = o[change] or fail("this part needs `%s`", change) } }
-    local second = o.second and (o.second.node or o.second[1])
-    local amount = o.second and (o.second[change] or o.second[2])
-    if second then
-        pose[second] = { [change] = amount }
+    local pose, second = {}, util.list(o.second)
+    pose[thing] = { [change] = o[change] or thing[USUAL[change]] or fail("this part needs `%s`", change) }
+    if second[1] then
+        pose[second[1]] = { [change] = second[2] or second[1][USUAL[change]] or fail "the second part lacks its way" }
     end
-    return pose, second, amount
+    return pose, second[1]
 end
 
 function mechanisms:drawer(thing, o)
-    check_options(o, "move time open_once sound class fields", "a drawer")
+    o = check_options(o or {}, "move time open_once sound class fields", "a drawer")
     local opened = opened_by("move", thing, o)
     return handle(self, thing, o, "HikidashiController",
         { Type = 3, m_MoveXYZPos = open_position(thing, opened), m_CloseTime = o.time },
@@ -70,7 +72,7 @@ function mechanisms:drawer(thing, o)
 end
 
 function mechanisms:slider(thing, o)
-    check_options(o, "move time open_once second class fields", "a sliding door")
+    o = check_options(o or {}, "move time open_once second class fields", "a sliding door")
     local opened, second = opened_by("move", thing, o)
     local fields = { m_Shoji1Obj = thing, m_OpenPos1 = open_position(thing, opened), m_CloseTime = o.time }
     util.switch(fields, "m_OnDoubleShoji", "m_Shoji2Obj", second, "m_OpenPos2", second and open_position(second, opened))
@@ -81,8 +83,8 @@ end
 -- One open angle serves both the swing and the snap of a door. The two agree for a leaf that is not turned in its
 -- parent (which swings about its own axes), and for one whose parent is not turned (which swings in the world).
 function mechanisms:door(thing, o)
-    check_options(o, "turn time open_once sound second class fields", "a door")
-    local opened, second, second_turn = opened_by("turn", thing, o)
+    o = check_options(o or {}, "turn time open_once sound second class fields", "a door")
+    local opened, second = opened_by("turn", thing, o)
     local place, leaves = here(), { thing, second }
     local function is_local()
         local own, world = true, true
@@ -98,7 +100,7 @@ function mechanisms:door(thing, o)
 
     local fields = { m_OnLocal = is_local, m_OnDoubleHiraki = second ~= nil }
     for i, leaf in ipairs(leaves) do
-        local turn = vec(i == 1 and o.turn or second_turn)
+        local turn = vec(opened[leaf].turn)
         fields["m_Hiraki" .. i .. "Obj"] = leaf
         fields["m_LocalCloseAngle" .. i] = turn * -1
         fields["m_OpenAngle" .. i] = function() return is_local() and turn or leaf:rotation(opened) end
@@ -108,7 +110,7 @@ function mechanisms:door(thing, o)
 end
 
 function mechanisms:exit(thing, o)
-    check_options(o, "turn time class fields", "the exit")
+    o = check_options(o or {}, "turn time class fields", "the exit")
     local opened = opened_by("turn", thing, o)
     return handle(self, thing, o, "LastDoor", { m_OpenAngle = function() return thing:rotation(opened) end },
         { opened = opened, open = "OpenTobira" })

@@ -11,6 +11,7 @@ Room.__index = Room
 local TEMPLATE_FOLDER, TEMPLATE_SUFFIX = "Rooms/", ".template"
 local FIRST_SCREEN, FIRST_SPARE_ROW = 100, 2000
 local TILE_SIZE, ENDING_SIZE, VIEW_WIDTH = 384, 1400, 640
+local PORTRAIT_FRAMING = { fov = 65, safe = { left = -300, right = 300, bottom = -280, top = 300 } }
 
 function Room.new(o)
     local self = setmetatable({ number = o.number, options = o, place = here(), items = {}, pick_ups = {}, rows = {},
@@ -100,11 +101,11 @@ function Room:camera(view, number, pose)
     return number
 end
 
-local function resolve(room, view, pose)
+local function resolve(room, view, pose, defaults)
     if type(view) == "number" then
         return room:view(view)
     end
-    return kind(view) == "table" and view.frame_under and view.frame_under(pose) or view
+    return kind(view) == "table" and view.frame_under and view.frame_under(pose, defaults) or view
 end
 
 function Room:view(number)
@@ -124,10 +125,10 @@ function Room:screen(number, o)
 end
 
 -- A square picture, `widths` times as wide as the view.
-local function portrait(room, o, size, widths)
+local function portrait(room, o, size, widths, usual_pose)
     o = o or {}
-    local pose = util.pose(o.pose)
-    local view = resolve(room, o.view or FIRST_SCREEN, pose)
+    local pose = util.pose(usual_pose, o.pose)
+    local view = resolve(room, o.view or FIRST_SCREEN, pose, PORTRAIT_FRAMING)
     view = camera { at = view.at, rot = view.rot, near = view.near,
         fov = 2 * math.deg(math.atan(math.tan(math.rad(view.fov / 2)) * widths)) }
     return o.picture or picture.scene(room.root, view, { size = { size, size }, pose = pose })
@@ -152,7 +153,7 @@ function Room:finish()
     end
 
     local tile = portrait(self, self.pictures.tile, TILE_SIZE, 1)
-    local ending = portrait(self, self.pictures.ending, ENDING_SIZE, ENDING_SIZE / VIEW_WIDTH)
+    local ending = portrait(self, self.pictures.ending, ENDING_SIZE, ENDING_SIZE / VIEW_WIDTH, self:all_taken())
     local rows = {}
     for number in pairs(self.rows) do
         rows[#rows + 1] = self:view(number):row(number)

@@ -52,7 +52,7 @@ end
 function sight.facing(things, o)
     things, o = things_of(things), o or {}
     return {
-        frame_under = function(pose)
+        frame_under = function(pose, defaults)
             pose = showing(things, util.pose(pose, o.pose))
             local framed = {}
             for _, thing in ipairs(things) do
@@ -60,7 +60,7 @@ function sight.facing(things, o)
                     framed[#framed + 1] = part
                 end
             end
-            return frame(framed, util.merged(o, { pose = pose }))
+            return frame(framed, util.merged(defaults, o, { pose = pose }))
         end,
     }
 end

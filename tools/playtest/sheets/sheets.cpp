@@ -4,13 +4,14 @@
 #include "core/inventory/zoom_board.h"
 #include "tools/playtest/check/room_check.h"
 #include "tools/playtest/sheets/contact_sheet.h"
+#include "tools/playtest/walkthrough/conditions.h"
 #include "tools/playtest/walkthrough/help_reader.h"
 
 namespace doors {
 namespace {
 
 // A cut-scene is shot this long after it began.
-constexpr int kFramesIntoCutScene = 70;
+constexpr int kFramesIntoCutScene = 55;
 
 template <class T>
 bool Takes(const std::set<T>& wanted, const T& value) {
@@ -37,6 +38,9 @@ public:
 
     void Play() {
         m_Player.onFrame = [this] { WatchCutScene(); };
+        m_Walkthrough.beforeTap = [this](const TapTarget& target) {
+            m_TouchedRoom = m_TouchedRoom || IsBelow(*target.node, ScreenLayer());
+        };
         m_Walkthrough.afterTap = [this] {
             if (!m_Seen.contains(App::nowScreenNo) && !ZoomedItem() && !m_Walkthrough.IsCleared()) Add("");
         };
@@ -44,10 +48,12 @@ public:
             m_Event = m_Walkthrough.NextEvent().value_or(0);
             if (Takes(m_Options.steps, m_Event)) Explore();
             m_Event = m_Walkthrough.NextEvent().value_or(0);
+            m_TouchedRoom = false;
             m_Walkthrough.Step();
             if (m_Walkthrough.IsCleared()) break;
             m_Walkthrough.CloseBoards();
-            if (m_Last != std::pair(App::nowScreenNo, App::eventInfo)) Add(fmt::format(", after step {}", m_Event));
+            if (m_TouchedRoom && m_Last != std::pair(App::nowScreenNo, App::eventInfo))
+                Add(fmt::format(", after step {}", m_Event));
         }
         std::vector<int> unseen;
         for (int screen : m_Walkthrough.Screens())
@@ -68,8 +74,7 @@ private:
 
     void WatchCutScene() {
         m_FramesHere = std::exchange(m_Screen, App::nowScreenNo) == App::nowScreenNo ? m_FramesHere + 1 : 0;
-        if (m_FramesHere == kFramesIntoCutScene && App::onMoveLock && !m_Seen.contains(m_Screen) &&
-            !m_Player.CanTap("MenuButton"))
+        if (m_FramesHere == kFramesIntoCutScene && !m_Seen.contains(m_Screen) && m_Walkthrough.IsPassage(m_Screen))
             Add(", in passing");
     }
 
@@ -87,6 +92,8 @@ private:
     std::set<int> m_Seen;
     std::pair<int, Flags> m_Last{};
     int m_Event = -1, m_Screen = 0, m_FramesHere = 0;
+    // A step that is played in the zoom view alone leaves nothing new to see.
+    bool m_TouchedRoom = false;
 };
 
 void ShootScreens(RoomCheck& run, const SheetOptions& options, ContactSheets& sheets) {

@@ -72,7 +72,7 @@ const Data* Walkthrough::FindWay(const std::vector<int>& goals, const std::map<c
 
 bool Walkthrough::CanVisit(int screen) const {
     return screen == App::nowScreenNo ||
-           (!ExitsOf(screen).empty() && Arrivals(screen).back() == screen && FindWay({screen}, {}));
+           (!IsPassage(screen) && Arrivals(screen).back() == screen && FindWay({screen}, {}));
 }
 
 void Walkthrough::GoWhereHelpIsOffered() {

@@ -26,6 +26,8 @@ public:
     void Go(const std::vector<int>& screens);
     // Whether there is a way, as things stand, to a screen that the player can rest on and leave again.
     bool CanVisit(int screen) const;
+    // Whether the player has no way off the screen, which therefore leads on by itself.
+    bool IsPassage(int screen) const { return ExitsOf(screen).empty(); }
     // Closes any board, and leaves a screen that hides the hint button.
     void GoWhereHelpIsOffered();
     void CloseBoards();

@@ -1,0 +1,61 @@
+// The room language, where it is not proved by playing the fixtures: its reports of mistakes, and its tap areas.
+#include <gmock/gmock.h>
+
+#include "platform/device.h"
+#include "support/child_process.h"
+
+namespace doors {
+namespace {
+
+// Cooks a room whose file has `code` on its third line, and gives what the cook complained of.
+std::string CookRoom(const std::string& code) {
+    TemporaryFolder folder;
+    auto write = [&](const char* name, const std::string& text) { std::ofstream(folder.Path() / name) << text; };
+    write("names.h",
+          "enum Event { kEventDoorOpen = 4,  // Comment, with a comma\n kTVSeen };\nenum Item { kKey2 = 0 };");
+    write("package.lua", "require('kit.room').cook { number = 120, names = 'names.h', files = { 'own' } }");
+    write(
+        "own.lua",
+        "local _ENV = require 'kit.room.words'\n"
+        "local function cube(x, size) return room:add(node { name = 'Cube', at = { x, 0, 3 }, "
+        "shape.box { size = { size, size, size } } }) end local a, view = cube(0, 0.1), camera { at = { 0, 0, 0 } }\n" +
+            code +
+            "\nroom:tile { picture = svg { size = { 2, 2 } } } room:ending { picture = svg { size = { 2, 2 } } }");
+    ChildProcess cook({ProgramFolder() / "cook", "package", folder.Path(), folder.Path() / "out"});
+    return cook.Wait() == 0 ? "" : cook.Errors();
+}
+
+TEST(RoomLanguage, ReportsMistakesAtTheAuthorsLine) {
+    const std::pair<const char*, const char*> mistakes[] = {
+        {"room:screen(100, { view = view, sees = event.door_opn })", "the nearest is 'door_open'"},
+        {"room:screen(100, { view = view, spot.go(a, 100, { afer = 1 }) })", "the nearest is 'after'"},
+        {"room:screen(100, { view = view, spot.go(a, 510) })", "there is no screen 510"},
+        {"room:screen(100, { view = view, on_arrive = 'InitRom' })", "the nearest is 'InitRoom'"},
+        {"room:screen(100, { view = view, on_back = send('InitRoom', { after = 1 }) })",
+         "no room here for the delayed"},
+        {"room:screen(100, { view = view, spot.take(a, item.key2) })", "has not described item 0"},
+        {"room:screen(100, { view = view, spot.go(cube(1, 0.1), 100) })", "does not lead to this node alone"},
+        {"room:screen(100, { view = camera { at = { 9, 0, 0 } }, spot.go(a, 100) })", "is off the screen"},
+        {"room:screen(100, { view = view }) room:step(event.tv_seen)", "nothing on a screen sets event 5"},
+    };
+    for (auto [code, message] : mistakes)
+        EXPECT_THAT(CookRoom(code), testing::AllOf(testing::HasSubstr("own.lua:3: "), testing::HasSubstr(message)));
+}
+
+TEST(RoomLanguage, TapAreasFitAFingerShareSpaceAndStackBySize) {
+    EXPECT_EQ(CookRoom(R"(
+        local function over(name, x, size) return spot.go(cube(x, size):set { name = name }, 100, { name = name }) end
+        room:screen(100, { view = view, over("Alone", -0.6, 0.02), over("Left", 0.3, 0.1), over("Right", 0.42, 0.1),
+            over("Large", 0.3, 0.6) })
+        before_cooking(function()
+            local screen = room.templates["Rooms/R120/Screen/Screen100.template"]
+            local alone, left, right = screen:find "Alone", screen:find "Left", screen:find "Right"
+            assert(math.abs(alone.size[1] - 72) < 0.01 and math.abs(alone.size[2] - 72) < 0.01, "too small")
+            assert(math.abs(left.at.x + left.size[1] / 2 - right.at.x + right.size[1] / 2) < 0.01, "not shared")
+            assert(screen.children[1].name == "Large", "the large one lies on top")
+        end))"),
+              "");
+}
+
+}  // namespace
+}  // namespace doors

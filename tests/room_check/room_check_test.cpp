@@ -1,0 +1,38 @@
+#include "tools/playtest/check/room_check.h"
+
+#include <gmock/gmock.h>
+
+namespace doors {
+namespace {
+
+using testing::HasSubstr;
+
+constexpr int kRoad = 105, kWorkshop = 110, kFlawed = 111;
+
+std::string Findings(int room, int point) {
+    return fmt::format("{}", fmt::join(CheckRoom({.programStore = ProgramData("test-store")}, room, point), "\n"));
+}
+
+TEST(RoomCheck, PassesSoundRooms) {
+    for (int room : {kRoad, kWorkshop})
+        for (int point : {1, 2, 3, 5}) EXPECT_EQ(Findings(room, point), "") << "room " << room << ", point " << point;
+}
+
+TEST(RoomCheck, FindsEachFlaw) {
+    const std::map<int, std::vector<const char*>> flaws{
+        {1, {"step 3: the tap area GetItemButton2 is hidden"}},
+        {2, {"ScreenButton510 stands for \"Bell\", which cannot be seen there; the area shows mostly Curtain"}},
+        {3, {"(new events: 4)", "no way to screen 520"}},
+        {5, {"item 2 is not in the bar"}},
+        {7,
+         {"there is no screen 777", "nothing is tagged Nobody", "Bin does not answer OpenTobira", "has no Nowhere",
+          "does not answer PlaySilence", "\"Ring\" lacks zh-CN", "no hint 0", "no music"}},
+    };
+    for (const auto& [point, messages] : flaws) {
+        const std::string findings = Findings(kFlawed, point);
+        for (const char* message : messages) EXPECT_THAT(findings, HasSubstr(message));
+    }
+}
+
+}  // namespace
+}  // namespace doors

@@ -4,7 +4,7 @@ local native = require "native"
 local errors = {}
 
 local function is_authored(file)
-    return not (file:find("kit/base/", 1, true) or file:find("kit/room/", 1, true))
+    return not (file:find("kit/base/", 1, true) or file:find("kit/room/", 1, true) or file:find("kit/lock/", 1, true))
 end
 
 -- The author's places on the stack, innermost first.

@@ -19,6 +19,10 @@ function registry.has_field(class, name)
     return class_named(class).fields[name] ~= nil
 end
 
+function registry.takes_list(class, name)
+    return class_named(class).fields[name].kind == "list"
+end
+
 function registry.is_a(class, base)
     return class_named(base) and class_named(class).is[base] == true
 end

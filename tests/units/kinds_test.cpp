@@ -1,0 +1,149 @@
+#include "tools/playtest/walkthrough/walkthrough.h"
+#include "units/lock_test.h"
+
+namespace doors {
+namespace {
+
+// What outlasts an input: nothing, a refused OK, or that and leaving the screen.
+enum class Lasts { Nothing, Refusal, Leaving };
+using enum Lasts;
+
+struct Row {
+    std::vector<std::string> kinds;
+    // The presses of the answer, in two halves.
+    std::string first, rest;
+    Lasts lasts;
+};
+
+// The answers are those of tests/fixtures/locks/kinds.lua.
+const Row kRows[] = {
+    {{"ButtonOshi2UI"}, "2", "1 1", Nothing},
+    {{"ButtonOshi3", "ButtonOshi3Scale"}, "3", "1 2", Nothing},
+    {{"ButtonOshi4"}, "1 2 3", "4", Nothing},
+    {{"ButtonOshi4Scale"}, "4", "1 2", Nothing},
+    {{"ButtonOshi5", "ButtonOshi5Scale", "JunbanOshi5"}, "5", "1 2", Nothing},
+    {{"ButtonOshi6"}, "6 6 1 2 3 4 5", "6", Nothing},
+    {{"ButtonOshi9"}, "8", "0 4", Nothing},
+    {{"ButtonOshiLR"}, "Right Left Left", "Right Left Right Right", Nothing},
+    {{"ButtonOshiLRScale", "CrankHandle"}, "Right", "Left Left", Nothing},
+    {{"ButtonOshiLRUD"}, "Down Up", "Left Right", Nothing},
+
+    {{"ButtonColor8"}, "1 2", "2 8", Nothing},
+    {{"ButtonOshiColor9"}, "1", "9", Nothing},
+    {{"ButtonOshiColor10"}, "1", "10", Nothing},
+    {{"ButtonOshiColor12", "PanelButtonOshiColor12"}, "1", "12", Nothing},
+    {{"SwitchOshi15"}, "1 2", "2 15", Nothing},
+    {{"SwitchOshi18"}, "1", "18", Nothing},
+    {{"JunbanOshi6"}, "6 1 1 6", "2 3 4 5", Nothing},
+    {{"JunbanOshi8"}, "8", "1 2 5", Nothing},
+    {{"JunbanOshi9"}, "9 1 2 3", "4 5 6 7 8", Nothing},
+    {{"JunbanOshi10"}, "10", "1 2", Nothing},
+
+    {{"Dial3", "Suji3"}, "1 1", "3", Leaving},
+    {{"Dial4", "Suji4", "Zukei2x2", "Zukei4", "ChangeColor4", "Takasa4", "Takasa4Simple"}, "1 1", "4", Leaving},
+    {{"Dial5", "Suji5", "Zukei5", "PanelZukei5", "Takasa5UI", "TakasaObj5"}, "1 1", "5", Leaving},
+    {{"Dial6", "Suji6", "Zukei6"}, "1 1", "6", Leaving},
+    {{"Zukei8", "ChangeColor8"}, "1 1", "8", Leaving},
+    {{"Zukei8Obj"}, "1 1", "2 3 4 5 6 7 8", Leaving},
+    {{"Zukei1"}, "1 1", "1", Leaving},
+    {{"ZukeiSaishoSuji4"}, "1*4", "4*6", Leaving},
+    {{"Tokei2"}, "1*10", "2*14", Leaving},
+    {{"RomanSuji4"}, "1*11", "4*7", Leaving},
+    {{"Switch5"}, "1*3 2*2", "2*3 3 4 5", Leaving},
+    {{"Moji3"}, "Up1", "Down3", Leaving},
+    {{"Moji4"}, "Up1", "Down4 Up2 Down2", Leaving},
+    {{"Moji5"}, "Up1", "Down5", Leaving},
+    {{"Moji6"}, "Up1", "Down6", Leaving},
+    {{"Narabikae5"}, "1 5", "1 2", Leaving},
+    {{"Narabikae6"}, "1 6", "1 2", Leaving},
+    {{"Narabikae7"}, "1 7", "3 3 2 1", Leaving},
+
+    {{"Zukei3", "IroAwase3", "Soroban5x3"}, "1 1", "3", Refusal},
+    {{"ZukeiKaiten4", "ZukeiSuji2x2", "IroAwase4", "TakasaObj4"}, "1 1", "4", Refusal},
+    {{"Takasa5"}, "1 1", "5*7", Refusal},
+    {{"IroAwase6"}, "1 1", "6", Refusal},
+    {{"IroAwase8"}, "1 1", "8", Refusal},
+    {{"IroAwase10"}, "1 1", "10", Refusal},
+    {{"Switch6"}, "1*3", "2 3 4 5 6", Refusal},
+    {{"Toggle5"}, "1*3", "2 3 4 5", Refusal},
+    {{"Narabikae4"}, "1 4", "1 2", Refusal},
+
+    // A refusal leaves the dial where it is, so the first half ends on the first mark.
+    {{"KinkoDial"}, "Right*2 Left*2", "Left*3 Right*4", Nothing},
+};
+
+class Kinds : public LockTest {
+protected:
+    void Drive(const std::string& kind, const Row& row) {
+        Visit(kind);
+        ASSERT_EQ(Unit()->Class()->name, "UnitShikake" + kind);
+        int event = Unit()->m_EventNo;
+        auto start = std::pair(Entry(), Look());
+
+        Press(row.first);
+        auto partial = std::pair(Entry(), Look());
+        EXPECT_NE(partial.first, start.first);
+        if (kind != "ButtonOshi6") {
+            EXPECT_NE(partial.second, start.second) << "the input does not show";
+        }
+        Press("OK");
+        ASSERT_FALSE(IsEventSet(event)) << "a wrong answer opened it";
+        EXPECT_EQ(std::pair(Entry(), Look()), row.lasts == Nothing ? start : partial) << "after a refusal";
+
+        if (row.lasts == Nothing) Press(row.first);
+        Visit(kind);
+        EXPECT_EQ(std::pair(Entry(), Look()), row.lasts == Leaving ? partial : start) << "on return";
+
+        ClearEvent(locks::kClueSeen);
+        Press((row.lasts == Leaving ? "" : row.first) + " " + row.rest + " OK");
+        ASSERT_FALSE(IsEventSet(event)) << "it opened without its prerequisite";
+        SaveEvent(locks::kClueSeen);
+
+        if (row.lasts == Nothing) {
+            Visit(kind);
+            Press(row.first + " " + row.rest);
+        }
+        Tap("OK");
+        ASSERT_TRUE(IsEventSet(event)) << "the right answer did not open it";
+        EXPECT_TRUE(App::onMoveLock);
+        EXPECT_THAT(App::shikakePass, testing::IsEmpty());
+        EXPECT_EQ(player->CanTap("OKButton"), kind == "PanelButtonOshiColor12");
+        player->Settle();
+        EXPECT_EQ(App::nowScreenNo, kOpened);
+    }
+};
+
+TEST_F(Kinds, EachRefusesRemembersAndOpensByItsTapAreas) {
+    // It has no OK, and a test of its own.
+    std::set<std::string> driven{"UnitShikakePicturePuzzle3x4"}, registered;
+    for (const Row& row : kRows) {
+        for (const std::string& kind : row.kinds) {
+            SCOPED_TRACE(kind);
+            Drive(kind, row);
+            driven.insert("UnitShikake" + kind);
+        }
+    }
+    for (const ClassInfo* info : AllClasses())
+        if (info->name.starts_with("UnitShikake") && info->Base()) registered.insert(info->name);
+    EXPECT_EQ(driven, registered);
+}
+
+TEST_F(Kinds, TheKitsTapsOpenEachFromAHalfEnteredInput) {
+    Walkthrough walkthrough(*player);
+    walkthrough.attempts = 1;
+    std::mt19937 random(5);
+    while (std::optional<int> event = walkthrough.NextEvent()) {
+        if (*event < locks::kPieceTaken) {
+            walkthrough.Go({200 + *event});
+            for (int taps = 0; taps < 5; ++taps) {
+                std::vector<NodeRef> buttons = Unit()->Find("GrpButtonObj")->Children();
+                player->TapAndSettle("GrpButtonObj/" + buttons[random() % (buttons.size() - 1)]->Name());
+            }
+        }
+        walkthrough.Step();
+    }
+    EXPECT_TRUE(IsEventSet(74));
+}
+
+}  // namespace
+}  // namespace doors

@@ -1,0 +1,24 @@
+#include "core/core.h"
+
+namespace doors {
+
+// On a lock of the room: shows it as it was solved for as long as its event is set, since the unit that moves its
+// parts remembers nothing once it has opened.
+class SolvedLook : public Component {
+public:
+    int m_EventNo = 0;
+    std::vector<NodeRef> m_UnsolvedObj;
+    NodeRef m_SolvedObj;
+
+private:
+    void Start() override { Update(); }
+    void Update() override {
+        bool solved = IsEventSet(m_EventNo);
+        if (solved == m_SolvedObj->IsActiveSelf()) return;
+        m_SolvedObj->SetActive(solved);
+        for (const NodeRef& node : m_UnsolvedObj) node->SetActive(!solved);
+    }
+};
+DOORS_COMPONENT(SolvedLook, FIELDS(m_EventNo, m_UnsolvedObj, m_SolvedObj));
+
+}  // namespace doors

@@ -75,7 +75,8 @@ function mechanisms:slider(thing, o)
     o = check_options(o or {}, "move time open_once second class fields", "a sliding door")
     local opened, second = opened_by("move", thing, o)
     local fields = { m_Shoji1Obj = thing, m_OpenPos1 = open_position(thing, opened), m_CloseTime = o.time }
-    util.switch(fields, "m_OnDoubleShoji", "m_Shoji2Obj", second, "m_OpenPos2", second and open_position(second, opened))
+    util.switch(fields, "m_OnDoubleShoji", "m_Shoji2Obj", second,
+        "m_OpenPos2", second and open_position(second, opened))
     return handle(self, thing, o, "ShojiController", fields,
         { opened = opened, open = "OpenShoji", close = "CloseHikidashi" })
 end

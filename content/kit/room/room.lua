@@ -20,7 +20,8 @@ function Room.new(o)
     self.controller = C[o.controller or "RoomController"] { m_RoomVersionNo = o.version or "1.0" }
     self.mechanisms = node { name = "ShikakeObj" }
     self.lighting = C.Lighting {}
-    self.root = node { name = "RoomController", tag = "RoomController", self.controller, self.lighting, self.mechanisms }
+    self.root = node { name = "RoomController", tag = "RoomController",
+        self.controller, self.lighting, self.mechanisms }
     self.item_controller = C[o.item_controller or "ItemController"](interface.item_controller_fields())
     self.music_source = C.AudioSource { loop = true }
     self.scene = node { name = "Room" .. o.number .. "Scene", self.root,
@@ -56,7 +57,8 @@ end
 
 function Room:zoom_board(o)
     check_options(o, "fields children", "the zoom board")
-    self.item_controller.m_ZoomItemCameraBoardPrefab = interface.zoom_board(self.options.zoom_board, o.fields, o.children)
+    self.item_controller.m_ZoomItemCameraBoardPrefab =
+        interface.zoom_board(self.options.zoom_board, o.fields, o.children)
 end
 
 function Room:bundle(templates)
@@ -144,7 +146,8 @@ function Room:finish()
     end
     local name, templates = "r" .. self.number, self.templates
     local function add(what, number, template)
-        templates[("%sR%d/%s/%s%d%s"):format(TEMPLATE_FOLDER, self.number, what, what, number, TEMPLATE_SUFFIX)] = template
+        local address = ("%sR%d/%s/%s%d%s"):format(TEMPLATE_FOLDER, self.number, what, what, number, TEMPLATE_SUFFIX)
+        templates[address] = template
     end
     -- Help comes first: it gives drawers and doors their numbered tags, which the screens' messages then use.
     self:build_help(add)

@@ -56,9 +56,7 @@ function sight.facing(things, o)
             pose = showing(things, util.pose(pose, o.pose))
             local framed = {}
             for _, thing in ipairs(things) do
-                for _, part in ipairs(kind(thing) == "table" and thing.is_region and corners(thing, pose) or { thing }) do
-                    framed[#framed + 1] = part
-                end
+                framed[#framed + 1] = kind(thing) == "table" and thing.is_region and corners(thing, pose) or thing
             end
             return frame(framed, util.merged(defaults, o, { pose = pose }))
         end,

@@ -1,5 +1,6 @@
 -- The boards that the interface hub opens.
 return {
+    m_MenuBoardPrefab = require "boards.menu",
     m_StartGameBoardPrefab = require "boards.start_game",
     m_NewGameKakuninBoardPrefab = require "boards.new_game",
     m_ClearCacheBoardPrefab = require "boards.clear_cache",

@@ -28,8 +28,11 @@ private:
     }
 
     void Update() override {
-        if (ScreenSize() != m_FittedSize) UpdateScreenRate();
+        if (!IsChangeAspect()) UpdateScreenRate();
     }
+
+    // True while the viewport has the target shape.
+    bool IsChangeAspect() const { return ScreenSize() == m_FittedSize; }
 
     void CreateBackgroundCamera() const {
         if (_backgroundCamera) return;

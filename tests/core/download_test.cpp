@@ -1,6 +1,7 @@
 // Rooms that come from a web server.
 #include "core/flow/addresses.h"
 #include "engine/content/loader.h"
+#include "support/log_capture.h"
 #include "support/road_test.h"
 #include "support/web_server.h"
 
@@ -19,12 +20,10 @@ protected:
         std::filesystem::copy(options.programStore, server.Root());
         options.settings.content.store = options.settings.content.containerAddress = server.Url();
         options.settings.content.signedQuery = "?sig=hush";
-        SetLogListener([this](LogLevel, std::string_view line) { log.emplace_back(line); });
     }
-    ~Download() override { SetLogListener({}); }
 
     WebServer server;
-    std::vector<std::string> log;
+    LogCapture log;
 };
 
 TEST_F(Download, ADeadServerCostsNeitherTheScreenOnShowNorTheSecret) {
@@ -37,8 +36,8 @@ TEST_F(Download, ADeadServerCostsNeitherTheScreenOnShowNorTheSecret) {
 
     Taps({"RightButton"});
     EXPECT_EQ(ShownScreen(), "Screen200");
-    EXPECT_THAT(log, Contains(HasSubstr("Screen 900 could not be loaded")));
-    EXPECT_THAT(log, Not(Contains(HasSubstr("hush"))));
+    EXPECT_THAT(log.lines, Contains(HasSubstr("Screen 900 could not be loaded")));
+    EXPECT_THAT(log.lines, Not(Contains(HasSubstr("hush"))));
 }
 
 TEST_F(Download, AScreenThatIsOvertakenIsReleasedUnused) {

@@ -78,6 +78,28 @@ TEST_F(Inventory, AnItemWithoutAModelZoomsToAnEmptyView) {
     EXPECT_EQ(Bar(), Json({kTin, kNoModel}));
 }
 
+TEST_F(Inventory, FlatBoardsHideTheMenuUntilTheyAreClosed) {
+    const Json parts = Json::parse(R"([{"name": "CloseButton", "children": [{"name": "Image"}]},
+                                       {"name": "ItemImage", "components": [{"class": "Image"}]}])");
+    EnterRoad();
+    NodeRef memo = Make("ZoomMemoBoard", {{"m_OnEvent", true}, {"m_EventNo", 20}}, parts);
+    Hold({kTin});
+    EXPECT_TRUE(IsEventSet(20));
+    EXPECT_FALSE(player->CanTap("MenuButton"));
+    memo->Send("OnCloseButton");
+    player->Settle();
+    EXPECT_TRUE(player->CanTap("MenuButton"));
+
+    NodeRef board = Make("ZoomItemBoard", {{"m_ItemImage", "ItemImage"}}, parts);
+    board->Send("DispItem", ZoomItemInfo{kTin});
+    EXPECT_GT(board->Find("ItemImage")->size.x, 0);
+    board->Send("ChangeItemProc", ChangeItemInfo{kTin, kBow});
+    board->Send("OnCloseButton");
+    player->Settle();
+    EXPECT_EQ(Bar(), Json({kBow}));
+    EXPECT_EQ(ItemState(kBow), State::GET_ITEM);
+}
+
 TEST_F(Inventory, TheArrowsShowOnceTheBarOverflows) {
     for (auto [size, overflows] : {std::pair{glm::ivec2(540, 960), true}, {{640, 960}, false}}) {
         options.size = size;

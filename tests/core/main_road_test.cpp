@@ -119,8 +119,7 @@ TEST_F(MainRoad, LeavingARoomReleasesAllThatItLoaded) {
     int held = Content().HeldHandles();
     player->Enter(kRoad);
     TakeTin();
-    SendToUI("DispTitleFromMenu");
-    player->Settle();
+    Taps({"CloseButton", "MenuButton", "GoTitleButton"});
 
     EXPECT_EQ(Content().HeldHandles(), held);
     EXPECT_FALSE(TryFindTagged(tag::kRoomController));

@@ -1,6 +1,7 @@
 #include "core/flow/gameplay_controller.h"
 #include "core/mechanisms/kaiten_controller.h"
 #include "engine/draw/effects.h"
+#include "engine/scene/pool.h"
 #include "support/road_test.h"
 
 namespace doors {
@@ -75,6 +76,18 @@ TEST_F(Mechanisms, ClockHandsShowTheDevicesTime) {
     // Ten past ten, anticlockwise.
     EXPECT_NEAR(clock->Find("A")->Euler().z, 360 - 305, 0.01f);
     EXPECT_NEAR(clock->Find("B")->Euler().z, 360 - 60, 0.01f);
+}
+
+TEST_F(Mechanisms, APooledEffectGoesBackAtTheFirstCheckAfterItHasDied) {
+    Ref<ObjectPool> pool = Make("ObjectPool", {{"poolName", "Effect"}})->Get<ObjectPool>();
+    Template puff{std::make_shared<Bundle>(), std::make_shared<Data>(Json::parse(R"({"components": [
+        {"class": "ParticleSystem", "fields": {"duration": 0.1, "bursts": [{}], "lifetime": [1.2, 1.2]}},
+        {"class": "FX_AutoDespawn"}]})"))};
+    NodeRef effect = pool->Spawn(puff);
+    player->Seconds(1.4f);
+    EXPECT_TRUE(effect->IsActive());
+    player->Seconds(0.2f);
+    EXPECT_FALSE(effect->IsActive());
 }
 
 TEST_F(Mechanisms, ATransitionCoversTheViewBeforeItCallsBackAndThenClears) {

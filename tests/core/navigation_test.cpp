@@ -73,6 +73,27 @@ TEST_F(Navigation, AScreenRedirectsByItsEvents) {
     }
 }
 
+TEST_F(Navigation, ThreeRoomsChooseTheirFirstScreenByEvents) {
+    struct Case {
+        int room;
+        std::vector<int> events;
+        int screen;
+    };
+    const Case cases[] = {{108, {40, 43}, 900}, {108, {40, 43, 45}, 600}, {116, {29}, 500},
+                          {116, {29, 87}, 600}, {116, {29, 87, 77}, 100}, {119, {19}, 500},
+                          {119, {19, 30}, 700}, {120, {19, 30, 40}, 100}};
+    EnterRoad();
+    for (const auto& [room, events, screen] : cases) {
+        App::gameStage = room - kFirstRoomNo;
+        App::eventInfo = {};
+        for (int event : events) SaveEvent(event);
+        SendTo(tag::kPanelWall, "GameStartInitProc");
+        EXPECT_EQ(App::nowScreenNo, screen) << "room " << room;
+    }
+    // The test store has none of those screens.
+    EXPECT_THAT(TakeFaults(), testing::Each(testing::HasSubstr("no screen template")));
+}
+
 TEST_F(Navigation, AMissingScreenGivesBackTheOneOnShow) {
     EnterRoad();
     Taps({"ScreenButton520", "ScreenButton510"});

@@ -16,6 +16,8 @@ private:
         bool solved = IsEventSet(m_EventNo);
         if (solved == m_SolvedObj->IsActiveSelf()) return;
         m_SolvedObj->SetActive(solved);
+        // What was hidden anyway stays so if the event is ever cleared.
+        if (solved) std::erase_if(m_UnsolvedObj, [](const NodeRef& node) { return !node->IsActiveSelf(); });
         for (const NodeRef& node : m_UnsolvedObj) node->SetActive(!solved);
     }
 };

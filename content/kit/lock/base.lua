@@ -10,6 +10,8 @@ local util = require "kit.room.util"
 local OPTIONS = [[answer sets next needs uses_up send on at rot width style motif name part_names parts areas taps
     class fields start sound ok dots layer ]]
 
+local BETWEEN_DOTS_AND_OK = { left = -300, right = 300, bottom = -220, top = 380 }
+
 -- A family sets these on the lock:
 --   classes          those that could serve, the best first
 --   answer           as the unit takes it; `answer_text` for a unit that takes a text
@@ -33,7 +35,7 @@ end
 
 -- The canvas nodes that show the answer, over the view of the lock.
 function Lock:reveal()
-    return self.model and overlay.card(node { self:plate(), self:still(self.solved) })
+    return self.draw and overlay.card(node { self:plate(), self:still(self.solved) })
 end
 
 function Lock:button(i)
@@ -75,6 +77,9 @@ end
 
 -- A flat piece of the plate.
 function Lock:region(centre, size, z)
+    if not self.model then
+        fail "the room's own parts are not enough here: give `areas`, one for each button, or use the kit's model"
+    end
     return sight.region { on = self.face, at = { centre[1], centre[2], z or -0.01 }, size = { size[1], size[2], 0 } }
 end
 
@@ -82,7 +87,7 @@ end
 function Lock:target(i)
     local o = self.options
     return o.areas and o.areas[i] or o.parts and o.parts[i]
-        or self:region(self.cells[i], self.cells[i].size or self.cell or { 0.096, 0.096 })
+        or self:region(self.cells and self.cells[i], self.cell or { 0.096, 0.096 })
 end
 
 local function make_parts(self)
@@ -175,7 +180,9 @@ return function(name, options, describe)
         if not o.parts and self.draw then
             make_model(self)
         end
-        self.view = sight.facing(self.model or o.areas or o.parts, { safe = { left = -300, right = 300, bottom = -220, top = 380 }, margin = 0.06 })
+        -- A narrow lock is seen from no nearer than one of four keys.
+        local framed = self.model and { self.model, self:region({ 0, 0 }, { 0.46, 0 }) } or o.areas or o.parts
+        self.view = sight.facing(framed, { safe = BETWEEN_DOTS_AND_OK, margin = 0.06 })
         return self
     end
 end

@@ -28,7 +28,8 @@ local function knob(style, radius, tint)
     local pointer = { { 0, radius * 1.02 }, { -radius * 0.36, -radius * 0.2 }, { -radius * 0.2, -radius * 0.7 },
         { radius * 0.2, -radius * 0.7 }, { radius * 0.36, -radius * 0.2 } }
     return { hardware.cap(radius, style.key),
-        hardware.slab(outline.rounded(pointer, radius * 0.08), 0.012, { at = { 0, 0, -0.025 }, color = tint, gloss = 0.4 }) }
+        hardware.slab(outline.rounded(pointer, radius * 0.08), 0.012,
+            { at = { 0, 0, -0.025 }, color = tint, gloss = 0.4 }) }
 end
 
 local DIALS = { [3] = "UnitShikakeDial3", [4] = "UnitShikakeDial4", [5] = "UnitShikakeDial5", [6] = "UnitShikakeDial6" }
@@ -39,7 +40,7 @@ locks.dials = family("dials", "positions marks colors columns places", function(
     self.solved = o.marks and answers.from_zero(answers.choices(o.answer, o.marks))
         or answers.numbers(o.answer, 0, #turns - 1)
     self.classes = answers.classes(DIALS, #self.solved, o)
-    local pitch, columns = o.marks and 0.17 or 0.13, o.columns or #self.solved > 4 and 3 or nil
+    local pitch, columns = o.marks and 0.17 or 0.14, o.columns or #self.solved > 4 and 3 or nil
     self.cells, self.size = hardware.lay_out(#self.solved, { columns = columns, places = o.places }, { pitch, pitch })
     self.cell = { pitch - 0.004, pitch - 0.004 }
 
@@ -94,14 +95,15 @@ locks.clock = family("clock", "", function(self, o)
     local face = large_face(self, answers.map(turns, function(_, i) return tostring((i + 10) % 12 + 1) end), turns)
 
     function self:body()
-        return { face(), shape.sphere { radius = 0.011, at = { 0, 0.045, -0.018 }, material = hardware.metal(style.trim) },
+        return { face(),
+            shape.sphere { radius = 0.011, at = { 0, 0.045, -0.017 }, material = hardware.metal(style.trim) },
             answers.map(self.cells, function(cell, i)
                 return group { at = cell, hardware.socket(style, hardware.round(0.041)), hardware.cap(0.038, style.key),
                     group { at = { 0, -HANDS[i].length * 0.24 }, scale = { 0.8, 0.58, 1 }, hand(HANDS[i], -0.026) } }
             end) }
     end
     function self:draw(i, value)
-        return { at = { 0, 0.045 }, rot = turns[value + 1], hand(HANDS[i], -0.002 - 0.006 * i) }
+        return { at = { 0, 0.045 }, rot = turns[value + 1], hand(HANDS[i], -0.02 + 0.006 * i) }
     end
 end)
 

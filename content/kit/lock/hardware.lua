@@ -18,7 +18,7 @@ function hardware.style(given)
     given = type(given) == "table" and given or { given }
     check_options(given, "plate trim key ink well off on", "a lock's style")
     check_name(given[1] or "wood", STYLES, "style")
-    return util.merged({ off = "#a39a8c", on = "#ffd23e" }, STYLES[given[1] or "wood"], given)
+    return util.merged({ off = "#7d97b0", on = "#ffd23e" }, STYLES[given[1] or "wood"], given)
 end
 
 local function metal(tint)
@@ -68,17 +68,19 @@ end
 function hardware.turn_keys(style, cells)
     local keys = {}
     for i, way in ipairs { "turn_left", "turn_right" } do
-        keys[i] = group { at = cells[i], hardware.socket(style, hardware.round(0.041)), hardware.key(style, way, 0.038) }
+        keys[i] = group { at = cells[i], hardware.socket(style, hardware.round(0.041)),
+            hardware.key(style, way, 0.038) }
     end
     return keys
 end
 
-local function crest(style, motif, y)
-    return group { at = { 0, y, 0 },
-        hardware.slab(outline.circle(0.042), 0.028, { at = { 0, 0, 0.02 }, material = metal(style.trim), bevel = 0.004,
-            detail = 1.6 }),
-        hardware.slab(outline.circle(0.034), 0.01, { color = style.key, bevel = 0.002, detail = 1.6 }),
-        symbols.shape(motif or "padlock", { size = 0.05, at = { 0, 0, -0.01 } }),
+-- An arch on the plate's upper edge: flat, so that nobody takes it for a key.
+local function crest(style, motif, edge)
+    return group { at = { 0, edge + hardware.CREST - 0.036, 0 },
+        hardware.slab(outline.arch(0.096, 0.072), 0.026, { at = { 0, 0, 0.02 }, material = metal(style.trim),
+            bevel = 0.003 }),
+        hardware.slab(outline.arch(0.08, 0.057), 0.0075, { color = motif and style.key or style.well, bevel = 0 }),
+        symbols.shape(motif or { "padlock", color = style.on }, { size = 0.043, at = { 0, -0.002, -0.0075 } }),
     }
 end
 
@@ -91,7 +93,7 @@ function hardware.plate(style, size, motif)
         hardware.slab(rim, 0.025, { at = back, holes = { face }, material = metal(style.trim), bevel = 0.003 }),
         hardware.slab(outline.rect(width - 0.008, height - 0.008, 0.026), hardware.THICKNESS,
             { at = back, color = style.plate, gloss = 0.2, bevel = 0 }),
-        motif ~= false and crest(style, motif, height / 2 + hardware.CREST - 0.042 + 0.006),
+        motif ~= false and crest(style, motif, height / 2),
     }
     for _, corner in ipairs { { -1, -1 }, { -1, 1 }, { 1, -1 }, { 1, 1 } } do
         plate:add(shape.ellipsoid { size = { 0.011, 0.011, 0.007 }, material = metal(style.trim),

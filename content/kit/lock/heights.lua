@@ -37,7 +37,8 @@ local function gauges(self, o, classes, top)
     function self:body()
         return answers.map(self.cells, function(_, i)
             local middle = mark_at(i, (top + 1) / 2)
-            return { hardware.socket(style, hardware.oblong(0.078, top * RISE + 0.004, 0.008), { middle[1], middle[2] }),
+            return { hardware.socket(style, hardware.oblong(0.078, top * RISE + 0.004, 0.008),
+                    { middle[1], middle[2] }),
                 hardware.socket(style, hardware.round(0.034), key_at(i)),
                 answers.map(answers.filled(top, 0), function(_, level)
                     return hardware.slab(outline.rect(MARK[1], MARK[2], 0.005), 0.001,
@@ -50,7 +51,8 @@ end
 
 local function marks(tint, height, place)
     return answers.map(answers.filled(height, 0), function(_, level)
-        return hardware.slab(outline.rect(MARK[1], MARK[2], 0.005), 0.004, { at = place(level), color = tint, glow = 0.25 })
+        return hardware.slab(outline.rect(MARK[1], MARK[2], 0.005), 0.004,
+            { at = place(level), color = tint, glow = 0.25 })
     end)
 end
 
@@ -95,7 +97,8 @@ locks.bars = family("bars", "colors keys", function(self, o)
     end
     function self:draw(i, height)
         return { many = answers.map(self.solved, function(_, bar)
-            return { active = bar == height, marks(column_color(o, i), bar, function(level) return mark_at(i, level) end) }
+            return { active = bar == height,
+                marks(column_color(o, i), bar, function(level) return mark_at(i, level) end) }
         end) }
     end
 end)

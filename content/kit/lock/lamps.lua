@@ -97,7 +97,7 @@ locks.order = family("order", OPTIONS .. " count", function(self, o)
     end
 end)
 
-local COLOURS = { [3] = "UnitShikakeIroAwase3", [4] = { "UnitShikakeChangeColor4" }, [6] = "UnitShikakeIroAwase6",
+local COLOURS = { [3] = "UnitShikakeIroAwase3", [4] = "UnitShikakeChangeColor4", [6] = "UnitShikakeIroAwase6",
     [8] = "UnitShikakeChangeColor8", [10] = "UnitShikakeIroAwase10" }
 local ROOM_PALETTES = { UnitShikakeIroAwase3 = "ShikakeIroAwaseColor3", UnitShikakeIroAwase6 = "ShikakeIroAwaseColor",
     UnitShikakeIroAwase8 = "ShikakeIroAwaseColor" }

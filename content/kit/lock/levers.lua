@@ -30,7 +30,8 @@ locks.levers = family("levers", "colors", function(self, o)
     end
     function self:draw(i, state)
         return { at = { -self.cells[i][1], 0, 0 }, rot = { SIDES[state] * TILT, 0, 0 },
-            shape.cylinder { from = { 0, 0, 0 }, to = { 0, 0, 0.085 }, radius = 0.007, material = hardware.metal(style.key) },
+            shape.cylinder { from = { 0, 0, 0 }, to = { 0, 0, 0.085 }, radius = 0.007,
+                material = hardware.metal(style.key) },
             shape.sphere { radius = 0.023, at = { 0, 0, 0.09 }, color = knob_color(o, i), gloss = 0.6 } }
     end
 end)

@@ -27,7 +27,8 @@ function overlay.dots(rect, count, at)
     local dots = ui.plate { name = "GuideObj", size = { width, 54 }, radius = 26, color = "#3a2618c0",
         at = at or { math.max(-reach, math.min(reach, rect.x)), math.min(TOP - 30, rect.y + rect.h / 2 + 48) } }
     for i = 1, count do
-        dots:add(ui.plate { name = "checkImage" .. i, size = 30, radius = 14, at = { (i - (count + 1) / 2) * pitch, 0 } })
+        dots:add(ui.plate { name = "checkImage" .. i, size = 30, radius = 14,
+            at = { (i - (count + 1) / 2) * pitch, 0 } })
     end
     return dots
 end
@@ -59,11 +60,15 @@ end
 function overlay.strip(pictures)
     local rows = math.ceil(#pictures / 6)
     local columns = math.ceil(#pictures / rows)
-    local sheet = ui.panel { name = "Answer", size = { columns * 90 + 60, rows * 124 + 50 }, at = { 0, rows * 62 - 300 } }
+    local pitch = math.min(124, 540 / columns, 200 / rows)
+    local line = pitch + 34
+    local sheet = ui.panel { name = "Answer", size = { columns * pitch + 60, rows * line + 50 },
+        at = { 0, rows * line / 2 - 300 } }
     for i, shown in ipairs(pictures) do
-        local x, y = ((i - 1) % columns - (columns - 1) / 2) * 90, ((rows - 1) / 2 - (i - 1) // columns) * 124
-        sheet:add(ui.label { text = tostring(i), size = { 60, 36 }, font = 26, color = palette.faint, at = { x, y + 44 } },
-            ui.image { picture = shown, size = 82, keep_aspect = true, at = { x, y - 14 } })
+        local x, y = ((i - 1) % columns - (columns - 1) / 2) * pitch, ((rows - 1) / 2 - (i - 1) // columns) * line
+        sheet:add(ui.image { picture = shown, size = pitch - 8, keep_aspect = true, at = { x, y - 14 } },
+            ui.label { text = tostring(i), size = { 60, 36 }, font = 26, color = palette.faint,
+                at = { x, y + pitch / 2 } })
     end
     return sheet
 end

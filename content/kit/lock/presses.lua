@@ -61,7 +61,7 @@ end
 
 local KEYPADS = {
     [2] = "UnitShikakeButtonOshi2UI",
-    [3] = { "UnitShikakeButtonOshi3" },
+    [3] = "UnitShikakeButtonOshi3",
     [4] = { "UnitShikakeButtonOshi4", "UnitShikakeButtonOshi4Scale" },
     [5] = "UnitShikakeButtonOshi5",
     [6] = "UnitShikakeButtonOshi9", [7] = "UnitShikakeButtonOshi9", [8] = "UnitShikakeButtonOshi9",

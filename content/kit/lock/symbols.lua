@@ -22,7 +22,8 @@ end
 local function arch(way)
     local points = {}
     local function add(radius, degrees)
-        points[#points + 1] = { way * radius * math.sin(math.rad(degrees)), radius * math.cos(math.rad(degrees)) - 0.04 }
+        points[#points + 1] = { way * radius * math.sin(math.rad(degrees)),
+            radius * math.cos(math.rad(degrees)) - 0.04 }
     end
     for degrees = -140, 80, 10 do
         add(0.5, degrees)
@@ -61,8 +62,8 @@ local FORMS = {
     cross = { outline.rounded(path "M33 0H67V33H100V67H67V100H33V67H0V33H33Z", 0.04), "purple" },
     leaf = { path "M0 100C-8 40 30 0 100 0C104 66 62 106 0 100Z", "green" },
     -- One outline, so the shackle stops a hair short of the body.
-    padlock = { outline.path("M12 44V34A28 30 0 0 1 68 34V43.6H56V34A16 18 0 0 0 24 34V44H70Q80 44 80 54V90Q80 100 70 100"
-        .. "H10Q0 100 0 90V54Q0 44 10 44Z", 0.72), "brown" },
+    padlock = { outline.path("M12 44V34A28 30 0 0 1 68 34V43.6H56V34A16 18 0 0 0 24 34V44H70"
+        .. "Q80 44 80 54V90Q80 100 70 100H10Q0 100 0 90V54Q0 44 10 44Z", 0.72), "brown" },
     up = { arrow(0), "brown" },
     left = { arrow(90), "brown" },
     down = { arrow(180), "brown" },

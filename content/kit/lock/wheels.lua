@@ -43,7 +43,8 @@ local function drums(self, group_name, pattern, wheel)
         for i = 1, #self.solved do
             local rect = screen:rect(self.model and self:region(self.windows[i], self.window, FACE_Z) or self:target(i))
             local at, size = { rect.x, rect.y }, { rect.w, rect.h }
-            local drum = ui.image { name = "WakuImage" .. i, picture = DRUM, color = self.style.key, at = at, size = size }
+            local drum = ui.image { name = "WakuImage" .. i, picture = DRUM, color = self.style.key,
+                at = at, size = size }
             if self.class == "UnitShikakePanelZukei5" then
                 drum:add(wheel("ZukeiImage" .. i, nil, size))
                 shown[i] = drum
@@ -63,7 +64,8 @@ local function text_wheels(self, o, classes, alphabet)
     end)
     self.classes, self.answer_text = answers.classes(classes, #self.solved, o), table.concat(characters)
     windows(self, {}, { 0.084, 0.104 }, function(_, value)
-        return shape.text { text = alphabet:sub(value + 1, value + 1), height = 0.054, bold = true, color = self.style.ink }
+        return shape.text { text = alphabet:sub(value + 1, value + 1), height = 0.054, bold = true,
+            color = self.style.ink }
     end)
     drums(self, "GrpTextObj", "Text%d", function(name, at, size)
         return ui.label { name = name, text = "", language = "en", at = at, size = size, font = size[2] * 0.68,
@@ -119,11 +121,12 @@ local function pictures_of(set)
     return answers.map(set, function(symbol) return symbols.picture(symbol) end)
 end
 
+local STROKES = { I = "M%g 24v52", V = "M%g 24l15 52l15 -52", X = "M%g 24l30 52m0 -52l-30 52" }
+
 local function numeral(text, ink)
     local widths, x, strokes = { I = 0, V = 30, X = 30 }, 0, {}
     for letter in text:gmatch "." do
-        strokes[#strokes + 1] = ({ I = "M%g 24v52", V = "M%g 24l15 52l15 -52", X = "M%g 24l30 52m0 -52l-30 52" })[letter]
-            :format(x)
+        strokes[#strokes + 1] = STROKES[letter]:format(x)
         x = x + widths[letter] + 17
     end
     local width = x - 17

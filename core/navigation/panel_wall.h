@@ -24,6 +24,7 @@ public:
 
     void GameStartInitProc();
     void OnScreenButton(int screenNo);
+    bool IsLoadingScreen() const { return m_LastSettled != m_LastRequest; }
     // Takes the screen away, and forgets those that are still loading.
     void ClearScreen();
     void DispScreen() { SetScreenActive(true); }

@@ -2,6 +2,7 @@
 #include "core/state/application_controller.h"
 #include "devtools/skip/skip_panel.h"
 #include "tools/playtest/player.h"
+#include "ui/hints/hint_number.h"
 
 namespace doors {
 namespace {
@@ -36,7 +37,7 @@ Json Player::State() const {
             {"room", room},
             {"screen", App::nowScreenNo},
             {"locked", App::onMoveLock},
-            {"hint", room != 0 ? App::hintNo : 0},
+            {"hint", room != 0 ? GetHintNo::GetRoomHintNo(App::gameStage) : 0},
             {"events", events},
             {"items", items},
             {"faults", Faults()},

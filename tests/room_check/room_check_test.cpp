@@ -23,6 +23,8 @@ TEST(RoomCheck, FindsEachFlaw) {
         {1, {"step 3: the tap area GetItemButton2 is hidden"}},
         {2, {"ScreenButton510 stands for \"Bell\", which cannot be seen there; the area shows mostly Curtain"}},
         {3, {"(new events: 4)", "no way to screen 520"}},
+        // The skip buttons are those of the real room of that number.
+        {4, {"after skip button 2", "item 2 is not in the bar"}},
         {5, {"item 2 is not in the bar"}},
         {7,
          {"there is no screen 777", "nothing is tagged Nobody", "Bin does not answer OpenTobira", "has no Nowhere",

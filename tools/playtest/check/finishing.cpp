@@ -2,12 +2,13 @@
 #include <fstream>
 
 #include "core/core.h"
+#include "devtools/skip/skip_panel.h"
 #include "tools/playtest/check/room_check.h"
+#include "ui/hints/hint_number.h"
 
 namespace doors {
 namespace {
 
-constexpr int kSkipButtons = 32;
 constexpr int kMischiefStarts = 8, kMischiefTaps = 400;
 
 void Finish(Player&, Walkthrough& walkthrough) { walkthrough.Solve(); }
@@ -51,6 +52,8 @@ void CheckScreenShapes(RoomCheck& check) {
             // On the plain road, a player must not have to leave a screen and try again.
             walkthrough.attempts = 1;
             walkthrough.Solve();
+            if (int unset = GetHintNo::GetRoomHintNo(App::gameStage))
+                throw PlayError(fmt::format("the room is cleared, but event {} of the hint order is not set", unset));
         });
         if (!sound) return;
     }
@@ -72,14 +75,14 @@ void CheckRestarts(RoomCheck& check) {
 
 void CheckSkips(RoomCheck& check) {
     check.options.settings.debug = true;
-    for (int button = 1; button <= kSkipButtons; ++button) {
+    for (int button = 1; button <= std::ssize(SkipPanel::StepsOf(check.room)); ++button) {
         std::optional<SettingsStore::Values> saved;
         const std::string context = fmt::format("after skip button {}", button);
         check.Visit(context, [&](Player& player, Walkthrough&) {
-            if (player.Skip(button)) saved = Store().All();
+            if (!player.Skip(button)) throw PlayError("the button does nothing");
+            saved = Store().All();
         });
         if (saved) check.Visit(context, Finish, &*saved);
-        if (button == 1 && !saved) return check.Report("", "the room has no skip buttons");
     }
 }
 

@@ -8,6 +8,7 @@
 #include "engine/content/loader.h"
 #include "tools/playtest/check/room_check.h"
 #include "tools/playtest/walkthrough/conditions.h"
+#include "ui/hints/hint_number.h"
 
 namespace doors {
 namespace {
@@ -121,6 +122,18 @@ void CheckPhrases(RoomCheck& check, const Bundle& bundle) {
     }
 }
 
+// The selector is asked about a game in which its events come true one by one. That game is played no further.
+void CheckHintOrder(RoomCheck& check) {
+    if (GetHintNo::GetRoomHintNo(App::gameStage) == 0) check.Report("", "the room has no hint selector");
+    for (int asked = 0; asked < kEventCount; ++asked) {
+        const int hint = GetHintNo::GetRoomHintNo(App::gameStage);
+        if (!Content().Has(TemplateAddress(TemplateKind::Hint, hint)))
+            check.Report("", fmt::format("there is no hint {}", hint));
+        if (hint == 0) return;
+        App::eventInfo.at(hint) = true;
+    }
+}
+
 }  // namespace
 
 void CheckNames(RoomCheck& check) {
@@ -140,7 +153,7 @@ void CheckNames(RoomCheck& check) {
             if (made) made->Destroy();
         }
         CheckPhrases(check, *bundle);
-        if (!Content().Has(TemplateAddress(TemplateKind::Hint, 0))) check.Report("", "there is no hint 0");
+        CheckHintOrder(check);
         if (!FindTagged(tag::kAudioRoomController)->Get<AudioSource>()->clip) check.Report("", "the room has no music");
     });
 }

@@ -1,0 +1,46 @@
+#include "core/inventory/item_places.h"
+
+#include "core/core.h"
+
+namespace doors {
+
+void ItemPlaces::Read(std::string_view name) const {
+    std::ranges::fill(places, 0);
+    auto stored = ParseDigits(Store().GetString(name), places.size(), lastItem + 1, Digits());
+    auto isSound = [&](int item) { return item == 0 || (item >= firstItem && std::ranges::count(*stored, item) == 1); };
+    if (stored && std::ranges::all_of(*stored, isSound)) std::ranges::copy(*stored, places.begin());
+}
+
+void ItemPlaces::Delete() const {
+    std::ranges::fill(places, 0);
+    key.Delete();
+}
+
+void ItemPlaces::DebugLoad() const {
+    Read(key.debugKey);
+    Save();
+}
+
+void ItemPlaces::RecoverStrayItems() const {
+    for (int item = firstItem; item <= lastItem; ++item)
+        if (ItemState(item) == Const::ItemInfo::PUT_ITEM && std::ranges::count(places, item) == 0) GetAgainItem(item);
+}
+
+std::optional<int> ItemPlaces::TakeBack(int place) const {
+    int item = std::exchange(places[place], 0);
+    if (item == 0) return {};
+    GetAgainItem(item);
+    return item;
+}
+
+std::optional<int> ItemPlaces::PutSelected(int place) const {
+    for (int item = firstItem; item <= lastItem; ++item) {
+        if (!IsItemSelected(item)) continue;
+        places[place] = item;
+        PutItem(item);
+        return item;
+    }
+    return {};
+}
+
+}  // namespace doors

@@ -1,5 +1,11 @@
 -- The boards that the interface hub opens.
+local help = require "boards.help"
+
 return {
+    m_HintBoardPrefab = help.hint,
+    m_AnswerBoardPrefab = help.answer,
+    m_WatchAdsBoardPrefab = help.offer_hint,
+    m_WatchAdsAnswerBoardPrefab = help.offer_answer,
     m_MenuBoardPrefab = require "boards.menu",
     m_StartGameBoardPrefab = require "boards.start_game",
     m_NewGameKakuninBoardPrefab = require "boards.new_game",

@@ -3,8 +3,10 @@ local native = require "native"
 
 local errors = {}
 
+local LANGUAGE_FOLDERS = { base = true, room = true, hint = true, lock = true }
+
 local function is_authored(file)
-    return not (file:find("kit/base/", 1, true) or file:find("kit/room/", 1, true) or file:find("kit/lock/", 1, true))
+    return not LANGUAGE_FOLDERS[file:match "kit/(%a+)/" or ""]
 end
 
 -- The author's places on the stack, innermost first.

@@ -48,7 +48,8 @@ local function define(word, kind_of, describe)
         if value == nil or not (thing or o.rect) then
             fail("spot.%s lacks its %s", word, value == nil and "second argument" or "thing")
         end
-        local part = { is_spot = true, place = here(), sets = o.sets, layer = o.layer }
+        local part = { is_spot = true, place = here(), sets = o.sets, layer = o.layer,
+            word = word, thing = thing, value = value, options = o }
 
         function part:mount(room)
             if kind_of.mount then

@@ -16,7 +16,7 @@ end
 function steps:step(event, o)
     o = o or {}
     check_options(o, "hint answer play done", "a step")
-    if o.hint then
+    if o.hint or o.answer ~= nil then
         self:hint(event, { hint = o.hint, answer = o.answer })
     end
     self.steps[#self.steps + 1] = { event = event, play = o.play, done = o.done, place = here() }
@@ -30,6 +30,10 @@ end
 
 -- Calls `add(kind, number, template)` for every hint and answer.
 function steps:build_help(add)
+    for _, step in ipairs(self.steps) do
+        self.help[step.event] = self.help[step.event] or { number = step.event, place = step.place }
+        self.help[step.event].play = step.play
+    end
     for number, help in pairs(self.help) do
         for _, source in ipairs(self.sources[number] or {}) do
             if source.part.build and not source.part.is_spot then

@@ -16,6 +16,7 @@ std::string Findings(int room, int point) {
 TEST(RoomCheck, PassesSoundRooms) {
     for (int room : {kRoad, kWorkshop})
         for (int point : {1, 2, 3, 5}) EXPECT_EQ(Findings(room, point), "") << "room " << room << ", point " << point;
+    for (int point : {6, 7}) EXPECT_EQ(Findings(kRoad, point), "");
 }
 
 TEST(RoomCheck, FindsEachFlaw) {
@@ -26,9 +27,10 @@ TEST(RoomCheck, FindsEachFlaw) {
         // The skip buttons are those of the real room of that number.
         {4, {"after skip button 2", "item 2 is not in the bar"}},
         {5, {"item 2 is not in the bar"}},
+        {6, {"hint 2 leaves", "Bin moved"}},
         {7,
          {"there is no screen 777", "nothing is tagged Nobody", "Bin does not answer OpenTobira", "has no Nowhere",
-          "does not answer PlaySilence", "\"Ring\" lacks zh-CN", "no hint 0", "no music"}},
+          "does not answer PlaySilence", "\"Ring\" lacks zh-CN", "no hint 5", "no music"}},
     };
     for (const auto& [point, messages] : flaws) {
         const std::string findings = Findings(kFlawed, point);

@@ -15,7 +15,7 @@ void Finish(Player&, Walkthrough& walkthrough) { walkthrough.Solve(); }
 
 std::vector<int> EventsOf(const SettingsStore::Values& values, int room) {
     std::vector<int> events;
-    auto found = values.find(fmt::format("EventInfoR{}", room));
+    auto found = values.find(EventsKey(room));
     const std::string flags = found == values.end() ? "" : std::get<std::string>(found->second);
     for (size_t event = 0; event < flags.size(); ++event)
         if (flags[event] == '1') events.push_back(static_cast<int>(event));
@@ -100,7 +100,7 @@ void CheckRandomTaps(RoomCheck& check) {
                 const auto script = std::filesystem::temp_directory_path() /
                                     fmt::format("room{}-random-taps-{}-{}.txt", check.room, getpid(), start);
                 std::ofstream(script) << mischief;
-                throw PlayError(fmt::format("{}; the script {} replays the taps", error.what(), script.string()));
+                check.Report("after the random taps of " + script.string(), error.what());
             }
         });
     }

@@ -67,8 +67,7 @@ std::set<const Node*> FindRestless(Player& player) {
     return restless;
 }
 
-void CheckHelpNow(RoomCheck& check, Player& player, Walkthrough& walkthrough) {
-    walkthrough.GoWhereHelpIsOffered();
+void CheckHelpNow(RoomCheck& check, Player& player) {
     for (bool withAnswer : {false, true}) {
         const std::vector<Look> looks = LookAround();
         const int screen = App::nowScreenNo, handles = Content().HeldHandles();
@@ -94,19 +93,7 @@ void CheckHelpNow(RoomCheck& check, Player& player, Walkthrough& walkthrough) {
 }  // namespace
 
 void CheckHelp(RoomCheck& check) {
-    std::optional<SettingsStore::Values> last;
-    check.Visit("", [&](Player& player, Walkthrough& walkthrough) {
-        player.onCommit = [&](const SettingsStore::Values& values) {
-            if (!IsEventSet(kRoomClearedEvent)) last = values;
-        };
-        while (!walkthrough.IsCleared()) {
-            CheckHelpNow(check, player, walkthrough);
-            walkthrough.Step();
-        }
-    });
-    // Hint 0 is met only by a player who quits between the last key and the ending.
-    auto readLastHint = [&](Player& player, Walkthrough& walkthrough) { CheckHelpNow(check, player, walkthrough); };
-    if (check.findings.empty() && last) check.Visit("just before the ending", readLastHint, &*last);
+    check.VisitHints([&](Player& player, int) { CheckHelpNow(check, player); });
 }
 
 }  // namespace doors

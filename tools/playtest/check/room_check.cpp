@@ -1,6 +1,7 @@
 #include "tools/playtest/check/room_check.h"
 
 #include "core/core.h"
+#include "ui/hints/hint_number.h"
 
 namespace doors {
 namespace {
@@ -52,6 +53,39 @@ std::vector<Values> RoomCheck::CollectCommits() {
         walkthrough.Solve();
     });
     return commits;
+}
+
+void RoomCheck::VisitHints(const std::function<void(Player&, int)>& read) {
+    // For each step, a save in which it is the next to do. The walkthrough does some steps in passing, and meets hint 0
+    // only if it quits between the last key and the ending.
+    std::map<int, Values> saves;
+    std::set<int> met;
+    auto offered = [](Walkthrough& walkthrough) {
+        walkthrough.GoWhereHelpIsOffered();
+        return GetHintNo::GetRoomHintNo(App::gameStage);
+    };
+    const bool sound = Visit("", [&](Player& player, Walkthrough& walkthrough) {
+        player.onCommit = [&](const Values& values) {
+            if (!IsEventSet(kRoomClearedEvent)) saves[kRoomClearedEvent] = values;
+        };
+        for (; !walkthrough.IsCleared(); walkthrough.Step()) {
+            for (int event : walkthrough.StepEvents()) {
+                if (auto [save, isNew] = saves.try_emplace(event, Store().All()); isNew && IsEventSet(event))
+                    std::get<std::string>(save->second.at(EventsKey(room))).at(event) = '0';
+                if (event == walkthrough.NextEvent()) break;
+            }
+            const int hint = offered(walkthrough);
+            met.insert(hint);
+            read(player, hint);
+        }
+    });
+    if (!sound) return;
+    for (const auto& [event, save] : saves) {
+        auto readIfOffered = [&, wanted = event](Player& player, Walkthrough& walkthrough) {
+            if (offered(walkthrough) == wanted) read(player, wanted);
+        };
+        if (!met.contains(event)) Visit(fmt::format("with step {} to do", event), readIfOffered, &save);
+    }
 }
 
 void RoomCheck::Report(const std::string& context, const std::string& finding) {

@@ -12,6 +12,9 @@ inline constexpr int kRoomCheckPoints = 7;
 // What is wrong with the room on that point, counted from 1. Each finding is one line.
 std::vector<std::string> CheckRoom(const PlayerOptions& options, int room, int point);
 
+// The settings store's key of the room's event flags.
+inline std::string EventsKey(int room) { return fmt::format("EventInfoR{}", room); }
+
 // What the points share. A point may throw a PlayError in place of a last finding.
 class RoomCheck {
 public:
@@ -23,6 +26,8 @@ public:
     bool Visit(const std::string& context, const Play& play, const SettingsStore::Values* saved = nullptr);
     // Plays the walkthrough, and gives the store as it stood after each commit that made a difference.
     std::vector<SettingsStore::Values> CollectCommits();
+    // Calls `read` with the hint's number before every step, and then for each hint that the walkthrough has not met.
+    void VisitHints(const std::function<void(Player&, int)>& read);
     // One that has been reported already is dropped.
     void Report(const std::string& context, const std::string& finding);
 

@@ -7,7 +7,8 @@ namespace doors {
 namespace {
 
 constexpr int kGrid = 48, kLeastHits = 8;
-constexpr float kSlack = 0.004f;
+// What lies this close on a box, such as a tile or a label, counts as part of it.
+constexpr float kSlack = 0.008f;
 
 // A grid of rays through a rectangle of the screen. In the camera's space each is (x, y, 1), so the distance along
 // it is the depth.

@@ -123,20 +123,11 @@ void ShootItems(RoomCheck& run, const SheetOptions& options, ContactSheets& shee
 }
 
 void ShootHints(RoomCheck& run, const SheetOptions& options, ContactSheets& sheets) {
-    std::optional<SettingsStore::Values> last;
-    auto read = [&](Player& player, Walkthrough& walkthrough) {
-        if (!Takes(options.steps, walkthrough.NextEvent().value_or(0))) return;
-        walkthrough.GoWhereHelpIsOffered();
-        ReadHelp(player, true, [&](const std::string& page) { sheets.Add(page, player.Shot()); });
-    };
-    const bool sound = run.Visit("hints", [&](Player& player, Walkthrough& walkthrough) {
-        player.onCommit = [&](const SettingsStore::Values& values) {
-            if (!IsEventSet(kRoomClearedEvent)) last = values;
-        };
-        for (; !walkthrough.IsCleared(); walkthrough.Step())
-            if (walkthrough.NextEvent() != kRoomClearedEvent) read(player, walkthrough);
+    std::set<int> seen;
+    run.VisitHints([&](Player& player, int hint) {
+        if (Takes(options.steps, hint) && seen.insert(hint).second)
+            ReadHelp(player, true, [&](const std::string& page) { sheets.Add(page, player.Shot()); });
     });
-    if (sound && last) run.Visit("hint 0", read, &*last);
 }
 
 void ShootEnding(RoomCheck& run, const SheetOptions&, ContactSheets& sheets) {

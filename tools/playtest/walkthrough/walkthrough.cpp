@@ -48,6 +48,12 @@ std::optional<int> Walkthrough::NextEvent() const {
     return step ? std::optional<int>((*step)["event"]) : std::nullopt;
 }
 
+std::vector<int> Walkthrough::StepEvents() const {
+    std::vector<int> events;
+    for (const Data& step : Script()["steps"]) events.push_back(step["event"]);
+    return events;
+}
+
 bool Walkthrough::IsStepDone() const { return m_Step && (Holds((*m_Step)["done"]) || IsCleared()); }
 
 void Walkthrough::Step() {

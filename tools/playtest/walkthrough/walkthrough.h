@@ -20,6 +20,7 @@ public:
     bool IsCleared() const;
     // The event of the step that Step would play.
     std::optional<int> NextEvent() const;
+    std::vector<int> StepEvents() const;
     size_t StepCount() const { return Script()["steps"].size(); }
 
     // To any of the screens, or through it if it leads on by itself.

@@ -74,11 +74,11 @@ bool Holds(const Data& condition) {
     throw PlayError(op + " is not a condition");
 }
 
-std::optional<TapTarget> FindArea(const Data& area) {
+std::optional<TapTarget> FindArea(const Data& area, const std::vector<TapTarget>& targets) {
     const std::string ending = "/" + area.value("name", "");
     const std::vector<Subject> things = ParseSubjects(area.value("subject", ""));
     std::optional<TapTarget> found;
-    for (const TapTarget& target : ReachableTargets())
+    for (const TapTarget& target : targets)
         if (things.empty() ? target.node->Path().ends_with(ending) : StandsOver(*target.node, things)) found = target;
     return found;
 }

@@ -8,7 +8,7 @@ namespace doors {
 bool Holds(const Data& condition);
 
 // An area is {name} or {subject}. Of several that a finger can reach, the topmost.
-std::optional<TapTarget> FindArea(const Data& area);
+std::optional<TapTarget> FindArea(const Data& area, const std::vector<TapTarget>& targets = ReachableTargets());
 std::string DescribeArea(const Data& area);
 
 // The input of the unit on the screen, or the digits of a stored key.

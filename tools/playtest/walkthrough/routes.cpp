@@ -49,9 +49,10 @@ const Data* Walkthrough::FindWay(const std::vector<int>& goals, const std::map<c
     };
     std::priority_queue<Way> open;
     int order = 0;
+    const std::vector<TapTarget> inReach = ReachableTargets();
     auto extend = [&](const Way& way) {
         for (const Data& exit : ExitsOf(way.screen)) {
-            if (!Holds(exit["when"]) || (!way.firstExit && !FindArea(AreaOf(exit)))) continue;
+            if (!Holds(exit["when"]) || (!way.firstExit && !FindArea(AreaOf(exit), inReach))) continue;
             const std::vector<int> arrivals = Arrivals(exit["to"]);
             open.push({way.cost + 1 + (tries.contains(&exit) ? tries.at(&exit) * kCostOfTry : 0), ++order,
                        arrivals.back(), std::ranges::find_first_of(arrivals, goals) != arrivals.end(),

@@ -162,7 +162,8 @@ void Walkthrough::Tap(const TapTarget& target) {
 }
 
 void Walkthrough::TapArea(const Data& area) {
-    if (!FindArea(area)) CloseBoards();
+    if (std::optional<TapTarget> target = FindArea(area)) return Tap(*target);
+    CloseBoards();
     if (!Await([&] { return IsStepDone() || FindArea(area); }))
         throw PlayError(fmt::format("the tap area {} is hidden or covered", DescribeArea(area)));
     if (!IsStepDone()) Tap(*FindArea(area));

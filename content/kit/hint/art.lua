@@ -30,9 +30,9 @@ end)
 art.cross = ui.art.draw(100, 100, edged('<path d="M20 20l60 60M80 20L20 80"/>', "#f0503c", 11))
 
 -- It points right, and only its shaft grows.
-art.ARROW_SIZE = 76
+art.ARROW_SIZE = 96
 art.arrow = by_color(function(paint)
-    return ui.art.draw(76, 76, edged('<path d="M10 33h34V19l22 19-22 19V43H10z"/>', paint, 5, true), { border = 36 })
+    return ui.art.draw(96, 96, edged('<path d="M10 43h51V28l26 20-26 20V53H10z"/>', paint, 5, true), { border = 46 })
 end)
 
 -- The finger's tip is at the middle of both pictures.

@@ -97,7 +97,7 @@ function mark.arrow(from, to, o)
         local length, way = (tip - tail):length(), (tip - tail):unit()
         local before, after = reach(tail_size, way), reach(tip_size, way) + (o.pad or 6)
         -- Between things that lie close, the arrow runs over them.
-        local share = clamp((length - 64) / math.max(before + after, 1), 0, 1)
+        local share = clamp((length - 80) / math.max(before + after, 1), 0, 1)
         return arrow(tail + way * before * share, tip - way * after * share, o.color)
     end
 end

@@ -70,8 +70,8 @@ end
 
 -- What the items above turn into.
 local function outcome(seen, item)
-    return item and { ui.image { picture = art.arrow(), rot = -90, size = { 90, 76 }, at = { 0, -10 } },
-        item_image(seen, item, 180, { 0, -145 }) } or false
+    return item and { ui.image { picture = art.arrow(), rot = -90, at = { 0, -2 } },
+        item_image(seen, item, 180, { 0, -140 }) } or false
 end
 
 function pages.inspect(item, o)

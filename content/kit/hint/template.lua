@@ -1,4 +1,5 @@
 -- Makes the template of a hint or an answer from its list of pages.
+local matrix = require "kit.base.matrix"
 local messages = require "kit.room.messages"
 local parts = require "kit.hint.frame"
 local spatial = require "kit.base.spatial"
@@ -12,11 +13,20 @@ local PAGE_SLOTS = { by_tag("m_OnSendTag1", "m_SendTag1", "m_SendMessage1"),
 local START_SLOTS = { by_tag("m_OnStartSendMessage", "m_StartSendTag", "m_StartSendMessage") }
 local END_SLOTS = { by_tag("m_OnEndSendMessage", "m_EndSendTag", "m_EndSendMessage") }
 
+-- Groups make no nodes, so their poses go into that of the node below them.
+local function pose_in_parent_node(thing, pose)
+    local placed, parent = spatial.local_matrix(thing, pose), thing.parent
+    while kind(parent) == "group" do
+        placed, parent = matrix.times(spatial.local_matrix(parent, pose), placed), parent.parent
+    end
+    return matrix.split(placed)
+end
+
 local function pose_rows(room, pose)
     local rows = {}
     for thing, change in next, pose do
         if kind(thing) == "node" then
-            local at, rot, scale = spatial.local_pose(thing, pose)
+            local at, rot, scale = pose_in_parent_node(thing, pose)
             rows[#rows + 1] = { path = room:path(thing), onPosition = (change.at or change.move) ~= nil, position = at,
                 onEuler = (change.rot or change.turn) ~= nil, euler = rot, onScale = change.scale ~= nil, scale = scale,
                 onShown = change.active ~= nil, shown = change.active }

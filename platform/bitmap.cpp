@@ -10,9 +10,18 @@ std::vector<uint8_t> EncodePng(const Bitmap& bitmap) {
                     .height = static_cast<png_uint_32>(bitmap.height),
                     .format = PNG_FORMAT_RGBA};
     if (bitmap.rgba.empty() || bitmap.rgba.size() != PNG_IMAGE_SIZE(image)) return {};
+    const uint8_t* pixels = bitmap.rgba.data();
+    // An opaque picture is written without alpha.
+    std::vector<uint8_t> rgb;
+    for (size_t i = 0; i < bitmap.rgba.size() && pixels[i + 3] == 255; i += 4)
+        rgb.insert(rgb.end(), pixels + i, pixels + i + 3);
+    if (rgb.size() / 3 == bitmap.rgba.size() / 4) {
+        pixels = rgb.data();
+        image.format = PNG_FORMAT_RGB;
+    }
     png_alloc_size_t size = PNG_IMAGE_PNG_SIZE_MAX(image);
     std::vector<uint8_t> bytes(size);
-    if (!png_image_write_to_memory(&image, bytes.data(), &size, false, bitmap.rgba.data(), 0, nullptr)) return {};
+    if (!png_image_write_to_memory(&image, bytes.data(), &size, false, pixels, 0, nullptr)) return {};
     bytes.resize(size);
     bytes.shrink_to_fit();
     return bytes;

@@ -19,7 +19,7 @@ return node {
     controller("GameController", C.GameplayController {}, require "camera_groups"),
     controller("AudioMixerController", C.AudioSource {}, C.AudioMixerController(require("sounds").mixer)),
     controller("UIController", C.UIController(require "hub")),
-    controller("ScreenShotController"),
+    controller("ScreenShotController", C.ScreenShotController(require "boards.notes")),
     controller("AdController", C.GoogleUmpController {}, C.AdController {}, C.AdmobBanner {}, C.AdmobInterstitial {},
         C.AdmobRewardedVideo {}, C.AdmobAppOpenAdManager {}),
     controller("PanelWall", C.PanelWall {}, ui.canvas { name = "PanelWallCanvas", order = ui.order.screen }),

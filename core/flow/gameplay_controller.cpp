@@ -49,7 +49,7 @@ void GameplayController::SelectStage() {
 void GameplayController::InitStartGameProc() {
     GameDataLoadProc();
     NoSaveGameDataInit();
-    SendToOptional(tag::kScreenShotController, "InitScreenShot");
+    SendTo(tag::kScreenShotController, "InitScreenShot");
     // The few rooms that need these switch them on again.
     Camera::Main()->Get<PostProcessLayer>()->SetEnabled(false);
     Camera::Main()->Get<DepthTexture>()->SetEnabled(false);

@@ -111,7 +111,7 @@ void UIController::DispGameClear() {
     Checked(App::stageStatus, App::gameStage, "stage") = Const::StageStatus::CLEAR;
     App::SaveStageStatusProc();
     m_TitleUIObj->Hide();
-    SendToOptional(tag::kScreenShotController, "AllDeleteFile");
+    SendTo(tag::kScreenShotController, "AllDeleteFile");
     Run(FlashImage());
 }
 

@@ -101,7 +101,7 @@ private:
     static void StartAfresh() {
         SaveSelectedStatus(App::gameStage == Const::STAGE::ROOM101 ? Status::NO_PLAY : Status::UNLOCK_NO_PLAY);
         SendTo(tag::kGameController, "DeleteDataProc");
-        SendToOptional(tag::kScreenShotController, "AllDeleteFile");
+        SendTo(tag::kScreenShotController, "AllDeleteFile");
         SelectStage(true);
         for (const NodeRef& board : FindAllTagged(tag::kStartGameBoard)) board->Destroy();
     }

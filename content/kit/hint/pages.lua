@@ -30,7 +30,7 @@ end
 local function item_beside(item, thing, is_taken)
     return function(seen)
         local x, y = seen:point(thing)
-        local at = { x > 20 and -205 or 205, y > 40 and -225 or 350, w = BADGE, h = BADGE }
+        local at = { x > 20 and -205 or 205, y > 40 and -205 or 350, w = BADGE, h = BADGE }
         return {
             (is_taken and mark.arrow(thing, at) or mark.arrow(at, thing, { pad = 34 }))(seen),
             ui.image { name = "ItemBadge", picture = ui.art.disc, size = BADGE * 1.4, color = ui.palette.cream,

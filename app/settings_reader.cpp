@@ -42,7 +42,6 @@ constexpr Form kRoom{"a room id such as R101", [](Text t) { return t.empty() || 
 constexpr Form kFolder{"a path that ends in \"/\"", [](Text t) { return t.ends_with('/'); }};
 constexpr Form kSuffix{"an extension that begins with \".\"", [](Text t) { return t.starts_with('.'); }};
 constexpr Form kId{"letters, digits and . _ -", [](Text t) { return IsMadeOf(t, "._-"); }};
-constexpr Form kPage{"a web address", [](Text t) { return t.empty() || (IsWebAddress(t) && IsOneWord(t)); }};
 constexpr Form kBase{"a web address that ends in \"/\" and has no query",
                      [](Text t) { return t.empty() || IsBaseAddress(t); }};
 constexpr Form kStore{"a folder, or a web address that has no query", [](Text t) {
@@ -113,7 +112,6 @@ std::vector<Entry> EntriesOf(Settings& settings) {
         {"links.developer_id", links.developerId, kId},
         {"links.app_id", links.appId, kId},
         {"links.other_app_id", links.otherAppId, kId},
-        {"links.privacy_policy", links.privacyPolicy, kPage},
         {"share.links", share.links},
         {"share.hashtag", share.hashtag},
         {"share.japanese_hashtag", share.japaneseHashtag},

@@ -43,11 +43,12 @@ struct Settings {
     // The three hosts are base addresses that end in "/".
     struct Links {
         std::string webHost, storeHost, messengerHost;
-        std::string bannerFile, messengerAccount, developerId, appId, otherAppId, privacyPolicy;
+        std::string bannerFile, messengerAccount, developerId, appId, otherAppId;
 
         // Each address is empty when a part of it is unset: then request nothing, and hide what would lead there.
         std::string SwitchFile() const { return Join(webHost, "escape/", "LineControll.txt"); }
         std::string BannerPicture() const { return Join(webHost, "escape/", bannerFile); }
+        std::string PrivacyPage() const { return Join(webHost, "", "escape-games_privacy-policy"); }
         std::string MessengerPage() const { return Join(messengerHost, "R/ti/p/%40", messengerAccount); }
         std::string DeveloperPage() const { return Join(storeHost, "store/apps/dev?id=", developerId); }
         std::string GamePage() const { return AppPage(appId); }

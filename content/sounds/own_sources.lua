@@ -24,11 +24,4 @@ return {
         s.ratchet { length = 0.5, pitch = 1350, rate = 20 },
         s.creak { length = 0.5, pitch = 520, rate = { 60, 90, 70 }, gain = 0.2 },
     },
-    ClearJingle = {
-        level = 1,
-        s.notes { "flute", "[g5 c6 e] g - e | [a5 c6 f] a - f | g - [f e] d | c! - - -", bar = 0.8 },
-        s.notes { "glockenspiel", "[g5 c6 e] g - e | [a5 c6 f] a - f | g - [f e] d | c [e g] c7 -", bar = 0.8, gain = 0.45 },
-        s.notes { "harp", "c4 e g c5 | f4 a c5 f | g4 b d5 f | [c4 e g c5] e+g+c6 - -", bar = 0.8, ring = 0.5, gain = 0.6 },
-        s.notes { "pizzicato", "c3 g | f c | g g2 | c3 .", bar = 0.8, gain = 0.6 },
-    },
 }

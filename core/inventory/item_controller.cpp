@@ -8,7 +8,7 @@
 namespace doors {
 
 DOORS_COMPONENT(ItemController,
-                FIELDS(m_ItemPrefab, m_ItemImageSprite, m_LogoMarkSprite, m_ItemCellPrefab,
+                FIELDS(m_ItemPrefab, m_ItemImageSprite, m_StudioMorvelLogoMarkSprite, m_ItemCellPrefab,
                        m_ZoomItemCameraBoardPrefab),
                 OPERATIONS(InitItemProc, SetActiveItemSlot, DispItemCellForScreenShot, UnDispItemCellForScreenShot,
                            GetItem, GetItemSoundNashi, GetAgainItem, PutItem, PutItem2, DeleteItem, ChangeItem,
@@ -86,7 +86,7 @@ void ItemController::AddCell(const Template& cell, int slot) {
 
 PictureRef ItemController::GetItemImageProc(int itemNo) {
     PictureRef picture = EntryOrNone(m_ItemImageSprite, itemNo);
-    return picture ? picture : m_LogoMarkSprite;
+    return picture ? picture : m_StudioMorvelLogoMarkSprite;
 }
 
 void ItemController::GetItem(int itemNo) {

@@ -11,7 +11,7 @@ public:
     // By item number. An item without a model zooms to an empty view; one without a picture shows the logo mark.
     std::vector<Template> m_ItemPrefab;
     std::vector<PictureRef> m_ItemImageSprite;
-    PictureRef m_LogoMarkSprite;
+    PictureRef m_StudioMorvelLogoMarkSprite;
     Template m_ItemCellPrefab, m_ZoomItemCameraBoardPrefab;
 
     static Ref<ItemController> OfRoom();

@@ -29,6 +29,8 @@ void InitAdProc() { SendTo(tag::kAdController, "InitAdProc"); }
 
 }  // namespace
 
+int ShownLanguage() { return IsLanguage(App::language) ? App::language : Const::Language::ENGLISH; }
+
 int DeviceLanguage() {
     std::string device = ThisDevice().Language();
     for (const char* traditional : {"zh-Hant", "zh-TW", "zh-HK", "zh-MO"})
@@ -90,9 +92,7 @@ void ApplicationController::DataLoadProc() {
     ReadDigits(store.GetString(Key::StageStatus), stageStatus, kStageStatusDigits);
 }
 
-void ApplicationController::LocalizeProc() {
-    World::Current().language = Const::Language::Code[IsLanguage(language) ? language : Const::Language::ENGLISH];
-}
+void ApplicationController::LocalizeProc() { World::Current().language = Const::Language::Code[ShownLanguage()]; }
 
 void ApplicationController::InitAd() {
     for (const auto& component : FindTagged(tag::kAdController)->Components()) {

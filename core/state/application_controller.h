@@ -98,6 +98,8 @@ inline std::string RoomId() {
     return IsRoomSelected() ? std::string(Const::RoomIdentifier::Room[App::gameStage]) : std::string();
 }
 inline bool IsJapanese() { return App::language == Const::Language::JAPANESE; }
+// `language`, or English if that is no Const::Language.
+int ShownLanguage();
 // The Const::Language nearest to the language that the device is set to.
 int DeviceLanguage();
 

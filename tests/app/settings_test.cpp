@@ -60,7 +60,7 @@ TEST_F(SettingsTest, AMalformedSettingIsRefusedByNameWithoutItsValue) {
         {"content.signed_query = sig=secret", "content.signed_query"},
         {"content.store = https://host/?sig=secret", "content.store"},
         {"content.container_address = https://host/secret", "content.container_address"},
-        {"links.privacy_policy = file:///secret", "links.privacy_policy"},
+        {"links.web_host = file:///secret/", "links.web_host"},
         {"links.banner_file = ../secret", "links.banner_file"},
         {"colour = secret", "no setting colour"},
         {"\ncontent.signed_query ?secret&sig=secret", "test.conf:2"},

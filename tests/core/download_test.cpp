@@ -58,6 +58,25 @@ TEST_F(Download, ARoomThatCannotBeFetchedShowsTheErrorBoard) {
     EXPECT_TRUE(player->CanTap("Room105Button"));
 }
 
+TEST_F(Download, ClearingARoomsDownloadFetchesItAgainAndKeepsItsProgress) {
+    auto fetches = [this] {
+        return std::ranges::count_if(server.Requests(),
+                                     [](const std::string& path) { return path.starts_with("/r105.bundle"); });
+    };
+    auto continueAfter = [this](std::string_view answer) {
+        player->Restart();
+        player->Settle();
+        Taps({"Room105Button", "CacheButton", answer, "ContinueGameButton"});
+    };
+    EnterRoad();
+    TakeTin();
+    continueAfter("ClearCacheBoard/CloseButton");
+    EXPECT_EQ(fetches(), 1);
+    continueAfter("ClearCacheBoard/CheckButton");
+    EXPECT_EQ(fetches(), 2);
+    EXPECT_EQ(Bar(), Json({road::kTin}));
+}
+
 TEST(SignedAddress, IsOnlyForContentInTheContainer) {
     EXPECT_EQ(SignAddress("https://a/box/catalog.hash", "https://a/box/", "?s"), "https://a/box/catalog.hash?s");
     EXPECT_EQ(SignAddress("https://a/box/tile.png", "https://a/box/", "?s"), "https://a/box/tile.png");

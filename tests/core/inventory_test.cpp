@@ -1,4 +1,5 @@
 #include "core/flow/gameplay_controller.h"
+#include "engine/content/loader.h"
 #include "support/road_test.h"
 
 namespace doors {
@@ -79,23 +80,29 @@ TEST_F(Inventory, AnItemWithoutAModelZoomsToAnEmptyView) {
 }
 
 TEST_F(Inventory, FlatBoardsHideTheMenuUntilTheyAreClosed) {
-    const Json parts = Json::parse(R"([{"name": "CloseButton", "children": [{"name": "Image"}]},
-                                       {"name": "ItemImage", "components": [{"class": "Image"}]}])");
+    auto open = [this](const char* address) {
+        LoadHandle load = Content().LoadTemplate(address);
+        player->Settle();
+        NodeRef board = InstantiateAtOrigin(load.GetTemplate(), InterfaceObject("ItemCanvas"));
+        player->Settle();
+        return board;
+    };
     EnterRoad();
-    NodeRef memo = Make("ZoomMemoBoard", {{"m_OnEvent", true}, {"m_EventNo", 20}}, parts);
     Hold({kTin});
-    EXPECT_TRUE(IsEventSet(20));
-    EXPECT_FALSE(player->CanTap("MenuButton"));
-    memo->Send("OnCloseButton");
-    player->Settle();
-    EXPECT_TRUE(player->CanTap("MenuButton"));
+    for (const char* address : {"CloseUp/Book", "CloseUp/Memo", "CloseUp/Item"}) {
+        SCOPED_TRACE(address);
+        open(address);
+        EXPECT_FALSE(player->CanTap("MenuButton") || player->CanTap("ScreenButton520"));
+        Taps({"CloseButton"});
+        EXPECT_TRUE(player->CanTap("MenuButton") && player->CanTap("ScreenButton520"));
+    }
+    EXPECT_EQ(Events(), Json({20}));
 
-    NodeRef board = Make("ZoomItemBoard", {{"m_ItemImage", "ItemImage"}}, parts);
+    NodeRef board = open("CloseUp/Item");
     board->Send("DispItem", ZoomItemInfo{kTin});
-    EXPECT_GT(board->Find("ItemImage")->size.x, 0);
+    EXPECT_EQ(board->Find("ItemImage")->size, Vec2(480));
     board->Send("ChangeItemProc", ChangeItemInfo{kTin, kBow});
-    board->Send("OnCloseButton");
-    player->Settle();
+    Taps({"CloseButton"});
     EXPECT_EQ(Bar(), Json({kBow}));
     EXPECT_EQ(ItemState(kBow), State::GET_ITEM);
 }

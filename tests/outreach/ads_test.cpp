@@ -147,6 +147,34 @@ TEST_F(AdsTest, TheWaitBoardRetriesUntilAVideoPlaysAndOnlyAWatchedOneOpensTheRoo
     EXPECT_EQ(player->State()["room"], 105);
 }
 
+TEST_F(AdsTest, TheUnlockBoardOpensTheRoomForAVideoOrForADeveloper) {
+    ads->hasAds = true;
+    ads->showing = Showing::Watched;
+    for (bool debug : {false, true}) {
+        options.settings.debug = debug;
+        ads->shown.clear();
+        Launch();
+        App::gameStage = Const::STAGE::ROOM105;
+        SendToUI("DispUnlockStageBoard");
+        player->TapAndSettle("UnlockStageBoard/CheckButton");
+        EXPECT_EQ(ads->shown.size(), debug ? 0u : 1u);
+        EXPECT_TRUE(player->CanTap("ScreenButton520"));
+    }
+}
+
+TEST_F(AdsTest, TheMenuOffersTheConsentFormOnlyAfterConsent) {
+    Launch().TapAndSettle("MenuButton");
+    EXPECT_FALSE(player->CanTap("GDPRConsentFormButton"));
+
+    consent->hasForm = true;
+    consent->status = ConsentStatus::Obtained;
+    Launch().TapAndSettle("MenuButton");
+    player->TapAndSettle("GDPRConsentFormButton");
+    EXPECT_EQ(consent->formsShown, 1);
+    player->TapAndSettle("CloseButton");
+    EXPECT_TRUE(player->CanTap("Room101Button"));
+}
+
 TEST_F(AdsTest, AVideoThatFailsToShowIsLoadedAfreshAndClosingTheBoardPlaysNone) {
     ads->hasAds = true;
     ads->showing = Showing::Fails;

@@ -13,6 +13,7 @@ using testing::IsEmpty;
 
 constexpr const char* kSwitchFile = "escape/LineControll.txt";
 constexpr const char* kGamePage = "https://store.test/store/apps/details?id=doors";
+constexpr const char* kDeveloperPage = "https://store.test/store/apps/dev?id=42";
 constexpr const char* kMessengerPage = "https://chat.test/R/ti/p/%40account";
 
 std::string Png(int width, int height) {
@@ -72,6 +73,30 @@ TEST_F(LinksTest, TheMessengerBannerShowsOnlyForTheBody1AndIsAskedForEachTime) {
     EXPECT_FALSE(player->CanTap("LineBannerButton"));
 }
 
+TEST_F(LinksTest, TheMenusMessengerButtonShowsOnlyForTheBody1) {
+    Launch();
+    for (const std::string body : {"1", "0", "", "1 ", "1"}) {
+        server.Put(kSwitchFile, body);
+        player->TapAndSettle("MenuButton");
+        EXPECT_EQ(player->CanTap("LineButton"), body == "1") << '"' << body << '"';
+        player->TapAndSettle("CloseButton");
+    }
+    server.Stop();
+    player->TapAndSettle("MenuButton");
+    EXPECT_FALSE(player->CanTap("LineButton"));
+}
+
+TEST_F(LinksTest, ThePrivacyPolicyOpensOnceConfirmedAndInEnglishForAllButJapanese) {
+    for (auto [language, anchor] : {std::pair{"ja", ""}, {"fr", "#en"}}) {
+        options.language = language;
+        Launch();
+        for (const char* button :
+             {"MenuButton", "PrivacyPolicyButton", "CloseButton", "PrivacyPolicyButton", "CheckButton"})
+            player->TapAndSettle(button);
+        EXPECT_THAT(player->OpenedLinks(), ElementsAre(server.Url() + "escape-games_privacy-policy" + anchor));
+    }
+}
+
 TEST_F(LinksTest, TheSwitchFileIsLoggedShortAndEscaped) {
     server.Put(kSwitchFile, "\x1b[2J\n" + std::string(5000, 'x'));
     Launch();
@@ -113,15 +138,13 @@ TEST_F(LinksTest, TheBannerTakesOnlyASoundPictureOfModestSize) {
 TEST_F(LinksTest, EachButtonOpensItsOwnPage) {
     server.Put(kSwitchFile, "1");
     Launch().TapAndSettle("MyAdsBannerButton");
-    SendToUI("DispLineBoard");
-    player->TapAndSettle("LineObj");
-    player->TapAndSettle("LineBoard/CloseButton");
+    for (const char* button : {"MenuButton", "LineButton", "LineObj", "CloseButton", "MorvelButton", "CloseButton"})
+        player->TapAndSettle(button);
     ShowClearScreen();
     for (const char* button : {"MorvelBannerButton", "LineBannerButton", "ReviewButton"}) player->TapAndSettle(button);
 
-    EXPECT_THAT(player->OpenedLinks(),
-                ElementsAre("https://store.test/store/apps/details?id=other", kMessengerPage,
-                            "https://store.test/store/apps/dev?id=42", kMessengerPage, kGamePage));
+    EXPECT_THAT(player->OpenedLinks(), ElementsAre("https://store.test/store/apps/details?id=other", kMessengerPage,
+                                                   kDeveloperPage, kDeveloperPage, kMessengerPage, kGamePage));
 }
 
 TEST_F(LinksTest, TheReviewPromptOpensOnceAShowingAndEveryAnswerLeadsToTheStore) {

@@ -31,8 +31,7 @@ private:
         m_OnFirstDispBoard = m_OnButton = false;
         m_ReviewButtonObj->Show();
         m_ReviewPopUpBoardObj->Hide();
-        bool known = App::language >= 0 && App::language < std::ssize(kQuestionX);
-        m_ReviewTextObj->SetPosition({kQuestionX[known ? App::language : Const::Language::ENGLISH], 88, 0});
+        m_ReviewTextObj->SetPosition({kQuestionX[ShownLanguage()], 88, 0});
         RunAmbient(CoShowBoard());
     }
 

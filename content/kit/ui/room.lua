@@ -59,7 +59,7 @@ local placeholder = ui.art.draw(64, 64, [[
 
 -- The fields that every room's item controller shares.
 function parts.item_controller_fields()
-    return { m_ItemCellPrefab = parts.item_cell(), m_LogoMarkSprite = placeholder }
+    return { m_ItemCellPrefab = parts.item_cell(), m_StudioMorvelLogoMarkSprite = placeholder }
 end
 
 local function zoom_close_button()

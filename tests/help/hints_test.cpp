@@ -1,6 +1,7 @@
 #include "core/settings.h"
 #include "engine/canvas/canvas.h"
 #include "engine/content/loader.h"
+#include "help/ear.h"
 #include "support/log_capture.h"
 #include "support/road_test.h"
 #include "ui/hints/hint_number.h"
@@ -181,19 +182,23 @@ TEST_F(HintsTest, PagesThatCannotBeLoadedCloseTheirBoard) {
 TEST_F(HintsTest, ABoardClosesOrHandsOverOnce) {
     const struct {
         const char *first, *second;
+        size_t accepted;
         bool showsAnswer;
-    } races[] = {{"HintCloseButton", "HintCloseButton", false},
-                 {"HintCloseButton", "HintAnswerButton", false},
-                 {"HintLeftButton", "HintCloseButton", false},
-                 {"HintAnswerButton", "HintAnswerButton", true},
-                 {"HintAnswerButton", "HintCloseButton", true}};
+    } races[] = {{"HintCloseButton", "HintCloseButton", 1, false},
+                 {"HintCloseButton", "HintAnswerButton", 1, false},
+                 {"HintLeftButton", "HintCloseButton", 2, false},
+                 {"HintAnswerButton", "HintAnswerButton", 1, true},
+                 {"HintAnswerButton", "HintCloseButton", 2, true}};
+    auto ear = Listen(options);
     EnterRoad();
     const Json before = Game();
     for (const auto& race : races) {
         SCOPED_TRACE(fmt::format("{}, {}", race.first, race.second));
         Taps({"HintButton", "HintRightButton"});
         // Both within one frame, so that both punches end in one frame too.
+        ear->volumes.clear();
         for (const char* button : {race.first, race.second}) Pages()->Find(button)->Send(fmt::format("On{}", button));
+        EXPECT_EQ(ear->volumes.size(), race.accepted);
         player->Settle();
         ASSERT_EQ(App::onDispAnswer, race.showsAnswer);
         if (race.showsAnswer) {

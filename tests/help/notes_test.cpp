@@ -1,4 +1,5 @@
 #include "engine/canvas/canvas.h"
+#include "help/ear.h"
 #include "support/road_test.h"
 #include "ui/notes/screen_shot_controller.h"
 
@@ -106,15 +107,7 @@ TEST_F(NotesTest, AFileThatCannotBeWrittenOrReadLeavesItsSlotEmpty) {
 }
 
 TEST_F(NotesTest, TheShutterObeysTheSoundSettings) {
-    struct Ear : AudioOutput {
-        Voice Play(const SoundRef&, float volume, bool) override {
-            volumes.push_back(volume);
-            return 0;
-        }
-        std::vector<float> volumes;
-    };
-    auto ear = std::make_shared<Ear>();
-    options.changeServices = [&](Services& services) { services.audio = ear; };
+    auto ear = Listen(options);
     options.saved["EffectVolume"] = 0.25f;
     for (int soundOn : {Const::Sound::SOUND_ON, Const::Sound::SOUND_OFF}) {
         options.saved["SoundOn"] = soundOn;

@@ -65,7 +65,8 @@ void HelpPages::OnCloseButton() {
     m_OnButton = true;
     PlaySound(kPagePress.sound);
     Animate(m_CloseImageObj).PunchScale(Vec3(kPagePress.punch), kPagePress.seconds).Then(this, [this] {
-        if (!GetNode().IsDestroyed()) GetNode().Parent()->Send("CloseProc");
+        // A board that has handed over meanwhile is destroyed, and so hears nothing.
+        GetNode().Parent()->Send("CloseProc");
     });
 }
 

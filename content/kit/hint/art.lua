@@ -24,7 +24,8 @@ end
 
 art.RING_MARGIN = 12
 art.ring = by_color(function(paint)
-    return ui.art.draw(116, 116, edged('<rect x="12" y="12" width="92" height="92" rx="44"/>', paint, 8), { border = 56 })
+    local outline = '<rect x="12" y="12" width="92" height="92" rx="44"/>'
+    return ui.art.draw(116, 116, edged(outline, paint, 8), { border = 56 })
 end)
 
 art.cross = ui.art.draw(100, 100, edged('<path d="M20 20l60 60M80 20L20 80"/>', "#f0503c", 11))

@@ -34,7 +34,8 @@ function parts.controls(is_hint)
             at = { -260, CONTROLS_Y } }),
         right_button(),
         is_hint and answer_button(),
-        control("HintCloseButton", { image = "CloseImage", icon = "close", color = palette.coral, at = { 260, TOP_ROW } }),
+        control("HintCloseButton", { image = "CloseImage", icon = "close", color = palette.coral,
+            at = { 260, TOP_ROW } }),
     }
 end
 

@@ -58,7 +58,8 @@ function mark.cross(thing)
     given(thing)
     return function(seen)
         local at, size = locate(seen, thing)
-        return ui.image { name = "Cross", picture = art.cross, at = at, size = clamp(math.min(size.x, size.y), 70, 150) }
+        return ui.image { name = "Cross", picture = art.cross, at = at,
+            size = clamp(math.min(size.x, size.y), 70, 150) }
     end
 end
 
@@ -81,7 +82,8 @@ end
 local function arrow(tail, tip, paint)
     local way = tip - tail
     return ui.image { name = "Arrow", picture = art.arrow(paint), at = (tail + tip) / 2,
-        rot = math.deg(math.atan(way.y, way.x)), size = { math.max(way:length() + 16, art.ARROW_SIZE), art.ARROW_SIZE } }
+        rot = math.deg(math.atan(way.y, way.x)),
+        size = { math.max(way:length() + 16, art.ARROW_SIZE), art.ARROW_SIZE } }
 end
 
 function mark.arrow(from, to, o)
@@ -114,8 +116,8 @@ end
 local function beside(seen, thing, side, size, gap)
     local way = vec(SIDES[check_name(side, SIDES, "side")])
     local at, extent = locate(seen, thing)
-    return kept_free(at + vec(way.x * ((extent.x + size.x) / 2 + gap), way.y * ((extent.y + size.y) / 2 + gap), 0), size),
-        way
+    local apart = (extent + size) / 2
+    return kept_free(at + vec(way.x * (apart.x + gap), way.y * (apart.y + gap), 0), size), way
 end
 
 function mark.pin(thing, sign, o)

@@ -2,6 +2,7 @@
 
 #include <initializer_list>
 #include <optional>
+#include <span>
 
 #include "engine/scene/node.h"
 
@@ -30,6 +31,9 @@ struct ShowRow {
     bool shown;
 };
 void ShowByEvent(std::initializer_list<ShowRow> rows);
+
+// Shows the first `count` of the nodes, and hides the rest.
+void ShowFirst(std::span<const NodeRef> nodes, int count);
 
 struct PoseRow {
     NodeRef node;

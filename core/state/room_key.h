@@ -22,6 +22,10 @@ struct RoomKey {
         ReadDigits(Store().GetString(key), values, allowed);
         return values;
     }
+    // All or nothing: unless it holds exactly as many digits as `values`, these are the result.
+    std::vector<int> LoadAllDigits(const std::vector<int>& values) const {
+        return ParseDigits(Store().GetString(key), values.size(), 10).value_or(values);
+    }
     void SaveDigits(const auto& values) const { SaveString(ToDigits(values)); }
     void SaveString(std::string text) const;
 

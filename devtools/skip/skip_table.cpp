@@ -2,12 +2,11 @@
 
 #include "core/core.h"
 #include "core/state/progress.h"
+#include "rooms/r104/controller.h"
 
 namespace doors {
 
 namespace {
-
-constexpr RoomKey kKobanCountKey{"R104KobanCount"};
 
 void GetStateItem(int itemNo) {
     ItemState(itemNo) = Const::ItemInfo::GET_ITEM;
@@ -25,7 +24,9 @@ void EventProc(const SkipStep& step) {
     for (int item : step.gives) GetStateItem(item);
     for (int item : step.deletes) RemoveItem(item, Const::ItemInfo::DELETE_ITEM);
     for (int item : step.puts) RemoveItem(item, Const::ItemInfo::PUT_ITEM);
-    if (step.coins) kKobanCountKey.SaveInt(*step.coins);
+    if (!step.coins) return;
+    Room104Controller::kobanCount = *step.coins;
+    Room104Controller::SaveKobanCount();
 }
 
 void SetGameState() {

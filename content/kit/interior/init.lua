@@ -98,8 +98,8 @@ interior.shell = maker({ name = "Shell", from = { -3, -3 }, to = { 3, 3 }, heigh
     return { walls.north, walls.east, walls.south, walls.west,
         shape.plane { size = { width + 2 * THICKNESS, depth + 2 * THICKNESS }, at = { x, 0, z }, rot = { 90, 0, 0 },
             picture = o.floor.picture, tile = o.floor.tile, gloss = 0.2, shadow = false },
-        shape.plane { size = { width, depth }, at = { x, o.height, z }, rot = { -90, 0, 0 }, color = o.ceiling,
-            glow = o.ceiling_glow, shadow = false } }, walls
+        o.ceiling and shape.plane { size = { width, depth }, at = { x, o.height, z }, rot = { -90, 0, 0 },
+            color = o.ceiling, glow = o.ceiling_glow, shadow = false } }, walls
 end)
 
 -- The inside of an opening: a cupboard in the wall, or a mouse's hole. `at` is the middle of its lower edge.

@@ -1,0 +1,125 @@
+// The 1000-ryo box, whose lock is the number of coins in each of three piles.
+#include <numeric>
+
+#include "rooms/r104/controller.h"
+#include "rooms/r104/names.h"
+#include "units/kind.h"
+
+namespace doors {
+
+using namespace r104;
+
+class R104ShikakeKoban : public Component {
+public:
+    using Piles = std::vector<int>;
+
+    NodeRef m_SenryoBakoFutaObj;
+    // The bottom coin first.
+    std::vector<NodeRef> m_Koban1Obj, m_Koban2Obj, m_Koban3Obj;
+
+    void OpenSenryoBakoFuta() {
+        SaveEvent(kCoinBoxOpen);
+        PlaySound("PlayOpenHirakidoSound2");
+        Animate(m_SenryoBakoFutaObj).TurnBy(kLidOpen, kOpenTime);
+    }
+
+    void TapButtonProc(int pile) {
+        if (Room104Controller::kobanCount > 0 && IsItemSelected(kCoinStack))
+            Put(pile);
+        else
+            TakeBack(pile);
+    }
+    bool CheckKaijo() const { return Once(kTeaPoured) && m_SenryobakoKobanCount == kAnswer; }
+    const Piles& Counts() const { return m_SenryobakoKobanCount; }
+
+    void DispKobanFromLoadData() { Show(Between(kCoinBoxOpen, kPilesSolved) ? m_SenryobakoKobanCount : kEmpty); }
+    void DispKobanSeikaiForAnswer() { Show(kAnswer); }
+
+    // Coins that were found, but that a damaged key has lost, go back into the stack, or the box could never open.
+    void RecoverLostCoins() {
+        int loose = -std::reduce(m_SenryobakoKobanCount.begin(), m_SenryobakoKobanCount.end());
+        for (const CoinFind& find : kCoinFinds) loose += Once(find.eventNo) ? find.worth : 0;
+        if (loose <= Room104Controller::kobanCount) return;
+        Room104Controller::kobanCount = loose;
+        Room104Controller::SaveKobanCount();
+        if (!IsItemHeld(kCoinStack)) GetAgainItem(kCoinStack);
+    }
+
+    void DeleteSenryobakoKobanCount() {
+        kSenryobakoKobanKey.Delete();
+        Load();
+    }
+    void DebugSaveProc() { kSenryobakoKobanKey.DebugSave(); }
+    void DebugLoadProc() {
+        kSenryobakoKobanKey.DebugLoad();
+        Load();
+    }
+
+private:
+    static constexpr Vec3 kLidOpen{0, 0, -110};
+    static inline const Piles kEmpty{0, 0, 0}, kAnswer{4, 3, 1};
+
+    void OnCreate() override {
+        Load();
+        m_SenryoBakoFutaObj->SetEuler(Once(kCoinBoxOpen) ? kLidOpen : Vec3(0));
+        DispKobanFromLoadData();
+    }
+
+    void Load() {
+        Piles piles = kSenryobakoKobanKey.LoadAllDigits(kEmpty);
+        m_SenryobakoKobanCount = std::reduce(piles.begin(), piles.end()) <= kCoinTotal ? piles : kEmpty;
+    }
+
+    void Put(int pile) {
+        if (m_SenryobakoKobanCount[pile] == kCoinTotal) return;
+        MoveCoins(pile, 1);
+        PlaySound("PlaySetItemSound");
+        if (Room104Controller::kobanCount == 0)
+            DeleteItem(kCoinStack);
+        else
+            SendToAll(tag::kItemCell, "UpdateKobanCount");
+    }
+
+    void TakeBack(int pile) {
+        if (m_SenryobakoKobanCount[pile] == 0) return;
+        MoveCoins(pile, -m_SenryobakoKobanCount[pile]);
+        GetAgainItem(kCoinStack);
+    }
+
+    // From the stack to the pile.
+    void MoveCoins(int pile, int count) {
+        m_SenryobakoKobanCount[pile] += count;
+        kSenryobakoKobanKey.SaveDigits(m_SenryobakoKobanCount);
+        Room104Controller::kobanCount -= count;
+        Room104Controller::SaveKobanCount();
+        Show(m_SenryobakoKobanCount);
+    }
+
+    void Show(const Piles& piles) {
+        ShowFirst(m_Koban1Obj, piles[0]);
+        ShowFirst(m_Koban2Obj, piles[1]);
+        ShowFirst(m_Koban3Obj, piles[2]);
+    }
+
+    Piles m_SenryobakoKobanCount = kEmpty;
+};
+DOORS_COMPONENT(R104ShikakeKoban, FIELDS(m_SenryoBakoFutaObj, m_Koban1Obj, m_Koban2Obj, m_Koban3Obj),
+                OPERATIONS(RecoverLostCoins, OpenSenryoBakoFuta, DispKobanFromLoadData, DispKobanSeikaiForAnswer,
+                           DeleteSenryobakoKobanCount, DebugSaveProc, DebugLoadProc));
+
+// The buttons over the piles, and OK.
+class R104ShikakeKobanScreen : public UnitShikake {
+public:
+    std::vector<int> Entry() const override { return m_R104ShikakeKoban->Counts(); }
+
+private:
+    void SetUp() override { m_R104ShikakeKoban = RoomObject(kKobanPath)->Get<R104ShikakeKoban>(); }
+    void PlayTapSound() override {}
+    void OnPress(int pile) override { m_R104ShikakeKoban->TapButtonProc(pile); }
+    bool CheckAngo() const override { return m_R104ShikakeKoban->CheckKaijo(); }
+
+    Ref<R104ShikakeKoban> m_R104ShikakeKoban;
+};
+DOORS_UNIT(R104ShikakeKobanScreen, UnitShikake, kind.Buttons(3));
+
+}  // namespace doors

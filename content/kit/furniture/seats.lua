@@ -12,9 +12,9 @@ seats.cushion = maker({ size = 0.42, color = palette.yellow }, function(o)
 end)
 
 -- With one seat it is an armchair.
-seats.sofa = maker({ width = 1.8, seats = 2, color = palette.blue }, function(o)
+seats.sofa = maker({ width = 1.8, seats = 2, legs = 0.1, color = palette.blue }, function(o)
     local inner, light, seat = o.width - 0.4, color(o.color):lighter(0.14), group { at = { 0, 0.49, -0.08 } }
-    return { seat, group { color = o.color,
+    return { group { at = { 0, o.legs - 0.1, 0 }, seat, group { color = o.color,
             shape.box { size = { o.width - 0.1, 0.24, 0.78 }, on = { 0, 0.1, 0 }, bevel = 0.05 },
             shape.box { size = { o.width - 0.16, 0.8, 0.2 }, on = { 0, 0.14, 0.32 }, rot = { 5, 0, 0 }, bevel = 0.09 },
             both(function(side) return group { at = { side * (o.width / 2 - 0.11), 0, 0 },
@@ -28,8 +28,10 @@ seats.sofa = maker({ width = 1.8, seats = 2, color = palette.blue }, function(o)
                 shape.box { size = { width - 0.01, 0.52, 0.14 }, at = { 0, 0.72, 0.19 }, rot = { 11, 0, 0 },
                     bevel = 0.065,
                     puff = 0.4 } }
+        end) },
+        options.corners(o.width - 0.22, 0.66, function(x, z)
+            return parts.leg(x, z, o.legs + 0.01, palette.walnut, 0.04)
         end),
-        options.corners(o.width - 0.22, 0.66, function(x, z) return parts.leg(x, z, 0.11, palette.walnut, 0.04) end),
     }, { seat = seat }
 end)
 

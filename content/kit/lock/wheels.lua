@@ -9,7 +9,7 @@ local util = require "kit.room.util"
 
 local locks = {}
 
-local SIGN, FACE_Z = 0.068, -0.004
+local SIGN, FACE_Z, LABEL_ROW = 0.068, -0.004, 0.084
 
 -- A drum behind its window: it darkens where it curves away.
 local DRUM = ui.art.draw(84, 104, [[
@@ -17,21 +17,38 @@ local DRUM = ui.art.draw(84, 104, [[
         <stop offset=".74" stop-color="#fff"/><stop offset="1" stop-color="#a89b89"/></linearGradient>
     <rect width="84" height="104" rx="9" fill="url(#curve)"/>]])
 
+-- Flat, so that nobody takes it for a key.
+local function label(style, symbol, at)
+    return group { at = at, hardware.slab(outline.circle(0.038), 0.001, { color = style.key, bevel = 0 }),
+        shape.decal { picture = symbols.picture(symbol), size = 0.056, at = { 0, 0, -0.001 } } }
+end
+
 -- `sign(i, value)` is what a window shows, as a solid.
 local function windows(self, o, window, sign)
     local style = self.style
     self.is_drawn_over, self.window, self.cell = true, window, { 0.098, window[2] + 0.014 }
     self.cells, self.size = hardware.lay_out(#self.solved, o, { 0.1, window[2] + 0.016 })
     self.windows = self.cells
+    -- Labels take a row of their own, above the windows.
+    local labels = self.options.labels
+    if labels then
+        self.size[2] = self.size[2] + LABEL_ROW
+        for _, at in ipairs(self.windows) do
+            at[2] = at[2] - LABEL_ROW / 2
+        end
+    end
 
     function self:body()
-        return answers.map(self.windows, function(at)
-            return { hardware.socket(style, hardware.oblong(window[1], window[2], 0.009), at),
+        return answers.map(self.windows, function(at, i)
+            return { labels and label(style, labels[i],
+                { at[1], at[2] + (window[2] + LABEL_ROW) / 2 + 0.008 }) or false,
+                hardware.socket(style, hardware.oblong(window[1], window[2], 0.009), at),
                 shape.decal { picture = DRUM, size = window, color = style.key, at = { at[1], at[2], -0.002 } } }
         end)
     end
     function self:draw(i, value)
-        return { at = { self.windows[i][1], self.windows[i][2], FACE_Z }, sign(i, value) }
+        -- Well clear of the drum, whose picture would cover it when seen at a slant.
+        return { at = { self.windows[i][1], self.windows[i][2], FACE_Z - 0.002 }, sign(i, value) }
     end
 end
 
@@ -73,7 +90,7 @@ local function text_wheels(self, o, classes, alphabet)
     end)
 end
 
-locks.digits = family("digits", "", function(self, o)
+locks.digits = family("digits", "labels", function(self, o)
     text_wheels(self, o, { [3] = "UnitShikakeSuji3", [4] = "UnitShikakeSuji4", [5] = "UnitShikakeSuji5",
         [6] = "UnitShikakeSuji6" }, "0123456789")
 end)
@@ -135,7 +152,7 @@ local function numeral(text, ink)
         stroke_width = 8, stroke_linecap = "round", stroke_linejoin = "round" } }
 end
 
-locks.numerals = family("numerals", "", function(self, o)
+locks.numerals = family("numerals", "labels", function(self, o)
     self.answer = answers.numbers(o.answer, 1, 12)
     self.solved = answers.from_zero(self.answer)
     self.classes = answers.classes({ [4] = "UnitShikakeRomanSuji4" }, #self.solved, o)
@@ -149,7 +166,7 @@ end)
 local SHAPES = { [1] = "UnitShikakeZukei1", [3] = "UnitShikakeZukei3", [4] = "UnitShikakeZukei4",
     [5] = "UnitShikakeZukei5", [6] = "UnitShikakeZukei6", [8] = "UnitShikakeZukei8" }
 
-locks.shapes = family("shapes", "symbols each columns ring places group", function(self, o)
+locks.shapes = family("shapes", "labels symbols each columns ring places group", function(self, o)
     local answer, square = answers.list(o.answer), o.columns == 2
     local sets = o.each or answers.filled(#answer, o.symbols or symbols.assortment(4))
     local by_count = o.each and { [4] = square and "UnitShikakeZukeiSuji2x2" or "UnitShikakeZukeiSaishoSuji4" }

@@ -15,7 +15,8 @@ ornaments.painting = maker({ size = { 0.7, 0.5 }, picture = false, color = palet
 end)
 
 -- `hour` and `minute` are nodes that point to twelve, and turn about z: a negative angle is clockwise.
-ornaments.wall_clock = maker({ radius = 0.22, color = palette.red, time = { 10, 10 }, numerals = true }, function(o)
+ornaments.wall_clock = maker({ radius = 0.22, color = palette.red, time = { 10, 10 }, numerals = true,
+    hands = true }, function(o)
     local r = o.radius
     local function hand(name, length, width, z, turns)
         return node { name = name, at = { 0, 0, z }, rot = { 0, 0, -360 * turns },
@@ -24,7 +25,7 @@ ornaments.wall_clock = maker({ radius = 0.22, color = palette.red, time = { 10, 
     end
     local hour = hand("Hour", r * 0.48, r * 0.065, -0.046, (o.time[1] + o.time[2] / 60) / 12)
     local minute = hand("Minute", r * 0.72, r * 0.045, -0.052, o.time[2] / 60)
-    return { hour, minute,
+    return { o.hands and { hour, minute },
         shape.cylinder { radius = r, height = 0.04, at = { 0, 0, -0.02 }, rot = { 90, 0, 0 }, color = palette.paper },
         shape.torus { radius = r, thickness = r * 0.2, at = { 0, 0, -0.035 }, rot = { 90, 0, 0 }, color = o.color,
             gloss = 0.5 },

@@ -1,0 +1,67 @@
+-- The sofa, bolted to the floor in front of the mouse's door, and the cog that has rolled under it.
+local _ENV = require "kit.room.words"
+local fixed, staging = require "fixed", require "staging"
+local effects = require "kit.effects"
+local furniture = require "kit.furniture"
+local palette = require "kit.palette"
+local props = require "kit.props"
+
+local AT, WIDTH = vec(1.93, 0, -1.62), 1.52
+local BOLTED, MOVED = { 3.528231, 0, 0 }, { 4.13, 0, 0 }
+
+the.sofa = furniture.sofa { rot = { 0, 180, 0 }, width = WIDTH, legs = 0.18, color = "#dd7a5f" }
+the.sofa.seat:add(furniture.cushion { at = { -0.33, -0.02, 0.08 }, rot = { 20, -14, 4 }, size = 0.38,
+    color = "#f6c95a" })
+local sled = node { name = "Sofa", at = BOLTED, the.sofa }
+the.house:add(fixed.frame { name = "SofaRail", at = AT, point = BOLTED, sled })
+the.sofa_bolted, the.sofa_moved = { [sled] = { at = BOLTED } }, { [sled] = { at = MOVED } }
+
+-- An angle iron on a front leg. `side` is -1 for the one on the left.
+local function fixture(name, side)
+    local place = the.house:add(group { at = AT + vec(-side * (WIDTH / 2 - 0.11), 0, 0.45), rot = { 0, 180, 0 } })
+    local iron = place:add(node { name = "Fixture" .. name, color = "#6f8296", gloss = 0.6,
+        shape.box { size = { 0.11, 0.012, 0.15 }, on = { 0, 0, 0.005 } },
+        shape.box { size = { 0.11, 0.11, 0.012 }, on = { 0, 0, 0.076 } },
+        shape.cylinder { radius = 0.046, height = 0.045, at = { 0, 0.08, 0.12 } } })
+    local bolt = place:add(node { name = "Bolt" .. name, at = { 0, 0.012, 0 }, material = palette.brass,
+        shape.cylinder { radius = 0.034, height = 0.005, on = { 0, 0, 0 } },
+        shape.cylinder { radius = 0.023, height = 0.03, sides = 6, on = { 0, 0, 0 } } })
+    room:bind { ["m_SofaKotei" .. name .. "Obj"] = iron, ["m_SofaKoteiBolt" .. name .. "Obj"] = bolt }
+    return iron, bolt
+end
+
+-- The close view of a fixture is screen `number`; on the next one the wrench is at work.
+local function bolt_screens(number, name, side, out)
+    local iron, bolt = fixture(name, side)
+    room:screen(number, { view = facing(iron, { pitch = 28, yaw = side * 20, margin = 0.55 }), back = 200, glide = true,
+        spot.use(iron, item.wrench, { sets = out, keep = true, send = "UnDispSofaKotei" .. name, next = number + 1,
+            cinema = true }),
+    })
+    room:screen(number + 1, { view = number, cinema = true,
+        leads = { { 245, when = happened(event.sofa_moved) }, { number } },
+        staging.tool_at_work(item.wrench, { on = bolt, at = { 0, 0.018, 0 }, rot = { 90, 0, 0 }, twist = { 0, 30, 0 },
+            seconds = 0.6 }),
+    })
+    return iron
+end
+the.right_fixture = bolt_screens(210, "R", 1, event.right_bolt_out)
+the.left_fixture = bolt_screens(241, "L", -1, event.left_bolt_out)
+room:screen(245, { view = 200, cinema = true, on_arrive = "MoveSofa", leads = 200 })
+
+-- The cog lies among other lost things, where the umbrella's crook ends up.
+local cog = the.house:add(room:copy(item.cog, { name = "LostCog", at = { 2.17, 0.052, -1.87 }, rot = { 20, 170, 0 } }))
+cog:add(effects.sparkle { scale = 0.3, loop = true })
+the.house:add(props.book { at = { 2.3, 0.02, -1.98 }, rot = { 0, 0, 90 }, size = { 0.04, 0.26, 0.19 },
+    color = palette.blue },
+    shape.sphere { radius = 0.022, on = { 2.4, 0, -1.7 }, color = palette.teal, gloss = 1 })
+the.under_sofa = region { on = the.house, at = { 2.17, 0.08, -1.22 }, size = { 0.5, 0.16, 0.02 } }
+
+room:bind { m_SofaObj = sled, m_GetItemTokeiPartsObj = cog,
+    m_AnimeKasaPrefab = node { name = "AnimeKasa", room:copy(item.umbrella, { scale = 1.5, rot = { 0, -16, 0 } }) } }
+
+room:screen(230, { view = camera { at = { 2.2, 0.22, -0.22 }, look = { 2.16, 0.13, -1.87 }, fov = 52 },
+    back = 200,
+    spot.use(cog, item.umbrella, { keep = true, before = event.umbrella_used, next = 231, cinema = true, pad = 70 }),
+})
+room:screen(231, { view = 230, cinema = true, on_arrive = "UseItemKasa", leads = 230 })
+the.lost_cog = cog

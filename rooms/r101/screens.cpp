@@ -1,0 +1,73 @@
+// The screens that need a little code of their own. The picture's and the mouse's are beside what they work.
+#include "core/core.h"
+#include "rooms/r101/names.h"
+
+namespace doors::r101 {
+
+// The sofa's wall has one set of hotspots for each place of the sofa.
+class Screen200 : public Component {
+public:
+    NodeRef m_SofaUgokasuMaeObj, m_SofaUgokasitaAtoObj;
+
+private:
+    void OnCreate() override {
+        ShowByEvent({{m_SofaUgokasuMaeObj, Until(kSofaMoved)}, {m_SofaUgokasitaAtoObj, Once(kSofaMoved)}});
+    }
+};
+DOORS_COMPONENT(Screen200, FIELDS(m_SofaUgokasuMaeObj, m_SofaUgokasitaAtoObj));
+
+// The bear's back: one tap sets the slider, the next unzips it, and the third takes the button out.
+class Screen204 : public Component {
+public:
+    void OnKumaButton() {
+        if (IsItemSelected(kSlider)) {
+            SaveEvent(kSliderSet);
+            DeleteItem(kSlider);
+            SendToRoom("DispSetItemSlider");
+        } else if (Between(kSliderSet, kBearOpened)) {
+            SendToRoom("OpenKumaNuigurumi");
+        } else if (Between(kBearOpened, kButtonTaken)) {
+            SaveEvent(kButtonTaken);
+            SendToRoom("UnDispGetItemButton");
+            OnBearClosed();
+            GetItem(kButton);
+        }
+    }
+
+private:
+    virtual void OnBearClosed() {}
+};
+DOORS_COMPONENT(Screen204, OPERATIONS(OnKumaButton));
+
+// The same once the sofa has moved.
+class Screen208 : public Screen204 {
+    void OnBearClosed() override { GoToScreen(kMovedBearScreen); }
+};
+DOORS_COMPONENT(Screen208, BASE(Screen204));
+
+class Screen520 : public Component {
+public:
+    void OnReizokoButton() {
+        if (Until(kFridgeUnlocked)) return GoToScreen(kFridgeLockScreen);
+        SendToRoom("OpenReizokoTobira");
+        GoToScreen(kOpenFridgeScreen);
+    }
+};
+DOORS_COMPONENT(Screen520, OPERATIONS(OnReizokoButton));
+
+// One tap lifts the book out of its case, and the next turns it.
+class Screen582 : public Component {
+public:
+    void OnBookButton() {
+        if (!std::exchange(m_OnPickUpBook, true))
+            SendToRoom("MotiageruBook");
+        else if (!std::exchange(m_OnTurnBook, true))
+            SendToRoom("KaitenBook");
+    }
+
+private:
+    bool m_OnPickUpBook = false, m_OnTurnBook = false;
+};
+DOORS_COMPONENT(Screen582, OPERATIONS(OnBookButton));
+
+}  // namespace doors::r101

@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <cmath>
 #include <memory>
+#include <utility>
 
 namespace doors {
 namespace {
@@ -41,6 +42,19 @@ auto Own(T* object) {
     return std::unique_ptr<T, decltype([](T* owned) { Free(owned); })>(object);
 }
 
+// Korean is wrapped at its spaces, but Pango would break between any two syllables.
+std::string WithKoreanWordsJoined(const char* text) {
+    constexpr const char* kWordJoiner = "\u2060";
+    std::string joined;
+    bool afterSyllable = false;
+    for (const char* letter = text; *letter; letter = g_utf8_next_char(letter)) {
+        bool syllable = g_unichar_get_script(g_utf8_get_char(letter)) == G_UNICODE_SCRIPT_HANGUL;
+        if (std::exchange(afterSyllable, syllable) && syllable) joined += kWordJoiner;
+        joined.append(letter, g_utf8_next_char(letter) - letter);
+    }
+    return joined;
+}
+
 // The lines of a block, at a size that fits.
 class Lines {
 public:
@@ -59,11 +73,13 @@ public:
         pango_context_set_language(context.get(), m_Language);
 
         m_Layout = pango_layout_new(context.get());
-        pango_layout_set_text(m_Layout, Own<g_free>(g_utf8_make_valid(block.text.c_str(), -1)).get(), -1);
-        pango_layout_set_width(m_Layout, pango_units_from_double(std::max(Room(), 1.f)));
+        auto valid = Own<g_free>(g_utf8_make_valid(block.text.c_str(), -1));
+        pango_layout_set_text(m_Layout, WithKoreanWordsJoined(valid.get()).c_str(), -1);
+        WrapAt(Room());
 
         SetSize(std::clamp(block.fontSize, kSmallestFont, static_cast<float>(kLongestSide)));
         while (m_Size > kSmallestFont && !Fits()) SetSize(m_Size * 0.93f);
+        if (Count() > 1) EvenOut();
     }
     Lines(const Lines&) = delete;
     ~Lines() { g_object_unref(m_Layout); }
@@ -108,6 +124,19 @@ private:
         pango_font_description_set_weight(font.get(), m_Block.bold ? PANGO_WEIGHT_BOLD : PANGO_WEIGHT_NORMAL);
         pango_font_description_set_absolute_size(font.get(), size * PANGO_SCALE);
         pango_layout_set_font_description(m_Layout, font.get());
+    }
+
+    void WrapAt(float width) { pango_layout_set_width(m_Layout, pango_units_from_double(std::max(width, 1.f))); }
+
+    // Wraps as narrowly as the number of lines allows, so that no word or letter is left alone on the last.
+    void EvenOut() {
+        const int count = Count();
+        float width = Room();
+        for (float step = Room() / 4; step > m_Size / 2; step /= 2) {
+            WrapAt(width - step);
+            if (Count() == count) width -= step;
+        }
+        WrapAt(width);
     }
 
     bool Fits() const {

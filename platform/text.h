@@ -30,7 +30,7 @@ struct TextBlock {
     auto operator<=>(const TextBlock&) const = default;
 };
 
-// A picture of the box, clear but for the text: shaped, wrapped between words, centred from top to bottom, and made
+// A picture of the box, clear but for the text: shaped, wrapped into even lines, centred from top to bottom, and made
 // smaller where it would not fit. Empty if the box is.
 Bitmap RenderText(const TextBlock& block);
 

@@ -12,4 +12,4 @@ bundle("builtin", {
     ["Data/RoomItemSize"] = node { C.PosData { m_ItemSizeData = { sheets = { { list = sizes } } } } },
 })
 bundle("shell-loading", { NowLoadingScene = require "loading_scene" })
-bundle("shell", { ManagerScene = require "manager_scene" })
+bundle("shell", { ManagerScene = require "manager_scene", ConnectInternetBoard = require "boards.offline" })

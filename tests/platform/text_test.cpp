@@ -32,6 +32,13 @@ TEST(Text, WrapsWhereItCanAndShrinksWhereItMust) {
     EXPECT_EQ(InkOf({"HHHHHHHH", "en", 120, 200}).pieces, 8);
 }
 
+TEST(Text, WrapsIntoEvenLinesAndKeepsKoreanWordsWhole) {
+    auto drawn = [](const char* text, const char* language) { return RenderText({text, language, 250, 200}).rgba; };
+    EXPECT_TRUE(drawn("一二三四五六七八", "ja") == drawn("一二三四\n五六七八", "ja"));
+    Ink whole = InkOf({"다라마바사아자", "ko", 250, 200}), wrapped = InkOf({"가나 다라마바사아자", "ko", 250, 200});
+    EXPECT_NEAR(wrapped.right - wrapped.left, whole.right - whole.left, 1);
+}
+
 TEST(Text, ArabicIsJoinedAndStartsAtTheRight) {
     Ink ink = InkOf({.text = "مسلسل", .language = "ar", .width = 400, .height = 80, .align = TextBlock::Align::Start});
     EXPECT_EQ(ink.pieces, 1);

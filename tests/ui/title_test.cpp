@@ -1,3 +1,4 @@
+#include "engine/content/loader.h"
 #include "ui/shell_test.h"
 
 namespace doors {
@@ -95,6 +96,16 @@ TEST_F(TitleTest, TheLastTileIsInReachOnEveryShapeAndWithoutItsRoomLeadsToTheErr
         player->TapAndSettle("ErrorLoadSceneBoard/CloseButton");
         EXPECT_TRUE(player->CanTap("Room121Button"));
     }
+}
+
+TEST_F(TitleTest, TheOfflineNoticeHoldsTheTitleUntilItIsClosed) {
+    Launch();
+    LoadHandle notice = Content().LoadTemplate("ConnectInternetBoard");
+    player->Settle();
+    OpenBoard(notice.GetTemplate());
+    EXPECT_FALSE(player->CanTap("Room101Button"));
+    player->TapAndSettle("CloseButton");
+    EXPECT_TRUE(player->CanTap("Room101Button"));
 }
 
 TEST_F(TitleTest, JapaneseAloneGetsTheJapanesePictures) {

@@ -12,7 +12,7 @@ return ui.board { name = "LoadAdsBoard", tag = "LoadAdsBoard", size = { 540, 480
     message("MessageLoadAds", "video", tr "Loading the video…"),
     message("MessageError", "warning", tr "The video could not be loaded."),
     message("MessageOffNet", "cloud", tr "You are offline. Please check your connection."),
-    ui.button { name = "RetryButton", image = "FrameImage", icon = "restart", text = tr "Try again", size = { 360, 84 },
+    ui.button { name = "RetryButton", image = "FrameImage", icon = "restart", text = tr "Try again", size = { 420, 84 },
         at = { 0, -120 }, tap = "OnRetryButton" },
     ui.close_button { at = { 0, -235 } },
 }

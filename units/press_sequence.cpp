@@ -87,8 +87,10 @@ private:
         if (m_OnHanten) std::ranges::reverse(m_Kaito);
         PressSequenceUnit::SetUp();
     }
+    // Of a turn to the right.
+    Vec3 SetAngle() const { return Along(Type, 360); }
     Tween StartMotion(int button) override {
-        Vec3 angles = Along(Type, button == 0 ? -360 : 360);
+        Vec3 angles = button == 0 ? -SetAngle() : SetAngle();
         // A turn begun on the last visit may still be running.
         Animate(m_HandleObj).CompleteAll();
         return Animate(m_HandleObj).TurnAnglesTo(angles, kTurnTime).Easing(Ease::Linear);

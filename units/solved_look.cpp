@@ -9,10 +9,16 @@ public:
     int m_EventNo = 0;
     std::vector<NodeRef> m_UnsolvedObj;
     NodeRef m_SolvedObj;
+    // For a lock that opens while its parts still move: they stay on show until the room is next loaded.
+    bool m_OnlyAtStart = false;
 
 private:
-    void Start() override { Update(); }
+    void Start() override { Show(); }
     void Update() override {
+        if (!m_OnlyAtStart) Show();
+    }
+
+    void Show() {
         bool solved = IsEventSet(m_EventNo);
         if (solved == m_SolvedObj->IsActiveSelf()) return;
         m_SolvedObj->SetActive(solved);
@@ -21,6 +27,6 @@ private:
         for (const NodeRef& node : m_UnsolvedObj) node->SetActive(!solved);
     }
 };
-DOORS_COMPONENT(SolvedLook, FIELDS(m_EventNo, m_UnsolvedObj, m_SolvedObj));
+DOORS_COMPONENT(SolvedLook, FIELDS(m_EventNo, m_UnsolvedObj, m_SolvedObj, m_OnlyAtStart));
 
 }  // namespace doors

@@ -35,7 +35,10 @@ std::vector<int> SwapRowUnit::Entry() const {
 void SwapRowUnit::Unlock() {
     // The order that was judged is the one before any swap that is under way.
     m_Row.Cancel();
+    // A row forgets its order only after the follow-ups.
+    const std::string key = std::exchange(m_PassKey, {});
     UnitShikake::Unlock();
+    App::shikakePass.erase(key);
 }
 
 void SwapRowUnit::FollowUp() {

@@ -20,6 +20,7 @@ TEST_F(CookTest, ALockThatCouldNotBePlayedIsRefusedAtItsLine) {
         {"clock { answer = { 12, 0 } }", "already entered"},
         {"swap { answer = '1234' }", "already entered"},
         {"lights { answer = '101' }", "comes with 8, 9, 10, 12, 15, 18 parts, not 3"},
+        {"swap { answer = '21345', sets = 1 } lock.swap { answer = '13245', sets = 2 }", "only one"},
         {"arrows { answer = 'LR', needs = { 1, 2 } }", "cannot wait for so many events"},
     };
     for (auto [mistake, message] : kMistakes) {

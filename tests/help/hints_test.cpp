@@ -133,6 +133,22 @@ TEST_F(HintsTest, WhatARoomsClassBorrowsIsPutBack) {
     EXPECT_EQ(Game(), before);
 }
 
+TEST_F(HintsTest, AHintRestoresDoorsBeforeItsEndMessagesAndAnAnswerAfterThem) {
+    ContinueWith({kPictureSeen, kTinTaken, kTinOpened, kHoneyTaken, kBearFed});
+    auto heardAt = [this](const char* button) {
+        LogCapture log;
+        Taps({button});
+        std::string heard;
+        for (const std::string& line : log.lines)
+            if (line.starts_with("heard")) heard += line.substr(5) + ";";
+        return heard;
+    };
+    const std::string opening = " Begun, shut; BegunByPath, shut; Paged, shut; PagedByPath, shut;";
+    EXPECT_EQ(heardAt("HintButton"), opening);
+    EXPECT_EQ(heardAt("HintAnswerButton"), " Ended, shut; EndedByPath, shut;" + opening);
+    EXPECT_EQ(heardAt("HintCloseButton"), " Ended, open; EndedByPath, open;");
+}
+
 TEST_F(HintsTest, APageCanRecordAnEvent) {
     ContinueWith({1, 2, 3, 4, 5, 6, 7, 8});
     Taps({"HintButton"});
@@ -228,8 +244,9 @@ TEST_F(HintsTest, NoHintOpensInTheMiddleOfAMove) {
     EXPECT_GE(moves, 10);
 }
 
-TEST_F(HintsTest, TheConfirmationBoardPausesPlayAndLeadsToTheHint) {
+TEST_F(HintsTest, TheConfirmationBoardsPausePlayAndLeadToTheHintAndTheAnswer) {
     EnterRoad();
+    const Json before = Game();
     for (const char* button : {"CloseButton", "CheckButton"}) {
         SendToUI("DispWatchAdsBoard");
         EXPECT_FALSE(App::onPlayGame);
@@ -237,6 +254,11 @@ TEST_F(HintsTest, TheConfirmationBoardPausesPlayAndLeadsToTheHint) {
         EXPECT_EQ(App::onDispHint, button == std::string("CheckButton"));
         EXPECT_NE(App::onPlayGame, App::onDispHint);
     }
+    SendToUI("DispWatchAdsAnswerBoard");
+    Taps({"CheckButton"});
+    EXPECT_TRUE(App::onDispAnswer && !App::onDispHint);
+    Taps({"HintCloseButton"});
+    EXPECT_EQ(Game(), before);
 }
 
 }  // namespace

@@ -119,13 +119,17 @@ TEST_F(NotesTest, TheShutterObeysTheSoundSettings) {
 }
 
 TEST_F(NotesTest, ALockedSlotOffersAVideoWhoseRewardOpensIt) {
+    auto ads = std::make_shared<StandInAdService>();
+    ads->hasAds = true;
+    options.changeServices = [ads](Services& services) { services.ads = ads; };
     EnterRoad();
     ScreenShotController::m_ThumbnailInfo.fill(CONST_LOCK);
     Taps({"ScreenShotButton", "ThumbnailButton2", "WatchAdsScreenShotBoard/CloseButton"});
     EXPECT_TRUE(player->CanTap("ScreenShotButton"));
     for (const char* slots : {"0022", "0002"}) {
-        SendTo(tag::kScreenShotController, "UnlockScreenShot");
+        Taps({"ScreenShotButton", "ThumbnailButton4", "WatchAdsScreenShotBoard/CheckButton"});
         EXPECT_EQ(Saved(), slots);
+        EXPECT_TRUE(App::onPlayGame && !App::onMoveLock);
     }
 }
 

@@ -238,6 +238,12 @@ TEST_F(Families, ThePicturePuzzleOpensByItselfOnceWhole) {
     Press("1a 3d");
     EXPECT_TRUE(IsEventSet(event));
     EXPECT_EQ(App::nowScreenNo, kOpened);
+
+    const std::string solved = fmt::format("Lock{}/Solved", event);
+    EXPECT_FALSE(RoomObject(solved)->IsActive()) << "the last two pieces are seen to glide home";
+    player->Restart();
+    player->Enter(106, Player::Entry::Continue);
+    EXPECT_TRUE(RoomObject(solved)->IsActive());
 }
 
 TEST_F(Families, ALockLooksSolvedAfterARestart) {

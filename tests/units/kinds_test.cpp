@@ -1,3 +1,4 @@
+#include "tools/playtest/walkthrough/help_reader.h"
 #include "tools/playtest/walkthrough/walkthrough.h"
 #include "units/lock_test.h"
 
@@ -142,7 +143,19 @@ TEST_F(Kinds, TheKitsTapsOpenEachFromAHalfEnteredInput) {
         }
         walkthrough.Step();
     }
-    EXPECT_TRUE(IsEventSet(74));
+    EXPECT_TRUE(IsEventSet(locks::kLockCount));
+}
+
+TEST_F(Kinds, EachHasAnAnswerThatShowsSomething) {
+    for (int lock = 1; lock <= locks::kLockCount; ++lock) {
+        bool shown = false;
+        ReadHelp(*player, true, [&](const std::string&) {
+            for (const Ref<Image>& image : InterfaceObject("PanelCanvas")->GetAllBelow<Image>())
+                shown = shown || image->GetNode().Name() == "Answer" || image->GetNode().Name() == "Badge";
+        });
+        EXPECT_TRUE(shown && App::hintNo == lock) << lock;
+        SaveEvent(lock);
+    }
 }
 
 }  // namespace

@@ -127,9 +127,10 @@ local function make_model(self)
     -- Values that the unit shows on the canvas need no parts: the plate has a likeness of them.
     local unsolved = self.is_drawn_over and { self.face:add(node { name = "Start", self:still(self.start) }) }
         or make_parts(self)
-    if o.sets and self.solved and not self.opens_itself then
+    if o.sets and self.solved then
         local solved = self.face:add(node { name = "Solved", active = false, self:still(self.solved) })
-        self.model:add(C.SolvedLook { m_EventNo = o.sets, m_UnsolvedObj = unsolved, m_SolvedObj = solved })
+        self.model:add(C.SolvedLook { m_EventNo = o.sets, m_UnsolvedObj = unsolved, m_SolvedObj = solved,
+            m_OnlyAtStart = self.opens_itself })
     end
     if o.on then
         o.on:add(self.model)

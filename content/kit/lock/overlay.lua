@@ -44,12 +44,12 @@ function overlay.badge(o)
     }
 end
 
--- A model seen squarely from the front, on a sheet in the middle of the page.
+-- A model seen squarely from the front, on a sheet that covers the lock in its usual view.
 function overlay.card(model)
     local bounds = model:bounds().size
     local fit = math.min(520 / bounds.x, 560 / bounds.y)
     local size = { math.floor(bounds.x * fit), math.floor(bounds.y * fit) }
-    return ui.panel { name = "Answer", size = { size[1] + 70, size[2] + 76 }, at = { 0, 50 },
+    return ui.panel { name = "Answer", size = { size[1] + 70, size[2] + 76 }, at = { 0, 80 },
         ui.image { size = size, at = { 0, 3 },
             picture = picture.of(model, { size = { size[1] * 2, size[2] * 2 }, yaw = 0, pitch = 0, fov = 14,
                 margin = 0 }) },
@@ -63,7 +63,7 @@ function overlay.strip(pictures)
     local pitch = math.min(124, 540 / columns, 200 / rows)
     local line = pitch + 34
     local sheet = ui.panel { name = "Answer", size = { columns * pitch + 60, rows * line + 50 },
-        at = { 0, rows * line / 2 - 300 } }
+        at = { 0, rows * line / 2 - 330 } }
     for i, shown in ipairs(pictures) do
         local x, y = ((i - 1) % columns - (columns - 1) / 2) * pitch, ((rows - 1) / 2 - (i - 1) // columns) * line
         sheet:add(ui.image { picture = shown, size = pitch - 8, keep_aspect = true, at = { x, y - 14 } },

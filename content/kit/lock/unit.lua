@@ -44,11 +44,25 @@ local function lack(class, o)
     end
 end
 
+-- These share their input with their like, yet trust their parts to stand as that input says. A second one in a room
+-- would judge what it does not show.
+local ONE_TO_A_ROOM = { UnitShikakeDial6 = true, UnitShikakeNarabikae5 = true, UnitShikakeNarabikae6 = true,
+    UnitShikakeNarabikae7 = true }
+local placed = {}
+
+local function claim(class, o)
+    if ONE_TO_A_ROOM[class] and placed[class] and placed[class].sets ~= o.sets then
+        fail("a room can have only one %s: a second would take its input from the first", class)
+    end
+    placed[class] = o
+    return class
+end
+
 -- The first of the classes that can do all that the options ask.
 function unit.choose(classes, o)
     for _, class in ipairs(classes) do
         if not lack(class, o) then
-            return class
+            return claim(class, o)
         end
     end
     fail("%s cannot %s", classes[1], lack(classes[1], o))

@@ -1,5 +1,6 @@
 #include "app/main_loop.h"
 #include "app/settings_options.h"
+#include "platform/files.h"
 
 using namespace doors;
 
@@ -9,6 +10,8 @@ constexpr const char* kTitle = "Twenty-One Doors";
 
 void Play(Settings settings, const std::string& scene, std::filesystem::path dataFolder) {
     Window window(kTitle, {540, 960});
+    if (auto png = ReadFile(ProgramData("icon.png")))
+        if (auto icon = DecodePng(*png)) window.SetIcon(std::move(*icon));
     if (dataFolder.empty()) dataFolder = UserDataFolder();
     Services services{.store = OpenSettingsStore(dataFolder),
                       .audio = OpenAudioOutput(),

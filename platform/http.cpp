@@ -9,6 +9,9 @@
 namespace doors {
 namespace {
 
+// A trickle counts as a stall: the player cannot leave the loading board.
+constexpr long kLeastBytesPerSecond = 256;
+
 struct Transfer {
     std::weak_ptr<HttpRequest> request;
     size_t maxBytes;
@@ -60,7 +63,7 @@ public:
         curl_easy_setopt(handle, CURLOPT_MAXREDIRS, 5L);
         curl_easy_setopt(handle, CURLOPT_CONNECTTIMEOUT, stall);
         curl_easy_setopt(handle, CURLOPT_LOW_SPEED_TIME, stall);
-        curl_easy_setopt(handle, CURLOPT_LOW_SPEED_LIMIT, 1L);
+        curl_easy_setopt(handle, CURLOPT_LOW_SPEED_LIMIT, kLeastBytesPerSecond);
         curl_easy_setopt(handle, CURLOPT_NOSIGNAL, 1L);
         // Else giving up on a name lookup would wait for the resolver.
         curl_easy_setopt(handle, CURLOPT_QUICK_EXIT, 1L);

@@ -11,8 +11,11 @@ namespace {
 struct SqliteError : std::runtime_error {
     explicit SqliteError(int failure) : std::runtime_error(sqlite3_errstr(failure)), code(failure) {}
 
-    // These say nothing against the file itself.
-    bool IsPassing() const { return code == SQLITE_BUSY || code == SQLITE_FULL || code == SQLITE_IOERR; }
+    // The others say nothing against the file itself.
+    bool IsDamage() const { return code == SQLITE_CORRUPT || code == SQLITE_NOTADB || code == SQLITE_ERROR; }
+    bool IsFailureToWrite() const {
+        return code == SQLITE_FULL || code == SQLITE_IOERR || code == SQLITE_READONLY || code == SQLITE_CANTOPEN;
+    }
 
     int code;
 };
@@ -65,33 +68,67 @@ class SqliteStore : public SettingsStore {
 public:
     explicit SqliteStore(fs::path file) : m_File(std::move(file)) {
         try {
-            Open();
-            m_Values = m_Kept;
+            Load();
         } catch (const SqliteError& error) {
             LogError("Cannot read the saved game {}: {}", m_File.string(), error.what());
             // Closing may remove the log, which belongs with the file, so the files move first.
-            if (!error.IsPassing()) SetAside();
+            if (error.IsDamage()) SetAside();
             m_Database.reset();
-            m_Kept.clear();
             std::error_code unknown;
             m_Unread = fs::exists(m_File, unknown);
         }
     }
 
 private:
+    void Load() try {
+        Open();
+        m_Values = m_Kept;
+    } catch (const SqliteError& error) {
+        if (!error.IsFailureToWrite()) throw;
+        LogError("Cannot open the saved game {} for writing: {}", m_File.string(), error.what());
+        if (std::error_code unknown; fs::exists(m_File, unknown)) m_Values = ReadWithoutWriting();
+        m_Database.reset();
+    }
+
+    void Connect(const std::string& name, int flags) {
+        sqlite3* opened = nullptr;
+        m_Database.reset();
+        int result = sqlite3_open_v2(name.c_str(), &opened, flags, nullptr);
+        m_Database.reset(opened);
+        Check(result);
+    }
+
     void Open() {
         std::error_code ignored;
         fs::create_directories(m_File.parent_path(), ignored);
-        sqlite3* opened = nullptr;
-        int result = sqlite3_open(m_File.c_str(), &opened);
-        m_Database.reset(opened);
-        Check(result);
-        sqlite3_busy_timeout(opened, 250);
+        Connect(m_File, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE);
+        sqlite3_busy_timeout(m_Database.get(), 250);
         Execute("PRAGMA journal_mode = WAL");
         Execute("PRAGMA synchronous = FULL");
         Execute("CREATE TABLE IF NOT EXISTS settings (key TEXT PRIMARY KEY, value) WITHOUT ROWID");
-        m_Kept.clear();
-        for (Statement row(opened, "SELECT key, value FROM settings"); row.Step();) m_Kept[row.Text(0)] = row.Value(1);
+        m_Kept = ReadRows();
+    }
+
+    // Even reading makes files beside the store, which a full or read-only folder refuses. Without locks, SQLite keeps
+    // the log's index in memory; and where there is no log, "immutable" stops it from making one.
+    Values ReadWithoutWriting() {
+        std::error_code unknown;
+        bool hasLog = fs::exists(m_File.string() + "-wal", unknown);
+        std::string uri = "file:";
+        for (unsigned char letter : m_File.string()) uri += fmt::format("%{:02x}", letter);
+        Connect(uri + (hasLog ? "?vfs=unix-none" : "?immutable=1"), SQLITE_OPEN_READONLY | SQLITE_OPEN_URI);
+        sqlite3_db_config(m_Database.get(), SQLITE_DBCONFIG_NO_CKPT_ON_CLOSE, 1, nullptr);
+        Execute("PRAGMA locking_mode = EXCLUSIVE");
+        // A first launch on a full disk leaves a file with no table.
+        bool hasTable = Statement(m_Database.get(), "SELECT name FROM sqlite_schema").Step();
+        return hasTable ? ReadRows() : Values();
+    }
+
+    Values ReadRows() const {
+        Values rows;
+        for (Statement row(m_Database.get(), "SELECT key, value FROM settings"); row.Step();)
+            rows[row.Text(0)] = row.Value(1);
+        return rows;
     }
 
     void SetAside() const {
@@ -145,6 +182,10 @@ private:
 };
 
 }  // namespace
+
+void LogDamagedValue(std::string_view key) {
+    LogWarning("The saved value {} is damaged; what cannot be read of it takes its default", key);
+}
 
 std::unique_ptr<SettingsStore> OpenSettingsStore(const fs::path& dataFolder) {
     return std::make_unique<SqliteStore>(dataFolder / "save.sqlite");

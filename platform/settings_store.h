@@ -10,6 +10,9 @@
 
 namespace doors {
 
+// For whoever reads a value that the game cannot have written.
+void LogDamagedValue(std::string_view key);
+
 // The key-value store that holds all progress and player settings. Reads and writes go to memory; Flush asks for
 // them to be kept, and Commit, which the engine calls once a frame, keeps all of them in one transaction.
 // This base class keeps nothing beyond the run.
@@ -21,7 +24,7 @@ public:
     virtual ~SettingsStore() = default;
 
     bool Has(std::string_view key) const { return m_Values.contains(key); }
-    // A value of another type counts as missing.
+    // A value of another type is logged, and counts as missing.
     int GetInt(std::string_view key, int fallback = 0) const { return Get(key, fallback); }
     float GetFloat(std::string_view key, float fallback = 0) const { return Get(key, fallback); }
     std::string GetString(std::string_view key, std::string fallback = {}) const { return Get(key, fallback); }
@@ -50,15 +53,17 @@ private:
     template <class T>
     T Get(std::string_view key, const T& fallback) const {
         auto found = m_Values.find(key);
-        const T* value = found == m_Values.end() ? nullptr : std::get_if<T>(&found->second);
-        return value ? *value : fallback;
+        if (found == m_Values.end()) return fallback;
+        if (const T* value = std::get_if<T>(&found->second)) return *value;
+        LogDamagedValue(key);
+        return fallback;
     }
 
     bool m_Flushed = false;
     int m_Commits = 0;
 };
 
-// Opens the store in the data folder. One that cannot be read is set aside under another name.
+// Opens the store in the data folder. A damaged one is set aside under another name.
 std::unique_ptr<SettingsStore> OpenSettingsStore(const std::filesystem::path& dataFolder);
 
 }  // namespace doors

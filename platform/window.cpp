@@ -63,6 +63,13 @@ void Window::Close() {
     SDL_QuitSubSystem(SDL_INIT_VIDEO);
 }
 
+void Window::SetIcon(Bitmap icon) {
+    SDL_Surface* surface = SDL_CreateRGBSurfaceWithFormatFrom(icon.rgba.data(), icon.width, icon.height, 32,
+                                                              icon.width * 4, SDL_PIXELFORMAT_RGBA32);
+    SDL_SetWindowIcon(m_Window, surface);
+    SDL_FreeSurface(surface);
+}
+
 glm::ivec2 Window::PixelSize() const {
     glm::ivec2 size;
     SDL_GL_GetDrawableSize(m_Window, &size.x, &size.y);

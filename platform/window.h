@@ -6,6 +6,8 @@
 #include <string>
 #include <vector>
 
+#include "platform/bitmap.h"
+
 struct SDL_Window;
 union SDL_Event;
 
@@ -36,6 +38,7 @@ public:
     Window& operator=(const Window&) = delete;
     ~Window() { Close(); }
 
+    void SetIcon(Bitmap icon);
     glm::ivec2 PixelSize() const;
     // What has happened since the last call. Sleeps for up to `seconds` while that is nothing.
     std::vector<WindowEvent> WaitForEvents(double seconds);

@@ -55,11 +55,13 @@ return {
         s.noise { band = { 1500, 450 }, length = 0.2, attack = 0.01, gain = 0.6 },
         s.clink { at = 0.17, pitch = 2300, gain = 0.3 },
         s.clink { at = 0.26, pitch = 2850, gain = 0.2 },
-        s.tone { at = 0.1, freq = 100, harmonics = { 1, 0.8, 0.5, 0.2 }, length = 0.9, shape = { 0, 1, 1, 0 }, gain = 0.06 },
+        s.tone { at = 0.1, freq = 100, harmonics = { 1, 0.8, 0.5, 0.2 }, length = 0.9,
+            shape = { 0, 1, 1, 0 }, gain = 0.06 },
     },
     OpenTableGalss = {
         s.clink { pitch = 1750, length = 0.2, gain = 0.6 },
-        s.noise { length = 0.65, resonances = { 1750, 2900, 4100 }, q = 25, rough = 30, shape = { 0, 1, 0.8, 0.1 }, gain = 0.4 },
+        s.noise { length = 0.65, resonances = { 1750, 2900, 4100 }, q = 25, rough = 30,
+            shape = { 0, 1, 0.8, 0.1 }, gain = 0.4 },
         s.clink { at = 0.62, pitch = 2050, length = 0.5 },
     },
     OpenPanel = {

@@ -36,7 +36,8 @@ return {
         },
     },
     OpenFastener = {
-        s.pulses { freq = { 90, 260, 420, 480, 300 }, jitter = 0.15, length = 0.55, resonances = { 1700, 2900, 4600 }, q = 5,
+        s.pulses { freq = { 90, 260, 420, 480, 300 }, jitter = 0.15, length = 0.55,
+            resonances = { 1700, 2900, 4600 }, q = 5,
             shape = { 0.5, 1, 1, 0.6 } },
         s.click { at = 0.55, pitch = 3000, gain = 0.8 },
     },
@@ -82,8 +83,10 @@ return {
     },
     CardReader = {
         s.whoosh { length = 0.18, pitch = { 1500, 3200 }, gain = 0.6 },
-        s.tone { at = 0.22, freq = 1568, harmonics = { 1, 0, 0.15 }, length = 0.07, shape = 1, attack = 0.004, gain = 0.5 },
-        s.tone { at = 0.32, freq = 2093, harmonics = { 1, 0, 0.1 }, length = 0.16, shape = 1, attack = 0.004, gain = 0.5 },
+        s.tone { at = 0.22, freq = 1568, harmonics = { 1, 0, 0.15 }, length = 0.07,
+            shape = 1, attack = 0.004, gain = 0.5 },
+        s.tone { at = 0.32, freq = 2093, harmonics = { 1, 0, 0.1 }, length = 0.16,
+            shape = 1, attack = 0.004, gain = 0.5 },
     },
     SosoguOyu = { s.pour { length = 1.8 } },
     MameIreru = {
@@ -91,9 +94,11 @@ return {
         s.scatter { at = 0.9, count = 5, length = 0.3, gain = 0.5, bean },
     },
     CoffeeHiku = {
-        s.pulses { freq = 130, jitter = 1, length = 1.8, resonances = { 380, 900, 1900, 3100 }, q = 4, tremolo = { 2.8, 0.6 },
+        s.pulses { freq = 130, jitter = 1, length = 1.8,
+            resonances = { 380, 900, 1900, 3100 }, q = 4, tremolo = { 2.8, 0.6 },
             shape = { 0.5, 1, 1, 1, 0.8, 0.1 } },
-        s.noise { length = 1.8, band = 600, rough = 90, tremolo = { 2.8, 0.7 }, shape = { 0.3, 1, 1, 1, 0 }, gain = 0.45 },
+        s.noise { length = 1.8, band = 600, rough = 90, tremolo = { 2.8, 0.7 },
+            shape = { 0.3, 1, 1, 1, 0 }, gain = 0.45 },
     },
     OpenCork = {
         s.creak { length = 0.22, pitch = 1100, rate = { 380, 620 }, gain = 0.15 },

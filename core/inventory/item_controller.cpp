@@ -35,6 +35,18 @@ T EntryOrNone(const std::vector<T>& table, int itemNo) {
     return itemNo >= 0 && itemNo < std::ssize(table) ? table[itemNo] : T();
 }
 
+// Only a damaged save names an item beyond the room's tables.
+void DropUnknownItems() {
+    const int known = std::ssize(PosData::OfRoom()->GetItemSizeData().Rows());
+    for (int slot = 0; slot < kSlotCount; ++slot) {
+        int& item = App::itemTBL[slot];
+        if (item == kEmptySlot || item < known) continue;
+        LogDamagedValue(GetPlayerPrefsKey().GetItemKey(slot));
+        ItemState(std::exchange(item, kEmptySlot)) = Const::ItemInfo::NO_ITEM;
+        App::SaveItemTBLProc(slot);
+    }
+}
+
 }  // namespace
 
 Ref<ItemController> ItemController::OfRoom() { return FindTagged(tag::kItemController)->Get<ItemController>(); }
@@ -53,6 +65,7 @@ void ItemController::OnDestroy() {
 }
 
 void ItemController::InitItemProc() {
+    DropUnknownItems();
     SetActiveItemSlot(true);
     SetScrollView();
     m_ItemCellContentObj->DestroyChildren();

@@ -4,7 +4,7 @@
 #include "core/common/screen_shape.h"
 #include "core/flow/consent_step.h"
 #include "core/settings.h"
-#include "core/state/digits.h"
+#include "core/state/saved_values.h"
 #include "engine/engine.h"
 
 namespace doors {
@@ -21,8 +21,7 @@ constexpr int kLanguageCount = Const::Language::Code.size();
 bool IsLanguage(int value) { return value >= 0 && value < kLanguageCount; }
 
 float LoadVolume(std::string_view key) {
-    float volume = Store().GetFloat(key, 1);
-    return volume >= 0 && volume <= 1 ? volume : 1;
+    return LoadSavedNumber(key, 1.f, 0.f, 1.f);
 }
 
 void InitAdProc() { SendTo(tag::kAdController, "InitAdProc"); }
@@ -80,16 +79,14 @@ void ApplicationController::DataLoadProc() {
     }
     buildNo = setBuildNo;
 
-    bool silent = store.GetInt(Key::SoundOn, Const::Sound::SOUND_ON) == Const::Sound::SOUND_OFF;
-    soundOn = silent ? Const::Sound::SOUND_OFF : Const::Sound::SOUND_ON;
+    soundOn = LoadSavedNumber<int>(Key::SoundOn, Const::Sound::SOUND_ON, Const::Sound::SOUND_OFF, Const::Sound::SOUND_ON);
     musicVolume = LoadVolume(Key::MusicVolume);
     effectVolume = LoadVolume(Key::EffectVolume);
 
-    language = store.GetInt(Key::Language, -1);
-    if (!IsLanguage(language)) language = DeviceLanguage();
+    language = LoadSavedNumber(Key::Language, DeviceLanguage(), 0, kLanguageCount - 1);
 
     stageStatus.fill(Const::StageStatus::NO_PLAY);
-    ReadDigits(store.GetString(Key::StageStatus), stageStatus, kStageStatusDigits);
+    LoadSavedDigits(Key::StageStatus, stageStatus, kStageStatusDigits);
 }
 
 void ApplicationController::LocalizeProc() { World::Current().language = Const::Language::Code[ShownLanguage()]; }

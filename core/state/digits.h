@@ -24,10 +24,12 @@ std::string ToDigits(const Range& values, size_t width = 1) {
 }
 
 // One digit into each element. An element whose digit is missing, or is not one of `allowed`, keeps its value.
+// False if the text has too many digits, or one that is not allowed.
 template <class Range>
-void ReadDigits(std::string_view text, Range& values, std::string_view allowed = kAnyDigit) {
+bool ReadDigits(std::string_view text, Range& values, std::string_view allowed = kAnyDigit) {
     for (size_t i = 0; i < text.size() && i < std::size(values); ++i)
         if (allowed.find(text[i]) != std::string_view::npos) values[i] = text[i] - '0';
+    return text.size() <= std::size(values) && text.find_first_not_of(allowed) == std::string_view::npos;
 }
 
 // All or nothing: exactly `count` numbers of `width` digits, each below `limit`.

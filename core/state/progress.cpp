@@ -1,7 +1,6 @@
 #include "core/state/progress.h"
 
-#include "core/state/digits.h"
-#include "engine/scene/world.h"
+#include "core/state/saved_values.h"
 
 namespace doors {
 
@@ -12,7 +11,7 @@ constexpr std::string_view kItemStateDigits = "0123459";
 template <class Array>
 void Read(const std::string& key, Array& values, std::string_view allowed) {
     values = {};
-    ReadDigits(Store().GetString(key), values, allowed);
+    LoadSavedDigits(key, values, allowed);
 }
 
 // A room goes on running for a moment after the title has come back, and may still try to save.
@@ -36,10 +35,8 @@ void WriteSlot(const GetPlayerPrefsKey& keys, int slot) {
 void ReadProgress(const GetPlayerPrefsKey& keys) {
     Read(keys.GetEventInfoKey(), App::eventInfo, kFlagDigits);
     Read(keys.GetItemInfoKey(), App::itemInfo, kItemStateDigits);
-    for (int slot = 0; slot < kSlotCount; ++slot) {
-        int item = Store().GetInt(keys.GetItemKey(slot), kEmptySlot);
-        App::itemTBL[slot] = item >= 0 && item < kItemCount ? item : kEmptySlot;
-    }
+    for (int slot = 0; slot < kSlotCount; ++slot)
+        App::itemTBL[slot] = LoadSavedNumber(keys.GetItemKey(slot), kEmptySlot, 0, kItemCount - 1);
     Read(keys.GetHintInfoKey(), App::hintInfo, kFlagDigits);
     Read(keys.GetAnswerInfoKey(), App::answerInfo, kFlagDigits);
 }

@@ -19,8 +19,7 @@ void Copy(std::string_view from, std::string_view to) {
 }  // namespace
 
 int RoomKey::LoadInt(int fallback, int low, int high) const {
-    int value = Store().GetInt(key, fallback);
-    return value >= low && value <= high ? value : fallback;
+    return LoadSavedNumber(key, fallback, low, high);
 }
 
 void RoomKey::SaveInt(int value) const {

@@ -1,7 +1,6 @@
 #pragma once
 
-#include "core/state/digits.h"
-#include "engine/scene/world.h"
+#include "core/state/saved_values.h"
 
 namespace doors {
 
@@ -19,7 +18,7 @@ struct RoomKey {
     // `values` holds the defaults, which stay where a digit is missing or not allowed.
     template <class Range>
     Range LoadDigits(Range values, std::string_view allowed = kAnyDigit) const {
-        ReadDigits(Store().GetString(key), values, allowed);
+        LoadSavedDigits(key, values, allowed);
         return values;
     }
     // All or nothing: unless it holds exactly as many digits as `values`, these are the result.

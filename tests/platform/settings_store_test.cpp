@@ -1,32 +1,16 @@
 #include "platform/settings_store.h"
 
 #include <gmock/gmock.h>
-#include <sys/resource.h>
 
-#include <csignal>
 #include <fstream>
 
 #include "platform/files.h"
+#include "support/bad_disk.h"
 
 namespace doors {
 namespace {
 
 using Values = SettingsStore::Values;
-
-// While it lives, no file can grow beyond that size, as on a full disk.
-class FullDisk {
-public:
-    explicit FullDisk(rlim_t bytes) {
-        getrlimit(RLIMIT_FSIZE, &m_Before);
-        std::signal(SIGXFSZ, SIG_IGN);
-        rlimit limit{bytes, m_Before.rlim_max};
-        setrlimit(RLIMIT_FSIZE, &limit);
-    }
-    ~FullDisk() { setrlimit(RLIMIT_FSIZE, &m_Before); }
-
-private:
-    rlimit m_Before;
-};
 
 class SettingsStoreTest : public testing::Test {
 protected:
@@ -96,7 +80,7 @@ TEST_F(SettingsStoreTest, ASoundStoreThatCannotBeReadNowIsNeitherMovedNorOverwri
     Save(*store);
     store.reset();
     {
-        FullDisk full(0);
+        Forbidden unreadable(folder.Path() / "save.sqlite", std::filesystem::perms::all);
         store = Open();
     }
     ASSERT_FALSE(store->Has("cleared"));

@@ -18,7 +18,7 @@ public:
         if (scheme == Scheme::Https) MakeCertificate();
         // Another test may take the port between our finding it free and nginx binding it.
         for (int tries = 0; !Start(directives); ++tries)
-            if (tries == 5) throw std::runtime_error("nginx does not start");
+            if (tries == 5) throw std::runtime_error("nginx does not start: " + m_Process->Errors());
     }
     ~WebServer() { Stop(); }
 

@@ -116,6 +116,37 @@ TEST_F(WindowTest, TheProgramOpensOnTheTitleSavesAndEndsCleanly) {
     EXPECT_TRUE(OpenSettingsStore(data.Path())->Has("VersionNo"));
 }
 
+TEST_F(WindowTest, TheInstalledGameRunsFromAnywhereWithItsSettingsEntryAndIcon) {
+    namespace fs = std::filesystem;
+    auto run = [](std::vector<std::string> command) {
+        ChildProcess program(command);
+        EXPECT_EQ(program.Wait(), 0) << command[0] << ": " << program.Errors();
+        return program.Output();
+    };
+    const fs::path prefix = data.Path() / "my games", moved = data.Path() / "moved", link = data.Path() / "link";
+    // The folder's own script, unlike `cmake --install`, leaves the manifest of a real installation as it is.
+    run({DOORS_CMAKE, "-DCMAKE_INSTALL_PREFIX=" + prefix.string(), "-P", DOORS_INSTALL_SCRIPT});
+    const fs::path entry = prefix / "share/applications/twenty-one-doors.desktop";
+    EXPECT_EQ(run({"desktop-file-validate", entry}), "");
+    EXPECT_THAT(run({"cat", entry}), testing::HasSubstr(fmt::format("Exec=\"{}/bin/doors\"", prefix.string())));
+    EXPECT_TRUE(exists(prefix / "share/icons/hicolor/scalable/apps/twenty-one-doors.svg"));
+
+    fs::rename(prefix, moved);
+    fs::create_symlink(moved / "bin/doors", link);
+    EXPECT_THAT(run({link, "--version"}), testing::MatchesRegex("Twenty-One Doors [0-9.]+\n"));
+    EXPECT_THAT(run({link, "--help"}), testing::HasSubstr("--content"));
+
+    ASSERT_TRUE(exists(moved / "share/doors/doors.conf"));
+    std::ofstream(moved / "share/doors/doors.conf", std::ios::app) << "version = 777\n";
+    ChildProcess doors({"env", "-C", "/", "XDG_DATA_HOME=" + data.Path().string(), link});
+    ASSERT_TRUE(doors.WaitUntil([&] { return doors.Errors().find("InitAdProc") != std::string::npos; }))
+        << doors.Errors();
+    EXPECT_THAT(run({"xprop", "-name", "Twenty-One Doors", "-f", "_NET_WM_ICON", "32c", "=$0,$1", "_NET_WM_ICON"}),
+                testing::EndsWith("=128,128"));
+    EXPECT_EQ(doors.Stop(), 0);
+    EXPECT_EQ(OpenSettingsStore(data.Path() / "twenty-one-doors")->GetInt("VersionNo"), 777);
+}
+
 TEST(NoDisplay, TheProgramSaysSoInOneLineAndPointsToPlaytest) {
     ChildProcess doors({"env", "-i", "DISPLAY=:none", "XDG_RUNTIME_DIR=/nowhere", ProgramFolder() / "doors"});
 

@@ -65,7 +65,8 @@ end)
 define("slide", { pitch = 520, length = 0.6 }, function(o)
     local shape = { 0.1, 1, 0.9, 0.8, 0.6, 0.15 }
     return {
-        noise { length = o.length, band = scaled({ 1.5, 2.1, 1.7 }, o.pitch), q = 1.2, lowpass = o.pitch * 7, rough = 45,
+        noise { length = o.length, band = scaled({ 1.5, 2.1, 1.7 }, o.pitch), q = 1.2, lowpass = o.pitch * 7,
+            rough = 45,
             shape = shape, attack = 0.02, gain = 0.55 },
         pulses { freq = { 70, 150, 80 }, jitter = 0.9, length = o.length, q = 6, shape = shape, gain = 0.7,
             resonances = scaled({ 0.45, 1, 1.7 }, o.pitch) },

@@ -37,7 +37,8 @@ function layers.notes(options)
     local bar, voice = options.bar or 0.5, notation.voice {}
     for _, event in ipairs(notation.read(options[2])) do
         for _, key in ipairs(voice(event.text)) do
-            table.insert(layer.notes, { event.start * bar, event.length * bar + (options.ring or 0), key, event.strength })
+            local length = event.length * bar + (options.ring or 0)
+            table.insert(layer.notes, { event.start * bar, length, key, event.strength })
         end
     end
     return layer

@@ -9,7 +9,8 @@ local LETTERS = { c = 0, d = 2, e = 4, f = 5, g = 7, a = 9, b = 11 }
 local ACCIDENTALS = { [""] = 0, ["#"] = 1, b = -1 }
 -- Semitones above the root: the root, third, fifth, then seventh and ninth if it has them.
 local CHORDS = {
-    [""] = { 0, 4, 7 }, m = { 0, 3, 7 }, dim = { 0, 3, 6, 9 }, aug = { 0, 4, 8 }, sus2 = { 0, 2, 7 }, sus4 = { 0, 5, 7 },
+    [""] = { 0, 4, 7 }, m = { 0, 3, 7 }, dim = { 0, 3, 6, 9 }, aug = { 0, 4, 8 },
+    sus2 = { 0, 2, 7 }, sus4 = { 0, 5, 7 },
     ["6"] = { 0, 4, 7, 9 }, m6 = { 0, 3, 7, 9 }, ["7"] = { 0, 4, 7, 10 }, maj7 = { 0, 4, 7, 11 },
     m7 = { 0, 3, 7, 10 }, m7b5 = { 0, 3, 6, 10 }, ["7sus4"] = { 0, 5, 7, 10 }, ["9"] = { 0, 4, 7, 10, 14 },
     maj9 = { 0, 4, 7, 11, 14 }, m9 = { 0, 3, 7, 10, 14 }, ["7b9"] = { 0, 4, 7, 10, 13 },
@@ -73,7 +74,8 @@ function notation.chord(symbol)
     end
     check_name(quality, CHORDS, "kind of chord")
     local root = pitch_class(letter, accidental)
-    return { root = root, bass = bass_letter and pitch_class(bass_letter, bass_accidental) or root, tones = CHORDS[quality] }
+    local bass = bass_letter and pitch_class(bass_letter, bass_accidental) or root
+    return { root = root, bass = bass, tones = CHORDS[quality] }
 end
 
 -- Makes a function from a word and the chord of its time to MIDI keys. It remembers the octave from note to note.
@@ -107,7 +109,8 @@ function notation.voice(options)
         end
         local degrees = {
             ["1"] = placed(chord.bass), ["3"] = root + tones[2], ["5"] = root + tones[3], ["5,"] = root + tones[3] - 12,
-            ["7"] = root + (tones[4] or 12), ["8"] = root + 12, ["10"] = root + tones[2] + 12, ["12"] = root + tones[3] + 12,
+            ["7"] = root + (tones[4] or 12), ["8"] = root + 12,
+            ["10"] = root + tones[2] + 12, ["12"] = root + tones[3] + 12,
         }
         check_name(word, degrees, "tone of a chord")
         return { degrees[word] }

@@ -14,7 +14,8 @@ return music {
         keys = { "electric_piano", level = -12, pan = -0.4, low = "c4", line = "x? x?" },
         bass = { "upright_bass", level = -4, low = "b1", reverb = 0.1, line = "1 - - 1? 5, - - 5,?" },
         rim = { "drums", level = -15, line = "kick+rim . . rim kick? . rim . | kick? . rim . kick? rim . ." },
-        shaker = { "drums", level = -19, pan = 0.3, line = "shaker shaker? shaker? shaker shaker shaker? shaker? shaker" },
+        shaker = { "drums", level = -19, pan = 0.3,
+            line = "shaker shaker? shaker? shaker shaker shaker? shaker? shaker" },
     },
     sections = {
         first = {

@@ -29,7 +29,8 @@ return music {
             chords = "F | F | C7 | C7 | Gm7 | C7 | F | F7 | Bb | Bbm6 | F | D7 | Gm | E7 | A7 | A7",
             ghost = [[c5 - f | a - - | g - [f# g] | e - . | bb4 - d5 | g - e | f [g a] g | f - . |
                       d - f | bb - g | a - f | f# - a | bb - g | g# - b | a - - | - . .]],
-            bones = ". | . | . | . [c6 e] g | . | . | . | . [a5 c6] eb | . | . | . | . | . | . | . [a5 c#6] e | [g e] [c# bb5] g",
+            bones = ". | . | . | . [c6 e] g | . | . | . | . [a5 c6] eb"
+                .. " | . | . | . | . | . | . | . [a5 c#6] e | [g e] [c# bb5] g",
             keys = "1 5 8 10 8 5",
         },
         together = {

@@ -1,0 +1,52 @@
+// The real program is killed while it plays.
+#include <random>
+
+#include "faults/room_test.h"
+#include "tools/playtest/commands.h"
+
+namespace doors {
+namespace {
+
+constexpr int kKills = 8;
+
+using Kill = InEveryRoom<RoomTest>;
+DOORS_TEST_IN_EVERY_ROOM(Kill);
+
+TEST_P(Kill, LeavesAWholeFrameWithAllThatWasSeenAndTheRoomCanBeFinished) {
+    // A script always plays the same, so one undisturbed run tells every state that the store may be found in.
+    std::vector<Values> frames(1);
+    std::vector<size_t> frameAfterAnswers{0};
+    std::string script;
+    player = std::make_unique<Player>(options);
+    player->onCommit = [&](const Values& values) { frames.push_back(values); };
+    for (std::string line = fmt::format("enter {} new", room.number); !player->CanTap("GoTitleButton"); line = "step") {
+        ASSERT_EQ(RunCommand(*player, line).value("error", ""), "");
+        script += line + '\n';
+        frameAfterAnswers.push_back(frames.size() - 1);
+    }
+    // However late the kill comes, the program is still there to be killed.
+    script += "frames 2000000000\n";
+
+    std::mt19937 random(room.number);
+    for (int kill = 0; kill < kKills; ++kill) {
+        Quit();
+        std::filesystem::remove_all(data);
+        ChildProcess playtest(Playtest(script));
+        auto answers = [&]() -> size_t { return std::ranges::count(playtest.Output(), '\n'); };
+        const size_t awaited = kill * (frameAfterAnswers.size() - 1) / kKills;
+        ASSERT_TRUE(playtest.WaitUntil([&] { return exists(data) && answers() >= awaited; })) << playtest.Errors();
+        std::this_thread::sleep_for(std::chrono::microseconds(random() % 3000));
+        ASSERT_EQ(playtest.Stop(SIGKILL), -1) << playtest.Errors();
+
+        const Values left = OpenSettingsStore(data)->All();
+        SCOPED_TRACE(fmt::format("killed after {} answers, leaving {}", answers(), testing::PrintToString(left)));
+        ASSERT_TRUE(std::find(frames.begin() + frameAfterAnswers.at(answers()), frames.end(), left) != frames.end());
+        Launch();
+        left.contains("StageStatus") ? Continue() : player->Enter(room.number);
+        Finish();
+    }
+    EXPECT_THAT(log.lines, Not(HasLine("damaged")));
+}
+
+}  // namespace
+}  // namespace doors

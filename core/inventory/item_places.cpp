@@ -10,8 +10,10 @@ void ItemPlaces::Read(std::string_view name) const {
     if (text.empty()) return;
     auto stored = ParseDigits(text, places.size(), lastItem + 1, Digits());
     auto isSound = [&](int item) { return item == 0 || (item >= firstItem && std::ranges::count(*stored, item) == 1); };
-    if (stored && std::ranges::all_of(*stored, isSound)) std::ranges::copy(*stored, places.begin());
-    else LogDamagedValue(name);
+    if (stored && std::ranges::all_of(*stored, isSound))
+        std::ranges::copy(*stored, places.begin());
+    else
+        LogDamagedValue(name);
 }
 
 void ItemPlaces::Delete() const {

@@ -20,9 +20,7 @@ constexpr int kLanguageCount = Const::Language::Code.size();
 
 bool IsLanguage(int value) { return value >= 0 && value < kLanguageCount; }
 
-float LoadVolume(std::string_view key) {
-    return LoadSavedNumber(key, 1.f, 0.f, 1.f);
-}
+float LoadVolume(std::string_view key) { return LoadSavedNumber(key, 1.f, 0.f, 1.f); }
 
 void InitAdProc() { SendTo(tag::kAdController, "InitAdProc"); }
 
@@ -79,7 +77,8 @@ void ApplicationController::DataLoadProc() {
     }
     buildNo = setBuildNo;
 
-    soundOn = LoadSavedNumber<int>(Key::SoundOn, Const::Sound::SOUND_ON, Const::Sound::SOUND_OFF, Const::Sound::SOUND_ON);
+    soundOn =
+        LoadSavedNumber<int>(Key::SoundOn, Const::Sound::SOUND_ON, Const::Sound::SOUND_OFF, Const::Sound::SOUND_ON);
     musicVolume = LoadVolume(Key::MusicVolume);
     effectVolume = LoadVolume(Key::EffectVolume);
 

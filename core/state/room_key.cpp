@@ -18,9 +18,7 @@ void Copy(std::string_view from, std::string_view to) {
 
 }  // namespace
 
-int RoomKey::LoadInt(int fallback, int low, int high) const {
-    return LoadSavedNumber(key, fallback, low, high);
-}
+int RoomKey::LoadInt(int fallback, int low, int high) const { return LoadSavedNumber(key, fallback, low, high); }
 
 void RoomKey::SaveInt(int value) const {
     Store().SetInt(key, value);

@@ -97,7 +97,7 @@ void Room102Controller::InitRoom() {
 
 void Room102Controller::LoadRoomData() {
     Cups().Load();
-    checkCoffee = Store().GetInt(kCheckCoffeeKey.key) == 1;
+    checkCoffee = kCheckCoffeeKey.LoadInt(0, 0, 1) == 1;
     Coins().Load();
     if (Until(kCoffeeServed)) Cups().RecoverStrayItems();
     if (Until(kTableLiftUp)) Coins().RecoverStrayItems();

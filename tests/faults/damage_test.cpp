@@ -19,7 +19,8 @@ struct Damage {
 std::vector<Damage> DamagesOf(const Value& sound) {
     const auto* text = std::get_if<std::string>(&sound);
     if (!text) return {{"seven"}, {-7}, {INT_MAX}, {kItemCount - 1, false}};
-    return {{7}, {"\xff-x" + std::string(500, '1')}, {text->substr(0, 1), false}, {std::string(text->size(), '9'), false}};
+    return {
+        {7}, {"\xff-x" + std::string(500, '1')}, {text->substr(0, 1), false}, {std::string(text->size(), '9'), false}};
 }
 
 // For each key, the store half way through the commits that change it.
@@ -69,7 +70,8 @@ TEST_P(DamagedValue, InAnyKeyIsLoggedAndCostsAtMostThisRoomsProgress) {
             if (damage.plain && !unchecked) {
                 EXPECT_THAT(log.lines, HasLine(key + " is damaged"));
             }
-            for (const auto& [name, value] : others) EXPECT_TRUE(moment.contains(name) || store->All().at(name) == value);
+            for (const auto& [name, value] : others)
+                EXPECT_TRUE(moment.contains(name) || store->All().at(name) == value);
             Quit();
         }
     }
@@ -132,7 +134,8 @@ TEST_F(SavedGame, InAFullOrReadOnlyFolderIsStillReadAndNeverHarmed) {
 
     for (const fs::path& state : {killed.Path(), ended.Path()}) {
         for (bool full : {true, false}) {
-            SCOPED_TRACE(fmt::format("{}, {}", full ? "full" : "read-only", state == killed.Path() ? "killed" : "ended"));
+            SCOPED_TRACE(
+                fmt::format("{}, {}", full ? "full" : "read-only", state == killed.Path() ? "killed" : "ended"));
             fs::remove_all(data);
             fs::copy(state, data, fs::copy_options::recursive);
             if (full) {

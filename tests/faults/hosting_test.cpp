@@ -91,10 +91,10 @@ using HostedRoom = InEveryRoom<Hosting>;
 DOORS_TEST_IN_EVERY_ROOM(HostedRoom);
 
 TEST_P(HostedRoom, IsPlayedByTheProgramAndAgainWithTheServerStopped) {
-    const auto command = Playtest(fmt::format("enter {} new\nsolve\n", room.number),
-                                  {"DOORS_CONTENT_STORE=" + server.Url(), "DOORS_CONTENT_CA_FILE=" + server.CaFile(),
-                                   "DOORS_CONTENT_CONTAINER_ADDRESS=" + server.Url(),
-                                   "DOORS_CONTENT_SIGNED_QUERY=" + kQuery});
+    const auto command =
+        Playtest(fmt::format("enter {} new\nsolve\n", room.number),
+                 {"DOORS_CONTENT_STORE=" + server.Url(), "DOORS_CONTENT_CA_FILE=" + server.CaFile(),
+                  "DOORS_CONTENT_CONTAINER_ADDRESS=" + server.Url(), "DOORS_CONTENT_SIGNED_QUERY=" + kQuery});
     for (const char* check : {"Catalog check succeeded", "Catalog check failed"}) {
         ChildProcess playtest(command);
         EXPECT_EQ(playtest.Wait(), 0) << playtest.Errors();

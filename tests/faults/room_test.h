@@ -34,7 +34,8 @@ inline std::vector<StoredRoom> AllRooms() {
     return rooms;
 }
 
-#define DOORS_TEST_IN_EVERY_ROOM(Suite) INSTANTIATE_TEST_SUITE_P(, Suite, testing::ValuesIn(AllRooms()), testing::PrintToStringParamName())
+#define DOORS_TEST_IN_EVERY_ROOM(Suite) \
+    INSTANTIATE_TEST_SUITE_P(, Suite, testing::ValuesIn(AllRooms()), testing::PrintToStringParamName())
 
 // Plays one room, with a data folder that outlasts each launch. What does not depend on the room takes the first.
 class RoomTest : public GameTest {

@@ -86,8 +86,10 @@ function art.landscape()
         art.cloud(110, 104, 50, "#fff"), art.cloud(236, 124, 56, "#fff"), art.cloud(30, 60, 44, "#fff"),
         art.cloud(310, 52, 44, "#fff"),
         svg.path { d = "M0 160Q80 138 170 164T400 152V240H0z", fill = "#93b878" },
-        table.concat(times(70, function(i)
-            return svg.circle { cx = r(0, 400), cy = 170 + i * 0.8, r = r(6, 11), fill = tints[i % #tints + 1] }
+        table.concat(times(150, function(i)
+            local x, y, size = r(0, 400), 166 + i * 0.46, r(3.5, 6)
+            return svg.rect { x = x - 0.6, y = y, width = 1.2, height = size * 1.6, fill = palette.timber }
+                .. svg.ellipse { cx = x, cy = y, rx = size * 1.25, ry = size, fill = tints[i % #tints + 1] }
         end)) }
 end
 

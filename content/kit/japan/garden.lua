@@ -14,7 +14,7 @@ garden.stone_lantern = maker({}, function()
         shape.cylinder { radius = 0.09, height = 0.46, on = { 0, 0.12, 0 } },
         tier { { 0.1, 0.55 }, { 0.27, 0.64 }, { 0.27, 0.7 } },
         corners(0.24, 0.22, function(x, z) return shape.box { size = { 0.05, 0.25, 0.05 }, on = { x, 0.7, z } } end),
-        shape.box { size = { 0.24, 0.25, 0.02 }, on = { 0, 0.7, 0.1 }, color = "#f7d79a", glow = 0.5 },
+        shape.box { size = { 0.24, 0.25, 0.02 }, on = { 0, 0.7, 0.1 }, color = "#4a4a4c" },
         tier { { 0.3, 0.94 }, { 0.37, 0.99 }, { 0.18, 1.05 }, { 0.06, 1.14 } },
         shape.lathe { smooth = true, profile = { { 0.03, 1.13 }, { 0.065, 1.18 }, { 0, 1.27 } } } } },
             { chamber = chamber }

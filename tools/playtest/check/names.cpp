@@ -13,7 +13,8 @@
 namespace doors {
 namespace {
 
-// A field that names a message, and the fields that may name its receiver: a tag, or a path below `base`.
+// A field that names a message, and the fields that may name its receiver: a tag, or a path below `base`. With
+// no such fields, `base` itself receives it.
 struct MessageRule {
     std::regex field;
     std::vector<const char*> receivers;
@@ -23,6 +24,7 @@ struct MessageRule {
 const std::vector<MessageRule>& MessageRules() {
     static const std::vector<MessageRule> rules{
         {std::regex("m_ShikakeObjSendMessage"), {"m_ShikakeObjName"}, "ShikakeObj"},
+        {std::regex("m_(Un)?DispButtonSendMessage"), {}, "ShikakeDaruma"},
         {std::regex("(.*Path)Message"), {"$1"}, ""},
         {std::regex("m_SendMessagePass(\\d)"), {"m_SendPass$1"}, ""},
         {std::regex("(.*)Message(\\d?)"), {"$1Tag$2", "$1MessageTag$2", "m_TagName"}},
@@ -85,6 +87,7 @@ private:
         for (const MessageRule& rule : MessageRules()) {
             std::smatch match;
             if (!std::regex_match(name, match, rule.field)) continue;
+            if (rule.receivers.empty()) return CheckReceiver(AtPath("", rule.base), message);
             for (const char* pattern : rule.receivers)
                 if (const std::string receiver = fields.value(match.format(pattern), ""); !receiver.empty())
                     return CheckReceiver(rule.base ? AtPath(rule.base, receiver) : Tagged(receiver), message);

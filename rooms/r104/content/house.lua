@@ -1,0 +1,35 @@
+-- A room of 4.5 by 4.5 m. North: the way out. East: the alcove. South: the daruma and the window. West: the garden.
+local _ENV = require "kit.room.words"
+local staging = require "staging"
+local japan = require "kit.japan"
+local both = require("kit.options").both
+
+the.HEIGHT = 2.7
+the.HATCH = { x = -1.05, z = 1.65, width = 0.8, depth = 0.8 }
+the.EXIT = { x = 0.55, width = 1.8, height = japan.LINTEL }
+the.WINDOW = { x = 0.78, y = 0.85, width = 1.2, height = 0.95 }
+
+-- The code lands its kunai at a fixed point, so the house stands where that is on the attic's target.
+the.KUNAI_AT = vec(0.4, 3.8, 2.08)
+the.house = room:add(japan.shell { at = vec(0.32, 8.948, 1.69) - the.KUNAI_AT, height = the.HEIGHT, hole = the.HATCH,
+    openings = { north = { the.EXIT }, south = { the.WINDOW },
+        west = { { x = 0, width = 1.8, height = japan.LINTEL } } } })
+room:music(require "music")
+
+for _, wall in ipairs { the.house.east, the.house.south, the.house.west } do
+    wall:add(both(function(side)
+        return japan.lantern { at = { side * 1.28, the.HEIGHT, -0.35 }, cord = 0.2,
+            color = wall == the.house.south and "#ffe9b8" or nil }
+    end))
+end
+the.house.north:add(japan.plaque { at = { the.EXIT.x, 2.26, -0.05 }, rot = { -6, 0, 0 }, text = "忍者屋敷",
+    size = { 1.35, 0.44 } })
+
+-- The shoji to the garden. The code's x runs from right to left here.
+local shoji = staging.rig { name = "Shoji", on = the.house.west, at = { 0, 0, 0.06 }, anchor = { 8.585, 0, 0 },
+    unit = 0.484, turn = 180 }
+local function panel(name, x) return shoji:add(node { name = name, at = { x, 0, 0 }, shoji.metres(japan.shoji {}) }) end
+the.shoji = { panel("ShojiL", 9.515), panel("ShojiR", 7.655) }
+the.shoji_open = { [the.shoji[1]] = { at = { 11.17, 0, 0 } }, [the.shoji[2]] = { at = { 6, 0, 0 } } }
+
+room:bind { m_ShojiLObj = the.shoji[1], m_ShojiRObj = the.shoji[2] }

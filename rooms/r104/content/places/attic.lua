@@ -1,0 +1,117 @@
+-- The attic, with the 1000-ryo box and the kunai that brings the last key.
+local _ENV = require "kit.room.words"
+local art = require "art"
+local riddles = require "riddles"
+local staging = require "staging"
+local interior = require "kit.interior"
+local japan = require "kit.japan"
+local options = require "kit.options"
+local overlay = require "kit.lock.overlay"
+local both, times, palette = options.both, options.times, japan.palette
+
+local planks = interior.patterns.planks("#8a5c36")
+local function boards(size, at, rot)
+    return shape.plane { size = size, at = at, rot = rot, picture = planks.picture, tile = planks.tile, shadow = false }
+end
+local function beam(from, to, radius)
+    return shape.cylinder { from = from, to = to, radius = radius, color = palette.timber, shadow = false,
+        detail = 0.6 }
+end
+-- Nothing up here casts a shadow, which would fall through the ceiling into the room.
+the.attic = the.house:add(group { at = { 0, the.HEIGHT + 0.06, 0 }, shadow = false,
+    both(function(side) return {
+        shape.plane { size = { 4.5, 2.8 }, at = { 0, 1.4, side * 2.25 }, rot = { 0, 90 - side * 90, 0 }, shadow = false,
+            picture = japan.art.plaster("#7d6a58").picture, tile = 0.9 },
+        boards({ 4.5, 3.6 }, { side * 1.125, 1.4, 0 }, { -39, side * 90, 0 }),
+        times(5, function(i) return beam({ side * 2.2, 0, i * 0.9 - 2.3 }, { 0, 2.72, i * 0.9 - 2.3 }, 0.06) end),
+    } end),
+    beam({ -1.1, 1.55, 2.2 }, { 1.1, 1.55, 2.2 }, 0.08), beam({ 0, 1.55, 2.2 }, { 0, 2.7, 2.2 }, 0.07),
+    japan.lantern { at = { -0.35, 1.5, 2 }, cord = 0.08, radius = 0.13 },
+    japan.bale { at = { 1.25, 0, 1.5 }, rot = { 0, 70, 0 } }, japan.bale { at = { 1.1, 0, 1.98 } },
+    japan.bale { at = { 1.15, 0.36, 1.8 }, rot = { 0, 20, 0 }, scale = 0.9 },
+    japan.andon { at = { -0.25, 0, 1.85 }, height = 0.65, width = 0.24 },
+    node { name = "AtticLight", at = { -0.2, 0.7, 1.6 },
+        C.PointLight { color = "#ffd79a", strength = 0.4, range = 1.2 } } })
+
+-- The kunai comes down at a slant, and the key hangs from its ring.
+local KUNAI = the.KUNAI_AT
+the.house:add(group { at = { KUNAI.x, KUNAI.y - 0.1, 2.23 }, shadow = false,
+    shape.extrude { outline = outline.circle(0.27), depth = 0.08, bevel = 0.03, color = palette.straw },
+    shape.decal { picture = art.target, size = 0.44, at = { 0, 0, -0.04 } } })
+local kunai = node { name = "AnimeKunai", shadow = false, japan.kunai { rot = { 130, 0, 0 }, scale = 1.3 },
+    node { name = "r104_get_item_lastkey", at = { 0, 0.1, -0.15 }, glow = 0.3,
+        shape.cylinder { radius = 0.003, height = 0.07, on = { 0, -0.07, 0 }, color = palette.vermilion },
+        room:copy(item.last_key, { at = { 0, -0.135, 0 }, scale = 1.3 }) } }
+the.last_key = region { on = the.house, at = KUNAI + vec(0, -0.02, -0.14), size = { 0.16, 0.28, 0.06 } }
+
+the.coin_place = the.attic:add(group { at = { 0.38, 0, 1.55 } })
+local box = staging.rig { name = "ShikakeKoban", parent = room.mechanisms, on = the.coin_place }
+the.coin_box = box:set { shadow = false }
+local function straps(h, d, y)
+    return times(4, function(i)
+        return shape.box { size = { 0.04, h, d }, on = { (i - 2.5) * 0.2, y, 0 }, bevel = 0.002,
+            material = palette.iron }
+    end)
+end
+box:add(staging.box({ 0.64, 0.24, 0.44 }, "#9a5a2c", "#31486f"), group { at = { 0, 0, -0.22 }, straps(0.24, 0.008, 0) },
+    shape.decal { picture = art.coin, size = 0.14, at = { 0, 0.12, -0.22 } })
+-- The code turns the lid about z.
+the.coin_lid = node { name = "Futa",
+    group { rot = { 0, 90, 0 }, group { at = { 0, 0, -0.22 }, straps(0.036, 0.456, 0.018),
+    shape.box { size = { 0.65, 0.05, 0.45 }, on = { 0, 0, 0 }, color = "#a96836", gloss = 0.25 },
+    shape.extrude { outline = outline.circle(0.1), depth = 0.004, bevel = 0, at = { 0, 0, 0.07 }, rot = { 90, 0, 0 },
+        color = palette.paper },
+    shape.decal { picture = art.tea, size = 0.14, at = { 0, -0.002, 0.07 }, rot = { -90, 0, 0 } } } } }
+box:add(node { name = "FutaHinge", at = { 0, 0.24, 0.22 }, rot = { 0, -90, 0 }, the.coin_lid })
+the.coin_lid_open = { [the.coin_lid] = { rot = { 0, 0, -110 } } }
+
+local component = box:add(C.R104ShikakeKoban { m_SenryoBakoFutaObj = the.coin_lid })
+the.piles = times(#riddles.piles, function(i)
+    local lane = box:add(group { at = { (i - 2) * 0.195, 0.133, 0 },
+        shape.box { size = { 0.17, 0.006, 0.38 }, on = { 0, 0, 0 }, color = "#8f2f3a" },
+        shape.cylinder { radius = 0.058, height = 0.004, on = { 0, 0.006, 0.125 }, color = palette.paper,
+            detail = 1.4 },
+        staging.flat(art.piles[riddles.piles[i][1]], 0.085, { 0, 0.01, 0.125 }) })
+    component["m_Koban" .. i .. "Obj"] = times(8, function(n)
+        return lane:add(japan.koban { name = ("Koban%d_%d"):format(i, n), active = false, rot = { 102, 0, 90 },
+            at = { 0, 0.018, 0.05 - n * 0.027 } })
+    end)
+    return region { on = lane, size = { 0.17, 0.01, 0.38 } }
+end)
+
+room:bind { m_AnimeKunaiPrefab = kunai }
+
+room:screen(520, { view = staging.eye(the.attic, { 0, 1.2, -1.1 }, { 0.25, 0.55, 2 }, 58), back = 100,
+    spot.go(the.coin_box, 550, { once = { { [event.coin_box_open] = 555 }, { [event.piles_solved] = 558 } } }),
+    spot.go(the.last_key, 557, { after = event.piles_solved, pad = 40 }),
+})
+room:screen(550, { view = staging.view(the.coin_place, { 0, 0.2, 0 }, { 0.75, 0.5, 0.45 }, { pitch = 32 }), back = 520,
+    spot.go(the.coin_lid, 551, { sets = event.coin_box_open }) })
+staging.opening(551, 555, send(the.coin_box, "OpenSenryoBakoFuta"), { view = 550 })
+
+local piles = { sets = event.piles_solved, next = 556 }
+function piles:build(screen)
+    return node { name = "UnitShikake", tag = "UnitShikake",
+        C.R104ShikakeKobanScreen { m_EventNo = self.sets, m_OnMoveScreenAfterUnlock = true,
+            m_MoveScreenNo = self.next },
+        node { name = "GrpButtonObj", overlay.ok_button(screen:rect(the.piles), { 0, -285 }),
+            times(#the.piles, function(i)
+            return screen:area(the.piles[i], { name = "Button" .. i, tap = "OnButton" .. i })
+        end) } }
+end
+function piles.play()
+    return { staging.clear_places(0),
+        times(#riddles.piles, function(i) return staging.put(item.coin_stack, i, riddles.piles[i].coins) end),
+        tap "GrpButtonObj/OKButton" }
+end
+room:screen(555, { view = staging.view(the.coin_place, { 0, 0.2, 0.04 }, { 0.66, 0.2, 0.5 }, { pitch = 55, fov = 56 }),
+    back = 520, glide = 0.4,
+    pose = the.coin_lid_open, once = { [event.piles_solved] = 558 }, piles })
+room:screen(558, { view = 555, back = 520 })
+
+room:screen(556, { view = staging.eye(the.attic, { -0.35, 1.1, -0.4 }, { 0.4, 1.05, 2.1 }, 54), cinema = true,
+    on_arrive = send("TondeKuruKunai", { after = 0.7 }), leads = 557 })
+room:screen(557, { view = staging.view(the.house, the.KUNAI_AT + vec(0, -0.06, 0), { 0.65, 0.65, 0.2 },
+    { yaw = 38, pitch = 5 }), back = 520, glide = true,
+    spot.take(the.last_key, item.last_key,
+        { sets = event.last_key_taken, hide = false, send = "UnDispGetItemLastKey" }) })

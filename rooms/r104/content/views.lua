@@ -1,0 +1,51 @@
+-- The four walls and the garden, and the ways from them to each puzzle as it stands.
+local _ENV = require "kit.room.words"
+local staging = require "staging"
+local north, south, west = the.house.north, the.house.south, the.house.west
+
+-- The view of a whole wall.
+local function wide(wall) return staging.eye(wall, { 0, 1.5, -4.2 }, { 0, 0.82, 0 }, 71) end
+
+room:screen(100, { view = wide(north), left = 600, right = 200, up = 500,
+    spot.go(the.fusuma, 110, { once = { { [event.fusuma_ajar] = 112 }, { [event.last_key_used] = 115 } } }),
+    spot.go(the.dais, 130),
+    spot.go(the.mouse, 140),
+    spot.go(the.hatch, 500),
+    spot.go(the.ladder, 520, { after = event.ladder_placed }),
+    spot.go(the.table, 440),
+})
+
+room:screen(200, { view = wide(the.house.east), left = 100, right = 300, up = 500,
+    spot.go(the.scroll, 340),
+    spot.go(the.alcove, 330),
+    spot.go(the.chip_case, 210, { once = { [event.chips_solved] = 212 } }),
+    spot.go({ the.shelf, the.dial_box }, 220),
+    spot.go(the.table, 440),
+})
+
+room:screen(300, { view = wide(south), left = 200, right = 600, up = 500,
+    spot.go({ the.sideboard, the.red.body }, 720),
+    spot.go({ the.window_shoji[1], the.window_shoji[2], the.leaf_cupboard }, 700,
+        { once = { [event.window_open] = 710 } }),
+    spot.go(the.table, 440),
+})
+
+local doorway = region { on = west, at = { 0, 0.92, 0.04 }, size = { 1.8, 1.8, 0.02 } }
+room:screen(600, { view = wide(west), left = 300, right = 100, up = 500,
+    spot.go(doorway, 610, { after = event.shoji_open }),
+    spot.go(the.shoji, 601, { before = event.shoji_open, sets = event.shoji_open }),
+    spot.go(the.tea_cupboard, 680),
+    spot.go(the.chest, 660),
+    spot.go(the.table, 440),
+})
+staging.opening(601, 600, "OpenShoji")
+
+room:screen(610, { view = staging.eye(west, { 0, 1.5, -1.45 }, { 0, 0.25, 2.8 }, 62), back = 600, glide = true,
+    pose = the.shoji_open,
+    spot.go(the.stones, 620),
+    spot.go(the.board, 625, { once = { [event.shuriken_thrown] = 630 } }),
+    spot.go(the.lantern, 650),
+    spot.go(the.shrine, 760, { once = { [event.dice_solved] = 762 } }),
+    spot.go(the.case, 750, { once = { [event.shuriken_case_open] = 752 } }),
+    spot.go(the.cards[3], 641),
+})

@@ -1,0 +1,170 @@
+#include "rooms/r104/controller.h"
+#include "rooms/r104/names.h"
+#include "support/game_test.h"
+#include "tools/playtest/walkthrough/walkthrough.h"
+#include "ui/hints/hint_number.h"
+
+namespace doors::r104 {
+namespace {
+
+class NinjaHouse : public GameTest {
+protected:
+    // Continues a game in which these events are set and these items are in the bar.
+    void Continue(const std::vector<int>& events, const std::vector<int>& bar = {}, const std::vector<int>& put = {}) {
+        std::string flags(100, '0'), states(30, '0');
+        for (int event : events) flags[event] = '1';
+        for (int item : put) states[item] = '0' + Const::ItemInfo::PUT_ITEM;
+        for (size_t slot = 0; slot < bar.size(); ++slot) {
+            states[bar[slot]] = '0' + Const::ItemInfo::GET_ITEM;
+            options.saved[fmt::format("Item{}R104", slot + 1)] = bar[slot];
+        }
+        options.saved["StageStatus"] = "0001";
+        options.saved["EventInfoR104"] = flags;
+        options.saved["ItemInfoR104"] = states;
+        options.programStore = ProgramStore();
+        Launch().Enter(104, Player::Entry::Continue);
+    }
+    void KillAndEnter(Player::Entry entry = Player::Entry::Continue) {
+        player->Restart();
+        player->Enter(104, entry);
+    }
+
+    void Go(int screen) { Walkthrough(*player).Go({screen}); }
+    void Select(Item item) {
+        NodeRef cell = FindTagged(tag::kItemContent)->Children().at(*SlotOf(item));
+        const auto targets = ReachableTargets();
+        player->Tap(std::ranges::find(targets, cell, &TapTarget::node)->point);
+        player->Settle();
+    }
+    void TapPlaces(std::initializer_list<int> places) {
+        for (int place : places) player->TapAndSettle(fmt::format("GrpButtonObj/Button{}", place));
+    }
+
+    std::vector<int> Bar() const { return player->State()["items"]; }
+    static std::string CountOnCell() {
+        return FindTagged(tag::kItemContent)->Children().at(*SlotOf(kCoinStack))->GetAllBelow<Text>().at(0)->text;
+    }
+    static int CoinsOnShow() {
+        auto isCoin = [](const NodeRef& node) { return node->Name().starts_with("Koban") && node->IsActive(); };
+        return static_cast<int>(std::ranges::count_if(RoomObject(kKobanPath)->Children(), isCoin));
+    }
+
+    const std::vector<int> kAtTheBox{kCoins1Taken, kCoins2Taken,  kCoins3Taken, kHookThrown,
+                                     kLadderTaken, kLadderPlaced, kCoinBoxOpen};
+};
+
+TEST_F(NinjaHouse, TheExitOpensAgainAfterAQuitWithTheKeyUsedUp) {
+    Continue({kFusumaAjar}, {kLastKey});
+    Go(112);
+    Select(kLastKey);
+    player->Tap("UseKeyButton0");
+    KillAndEnter();
+    ASSERT_TRUE(Between(kLastKeyUsed, kRoomClearedEvent));
+    ASSERT_FALSE(IsItemHeld(kLastKey));
+
+    player->TapAndSettle("ScreenButton110");
+    EXPECT_TRUE(Once(kRoomClearedEvent));
+}
+
+TEST_F(NinjaHouse, CoinsTakenInAnyOrderMakeOneStackOfEightAndAreTakenOnce) {
+    const std::map<int, std::pair<int, int>> screenAndWorth{
+        {kCoins1, {212, 4}}, {kCoins2, {242, 3}}, {kCoins3, {692, 1}}};
+    std::array order{kCoins1, kCoins2, kCoins3};
+    do {
+        Continue({kChipsSolved, kLettersSolved, kWindowOpen, kDigitsSolved});
+        int count = 0;
+        for (int find : order) {
+            auto [screen, worth] = screenAndWorth.at(find);
+            std::string area = fmt::format("GetItemButton{}", find);
+            Go(screen);
+            player->TapAndSettle(area);
+            Walkthrough(*player).CloseBoards();
+            EXPECT_EQ(CountOnCell(), std::to_string(count += worth));
+            EXPECT_FALSE(player->CanTap(area));
+        }
+        EXPECT_EQ(Bar(), std::vector<int>{kCoinStack});
+        EXPECT_EQ(player->Get("R104KobanCount"), 8);
+    } while (std::ranges::next_permutation(order).found);
+}
+
+TEST_F(NinjaHouse, PilesSurviveARestartWaitForTheTeaAndGoWithANewGame) {
+    options.saved["R104KobanCount"] = 8;
+    Continue(kAtTheBox, {kCoinStack});
+    Go(555);
+    Select(kCoinStack);
+    TapPlaces({1, 1, 1, 1, 2, 2, 2, 3});
+    EXPECT_TRUE(Bar().empty());
+    player->TapAndSettle("OKButton");
+    EXPECT_TRUE(Until(kPilesSolved));
+
+    KillAndEnter();
+    EXPECT_EQ(CoinsOnShow(), 8);
+    Go(555);
+    // The stack comes back unselected, so the next tap takes a pile too.
+    TapPlaces({2, 3});
+    EXPECT_EQ(CountOnCell(), "4");
+    EXPECT_EQ(player->Get("R104SenryobakoKoban"), "400");
+
+    KillAndEnter(Player::Entry::New);
+    EXPECT_EQ(Room104Controller::kobanCount, 0);
+    EXPECT_EQ(CoinsOnShow(), 0);
+}
+
+TEST_F(NinjaHouse, ADamagedCountCountsAsMissing) {
+    for (SettingsStore::Values::mapped_type count : {SettingsStore::Values::mapped_type(9), {-1}, {std::string("x")}}) {
+        options.saved["R104KobanCount"] = count;
+        Continue({});
+        EXPECT_EQ(Room104Controller::kobanCount, 0);
+    }
+}
+
+TEST_F(NinjaHouse, DamagedPilesCountAsMissingAndTheirCoinsComeBack) {
+    for (const char* piles : {"900", "888", "43", "4310", "4x1", ""}) {
+        SCOPED_TRACE(piles);
+        options.saved["R104SenryobakoKoban"] = piles;
+        Continue(kAtTheBox);
+        EXPECT_EQ(CoinsOnShow(), 0);
+        ASSERT_EQ(Bar(), std::vector<int>{kCoinStack});
+        EXPECT_EQ(CountOnCell(), "8");
+    }
+}
+
+TEST_F(NinjaHouse, DamagedSlotsCountAsMissingAndTheirChipsComeBack) {
+    for (std::string slots : {"019", "039", "009", "01", "0199", "0-9"}) {
+        SCOPED_TRACE(slots);
+        options.saved["R104KunaiChipPos"] = slots;
+        Continue({kChip1Taken, kChip2Taken}, {}, {kChip1, kChip2});
+        const bool sound = slots == "019";
+        EXPECT_EQ(Bar(), (sound ? std::vector<int>{} : std::vector<int>{kChip1, kChip2}));
+        EXPECT_EQ(RoomObject("ShikakeKunaiChip/r104_kunai_chip_panel/r104_set_item_kunai_chip1")->IsActive(), sound);
+    }
+}
+
+TEST_F(NinjaHouse, TheFanGivesItsCordBeforeOrAfterThePressesAndNothingIsLeftOver) {
+    for (bool early : {true, false}) {
+        SCOPED_TRACE(early);
+        Continue({});
+        Walkthrough walk(*player);
+        while (walk.NextEvent() != (early ? kScrollSeen : kCordTaken)) walk.Step();
+        walk.Zoom(kFan);
+        player->TapAndSettle("ZoomItemBoard/ItemButton");
+        EXPECT_TRUE(IsItemHeld(kCord));
+        EXPECT_EQ(IsItemHeld(kBareFan), early);
+
+        while (walk.NextEvent() != kHookThrown) walk.Step();
+        EXPECT_THAT(Bar(), testing::ElementsAre(kCoinStack, kHookAndCord));
+    }
+}
+
+TEST_F(NinjaHouse, TheLockInViewWinsTheHintOnlyOnceItsClueCanBeReached) {
+    Continue({kShurikenTaken});
+    Go(240);
+    EXPECT_EQ(GetHintNo::SetHintNo(App::gameStage), kShojiOpen);
+    Go(600);
+    player->TapAndSettle("ScreenButton601");
+    Go(240);
+    EXPECT_EQ(GetHintNo::SetHintNo(App::gameStage), kShurikenThrown);
+}
+
+}  // namespace
+}  // namespace doors::r104

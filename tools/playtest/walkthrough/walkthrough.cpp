@@ -60,7 +60,17 @@ void Walkthrough::Step() {
     Rest();
     const Data* step = NextStep();
     if (!step) throw PlayError(IsCleared() ? "the room is cleared" : "every step is done, but no clear screen shows");
+    PlayStep(step);
+}
 
+void Walkthrough::Play(int event) {
+    Rest();
+    for (const Data& step : Script()["steps"])
+        if (step["event"] == event) return PlayStep(&step);
+    throw PlayError(fmt::format("no step sets event {}", event));
+}
+
+void Walkthrough::PlayStep(const Data* step) {
     m_Step = step;
     std::string failure;
     for (int attempt = 0; attempt < attempts && !IsStepDone(); ++attempt) try {

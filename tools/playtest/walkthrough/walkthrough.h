@@ -15,6 +15,8 @@ public:
 
     // Plays the first step that is not done, from wherever the player stands.
     void Step();
+    // Plays the step of that event, out of its turn.
+    void Play(int event);
     // Steps until the clear screen shows.
     void Solve();
     bool IsCleared() const;
@@ -48,6 +50,7 @@ private:
     const Data& Script() const { return *m_Script.tree; }
     const Data* NextStep() const;
     bool IsStepDone() const;
+    void PlayStep(const Data* step);
 
     void Perform(const Data& actions);
     void PerformOne(const Data& action);

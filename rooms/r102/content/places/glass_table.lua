@@ -1,0 +1,110 @@
+-- The table before the sofa: a clock face of coin spots under glass, a card reader, and a lift with the last key.
+local _ENV = require "kit.room.words"
+local codes = require "codes"
+local colors = require "colors"
+local decor = require "art.decor"
+local mounts = require "mounts"
+local options = require "kit.options"
+local palette = require "kit.palette"
+local staging = require "staging"
+local both, times = options.both, options.times
+
+local SIZE, FACE, RIM, RING = 0.62, 0.46, 0.51, 0.2165
+
+the.glass_table = the.south:add(node { name = "GlassTable", at = { -0.62, 0, -1.42 },
+    shape.extrude { outline = outline.rect(SIZE + 0.1, SIZE + 0.1, 0.04), holes = { outline.rect(SIZE, SIZE, 0.01) },
+        depth = 0.14, bevel = 0.01, rot = { 90, 0, 0 }, at = { 0, RIM - 0.07, 0 }, color = colors.walnut, gloss = 0.3 },
+    shape.box { size = { SIZE + 0.02, 0.06, SIZE + 0.02 }, on = { 0, FACE - 0.064, 0 }, color = colors.bottle },
+    shape.cylinder { radius = 0.285, height = 0.004, bevel = 0, on = { 0, FACE - 0.005, 0 }, color = colors.cream },
+    shape.torus { radius = 0.285, thickness = 0.012, at = { 0, FACE, 0 }, material = palette.brass },
+    shape.lathe { color = colors.walnut,
+        profile = { { 0.27, 0 }, { 0.27, 0.03 }, { 0.15, 0.07 }, { 0.14, 0.34 }, { 0.22, 0.4 } } } })
+
+the.coin_spots = {}
+for hour = 1, 12 do
+    the.coin_spots[codes.spot_of(hour)] = the.glass_table:add(group { at = vec(0, FACE, RING):turned { 0, hour * 30,
+        0 },
+        shape.cylinder { radius = 0.048, height = 0.002, bevel = 0, color = "#dcc79e", detail = 1.5 },
+        shape.torus { radius = 0.048, thickness = 0.005, color = "#a9834a", detail = 1.3 },
+        hour == 12 and shape.text { text = "12", height = 0.04, bold = true, at = { 0, 0.002, 0 }, rot = { 90, 0, 0 },
+            color = colors.walnut } })
+end
+
+local RING_CENTRE = vec(-4.37, 0.61267, 3.45)
+room.controller.m_ShikakeCoinOki = room:add(mounts.space { name = "ShikakeCoinOki", origin = RING_CENTRE,
+    at = the.glass_table:point { 0, FACE + 0.002, 0 }, rot = the.glass_table:rotation(), C.R102ShikakeCoinOki {},
+    times(5, function(i)
+        return room:copy(item.coin1, { name = "r102_set_item_coin" .. i, at = RING_CENTRE, active = false })
+    end) })
+
+the.coin5 = the.glass_table:add(room:copy(item.coin5, { name = "Coin5", at = { 0.256, FACE - 0.004, -0.256 } }))
+
+-- The middle of the face, with the clock's hands on it, is the roof of the lift.
+local function hand(length, turn)
+    return shape.extrude { outline = { { -0.011, 0 }, { 0, length }, { 0.011, 0 }, { 0, -0.016 } }, depth = 0.003,
+        bevel = 0,
+        at = { 0, 0.008, 0 }, rot = { 90, turn, 0 }, color = colors.ink }
+end
+the.last_key = room:copy(item.last_key, { name = "LastKey", at = { 0, -0.1, -0.03 }, rot = { 0, 0, -20 } })
+the.lift = node { name = "Lift", the.last_key, hand(0.1, 0), hand(0.066, 90),
+    shape.cylinder { radius = 0.125, height = 0.012, material = palette.brass },
+    shape.cylinder { radius = 0.113, height = 0.013, bevel = 0, color = "#fffaf0" },
+    shape.sphere { radius = 0.012, at = { 0, 0.008, 0 }, color = colors.cherry },
+    shape.cylinder { radius = 0.12, height = 0.03, at = { 0, -0.205, 0 }, color = colors.cherry },
+    shape.box { size = { 0.19, 0.2, 0.016 }, at = { 0, -0.1, 0.05 }, color = colors.cherry },
+    both(function(x)
+        return shape.cylinder { radius = 0.008, height = 0.2, at = { x * 0.105, -0.1, 0 }, material = palette.brass }
+    end) }
+the.glass_table:add(node { name = "LiftSpace", at = { 0, FACE, 0 }, the.lift })
+the.lift_up = { [the.lift] = { at = { 0, 0.2068, 0 } } }
+
+-- It folds away to the left.
+the.glass = the.glass_table:add(node { name = "Glass", at = { -SIZE / 2, RIM - 0.006, 0 }, shadow = false,
+    shape.plane { size = { SIZE, SIZE }, at = { SIZE / 2, 0, 0 }, rot = { 90, 0, 0 }, color = "#a9dcec", alpha = 0.36,
+        gloss = 1 },
+    times(6, function(i)
+        return shape.box { size = { 0.005, 0.004, SIZE }, at = { i * SIZE / 6 - 0.003, 0.002, 0 }, bevel = 0,
+            color = "#e8f6fa" }
+    end) })
+the.glass_open = { [the.glass] = { scale = { 0.01, 1, 1 } } }
+
+local mark = node { name = "ReaderMark", shape.sphere { radius = 0.013, at = { 0.094, 0.026, -0.04 }, color = "#ff4a3c",
+    glow = 1 } }
+the.reader = the.glass_table:add(group { at = { 0, RIM - 0.07, -SIZE / 2 - 0.07 }, mark,
+    shape.box { size = { 0.25, 0.11, 0.08 }, bevel = 0.015, color = colors.mint, gloss = 0.5 },
+    shape.box { size = { 0.15, 0.014, 0.004 }, at = { 0, -0.022, -0.04 }, bevel = 0, color = colors.ink },
+    shape.sphere { radius = 0.011, at = { 0.094, 0.026, -0.039 }, color = "#5fe07a", glow = 1 },
+    shape.decal { picture = decor.card_key, size = 0.068, at = { 0, 0.023, -0.041 } },
+    shape.plane { size = { 0.078, 0.052 }, at = { 0, 0.023, -0.0405 }, color = colors.cream } })
+
+-- The card's fixed path, turned so that it runs straight into the slot. The code lays the card on its face.
+local CARD_FROM, CARD_TO = vec(-4.217, 0.7, 3.906), vec(-4.063, 0.7, 3.656)
+local way = CARD_TO - CARD_FROM
+local sliding = node { name = "SlidingCard", at = CARD_FROM, active = false,
+    room:copy(item.card_key, { rot = { 180, 0, 0 } }) }
+the.reader:add(mounts.space { name = "CardSpace", at = { 0, -0.022, -0.01 }, origin = CARD_TO,
+    rot = { 0, -math.deg(math.atan(way.x, way.z)), 0 }, sliding })
+
+room:bind { m_GetItemCoin5Obj = the.coin5, m_GetItemLastKeyObj = the.last_key, m_TableRiftObj = the.lift,
+    m_TableGlassOpenObj = the.glass, m_CardReaderMarkObj = mark, m_AnimeItemCardKeyObj = sliding }
+
+room:screen(560, { view = facing({ the.glass, the.reader }, { pitch = 36, fov = 50, margin = 0.14 }), back = 500,
+    spot.stuck(the.glass, { sound = "PlayDoorKnockSound" }),
+    spot.use(the.reader, item.card_key, { sets = event.card_key_used, next = 563, delay = 0, cinema = true, pad = 20 }),
+})
+room:screen(563, { view = facing(the.reader, { yaw = 28, pitch = 26, distance = 1.15 }), cinema = true,
+    on_arrive = "UseCardKey", leads = 561 })
+room:screen(561, { view = 560, cinema = true, on_arrive = "OpenTableGlass", leads = 562 })
+
+room:screen(562, { view = facing(the.glass,
+    { pitch = 78, fov = 50, margin = 0.04, pose = { [the.glass] = { scale = 1 } } }),
+    pose = the.glass_open, back = 500, glide = { time = 0.6, except = { 500 } },
+    spot.group { name = "CoinSpots", unit = true, C.R102ShikakeCoinOkiScreen {},
+        spot.group { name = "GrpButtonObj", times(12, function(i)
+            return spot.tap(the.coin_spots[i], "OnButton" .. i, { name = "Spot" .. i, pad = 0 })
+        end) } },
+    staging.pick_up(the.coin5, item.coin5, event.coin5_taken, "Coin5", { pad = 4 }),
+})
+staging.opening(566, { view = 567, send = "OpenTableRift", leads = 567 })
+room:screen(567, { view = facing(the.lift, { pitch = 20, fov = 50, distance = 1.05 }), pose = the.lift_up, back = 500,
+    staging.pick_up(the.last_key, item.last_key, event.last_key_taken, "LastKey") })

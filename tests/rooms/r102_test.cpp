@@ -1,0 +1,159 @@
+#include "core/inventory/item_cell.h"
+#include "engine/motion/animator.h"
+#include "rooms/r102/room102_controller.h"
+#include "support/game_test.h"
+#include "tools/playtest/walkthrough/walkthrough.h"
+
+namespace doors {
+namespace {
+
+using namespace r102;
+using testing::ElementsAre;
+using testing::UnorderedElementsAre;
+
+class Room102Test : public GameTest {
+protected:
+    static constexpr int kRoom = 102;
+
+    Room102Test() { options.programStore = ProgramStore(); }
+
+    void PlayUpTo(int event) {
+        if (!player) Launch().Enter(kRoom);
+        Walkthrough walkthrough(*player);
+        while (walkthrough.NextEvent() != event) walkthrough.Step();
+    }
+    void Resume() {
+        player->Restart();
+        player->Enter(kRoom, Player::Entry::Continue);
+    }
+    void Go(int screen) { Walkthrough(*player).Go({screen}); }
+    void Select(int item) {
+        for (NodeRef cell : FindAllTagged(tag::kItemCell))
+            if (cell->Get<ItemCell>()->m_ItemNo == item) cell->Send("OnItemButton");
+        player->Settle();
+    }
+    void TapOn(int screen, std::string_view area, std::optional<int> item = {}) {
+        Go(screen);
+        if (item) Select(*item);
+        player->TapAndSettle(area);
+    }
+    std::vector<int> Bar() const { return player->State()["items"]; }
+    static std::string RobotState() { return RoomObject("r102_robo")->Get<Animator>()->StateName(); }
+};
+
+TEST_F(Room102Test, TheRobotIsRestoredInEachOfHisStates) {
+    struct Row {
+        Event before;
+        std::string state;
+    };
+    for (const auto& [before, state] : {Row{kRobotWound, "stop"},
+                                        {kBeansGiven, "idle"},
+                                        {kCup2Taken, "dozoCoffeeStatus"},
+                                        {kCoffeeServed, "idleCoffeeAto"},
+                                        {kCardKeyTaken, "dozoItemStatus"},
+                                        {kCardKeyUsed, "idleCoffeeAto"}}) {
+        PlayUpTo(before);
+        EXPECT_EQ(RobotState(), state) << "as played, before event " << before;
+        Resume();
+        EXPECT_EQ(RobotState(), state) << "as restored, before event " << before;
+        EXPECT_EQ(bool(FindTagged(tag::kRoomController)->TryFind("CupSteam")), state == "dozoCoffeeStatus");
+    }
+}
+
+TEST_F(Room102Test, NoCupCanBeTakenUntilTheBrewEndsEvenOnTheBrewingScreen) {
+    PlayUpTo(kCup1Taken);
+    player->Tap("Cup");
+    player->Seconds(1);
+    player->Tap("CloseButton");
+    player->Seconds(1);
+    player->Tap("Cup");
+    EXPECT_THAT(Bar(), ElementsAre(kCup1));
+
+    GoToScreen(265);
+    player->Settle();
+    player->TapAndSettle("Cup");
+    EXPECT_THAT(Bar(), ElementsAre(kCup1, kCup2));
+}
+
+TEST_F(Room102Test, CupsSurviveARestartAndAreJudgedOnlyOnTheThirdPlace) {
+    PlayUpTo(kCoffeeServed);
+    TapOn(550, "CupPlace", kCup2);
+    TapOn(112, "CupPlace", kCup3);
+    TapOn(111, "CupPlace", kCup1);
+    EXPECT_EQ(player->Get("R102CoffeePos"), "131112");
+    EXPECT_EQ(player->Get("R102CheckCoffee"), 0);
+
+    Resume();
+    EXPECT_FALSE(IsEventSet(kCoffeeServed));
+    TapOn(550, "CupPlace");
+    EXPECT_THAT(Bar(), ElementsAre(kCup2));
+    TapOn(550, "CupPlace", kCup2);
+    EXPECT_TRUE(IsEventSet(kCoffeeServed));
+}
+
+TEST_F(Room102Test, ACoinSurvivesARestartAndIsTakenBackWhateverIsSelected) {
+    PlayUpTo(kCoinsLaid);
+    TapOn(562, "Spot3", kCoin2);
+    Resume();
+    EXPECT_TRUE(RoomObject("ShikakeCoinOki/r102_set_item_coin2")->IsActive());
+    TapOn(562, "Spot3", kCoin4);
+    EXPECT_EQ(player->Get("R102CoinPos"), "000000000000");
+    EXPECT_THAT(Bar(), UnorderedElementsAre(kCoin1, kCoin2, kCoin3, kCoin4, kCoin5));
+}
+
+TEST_F(Room102Test, DamagedPlacesCountAsMissingAndLoseNoItem) {
+    auto damage = [this](std::string_view key, std::string value) {
+        Store().SetString(key, std::move(value));
+        Store().Flush();
+        player->Frames(1);
+        Resume();
+    };
+    PlayUpTo(kCoffeeServed);
+    for (const char* value : {"11", "119900", "110500", "111100", "11x000"}) {
+        TapOn(112, "CupPlace", kCup1);
+        damage("R102CoffeePos", value);
+        EXPECT_THAT(Room102Controller::coffeePos, testing::Each(0)) << value;
+        ASSERT_THAT(Bar(), UnorderedElementsAre(kCup1, kCup2, kCup3)) << value;
+    }
+    PlayUpTo(kCoinsLaid);
+    TapOn(562, "Spot1", kCoin1);
+    damage("R102CoinPos", "290000000000");
+    EXPECT_THAT(Room102Controller::coinPos, testing::Each(0));
+    Walkthrough(*player).Solve();
+}
+
+TEST_F(Room102Test, TheExitOpensAgainAfterAQuitWithTheLastKeyGone) {
+    PlayUpTo(kDoorUnlocked);
+    Go(510);
+    Select(kLastKey);
+    player->Tap("UseKeyButton0");
+    Resume();
+    ASSERT_THAT(Bar(), testing::IsEmpty());
+    ASSERT_FALSE(IsEventSet(0));
+    TapOn(500, "ScreenButton510");
+    EXPECT_TRUE(IsEventSet(0));
+}
+
+TEST_F(Room102Test, TheRightOrderIsRefusedUntilTheSecondMemoIsOpened) {
+    PlayUpTo(kMemo2Opened);
+    Walkthrough walkthrough(*player);
+    walkthrough.attempts = 1;
+    EXPECT_THROW(walkthrough.Play(kInnerLidOpen), PlayError);
+    walkthrough.Play(kMemo2Opened);
+    walkthrough.Play(kInnerLidOpen);
+    EXPECT_THAT(Bar(), testing::IsEmpty());
+}
+
+TEST_F(Room102Test, TheCakeCaseChainCanComeFirst) {
+    Launch().Enter(kRoom);
+    Walkthrough walkthrough(*player);
+    for (Event event : {kPawPrintsSeen, kRightDoorOpen, kCaseKeyTaken, kCakeCaseOpen, kCoin1Taken, kPuddingsUncovered,
+                        kSideDrawerOpen, kCoin2Taken, kSlicesSeen, kTinLidOff, kTinLiftUp, kCoin3Taken})
+        walkthrough.Play(event);
+    EXPECT_EQ(walkthrough.NextEvent(), kPotsSeen);
+    EXPECT_THAT(Bar(), ElementsAre(kCoin1, kCoin2, kCoin3));
+    walkthrough.Solve();
+}
+
+}  // namespace
+}  // namespace doors

@@ -12,6 +12,7 @@ public:
         PlaySound("PlaySystemButtonTapSound");
         WriteProgress(kDebugCopy);
         SendToOptional(tag::kRoomController, "DebugSaveProc");
+        Store().Flush();
     }
 };
 DOORS_COMPONENT(DebugSaveButton, OPERATIONS(OnSaveButton));
@@ -25,6 +26,7 @@ public:
         ReadProgress(kDebugCopy);
         WriteProgress();
         SendToOptional(tag::kRoomController, "DebugLoadProc");
+        Store().Flush();
         SendTo(tag::kGameController, "NoSaveGameDataInit");
         SendToUI("DispTitleFromMenu");
         m_MenuBoardObj->Send("DestroyBoard");

@@ -12,7 +12,6 @@ void Pressable::Press(NodeRef image, std::function<void()> action, PressStyle st
     m_OnButton = true;
     if (!style.sound.empty()) PlaySound(style.sound);
     punch.Then(this, [this, action = std::move(action)] {
-        if (GetNode().IsDestroyed()) return;
         action();
         m_OnButton = GetNode().IsDestroyed();
     });

@@ -78,10 +78,12 @@ void GameplayController::GameStart() {
 
 void GameplayController::DeleteDataProc() {
     DeleteProgress();
-    SendToAll(tag::kRoomController, "DeleteRoomData");
+    RoomDataDeleteProc();
     Store().Flush();
     NoSaveGameDataInit();
 }
+
+void GameplayController::RoomDataDeleteProc() { SendToAll(tag::kRoomController, "DeleteRoomData"); }
 
 void GameplayController::NoSaveGameDataInit() {
     App::onDispHint = App::onDispAnswer = false;

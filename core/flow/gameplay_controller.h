@@ -52,6 +52,7 @@ private:
     void InitStartGameProc();
     void GameDataLoadProc();
     void CheckItemTBL(int itemNo);
+    void RoomDataDeleteProc();
     void RememberScope(bool shown);
 
     NodeRef m_KurayamiCameraGrp, m_ScopeCameraGrp;

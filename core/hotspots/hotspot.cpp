@@ -18,6 +18,10 @@ void Hotspot::SendRoomObjectMessageLater() {
     if (m_OnShikakeObjSendMessage) After(m_ShikakeObjSendMessageDelay, [this] { SendRoomObjectMessage(); });
 }
 
+void Hotspot::AfterEvenIfHidden(float seconds, std::function<void()> code) {
+    AnimateValue(this, 0, 0, seconds, [](float) {}).Then(this, std::move(code));
+}
+
 void GatedHotspot::OnCreate() {
     if (m_OnEnableEvent) SetTakesTaps(IsEventSet(m_EnableEventNo));
 }

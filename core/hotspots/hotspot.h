@@ -19,6 +19,8 @@ protected:
     void SetTakesTaps(bool takesTaps);
     void SendRoomObjectMessage();
     void SendRoomObjectMessageLater();
+    // For a wait that leaves the hotspot dead until it ends: a hint hides the screen, and that would stop a routine.
+    void AfterEvenIfHidden(float seconds, std::function<void()> code);
 };
 
 // A hotspot that may decide, once, on creation, to let taps pass until an event is set.

@@ -35,7 +35,7 @@ DOORS_COMPONENT(FukidashiController,
 
 void GetItemButton::OnCreate() {
     if (IsDisabled() || m_OnDelayEnable) SetTakesTaps(false);
-    if (m_OnDelayEnable && !IsDisabled()) After(m_OnDelayEnableTime, [this] { SetTakesTaps(true); });
+    if (m_OnDelayEnable && !IsDisabled()) AfterEvenIfHidden(m_OnDelayEnableTime, [this] { SetTakesTaps(true); });
     GatedHotspot::OnCreate();
 }
 

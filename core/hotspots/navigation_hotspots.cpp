@@ -89,7 +89,7 @@ void SendMessageButton::OnSendMessageButton() {
 
     if (m_OnOneSend) return;
     if (m_IntervalTime > 0)
-        After(m_IntervalTime, [this] { m_OnButton = false; });
+        AfterEvenIfHidden(m_IntervalTime, [this] { m_OnButton = false; });
     else
         m_OnButton = false;
 }

@@ -1,5 +1,6 @@
 #include "core/inventory/item_cell.h"
 
+#include "core/common/stage_color.h"
 #include "core/core.h"
 #include "core/inventory/item_controller.h"
 #include "core/room/pos_data.h"
@@ -18,10 +19,6 @@ using State = Const::ItemInfo;
 constexpr Color CONST_OFF_COLOR = kWhite, kPlainFrameColor = Color::Bytes(255, 255, 255, 50);
 constexpr int kR108FramelessItem = 5;
 
-Color ColorOfStage(const std::vector<Color>& colors, Color otherwise) {
-    return App::gameStage < std::ssize(colors) ? colors[App::gameStage] : otherwise;
-}
-
 // Gives an item a state that only one can have at a time.
 void TakeState(int itemNo, int state) {
     std::ranges::replace(App::itemInfo, state, int{State::GET_ITEM});
@@ -33,26 +30,30 @@ void TakeState(int itemNo, int state) {
 
 void ItemCell::OnCreate() {
     m_ItemImage = Find("ItemImage")->Get<Image>();
-    m_FrameImage = Find("FrameImage")->Get<Image>();
+    m_FrameImageObj = Find("FrameImage");
     m_FrameWakuImage = Find("FrameImage/FrameWakuImage")->Get<Image>();
-    m_FrameImage->color = ColorOfStage(m_FrameImageColor, kPlainFrameColor);
+    m_FrameImageObj->Get<Image>()->color = ColorOfStage(m_FrameImageColor, kPlainFrameColor);
     UnDispFrameImage();
 }
 
 void ItemCell::FixedUpdate() {
-    if (m_OnKaiten) m_FrameImage->GetNode().Turn({0, 0, -2});
+    if (m_OnKaiten) m_FrameImageObj->Turn({0, 0, -2});
 }
 
 void ItemCell::SetItemNo(int itemNo) {
     m_ItemNo = itemNo;
     ShowPicture(itemNo);
     if (App::gameStage == Const::STAGE::ROOM108 && itemNo == kR108FramelessItem)
-        m_FrameImage->color = kWhite.WithAlpha(0);
+        m_FrameImageObj->Get<Image>()->color = kWhite.WithAlpha(0);
 }
 
 void ItemCell::ShowPicture(int itemNo) {
     m_ItemImage->picture = ItemController::OfRoom()->GetItemImage(itemNo);
-    ItemSizeRow row = PosData::OfRoom()->ItemSize(m_ItemNo);
+    SetItemSize(m_ItemNo);
+}
+
+void ItemCell::SetItemSize(int itemNo) {
+    ItemSizeRow row = PosData::OfRoom()->ItemSize(itemNo);
     m_ItemImage->GetNode().size = {row.sizex, row.sizey};
 }
 
@@ -80,7 +81,7 @@ void ItemCell::Zoom() {
 void ItemCell::UnDispFrameImage() {
     m_FrameWakuImage->color = CONST_OFF_COLOR;
     m_OnKaiten = false;
-    m_FrameImage->GetNode().SetEuler(Vec3(0));
+    m_FrameImageObj->SetEuler(Vec3(0));
 }
 
 void ItemCell::UnDispFrameImageFromZoomBoard() {

@@ -32,6 +32,7 @@ protected:
     void OnCreate() override;
     // The picture of that item, at the size of the cell's own.
     void ShowPicture(int itemNo);
+    void SetItemSize(int itemNo);
 
     Ref<Image> m_ItemImage;
 
@@ -40,7 +41,8 @@ private:
     void Select();
     void Zoom();
 
-    Ref<Image> m_FrameImage, m_FrameWakuImage;
+    NodeRef m_FrameImageObj;
+    Ref<Image> m_FrameWakuImage;
     bool m_OnKaiten = false;
 };
 

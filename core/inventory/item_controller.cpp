@@ -56,6 +56,7 @@ void ItemController::OnCreate() {
     m_ArrowObj = m_GrpItemSlotObj->Find("ArrowObj");
     m_ItemScrollViewRT = m_GrpItemSlotObj->Find("ScrollView");
     m_ItemCellContentObj = m_ItemScrollViewRT->Find("Content");
+    m_ItemCameraGrpItemObj = GameplayController::Instance()->ItemHolder();
     SetActiveItemSlot(true);
 }
 
@@ -159,7 +160,7 @@ void ItemController::CheckDeleteZoomBoard() {
 void ItemController::DispZoomItem(int itemNo) {
     Template model = EntryOrNone(m_ItemPrefab, itemNo);
     if (!model) return;
-    m_ItemObj = Instantiate(model, GameplayController::Instance()->ItemHolder());
+    m_ItemObj = Instantiate(model, m_ItemCameraGrpItemObj);
     PosData::OfRoom()->PoseItem(m_ItemObj, itemNo);
 }
 

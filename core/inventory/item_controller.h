@@ -60,8 +60,10 @@ protected:
     // The scroll arrows show while the bar holds more than fits.
     void SetDispArrow();
 
-    // The model made last for the zoom view.
-    NodeRef m_ItemObj;
+    // The model made last for the zoom view, and its parent.
+    NodeRef m_ItemObj, m_ItemCameraGrpItemObj;
+    // The parent of the cells.
+    NodeRef m_ItemCellContentObj;
 
 private:
     void Remove(int itemNo, int state);
@@ -69,7 +71,7 @@ private:
     void SetActiveArrowObj(bool active);
     void SetCellsActive(bool active);
 
-    NodeRef m_GrpItemSlotObj, m_ArrowObj, m_ItemScrollViewRT, m_ItemCellContentObj;
+    NodeRef m_GrpItemSlotObj, m_ArrowObj, m_ItemScrollViewRT;
 };
 
 }  // namespace doors

@@ -42,7 +42,7 @@ protected:
 class ZoomItemCameraBoard : public ZoomItemBoardBase {
 public:
     void DispItem(ZoomItemInfo info);
-    // A reaction that goes on after ItemButtonProc has returned has to set m_OnButton itself.
+    // m_OnButton is cleared when ItemButtonProc returns, even if that set it: a longer reaction needs its own guard.
     void OnItemButton();
     // Changes the model too, and clears m_OnButton.
     void ChangeItemProc(ChangeItemInfo info);

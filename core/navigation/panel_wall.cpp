@@ -46,17 +46,17 @@ void PanelWall::GameStartInitProc() {
 }
 
 void PanelWall::OnScreenButton(int screenNo) {
+    // A second tap before the screen has come would make it its own way back, and start it twice.
+    if (IsLoadingScreen() && screenNo == App::nowScreenNo) return;
     App::beforeScreenNo = std::exchange(App::nowScreenNo, screenNo);
     m_Moves.leftNo = m_Moves.rightNo = m_Moves.backNo = m_Moves.upNo = 0;
     DispLockImage(false);
     SendToUI("DispCinemaLockImage", false);
 
     int request = ++m_LastRequest;
-    if (IsDevelopmentRoom()) {
-        if (Template screen = Content().BuiltIn(BuiltInTemplateName(TemplateKind::Screen, screenNo))) {
-            m_LastSettled = request;
-            return ShowScreen(screen, screenNo);
-        }
+    if (Template screen = DevelopmentTemplate(TemplateKind::Screen, screenNo)) {
+        m_LastSettled = request;
+        return ShowScreen(screen, screenNo);
     }
     std::string address = TemplateAddress(TemplateKind::Screen, screenNo);
     if (!Content().Has(address)) ReportFault("there is no screen template " + address);

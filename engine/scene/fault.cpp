@@ -20,6 +20,13 @@ void Record(const std::string& fault) {
     LogError("Content fault: {}", fault);
 }
 
+// A destroyed node lasts until the end of the frame, but what it waited for must no longer happen.
+bool IsDestroyed(const Object& owner) {
+    auto* component = dynamic_cast<const Component*>(&owner);
+    const Node* node = component ? &component->GetNode() : dynamic_cast<const Node*>(&owner);
+    return node && node->IsDestroyed();
+}
+
 }  // namespace
 
 void ReportFault(const std::string& what, Place place) {
@@ -48,7 +55,7 @@ void ThrowDeadHandle(const std::type_info& type) {
 
 void Callback::operator()() const {
     // The code may replace the callback that it runs from.
-    if (*this) Guarded(m_Owner.Get(), "a callback", std::function(m_Code));
+    if (*this && !IsDestroyed(*m_Owner)) Guarded(m_Owner.Get(), "a callback", std::function(m_Code));
 }
 
 }  // namespace doors

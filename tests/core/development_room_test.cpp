@@ -1,36 +1,18 @@
-#include "engine/content/bundle_file.h"
-#include "engine/content/catalog.h"
+#include "tools/cook/development_room.h"
+
 #include "support/road_test.h"
 
 namespace doors {
 namespace {
 
-// Plays on a store in which the road room's screens, hints and answers have moved to the built-in bundle.
+// Plays on a store that has the road room's screens, hints and answers built in, and none at their addresses.
 class DevelopmentRoom : public RoadTest {
 protected:
     DevelopmentRoom() {
         std::filesystem::copy(options.programStore, store.Path());
         options.programStore = store.Path();
-        Bundle builtIn = Read(kBuiltInBundle), room = Read("r105");
-        const std::string folder = "Rooms/R105/";
-        for (const std::string& address : std::exchange(room.addresses, {"Room105Scene"})) {
-            if (!address.starts_with(folder)) continue;
-            std::string name = address.substr(folder.size(), address.find('.') - folder.size());
-            builtIn.trees[name] = room.trees.at(address);
-            builtIn.addresses.insert(name);
-        }
-        Write("r105", room);
-        builtIn.meshes.merge(room.meshes);
-        builtIn.pictures.merge(room.pictures);
-        builtIn.phrases.merge(room.phrases);
-        Write(kBuiltInBundle, builtIn);
-        WriteCatalog(store.Path());
-    }
-
-    std::filesystem::path File(const std::string& name) const { return store.Path() / (name + kBundleExtension); }
-    Bundle Read(const std::string& name) const { return DecodeBundle(ReadFile(File(name)).value()); }
-    void Write(const std::string& name, const Bundle& bundle) const {
-        WriteFileAtomically(File(name), EncodeBundle(bundle));
+        options.settings.content.templateSuffix = ".missing";
+        BuildInDevelopmentRoom(store.Path(), "R105");
     }
 
     TemporaryFolder store;
@@ -45,10 +27,12 @@ TEST_F(DevelopmentRoom, TakesItsScreensAndHintsFromTheBuiltInResources) {
     EXPECT_TRUE(TryFindTagged(tag::kHintBoard));
 }
 
-TEST_F(DevelopmentRoom, NoOtherRoomDoes) {
-    options.settings.developmentRoom = "R101";
-    EXPECT_THROW(EnterRoad(), PlayError);
-    EXPECT_THAT(TakeFaults(), testing::Contains(testing::HasSubstr("no screen template")));
+TEST_F(DevelopmentRoom, MustBeBothTheOneBuiltInAndTheOneThatTheSettingNames) {
+    options.settings.developmentRoom = "R106";
+    for (int room : {105, 106}) {
+        EXPECT_THROW(Launch().Enter(room), PlayError) << room;
+        EXPECT_THAT(TakeFaults(), testing::ElementsAre(testing::HasSubstr("no screen template")));
+    }
 }
 
 }  // namespace

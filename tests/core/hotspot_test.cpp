@@ -109,5 +109,22 @@ TEST_F(MessageHotspot, RestsForItsInterval) {
     EXPECT_EQ(kVisitsKey.LoadInt(0, 0, 99), 3);
 }
 
+TEST_F(MessageHotspot, RestsAndDelaysEndThoughAHintHidTheScreenMeanwhile) {
+    EnterRoad();
+    NodeRef message =
+        Make("SendMessageButton", {{"m_OnRoomController", true}, {"m_SendMessage", "InitRoom"}, {"m_IntervalTime", 2}});
+    NodeRef pickUp = Make("GetItemButton", {{"m_OnDelayEnable", true}, {"m_OnDelayEnableTime", 2}});
+    message->Send("OnSendMessageButton");
+    for (NodeRef hotspot : {message, pickUp}) {
+        hotspot->Hide();
+        hotspot->Show();
+    }
+    EXPECT_FALSE(pickUp->Get<Image>()->takesTaps);
+    player->Settle();
+    EXPECT_TRUE(pickUp->Get<Image>()->takesTaps);
+    message->Send("OnSendMessageButton");
+    EXPECT_EQ(kVisitsKey.LoadInt(0, 0, 99), 3);
+}
+
 }  // namespace
 }  // namespace doors

@@ -120,5 +120,15 @@ TEST_F(Inventory, TheArrowsShowOnceTheBarOverflows) {
     }
 }
 
+TEST_F(Inventory, AScreenThatArrivesUnderAZoomBoardLeavesTheMenuHidden) {
+    EnterRoad();
+    Make("GetItemButton", {{"m_ItemNo", kTin}, {"m_OnMoveScreen", true}, {"m_MoveScreenNo", 200}})
+        ->Send("OnGetItemButton");
+    player->Settle();
+    EXPECT_FALSE(player->CanTap("HintButton"));
+    Taps({"CloseButton"});
+    EXPECT_TRUE(player->CanTap("HintButton") && player->CanTap("LeftButton"));
+}
+
 }  // namespace
 }  // namespace doors

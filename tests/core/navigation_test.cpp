@@ -128,5 +128,13 @@ TEST_F(Navigation, AScreenThatLoadsAfterTheRoomWasLeftIsReleasedUnused) {
     EXPECT_EQ(Content().HeldHandles(), held);
 }
 
+TEST_F(Navigation, TwoTapsWithinOneLongFrameMakeOneMove) {
+    EnterRoad();
+    Taps({"ScreenButton520"});
+    player->Tap("ScreenButton510");
+    Taps({"ScreenButton510", "BackButton"});
+    EXPECT_EQ(ShownScreen(), "Screen520");
+}
+
 }  // namespace
 }  // namespace doors

@@ -120,5 +120,12 @@ TEST_F(Tweens, YoyoPunchShakeAndPathEndWhereTheyShould) {
     EXPECT_EQ(owner->Position(), Vec3(3, 1, 0));
 }
 
+TEST_F(Tweens, AnOwnerDestroyedEarlierInTheFrameGetsNoCallback) {
+    Animate(node).MoveTo({1, 0, 0}, 0.2f).Then(node, [this] { owner->Destroy(); });
+    Animate(node).ScaleTo(2, 0.2f).Then(owner, Note("too late"));
+    RunFor(1);
+    EXPECT_THAT(seen, IsEmpty());
+}
+
 }  // namespace
 }  // namespace doors

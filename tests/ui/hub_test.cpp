@@ -116,5 +116,16 @@ TEST_F(HubTest, OneRoomsClearLayoutDoesNotStayForTheNext) {
     EXPECT_EQ(placeIn(kStage), authored);
 }
 
+TEST_F(HubTest, LeavingARoomAsItIsClearedLeavesTheTitleOnShow) {
+    for (float seconds : {0.1f, 1.0f}) {
+        DispGameClear();
+        player->Seconds(seconds);
+        SendToUI("DispTitleFromMenu");
+        player->Settle();
+        ASSERT_TRUE(player->CanTap("Room105Button")) << seconds;
+        player->Enter(kRoom, Player::Entry::Continue);
+    }
+}
+
 }  // namespace
 }  // namespace doors

@@ -120,5 +120,12 @@ TEST_F(TitleTest, JapaneseAloneGetsTheJapanesePictures) {
     }
 }
 
+TEST_F(TitleTest, TheMenuDoesNotOpenBeneathAStartBoardThatIsOnItsWay) {
+    Launch();
+    player->Tap("Room105Button");
+    player->TapAndSettle("MenuButton");
+    EXPECT_EQ(Boards().size(), 1u);
+}
+
 }  // namespace
 }  // namespace doors

@@ -1,5 +1,6 @@
 #include <CLI/CLI.hpp>
 
+#include "tools/cook/development_room.h"
 #include "tools/cook/output.h"
 
 using namespace doors;
@@ -45,10 +46,15 @@ int main(int argc, char** argv) {
     });
 
     std::vector<fs::path> folders;
+    std::string developmentRoom;
     CLI::App* store = app.add_subcommand("store", "Gathers cooked bundles into a store, with its catalog");
     store->add_option("store", output)->required();
     store->add_option("folders", folders);
-    store->callback([&] { AssembleStore(output, folders); });
+    store->add_option("--development-room", developmentRoom, "Builds in the screens, hints and answers of this room");
+    store->callback([&] {
+        AssembleStore(output, folders);
+        if (!developmentRoom.empty()) BuildInDevelopmentRoom(output, developmentRoom);
+    });
 
     Data options = Data::object();
     CLI::App* preview = app.add_subcommand("preview", "Draws what a Lua file returns");

@@ -52,8 +52,7 @@ protected:
 
 private:
     void Load(TemplateKind kind) {
-        if (IsDevelopmentRoom())
-            if (Template pages = Content().BuiltIn(BuiltInTemplateName(kind, App::hintNo))) return Show(pages);
+        if (Template pages = DevelopmentTemplate(kind, App::hintNo)) return Show(pages);
         std::string address = TemplateAddress(kind, App::hintNo);
         m_Handle = Content().LoadTemplate(address);
         m_Handle.Then(this, [this, address](LoadHandle load) {

@@ -11,8 +11,6 @@ void ShowPadlock(NodeRef padlock, std::string_view state) {
     padlock->Send(state);
 }
 
-void ShowItemBar(bool shown) { SendTo(tag::kItemController, "SetActiveItemSlot", shown); }
-
 void AddPlainBoards(ClassBuilder<UIController>& builder) {
     const std::pair<const char*, Template UIController::*> boards[] = {
         {"DispHowToPlayBoard", &UIController::m_HowToPlayBoardPrefab},
@@ -93,9 +91,10 @@ void UIController::DispTitleFromMenu() {
     SendTo(tag::kGameController, "SetGameCamera");
     SendTo(tag::kSceneController, "UnloadSceneFromTitle");
     App::onPlayGame = false;
-    // A room goes on under the menu, so it may have locked navigation or opened a zoom board since that opened.
+    // A room goes on under the menu, so it may have locked navigation, opened a zoom board or been cleared since.
     App::onMoveLock = false;
     InterfaceObject("ItemCanvas")->DestroyChildren();
+    StopClearSequence();
     SendTo(tag::kSceneController, "CheckUpdateCatalog");
 }
 
@@ -138,6 +137,13 @@ Routine UIController::FadeOut() {
     });
 }
 
+void UIController::StopClearSequence() {
+    StopRoutines();
+    if (!flashImageObj) return;
+    Animate(flashImageObj).KillAll();
+    flashImageObj->Hide();
+}
+
 void UIController::DispGameClearUI() {
     ShowOnlyGroup(m_ClearUIObj);
     m_ClearUIObj->Send("SetInitClearScreen");
@@ -149,15 +155,16 @@ void UIController::ShowMenuButtons(bool shown) {
 }
 
 void UIController::DispMenu() {
-    ShowMenuButtons(true);
-    ShowItemBar(true);
+    // A pick-up may move the player while its zoom board opens. That board brings the menu back when it closes.
+    if (!TryFindTagged(tag::kZoomItemBoard)) ShowMenuButtons(true);
+    SetActiveItemSlot(true);
     m_CinemaObj->Hide();
 }
 
 void UIController::StartCinema() {
     ShowMenuButtons(false);
     UnDispMoveButton();
-    ShowItemBar(false);
+    SetActiveItemSlot(false);
     m_CinemaObj->Show();
 }
 

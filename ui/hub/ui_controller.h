@@ -65,6 +65,7 @@ private:
     void DispLoadAdsAdsBoardProc(std::string_view message, int videoType);
     Routine FlashImage();
     Routine FadeOut();
+    void StopClearSequence();
 
     NodeRef m_TitleUIObj, m_TitleUIStaticCanvasObj, m_TitleMenuButtonObj, m_ClearUIObj;
     NodeRef m_GameUIObj, m_MenuObj, m_LockImageObj, m_HintButtonObj, m_ScreenShotCanvasObj, m_MoveButtonObj;

@@ -1,16 +1,9 @@
 // Small components that fit a canvas to the screen, or an image to the selected room.
+#include "core/common/stage_color.h"
 #include "core/core.h"
 #include "engine/canvas/canvas.h"
 
 namespace doors {
-
-namespace {
-
-Color ColorOfStage(const std::vector<Color>& colors, Color otherwise) {
-    return App::gameStage < std::ssize(colors) ? colors[App::gameStage] : otherwise;
-}
-
-}  // namespace
 
 class SetCanvasScale : public Component {
     void Start() override {

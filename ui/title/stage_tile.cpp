@@ -23,6 +23,10 @@ Ref<SelectStageRoomButton> SelectStageRoomButton::Of(int stage) {
     return FindTile([stage](const auto& tile) { return tile.m_RoomNo == stage; });
 }
 
+bool SelectStageRoomButton::IsAnyPressed() {
+    return static_cast<bool>(FindTile([](const auto& tile) { return tile.m_OnButton; }));
+}
+
 void SelectStageRoomButton::OnCreate() {
     m_RoomImageObj = Find("RoomImage");
     m_ClearImageObj = Find("ClearImage");
@@ -52,7 +56,7 @@ void SelectStageRoomButton::OnCatalogUpdated() {
 
 void SelectStageRoomButton::OnRoomButton() {
     // The choice is held in `gameStage` alone, so no other tile may change it until the start board has opened.
-    if (FindTile([](const auto& tile) { return tile.m_OnButton; })) return;
+    if (IsAnyPressed()) return;
     App::gameStage = m_RoomNo;
     LogInfo("Stage = {}", m_RoomNo);
     Press(m_RoomImageObj, [] { SendToUI("DispStartGameBoard"); }, {.punch = 0.2f, .sound = "PlayClickStageSound"});

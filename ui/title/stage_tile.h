@@ -20,6 +20,8 @@ public:
 
     // Null for a stage that has no tile.
     static Ref<SelectStageRoomButton> Of(int stage);
+    // From the tap on a tile until its start board opens.
+    static bool IsAnyPressed();
     // In colour once the room is cleared.
     PictureRef ShownPicture() const { return IsCleared() ? m_RoomSprite : m_RoomGreySprite; }
 

@@ -1,5 +1,6 @@
 #include "core/core.h"
 #include "ui/hub/picture_labels.h"
+#include "ui/title/stage_tile.h"
 
 namespace doors {
 
@@ -41,7 +42,7 @@ DOORS_COMPONENT(SelectStageUIObj);
 class TitleMenuButton : public Component {
 public:
     void OnMenuButton() {
-        if (App::onMoveLock) return;
+        if (App::onMoveLock || SelectStageRoomButton::IsAnyPressed()) return;
         PlaySound("PlaySystemButtonTapSound");
         SendToUI("DispTitleMenuBoard");
     }

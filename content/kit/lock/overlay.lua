@@ -51,8 +51,8 @@ function overlay.card(model)
     local size = { math.floor(bounds.x * fit), math.floor(bounds.y * fit) }
     return ui.panel { name = "Answer", size = { size[1] + 70, size[2] + 76 }, at = { 0, 80 },
         ui.image { size = size, at = { 0, 3 },
-            picture = picture.of(model, { size = { size[1] * 2, size[2] * 2 }, yaw = 0, pitch = 0, fov = 14,
-                margin = 0 }) },
+            picture = picture.of(model, { size = { size[1] * 4 // 3, size[2] * 4 // 3 }, yaw = 0, pitch = 0,
+                fov = 14, margin = 0 }) },
     }
 end
 

@@ -40,8 +40,8 @@ local function windows(self, o, window, sign)
 
     function self:body()
         return answers.map(self.windows, function(at, i)
-            return { labels and label(style, labels[i],
-                { at[1], at[2] + (window[2] + LABEL_ROW) / 2 + 0.008 }) or false,
+            local above = { at[1], at[2] + (window[2] + LABEL_ROW) / 2 + 0.008 }
+            return { labels and label(style, labels[i], above) or false,
                 hardware.socket(style, hardware.oblong(window[1], window[2], 0.009), at),
                 shape.decal { picture = DRUM, size = window, color = style.key, at = { at[1], at[2], -0.002 } } }
         end)

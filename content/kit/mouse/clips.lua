@@ -71,7 +71,7 @@ end)
 clip("puzzled", {}, function(m) return {
     anim.turn(m.head, { [0] = 0, [0.4] = { -20, 22, 0 }, [1] = { -20, 22, 0 }, [1.4] = { 0, 0, 20 },
         [2.6] = { 0, 0, 22 }, [3] = { 0, -18, 0 }, [3.6] = 0 }),
-    right_arm(m, { [0] = 0, [1] = 0, [1.4] = { 125, 40, 0 }, [2.6] = { 125, 40, 0 }, [3] = 0 }),
+    right_arm(m, { [0] = 0, [1] = 0, [1.4] = { 98, 42, 0 }, [2.6] = { 98, 42, 0 }, [3] = 0 }),
     blink(m, 1.9), wag(m, 1.8, 2) } end)
 
 -- Looks down, frowns and stamps.
@@ -86,7 +86,7 @@ clip("annoyed", {}, function(m)
 end)
 
 clip("glad", {}, function(m)
-    local up, high = { 0, 0.16, 0 }, { [0] = 0, [0.2] = { 20, 0, 95 }, [1] = { 20, 0, 95 }, [1.2] = 0 }
+    local up, high = { 0, 0.16, 0 }, { [0] = 0, [0.2] = { 20, 0, 112 }, [1] = { 20, 0, 112 }, [1.2] = 0 }
     local hops = { [0] = 0, [0.1] = 0, [0.3] = up, [0.5] = 0, [0.6] = 0, [0.8] = up, [1] = 0 }
     return { eyes_hidden(m), showing(m.glad_eyes), left_arm(m, high), right_arm(m, high), wag(m, 0.4, 3),
         anim.move(m.body, hops), anim.move(m.foot.left, hops), anim.move(m.foot.right, hops) }

@@ -21,7 +21,7 @@ end
 -- On `nose`: a node, so that a clip can swell it.
 function clothes.sleep_bubble(name)
     return node { name = name or "Bubble",
-        shape.sphere { radius = 0.08, at = { 0.06, 0, -0.05 }, color = "#bfe6ff", alpha = 0.6, gloss = 1,
+        shape.sphere { radius = 0.08, at = { 0.085, -0.03, -0.04 }, color = "#8fd4ff", alpha = 0.7, gloss = 1,
             shadow = false } }
 end
 

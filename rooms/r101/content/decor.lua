@@ -70,18 +70,18 @@ local function corner(name, wall, things)
 end
 
 the.sideboard.top:add(props.vase { at = { -0.48, 0, 0 } }, props.table_lamp { at = { 0.47, 0, 0.02 }, scale = 0.9 })
+the.engine = toy_engine { at = { 1.55, 0.016, -1.3 }, rot = { 0, -25, 0 } }
 corner("PictureCorner", the.wall.south, {
     furniture.rug { at = { 1.3, 0, -1.4 }, size = { 2.1, 1.4 },
         colors = { "#4f8f9a", palette.cream, "#f2b866", "#f7d596" } },
     pouffe({ 0.85, 0.01, -1.3 }, "#dd7a5f"), wool_basket { 2.1, 0, -0.42 },
-    toy_engine { at = { 1.55, 0.016, -1.3 }, rot = { 0, -25, 0 } },
+    the.engine,
     props.floor_lamp { at = { -0.55, 0, -0.35 }, light = 0.35 },
     props.plant { at = { 2.98, 0, -0.38 }, height = 1.05 },
 })
 
 the.tea_table = the.house:add(furniture.round_table { name = "TeaTable", at = { 2.05, 0, 0.2 }, radius = 0.42,
-    height = 0.42,
-    pedestal = true })
+    height = 0.42, pedestal = true })
 the.tea_table.top:add(props.teapot { at = { 0.12, 0, 0.14 }, rot = { 0, 160, 0 } },
     props.cup { at = { -0.16, 0, 0.08 } })
 corner("SofaCorner", the.house, {
@@ -107,10 +107,10 @@ the.desk.top:add(props.table_lamp { at = { -0.36, 0, 0.1 }, color = palette.red 
 the.toy_chest.shelf[1]:add(props.books { at = { -0.12, 0, -0.05 }, width = 0.5, height = 0.24, seed = 8 })
 the.toy_chest.shelf[2]:add(toy_engine { at = { -0.15, 0, -0.08 } },
     shape.sphere { radius = 0.1, on = { 0.23, 0, -0.08 }, color = palette.teal, gloss = 0.5 })
-local high_shelf = furniture.wall_shelf { at = { -2.55, 1.85, 0 }, width = 0.95 }
-high_shelf.top:add(props.books { at = { -0.15, 0, 0 }, width = 0.5, height = 0.24, seed = 6 },
+the.high_shelf = furniture.wall_shelf { at = { -2.55, 1.85, 0 }, width = 0.95 }
+the.high_shelf.top:add(props.books { at = { -0.15, 0, 0 }, width = 0.5, height = 0.24, seed = 6 },
     props.cactus { at = { 0.3, 0, 0 } })
-corner("DeskCorner", the.wall.north, { high_shelf,
+corner("DeskCorner", the.wall.north, { the.high_shelf,
     props.painting { picture = paintings.balloon, size = { 0.36, 0.45 }, at = { -1.32, 2.12, 0 } } })
 
 the.cupboard.top:add(props.vase { at = { -0.14, 0, 0 }, color = palette.orange }, props.candle { at = { 0.18, 0, 0 } })
@@ -121,12 +121,12 @@ corner("DoorCorner", the.wall.north, { hat_on_pegs { -0.25, 1.85, 0 }, boots { 1
         colors = { "#4f8f9a", palette.cream, "#9cc8c2" } },
 })
 
-local counter = furniture.cabinet { name = "Counter", at = { -0.42, 0, -0.3 }, size = { 0.9, 0.88, 0.52 },
+the.counter = furniture.cabinet { name = "Counter", at = { -0.42, 0, -0.3 }, size = { 0.9, 0.88, 0.52 },
     color = "#f3e6cc" }
-counter.top:add(props.teapot { at = { -0.18, 0, 0 }, color = palette.red, trim = palette.ink, scale = 1.2 },
+the.counter.top:add(props.teapot { at = { -0.18, 0, 0 }, color = palette.red, trim = palette.ink, scale = 1.2 },
     props.jar { at = { 0.16, 0, 0.1 }, height = 0.2 }, props.jar { at = { 0.31, 0, 0.08 }, color = palette.teal })
 the.mirror_shelf.top:add(props.plant { at = { 0.15, 0, 0 }, height = 0.45, seed = 5, pot = palette.blue },
     props.bottle { at = { -0.2, 0, 0 }, color = "#d98aa8" })
 the.fridge.top:add(props.jar { at = { 0.1, 0, -0.1 }, radius = 0.09, height = 0.17, color = palette.red })
 corner("KitchenCorner", the.wall.east,
-    { counter, interior.window { at = { -0.42, 1.75, 0 }, width = 0.7, height = 0.9 } })
+    { the.counter, interior.window { at = { -0.42, 1.75, 0 }, width = 0.7, height = 0.9 } })

@@ -24,9 +24,8 @@ the.opening = {
 }
 
 the.wall = the.house:add(interior.shell { name = false, from = { -3.35, -2.31 }, to = { 3.35, 2.4 }, height = 3.05,
-    paper = interior.patterns.sprigs("#fae9c8", "#efd2a2"), wainscot = "#7db3ae", ceiling = "#fff0d8",
-        ceiling_glow = 0.8,
-    floor = interior.patterns.planks("#d9a362"),
+    paper = interior.patterns.sprigs("#fae9c8", "#efd2a2"), wainscot = "#7db3ae",
+    floor = interior.patterns.planks("#d9a362"), ceiling = "#fff0d8", ceiling_glow = 0.8,
     openings = { south = { the.opening.picture, the.opening.flap, the.opening.mouse }, north = { the.opening.exit } },
 })
 

@@ -54,12 +54,13 @@ room:item(item.umbrella, { yaw = 0, pitch = 0, roll = -42, model = group {
 } })
 
 function the.cog(radius, material)
+    local holes = times(4, function(i)
+        local at = vec(0.45, 0, 0):turned { 0, 0, i * 90 }
+        return outline.moved(outline.circle(0.15), at.x, at.y)
+    end)
     return group { scale = radius, material = material,
-        shape.extrude { outline = memo.COG, depth = 0.22, bevel = 0.03, detail = 0.2, holes = { outline.circle(0.14),
-            table.unpack(times(4, function(i)
-                return outline.moved(outline.circle(0.15), 0.45 * math.cos(i * math.pi / 2),
-                    0.45 * math.sin(i * math.pi / 2))
-            end)) } } }
+        shape.extrude { outline = memo.COG, depth = 0.22, bevel = 0.03, detail = 0.2,
+            holes = { outline.circle(0.14), table.unpack(holes) } } }
 end
 room:item(item.cog, { model = group { the.cog(0.055, { color = "#f2bd3c", gloss = 0.8, glow = 0.15 }) } })
 

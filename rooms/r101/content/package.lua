@@ -9,8 +9,8 @@ require("kit.room").cook {
     files = {
         "house", "items",
         "places.picture", "places.bird_house", "places.sofa", "places.bear", "places.wall_flap", "places.cupboard",
-        "places.fridge", "places.mouse_hole", "places.desk", "places.clock", "places.case", "places.blocks",
-        "places.stars", "places.exit",
+        "places.mirror", "places.fridge", "places.mouse_hole", "places.desk", "places.clock", "places.plant",
+        "places.case", "places.blocks", "places.stars", "places.exit",
         "decor", "views", "riddles", "steps",
     },
 }

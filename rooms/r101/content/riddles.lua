@@ -1,7 +1,7 @@
 -- The hint and the answer of each lock.
 local _ENV = require "kit.room.words"
-local animals, birds, fruit, garden = require "art.animals", require "art.birds", require "art.fruit",
-    require "art.garden"
+local animals, birds = require "art.animals", require "art.birds"
+local fruit, garden = require "art.fruit", require "art.garden"
 
 local function map(list, make)
     local made = {}
@@ -59,7 +59,7 @@ end
 the.riddle.time = {
     hint = { way(565), memo(say.read_this), look(122, the.clock_face, { pose = the.clock_wound, text = say.note_time }),
         page(565, { text = say.same_mark }) },
-    answer = { page(122, { pose = the.clock_wound, text = say.note_time, mark.row { "0", "8", ":", "2", "0" } }),
+    answer = { page(122, { pose = the.clock_wound, text = say.note_time, mark.row(the.time) }),
         memo(say.compare_these), card { text = say.each_stands_for, mark.legend(the.time_digits) } },
 }
 

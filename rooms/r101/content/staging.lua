@@ -6,6 +6,11 @@ local staging = {}
 -- The part of the canvas for a lock of the room's own, which leaves room for its OK button.
 staging.LOCK_AREA = { left = -310, right = 310, bottom = -235, top = 440 }
 
+-- The hotspot of an item that lies about. The controller hides it, on the message `hide` and by the event `sets`.
+function staging.take(thing, number, sets, hide)
+    return spot.take(thing, number, { sets = sets, hide = false, send = hide, pad = 20 })
+end
+
 -- A cut-scene screen on which the controller opens something, after which screen `next` follows.
 function staging.opening(number, message, next)
     room:screen(number, { view = next, cinema = true, glide = true, on_arrive = message, next = { next, after = 0.9 } })

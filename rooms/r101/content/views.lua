@@ -10,11 +10,18 @@ room:screen(100, { view = wide({ -1.15, 1.5, 1.9 }, { -1.38, 1.02, -2.31 }), lef
     spot.go(the.bird_house, 105, { once = { [event.bird_drawer_open] = 107 } }),
     spot.go(the.clock, 120, { once = { [event.cog_set] = 122 } }),
     spot.go(the.flap, 510, { once = { [event.flap_open] = 512 } }),
+    spot.stuck(the.sideboard.door),
+    spot.stuck(the.engine, { sound = "PlayZenmaiSound" }),
 })
+
+-- It lies in two views.
+local function to_the_case()
+    return spot.go(the.case, 580, { once = { [event.case_open] = 582 } })
+end
 
 room:screen(300, { view = wide({ 1, 1.5, 0.7 }, { -3.35, 0.85, 0.3 }), left = 100, right = 400,
     spot.go(the.plant, 310),
-    spot.go(the.case, 580, { once = { [event.case_open] = 582 } }),
+    to_the_case(),
     spot.go(the.window, 320),
 })
 room:screen(320, { view = facing(the.window), back = 300, glide = true })
@@ -25,6 +32,8 @@ room:screen(400, { view = wide({ -1.85, 1.6, -1.55 }, { -2, 1, 2.4 }), left = 30
     spot.go(the.toy_shelf, 575, { pad = 24,
         once = { { [event.blocks_placed] = 576 }, { [event.blocks_ordered] = 578 }, { [event.lids_open] = 579 } } }),
     spot.go(the.star_stand, 590, { once = { [event.stars_solved] = 592 } }),
+    to_the_case(),
+    spot.stuck(the.high_shelf, { sound = "PlayBookTurnPageSound" }),
 })
 
 room:screen(600, { view = wide({ 0.75, 1.5, -2.05 }, { 0.88, 1.05, 2.4 }), left = 400, right = 700,
@@ -36,7 +45,11 @@ room:screen(600, { view = wide({ 0.75, 1.5, -2.05 }, { 0.88, 1.05, 2.4 }), left 
 room:screen(700, { view = wide({ -1.4, 1.5, 0.55 }, { 3.35, 1, 0.6 }), left = 600, right = 200,
     spot.go(the.fridge, 520),
     spot.go(the.mirror, 180, { once = { [event.mirror_tilted] = 183 } }),
+    spot.stuck(the.counter.door),
+    spot.stuck(the.mirror_drawers),
+    spot.go(the.tea_table, 710),
 })
+room:screen(710, { view = facing(the.tea_table, { world = true, yaw = 150, pitch = 30 }), back = 700, glide = true })
 
 local bolted = spot.group { name = "SofaUgokasuMae",
     spot.go(the.bear, 203, { before = event.sofa_moved }),
@@ -57,7 +70,7 @@ room:tile { view = facing({ the.bear, the.sofa }, { pitch = 12 }) }
 
 -- The mouse sees the player off, through the open door.
 local host = the.mouse
-room:ending { view = camera { at = { 0.55, 0.62, 0.3 }, look = { 0.65, 0.42, 2.4 }, fov = 50 }, pose = {
+room:ending { view = camera { at = { 0.55, 0.62, 0.3 }, look = { 0.65, 0.33, 2.4 }, fov = 50 }, pose = {
     [the.door] = { rot = { 0, 110, 0 } },
     [host] = { at = { 0.95, 0.02, 2.75 }, rot = { 0, 180, 0 }, scale = 2.4 },
     [host.arm.right] = { rot = { 30, 0, -105 } }, [host.head] = { rot = { 0, 0, -8 } },

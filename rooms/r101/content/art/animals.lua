@@ -38,7 +38,7 @@ local tower = {}
 for i, one in ipairs(animals.ROW) do
     tower[i] = svg.g { transform = ("translate(50 %d)"):format(384 - i * 68), one.head }
 end
-animals.tower = svg { size = { 100, 360 }, density = 3, svg.rect { width = 100, height = 360, fill = "#fff6e0" },
+animals.tower = svg { size = { 100, 360 }, svg.rect { width = 100, height = 360, fill = "#fff6e0" },
     svg.rect { y = 344, width = 100, height = 16, fill = "#a9d193" }, table.concat(tower) }
 
 return animals

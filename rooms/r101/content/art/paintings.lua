@@ -20,7 +20,8 @@ paintings.boat = svg { size = { 120, 150 }, [[<rect width="120" height="150" fil
 
 paintings.cheese = svg { size = { 120, 120 }, [[<rect width="120" height="120" fill="#cfe4f2"/>
     <path d="M16 62L82 30Q104 42 104 62z" fill="#fde488"/><path d="M16 62H104V94H16z" fill="#f8c93c"/>
-    <g fill="#d99a1c"><circle cx="40" cy="78" r="7"/><circle cx="68" cy="84" r="5"/><circle cx="86" cy="73" r="7"/></g>]] }
+    <g fill="#d99a1c"><circle cx="40" cy="78" r="7"/><circle cx="68" cy="84" r="5"/>
+    <circle cx="86" cy="73" r="7"/></g>]] }
 
 paintings.balloon = svg { size = { 120, 150 }, [[<rect width="120" height="150" fill="#cfe9ec"/>
     <path d="M48 96L53 118M72 96L67 118" stroke="#7d4a28" stroke-width="2"/>

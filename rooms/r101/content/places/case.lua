@@ -1,51 +1,11 @@
--- The house plant, whose flowers open the attache case; and in that, the pink block and the book.
+-- The attache case, with the pink block and the book in it.
 local _ENV = require "kit.room.words"
-local animals, fixed = require "art.animals", require "fixed"
-local furniture = require "kit.furniture"
+local animals, fixed, staging = require "art.animals", require "fixed", require "staging"
 local options = require "kit.options"
 local palette = require "kit.palette"
-local props = require "kit.props"
 local both, times = options.both, options.times
 
--- The flower on the stalk with one leaf, with two, and so on.
-local FLOWERS = { "moon", "heart", "diamond", "star" }
 local FLAT = { 90, 0, 0 }
-
-local function stalk(leaves, x, height)
-    local function at(share) return vec(x * share ^ 0.7, height * share, 0) end
-    the.blooms[leaves] = lock.symbol.shape(FLOWERS[leaves], { size = 0.1, at = at(1) + vec(0, 0.03, -0.006) })
-    return group { the.blooms[leaves], color = palette.leaf,
-        shape.tube { radius = 0.006, path = { at(0), at(0.25), at(0.6), at(1) } },
-        times(leaves, function(i)
-            local side = i % 2 == 1 and (x < 0 and 1 or -1) or (x < 0 and -1 or 1)
-            return group { at = at(1 - (0.08 + i * 0.058) / height), rot = { 0, 0, side * 38 },
-                shape.ellipsoid { size = { 0.042, 0.085, 0.01 }, on = { 0, 0, -0.004 }, taper = 0.5,
-                    color = "#62b455" } }
-        end) }
-end
-
-the.flowers, the.blooms = FLOWERS, {}
-local stand = the.wall.west:add(furniture.round_table { at = { -0.55, 0, -0.42 }, radius = 0.3, height = 0.62,
-    pedestal = true })
-the.plant = stand.top:add(group { props.pot { radius = 0.13, height = 0.17 },
-    group { at = { 0, 0.165, 0 }, stalk(3, -0.27, 0.46), stalk(1, -0.09, 0.6), stalk(4, 0.09, 0.53),
-        stalk(2, 0.27, 0.4) } })
-local green = stand.top:add(room:copy(item.green_block,
-    { name = "GreenBlock", at = { 0.19, 0, 0.06 }, rot = { 0, 20, 0 } }))
-
-room:screen(310, { view = facing({ the.plant, green }, { pitch = 6, margin = 0.06 }), back = 300, glide = true,
-    sees = event.plant_seen,
-    spot.take(green, item.green_block, { sets = event.green_taken, hide = false, send = "UnDispGetItemTsumikiGreen" }),
-})
-
-local function sprig(leaves)
-    return svg { size = { 100, 100 },
-        svg.path { d = "M50 98V12", stroke = "#3f7d44", stroke_width = 6, stroke_linecap = "round" },
-        table.concat(times(leaves, function(i)
-            return svg.path { d = "M0 0Q8-30 40-24Q34 6 0 0", fill = "#4fa84e",
-                transform = ("translate(50 %d) scale(%d 1)"):format(50 - leaves * 5 + i * 15, i % 2 * 2 - 1) }
-        end)) }
-end
 
 -- The code lifts the book from this place, so the case lies round it.
 local LEATHER, LINING = "#8a4a32", "#3f5f8f"
@@ -72,8 +32,7 @@ the.case = the.house:add(group { at = { -2.349, 0, 0.967 }, rot = { 0, 236.38, 0
         path = { { -0.1, 0.05, -0.2 }, { -0.08, 0.03, -0.26 }, { 0.08, 0.03, -0.26 }, { 0.1, 0.05, -0.2 } } },
     times(2, function(i)
         return shape.capsule { radius = 0.035, from = { -0.27, 0.1, i * 0.11 - 0.16 },
-            to = { -0.19, 0.1, i * 0.11 - 0.16 },
-            color = i == 1 and palette.yellow or palette.teal }
+            to = { -0.19, 0.1, i * 0.11 - 0.16 }, color = i == 1 and palette.yellow or palette.teal }
     end) })
 local pink = the.case:add(room:copy(item.pink_block,
     { name = "PinkBlock", at = { 0.235, 0.07, 0 }, rot = { 0, 8, 0 } }))
@@ -86,29 +45,30 @@ local COVER = svg { size = { 170, 230 }, svg.rect { x = 10, y = 10, width = 150,
 local book = room:add(node { name = "r101_book", at = { -3.524, 0.194822, 1.451 }, rot = { 0, 56.38, 0 },
     group { scale = 1.5, rot = { 0, 180, 0 }, color = "#c8453f",
         shape.box { size = { 0.16, 0.058, 0.216 }, bevel = 0, color = palette.paper },
-        both(function(side) return shape.box { size = { 0.17, 0.006, 0.23 }, at = { 0, side * 0.032, 0 },
-            bevel = 0.002 } end),
+        both(function(side)
+            return shape.box { size = { 0.17, 0.006, 0.23 }, at = { 0, side * 0.032, 0 }, bevel = 0.002 }
+        end),
         shape.box { size = { 0.014, 0.07, 0.23 }, at = { -0.082, 0, 0 }, bevel = 0.006 },
         shape.decal { picture = COVER, size = 0.165, at = { 0, 0.035, 0 }, rot = FLAT },
         group { rot = { 0, 0, -90 },
-            shape.decal { picture = animals.tower, size = 0.058, at = { 0, 0.08, 0 }, rot = FLAT,
-            glow = 0.3 } } } })
+            shape.decal { picture = animals.tower, size = 0.058, at = { 0, 0.08, 0 }, rot = FLAT, glow = 0.3 } } } })
 the.book, the.pink_block = book, pink
+
 -- The animal on the edge of the pages that is so many from the bottom.
 function the.in_book(number)
     return region { on = book, at = { -0.12, 0, (2.95 - number) * 0.059 }, size = { 0, 0.1, 0.05 } }
 end
+
 the.book_poses = {
     at_rest = { [book] = { at = book.at, rot = book.rot } },
     lifted = { [book] = { at = { -1.155, 1.446, 2.747 }, rot = { 44.389, 72.834, -7.775 } } },
     on_edge = { [book] = { at = { -0.721, 1.6, 2.984 }, rot = { 77.932, 62.072, -87.639 } } },
 }
 
-room:bind { m_AttacheCaseLockObj = clasp, m_AttacheCaseFutaObj = lid, m_BookObj = book, m_GetItemTsumikiPinkObj = pink,
-    m_GetItemTsumikiGreenObj = green }
+room:bind { m_AttacheCaseLockObj = clasp, m_AttacheCaseFutaObj = lid, m_BookObj = book,
+    m_GetItemTsumikiPinkObj = pink }
 
-the.sprigs = times(#FLOWERS, sprig)
-local shapes = lock.shapes { on = lid.front, at = { 0, 0.082, -0.2 }, rot = FLAT, answer = FLOWERS, style = "brass",
+local shapes = lock.shapes { on = lid.front, at = { 0, 0.082, -0.2 }, rot = FLAT, answer = the.flowers, style = "brass",
     symbols = { "heart", "star", "diamond", "moon" }, labels = the.sprigs, motif = false,
     needs = event.plant_seen, sets = event.case_open, next = 581 }
 room:screen(580, { view = shapes.view, back = 300, shapes })
@@ -118,5 +78,5 @@ room:screen(581, { view = 582, cinema = true, on_arrive = "OpenAttacheCaseFuta",
 room:screen(582, { view = camera { at = { 0.155, 1.386, 2.336 }, look = { -2.349, 0.03, 0.967 }, fov = 28 }, back = 300,
     pose = { [lid] = { rot = { -160, 0, 0 } } }, on_leave = "SetInitPosBook", C.Screen582 {},
     spot.tap(book, "OnBookButton", { rect = { 0, 80, 240, 440 } }),
-    spot.take(pink, item.pink_block, { sets = event.pink_taken, hide = false, send = "UnDispGetItemTsumikiPinkObj" }),
+    staging.take(pink, item.pink_block, event.pink_taken, "UnDispGetItemTsumikiPinkObj"),
 })

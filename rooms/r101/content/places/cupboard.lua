@@ -35,8 +35,7 @@ end
 the.bunting = the.wall.south:add(group { at = { -2.15, 0, 0 }, string_of("ybyrybr", 2.55), string_of("rybyry", 2.15) })
 
 the.cupboard = the.wall.north:add(furniture.cabinet { name = "Cupboard", at = { 1.82, 0, -0.25 },
-    size = { 0.62, 1.15, 0.42 },
-    doors = 1, rows = 3, color = "#8fb0d6" })
+    size = { 0.62, 1.15, 0.42 }, doors = 1, rows = 3, color = "#8fb0d6" })
 local door, shelf = the.cupboard.door[1], the.cupboard.shelf
 shelf[1]:add(props.books { width = 0.5, height = 0.24, seed = 4 })
 shelf[2]:add(props.jar { at = { -0.17, 0, -0.04 }, color = palette.pink },
@@ -56,14 +55,12 @@ for i, one in ipairs(the.flags) do
     counts[i], pictures[i] = #one.hung, one.picture
 end
 local digits = lock.digits { on = door.face, at = { 0, 0.2, 0 }, width = 0.36, answer = counts, labels = pictures,
-    motif = false,
-    sets = event.cupboard_open, next = 552 }
+    motif = false, sets = event.cupboard_open, next = 552 }
 
 room:screen(220, { view = facing(the.bunting, { margin = 0.04, pitch = -6 }), back = 200, glide = true })
 room:screen(551, { view = digits.view, back = 600, glide = true, digits })
 staging.opening(552, "OpenSujiTanaHirakiObj", 553)
 room:screen(553, { view = facing(region { on = shelf[3], at = { 0, 0.02, 0 }, size = { 0.62, 0.5, 0.4 } },
         { world = true, pitch = 14, yaw = -6, margin = 0 }), pose = { [door] = { rot = { 0, 110, 0 } } }, back = 600,
-    spot.take(wrench, item.wrench,
-        { sets = event.wrench_taken, hide = false, send = "UnDispGetItemSupanaObj", pad = 20 }),
+    staging.take(wrench, item.wrench, event.wrench_taken, "UnDispGetItemSupanaObj"),
 })

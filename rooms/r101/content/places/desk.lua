@@ -10,8 +10,7 @@ the.desk = the.wall.north:add(furniture.table { at = { -2.55, 0, -0.36 }, size =
     color = palette.oak,
     parts.carcass(0.66, 0.3, 0.54, 0.46, color(palette.oak):darker(0.2), 1) })
 local drawer = fixed.drawer { name = "DeskDrawer", at = { 0, 0.605, -0.3 }, size = { 0.62, 0.27, 0.46 },
-    color = palette.oak,
-    lining = "#f1e3c4", along = "+x", open = { 0.4, 0, 0 }, travel = 0.38 }
+    color = palette.oak, lining = "#f1e3c4", along = "+x", open = { 0.4, 0, 0 }, travel = 0.38 }
 the.desk:add(drawer.frame)
 the.desk_drawer = drawer.front
 drawer.inside:add(shape.box { size = { 0.3, 0.11, 0.24 }, on = { 0, 0, 0.02 }, color = palette.red })
@@ -44,8 +43,7 @@ local function screwed(name, side, out, number)
         staging.tool_at_work(item.screwdriver, { on = screw, at = { 0, 0, -0.122 }, rot = { -90, 0, 0 },
             twist = { 0, 0, 70 }, seconds = 0.5 }) })
     return spot.use(bracket, item.screwdriver,
-        { sets = out, keep = true, send = "UnDispNejiKanagu" .. name, next = number,
-        cinema = true, pad = 16 })
+        { sets = out, keep = true, send = "UnDispNejiKanagu" .. name, next = number, cinema = true, pad = 16 })
 end
 
 room:screen(555, { view = facing(the.file_case, { pitch = 22 }), back = 400, glide = true,
@@ -56,12 +54,12 @@ room:screen(555, { view = facing(the.file_case, { pitch = 22 }), back = 400, gli
 room:screen(560, { view = 555, back = 400, glide = true, spot.go(tray, 561) })
 staging.opening(561, "OpenShoruiCaseHikidashi", 562)
 room:screen(562, { view = facing(the.file_case, { pitch = 56 }), pose = tray.opened, back = 400,
-    spot.take(sheet, item.memo, { sets = event.memo_taken, hide = false, send = "UnDispGetItemMemo" }),
+    staging.take(sheet, item.memo, event.memo_taken, "UnDispGetItemMemo"),
 })
 
 -- The code stops the clock at this time. The lock has the memo's signs in an order of its own.
 local TIME, ORDER = "0820", { 3, 1, 2, 4 }
-the.time_digits = {}
+the.time, the.time_digits = { TIME:sub(1, 2), ":", TIME:sub(3) }, {}
 local answer, labels = {}, {}
 for wheel, digit in ipairs(ORDER) do
     answer[wheel], labels[wheel] = TIME:sub(digit, digit), memo.SIGNS[digit]
@@ -72,6 +70,5 @@ local digits = lock.digits { on = drawer.front, answer = answer, labels = labels
 room:screen(565, { view = digits.view, back = 400, glide = true, digits })
 staging.opening(566, "OpenDeskHikidashi", 567)
 room:screen(567, { view = facing(drawer.front, { pitch = 48, margin = 0.04 }), pose = drawer.opened, back = 400,
-    spot.take(block, item.blue_block,
-        { sets = event.blue_taken, hide = false, send = "UnDispGetItemTsumikiBlue", pad = 20 }),
+    staging.take(block, item.blue_block, event.blue_taken, "UnDispGetItemTsumikiBlue"),
 })

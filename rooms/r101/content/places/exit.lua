@@ -1,13 +1,13 @@
 -- The way out, and the umbrella beside it.
 local _ENV = require "kit.room.words"
+local staging = require "staging"
 local effects = require "kit.effects"
 local interior = require "kit.interior"
 local palette = require "kit.palette"
 
 local hole = the.opening.exit
 local exit = the.wall.north:add(interior.door { name = "Exit", at = { hole.x, 0, 0 }, width = hole.width,
-    height = hole.height,
-    hinge = "right", color = "#3f8f88" })
+    height = hole.height, hinge = "right", color = "#3f8f88" })
 exit.handle:add(lock.symbol.shape("star", { size = 0.07, color = "#f6c443", at = { 0, 0.135, 0 } }))
 local light = exit:add(node { name = "Daylight", at = { 0, 1.2, 0.1 }, effects.light_burst { scale = 3 },
     effects.sparkle { scale = 3, loop = true }, C.PointLight { color = "#fff2cf", strength = 1, range = 3 } })
@@ -23,8 +23,7 @@ local umbrella = the.umbrella_stand:add(room:copy(item.umbrella,
 room:bind { m_DoorObj = exit.leaf, m_FlashRoomObj = light, m_GetItemKasaObj = umbrella }
 
 room:screen(610, { view = facing(the.umbrella_stand, { pitch = 18, margin = 0.2 }), back = 600, glide = true,
-    spot.take(umbrella, item.umbrella,
-        { sets = event.umbrella_taken, hide = false, send = "UnDispGetItemKasaObj", pad = 20 }),
+    staging.take(umbrella, item.umbrella, event.umbrella_taken, "UnDispGetItemKasaObj"),
 })
 
 room:screen(130, { view = facing(exit.handle, { yaw = -20, pitch = 10, margin = 0.35 }), back = 600, glide = true,
@@ -34,7 +33,6 @@ room:screen(133, { view = 130, cinema = true,
     turning_key(item.key, { on = exit.keyhole, at = { 0, 0, -0.04 }, rot = { 0, 90, -90 }, next = 131 }),
 })
 room:screen(131, { view = camera { at = { hole.x - 0.1, 1.35, -0.6 }, look = { hole.x, 1.1, 2.4 }, fov = 55 },
-    cinema = true,
-    on_arrive = "OpenDoor" })
+    cinema = true, on_arrive = "OpenDoor" })
 room:screen(132, { view = camera { at = { hole.x - 0.1, 1.35, 1.2 }, look = { hole.x - 0.1, 1.25, 2.4 }, fov = 55 },
     cinema = true, glide = 3 })

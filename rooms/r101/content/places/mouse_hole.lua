@@ -46,25 +46,26 @@ the.plate = the.house:add(group { at = { 1.305, 0, -2.191 },
     props.plate { at = { 0, 0.025, 0 }, radius = 0.075, rim = palette.blue } })
 
 -- It hops out of the door, turns to the plate, and hops back before the door shuts.
-local function peeping(m, name)
-    local out, leap = { 0, 0, -0.75 }, { 0, 0.14, -0.38 }
+local function peeping(m, name, reach)
+    local out, leap = { 0, 0, -reach }, { 0, 0.1, -reach / 2 }
     return { name,
         anim.move(m.root, { [0] = 0, [0.15] = leap, [0.3] = out, [3.6] = out, [3.75] = leap, [3.9] = 0 }),
         anim.turn(m.root, { [0] = 0, [0.4] = { 0, -80, 0 }, [0.9] = { 0, -80, 0 }, [1.2] = { 0, -12, 0 }, [3.6] = 0 }) }
 end
 
-local AT_DOOR, OUTSIDE, AT_PLATE, AT_HOME = vec(2.314, 0, -3.616), vec(2.3, 0, -3.3), vec(2.115, 0, -3.29),
-    vec(2.314, 0, -3.83)
+local AT_DOOR, AT_HOME = vec(2.314, 0, -3.616), vec(2.314, 0, -3.83)
+local OUTSIDE, AT_PLATE = vec(2.3, 0, -3.3), vec(2.115, 0, -3.29)
 local clips = mouse.clips
-local resident = room:add(mouse { at = AT_DOOR, height = 0.36, facing = 180, C.CharaNezumi {},
-    states = function(m) return {
+local function states(m) return {
     -- It waits without stirring, so that a view with its shut door need not be drawn again and again.
     anim.state { "taiki", anim.move(m.root, { [0] = 0 }) },
-    clips.puzzled(m, peeping(m, "saraWoMiruItemNashi")), anim.trigger { "saraWoMiruItemNashi" },
-    clips.annoyed(m, peeping(m, "saraWoMiruItemNashi2")), anim.trigger { "saraWoMiruItemNashi2" },
+    clips.puzzled(m, peeping(m, "saraWoMiruItemNashi", 0.75)), anim.trigger { "saraWoMiruItemNashi" },
+    clips.annoyed(m, peeping(m, "saraWoMiruItemNashi2", 0.5)), anim.trigger { "saraWoMiruItemNashi2" },
     clips.offer(m, { "dozoStatusOneHand" }),
     clips.walk(m), clips.glad(m), clips.pick_up(m), clips.carry(m), clips.sleep(m, { blend = 0 }),
-} end })
+} end
+
+local resident = room:add(mouse { at = AT_DOOR, height = 0.36, facing = 180, states = states, C.CharaNezumi {} })
 resident.neck:add(mouse.clothes.scarf(palette.teal))
 the.mouse = resident
 local bubble = resident.nose:add(mouse.clothes.sleep_bubble():set { active = false })
@@ -82,6 +83,7 @@ end) })
 local function heading(degrees) return { 0, degrees, 0 } end
 local carrying = C.TLAnimeNezumiGetCheeseAsset {}
 local fetching = room:add(node { name = "CheeseCutscene", carrying, anim.cutscene { length = 7.6,
+    -- The message brings the creak; the track shuts the door again.
     anim.event(0, "OpenNezumiDoor", room.root),
     anim.rotation(door, { [0] = 0, [0.8] = heading(120), [6.9] = heading(120), [7.4] = 0 }),
     anim.position(resident, { [1] = AT_DOOR, [1.8] = OUTSIDE, [3.4] = OUTSIDE, [3.9] = AT_PLATE, [5.1] = AT_PLATE,
@@ -105,7 +107,7 @@ room:bind { m_NezumiDoorObj = door, m_CharaNezumiObj = resident, m_CharaNezumiHa
     m_GetItemDriverObj = screwdriver, m_SetItemCheeseObj = cheese, m_CheeseZangaiObj = crumbs,
     m_CheeseCutscene = fetching, m_SleepCutscene = sleeping,
     m_EffHatenaPrefab = effects.question { scale = 0.7, destroy = true },
-    m_EffIkariPrefab = effects.anger { scale = 0.8, destroy = true } }
+    m_EffIkariPrefab = effects.anger { scale = 0.55, destroy = true } }
 
 the.knock = svg { size = { 100, 100 },
     svg.path { d = svg.outline(outline.star(9, 46, 29)), transform = "translate(50 50)",

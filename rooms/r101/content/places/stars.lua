@@ -34,8 +34,7 @@ the.star_stand = the.toy_chest.top:add(group { board, parts.carcass(0.6, 0.125, 
 
 local function star(animal)
     return { shape.extrude { outline = lock.symbol.outline("star", 0.074), depth = 0.022, bevel = 0.006,
-        color = animal.color,
-        gloss = 0.5, glow = 0.15 } }
+        color = animal.color, gloss = 0.5, glow = 0.15 } }
 end
 
 local frame = the.star_stand:add(fixed.frame { name = "ShikakeTakasaObj", at = board.at, yaw = 180, point = MIDDLE })
@@ -54,8 +53,7 @@ for i, animal in ipairs(STARS) do
 end
 
 local drawer = fixed.drawer { name = "StarDrawer", at = { 0, 0.0625, -0.19 }, size = { 0.53, 0.085, 0.3 },
-    color = "#f3c552",
-    lining = "#a8323c", knobs = 1, along = "+z", open = { 0, 0, -2.635 }, travel = 0.22 }
+    color = "#f3c552", lining = "#a8323c", knobs = 1, along = "+z", open = { 0, 0, -2.635 }, travel = 0.22 }
 the.star_stand:add(drawer.frame)
 local key = drawer.inside:add(room:copy(item.key,
     { name = "Key", at = { 0, 0.008, -0.01 }, rot = { 90, -70, 0 }, scale = 1.2 }))
@@ -68,5 +66,5 @@ room:screen(590, { view = facing(board, { pitch = -8, margin = 0.02, safe = stag
     glide = true, stars })
 staging.opening(591, "OpenShikakeTakasaHikidashi", 592)
 room:screen(592, { view = facing(the.star_stand, { pitch = 42, margin = 0.04 }), pose = drawer.opened, back = 400,
-    spot.take(key, item.key, { sets = event.key_taken, hide = false, send = "UnDispGetItemLastKey", pad = 24 }),
+    staging.take(key, item.key, event.key_taken, "UnDispGetItemLastKey"),
 })

@@ -27,6 +27,5 @@ room:screen(510, { view = arrows.view, back = 100, glide = true, arrows })
 staging.opening(511, "OpenWallHiraki", 512)
 room:screen(512, { view = facing(the.flap, { pitch = 16, margin = 0.04 }), pose = { [flap] = { rot = { 90, 0, 0 } } },
     back = 100,
-    spot.take(block, item.brown_block,
-        { sets = event.brown_taken, hide = false, send = "UnDispGetItemTsumikiCha", pad = 20 }),
+    staging.take(block, item.brown_block, event.brown_taken, "UnDispGetItemTsumikiCha"),
 })

@@ -1,0 +1,171 @@
+#include "engine/motion/animator.h"
+#include "rooms/r101/room101_controller.h"
+#include "support/game_test.h"
+#include "tools/playtest/walkthrough/walkthrough.h"
+#include "ui/hints/hint_number.h"
+
+namespace doors::r101 {
+namespace {
+
+class LivingRoom : public GameTest {
+protected:
+    void SetUp() override {
+        options.programStore = ProgramStore();
+        Launch().Enter(101);
+    }
+
+    void PlayUpTo(int event) {
+        for (Walkthrough walk(*player); walk.NextEvent() != event;) walk.Step();
+    }
+    void Go(int screen) { Walkthrough(*player).Go({screen}); }
+    void Select(Item item) {
+        if (IsItemSelected(item)) return;
+        Walkthrough(*player).CloseBoards();
+        NodeRef cell = FindTagged(tag::kItemContent)->Children().at(*SlotOf(item));
+        const auto targets = ReachableTargets();
+        player->Tap(std::ranges::find(targets, cell, &TapTarget::node)->point);
+        player->Settle();
+    }
+    void KillAndContinue() {
+        player->Restart();
+        player->Enter(101, Player::Entry::Continue);
+    }
+    static Room101Controller& Room() { return *FindTagged(tag::kRoomController)->Get<Room101Controller>(); }
+    static bool IsNear(Vec3 a, Vec3 b) { return glm::distance(a, b) < 1e-3f; }
+};
+
+TEST_F(LivingRoom, TheSecondBoltAndTheSecondScrewAreSavedWithAllThatTheyEarn) {
+    struct Case {
+        Event second, earned;
+        Item tool;
+        int screen;
+        std::string area;
+    };
+    for (const Case& c : {Case{kRightBoltOut, kSofaMoved, kWrench, kRightBoltScreen, "UseItemButton5"},
+                          Case{kLeftScrewOut, kScrewsOut, kScrewdriver, kScrewsScreen, "UseItemButton7_2"}}) {
+        PlayUpTo(c.second);
+        Go(c.screen);
+        Select(c.tool);
+        player->Tap(c.area);
+        KillAndContinue();
+        EXPECT_TRUE(AreAllEventsSet({c.second, c.earned}));
+        EXPECT_FALSE(IsItemHeld(c.tool));
+    }
+}
+
+TEST_F(LivingRoom, TheExitOpensAgainAfterAQuitWithTheKeyUsedUp) {
+    PlayUpTo(kDoorUnlocked);
+    Go(130);
+    Select(kKey);
+    player->Tap("UseKeyButton0");
+    KillAndContinue();
+    ASSERT_TRUE(Between(kDoorUnlocked, kRoomClearedEvent));
+    ASSERT_FALSE(IsItemHeld(kKey));
+
+    Go(600);
+    player->TapAndSettle("ScreenButton130");
+    EXPECT_TRUE(Once(kRoomClearedEvent));
+}
+
+TEST_F(LivingRoom, DamagedSlotsCountAsMissingAndThePlacedBlocksGetSlotsAgain) {
+    EXPECT_EQ(ParseSlots("9310"), (BlockSlots{9, 3, 1, 0}));
+    for (const char* text : {"", "210", "21034", "2104", "2x03", "2203", "-103"}) EXPECT_FALSE(ParseSlots(text)) << text;
+
+    PlayUpTo(kBrownPlaced);
+    Store().SetString("TsumikiPos", "7777");
+    Store().Flush();
+    player->Frames(1);
+    KillAndContinue();
+    EXPECT_THAT(Room101Controller::tsumikiPos,
+                testing::UnorderedElementsAre(Colour::PINK, Colour::GREEN, Colour::NASHI, Colour::NASHI));
+    Walkthrough(*player).Solve();
+}
+
+TEST_F(LivingRoom, TheSwapUnitTakesNoTapsWhileASlotIsEmpty) {
+    PlayUpTo(kBlocksOrdered);
+    Go(400);
+    const BlockSlots withGap{Colour::PINK, Colour::NASHI, Colour::CHA, Colour::BLUE};
+    Room101Controller::tsumikiPos = withGap;
+    Go(kSwapBlocksScreen);
+    for (const char* button : {"Button1", "Button3", "Button2", "OKButton"}) player->TapAndSettle(button);
+    EXPECT_EQ(Room101Controller::tsumikiPos, withGap);
+    EXPECT_TRUE(Until(kBlocksOrdered));
+}
+
+TEST_F(LivingRoom, BlocksComeToRestInTheirSavedSlotsWhenTheScreenIsLeftInMidAir) {
+    PlayUpTo(kBlocksOrdered);
+    for (const char* second : {"", "Button4"}) {
+        Go(kSwapBlocksScreen);
+        player->TapAndSettle("Button1");
+        if (*second) player->Tap(second);
+        player->Seconds(0.25f);
+        Go(400);
+        for (int slot = 0; slot < kBlockSlotCount; ++slot)
+            EXPECT_TRUE(IsNear(RoomObject(BlockPath(Room101Controller::tsumikiPos[slot]))->Position(), SlotPos(slot)));
+        EXPECT_EQ(player->Get("TsumikiPos"), ToDigits(Room101Controller::tsumikiPos));
+    }
+}
+
+TEST_F(LivingRoom, AFourthKnockIsSwallowedSoTheMouseIsFirstPuzzledAndOnlyThenAnnoyed) {
+    PlayUpTo(kMirrorTilted);
+    Go(250);
+    for (const char* clip : {"saraWoMiruItemNashi", "saraWoMiruItemNashi2"}) {
+        const Vec2 door = player->FindTarget("OnDoorButton")->point;
+        for (int knock = 0; knock < 4; ++knock) player->Tap(door);
+        player->Seconds(4);
+        EXPECT_EQ(Room().m_CharaNezumiObj->Get<Animator>()->StateName(), clip);
+        player->Settle();
+    }
+}
+
+TEST_F(LivingRoom, ASideButtonIsSwallowedWhileThePictureTurns) {
+    PlayUpTo(kArrowsShown);
+    KillAndContinue();
+    Go(501);
+    const Vec2 right = player->FindTarget("OnRightButton")->point;
+    player->Tap("OnLeftButton");
+    player->Seconds(0.5f);
+    player->Tap(right);
+    player->Settle();
+    EXPECT_TRUE(Until(kArrowsShown));
+    EXPECT_TRUE(IsNear(Room().m_PictureObj->Forward(), Room().m_PictureObj->Parent()->WorldRotation() *
+                                                           FromEuler(kBirdFace) * Vec3(0, 0, 1)));
+}
+
+TEST_F(LivingRoom, TheSliderStaysOnTheBearWhenTheSofaMoves) {
+    PlayUpTo(kBearOpened);
+    auto offset = [] { return Room().m_SetItemSliderObj->WorldPosition() - Room().m_KumaNuigurumiObj->WorldPosition(); };
+    const Vec3 before = offset();
+    Room().UnDispSofaKoteiL();
+    Room().UnDispSofaKoteiR();
+    player->Settle();
+    ASSERT_FLOAT_EQ(Room().m_SofaObj->Position().x, kSofaSlide.to);
+    EXPECT_TRUE(IsNear(offset(), before));
+
+    // The bear's screens are others now.
+    PlayUpTo(kButtonSet);
+    EXPECT_EQ(App::nowScreenNo, kMovedBearScreen);
+}
+
+TEST_F(LivingRoom, ALockOnShowPutsItsOwnHintsFirst) {
+    for (auto [screen, hint] : std::map<int, Event>{{100, kBirdsShown},
+                                                    {kCupboardLockScreen, kCupboardOpen},
+                                                    {kFridgeLockScreen, kMirrorTilted},
+                                                    {kCaseLockScreen, kPlantSeen}}) {
+        Go(screen);
+        EXPECT_EQ(GetHintNo::SetHintNo(Const::STAGE::ROOM101), hint);
+    }
+}
+
+TEST_F(LivingRoom, TwoTapsTurnTheButtonRightRound) {
+    PlayUpTo(kButtonSet);
+    Walkthrough(*player).Zoom(kButton);
+    NodeRef button = FindTagged(tag::kGameController)->Find("ItemCameraGrp/itemObj")->Children().at(0)->Find("item_buttonObj");
+    for (float turned : {150.f, 360.f}) {
+        player->TapAndSettle("ItemButton");
+        EXPECT_TRUE(IsNear(button->Rotation() * Vec3(0, 0, 1), FromEuler({0, turned, 0}) * Vec3(0, 0, 1)));
+    }
+}
+
+}  // namespace
+}  // namespace doors::r101

@@ -140,7 +140,9 @@ void Room101Controller::RestorePoses() {
 void Room101Controller::SetInitTsumikiPos() { tsumikiPos = kEmptySlots; }
 
 void Room101Controller::LoadTsumikiPos() {
-    tsumikiPos = ParseSlots(Store().GetString(kSlotsKey.key)).value_or(kEmptySlots);
+    auto saved = ParseSlots(Store().GetString(kSlotsKey.key));
+    if (!saved && kSlotsKey.Exists()) LogDamagedValue(kSlotsKey.key);
+    tsumikiPos = saved.value_or(kEmptySlots);
 }
 
 void Room101Controller::SaveTsumikiPos() { kSlotsKey.SaveDigits(tsumikiPos); }

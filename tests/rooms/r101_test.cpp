@@ -69,7 +69,8 @@ TEST_F(LivingRoom, TheExitOpensAgainAfterAQuitWithTheKeyUsedUp) {
 
 TEST_F(LivingRoom, DamagedSlotsCountAsMissingAndThePlacedBlocksGetSlotsAgain) {
     EXPECT_EQ(ParseSlots("9310"), (BlockSlots{9, 3, 1, 0}));
-    for (const char* text : {"", "210", "21034", "2104", "2x03", "2203", "-103"}) EXPECT_FALSE(ParseSlots(text)) << text;
+    for (const char* text : {"", "210", "21034", "2104", "2x03", "2203", "-103"})
+        EXPECT_FALSE(ParseSlots(text)) << text;
 
     PlayUpTo(kBrownPlaced);
     Store().SetString("TsumikiPos", "7777");
@@ -128,13 +129,15 @@ TEST_F(LivingRoom, ASideButtonIsSwallowedWhileThePictureTurns) {
     player->Tap(right);
     player->Settle();
     EXPECT_TRUE(Until(kArrowsShown));
-    EXPECT_TRUE(IsNear(Room().m_PictureObj->Forward(), Room().m_PictureObj->Parent()->WorldRotation() *
-                                                           FromEuler(kBirdFace) * Vec3(0, 0, 1)));
+    EXPECT_TRUE(IsNear(Room().m_PictureObj->Forward(),
+                       Room().m_PictureObj->Parent()->WorldRotation() * FromEuler(kBirdFace) * Vec3(0, 0, 1)));
 }
 
 TEST_F(LivingRoom, TheSliderStaysOnTheBearWhenTheSofaMoves) {
     PlayUpTo(kBearOpened);
-    auto offset = [] { return Room().m_SetItemSliderObj->WorldPosition() - Room().m_KumaNuigurumiObj->WorldPosition(); };
+    auto offset = [] {
+        return Room().m_SetItemSliderObj->WorldPosition() - Room().m_KumaNuigurumiObj->WorldPosition();
+    };
     const Vec3 before = offset();
     Room().UnDispSofaKoteiL();
     Room().UnDispSofaKoteiR();
@@ -160,7 +163,8 @@ TEST_F(LivingRoom, ALockOnShowPutsItsOwnHintsFirst) {
 TEST_F(LivingRoom, TwoTapsTurnTheButtonRightRound) {
     PlayUpTo(kButtonSet);
     Walkthrough(*player).Zoom(kButton);
-    NodeRef button = FindTagged(tag::kGameController)->Find("ItemCameraGrp/itemObj")->Children().at(0)->Find("item_buttonObj");
+    NodeRef button =
+        FindTagged(tag::kGameController)->Find("ItemCameraGrp/itemObj")->Children().at(0)->Find("item_buttonObj");
     for (float turned : {150.f, 360.f}) {
         player->TapAndSettle("ItemButton");
         EXPECT_TRUE(IsNear(button->Rotation() * Vec3(0, 0, 1), FromEuler({0, turned, 0}) * Vec3(0, 0, 1)));

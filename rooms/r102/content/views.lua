@@ -49,6 +49,6 @@ room:tile { pose = the.robot.serving,
     view = camera { at = the.robot:point { -0.25, 0.75, -2.3 }, look = the.robot:point { -0.04, 0.53, -0.3 },
         fov = 36 } }
 -- The brick wall packs badly, so this is smaller than the usual picture.
-local farewell = camera { at = the.robot:point { -0.3, 0.8, -3 }, look = the.robot:point { -0.04, 0.6, -0.3 },
+local farewell = camera { at = the.robot:point { -0.3, 0.8, -3 }, look = the.robot:point { -0.04, 0.54, -0.3 },
     fov = 90 }
 room:ending { picture = picture.scene(room.root, farewell, { size = { 830, 830 }, pose = the.robot.serving }) }

@@ -8,7 +8,7 @@ local clips = {}
 -- Places on the counter. The robot's code makes its effects over the mill's place, the middle and the serving place.
 local MILL, MIDDLE, SERVED = vec(0.433, 0, -0.676), vec(0, 0, -0.365), vec(-0.242, 0, -0.797)
 local CAN, LID, DRIPPER, KETTLE = vec(0.58, 0, -0.42), vec(0.2, 0.015, -0.84), vec(-0.29, 0, -0.38), vec(-0.52, 0, -0.6)
-local UNDER_COUNTER, SLOT, OFFERED = vec(0.36, -0.3, -0.1), vec(0, 0.13, -0.17), vec(0.1, 0.3, -0.7)
+local UNDER_COUNTER, SLOT, OFFERED = vec(0.36, -0.3, -0.1), vec(0, 0.13, -0.17), vec(0.12, 0.41, -0.7)
 local LEFT_REST, RIGHT_REST, LEVEL = vec(-0.14, 0.045, -0.4), vec(0.2, 0.045, -0.38), vec(0, 0, 0)
 
 clips.OFFERED, clips.SERVED, clips.TIPPING_AT = OFFERED, SERVED, DRIPPER + vec(0, 0.25, 0)

@@ -1,7 +1,5 @@
 #include "rooms/r104/controller.h"
 
-#include <spdlog/spdlog.h>
-
 #include "rooms/r104/names.h"
 
 namespace doors {
@@ -153,7 +151,7 @@ void Room104Controller::InitKunai() {
 }
 
 void Room104Controller::DeleteRoomData() {
-    spdlog::info("*** DeleteRoomData ***");
+    LogInfo("*** DeleteRoomData ***");
     kKobanCountKey.Delete();
     Find(kKunaiChipPath)->Send("DeleteShikakeKunaiChipPos");
     Find(kKobanPath)->Send("DeleteSenryobakoKobanCount");

@@ -68,6 +68,7 @@ private:
     void Load() {
         Piles piles = kSenryobakoKobanKey.LoadAllDigits(kEmpty);
         m_SenryobakoKobanCount = std::reduce(piles.begin(), piles.end()) <= kCoinTotal ? piles : kEmpty;
+        LogIfDamaged(kSenryobakoKobanKey, m_SenryobakoKobanCount);
     }
 
     void Put(int pile) {

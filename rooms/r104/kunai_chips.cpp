@@ -64,6 +64,7 @@ private:
             return chip == CONST_NASHI || (chip < std::ssize(kAnswer) && std::ranges::count(slots, chip) == 1);
         });
         m_ShikakeKunaiChipPos = sound ? slots : kEmpty;
+        LogIfDamaged(kKunaiChipPosKey, m_ShikakeKunaiChipPos);
     }
 
     // A chip that was put down but is in no slot went missing with a damaged key.

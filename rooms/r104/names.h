@@ -93,6 +93,11 @@ constexpr RoomKey kKobanCountKey{"R104KobanCount", "SaveR104KobanCount"};
 constexpr RoomKey kSenryobakoKobanKey{"R104SenryobakoKoban", "SaveR104SenryobakoKoban"};
 constexpr RoomKey kKunaiChipPosKey{"R104KunaiChipPos", "SaveR104KunaiChipPos"};
 
+// For after a load: whatever the key holds other than what was loaded is damage.
+inline void LogIfDamaged(const RoomKey& key, const std::vector<int>& loaded) {
+    if (key.Exists() && Store().GetString(key.key) != ToDigits(loaded)) LogDamagedValue(key.key);
+}
+
 // Below the room controller.
 constexpr std::string_view kDarumaPath = "ShikakeDaruma", kKunaiChipPath = "ShikakeKunaiChip",
                            kShurikenPath = "ShikakeShuriken", kMomijiPath = "Momiji",

@@ -78,7 +78,7 @@ end
 -- A picture, 400 by 240: the mountain behind autumn hills.
 function art.landscape()
     local r, tints = random(4), { "#d9663f", "#e8a23f", "#6f9f55", "#c8493f", "#86ad5c" }
-    return svg { size = { 400, 240 }, density = 3,
+    return svg { size = { 400, 240 }, density = 2.5,
         svg.linearGradient { id = "sky", x2 = 0, y2 = 1, svg.stop { offset = 0, stop_color = "#7db8e8" },
             svg.stop { offset = 0.7, stop_color = "#fdebd0" } },
         svg.rect { width = 400, height = 240, fill = "url(#sky)" },
@@ -95,7 +95,7 @@ end
 
 -- A picture for one of a pair of fusuma, which share a pine under golden clouds. `half` is 1 or 2.
 function art.screen_painting(half)
-    return svg { size = { 180, 370 }, density = 3, svg.g { transform = ("translate(%d)"):format((1 - half) * 180),
+    return svg { size = { 180, 370 }, density = 2.5, svg.g { transform = ("translate(%d)"):format((1 - half) * 180),
         svg.rect { width = 360, height = 370, fill = "#f5ead0" },
         svg.circle { cx = 270, cy = 92, r = 40, fill = "#d9503a" },
         art.cloud(-20, 30, 130, "#ebc766"), art.cloud(215, 112, 110, "#ebc766"), art.cloud(190, 250, 150, "#ebc766"),

@@ -46,8 +46,7 @@ garden.tree = maker({ color = palette.pine }, function(o)
                 times(4, function(j)
                     local offset = j == 4 and vec(0, 0.1, 0) or vec(size * 0.26, 0, 0):turned { 0, j * 120 + i * 30, 0 }
                     return shape.ellipsoid { size = { size * 0.62, size * 0.3, size * 0.62 },
-                        at = vec(x, y, z) + offset,
-                        color = color(o.color):lighter(j * 0.035) }
+                        at = vec(x, y, z) + offset, color = color(o.color):lighter(j * 0.035) }
                 end) }
         end) } }
 end)
@@ -57,8 +56,7 @@ garden.mound = maker({ size = 0.6, color = "#5c944c" }, function(o)
     return { times(3, function(i)
         local size = o.size * (1.15 - i * 0.2)
         return shape.ellipsoid { size = { size, size * 0.8, size }, color = color(o.color):lighter(i * 0.04),
-            detail = 0.6,
-            at = { ({ 0, 0.4, -0.38 })[i] * o.size, size * 0.22, -0.1 * i * o.size } }
+            detail = 0.6, at = { ({ 0, 0.4, -0.38 })[i] * o.size, size * 0.22, -0.1 * i * o.size } }
     end) }
 end)
 

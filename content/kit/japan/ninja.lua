@@ -37,8 +37,7 @@ ninja.koban = maker({}, function()
                 material = stamp, detail = 0.5 },
             times(5, function(i)
                 return shape.box { size = { 0.016, 0.0016, 0.0076 }, at = { side * 0.022, (i - 3) * 0.013, 0 },
-                    bevel = 0,
-                    material = stamp }
+                    bevel = 0, material = stamp }
             end),
         } end) }
 end)

@@ -30,9 +30,9 @@ answer.heights = { page(410, { text = say.count_them, mark.legend(times(#riddles
     return { riddles.dango_colors[i], riddles.heights[i] }
 end), { at = { 0, -130 }, size = 64 }) }) }
 
-answer.letters = { class = "R104Answer12" }
+answer.letters = { class = "R104Answer12", solution = false }
 for i, target in ipairs(the.targets) do
-    answer.letters[i] = page(630, { text = say.note_order, mark.ring(target),
+    answer.letters[i] = page(630, { text = i == #the.targets and say.the_answer or say.note_order, mark.ring(target),
         mark.row(times(i, function(n) return riddles.letters:sub(n, n) end)) })
 end
 

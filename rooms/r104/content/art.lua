@@ -39,16 +39,15 @@ art.flowers = {
 
 art.kunai = sign(svg.path { d = "M50 2L66 42L54 56H46L34 42z", fill = "#4a5260" }, pen("M50 58V78", RED, 9),
     svg.circle { cx = 50, cy = 89, r = 8, fill = "none", stroke = "#4a5260", stroke_width = 4 })
-art.crossed_kunai = sign(table.concat(times(2, function(i)
-    return svg.g { transform = ("rotate(%d 50 50)"):format(i * 100 - 150), put(art.kunai, 50, 50, 100) }
+art.kunai_pair = sign(table.concat(times(2, function(i)
+    return svg.g { transform = ("rotate(%d 50 50)"):format(i * 180 - 90), put(art.kunai, 36, 50, 100) }
 end)))
 art.target = sign(table.concat(times(4, function(i)
     return svg.circle { cx = 50, cy = 50, r = 59 - i * 12, fill = i % 2 == 1 and RED or "#fff" }
 end)))
 art.dango = sign(pen("M8 92L80 20", "#a9703e", 5), table.concat(times(3, function(i)
     return svg.circle { cx = 16 + i * 20, cy = 84 - i * 20, r = 17, fill = riddles.dango_colors[4 - i],
-        stroke = "#6b4a30",
-        stroke_width = 2 }
+        stroke = "#6b4a30", stroke_width = 2 }
 end)))
 art.crest = sign(svg.path { d = "M50 2L98 50L50 98L2 50z", fill = japan.palette.indigo }, round_about(4,
     svg.path { d = "M50 12L65 27L50 42L35 27z", fill = "#f2c94c" }))
@@ -68,8 +67,7 @@ function art.die(pips)
         stroke_width = 4 },
         (dots[pips]:gsub(".", function(cell)
             return svg.circle { cx = 26 + (cell - 1) % 3 * 24, cy = 26 + (cell - 1) // 3 * 24,
-                r = pips == 1 and 16 or 9,
-                fill = pips == 1 and RED or INK }
+                r = pips == 1 and 16 or 9, fill = pips == 1 and RED or INK }
         end)))
 end
 
@@ -92,7 +90,7 @@ local function grid(x, cells)
             stroke_width = 1.5, fill = filled[i] and riddles.daruma.Red.color or "#fff" }
     end))
 end
-art.red_charm = svg { size = { 240, 168 }, density = 3,
+art.red_charm = svg { size = { 240, 168 }, density = 2,
     svg.rect { width = 240, height = 168, rx = 4, fill = japan.palette.paper, stroke = RED, stroke_width = 6 },
     put(art.daruma(riddles.daruma.Red.color), 120, 40, 60), grid(28, riddles.daruma.Red.halves[1]),
     pen("M110 116h20M120 106v20", INK, 5), grid(160, riddles.daruma.Red.halves[2]) }
@@ -102,8 +100,7 @@ art.subjects = {
         svg.path { d = "M8 66Q26 34 62 44Q74 58 60 68Q34 74 8 66z", fill = "#fff", stroke = INK, stroke_width = 3 },
         svg.path { d = "M4 70Q12 54 24 50L28 70z", fill = INK }, pen("M62 48Q76 40 66 26Q62 14 72 12", INK, 7),
         svg.circle { cx = 72, cy = 11, r = 7, fill = RED }, pen("M78 14L95 20", "#d9a02c", 4)),
-    moon = symbol.picture "moon",
-    pine = art.flowers[4],
+    moon = symbol.picture "moon", pine = art.flowers[4],
     carp = sign(svg.path { d = "M50 4C78 22 74 56 56 72L72 96L50 87L28 96L44 72C26 56 22 22 50 4z", fill = "#f07a2e",
             stroke = "#a8461a", stroke_width = 2 },
         pen("M32 36L18 50M68 36L82 50", "#f07a2e", 9), pen("M40 44q5 6 10 0q5 6 10 0M45 56q5 6 10 0", "#fff", 3),
@@ -115,7 +112,7 @@ art.SCROLL = { 200, 420 }
 art.subject_places = times(#riddles.subjects, function(i)
     return { riddles.subjects[i].side == "L" and 42 or 158, ({ 290, 62, 150, 356 })[i] }
 end)
-art.scroll = svg { size = art.SCROLL, density = 3, svg.rect { width = 200, height = 420, fill = "#efe2c0" },
+art.scroll = svg { size = art.SCROLL, density = 2, svg.rect { width = 200, height = 420, fill = "#efe2c0" },
     svg.path { d = "M0 200Q50 196 84 104H116Q130 170 200 196V340H0z", fill = "#c3bda0" },
     svg.rect { y = 322, width = 200, height = 98, fill = "#a5cde0" },
     svg.path { d = "M86 100Q100 92 114 100L120 330H80z", fill = "#6fa8d6" },
@@ -141,7 +138,7 @@ art.fan_key = svg { size = { 160, 220 }, density = 3, table.concat(times(#riddle
         .. put(art.subjects[subject[1]], 126, y, 52)
 end)) }
 
-art.memo = svg { size = { 300, 190 }, density = 3, put(fan_sign, 112, 46, 68), put(art.scroll_sign, 188, 46, 68),
+art.memo = svg { size = { 300, 190 }, density = 2, put(fan_sign, 112, 46, 68), put(art.scroll_sign, 188, 46, 68),
     pen("M10 162H288m-12-8l12 8l-12 8", RED, 3), table.concat(times(#riddles.memo, function(i)
         return put(art.form(riddles.subjects[riddles.memo[i]]), i * 42 - 18, 124, 38)
     end)) }

@@ -14,7 +14,7 @@ function the.chip(flower)
         detail = 1.5 },
         shape.extrude { outline = outline.circle(0.06), depth = 0.02, bevel = 0, color = palette.paper, detail = 1.5 },
         shape.decal { picture = art.flowers[flower], size = 0.076, at = { 0, 0.016, -0.01 } },
-        shape.decal { picture = art.crossed_kunai, size = 0.046, at = { 0, -0.037, -0.01 } } }
+        shape.decal { picture = art.kunai_pair, size = 0.052, at = { 0, -0.037, -0.01 } } }
 end
 for i = 1, 3 do room:item(item["chip" .. i], { model = the.chip(i), yaw = 10, pitch = 10 }) end
 
@@ -77,8 +77,7 @@ local CORD = "#7a4fb0"
 local function coil(at, radius)
     return group { at = at, color = CORD, times(3, function(i)
         return shape.torus { radius = radius, thickness = radius * 0.2, rot = { 90, i * 14 - 28, 0 },
-            scale = { 0.75, 1, 1 },
-            at = { (i - 2) * radius * 0.16, 0, (i - 2) * radius * 0.18 } }
+            scale = { 0.75, 1, 1 }, at = { (i - 2) * radius * 0.16, 0, (i - 2) * radius * 0.18 } }
     end), shape.tube { radius = { radius * 0.1, radius * 0.1, radius * 0.26 }, path = { { 0, radius, -radius * 0.2 },
         { radius * 0.9, radius * 0.5, -radius * 0.3 }, { radius * 1.2, -radius * 0.9, -radius * 0.3 } } } }
 end

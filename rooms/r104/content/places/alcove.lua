@@ -52,8 +52,7 @@ room:screen(330, { view = staging.view(the.alcove, { 0, 0.55, -0.1 }, { 1.28, 1.
 room:screen(340, { view = facing(the.scroll.painting, { margin = 0.02, fov = 50, safe = staging.PHOTO }), back = 200,
     sees = event.scroll_seen })
 room:screen(350, { view = staging.view(the.press_flap.face, { 0, -0.03, 0 }, { 0.5, 0.4, 0 }, { pitch = 14 }),
-    back = 330,
-    once = { [event.presses_solved] = 352 },
+    back = 330, once = { [event.presses_solved] = 352 },
     lock.left_right { class = "R104ShikakeButtonOshi", parts = the.press_keys, answer = riddles.presses,
         dots = { 0, 340 }, ok = { 0, -220 },
         needs = { event.memo_unfolded, event.fan_taken, event.scroll_seen }, sets = event.presses_solved,

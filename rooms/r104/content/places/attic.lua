@@ -36,7 +36,7 @@ the.attic = the.house:add(group { at = { 0, the.HEIGHT + 0.06, 0 }, shadow = fal
 -- The kunai comes down at a slant, and the key hangs from its ring.
 local KUNAI = the.KUNAI_AT
 the.house:add(group { at = { KUNAI.x, KUNAI.y - 0.1, 2.23 }, shadow = false,
-    shape.extrude { outline = outline.circle(0.27), depth = 0.08, bevel = 0.03, color = palette.straw },
+    shape.extrude { outline = outline.circle(0.27), depth = 0.08, bevel = 0.03, color = palette.indigo },
     shape.decal { picture = art.target, size = 0.44, at = { 0, 0, -0.04 } } })
 local kunai = node { name = "AnimeKunai", shadow = false, japan.kunai { rot = { 130, 0, 0 }, scale = 1.3 },
     node { name = "r104_get_item_lastkey", at = { 0, 0.1, -0.15 }, glow = 0.3,
@@ -105,8 +105,7 @@ function piles.play()
         tap "GrpButtonObj/OKButton" }
 end
 room:screen(555, { view = staging.view(the.coin_place, { 0, 0.2, 0.04 }, { 0.66, 0.2, 0.5 }, { pitch = 55, fov = 56 }),
-    back = 520, glide = 0.4,
-    pose = the.coin_lid_open, once = { [event.piles_solved] = 558 }, piles })
+    back = 520, glide = 0.4, pose = the.coin_lid_open, once = { [event.piles_solved] = 558 }, piles })
 room:screen(558, { view = 555, back = 520 })
 
 room:screen(556, { view = staging.eye(the.attic, { -0.35, 1.1, -0.4 }, { 0.4, 1.05, 2.1 }, 54), cinema = true,

@@ -9,7 +9,7 @@ local palette = japan.palette
 local UNIT, SIZE = 0.35, { 0.11, 0.17 }
 
 local function card_picture(ground, ...)
-    return svg { size = { 100, 160 }, density = 3, svg.rect { width = 100, height = 160, rx = 6, fill = ground }, ... }
+    return svg { size = { 100, 160 }, density = 2, svg.rect { width = 100, height = 160, rx = 6, fill = ground }, ... }
 end
 local function face(i)
     return card_picture(palette.paper, svg.path { d = "M0 6Q0 0 6 0H94Q100 0 100 6V22Q50 40 0 26z", fill = "#d8403a" },

@@ -24,7 +24,6 @@ room:screen(660, { view = staging.view(the.chest, { 0, 0.6, -0.1 }, { 0.7, 1.3, 
     times(#the.drawers, function(i) return spot.go(the.drawers[i].node, 660 + i) end) })
 for i, drawer in ipairs(the.drawers) do
     room:screen(660 + i, { view = facing(drawer.node, { pitch = 60, fov = 48 }), pose = drawer.opened, back = 660,
-        glide = 0.4,
-        on_arrive = drawer.open, on_back = drawer.close,
+        glide = 0.4, on_arrive = drawer.open, on_back = drawer.close,
         i == 2 and staging.take(the.chip3, item.chip3, event.chip3_taken, "KunaiChip3") })
 end

@@ -25,7 +25,7 @@ local rig = staging.rig { name = "ShikakeKunaiChip", on = the.chip_case, at = { 
 local face = group { shape.box { size = { 0.41, 0.41, 0.024 }, at = { 0, 0, 0.018 }, color = palette.indigo },
     group { at = { 0, 0, 0.006 }, staging.fittings(0.41, 0.41) },
     shape.extrude { outline = outline.circle(0.04), depth = 0.006, at = { 0, 0, 0.005 }, color = palette.paper },
-    shape.decal { picture = art.crossed_kunai, size = 0.07, at = { 0, 0, 0.002 } } }
+    shape.decal { picture = art.kunai_pair, size = 0.07, at = { 0, 0, 0.002 } } }
 the.chip_slots = times(#riddles.corners, function(i)
     return face:add(group { at = { riddles.corners[i][1] * HALF * UNIT, riddles.corners[i][2] * HALF * UNIT, 0 },
         shape.torus { radius = 0.072, thickness = 0.012, rot = { 90, 0, 0 }, at = { 0, 0, 0.004 },

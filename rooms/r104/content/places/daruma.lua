@@ -8,8 +8,7 @@ local options = require "kit.options"
 local times, palette, south = options.times, japan.palette, the.house.south
 
 the.sideboard = staging.cupboard(south,
-    { at = { -0.76, 0, -0.29 }, size = { 1.42, 0.66, 0.52 }, plinth = 0.24, cubbies = 3,
-    color = "#8a5230" })
+    { at = { -0.76, 0, -0.29 }, size = { 1.42, 0.66, 0.52 }, plinth = 0.24, cubbies = 3, color = "#8a5230" })
 south:add(japan.plaque { at = { -0.76, 1.55, -0.03 }, text = "七転八起", size = { 1.15, 0.38 } })
 
 local rig = staging.rig { name = "ShikakeDaruma", on = the.sideboard.top }
@@ -48,8 +47,7 @@ local function doll(i, name, o)
         shape.decal { picture = art.daruma(tint), size = 0.17, at = { 0, 0.004, -0.003 } })
     room.controller["m_Hiraki" .. o.letter .. "Obj"] = flap
     return { name = name, angle = o.angle, letter = o.letter, body = body, buttons = buttons, plain = plain,
-        hatch = hatch, flap = flap,
-        cubby = the.sideboard.cubby[i], rig = rig }
+        hatch = hatch, flap = flap, cubby = the.sideboard.cubby[i], rig = rig }
 end
 
 the.blue = doll(1, "Blue", { letter = "N", angle = 70 })
@@ -70,8 +68,7 @@ the.t_socket = the.green.body:add(group { at = { 0, 0.056, -0.2 },
 the.t_placed = the.t_socket:add(room:copy(item.t_piece, { name = "TPiece", at = { 0, 0, -0.006 }, active = false }))
 
 room:bind { m_GetItemKunaiChip1Obj = the.blue.prize, m_GetItemHyotanObj = the.red.prize,
-    m_GetItemUchiwaObj = the.green.prize,
-    m_SetItemTObj = the.t_placed }
+    m_GetItemUchiwaObj = the.green.prize, m_SetItemTObj = the.t_placed }
 
 -- Each daruma has five screens: shut, opening, its lock, the cubby opening, and the cubby.
 local DOLLS = {
@@ -101,8 +98,7 @@ for _, o in ipairs(DOLLS) do
         { pitch = 84 - doll.angle }), back = 720, glide = 0.3,
         pose = doll.hatch.opened, once = { [o.solved] = o.cubby },
         lock.lights { class = "R104ShikakeDarumaButtonOshi", parts = doll.buttons, answer = code.lit,
-            ok = { 200, -300 },
-            style = { on = code.color, off = "#ffffff" }, sets = o.solved, next = o.lock + 1,
+            ok = { 200, -300 }, style = { on = code.color, off = "#ffffff" }, sets = o.solved, next = o.lock + 1,
             fields = { m_ButtonPass = times(9, function(i) return room:path(doll.buttons[i], doll.rig) end),
                 m_DispButtonSendMessage = "DispDarumaButtonGrp" .. doll.name,
                 m_UnDispButtonSendMessage = "UnDispDarumaButtonGrp" .. doll.name } } })

@@ -58,8 +58,7 @@ local function ninja(o)
     local figure = mouse(o)
     figure.neck:add(mouse.clothes.scarf(palette.vermilion))
     figure.body:add(shape.lathe { smooth = true, color = palette.indigo, detail = 1.5, scale = { 1.04, 1, 1.18 },
-        at = { 0, 0, -0.01 },
-            profile = { { 0.14, 0.02 }, { 0.197, 0.14 }, { 0.178, 0.3 }, { 0.115, 0.43 } } },
+        at = { 0, 0, -0.01 }, profile = { { 0.14, 0.02 }, { 0.197, 0.14 }, { 0.178, 0.3 }, { 0.115, 0.43 } } },
         shape.torus { radius = 0.2, thickness = 0.045, at = { 0, 0.17, -0.01 }, scale = { 1, 1, 1.15 },
             color = "#e9e2d0" },
         japan.katana { at = { 0, 0.36, 0.23 }, rot = -50, scale = 0.85 })

@@ -32,8 +32,7 @@ local paw = svg { size = { 40, 40 }, svg.g { fill = blue.color, svg.ellipse { cx
 the.stones = the.garden:add(group { at = { 0, 0, 2.85 } })
 the.stone = times(9, function(cell)
     return the.stones:add(shape.cylinder { radius = 0.195, height = 0.1, bevel = 0.03,
-        at = stone_at(cell) - vec(0, 0.05, 0),
-        color = color("#b9b9b4"):darker(cell * 5 % 3 * 0.05) })
+        at = stone_at(cell) - vec(0, 0.05, 0), color = color("#b9b9b4"):darker(cell * 5 % 3 * 0.05) })
 end)
 for i, cell in ipairs(blue.walk) do
     local way = stone_at(blue.walk[math.min(i + 1, #blue.walk)]) - stone_at(blue.walk[math.min(i, #blue.walk - 1)])

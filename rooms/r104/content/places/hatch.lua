@@ -12,17 +12,16 @@ local rig = the.hatch_rig
 the.folded_ladder = room:copy(item.ladder,
     { name = "Hashigo", at = { 0, 0.075, -0.4 }, rot = { 90, 0, 0 }, shadow = false })
 the.hatch = rig:add(node { name = "TenjoHiraki", shadow = false, rig.metres { the.folded_ladder,
-    shape.box { size = { 0.79, 0.03, 0.79 }, at = { 0, 0, -0.4 }, color = palette.pale_wood, glow = 0.25,
-        shadow = false },
+    shape.box { size = { 0.79, 0.03, 0.79 }, at = { 0, 0, -0.4 }, color = palette.pale_wood, glow = 0.25 },
     group { at = { 0, -0.016, -0.4 }, rot = { -90, 0, 0 }, staging.fittings(0.79, 0.79) },
     shape.torus { radius = 0.045, thickness = 0.016, at = { 0, -0.055, -0.72 }, rot = { 90, 0, 0 },
         material = palette.gold, glow = 0.3 } } })
 the.hatch_open = { [the.hatch] = { rot = { 90, 0, 0 } } }
 -- The code throws the hook at a slant, which its model undoes, so that the cord trails toward the thrower.
+local cord = shape.tube { radius = 0.008, color = the.cord_color,
+    path = { { 0, -0.11, 0 }, { 0.03, -0.5, -0.08 }, { 0.25, -1.2, -0.5 }, { 0.5, -1.9, -1.2 } } }
 local hook = rig:add(node { name = "AnimeHook", active = false,
-    group { rot = { 0, 0, 38.9 }, group { rot = { 0, 119.03, 0 }, rig.metres { the.hook(),
-    shape.tube { radius = 0.008, color = the.cord_color,
-        path = { { 0, -0.11, 0 }, { 0.03, -0.5, -0.08 }, { 0.25, -1.2, -0.5 }, { 0.5, -1.9, -1.2 } } } } } } })
+    group { rot = { 0, 0, 38.9 }, group { rot = { 0, 119.03, 0 }, rig.metres { the.hook(), cord } } } })
 rig:add(C.AudioSource {}, C.R104ShikakeTenjoHiraki { m_TenjoHirakiObj = the.hatch, m_AnimeItemHookObj = hook,
     m_HookKakeruSound = sound { sound.clank {}, sound.clink { at = 0.08, gain = 0.4 } },
     m_OpenTenjoHirakiSound = sound { sound.creak { length = 0.8, pitch = 420 }, sound.thud { at = 0.9 } } })

@@ -18,8 +18,7 @@ the.shelf_face = group { at = { 0, 0.205, -0.008 } }
 the.shelf_door = rig:add(node { name = "HirakiR", at = { 3, 0, 0 }, rig.metres { sliding_door(), the.shelf_face } })
 the.shelf_open = { [the.shelf_door] = { at = { 1, 0, 0 } } }
 the.coins2 = the.shelf.cubby[2]:add(room:copy(item.coins2,
-    { name = "Coins2", at = { 0.02, 0.07, -0.06 }, rot = { 35, 0, 0 },
-    scale = 1.3 }))
+    { name = "Coins2", at = { 0.02, 0.07, -0.06 }, rot = { 35, 0, 0 }, scale = 1.3 }))
 
 the.dial_box = the.shelf.top:add(group { at = { -0.36, 0, -0.02 },
     staging.box({ 0.54, 0.18, 0.28 }, palette.lacquer.color, "#e9dcb8") })
@@ -55,8 +54,7 @@ room:screen(232, { view = staging.view(the.dial_box, { 0, 0.2, 0 }, { 0.58, 0.4,
     pose = the.dial_lid.opened, staging.take(the.t_piece, item.t_piece, event.t_piece_taken, "T") })
 
 local letters = lock.letters { on = the.shelf_face, at = { 0, 0, 0 }, width = 0.54, answer = riddles.letters,
-    style = "lacquer",
-    motif = art.target, needs = event.shuriken_thrown, sets = event.letters_solved, next = 241 }
+    style = "lacquer", motif = art.target, needs = event.shuriken_thrown, sets = event.letters_solved, next = 241 }
 room:screen(240, { view = staging.lock_view(letters), back = 220, once = { [event.letters_solved] = 242 }, letters })
 staging.opening(241, 242, "OpenLowTanaHirakiR")
 room:screen(242, { view = staging.inside(the.shelf.cubby[2], 0.7), back = 220, pose = the.shelf_open,

@@ -73,5 +73,4 @@ for i = 1, 4 do
         leads = POURS[i + 1] })
 end
 room:screen(400, { view = staging.view(the.tea_place, { 0, 0.06, 0 }, { 0.6, 0, 0.45 },
-    { pitch = 76, fov = 40, margin = 0 }), back = 440,
-    glide = 0.5, pose = the.tea_poured })
+    { pitch = 76, fov = 40, margin = 0 }), back = 440, glide = 0.5, pose = the.tea_poured })

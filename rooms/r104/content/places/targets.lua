@@ -50,7 +50,7 @@ local thrown = node { name = "ThrowShuriken", C.R104ThrowShuriken { m_ShurikenOb
 the.throws:add(C.AudioSource { clip = sound { sound.knock { pitch = 260 }, sound.clank { pitch = 1500, gain = 0.3 } } },
     C.R104ShikakeShuriken { m_ThrowShurikenPrefab = thrown, m_HitPos = HITS })
 
-local targets_view = staging.eye(the.board, { 0.12, 0.1, -3.75 }, { 0.03, -0.1, 0 }, 47)
+local targets_view = staging.eye(the.board, { 0.2, 0.28, -3.75 }, { 0.03, -0.1, 0 }, 47)
 room:screen(625, { view = targets_view, back = 610,
     spot.use(the.board, item.shuriken, { sets = event.shuriken_thrown, next = 626, cinema = true }) })
 room:screen(626, { view = 625, cinema = true, on_arrive = "ThrowShuriken", leads = 630 })

@@ -7,12 +7,12 @@ local japan = require "kit.japan"
 local options = require "kit.options"
 local times, palette, south = options.times, japan.palette, the.house.south
 
+local hills = svg { size = { 140, 120 },
+    svg.rect { width = 140, height = 120, fill = "#a9d3f0" }, japan.art.cloud(70, 34, 36, "#fff"),
+    svg.path { d = "M0 70Q40 52 80 68T140 62V120H0z", fill = "#a6c48c" },
+    svg.path { d = "M0 84Q60 70 140 86V120H0z", fill = "#7fa86a" } }
 the.window = south:add(group { at = { the.WINDOW.x, the.WINDOW.y, 0 },
-    shape.plane { size = { 4.2, 3.6 }, at = { 0.3, 0, 1.8 }, glow = 0.9, shadow = false,
-        picture = svg { size = { 140, 120 },
-        svg.rect { width = 140, height = 120, fill = "#a9d3f0" }, japan.art.cloud(70, 34, 36, "#fff"),
-        svg.path { d = "M0 70Q40 52 80 68T140 62V120H0z", fill = "#a6c48c" },
-        svg.path { d = "M0 84Q60 70 140 86V120H0z", fill = "#7fa86a" } } } })
+    shape.plane { size = { 4.2, 3.6 }, at = { 0.3, 0, 1.8 }, glow = 0.9, shadow = false, picture = hills } })
 
 -- The code's x runs from right to left here.
 local rig = staging.rig { name = "MadoShoji", on = the.window, at = { 0, 0, 0.06 }, anchor = { -5.563, 0, 0 },
@@ -35,21 +35,18 @@ the.padlock = the.window:add(node { name = "Jyomae", at = { 0, 0.4, 0.01 },
 
 -- The red leaf lands on this, 0.755 m up.
 the.leaf_cupboard = staging.cupboard(south,
-    { at = { the.WINDOW.x, 0, -0.25 }, size = { 0.72, 0.748, 0.44 }, plinth = 0.26,
-    color = "#c08a50" })
+    { at = { the.WINDOW.x, 0, -0.25 }, size = { 0.72, 0.748, 0.44 }, plinth = 0.26, color = "#c08a50" })
 the.digits_flap = the.leaf_cupboard.close(1, "SujiHatch", 90)
 the.coins3 = the.leaf_cupboard.cubby[1]:add(room:copy(item.coins3,
     { name = "Coins3", at = { 0.25, 0.06, -0.13 }, rot = { 35, 0, 0 }, scale = 1.1 }))
-the.red_charm = the.leaf_cupboard.cubby[1]:add(shape.plane { size = { 0.43, 0.3 }, at = { -0.07, 0.155, -0.02 },
-    rot = { 12, 0, 0 },
-    picture = art.red_charm, glow = 0.4 })
+the.leaf_cupboard.cubby[1]:add(shape.plane { size = { 0.43, 0.3 }, at = { -0.07, 0.155, -0.02 },
+    rot = { 12, 0, 0 }, picture = art.red_charm, glow = 0.4 })
 
 -- The code turns the leaves about the world's axes, so this rig stands square to the world.
 local UNIT = 1 / 3
 local RED_FALLEN = { at = { -6.051, 2.265, -5.849 }, rot = { 90, 180, 0 } }
 local momiji = staging.rig { name = "Momiji", on = south, at = { the.WINDOW.x + 0.1, 0.755, -0.27 },
-    anchor = RED_FALLEN.at, unit = UNIT,
-    turn = 180 }
+    anchor = RED_FALLEN.at, unit = UNIT, turn = 180 }
 
 -- The digits are on the back, which is up once the yellow leaf has fallen or the red one is turned.
 local function leaf(name, digits)
@@ -91,12 +88,12 @@ momiji:add(C.AudioSource { clip = sound { sound.whoosh { length = 1.6, pitch = {
         m_EdaLObj = branch("EdaL", 1, 4.2), m_EdaRObj = branch("EdaR", -1, 4.5) })
 
 room:bind { m_MadoShojiLObj = the.window_shoji[1], m_MadoShojiRObj = the.window_shoji[2],
-    m_MadoShojiJyomaeObj = the.padlock,
-    m_ShikakeSujiHatchObj = the.digits_flap, m_GetItemKoban3Obj = the.coins3 }
+    m_MadoShojiJyomaeObj = the.padlock, m_ShikakeSujiHatchObj = the.digits_flap, m_GetItemKoban3Obj = the.coins3 }
 
-local function to_digits() return spot.go(region { on = the.leaf_cupboard, at = { 0, 0.48, -0.23 },
-    size = { 0.7, 0.44, 0.02 } }, 690,
-    { once = { [event.digits_solved] = 692 } }) end
+local function to_digits()
+    local front = region { on = the.leaf_cupboard, at = { 0, 0.48, -0.23 }, size = { 0.7, 0.44, 0.02 } }
+    return spot.go(front, 690, { once = { [event.digits_solved] = 692 } })
+end
 local window_view = staging.eye(south, { 0.62, 1.6, -2.95 }, { 0.68, 0.42, -0.1 }, 58)
 room:screen(700, { view = window_view, back = 300, spot.go(the.padlock, 701, { pad = 40 }), to_digits() })
 room:screen(701, { view = facing(the.padlock, { margin = 0.55, yaw = 18, pitch = 8 }), back = 700,
@@ -112,16 +109,14 @@ room:screen(710, { view = window_view, back = 300, pose = { the.leaves_fallen, t
 })
 
 room:screen(730, { view = staging.view(the.leaf_cupboard.top, { 0.1, 0, 0.02 }, { 0.4, 0, 0.36 }, { pitch = 68 }),
-    back = 710,
-    pose = the.leaves_fallen, spot.go(the.red_leaf, 731, { sets = event.red_leaf_turned }) })
+    back = 710, pose = the.leaves_fallen, spot.go(the.red_leaf, 731, { sets = event.red_leaf_turned }) })
 room:screen(731, { view = 730, no_hint = true, on_arrive = "UraGaesuMomijiAka", leads = 732 })
 room:screen(732, { view = 730, back = 710, pose = { the.leaves_fallen, the.red_leaf_turned } })
 room:screen(740, { view = facing(the.yellow_leaf, { world = true, yaw = 180, pitch = 70, margin = 0.2 }), back = 710,
     pose = the.leaves_fallen, sees = event.yellow_leaf_seen })
 
 local digits = lock.digits { on = the.digits_flap.face, at = { 0, -0.075, 0 }, width = 0.6, answer = riddles.digits,
-    motif = false,
-    needs = event.red_leaf_turned, sets = event.digits_solved, next = 691 }
+    motif = false, needs = event.red_leaf_turned, sets = event.digits_solved, next = 691 }
 the.lobe_signs = times(#riddles.lobes,
     function(i) return art.leaf(riddles.leaves[riddles.lobes[i][1]].color, riddles.lobes[i][2]) end)
 digits.face:add(shape.extrude { outline = outline.rect(0.44, 0.115, 0.015), depth = 0.016, at = { 0, 0.15, 0.012 },

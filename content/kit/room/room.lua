@@ -11,6 +11,8 @@ Room.__index = Room
 local TEMPLATE_FOLDER, TEMPLATE_SUFFIX = "Rooms/", ".template"
 local FIRST_SCREEN, FIRST_SPARE_ROW = 100, 2000
 local TILE_SIZE, ENDING_SIZE, VIEW_WIDTH = 384, 1400, 640
+-- The clear picture is the largest thing in a room's bundle, so it has fewer pixels than it covers units.
+local ENDING_PIXELS = 1024
 local PORTRAIT_FRAMING = { fov = 65, safe = { left = -300, right = 300, bottom = -280, top = 300 } }
 
 function Room.new(o)
@@ -156,7 +158,7 @@ function Room:finish()
     end
 
     local tile = portrait(self, self.pictures.tile, TILE_SIZE, 1)
-    local ending = portrait(self, self.pictures.ending, ENDING_SIZE, ENDING_SIZE / VIEW_WIDTH, self:all_taken())
+    local ending = portrait(self, self.pictures.ending, ENDING_PIXELS, ENDING_SIZE / VIEW_WIDTH, self:all_taken())
     local rows = {}
     for number in pairs(self.rows) do
         rows[#rows + 1] = self:view(number):row(number)

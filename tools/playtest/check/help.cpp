@@ -56,7 +56,8 @@ const char* Change(const Look& before) {
 
 // The nodes that change while the player does nothing, such as a character's.
 std::set<const Node*> FindRestless(Player& player) {
-    constexpr int kGlances = 30, kFramesBetween = 23;
+    // Often enough to catch a blink.
+    constexpr int kGlances = 138, kFramesBetween = 5;
     const std::vector<Look> looks = LookAround();
     std::set<const Node*> restless;
     for (int i = 0; i < kGlances; ++i) {

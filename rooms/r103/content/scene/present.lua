@@ -1,0 +1,68 @@
+-- The present on the bed. Its ribbon asks what each guest drinks, and out of it rises an owl that dances.
+local _ENV = require "kit.room.words"
+local options = require "kit.options"
+local codes = require "codes"
+local colors = require "colors"
+local figures = require "models.figures"
+local guests = require "models.guests"
+local mount = require "mount"
+local both, times = options.both, options.times
+
+local W, H, D, PAPER, RIBBON = 0.42, 0.26, 0.28, "#8fd3c0", "#d8483e"
+
+the.present = mount.stand("NoBakeStaticObj", { 0.87, the.QUILT_TOP, 0.2 })
+the.present_box = the.present:add(group { color = PAPER, both(function(side) return {
+    shape.box { size = { W, H, 0.012 }, on = { 0, 0, side * (D - 0.012) / 2 } },
+    shape.box { size = { 0.012, H, D }, on = { side * (W - 0.012) / 2, 0, 0 } } } end) })
+
+the.ribbon_buttons = times(4, function(i)
+    return node { name = "r103_ribbon_button" .. i, at = { (i - 2.5) * 0.1, 0.06, -D / 2 - 0.008 },
+        renderer = { color = "#2b2b2b" },
+        shape.ellipsoid { size = { 0.068, 0.068, 0.03 }, color = "#fff", gloss = 0.4, glow = 0.4 } }
+end)
+the.hat_marks = times(4, function(i)
+    return shape.decal { size = 0.088, at = { (i - 2.5) * 0.1, 0.162, -D / 2 }, glow = 0.3,
+        picture = picture.of(group { guests[codes.drinks[i]].hat }, { size = 192, yaw = 0, pitch = 8, margin = 0 }) }
+end)
+the.present:add(the.hat_marks)
+the.ribbon = the.present:add(node { name = "r103_present_box_ribbon", color = RIBBON, the.ribbon_buttons,
+    shape.box { size = { W + 0.008, 0.092, D + 0.008 }, at = { 0, 0.06, 0 } },
+    shape.box { size = { W + 0.03, H + 0.02, 0.06 }, on = { 0, 0, 0 } },
+    times(4, function(i)
+        return shape.torus { radius = 0.036, thickness = 0.008, rot = { 90, 0, 0 }, color = colors.gold,
+            at = { (i - 2.5) * 0.1, 0.06, -D / 2 - 0.008 } }
+    end),
+    group { at = { 0, H + 0.055, 0 }, guests.bow(0.12, RIBBON) } })
+
+-- The lid ends up on the quilt, at a place that the code fixes in a space of its own.
+local ASIDE, SCALE = vec(-2.773, 1.21, -3.104), 0.55
+local beside, shut = vec(-0.45, 0, 0.1), vec(0, H - 0.04, 0)
+local lid = node { name = "Lid", at = ASIDE + (shut - beside) / SCALE,
+    shape.box { size = vec(W + 0.02, 0.056, D + 0.02) / SCALE, on = { 0, 0, 0 }, bevel = 0.015, color = "#5fb5a4" } }
+the.present:add(node { name = "LidSpace", at = beside - ASIDE * SCALE, scale = SCALE, lid })
+
+-- It sleeps, and then points with one wing after the other.
+local function dance(owl)
+    local REST, BEAT = 2.2, 1.15
+    local lean, wings = { [0] = 0 }, { { [0] = 0 }, { [0] = 0 } }
+    for i = 1, #codes.owl do
+        local side, start = codes.owl:sub(i, i) == "L" and -1 or 1, REST + (i - 1) * BEAT
+        for keys, angle in next, { [lean] = -side * 16, [wings[side < 0 and 1 or 2]] = side * 105 } do
+            keys[start], keys[start + 0.2], keys[start + 0.55], keys[start + 0.75] = 0, angle, angle, 0
+        end
+    end
+    local length = REST + #codes.owl * BEAT + 0.3
+    return anim.animator { anim.state { "Dance", loop = true, length = length, anim.turn(owl.body, lean),
+        anim.turn(owl.wing[1], wings[1]), anim.turn(owl.wing[2], wings[2]),
+        anim.active(owl.lids, { [0] = true, [REST - 0.5] = false }) } }
+end
+the.owl = figures.owl():set { at = { -0.06, 0.012, 0.02 } }
+the.owl:add(dance(the.owl))
+the.cup1 = room:copy(item.cup1, { name = "Cup", at = { 0.145, 0.012, -0.05 }, rot = { 0, -70, 0 } })
+the.stage = room:drawer(the.present:add(node { name = "Stage", at = { 0, 0.01, 0 }, the.owl, the.cup1,
+    shape.box { size = { W - 0.03, 0.012, D - 0.03 }, on = { 0, 0, 0 }, color = colors.plum } }),
+    { move = { 0, H - 0.02, 0 }, open_once = event.present_open, sound = "PlayZenmaiSound" })
+
+the.present_opened = { [the.ribbon] = { active = false }, [lid] = { at = ASIDE, rot = { 0, -15.1, 0 } } }
+
+room:bind { m_PresentBoxRibbonObj = the.ribbon, m_PresentBoxFutaObj = lid, m_GetItemCup1Obj = the.cup1 }

@@ -1,0 +1,37 @@
+-- What the room's screens have in common.
+local _ENV = require "kit.room.words"
+
+-- What a photo note takes in, and so where a clue has to lie.
+local common = { PHOTO = { left = -310, right = 310, bottom = -227, top = 450 } }
+
+-- A cut-scene in which the room opens something, and then screen `number + 1`, which shows it open.
+function common.opening(number, message, open)
+    room:screen(number, { view = number + 1, cinema = true, glide = 0.5, on_arrive = message,
+        next = { number + 1, after = 0.9 } })
+    room:screen(number + 1, open)
+end
+
+-- A key of the room turns in its keyhole, on a cut-scene screen.
+function common.key_turning(number, key, keyhole)
+    room:screen(number, { view = number - 1, cinema = true,
+        turning_key(key, { on = keyhole, at = { 0, 0.008, -0.045 }, rot = { -90, 0, 0 }, next = number + 1 }) })
+end
+
+-- The controller hides what has been picked up.
+function common.take(thing, number, taken, name)
+    return spot.take(thing, number, { sets = taken, hide = false, send = "UnDispGetItem" .. name, pad = 20 })
+end
+
+-- The screen half of the cups or the pumpkins. Its `play` empties each slot that is wrong, and then fills them.
+function common.slots(class, things, items)
+    local buttons, clear, fill = { name = "GrpButtonObj" }, {}, {}
+    for i, thing in ipairs(things) do
+        local name = "Button" .. i
+        buttons[i] = spot.tap(thing, "On" .. name, { name = name })
+        clear[i] = unless(any(entry(i, i - 1), entry(i, 9)), tap(name))
+        fill[i] = unless(entry(i, i - 1), { hold(items[i]), tap(name) })
+    end
+    return spot.group { unit = true, name = "UnitShikake", C[class] {}, spot.group(buttons) }, { clear, fill }
+end
+
+return common

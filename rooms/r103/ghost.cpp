@@ -1,0 +1,114 @@
+#include "rooms/r103/ghost.h"
+
+namespace doors::r103 {
+
+namespace {
+
+constexpr float kSeatedScale = 3, kPause = 1, kFlightTime = 3, kToastMoveTime = 2;
+
+}  // namespace
+
+DOORS_COMPONENT(Ghost, OPERATIONS(InitCharaObake, DispKanpaiMati, MoveUpDownKanpaiMati,
+                                  KillMoveUpDownKanpaiMatiSequence, ToridasuGlass, SetPosKanpai, DoKanpai, KanpaiOwari,
+                                  SetPosKanpaiGo, DispKanpaiGo, MoveUpDownKanpaiGo, KillMoveUpDownKanpaiGoSequence));
+
+void Ghost::OnCreate() {
+    m_ObakePoseBK = Pose::Of(GetNode());
+    m_Animator = Get<Animator>();
+    m_GlassObj = Find("obake_glass");
+    m_DrinkObj = Find("obake_drink");
+}
+
+void Ghost::InitCharaObake() {
+    StopHiding();
+    KillMoveUpDownKanpaiMatiSequence();
+    KillMoveUpDownKanpaiGoSequence();
+    if (Until(m_Role.freed))
+        StartHiding();
+    else if (Until(kToasted))
+        DispKanpaiMati();
+    else
+        DispKanpaiGo();
+}
+
+void Ghost::Lurk(const std::string& state) {
+    m_ObakePoseBK.ApplyTo(GetNode());
+    m_Animator->Play(state);
+    ShowGlass(false);
+}
+
+void Ghost::FlyOut() {
+    Animate ghost(GetNode());
+    Tween rise = ghost.MoveTo(Axis::y, m_Role.flightEndY, kFlightTime);
+    rise.Delay(kPause).OnStart(this, [] { PlaySound("PlayObakeSound"); });
+    Sequence().Append(ghost.MoveTo(m_Role.flightTo, kFlightTime)).Append(rise).Then(this, [this] {
+        DispKanpaiMati();
+        GoToScreen(m_Role.screenNo);
+    });
+}
+
+void Ghost::DispKanpaiMati() {
+    KillMoveUpDownKanpaiMatiSequence();
+    Sit(m_Role.waiting, "idle", false);
+    MoveUpDownKanpaiMati();
+}
+
+void Ghost::MoveUpDownKanpaiMati() {
+    m_MoveUpDownKanpaiMatiSequence = Bob(m_Role.waiting.topY, m_Role.waiting.position.y, m_Role.bobTime);
+}
+
+void Ghost::ToridasuGlass() {
+    KillMoveUpDownKanpaiMatiSequence();
+    Sit(m_Role.waiting, "dasuGlass", true);
+}
+
+void Ghost::SetPosKanpai() {
+    m_Animator->SetTrigger("idleKanpai");
+    Animate(GetNode()).MoveTo(m_Role.afterToast.position, kToastMoveTime);
+    Animate(GetNode()).TurnTo(m_Role.afterToast.euler, kToastMoveTime);
+}
+
+void Ghost::KanpaiOwari() {
+    m_Animator->SetTrigger("kanpaiOwari");
+    DispKanpaiGo();
+}
+
+void Ghost::SetPosKanpaiGo() {
+    KillMoveUpDownKanpaiGoSequence();
+    Sit(m_Role.afterToast, "idleKanpai", true);
+}
+
+void Ghost::DispKanpaiGo() {
+    SetPosKanpaiGo();
+    MoveUpDownKanpaiGo();
+}
+
+void Ghost::MoveUpDownKanpaiGo() {
+    const Seat& seat = m_Role.afterToast;
+    std::optional<std::pair<Vec3, Vec3>> turns;
+    if (m_Role.lookAround) turns = {*m_Role.lookAround, seat.euler};
+    m_MoveUpDownKanpaiGoSequence = Bob(seat.topY, seat.position.y, m_Role.bobTime, turns);
+}
+
+Tween Ghost::Bob(float topY, float lowY, float seconds, std::optional<std::pair<Vec3, Vec3>> turns) {
+    Animate ghost(GetNode());
+    Sequence bob;
+    bob.Append(ghost.MoveTo(Axis::y, topY, seconds).Delay(kPause));
+    if (turns) bob.Join(ghost.TurnTo(turns->first, seconds));
+    bob.Append(ghost.MoveTo(Axis::y, lowY, seconds).Delay(kPause));
+    if (turns) bob.Join(ghost.TurnTo(turns->second, seconds));
+    return bob.Loop();
+}
+
+void Ghost::Sit(const Seat& seat, const std::string& state, bool withGlass) {
+    Pose{seat.position, seat.euler, Vec3(kSeatedScale)}.ApplyTo(GetNode());
+    m_Animator->Play(state);
+    ShowGlass(withGlass);
+}
+
+void Ghost::ShowGlass(bool shown) {
+    m_GlassObj->SetActive(shown);
+    m_DrinkObj->SetActive(shown);
+}
+
+}  // namespace doors::r103

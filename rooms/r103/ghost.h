@@ -1,0 +1,74 @@
+#pragma once
+
+#include "core/core.h"
+#include "engine/motion/animator.h"
+#include "rooms/r103/names.h"
+
+namespace doors::r103 {
+
+// One of the three big ghosts. It hides until its event is set, flies out, waits at the table, and drinks the toast.
+class Ghost : public Component {
+public:
+    void InitCharaObake();
+
+    // Waiting for the toast.
+    void DispKanpaiMati();
+    void MoveUpDownKanpaiMati();
+    void KillMoveUpDownKanpaiMatiSequence() { m_MoveUpDownKanpaiMatiSequence.Kill(); }
+
+    // The toast.
+    void ToridasuGlass();
+    void SetPosKanpai();
+    void DoKanpai() { m_Animator->SetTrigger("kanpai"); }
+    void KanpaiOwari();
+
+    // After it.
+    void SetPosKanpaiGo();
+    void DispKanpaiGo();
+    void MoveUpDownKanpaiGo();
+    void KillMoveUpDownKanpaiGoSequence() { m_MoveUpDownKanpaiGoSequence.Kill(); }
+
+protected:
+    // A place at the table, from which the ghost bobs up to `topY`.
+    struct Seat {
+        Vec3 position, euler;
+        float topY;
+    };
+    struct Role {
+        Event freed;
+        // Its flight leads to `flightTo`, on to the height `flightEndY`, and then takes the view to `screenNo`.
+        Vec3 flightTo;
+        float flightEndY;
+        int screenNo;
+        Seat waiting, afterToast;
+        float bobTime;
+        // Where it turns to as it rises, after the toast.
+        std::optional<Vec3> lookAround;
+    };
+
+    explicit Ghost(Role role) : m_Role(role) {}
+
+    void OnCreate() override;
+    // The ghost as it is until it is freed, and the end of whatever loop that starts.
+    virtual void StartHiding() { Lurk("idle"); }
+    virtual void StopHiding() {}
+
+    // At the place that it has in the scene, with no glass.
+    void Lurk(const std::string& state);
+    void FlyOut();
+    // Up from `lowY` and down again, for ever. With `turns`, it turns to the first going up and the second going down.
+    Tween Bob(float topY, float lowY, float seconds, std::optional<std::pair<Vec3, Vec3>> turns = {});
+
+    Pose m_ObakePoseBK;
+    Ref<Animator> m_Animator;
+
+private:
+    void Sit(const Seat& seat, const std::string& state, bool withGlass);
+    void ShowGlass(bool shown);
+
+    Role m_Role;
+    NodeRef m_GlassObj, m_DrinkObj;
+    Tween m_MoveUpDownKanpaiMatiSequence, m_MoveUpDownKanpaiGoSequence;
+};
+
+}  // namespace doors::r103

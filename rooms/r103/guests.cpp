@@ -1,0 +1,160 @@
+// The party's guests: the ghosts of the mirror, the bed and the clock, and the little one who waits for them.
+#include "rooms/r103/ghost.h"
+
+namespace doors {
+
+using namespace r103;
+
+class R103CharaObake1 : public Ghost {
+public:
+    R103CharaObake1()
+        : Ghost({.freed = kMirrorBroken,
+                 .flightTo = {-4.95f, 1.86f, -2.8f},
+                 .flightEndY = 2.6f,
+                 .screenNo = 665,
+                 .waiting = {{-7.566f, 1.68f, 1.059f}, {7.2f, 344.3f, 0}, 2.1f},
+                 .afterToast = {{-7.78f, 2.13f, 1.09f}, {7.2f, 21.8f, 0}, 2.65f},
+                 .bobTime = 5}) {}
+
+    void DispTaikiBasho() {
+        KillMoveUpDownSequence();
+        Lurk("idleMirror");
+    }
+    void DispKagamiNaka() {
+        kInMirror.ApplyTo(GetNode());
+        kHatInMirror.ApplyTo(m_HatObj);
+        MoveUpDown();
+    }
+    void MoveUpDown() {
+        if (!m_MoveUpDownSequence.IsPlaying()) m_MoveUpDownSequence = Bob(1.68f, kInMirror.position->y, 5);
+    }
+    void KillMoveUpDownSequence() { m_MoveUpDownSequence.Kill(); }
+
+    void DetaKagami() {
+        KillMoveUpDownSequence();
+        m_Animator->Play("idle");
+        kOutOfMirror.ApplyTo(GetNode());
+        m_HatPoseBK.ApplyTo(m_HatObj);
+    }
+    void DetekuruKagami() { FlyOut(); }
+
+private:
+    static inline const Pose kInMirror{Vec3(-5.564f, 0.91f, -1), Vec3(-4, 168.65f, 0), Vec3(6)},
+        kOutOfMirror{Vec3(-4.95f, 1.92f, -4.5f), Vec3(9.36f, 0, 0), Vec3(1.5f)},
+        kHatInMirror = At({0.00017f, 0.00047f, -0.00049f}, {-27.162f, -0.631f, -9.713f});
+
+    void OnCreate() override {
+        Ghost::OnCreate();
+        m_HatObj = Find("r103Aobake/Bone/body/body_end/r103_obakeHat");
+        m_HatPoseBK = Pose::Of(m_HatObj);
+    }
+    void StartHiding() override { DispTaikiBasho(); }
+    void StopHiding() override { KillMoveUpDownSequence(); }
+
+    NodeRef m_HatObj;
+    Pose m_HatPoseBK;
+    Tween m_MoveUpDownSequence;
+};
+DOORS_COMPONENT(R103CharaObake1, BASE(Ghost),
+                OPERATIONS(DispTaikiBasho, DispKagamiNaka, MoveUpDown, KillMoveUpDownSequence, DetaKagami,
+                           DetekuruKagami));
+
+class R103CharaObake2 : public Ghost {
+public:
+    R103CharaObake2()
+        : Ghost({.freed = kBedOpen,
+                 .flightTo = {-2.422f, 2.02f, 3.03f},
+                 .flightEndY = 3.22f,
+                 .screenNo = 615,
+                 .waiting = {{-9.81f, 1.28f, 3.61f}, {0, 97.2f, 0}, 1.65f},
+                 .afterToast = {{-8.48f, 1.9f, 3.61f}, {0, 97.2f, 0}, 2.5f},
+                 .bobTime = 6,
+                 .lookAround = Vec3(0, 191.42f, 0)}) {}
+
+    void MoveSayu() {
+        m_MoveSayuSequence = Sequence().Append(Pace(-1.789f, -40)).Append(Pace(m_ObakePoseBK.position->x, 40)).Loop();
+    }
+    void KillMoveSayuSequence() { m_MoveSayuSequence.Kill(); }
+
+    void JunbiDetekuruBed() {
+        KillMoveSayuSequence();
+        At({-2.422f, 0.27f, -1.488f}, Vec3(0)).ApplyTo(GetNode());
+    }
+    void DetekuruBed() { FlyOut(); }
+
+private:
+    // One leg of the patrol, at the end of which it turns round.
+    Tween Pace(float toX, float thenYaw) {
+        return Animate(GetNode()).MoveTo(Axis::x, toX, 6).Easing(Ease::Linear).Then(this, [this, thenYaw] {
+            GetNode().SetEuler({0, thenYaw, 0});
+        });
+    }
+    void StartHiding() override {
+        Ghost::StartHiding();
+        MoveSayu();
+    }
+    void StopHiding() override { KillMoveSayuSequence(); }
+
+    Tween m_MoveSayuSequence;
+};
+DOORS_COMPONENT(R103CharaObake2, BASE(Ghost),
+                OPERATIONS(MoveSayu, KillMoveSayuSequence, JunbiDetekuruBed, DetekuruBed));
+
+class R103CharaObake3 : public Ghost {
+public:
+    R103CharaObake3()
+        : Ghost({.freed = kClockSet,
+                 .flightTo = {8.709f, 6.276f, -3.356f},
+                 .flightEndY = 5.633f,
+                 .screenNo = 125,
+                 .waiting = {{-6.52f, 1.42f, 1.96f}, {0, 6.4f, 0}, 1.731f},
+                 .afterToast = {{-6.52f, 1.74f, 2.17f}, {0, 6.4f, 0}, 2.3f},
+                 .bobTime = 7}) {}
+
+    void DetekuruTokei() { FlyOut(); }
+};
+DOORS_COMPONENT(R103CharaObake3, BASE(Ghost), OPERATIONS(DetekuruTokei));
+
+class R103CharaObakeKid : public Component {
+public:
+    SoundRef m_SosoguMilkSound, m_KanpaiSound;
+
+    void InitCharaObakeKid() {
+        if (Until(kAllGhostsOut))
+            Show("idle", false, false);
+        else if (Until(kMilkGiven))
+            MotuGlass();
+        else
+            Show("idleKanpai", true, true);
+    }
+    void MotuGlass() { Show("idleGlass", true, false); }
+    void SosoguMilk() {
+        m_DrinkMilkObj->Show();
+        PlayOwnSound(m_AudioSource, m_SosoguMilkSound);
+    }
+    void DoKanpai() { m_Animator->SetTrigger("kanpai"); }
+    void KanpaiOwari() { m_Animator->SetTrigger("kanpaiOwari"); }
+    // The glasses meet.
+    void AnimationEventEndKanpai() { PlayOwnSound(m_AudioSource, m_KanpaiSound); }
+
+private:
+    void OnCreate() override {
+        m_Animator = Get<Animator>();
+        m_AudioSource = Get<AudioSource>();
+        m_GlassObj = Find("kid_glass");
+        m_DrinkMilkObj = Find("kid_glass_milk");
+    }
+    void Show(const std::string& state, bool glass, bool milk) {
+        m_Animator->Play(state);
+        m_GlassObj->SetActive(glass);
+        m_DrinkMilkObj->SetActive(milk);
+    }
+
+    Ref<Animator> m_Animator;
+    Ref<AudioSource> m_AudioSource;
+    NodeRef m_GlassObj, m_DrinkMilkObj;
+};
+DOORS_COMPONENT(R103CharaObakeKid, FIELDS(m_SosoguMilkSound, m_KanpaiSound),
+                OPERATIONS(InitCharaObakeKid, MotuGlass, SosoguMilk, DoKanpai, KanpaiOwari, AnimationEventEndKanpai));
+
+}  // namespace doors

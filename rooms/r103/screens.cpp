@@ -1,0 +1,52 @@
+// The mirror, the little ghost's drink, and the picture of the toast.
+#include "core/core.h"
+#include "rooms/r103/names.h"
+
+namespace doors {
+
+using namespace r103;
+
+class R103Screen660 : public Component {
+public:
+    // The hammer stays selected after the first blow, so the next tap is the second.
+    void OnKagamiButton() {
+        if (!IsItemSelected(kHammer)) return;
+        if (Until(kMirrorCracked)) {
+            SaveEvent(kMirrorCracked);
+            SendToRoom("UseHammer1kaime");
+        } else if (Until(kMirrorBroken)) {
+            SaveEvent(kMirrorBroken);
+            DeleteItem(kHammer);
+            SendToRoom("UseHammer2kaime");
+        }
+    }
+};
+DOORS_COMPONENT(R103Screen660, OPERATIONS(OnKagamiButton));
+
+class R103Screen730 : public Component {
+public:
+    void OnDrinkButton() {
+        if (Until(kAllGhostsOut) || !IsItemSelected(kOpenMilk)) return;
+        SaveEvent(kMilkGiven);
+        DeleteItem(kOpenMilk);
+        StartCinema();
+        GoToScreenAfter(*this, 731, 1);
+    }
+};
+DOORS_COMPONENT(R103Screen730, OPERATIONS(OnDrinkButton));
+
+class R103Screen735 : public Component {
+public:
+    NodeRef m_KanpaiImageObj;
+
+private:
+    void OnCreate() override { m_KanpaiImageObj->Hide(); }
+    void OnEnable() override { Run(CoDispKanpaiImage()); }
+    Routine CoDispKanpaiImage() {
+        co_await Seconds(4);
+        m_KanpaiImageObj->Show();
+    }
+};
+DOORS_COMPONENT(R103Screen735, FIELDS(m_KanpaiImageObj));
+
+}  // namespace doors

@@ -1,0 +1,135 @@
+#include "core/core.h"
+#include "engine/content/loader.h"
+#include "rooms/r103/names.h"
+#include "support/game_test.h"
+#include "tools/playtest/walkthrough/walkthrough.h"
+
+namespace doors {
+namespace {
+
+using namespace r103;
+
+class Room103Test : public GameTest {
+protected:
+    static constexpr int kRoom = 103;
+
+    Room103Test() { options.programStore = ProgramStore(); }
+
+    // Continues a game in which just these events are set.
+    void ContinueWith(std::initializer_list<int> events) {
+        std::string flags(100, '0');
+        for (int event : events) flags[event] = '1';
+        options.saved["EventInfoR103"] = flags;
+        options.saved["StageStatus"] = "001";
+        options.saved.try_emplace("ItemInfoR103", std::string(30, '0'));
+        Launch().Enter(kRoom, Player::Entry::Continue);
+    }
+    void PlayUpTo(Event event) {
+        Launch().Enter(kRoom);
+        Walkthrough walkthrough(*player);
+        while (walkthrough.NextEvent() != event) walkthrough.Step();
+    }
+    void Go(int screen) { Walkthrough(*player).Go({screen}); }
+    void Tap(std::string_view name, int times = 1) {
+        while (times-- > 0) player->TapAndSettle(name);
+    }
+    void OpenAnswer() {
+        Tap("HintButton");
+        while (player->CanTap("HintRightButton")) Tap("HintRightButton");
+        Tap("HintAnswerButton");
+    }
+    static bool Shows(std::string_view path) { return RoomObject(path)->IsActive(); }
+};
+
+TEST_F(Room103Test, TheKidHoldsItsGlassAfterAQuitBeforeTheLastFlight) {
+    ContinueWith({kMirrorBroken, kBedOpen});
+    EXPECT_FALSE(IsEventSet(kAllGhostsOut));
+
+    ContinueWith({kMirrorBroken, kBedOpen, kClockSet});
+    EXPECT_TRUE(IsEventSet(kAllGhostsOut));
+    EXPECT_TRUE(Shows("r103obake_kid/kid_glass"));
+}
+
+TEST_F(Room103Test, AQuitAfterGivingTheMilkCountsAsTheToast) {
+    ContinueWith({kMirrorBroken, kBedOpen, kClockSet, kAllGhostsOut, kMilkGiven});
+    EXPECT_TRUE(IsEventSet(kToasted));
+    EXPECT_TRUE(Shows("r103obake2/obake_drink"));
+}
+
+TEST_F(Room103Test, TheUnlockedExitOpensAtATap) {
+    ContinueWith({kExitKeyTaken, kExitUnlocked});
+    Tap("ScreenButton140");
+    EXPECT_TRUE(IsEventSet(0));
+}
+
+TEST_F(Room103Test, DamagedPlacesCountAsEmptyAndLoseNoPiece) {
+    for (std::string damaged : {"", "7999", "0099", "012", "01239", "x999"}) {
+        SCOPED_TRACE(damaged);
+        options.saved["R103PumpkinPos"] = options.saved["R103CupPos"] = damaged;
+        // The first cup and the first pumpkin have been put down.
+        options.saved["ItemInfoR103"] = "000030003" + std::string(21, '0');
+        ContinueWith({kCup1Taken, kPumpkinsTaken});
+        EXPECT_FALSE(Shows("ShikakeCup/r103_set_item_cup1"));
+        EXPECT_FALSE(Shows("ShikakePumpkin/r103_set_item_pumpkin1"));
+        EXPECT_TRUE(IsItemHeld(kCup1) && IsItemHeld(kPumpkin1));
+    }
+}
+
+TEST_F(Room103Test, AMisplacedPumpkinOutlastsARestartAndCanBeTakenBack) {
+    options.saved["R103PumpkinPos"] = "3999";
+    ContinueWith({kPumpkinsTaken});
+    EXPECT_TRUE(Shows("ShikakePumpkin/r103_set_item_pumpkin4"));
+
+    Go(720);
+    Tap("Button1");
+    EXPECT_TRUE(IsItemHeld(kPumpkin4));
+    EXPECT_EQ(player->Get("R103PumpkinPos"), "9999");
+}
+
+TEST_F(Room103Test, TheClockWaitsForItsClueAndItsGhostMayComeOutFirst) {
+    Launch().Enter(kRoom);
+    Go(121);
+    Tap("HariSButton", 5);
+    Tap("HariLButton", 7);
+    Tap("OKButton");
+    EXPECT_FALSE(IsEventSet(kClockSet));
+
+    Go(323);
+    Go(121);
+    Tap("OKButton");
+    EXPECT_EQ(App::nowScreenNo, 125);
+
+    // Then the bed's, so that the mirror's is the last.
+    Go(610);
+    for (auto [button, height] : {std::pair{"Button1", 3}, {"Button2", 1}, {"Button3", 4}, {"Button4", 2}})
+        Tap(button, height);
+    Tap("OKButton");
+    EXPECT_EQ(App::nowScreenNo, 615);
+    EXPECT_FALSE(IsEventSet(kAllGhostsOut));
+
+    Walkthrough walkthrough(*player);
+    while (!IsEventSet(kMirrorBroken)) walkthrough.Step();
+    player->Settle();
+    EXPECT_TRUE(IsEventSet(kAllGhostsOut));
+}
+
+TEST_F(Room103Test, TheAnswersShortcutSolvesTheGridAndReturnsToPlay) {
+    PlayUpTo(kPanelSolved);
+    OpenAnswer();
+    EXPECT_FALSE(player->CanTap("UnlockGuideCheckButton"));
+    Tap("HintCloseButton");
+
+    // Seen once, the answer opens on its last page.
+    int handles = Content().HeldHandles();
+    OpenAnswer();
+    Tap("UnlockGuideCheckButton");
+    EXPECT_TRUE(IsEventSet(kPanelSolved));
+    EXPECT_TRUE(App::onPlayGame);
+    EXPECT_FALSE(App::onDispAnswer);
+    EXPECT_EQ(Content().HeldHandles(), handles);
+    EXPECT_EQ(App::nowScreenNo, 755);
+    Walkthrough(*player).Solve();
+}
+
+}  // namespace
+}  // namespace doors

@@ -6,14 +6,15 @@ namespace doors {
 
 void ItemPlaces::Read(std::string_view name) const {
     std::ranges::fill(places, 0);
-    const std::string text = Store().GetString(name);
-    if (text.empty()) return;
-    auto stored = ParseDigits(text, places.size(), lastItem + 1, Digits());
+    if (!Store().Has(name)) return;
+    auto stored = ParseDigits(Store().GetString(name), places.size(), lastItem + 1, Digits());
     auto isSound = [&](int item) { return item == 0 || (item >= firstItem && std::ranges::count(*stored, item) == 1); };
-    if (stored && std::ranges::all_of(*stored, isSound))
+    if (stored && std::ranges::all_of(*stored, isSound)) {
         std::ranges::copy(*stored, places.begin());
-    else
+    } else {
         LogDamagedValue(name);
+        Store().Delete(name);
+    }
 }
 
 void ItemPlaces::Delete() const {

@@ -1,5 +1,6 @@
 #include "engine/canvas/canvas.h"
 #include "help/ear.h"
+#include "support/log_capture.h"
 #include "support/road_test.h"
 #include "ui/notes/screen_shot_controller.h"
 
@@ -99,7 +100,9 @@ TEST_F(NotesTest, AFileThatCannotBeWrittenOrReadLeavesItsSlotEmpty) {
     EXPECT_EQ(Saved(), "0110");
 
     fs::resize_file(File(2), fs::file_size(File(2)) / 2);
+    LogCapture log;
     Resume();
+    EXPECT_THAT(log.lines, testing::Contains(testing::HasSubstr(File(2).string() + " is damaged")));
     Taps({"ScreenShotButton"});
     EXPECT_EQ(Thumbnails(), "0010");
     Taps({"ThumbnailButton2", "CaptureButton"});

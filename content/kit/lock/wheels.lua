@@ -12,10 +12,12 @@ local locks = {}
 local SIGN, FACE_Z, LABEL_ROW = 0.068, -0.004, 0.084
 
 -- A drum behind its window: it darkens where it curves away.
-local DRUM = ui.art.draw(84, 104, [[
+local CURVE = [[
     <linearGradient id="curve" x2="0" y2="1"><stop stop-color="#b3a796"/><stop offset=".22" stop-color="#fff"/>
-        <stop offset=".74" stop-color="#fff"/><stop offset="1" stop-color="#a89b89"/></linearGradient>
-    <rect width="84" height="104" rx="9" fill="url(#curve)"/>]])
+        <stop offset=".74" stop-color="#fff"/><stop offset="1" stop-color="#a89b89"/></linearGradient>]]
+local DRUM = ui.art.draw(84, 104, CURVE .. [[<rect width="84" height="104" rx="9" fill="url(#curve)"/>]])
+-- On the plate it is opaque. Blended things are sorted by node, so from some sides it would cover its own sign.
+local SOLID_DRUM = ui.art.draw(84, 104, CURVE .. [[<rect width="84" height="104" fill="url(#curve)"/>]])
 
 -- Flat, so that nobody takes it for a key.
 local function label(style, symbol, at)
@@ -43,11 +45,10 @@ local function windows(self, o, window, sign)
             local above = { at[1], at[2] + (window[2] + LABEL_ROW) / 2 + 0.008 }
             return { labels and label(style, labels[i], above) or false,
                 hardware.socket(style, hardware.oblong(window[1], window[2], 0.009), at),
-                shape.decal { picture = DRUM, size = window, color = style.key, at = { at[1], at[2], -0.002 } } }
+                shape.decal { picture = SOLID_DRUM, size = window, color = style.key, at = { at[1], at[2], -0.002 } } }
         end)
     end
     function self:draw(i, value)
-        -- Well clear of the drum, whose picture would cover it when seen at a slant.
         return { at = { self.windows[i][1], self.windows[i][2], FACE_Z - 0.002 }, sign(i, value) }
     end
 end

@@ -5,9 +5,8 @@
 --   m.hat:add(mouse.clothes.chef_hat())
 --
 -- Inside, it is one unit tall. `root` walks; `body`, `head`, `tail`, `arm` and `foot` (left, right) turn; `hat`,
--- `neck`,
--- `nose`, `hand` (left, right) and `held` (between both hands) are places for things. `m.true_size` is the scale that
--- keeps a thing its own size there. `facing` turns the figure inside its node.
+-- `neck`, `nose`, `hand` (left, right) and `held` (between both hands) are places for things. `m.true_size` is the
+-- scale that keeps a thing its own size there. `facing` turns the figure inside its node.
 local options = require "kit.options"
 local both = options.both
 

@@ -45,17 +45,22 @@ items.screwdriver = maker({ color = palette.red }, function(o)
                 { 0.005, 0.006 }, { 0.009, -0.008 }, { 0.006, -0.026 }, { -0.006, -0.026 }, { -0.009, -0.008 } } } } }
 end)
 
+-- A hollow: its upper wall is in shade, and its lower lip catches the light.
+local HOLLOW = svg { size = { 48, 48 }, [[<circle cx="24" cy="25" r="22.500" fill="#ffe98c"/>
+    <circle cx="24" cy="23" r="22" fill="#b97a12"/>
+    <path d="M5 33A20 18 0 0 1 43 33A22 22 0 0 1 5 33" fill="#e6ac2c"/>]] }
+
 -- A wedge that lies on y = 0.
 items.cheese = maker({}, function()
     local function hole(at, radius, rot)
-        return shape.cylinder { radius = radius, height = 0.002, bevel = 0, at = at, rot = rot, color = "#d99a1c" }
+        return shape.decal { picture = HOLLOW, size = 2 * radius, at = at, rot = rot }
     end
-    local side = { 90, 0, 0 }
-    return { shape.extrude { depth = 0.075, bevel = 0.005, rot = side, at = { 0, 0.0375, 0 }, color = "#fbd24e",
+    local flat = { 90, 0, 0 }
+    return { shape.extrude { depth = 0.075, bevel = 0.005, rot = flat, at = { 0, 0.0375, 0 }, color = "#fbd24e",
             outline = { { -0.09, -0.04 }, { 0.08, -0.04 }, { 0.078, 0.01 }, { 0.055, 0.06 } } },
-        hole({ 0.04, 0.045, -0.04 }, 0.016, side), hole({ -0.005, 0.022, -0.04 }, 0.011, side),
-        hole({ -0.045, 0.048, -0.04 }, 0.009, side), hole({ 0.045, 0.075, 0.012 }, 0.015),
-            hole({ -0.005, 0.075, -0.014 }, 0.01) }
+        hole({ 0.04, 0.045, -0.04 }, 0.016), hole({ -0.005, 0.022, -0.04 }, 0.011),
+        hole({ -0.045, 0.048, -0.04 }, 0.009),
+        hole({ 0.045, 0.075, 0.012 }, 0.015, flat), hole({ -0.005, 0.075, -0.014 }, 0.01, flat) }
 end)
 
 return items

@@ -128,6 +128,12 @@ function Room:screen(number, o)
     return number
 end
 
+-- A cut-scene screen on which `message` opens something, seen as from screen `next`, which follows.
+function Room:opening(number, message, next, o)
+    return self:screen(number, util.merged({ view = next, cinema = true, glide = true, on_arrive = message,
+        next = { next, after = 0.9 } }, o))
+end
+
 -- A square picture, `widths` times as wide as the view.
 local function portrait(room, o, size, widths, usual_pose)
     o = o or {}

@@ -10,6 +10,8 @@ local words = util.merged(require "kit.room.play", {
     send = messages.send,
     facing = sight.facing,
     region = sight.region,
+    -- What a photo note takes in, as a `safe` for the view of a clue. It leaves room for a lock's OK below it, too.
+    PHOTO_AREA = { left = -310, right = 310, bottom = -227, top = 445 },
 })
 
 -- Locks and hint pages are written in this language too, so they are loaded only when first named.

@@ -1,6 +1,6 @@
 -- The teddy bear. Its zipper lacks a slider, and the picture's second button is inside.
 local _ENV = require "kit.room.words"
-local fixed = require "fixed"
+local fixed = require "kit.room.fixed"
 local options = require "kit.options"
 local palette = require "kit.palette"
 local both, times = options.both, options.times

@@ -1,6 +1,7 @@
 -- A bird house on the sideboard, with twelve bird buttons and a drawer that holds the zipper's slider.
 local _ENV = require "kit.room.words"
-local birds, fixed, staging = require "art.birds", require "fixed", require "staging"
+local birds = require "art.birds"
+local fixed = require "kit.room.fixed"
 local furniture = require "kit.furniture"
 local options = require "kit.options"
 local palette = require "kit.palette"
@@ -59,7 +60,7 @@ local slider = drawer.inside:add(room:copy(item.slider, { name = "Slider", at = 
 room:bind { m_ShikakeBunchoButtonGrpObj = as_one, m_ShikakeBunchoButtonKoObj = one_by_one,
     m_ShikakeBunchoHikidashiObj = drawer, m_GetItemSliderObj = slider }
 
-room:screen(105, { view = facing(house, { pitch = 4, margin = 0.02, safe = staging.LOCK_AREA }), back = 100,
+room:screen(105, { view = facing(house, { pitch = 4, margin = 0.02, safe = PHOTO_AREA }), back = 100,
     glide = true, on_start = "DispShikakeBunchoButtonKoObj", on_back = "DispShikakeBunchoButtonGrpObj",
     lock.lights { parts = buttons, answer = birds.SINGING, style = { "wood", off = OFF, on = ON }, depth = 0.008,
         ok = { 0, -290 }, needs = event.birds_shown, sets = event.bird_drawer_open, next = 106 },
@@ -67,5 +68,5 @@ room:screen(105, { view = facing(house, { pitch = 4, margin = 0.02, safe = stagi
 room:screen(106, { view = 107, cinema = true, glide = true, on_arrive = "OpenShikakeBunchoHikidashi", leads = 107 })
 room:screen(107, { view = facing(drawer.front, { pitch = 56 }), pose = drawer.opened, back = 100,
     on_back = "DispShikakeBunchoButtonGrpObj",
-    staging.take(slider, item.slider, event.slider_taken, "UnDispGetItemSliderObj"),
+    spot.take(slider, item.slider, { sets = event.slider_taken, hide = "UnDispGetItemSliderObj", pad = 20 }),
 })

@@ -1,6 +1,7 @@
 -- The shelf of toy blocks: they are put in its slots, swapped into the book's order, and opened.
 local _ENV = require "kit.room.words"
-local animals, fixed, staging = require "art.animals", require "fixed", require "staging"
+local animals = require "art.animals"
+local fixed = require "kit.room.fixed"
 local furniture = require "kit.furniture"
 local options = require "kit.options"
 local palette = require "kit.palette"
@@ -49,6 +50,6 @@ room:screen(576, { view = 575, back = 400,
         areas = { table.unpack(slots, 1, 4) }, answer = { 3, 2, 1, 4 }, ok = { 0, -220 },
         needs = event.book_turned, sets = event.blocks_ordered, next = 577 },
 })
-staging.opening(577, "OpenSukoshiTsumikiFutaYellow", 578)
+room:opening(577, "OpenSukoshiTsumikiFutaYellow", 578)
 room:screen(578, { view = 575, back = 400, C.ShikakeTsumikiFuta {}, buttons(5) })
 room:screen(579, { view = 575, back = 400 })

@@ -1,6 +1,7 @@
 -- The attache case, with the pink block and the book in it.
 local _ENV = require "kit.room.words"
-local animals, fixed, staging = require "art.animals", require "fixed", require "staging"
+local animals = require "art.animals"
+local fixed = require "kit.room.fixed"
 local options = require "kit.options"
 local palette = require "kit.palette"
 local both, times = options.both, options.times
@@ -78,5 +79,5 @@ room:screen(581, { view = 582, cinema = true, on_arrive = "OpenAttacheCaseFuta",
 room:screen(582, { view = camera { at = { 0.155, 1.386, 2.336 }, look = { -2.349, 0.03, 0.967 }, fov = 28 }, back = 300,
     pose = { [lid] = { rot = { -160, 0, 0 } } }, on_leave = "SetInitPosBook", C.Screen582 {},
     spot.tap(book, "OnBookButton", { rect = { 0, 80, 240, 440 } }),
-    staging.take(pink, item.pink_block, event.pink_taken, "UnDispGetItemTsumikiPinkObj"),
+    spot.take(pink, item.pink_block, { sets = event.pink_taken, hide = "UnDispGetItemTsumikiPinkObj", pad = 20 }),
 })

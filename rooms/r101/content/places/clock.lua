@@ -1,6 +1,7 @@
 -- The wall clock. It stands at twelve until the gap in its works is filled.
 local _ENV = require "kit.room.words"
-local fixed, memo = require "fixed", require "art.memo"
+local fixed = require "kit.room.fixed"
+local memo = require "art.memo"
 local options = require "kit.options"
 local palette = require "kit.palette"
 local props = require "kit.props"

@@ -1,6 +1,5 @@
 -- The cupboard with the wrench. Its three digits count the flags of the bunting over the sofa.
 local _ENV = require "kit.room.words"
-local staging = require "staging"
 local furniture = require "kit.furniture"
 local palette = require "kit.palette"
 local props = require "kit.props"
@@ -59,8 +58,8 @@ local digits = lock.digits { on = door.face, at = { 0, 0.2, 0 }, width = 0.36, a
 
 room:screen(220, { view = facing(the.bunting, { margin = 0.04, pitch = -6 }), back = 200, glide = true })
 room:screen(551, { view = digits.view, back = 600, glide = true, digits })
-staging.opening(552, "OpenSujiTanaHirakiObj", 553)
+room:opening(552, "OpenSujiTanaHirakiObj", 553)
 room:screen(553, { view = facing(region { on = shelf[3], at = { 0, 0.02, 0 }, size = { 0.62, 0.5, 0.4 } },
         { world = true, pitch = 14, yaw = -6, margin = 0 }), pose = { [door] = { rot = { 0, 110, 0 } } }, back = 600,
-    staging.take(wrench, item.wrench, event.wrench_taken, "UnDispGetItemSupanaObj"),
+    spot.take(wrench, item.wrench, { sets = event.wrench_taken, hide = "UnDispGetItemSupanaObj", pad = 20 }),
 })

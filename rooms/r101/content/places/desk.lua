@@ -1,6 +1,8 @@
 -- The desk. Its document case is screwed shut over the memo, and its own drawer wants the memo's four digits.
 local _ENV = require "kit.room.words"
-local fixed, memo, staging = require "fixed", require "art.memo", require "staging"
+local fixed = require "kit.room.fixed"
+local memo = require "art.memo"
+local tool_at_work = require "tool_at_work"
 local furniture = require "kit.furniture"
 local palette = require "kit.palette"
 local parts = require "kit.furniture.parts"
@@ -40,7 +42,7 @@ local function screwed(name, side, out, number)
         shape.box { size = { 0.036, 0.007, 0.004 }, at = { 0, 0, -0.008 }, bevel = 0, color = palette.ink } })
     room:bind { ["m_Neji" .. name .. "Obj"] = screw, ["m_NejiKanagu" .. name .. "Obj"] = bracket }
     room:screen(number, { view = 555, cinema = true, leads = { { 560, when = happened(event.screws_out) }, { 555 } },
-        staging.tool_at_work(item.screwdriver, { on = screw, at = { 0, 0, -0.122 }, rot = { -90, 0, 0 },
+        tool_at_work(item.screwdriver, { on = screw, at = { 0, 0, -0.122 }, rot = { -90, 0, 0 },
             twist = { 0, 0, 70 }, seconds = 0.5 }) })
     return spot.use(bracket, item.screwdriver,
         { sets = out, keep = true, send = "UnDispNejiKanagu" .. name, next = number, cinema = true, pad = 16 })
@@ -52,9 +54,9 @@ room:screen(555, { view = facing(the.file_case, { pitch = 22 }), back = 400, gli
     screwed("L", -1, event.left_screw_out, 557),
 })
 room:screen(560, { view = 555, back = 400, glide = true, spot.go(tray, 561) })
-staging.opening(561, "OpenShoruiCaseHikidashi", 562)
+room:opening(561, "OpenShoruiCaseHikidashi", 562)
 room:screen(562, { view = facing(the.file_case, { pitch = 56 }), pose = tray.opened, back = 400,
-    staging.take(sheet, item.memo, event.memo_taken, "UnDispGetItemMemo"),
+    spot.take(sheet, item.memo, { sets = event.memo_taken, hide = "UnDispGetItemMemo", pad = 20 }),
 })
 
 -- The code stops the clock at this time. The lock has the memo's signs in an order of its own.
@@ -68,7 +70,7 @@ end
 local digits = lock.digits { on = drawer.front, answer = answer, labels = labels, motif = memo.cog,
     needs = { event.memo_taken, event.cog_set }, uses_up = item.memo, sets = event.desk_open, next = 566 }
 room:screen(565, { view = digits.view, back = 400, glide = true, digits })
-staging.opening(566, "OpenDeskHikidashi", 567)
+room:opening(566, "OpenDeskHikidashi", 567)
 room:screen(567, { view = facing(drawer.front, { pitch = 48, margin = 0.04 }), pose = drawer.opened, back = 400,
-    staging.take(block, item.blue_block, event.blue_taken, "UnDispGetItemTsumikiBlue"),
+    spot.take(block, item.blue_block, { sets = event.blue_taken, hide = "UnDispGetItemTsumikiBlue", pad = 20 }),
 })

@@ -1,6 +1,5 @@
 -- The way out, and the umbrella beside it.
 local _ENV = require "kit.room.words"
-local staging = require "staging"
 local effects = require "kit.effects"
 local interior = require "kit.interior"
 local palette = require "kit.palette"
@@ -23,7 +22,7 @@ local umbrella = the.umbrella_stand:add(room:copy(item.umbrella,
 room:bind { m_DoorObj = exit.leaf, m_FlashRoomObj = light, m_GetItemKasaObj = umbrella }
 
 room:screen(610, { view = facing(the.umbrella_stand, { pitch = 18, margin = 0.2 }), back = 600, glide = true,
-    staging.take(umbrella, item.umbrella, event.umbrella_taken, "UnDispGetItemKasaObj"),
+    spot.take(umbrella, item.umbrella, { sets = event.umbrella_taken, hide = "UnDispGetItemKasaObj", pad = 20 }),
 })
 
 room:screen(130, { view = facing(exit.handle, { yaw = -20, pitch = 10, margin = 0.35 }), back = 600, glide = true,

@@ -1,6 +1,6 @@
 -- The fridge with the cheese.
 local _ENV = require "kit.room.words"
-local fruit, staging = require "art.fruit", require "staging"
+local fruit = require "art.fruit"
 local furniture = require "kit.furniture"
 local options = require "kit.options"
 local palette = require "kit.palette"
@@ -46,5 +46,5 @@ local top_shelves = region { on = shelf[3], at = { 0, -0.02, -0.2 }, size = { 0.
 room:screen(524, { view = facing(top_shelves, { world = true, yaw = 92, pitch = 14, margin = 0, fov = 62 }),
     pose = { [door] = { rot = door.opened } }, back = 700, glide = true,
     on_start = "OpenReizokoTobira", on_back = "CloseReizokoTobira",
-    staging.take(cheese, item.cheese, event.cheese_taken, "UnDispGetItemCheese"),
+    spot.take(cheese, item.cheese, { sets = event.cheese_taken, hide = "UnDispGetItemCheese", pad = 20 }),
 })

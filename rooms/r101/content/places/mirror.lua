@@ -1,6 +1,7 @@
 -- The mirror. Tilted, it shows the stickers under the shelf above it, which open the fridge.
 local _ENV = require "kit.room.words"
-local fixed, fruit = require "fixed", require "art.fruit"
+local fixed = require "kit.room.fixed"
+local fruit = require "art.fruit"
 local furniture = require "kit.furniture"
 local options = require "kit.options"
 local palette = require "kit.palette"

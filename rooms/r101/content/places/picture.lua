@@ -1,6 +1,8 @@
 -- A picture with three faces, set in the wall. The left button turns up the birds, and the right one the bee.
 local _ENV = require "kit.room.words"
-local birds, garden, paintings = require "art.birds", require "art.garden", require "art.paintings"
+local birds = require "art.birds"
+local garden = require "art.garden"
+local paintings = require "art.paintings"
 local interior = require "kit.interior"
 local palette = require "kit.palette"
 

@@ -1,6 +1,5 @@
 -- The house plant. Its flowers, by the number of leaves on their stalks, open the attache case.
 local _ENV = require "kit.room.words"
-local staging = require "staging"
 local furniture = require "kit.furniture"
 local options = require "kit.options"
 local palette = require "kit.palette"
@@ -35,7 +34,7 @@ room:bind { m_GetItemTsumikiGreenObj = green }
 
 room:screen(310, { view = facing({ the.plant, green }, { pitch = 6, margin = 0.06 }), back = 300, glide = true,
     sees = event.plant_seen,
-    staging.take(green, item.green_block, event.green_taken, "UnDispGetItemTsumikiGreen"),
+    spot.take(green, item.green_block, { sets = event.green_taken, hide = "UnDispGetItemTsumikiGreen", pad = 20 }),
 })
 
 local function sprig(leaves)

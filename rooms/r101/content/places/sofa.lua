@@ -1,6 +1,7 @@
 -- The sofa, bolted to the floor in front of the mouse's door, and the cog that has rolled under it.
 local _ENV = require "kit.room.words"
-local fixed, staging = require "fixed", require "staging"
+local fixed = require "kit.room.fixed"
+local tool_at_work = require "tool_at_work"
 local effects = require "kit.effects"
 local furniture = require "kit.furniture"
 local palette = require "kit.palette"
@@ -39,7 +40,7 @@ local function bolt_screens(number, name, side, out)
     })
     room:screen(number + 1, { view = number, cinema = true,
         leads = { { 245, when = happened(event.sofa_moved) }, { number } },
-        staging.tool_at_work(item.wrench, { on = bolt, at = { 0, 0.018, 0 }, rot = { 90, 0, 0 }, twist = { 0, 30, 0 },
+        tool_at_work(item.wrench, { on = bolt, at = { 0, 0.018, 0 }, rot = { 90, 0, 0 }, twist = { 0, 30, 0 },
             seconds = 0.6 }),
     })
     return iron

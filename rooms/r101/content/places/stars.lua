@@ -1,6 +1,7 @@
 -- Five stars on a sloping board, over the drawer with the key. Each climbs to the number in its block's lid.
 local _ENV = require "kit.room.words"
-local animals, fixed, staging = require "art.animals", require "fixed", require "staging"
+local animals = require "art.animals"
+local fixed = require "kit.room.fixed"
 local furniture = require "kit.furniture"
 local options = require "kit.options"
 local palette = require "kit.palette"
@@ -62,9 +63,9 @@ room:bind { m_ShikakeTakasaHikidashiObj = drawer, m_GetItemLastKeyObj = key }
 
 local stars = lock.stepper { class = "ShikakeTakasaR101", parts = moving, areas = columns, answer = heights,
     start = { 2, 2, 2, 2 }, ok = { 0, -270 }, needs = event.lids_open, sets = event.stars_solved, next = 591 }
-room:screen(590, { view = facing(board, { pitch = -8, margin = 0.02, safe = staging.LOCK_AREA }), back = 400,
+room:screen(590, { view = facing(board, { pitch = -8, margin = 0.02, safe = PHOTO_AREA }), back = 400,
     glide = true, stars })
-staging.opening(591, "OpenShikakeTakasaHikidashi", 592)
+room:opening(591, "OpenShikakeTakasaHikidashi", 592)
 room:screen(592, { view = facing(the.star_stand, { pitch = 42, margin = 0.04 }), pose = drawer.opened, back = 400,
-    staging.take(key, item.key, event.key_taken, "UnDispGetItemLastKey"),
+    spot.take(key, item.key, { sets = event.key_taken, hide = "UnDispGetItemLastKey", pad = 20 }),
 })

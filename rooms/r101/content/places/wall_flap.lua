@@ -1,6 +1,7 @@
 -- A flap in the wall with four arrows. It drops open on the brown block.
 local _ENV = require "kit.room.words"
-local fixed, garden, staging = require "fixed", require "art.garden", require "staging"
+local fixed = require "kit.room.fixed"
+local garden = require "art.garden"
 local interior = require "kit.interior"
 local palette = require "kit.palette"
 local props = require "kit.props"
@@ -24,8 +25,8 @@ room:bind { m_WallHirakiObj = flap, m_GetItemTsumikiChaObj = block }
 local arrows = lock.arrows { on = flap.front, answer = garden.FLIGHT, style = "teal", motif = garden.bee,
     needs = event.arrows_shown, sets = event.flap_open, next = 511 }
 room:screen(510, { view = arrows.view, back = 100, glide = true, arrows })
-staging.opening(511, "OpenWallHiraki", 512)
+room:opening(511, "OpenWallHiraki", 512)
 room:screen(512, { view = facing(the.flap, { pitch = 16, margin = 0.04 }), pose = { [flap] = { rot = { 90, 0, 0 } } },
     back = 100,
-    staging.take(block, item.brown_block, event.brown_taken, "UnDispGetItemTsumikiCha"),
+    spot.take(block, item.brown_block, { sets = event.brown_taken, hide = "UnDispGetItemTsumikiCha", pad = 20 }),
 })

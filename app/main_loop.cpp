@@ -20,7 +20,7 @@ class MainLoop {
 public:
     MainLoop(Game& game, Window& window) : m_World(game.GetWorld()), m_Renderer(game.GetRenderer()), m_Window(window) {}
 
-    int Run() {
+    int Run(const std::function<bool()>& done) {
         while (!m_Quit) {
             double pause = m_Background ? kBackgroundSeconds : m_Idle ? kIdleFrameSeconds : kFrameSeconds;
             std::vector<WindowEvent> events = m_Window.WaitForEvents(pause - SecondsSinceFrame());
@@ -31,6 +31,7 @@ public:
             double seconds = std::min(SecondsSinceFrame(), woken ? kFrameSeconds : kLongestFrameSeconds);
             m_FrameStart = Clock::now();
             if (!m_Background) PlayFrame(static_cast<float>(seconds));
+            if (done && done()) break;
         }
         return m_DrawnFrames;
     }
@@ -48,6 +49,7 @@ private:
             ++m_DrawnFrames;
         }
         m_Idle = !drew && !m_World.IsBusy();
+        if (m_Idle) m_Renderer.WarmUp();
     }
 
     void Handle(const WindowEvent& event) {
@@ -82,6 +84,8 @@ private:
 
 }  // namespace
 
-int RunInWindow(Game& game, Window& window) { return MainLoop(game, window).Run(); }
+int RunInWindow(Game& game, Window& window, const std::function<bool()>& done) {
+    return MainLoop(game, window).Run(done);
+}
 
 }  // namespace doors

@@ -10,29 +10,54 @@ namespace {
 constexpr int kMaxDepth = 128;
 constexpr int kMaxItems = 4'000'000;
 
-// Walks the items without building them. The library's parser recurses with no limit, even inside strings of
-// indefinite length, where its callbacks cannot stop it.
-class Scanner {
+// The library's parser recurses with no limit, even inside strings of indefinite length, where its callbacks cannot
+// stop it; and it takes the megabytes of a bundle one byte at a time.
+class Reader {
 public:
-    explicit Scanner(std::span<const uint8_t> bytes) : m_Rest(bytes) {}
+    explicit Reader(std::span<const uint8_t> bytes) : m_Rest(bytes) {}
 
-    void SkipItem(int depth) {
-        enum Type { kBytes = 2, kText, kArray, kMap, kTag };
+    bool IsAtEnd() const { return m_Rest.empty(); }
+
+    Data ReadItem(int depth) {
+        enum Type { kUnsigned, kNegative, kBytes, kText, kArray, kMap, kTag };
         RequireContent(depth <= kMaxDepth, "the document nests too deeply");
         RequireContent(++m_Items <= kMaxItems, "the document has too many items");
-        const uint8_t head = Take(1)[0];
-        const int type = head >> 5;
-        const uint64_t argument = ReadArgument(head & 31);
-        RequireContent(type != kTag, "the document has a tag");
-        if (type == kBytes || type == kText) Take(argument);
-        if (type != kArray && type != kMap) return;
-        for (uint64_t i = 0; i < argument; ++i) {
-            if (type == kMap) SkipItem(depth + 1);
-            SkipItem(depth + 1);
+        const uint8_t* head = Take(1).data();
+        const uint64_t argument = ReadArgument(*head & 31);
+        switch (*head >> 5) {
+            case kUnsigned: return argument;
+            case kBytes: return Data::binary(TakeAs<std::vector<uint8_t>>(argument));
+            case kText: return TakeAs<std::string>(argument);
+            case kArray: return ReadArray(argument, depth + 1);
+            case kMap: return ReadMap(argument, depth + 1);
+            case kTag: throw ContentError("the document has a tag");
+            default: return Data::from_cbor(head, m_Rest.data());
         }
     }
 
 private:
+    Data ReadArray(uint64_t count, int depth) {
+        Data::array_t items;
+        while (count-- > 0) items.push_back(ReadItem(depth));
+        return items;
+    }
+
+    Data ReadMap(uint64_t count, int depth) {
+        Data::object_t entries;
+        while (count-- > 0) {
+            Data key = ReadItem(depth);
+            RequireContent(key.is_string(), "the document has a key that is no text");
+            entries[std::move(key.get_ref<std::string&>())] = ReadItem(depth);
+        }
+        return entries;
+    }
+
+    template <class Container>
+    Container TakeAs(uint64_t count) {
+        const auto taken = Take(count);
+        return Container(taken.begin(), taken.end());
+    }
+
     std::span<const uint8_t> Take(uint64_t count) {
         RequireContent(count <= m_Rest.size(), "the document is cut off");
         const auto taken = m_Rest.first(count);
@@ -56,8 +81,10 @@ private:
 }  // namespace
 
 Data ReadBoundedCbor(std::span<const uint8_t> bytes) {
-    Scanner(bytes).SkipItem(0);
-    return Data::from_cbor(bytes.begin(), bytes.end());
+    Reader reader(bytes);
+    Data document = reader.ReadItem(0);
+    RequireContent(reader.IsAtEnd(), "the document goes on after its end");
+    return document;
 }
 
 }  // namespace doors

@@ -3,6 +3,7 @@
 #include <list>
 
 #include "engine/draw/gpu/flat_painter.h"
+#include "engine/draw/gpu/rehearsals.h"
 #include "engine/draw/gpu/stage_painter.h"
 #include "engine/scene/world.h"
 
@@ -10,6 +11,8 @@ namespace doors {
 namespace {
 
 constexpr GLuint kWindow = 0;
+// Pictures that have gone out of sight stay ready, in as much memory as this many screens.
+constexpr size_t kSpareScreens = 8;
 
 bool HasStage(const CameraPass& pass) { return !pass.stage.meshes.empty() || !pass.sprites.empty(); }
 
@@ -39,6 +42,7 @@ struct Renderer::State {
     // One for each camera that has a stage, in order. While only canvases and sprites move, they are used again.
     std::list<StagePicture> stages;
     std::optional<DisplayList> inWindow;
+    int rehearsals = 0;
 
     void PaintStages(const DisplayList& list) {
         auto picture = stages.begin();
@@ -54,9 +58,8 @@ struct Renderer::State {
 
     void Draw(const DisplayList& list, GLuint framebuffer) {
         stats = {};
-        // Dithering would spoil the depths that are packed into colours.
-        glDisable(GL_DITHER);
-        glBlendFunc(GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
+        for (const auto& step : list.steps)
+            if (const auto* panel = std::get_if<Panel>(&step)) flatPainter.Foresee(*panel);
         PaintStages(list);
 
         flatPainter.Begin(framebuffer, list.size);
@@ -78,10 +81,15 @@ struct Renderer::State {
             if (pass.wipe) flatPainter.Paint(*pass.wipe, pass.viewport);
         }
         flatPainter.End();
+        assets.Sweep(kSpareScreens * 4 * list.size.x * list.size.y);
     }
 };
 
-Renderer::Renderer() : m_State(std::make_unique<State>()) {}
+Renderer::Renderer() : m_State(std::make_unique<State>()) {
+    // Dithering would spoil the depths that are packed into colours.
+    glDisable(GL_DITHER);
+    glBlendFunc(GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
+}
 
 Renderer::~Renderer() = default;
 
@@ -89,8 +97,14 @@ bool Renderer::DrawIfChanged() {
     DisplayList list = GatherDisplayList();
     if (list == m_State->inWindow || list.size.x <= 0 || list.size.y <= 0) return false;
     m_State->Draw(m_State->inWindow.emplace(std::move(list)), kWindow);
-    m_State->assets.Sweep();
     return true;
+}
+
+void Renderer::WarmUp() {
+    if (m_State->rehearsals == kRehearsalCount) return;
+    StagePicture unseen;
+    m_State->stagePainter.Paint(Rehearsal(m_State->rehearsals++, ScreenSize()), unseen);
+    glBindFramebuffer(GL_FRAMEBUFFER, kWindow);
 }
 
 void Renderer::Invalidate() {
@@ -110,7 +124,6 @@ Bitmap Renderer::Capture(const CaptureOptions& options) {
     gl::Target target(gl::Target::Kind::Color);
     target.Bind(size);
     m_State->Draw(list, target.FramebufferName());
-    m_State->assets.Sweep();
     Bitmap bitmap = ToBitmap(target.Read(), size);
     // Some systems swap only while the window is what is bound.
     glBindFramebuffer(GL_FRAMEBUFFER, kWindow);

@@ -32,6 +32,9 @@ public:
 
     // Draws to the window, unless it shows this picture already. True if it drew: the caller then swaps.
     bool DrawIfChanged();
+    // Does a share of what would hold up the first 3-D picture, such as compiling shaders. For frames with time to
+    // spare.
+    void WarmUp();
     // Forgets what was drawn, so that the next picture is drawn in full: for a window that lost its picture.
     void Invalidate();
     // The picture as it stands now. The window is left alone.

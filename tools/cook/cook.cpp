@@ -95,7 +95,7 @@ private:
             return nullptr;
         });
         Define("deliver_preview", [this](const std::string& id) {
-            preview = m_Pantry.GetPicture(id).png;
+            preview = EncodePng(m_Pantry.PixelsOf(id));
             return nullptr;
         });
     }
@@ -108,7 +108,7 @@ private:
                                  {"phrase", &Pantry::AddPhrase},
                                  {"tree", &Pantry::AddTree}})
             Define(name, [this, add](const Data& recipe) { return (m_Pantry.*add)(recipe); });
-        Define("picture_uri", [this](const std::string& id) { return PngAsDataUri(m_Pantry.GetPicture(id).png); });
+        Define("picture_uri", [this](const std::string& id) { return PngAsDataUri(EncodePng(m_Pantry.PixelsOf(id))); });
         Define("svg_size", [](const std::string& svg) { return doors::ToData(Vec3(SvgSize(svg), 0)); });
     }
 

@@ -1,5 +1,6 @@
 #include "tools/cook/pantry.h"
 
+#include "platform/picture_file.h"
 #include "tools/cook/audio/render.h"
 
 namespace doors {
@@ -127,19 +128,24 @@ std::string Pantry::AddPicture(const Data& recipe) {
         if (std::min(pixels.x, pixels.y) < 1 || std::max(pixels.x, pixels.y) > kMaxPictureSide)
             throw std::runtime_error(fmt::format("a picture of {} x {} pixels: each side must be from 1 to {}",
                                                  pixels.x, pixels.y, kMaxPictureSide));
-        auto png = m_Cache.Get(kPictureFingerprint + id, [&] {
-            if (recipe.contains("svg")) return EncodePng(RasterizeSvg(recipe["svg"], pixels));
+        auto file = m_Cache.Get(kPictureFingerprint + id, [&] {
+            if (recipe.contains("svg")) return EncodeWebp(RasterizeSvg(recipe["svg"], pixels), Fidelity::Exact);
             Template tree{std::make_shared<Bundle>(Gather(recipe.at("contents"))), m_All.trees.at(recipe.at("tree"))};
-            return EncodePng(m_Studio.Photograph(tree, pixels, recipe.at("transparent"), recipe.at("language")));
+            return EncodeWebp(m_Studio.Photograph(tree, pixels, recipe.at("transparent"), recipe.at("language")),
+                              Fidelity::Close);
         });
-        return Picture{recipe.at("name"), pixels.x, pixels.y, std::move(png), recipe.at("unit"), recipe.at("border")};
+        return Picture{recipe.at("name"), pixels.x, pixels.y, std::move(file), recipe.at("unit"), recipe.at("border")};
     });
+}
+
+Bitmap Pantry::PixelsOf(const std::string& pictureId) const {
+    return DecodePicture(m_All.pictures.at(pictureId)->png, kMaxPictureSide).value();
 }
 
 bool Pantry::IsOpaque(const std::string& pictureId) {
     auto [entry, isNew] = m_Opaque.try_emplace(pictureId, true);
     if (isNew) {
-        Bitmap bitmap = DecodePng(GetPicture(pictureId).png, kMaxPictureSide).value();
+        Bitmap bitmap = PixelsOf(pictureId);
         // Shapes that meet edge to edge leave faint seams, which are no reason to blend a whole wall.
         for (size_t i = 3; i < bitmap.rgba.size(); i += 4) entry->second &= bitmap.rgba[i] >= 250;
     }

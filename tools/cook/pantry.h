@@ -21,7 +21,7 @@ public:
     std::string AddPhrase(const Data& texts);
     std::string AddTree(const Data& tree);
 
-    const Picture& GetPicture(const std::string& id) const { return *m_All.pictures.at(id); }
+    Bitmap PixelsOf(const std::string& pictureId) const;
     // `contents` has the ids of each table, and under `addresses` the tree of each address.
     Bundle Gather(const Data& contents) const;
 

@@ -92,6 +92,7 @@ void Player::Restart() {
 void Player::Step() {
     Services& services = GetWorld().services;
     int commits = services.store->CommitCount();
+    if (beforeFrame) beforeFrame();
     GetWorld().Step(1.f / kFramesPerSecond);
     // Downloads end between frames, so that the network's speed never shows in a run.
     while (services.http->IsBusy()) {
@@ -180,7 +181,7 @@ std::optional<TapTarget> Player::FindTarget(std::string_view name) const {
     return found;
 }
 
-Bitmap Player::Shot() { return m_Game->GetRenderer().Capture(); }
+Bitmap Player::Shot() { return GetRenderer().Capture(); }
 
 void Player::Shot(const std::filesystem::path& file) {
     if (!WriteFileAtomically(file, EncodePng(Shot()))) throw PlayError("cannot write " + file.string());

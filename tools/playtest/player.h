@@ -83,14 +83,15 @@ public:
     std::string Recording() const;
 
     World& GetWorld() const { return m_Game->GetWorld(); }
+    Renderer& GetRenderer() const { return m_Game->GetRenderer(); }
     const std::filesystem::path& DataFolder() const { return m_Options.dataFolder; }
     // Changes take effect at the next Restart.
     PlayerOptions& Options() { return m_Options; }
 
     // Runs after each frame that committed the store, with all that a kill at that moment would leave.
     std::function<void(const SettingsStore::Values&)> onCommit;
-    // Runs after every frame. It may look and take shots, but not play.
-    std::function<void()> onFrame;
+    // These run before and after every frame. They may look and take shots, but not play.
+    std::function<void()> beforeFrame, onFrame;
 
 private:
     void Launch();

@@ -1,6 +1,7 @@
 #include "engine/draw/gpu/asset_cache.h"
 
 #include "platform/log.h"
+#include "platform/picture_file.h"
 
 namespace doors {
 namespace {
@@ -9,26 +10,20 @@ constexpr uint32_t kClusterIndices = 3 * 256;
 
 Bitmap WhitePixel() { return {1, 1, {255, 255, 255, 255}}; }
 
-gl::Texture Upload(Bitmap bitmap, bool mipmapped) {
-    if (bitmap.rgba.empty()) bitmap = {1, 1, {0, 0, 0, 0}};
-    for (size_t i = 0; i < bitmap.rgba.size(); i += 4)
-        for (size_t channel = i; channel < i + 3; ++channel)
-            bitmap.rgba[channel] = (bitmap.rgba[channel] * bitmap.rgba[i + 3] + 127) / 255;
-
-    // Made on a unit of its own, since a draw may be half set up.
-    glActiveTexture(GL_TEXTURE7);
-    gl::Texture texture;
-    glBindTexture(GL_TEXTURE_2D, texture);
-    glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, bitmap.width, bitmap.height, 0, GL_RGBA, GL_UNSIGNED_BYTE,
-                 bitmap.rgba.data());
-    if (mipmapped) glGenerateMipmap(GL_TEXTURE_2D);
-    gl::SetFilter(mipmapped ? GL_LINEAR_MIPMAP_LINEAR : GL_LINEAR, GL_LINEAR);
-    gl::SetWrap(GL_CLAMP_TO_EDGE);
-    return texture;
+float UvPerMetre(const Mesh& mesh, const Mesh::Section& section) {
+    float uvArea = 0, area = 0;
+    for (uint32_t i = section.firstIndex; i + 2 < section.firstIndex + section.indexCount; i += 3) {
+        const Vertex &a = mesh.vertices[mesh.indices[i]], &b = mesh.vertices[mesh.indices[i + 1]],
+                     &c = mesh.vertices[mesh.indices[i + 2]];
+        uvArea += std::abs(glm::determinant(glm::mat2(b.uv - a.uv, c.uv - a.uv)));
+        area += glm::length(glm::cross(b.position - a.position, c.position - a.position));
+    }
+    return area > 0 ? std::sqrt(uvArea / area) : 0;
 }
 
 GpuMesh::Section Survey(const Mesh& mesh, const Mesh::Section& section) {
     GpuMesh::Section surveyed;
+    if (section.picture) surveyed.uvPerMetre = UvPerMetre(mesh, section);
     for (uint32_t done = 0; done < section.indexCount; done += kClusterIndices) {
         GpuMesh::Cluster cluster{section.firstIndex + done, std::min(kClusterIndices, section.indexCount - done)};
         for (uint32_t index : std::span(mesh.indices).subspan(cluster.firstIndex, cluster.indexCount)) {
@@ -65,32 +60,59 @@ GpuMesh Upload(const Mesh& mesh) {
 
 }  // namespace
 
-AssetCache::AssetCache() : m_White(Upload(WhitePixel(), false)) {}
+AssetCache::AssetCache() { Upload(m_White, PlainLevels(WhitePixel())); }
 
 const GpuMesh& AssetCache::Get(const MeshRef& mesh) {
     auto found = m_Meshes.find(mesh);
     return (found != m_Meshes.end() ? found : m_Meshes.emplace(mesh, Upload(*mesh)).first)->second;
 }
 
-GLuint AssetCache::Get(const PictureRef& picture) {
+void AssetCache::Foresee(const PictureRef& picture, Detail detail) {
+    if (!picture) return;
+    GpuPicture& copy = m_Pictures[picture];
+    copy.lastUse = m_Sweeps;
+    if (copy.detail >= detail) return;
+    copy.detail = detail;
+    copy.coming = std::async([picture, detail] {
+        std::optional<Bitmap> bitmap = DecodePicture(picture->png);
+        return bitmap ? MipmappedLevels(std::move(*bitmap), detail) : Levels();
+    });
+}
+
+GLuint AssetCache::Get(const PictureRef& picture, Detail detail) {
     if (!picture) return m_White;
-    if (auto found = m_Pictures.find(picture); found != m_Pictures.end()) return found->second;
-    std::optional<Bitmap> bitmap = DecodePng(picture->png);
-    if (!bitmap) LogError("The picture \"{}\" cannot be read.", picture->name);
-    return m_Pictures.emplace(picture, Upload(std::move(bitmap).value_or(WhitePixel()), true)).first->second;
+    Foresee(picture, detail);
+    GpuPicture& copy = m_Pictures[picture];
+    if (copy.coming.valid()) {
+        const Levels levels = copy.coming.get();
+        if (levels.empty()) LogError("The picture \"{}\" cannot be read.", picture->name);
+        copy.bytes = levels.empty() ? Upload(copy.texture, PlainLevels(WhitePixel())) : Upload(copy.texture, levels);
+    }
+    return copy.texture;
 }
 
 GLuint AssetCache::Get(const TextBlock& text) {
     if (auto found = m_Texts.find(text); found != m_Texts.end()) return found->second;
     if (auto earlier = m_EarlierTexts.extract(text)) return m_Texts.insert(std::move(earlier)).position->second;
-    return m_Texts.emplace(text, Upload(RenderText(text), false)).first->second;
+    const gl::Texture& texture = m_Texts[text];
+    Upload(texture, PlainLevels(RenderText(text)));
+    return texture;
 }
 
-void AssetCache::Sweep() {
+void AssetCache::Sweep(size_t spareBytes) {
     auto gone = [](const auto& entry) { return entry.first.expired(); };
     std::erase_if(m_Meshes, gone);
     std::erase_if(m_Pictures, gone);
     m_EarlierTexts = std::exchange(m_Texts, {});
+
+    std::vector<decltype(m_Pictures)::iterator> spare;
+    for (auto entry = m_Pictures.begin(); entry != m_Pictures.end(); ++entry)
+        if (entry->second.lastUse != m_Sweeps) spare.push_back(entry);
+    std::ranges::sort(spare, std::greater(), [](auto entry) { return entry->second.lastUse; });
+    size_t bytes = 0;
+    for (auto entry : spare)
+        if ((bytes += entry->second.bytes) > spareBytes) m_Pictures.erase(entry);
+    ++m_Sweeps;
 }
 
 }  // namespace doors

@@ -1,8 +1,10 @@
 #pragma once
 
+#include <future>
+
 #include "engine/content/assets.h"
 #include "engine/draw/bounds.h"
-#include "engine/draw/gpu/gl.h"
+#include "engine/draw/gpu/texture_upload.h"
 #include "platform/text.h"
 
 namespace doors {
@@ -17,6 +19,8 @@ struct GpuMesh {
         std::vector<Cluster> clusters;
         // Its picture repeats.
         bool tiled = false;
+        // How densely its picture lies on it.
+        float uvPerMetre = 0;
     };
 
     gl::VertexArray layout;
@@ -32,22 +36,33 @@ public:
     AssetCache();
 
     const GpuMesh& Get(const MeshRef& mesh);
+    // Begins to decode a picture that is about to be asked for, on another thread.
+    void Foresee(const PictureRef& picture, Detail detail);
     // White without a picture, or for one that cannot be read.
-    GLuint Get(const PictureRef& picture);
+    GLuint Get(const PictureRef& picture, Detail detail = Detail::Full);
     GLuint Get(const TextBlock& text);
 
-    // Frees the copies of assets that are gone, and of texts that were not asked for since the last call.
-    void Sweep();
+    // Frees the copies of assets that are gone, and of texts that were not asked for since the last call. Of such
+    // pictures it keeps the latest, up to `spareBytes`.
+    void Sweep(size_t spareBytes);
 
 private:
+    struct GpuPicture {
+        gl::Texture texture;
+        std::optional<Detail> detail;
+        std::future<Levels> coming;
+        size_t bytes = 0;
+        int64_t lastUse = 0;
+    };
     template <class Asset, class Copy>
     using ByAsset = std::map<std::weak_ptr<const Asset>, Copy, std::owner_less<>>;
     using Texts = std::map<TextBlock, gl::Texture>;
 
     ByAsset<Mesh, GpuMesh> m_Meshes;
-    ByAsset<Picture, gl::Texture> m_Pictures;
+    ByAsset<Picture, GpuPicture> m_Pictures;
     Texts m_Texts, m_EarlierTexts;
     gl::Texture m_White;
+    int64_t m_Sweeps = 0;
 };
 
 }  // namespace doors

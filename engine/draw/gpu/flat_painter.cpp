@@ -28,6 +28,12 @@ std::vector<Cut> Cuts(const Panel& panel, int axis, bool upright) {
     return {{-half, -half, 0}, {half, half}, {1 - half, 1 - half}, {1 + half, 1 + half, 0}};
 }
 
+Detail DetailOf(const Panel& panel) {
+    if (!panel.picture || panel.picture->border > 0) return Detail::Full;
+    Vec2 pixels = panel.size * Vec2(glm::length(Vec2(panel.toPixels[0])), glm::length(Vec2(panel.toPixels[1])));
+    return DetailFor(std::min(panel.picture->width / pixels.x, panel.picture->height / pixels.y));
+}
+
 }  // namespace
 
 using namespace glsl;
@@ -64,8 +70,11 @@ void FlatPainter::Fill(const Rect& pixels, Color color) {
     glClear(GL_COLOR_BUFFER_BIT);
 }
 
+void FlatPainter::Foresee(const Panel& panel) { m_Assets.Foresee(panel.picture, DetailOf(panel)); }
+
 void FlatPainter::Paint(const Panel& panel) {
-    Open({&m_PanelProgram, panel.text ? m_Assets.Get(*panel.text) : m_Assets.Get(panel.picture), panel.clip});
+    Open({&m_PanelProgram, panel.text ? m_Assets.Get(*panel.text) : m_Assets.Get(panel.picture, DetailOf(panel)),
+          panel.clip});
 
     bool upright = std::abs(panel.toPixels[0].y) + std::abs(panel.toPixels[1].x) < 1e-4f;
     auto pixelAt = [&](float x, float y) {

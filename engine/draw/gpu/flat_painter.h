@@ -13,6 +13,8 @@ public:
 
     void Begin(GLuint framebuffer, glm::ivec2 size);
     void Fill(const Rect& pixels, Color color);
+    // Lets its picture be decoded while other things are painted.
+    void Foresee(const Panel& panel);
     void Paint(const Panel& panel);
     void PaintStage(const Rect& viewport, GLuint picture);
     void Paint(const Sprites& sprites, const CameraPass& pass, GLuint survey);

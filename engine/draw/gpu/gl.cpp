@@ -13,7 +13,7 @@ std::string Join(std::initializer_list<const char*> pieces) {
     return source;
 }
 
-void Attach(GLuint program, GLenum stage, const std::string& source) {
+GLuint Attach(GLuint program, GLenum stage, const std::string& source) {
     GLuint shader = glCreateShader(stage);
     const char* text = source.c_str();
     glShaderSource(shader, 1, &text, nullptr);
@@ -27,6 +27,7 @@ void Attach(GLuint program, GLenum stage, const std::string& source) {
     }
     glAttachShader(program, shader);
     glDeleteShader(shader);
+    return shader;
 }
 
 }  // namespace
@@ -37,9 +38,10 @@ Program::Program(std::initializer_list<const char*> vertex, std::initializer_lis
 void Program::Use() {
     if (!m_Name) {
         m_Name = glCreateProgram();
-        Attach(m_Name, GL_VERTEX_SHADER, m_Vertex);
-        Attach(m_Name, GL_FRAGMENT_SHADER, m_Fragment);
+        const GLuint shaders[]{Attach(m_Name, GL_VERTEX_SHADER, m_Vertex),
+                               Attach(m_Name, GL_FRAGMENT_SHADER, m_Fragment)};
         glLinkProgram(m_Name);
+        for (GLuint shader : shaders) glDetachShader(m_Name, shader);
         GLint linked = 0;
         glGetProgramiv(m_Name, GL_LINK_STATUS, &linked);
         if (!linked) {

@@ -11,6 +11,8 @@ constexpr int kShadowMapSize = 1024;
 // A hidden stretch this short is cheaper to draw than to split a draw call for.
 constexpr uint32_t kBridgedIndices = 3 * 512;
 constexpr float kFaintestCaster = 0.5f;
+// Pictures are sampled this many levels finer than usual, which keeps clues sharp.
+constexpr float kPictureBias = -0.6f;
 
 Vec3 Linear(Color color, float strength = 1) {
     Vec3 rgb(color.r, color.g, color.b);
@@ -49,6 +51,7 @@ void StagePainter::Paint(const Stage& stage, StagePicture& picture) {
     for (const MeshDraw& draw : stage.meshes)
         if (glm::determinant(draw.toWorld) != 0)
             m_Actors.push_back({&draw, &m_Assets.Get(draw.mesh), stage.view * draw.toWorld});
+    for (Actor& actor : m_Actors) ForeseePictures(stage, actor);
     // What is drawn first spares the shading of what it hides, so walls and floors, which reach furthest, go last.
     std::ranges::stable_sort(m_Actors, {}, [](const Actor& actor) {
         return Bounds{actor.draw->mesh->boundsMin, actor.draw->mesh->boundsMax}.Transformed(actor.toView).max.z;
@@ -177,6 +180,7 @@ void StagePainter::UseSurface(gl::Program& program, const Stage& stage) const {
     program.Set("toFill", glm::normalize(Vec3(mood.keyYaw < 0 ? -0.55f : 0.55f, 0.1f, -1)));
     program.Set("fill", Linear(mood.sky, mood.fill));
     program.Set("occlusion", mood.occlusion);
+    program.Set("pictureBias", kPictureBias);
     program.Set("vignette", mood.vignette);
 
     std::vector<glm::vec4> places, colors;
@@ -187,6 +191,30 @@ void StagePainter::UseSurface(gl::Program& program, const Stage& stage) const {
     program.Set("lampCount", static_cast<int>(places.size()));
     program.Set("lampPlaces", places);
     program.Set("lampColors", colors);
+}
+
+void StagePainter::ForeseePictures(const Stage& stage, Actor& actor) {
+    const Frustum frustum(stage.projection * actor.toView);
+    const glm::mat3 axes(actor.toView);
+    const float scale = std::max({glm::length(axes[0]), glm::length(axes[1]), glm::length(axes[2])});
+    const float pixelsAtOneMetre = scale * stage.projection[1][1] * stage.size.y / 2;
+    for (size_t i = 0; i < actor.gpu->sections.size(); ++i) {
+        const GpuMesh::Section& section = actor.gpu->sections[i];
+        const PictureRef& picture = PictureOf(*actor.draw, actor.draw->mesh->sections[i]);
+        std::optional<Detail>& detail = actor.details.emplace_back(Detail::Full);
+        if (!picture) continue;
+        Bounds seen;
+        for (const GpuMesh::Cluster& cluster : section.clusters)
+            if (frustum.Touches(cluster.bounds)) seen.Add(cluster.bounds);
+        if (seen.IsEmpty()) {
+            detail.reset();
+            continue;
+        }
+        float texelsPerMetre = section.uvPerMetre * std::sqrt(1.f * picture->width * picture->height);
+        float nearest = seen.Transformed(actor.toView).min.z;
+        detail = DetailFor(texelsPerMetre * nearest / pixelsAtOneMetre * std::exp2(kPictureBias));
+        m_Assets.Foresee(picture, *detail);
+    }
 }
 
 void StagePainter::Draw(const gl::Program& program, const Actor& actor, const Mat4& viewToClip,
@@ -214,7 +242,8 @@ void StagePainter::Draw(const gl::Program& program, const Actor& actor, const Ma
         if (withPictures || !wanted(section)) flush();
         if (!wanted(section)) continue;
         if (withPictures) {
-            program.SetTexture("picture", 0, m_Assets.Get(PictureOf(draw, section)));
+            if (!actor.details[i]) continue;
+            program.SetTexture("picture", 0, m_Assets.Get(PictureOf(draw, section), *actor.details[i]));
             program.Set("seeThrough", section.blended ? 1.f : 0.f);
             gl::SetWrap(actor.gpu->sections[i].tiled ? GL_REPEAT : GL_CLAMP_TO_EDGE);
         }

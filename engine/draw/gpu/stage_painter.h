@@ -30,12 +30,15 @@ private:
         const MeshDraw* draw;
         const GpuMesh* gpu;
         Mat4 toView;
+        // What each section needs of its picture: nothing, if it is out of sight.
+        std::vector<std::optional<Detail>> details;
 
         // All of it is then drawn blended.
         bool IsFaded() const { return draw->color.a < 1; }
     };
     using SectionTest = std::function<bool(const Mesh::Section&)>;
 
+    void ForeseePictures(const Stage& stage, Actor& actor);
     void Survey(const Stage& stage, gl::Target& survey);
     void CastShadows(const Stage& stage, const ShadowFit& fit);
     void Shade(const Stage& stage, const gl::Target& survey, const ShadowFit& fit);

@@ -157,7 +157,7 @@ const char* const kSurfaceFragment = R"(
 uniform sampler2D shade, picture;
 uniform vec2 size, shadeSize;
 uniform vec3 up, sky, ground, toKey, key, toFill, fill, emission;
-uniform float occlusion, vignette, seeThrough;
+uniform float occlusion, vignette, seeThrough, pictureBias;
 uniform int lampCount;
 // Position and 1 / range squared; colour.
 uniform vec4 lampPlaces[4], lampColors[4];
@@ -196,7 +196,7 @@ vec3 Tone(vec3 light) {
 void main() {
     vec4 paint = clamp(vColor, 0.0, 1.0);
 #ifdef PICTURE
-    vec4 texel = texture(picture, vUv, -0.6);
+    vec4 texel = texture(picture, vUv, pictureBias);
     paint *= mix(vec4(texel.rgb + 1.0 - texel.a, 1.0), vec4(texel.rgb / max(texel.a, 0.004), texel.a), seeThrough);
 #endif
     vec3 albedo = paint.rgb * paint.rgb, n = normalize(vNormal), toEye = -normalize(vPosition);

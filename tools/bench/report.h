@@ -1,0 +1,29 @@
+#pragma once
+
+#include "tools/bench/trials.h"
+
+namespace doors {
+
+struct Column {
+    const char *key, *title;
+    // A column without a unit is a remark.
+    const char* unit = nullptr;
+    int decimals = 0;
+    // The highest figure that meets the aim.
+    std::optional<double> aim;
+};
+
+// One trial, with a row for each room. It is printed as Markdown.
+struct Table {
+    const char *name, *title;
+    Figures (*run)(const Trial&);
+    std::vector<Column> columns;
+
+    void PrintHead() const;
+    // Returns how many aims the room misses.
+    int PrintRow(int room, const Figures& figures) const;
+};
+
+extern const std::vector<Table> kTables;
+
+}  // namespace doors

@@ -29,7 +29,7 @@ public:
         else
             TakeBack(pile);
     }
-    bool CheckKaijo() const { return Once(kTeaPoured) && m_SenryobakoKobanCount == kAnswer; }
+    bool TapOKButton() const { return Once(kTeaPoured) && m_SenryobakoKobanCount == kAnswer; }
     const Piles& Counts() const { return m_SenryobakoKobanCount; }
 
     void DispKobanFromLoadData() { Show(Between(kCoinBoxOpen, kPilesSolved) ? m_SenryobakoKobanCount : kEmpty); }
@@ -37,12 +37,14 @@ public:
 
     // Coins that were found, but that a damaged key has lost, go back into the stack, or the box could never open.
     void RecoverLostCoins() {
+        if (Once(kPilesSolved)) return;
         int loose = -std::reduce(m_SenryobakoKobanCount.begin(), m_SenryobakoKobanCount.end());
         for (const CoinFind& find : kCoinFinds) loose += Once(find.eventNo) ? find.worth : 0;
-        if (loose <= Room104Controller::kobanCount) return;
-        Room104Controller::kobanCount = loose;
-        Room104Controller::SaveKobanCount();
-        if (!IsItemHeld(kCoinStack)) GetAgainItem(kCoinStack);
+        if (loose > Room104Controller::kobanCount) {
+            Room104Controller::kobanCount = loose;
+            Room104Controller::SaveKobanCount();
+        }
+        if (loose > 0 && !IsItemHeld(kCoinStack)) GetAgainItem(kCoinStack);
     }
 
     void DeleteSenryobakoKobanCount() {
@@ -71,6 +73,8 @@ private:
         LogIfDamaged(kSenryobakoKobanKey, m_SenryobakoKobanCount);
     }
 
+    void SaveSenryobakoKobanCount() const { kSenryobakoKobanKey.SaveDigits(m_SenryobakoKobanCount); }
+
     void Put(int pile) {
         if (m_SenryobakoKobanCount[pile] == kCoinTotal) return;
         MoveCoins(pile, 1);
@@ -90,7 +94,7 @@ private:
     // From the stack to the pile.
     void MoveCoins(int pile, int count) {
         m_SenryobakoKobanCount[pile] += count;
-        kSenryobakoKobanKey.SaveDigits(m_SenryobakoKobanCount);
+        SaveSenryobakoKobanCount();
         Room104Controller::kobanCount -= count;
         Room104Controller::SaveKobanCount();
         Show(m_SenryobakoKobanCount);
@@ -117,7 +121,7 @@ private:
     void SetUp() override { m_R104ShikakeKoban = RoomObject(kKobanPath)->Get<R104ShikakeKoban>(); }
     void PlayTapSound() override {}
     void OnPress(int pile) override { m_R104ShikakeKoban->TapButtonProc(pile); }
-    bool CheckAngo() const override { return m_R104ShikakeKoban->CheckKaijo(); }
+    bool CheckAngo() const override { return m_R104ShikakeKoban->TapOKButton(); }
 
     Ref<R104ShikakeKoban> m_R104ShikakeKoban;
 };

@@ -67,6 +67,8 @@ private:
         LogIfDamaged(kKunaiChipPosKey, m_ShikakeKunaiChipPos);
     }
 
+    void SaveShikakeKunaiChipPos() const { kKunaiChipPosKey.SaveDigits(m_ShikakeKunaiChipPos); }
+
     // A chip that was put down but is in no slot went missing with a damaged key.
     void RecoverLostChips() const {
         for (int chip : kAnswer)
@@ -84,7 +86,7 @@ private:
 
     void SetSlot(int slot, int chip) {
         m_ShikakeKunaiChipPos[slot] = chip;
-        kKunaiChipPosKey.SaveDigits(m_ShikakeKunaiChipPos);
+        SaveShikakeKunaiChipPos();
         InitDispKunaiChipObj();
     }
 

@@ -17,9 +17,7 @@ public:
         if (fallen) m_MomijiAkaObj->SetEuler(Once(kRedLeafTurned) ? kHalfTurn : Vec3(0));
     }
 
-    void OtiruMomiji() {
-        After(0, [this] { OtiruMomijiKiro(); });
-    }
+    void OtiruMomiji() { Run(CoOtiruMomijiKiro()); }
 
     void UraGaesuMomijiAka() {
         Animate parent(m_MomijiAkaParentObj);
@@ -47,24 +45,27 @@ private:
             .Join(Animate(leaf).TurnToWorld(euler, seconds).Easing(ease));
     }
 
-    void OtiruMomijiKiro() {
+    Routine CoOtiruMomijiKiro() {
+        co_await NextFrame();
         Sequence()
             .Append(Drift(m_MomijiKiroObj, {-6.35f, 4.29f, -7.24f}, kHalfTurn, 1.5f, Ease::Linear))
-            .Call(this, [this] { After(0, [this] { YurasuEda(); }); })
+            .Call(this, [this] { Run(CoYurasuEda()); })
             .Append(Drift(m_MomijiKiroObj, {-5.165f, 3.222f, -3.062f}, {30, 180, 0}, 1.2f, Ease::Linear))
             .Append(Drift(m_MomijiKiroObj, {-6.36f, 0.82f, -4.15f}, {60, 240, 0}, 1.8f, Ease::OutQuad));
     }
 
-    void YurasuEda() {
+    Routine CoYurasuEda() {
+        co_await NextFrame();
         PlayOwnSound(Get<AudioSource>());
         auto shake = [](NodeRef branch) {
             return Animate(branch).ShakePosition(Vec3(0.05f), 0.8f).Easing(Ease::Linear);
         };
         shake(m_EdaRObj);
-        shake(m_EdaLObj).Then(this, [this] { After(0.5f, [this] { OtiruMomijiAka(); }); });
+        shake(m_EdaLObj).Then(this, [this] { Run(CoOtiruMomijiAka()); });
     }
 
-    void OtiruMomijiAka() {
+    Routine CoOtiruMomijiAka() {
+        co_await Seconds(0.5f);
         Sequence()
             .Append(Drift(m_MomijiAkaParentObj, {-5.1f, 3.79f, -7.24f}, kHalfTurn, 2, Ease::Linear))
             .Append(Drift(m_MomijiAkaParentObj, kAkaFallen, kAkaFlat, 2.5f, Ease::OutQuad))

@@ -129,6 +129,28 @@ TEST_F(NinjaHouse, DamagedPilesCountAsMissingAndTheirCoinsComeBack) {
     }
 }
 
+TEST_F(NinjaHouse, ALostStackComesBackOnlyWhileTheBoxStillNeedsIt) {
+    options.saved["R104KobanCount"] = 4;
+    Continue({kCoins1Taken});
+    EXPECT_EQ(Bar(), std::vector<int>{kCoinStack});
+
+    options.saved["R104KobanCount"] = 0;
+    Continue({kCoins1Taken, kPilesSolved});
+    EXPECT_TRUE(Bar().empty());
+}
+
+TEST_F(NinjaHouse, TheSweetsMayBeReadFromAfarAndTheDialsStaySolved) {
+    Continue({});
+    Walkthrough(*player).Play(kDialsSolved);
+    player->Settle();
+    EXPECT_TRUE(Once(kDialsSolved));
+    EXPECT_TRUE(Once(kSweetsSeen));
+
+    KillAndEnter();
+    EXPECT_TRUE(RoomObject("ShikakeDial/Solved")->IsActive());
+    EXPECT_FALSE(RoomObject("ShikakeDial/r104_shikake_dial1")->IsActive());
+}
+
 TEST_F(NinjaHouse, DamagedSlotsCountAsMissingAndTheirChipsComeBack) {
     for (std::string slots : {"019", "039", "009", "01", "0199", "0-9"}) {
         SCOPED_TRACE(slots);

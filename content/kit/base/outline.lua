@@ -70,8 +70,17 @@ function outline.ellipse(width, height)
     return around(sides, function(angle) return width / 2 * math.sin(angle), height / 2 * math.cos(angle) end)
 end
 
-function outline.circle(radius)
-    return outline.ellipse(2 * radius, 2 * radius)
+-- Keeps the corners that the points were made from as `corners`, so that a closer view can round them more finely.
+local function made_from(points, corners, radius)
+    points.corners = {}
+    for i, corner in ipairs(corners) do
+        points.corners[i] = { corner[1], corner[2], sharp = corner.sharp, round = corner.round or radius }
+    end
+    return points
+end
+
+function outline.circle(r)
+    return made_from(outline.ellipse(2 * r, 2 * r), { { -r, r }, { r, r }, { r, -r }, { -r, -r } }, r)
 end
 
 function outline.polygon(sides, radius)
@@ -86,7 +95,9 @@ function outline.star(points, radius, inner)
 end
 
 function outline.rounded(given, radius)
-    return map_curves(given, function(curve) return native.round_corners(knots(curve, radius)) end)
+    return map_curves(given, function(curve)
+        return made_from(native.round_corners(knots(curve, radius)), curve, radius)
+    end)
 end
 
 function outline.rect(width, height, radius)

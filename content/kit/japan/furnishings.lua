@@ -38,7 +38,8 @@ end)
 furnishings.lantern = maker({ radius = 0.15, cord = 0.15, color = "#e8563c" }, function(o)
     local r = o.radius
     local function girth(t) return r * (0.5 + 0.5 * math.sin(t * math.pi) ^ 0.7) end
-    return { shape.cylinder { radius = 0.005, height = o.cord, on = { 0, -o.cord, 0 }, color = palette.ink },
+    return { shape.cylinder { radius = 0.005, height = o.cord, on = { 0, -o.cord, 0 }, color = palette.ink,
+            shadow = false },
         group { at = { 0, -o.cord - r * 2.6, 0 }, shadow = false,
             shape.lathe { color = o.color, glow = 0.6, smooth = true,
                 profile = times(7, function(i) return { girth((i - 1) / 6.001), (i - 1) / 6 * r * 2.5 } end) },

@@ -53,14 +53,16 @@ function house.shell(given)
     local shell = interior.shell { at = o.at, from = { -w / 2, -d / 2 }, to = { w / 2, d / 2 }, height = o.height,
         openings = o.openings, paper = art.plaster(o.plaster), floor = art.tatami(), trim = palette.timber,
         ceiling = false, house.ceiling { size = o.size, hole = o.hole, at = { 0, o.height, 0 } } }
-    for side, length in pairs { north = w, east = d, south = w, west = d } do
-        shell[side]:add(timber({ length, 0.1, 0.08 }, { 0, house.LINTEL + 0.05, 0 }),
+    for name, length in pairs { north = w, east = d, south = w, west = d } do
+        shell[name]:add(timber({ length, 0.1, 0.08 }, { 0, house.LINTEL + 0.05, 0 }),
             house.post { height = o.height, at = { length / 2 - 0.04, 0, -0.04 } })
-        for _, hole in ipairs(o.openings[side] or {}) do
-            shell[side]:add(timber({ hole.width, 0.05, 0.3 }, { hole.x, (hole.y or 0) - 0.015, 0.09 }),
+        for _, hole in ipairs(o.openings[name] or {}) do
+            shell[name]:add(timber({ hole.width, 0.05, 0.3 }, { hole.x, (hole.y or 0) - 0.015, 0.09 }),
                 timber({ hole.width, 0.1, 0.26 }, { hole.x, (hole.y or 0) + hole.height + 0.049, 0.1 }),
-                both(function(x)
-                    return house.post { height = o.height, at = { hole.x + x * (hole.width / 2 + 0.05), 0, -0.03 } }
+                both(function(side)
+                    local x = hole.x + side * (hole.width / 2 + 0.05)
+                    return { house.post { height = o.height, at = { x, 0, -0.03 } },
+                        timber({ 0.11, hole.height, 0.2 }, { x, (hole.y or 0) + hole.height / 2, 0.11 }) }
                 end))
         end
     end

@@ -74,10 +74,20 @@ end)
 
 -- A bale of rice on its side, along x.
 ninja.bale = maker({}, function()
+    local function straw(i) return color(palette.straw):darker(i * 5 % 4 * 0.07) end
     return { group { at = { 0, 0.2, 0 }, rot = { 0, 0, 90 },
-        shape.cylinder { radius = 0.2, height = 0.62, bevel = 0.07, color = palette.straw },
+        shape.cylinder { radius = 0.18, height = 0.62, bevel = 0.05, color = palette.straw, detail = 0.6 },
+        times(28, function(i)
+            return shape.cylinder { radius = 0.022, height = 0.54 + i % 3 * 0.025, sides = 4, bevel = 0,
+                at = vec(0.178, 0, 0):turned { 0, i * 360 / 28, 0 }, color = straw(i) }
+        end),
+        both(function(side) return times(3, function(i)
+            return shape.torus { radius = i * 0.045 - 0.015, thickness = 0.04, at = { 0, side * 0.305, 0 },
+                color = straw(i), detail = 0.5 }
+        end) end),
         times(3, function(i)
-            return shape.torus { radius = 0.2, thickness = 0.024, at = { 0, (i - 2) * 0.19, 0 }, color = "#9a7434" }
+            return shape.torus { radius = 0.2, thickness = 0.024, at = { 0, (i - 2) * 0.19, 0 }, color = "#7a5524",
+                detail = 0.6 }
         end) } }
 end)
 

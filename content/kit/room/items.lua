@@ -6,6 +6,7 @@ local items = {}
 local CELL, FLAT_ZOOM = 80, 420
 -- The room that the zoom view's window has for a model, in metres.
 local ZOOM_WIDTH, ZOOM_DEPTH = 1.0, 1.4
+local MOST_DETAIL = 2
 
 -- The Euler angles that show a model to a fixed camera as a camera at this yaw and pitch would see it.
 local function turned_to_view(o)
@@ -26,6 +27,24 @@ local function as_node(model, options)
     return node(util.merged(options, { kind(model) == "table" and group(model) or model:clone {} }))
 end
 
+-- Tessellation follows true size, so a small thing would show its facets once the zoom view has magnified it.
+local function refined(model, magnification)
+    local copy, finer = model:clone {}, math.max(1, math.min(math.sqrt(magnification) * 0.7, MOST_DETAIL))
+    copy:set { detail = copy.detail or 1 }:each(function(thing)
+        if thing.detail then
+            thing:set { detail = math.max(thing.detail, math.min(thing.detail * finer, MOST_DETAIL)) }
+        end
+        local o = thing.options
+        if o.outline and not o.smooth then
+            for i, hole in ipairs(o.holes or {}) do
+                o.holes[i] = hole.corners or hole
+            end
+            thing:set { outline = o.outline.corners or o.outline }
+        end
+    end)
+    return copy
+end
+
 function items:item(number, o)
     check_options(o, "model picture yaw pitch roll zoom size", "an item")
     if self.items[number] then
@@ -44,6 +63,7 @@ function items:item(number, o)
         local scale = o.zoom and o.zoom.scale
             or math.min(ZOOM_WIDTH / math.max(bounds.size.x, bounds.size.y), ZOOM_DEPTH / math.max(bounds.size.z, 1e-6))
         entry.zoom = { at = vec(o.zoom and o.zoom.at or bounds.center * -scale), rot = vec(rot), scale = scale }
+        entry.zoom_model = refined(entry.model, scale)
         entry.picture = entry.picture or picture.of(shown, { size = 256, yaw = 0, pitch = 0, margin = 0.02 })
     end
     return number
@@ -115,7 +135,7 @@ function items:build_items()
         hiders[i] = node { name = "GetItemController" .. i, tag = "GetItemController",
             C.GetItemController { m_GetItemObj = by_number(things, function(thing) return thing end) } }
     end
-    self.item_controller.m_ItemPrefab = by_number(self.items, function(entry) return entry and entry.model end)
+    self.item_controller.m_ItemPrefab = by_number(self.items, function(entry) return entry and entry.zoom_model end)
     self.item_controller.m_ItemImageSprite = by_number(self.items, function(entry) return entry and entry.picture end)
     return poses, sizes, hiders
 end

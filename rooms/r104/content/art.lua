@@ -51,6 +51,14 @@ art.dango = sign(pen("M8 92L80 20", "#a9703e", 5), table.concat(times(3, functio
 end)))
 art.crest = sign(svg.path { d = "M50 2L98 50L50 98L2 50z", fill = japan.palette.indigo }, round_about(4,
     svg.path { d = "M50 12L65 27L50 42L35 27z", fill = "#f2c94c" }))
+art.winking_mouse = sign(table.concat(times(2, function(i)
+        return svg.circle { cx = i * 56 - 34, cy = 24, r = 17, fill = "#f2a5b4", stroke = "#a79aa3", stroke_width = 8 }
+    end)),
+    svg.circle { cx = 50, cy = 60, r = 36, fill = japan.palette.indigo },
+    svg.ellipse { cx = 50, cy = 66, rx = 28, ry = 23, fill = "#cfc5ca" },
+    pen("M38 58v1", INK, 9), pen("M56 59q6-6 12 0M41 77q9 8 18 0M30 69L8 65M30 74L9 79M70 69L92 65M70 74L91 79", INK,
+        2.5),
+    pen("M50 69v0.1", "#e0607c", 10))
 art.again = symbol.picture("turn_right", "white")
 
 function art.daruma(tint)
@@ -117,18 +125,19 @@ art.scroll = svg { size = art.SCROLL, density = 2, svg.rect { width = 200, heigh
     svg.rect { y = 322, width = 200, height = 98, fill = "#a5cde0" },
     svg.path { d = "M86 100Q100 92 114 100L120 330H80z", fill = "#6fa8d6" },
     pen("M93 112L90 300M101 130V316M108 110L111 280", "#fff", 2.5),
-        pen("M78 330q7-14 15 0q7-16 15 0q7-14 15 0", "#fff", 9),
+    pen("M78 330q7-14 15 0q7-16 15 0q7-14 15 0", "#fff", 9),
     table.concat(times(#riddles.subjects, function(i)
         return put(art.subjects[riddles.subjects[i][1]], art.subject_places[i][1], art.subject_places[i][2], 74)
     end)) }
-art.scroll_sign = sign(svg.rect { x = 26, y = 6, width = 48, height = 88, fill = "#4d6b62" },
+art.SILK = "#31486f"
+art.scroll_sign = sign(svg.rect { x = 26, y = 6, width = 48, height = 88, fill = art.SILK },
     svg.rect { x = 33, y = 18, width = 34, height = 64, fill = "#efe2c0" }, pen("M50 28V76", "#6fa8d6", 9),
     pen("M22 6H78M20 94H80", INK, 6))
 
-art.FAN = "M50 8C70-4 98 8 96 32Q94 46 82 50Q100 58 96 78C90 104 64 102 50 96C36 102 10 104 4 78Q0 58 18 50Q6 46 4 32"
-    .. "C2 8 30-4 50 8z"
-local fan_sign = sign(pen("M50 60V97", INK, 7), svg.path { d = art.FAN, transform = "translate(17 2) scale(.66)",
-    fill = "#f6e6b8", stroke = RED, stroke_width = 9 })
+art.FAN = "M50 0C80 0 98 16 98 42Q98 54 93 62C94 88 74 100 50 100C26 100 6 88 7 62Q2 54 2 42C2 16 20 0 50 0z"
+local fan_sign = sign(svg.path { d = art.FAN, transform = "translate(17 3) scale(.66)", fill = "#f6e6b8", stroke = RED,
+    stroke_width = 9 }, pen("M50 64L26 42M50 64L33 21M50 64V12M50 64L67 21M50 64L74 42", "#c9a55a", 2),
+    pen("M50 64V96", INK, 7))
 
 function art.form(subject) return symbol.picture(subject.form, "black") end
 

@@ -18,7 +18,7 @@ room:music(require "music")
 
 for _, wall in ipairs { the.house.east, the.house.south, the.house.west } do
     wall:add(both(function(side)
-        return japan.lantern { at = { side * 1.28, the.HEIGHT, -0.35 }, cord = 0.2,
+        return japan.lantern { at = { side * 1.12, the.HEIGHT, -0.35 }, cord = 0.2,
             color = wall == the.house.south and "#ffe9b8" or nil }
     end))
 end

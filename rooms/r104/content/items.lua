@@ -1,8 +1,8 @@
 local _ENV = require "kit.room.words"
 local art, riddles, japan = require "art", require "riddles", require "kit.japan"
 local props, ui = require "kit.props", require "kit.ui"
-local times = require("kit.options").times
-local palette = japan.palette
+local options = require "kit.options"
+local both, times, palette = options.both, options.times, japan.palette
 
 room:item(item.last_key, { model = props.key { bow = outline.rounded(outline.star(4, 0.048, 0.024), 0.003) },
     roll = -35 })
@@ -24,13 +24,13 @@ local function coins(count)
         return japan.koban { at = { spread * 0.05, -0.008 * spread ^ 2, -0.008 * i }, rot = spread * -14 }
     end) }
 end
-for i, pile in ipairs(riddles.piles) do room:item(item["coins" .. i],
-    { model = coins(pile.coins), yaw = 8, pitch = 8 }) end
+for i, pile in ipairs(riddles.piles) do
+    room:item(item["coins" .. i], { model = coins(pile.coins), yaw = 8, pitch = 8 })
+end
 
 -- The code poses the stack by its count, so the coins are laid out to stay in the middle as they grow in number.
 local STACK = { { -0.2, 0.2 }, { 0.55, 0.45 }, { -0.95, 0.45 }, { -0.2, 1.3 }, { 0.6, 1.5 }, { -1, 1.5 },
-    { 0.35, -0.55 },
-    { -0.75, -0.55 } }
+    { 0.35, -0.55 }, { -0.75, -0.55 } }
 local stack = times(#STACK, function(i)
     return japan.koban { name = "Koban" .. i, scale = 10.5, at = { STACK[i][1], STACK[i][2], i * 0.03 } }
 end)
@@ -47,14 +47,24 @@ room:item(item.shuriken, { yaw = 10, pitch = 10, model = group { times(#riddles.
 end) } })
 
 local function roll_of_paper(at)
-    return group { at = at, shape.cylinder { radius = 0.012, height = 0.11, color = palette.paper },
-        shape.torus { radius = 0.012, thickness = 0.005, at = { 0, 0.025, 0 }, color = palette.vermilion } }
+    local STEPS, spiral = 40, {}
+    for i = 0, STEPS do
+        local way, radius = vec(0, 1, 0):turned { 0, 0, 250 - (STEPS - i) * 22 }, 0.004 + 0.009 * i / STEPS
+        table.insert(spiral, i + 1, way * radius)
+        table.insert(spiral, i + 2, way * (radius - 0.0012))
+    end
+    return group { at = at, shape.extrude { outline = spiral, depth = 0.11, bevel = 0, rot = { 90, 0, 0 },
+            color = palette.paper },
+        group { color = palette.vermilion, at = { 0, 0.025, 0 }, shape.torus { radius = 0.0125, thickness = 0.003 },
+            both(function(side)
+                return shape.tube { radius = 0.0013, path = { { side * 0.009, -0.016, -0.012 }, { 0, 0, -0.015 },
+                    { side * 0.012, 0.009, -0.015 }, { side * 0.015, 0.001, -0.015 }, { 0, 0, -0.016 } } }
+            end) } }
 end
 local function gourd(mouth)
     return group { mouth, shape.lathe { smooth = true, color = "#dfa24c", gloss = 0.5, detail = 1.4, profile = {
             { 0.03, 0, sharp = true }, { 0.074, 0.05 }, { 0.062, 0.105 }, { 0.03, 0.135 }, { 0.046, 0.175 },
-                { 0.02, 0.22 },
-            { 0.02, 0.235 } } },
+            { 0.02, 0.22 }, { 0.02, 0.235 } } },
         shape.torus { radius = 0.033, thickness = 0.012, at = { 0, 0.135, 0 }, color = palette.vermilion },
         shape.tube { radius = { 0.004, 0.004, 0.011 }, color = palette.vermilion,
             path = { { 0.01, 0.135, -0.035 }, { 0.03, 0.11, -0.06 }, { 0.04, 0.06, -0.075 } } } }
@@ -62,7 +72,7 @@ end
 room:item(item.gourd, { model = gourd(shape.cylinder { radius = 0.014, top = 0.021, height = 0.036, on = { 0, 0.23, 0 },
     color = palette.timber }), roll = -15, pitch = 10 })
 room:item(item.open_gourd, { model = gourd(roll_of_paper { 0, 0.235, 0 }), roll = -15, pitch = 10 })
-room:item(item.rolled_memo, { model = roll_of_paper(), roll = -45 })
+room:item(item.rolled_memo, { model = roll_of_paper(), roll = -45, pitch = 38, yaw = 0 })
 room:item(item.memo, { model = props.memo { size = { 0.24, 0.18 }, picture = art.memo }, yaw = 0, pitch = 0,
     zoom = { scale = 5 } })
 
@@ -74,12 +84,29 @@ room:item(item.t_piece, { yaw = 12, pitch = 12,
 end) } })
 
 local CORD = "#7a4fb0"
+-- Two turns of a cord of two twisted strands, which hang from `at` and end in a tassel.
 local function coil(at, radius)
-    return group { at = at, color = CORD, times(3, function(i)
-        return shape.torus { radius = radius, thickness = radius * 0.2, rot = { 90, i * 14 - 28, 0 },
-            scale = { 0.75, 1, 1 }, at = { (i - 2) * radius * 0.16, 0, (i - 2) * radius * 0.18 } }
-    end), shape.tube { radius = { radius * 0.1, radius * 0.1, radius * 0.26 }, path = { { 0, radius, -radius * 0.2 },
-        { radius * 0.9, radius * 0.5, -radius * 0.3 }, { radius * 1.2, -radius * 0.9, -radius * 0.3 } } } }
+    local STEPS, TURNS = 140, 2.3
+    local function along(t)
+        local out = vec(0, 1, 0):turned { 0, 0, -360 * TURNS * t }
+        return vec(out.x * (0.55 + 0.3 * t), (out.y - 1) * (0.8 + 0.25 * t), -0.3 * t), out
+    end
+    local function strand(side)
+        return shape.tube { radius = 0.06, smooth = false, detail = 0.25,
+            color = color(CORD):lighter(0.15 + side * 0.15),
+            path = times(STEPS + 1, function(i)
+                local middle, out = along((i - 1) / STEPS)
+                local twist = i * math.pi / 3
+                return middle + (out * math.cos(twist) + vec(0, 0, math.sin(twist))) * side * 0.045
+            end) }
+    end
+    return group { at = at, scale = radius, both(strand),
+        shape.torus { radius = 0.2, thickness = 0.12, rot = 90, at = { 0, 0, -0.13 }, color = CORD, detail = 0.4 },
+        group { at = along(1), rot = 14, detail = 0.4, shape.sphere { radius = 0.16, material = palette.gold },
+            times(7, function(i)
+                return shape.capsule { from = { 0, -0.1, 0 }, radius = 0.05, color = color(CORD):lighter(i % 2 * 0.25),
+                    to = vec(0.17, -0.8, 0):turned { 0, i * 360 / 7, 0 } }
+            end) } }
 end
 local function fan(cord)
     return group { cord, shape.extrude { outline = outline.path(art.FAN, 0.25), depth = 0.008,
@@ -88,9 +115,9 @@ local function fan(cord)
         shape.decal { picture = art.fan_key, size = 0.145, at = { 0, 0, -0.005 } },
         shape.capsule { from = { 0, -0.125, 0 }, to = { 0, -0.2, 0 }, radius = 0.011, material = palette.lacquer } }
 end
-room:item(item.fan, { model = fan(coil({ 0.034, -0.185, -0.012 }, 0.034)), yaw = 0, pitch = 0, zoom = { scale = 3.3 } })
+room:item(item.fan, { model = fan(coil({ 0, -0.155, -0.004 }, 0.036)), yaw = 0, pitch = 0, zoom = { scale = 3.3 } })
 room:item(item.bare_fan, { model = fan(false), yaw = 0, pitch = 0, zoom = { scale = 3.3 } })
-room:item(item.cord, { model = coil(nil, 0.06) })
+room:item(item.cord, { model = coil(nil, 0.06), yaw = 5, pitch = 5 })
 
 -- Its claws are at the top, and its ring at y = -0.1.
 function the.hook()
@@ -104,7 +131,7 @@ function the.hook()
 end
 the.cord_color = CORD
 room:item(item.hook, { model = the.hook(), roll = -25 })
-room:item(item.hook_and_cord, { model = group { the.hook(), coil({ 0, -0.16, 0 }, 0.055) }, roll = -30 })
+room:item(item.hook_and_cord, { model = group { the.hook(), coil({ 0, -0.112, 0 }, 0.055) }, roll = -30 })
 
 -- Three lengths, slid together.
 room:item(item.ladder, { yaw = 25, pitch = 10, roll = -15, model = group { times(3, function(i)

@@ -9,7 +9,7 @@ require("kit.room").cook {
     clear_canvas = "R104ClearCanvas",
     files = {
         "items", "house", "places.cards",
-        "places.exit", "places.alcove", "places.low_shelf", "places.chips", "places.daruma", "places.window",
+        "places.exit", "places.alcove", "places.chips", "places.low_shelf", "places.daruma", "places.window",
         "places.tea_cupboard", "places.chest", "places.table", "places.garden", "places.shrine", "places.targets",
         "places.hatch", "places.attic",
         "views", "steps",

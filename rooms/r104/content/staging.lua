@@ -6,6 +6,8 @@ local both, times = options.both, options.times
 
 local staging = {}
 
+local SLANT = 42
+
 -- The part of a view that a photo note takes. A tall clue is framed within it.
 staging.PHOTO = { left = -320, right = 320, bottom = -227, top = 455 }
 
@@ -66,11 +68,12 @@ function staging.cupboard(parent, o)
     local cupboard = parent:add(group { at = o.at, rot = o.rot, color = o.color, gloss = 0.15,
         shape.box { size = { w, plinth, d }, on = { 0, 0, 0 }, color = color(o.color):darker(0.15) },
         shape.box { size = { w + 0.03, 0.05, d + 0.03 }, on = { 0, 0, 0 }, color = dark },
-        shape.box { size = { w - 0.02, h - 0.02, 0.02 }, on = { 0, 0, d / 2 - 0.012 }, color = "#d9b884", glow = 0.3 },
+        shape.box { size = { w - 0.02, h - 0.02, 0.02 }, on = { 0, 0, d / 2 - 0.012 },
+            color = color(o.color):lighter(0.25),
+            glow = 0.3 },
         shape.box { size = { w - 0.04, 0.004, d - 0.03 }, on = { 0, plinth, 0 }, bevel = 0,
             color = o.lining or "#8f2f3a", glow = 0.3 },
-        shape.box { size = { w + 0.06, 0.035, d + 0.05 }, on = { 0, h - 0.035, -0.015 }, color = dark,
-            shadow = false } })
+        shape.box { size = { w + 0.06, 0.035, d + 0.05 }, on = { 0, h - 0.035, -0.015 }, color = dark } })
     cupboard.top, cupboard.cubby, cupboard.size = cupboard:add(group { at = { 0, h, 0 } }), {}, o.size
     local pitch = (w - 0.03) / count
     for i = 0, count do
@@ -95,6 +98,16 @@ function staging.box(size, tint, lining)
             shape.box { size = { w, h, 0.02 }, on = { 0, 0, side * (d / 2 - 0.01) } },
             shape.box { size = { 0.02, h, d - 0.01 }, on = { side * (w / 2 - 0.01), 0, 0 } },
         } end) }
+end
+
+-- A slanted rest on the floor of a compartment. What is added to the result lies on the slant, facing the front.
+function staging.rest(cubby, width, length, at)
+    local run, rise = length * math.cos(math.rad(SLANT)), length * math.sin(math.rad(SLANT))
+    local slant = group { at = { 0, rise / 2, 0 }, rot = { 90 - SLANT, 0, 0 }, glow = 0.25 }
+    cubby:add(group { at = at or { 0, 0, -0.06 }, slant,
+        shape.extrude { outline = { { -run / 2, 0 }, { run / 2, rise }, { run / 2, 0 } }, depth = width,
+            rot = { 0, -90, 0 }, color = japan.palette.indigo, glow = 0.3 } })
+    return slant
 end
 
 -- A picture lying face up.
@@ -126,9 +139,10 @@ function staging.eye(on, at, look, fov)
 end
 
 -- A screen that the player only passes through, while `message` opens something; then on to screen `next`.
+-- A clue that can be read from afar is no condition of its lock: the opening `sees` it, so that no hint asks for it.
 function staging.opening(number, next, message, o)
     o = o or {}
-    room:screen(number, { view = o.view or next, pose = o.pose, glide = o.glide, no_hint = true, on_arrive = message,
+    room:screen(number, { view = o.view or next, sees = o.sees, no_hint = true, on_arrive = message,
         next = { next, after = 0.9 } })
 end
 

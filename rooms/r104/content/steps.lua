@@ -21,7 +21,7 @@ room:step(event.chips_solved, { answer = answer.chips, hint = { way(210),
     page(250, { text = say.note_directions, pose = { [the.cards[4]] = { rot = { 0, 0, 180 } } } }),
     look(210, the.chip_slots[4], { text = say.same_mark }) } })
 room:step(event.coins1_taken)
-room:step(event.sweets_seen, { hint = { look(100, the.table), look(440, the.sweets), look(410) } })
+room:step(event.sweets_seen, { play = go(410), hint = { look(100, the.table), look(440, the.sweets), look(410) } })
 room:step(event.heights_solved, { answer = answer.heights,
     hint = { way(360), page(360, { text = say.note_colors }), look(410, the.dango_tray, { text = say.count_them }) } })
 room:step(event.shuriken_taken)
@@ -37,14 +37,14 @@ room:step(event.window_key_taken, { hint = { garden(the.shrine), take(item.windo
 room:step(event.window_open)
 room:step(event.red_leaf_turned,
     { hint = { look(710, the.red_leaf), tap_on(730, the.red_leaf, { text = say.turn_it_over }) } })
-room:step(event.yellow_leaf_seen, { hint = { look(710, the.yellow_leaf), look(740) } })
+room:step(event.yellow_leaf_seen, { play = go(740), hint = { look(710, the.yellow_leaf), look(740) } })
 room:step(event.digits_solved, { answer = answer.digits, hint = { page(690, { text = say.note_positions }),
     page(732, { text = say.this_is_a_clue }), page(740, { text = say.this_is_a_clue }) } })
 room:step(event.coins3_taken)
 room:step(event.red_daruma_open)
 room:step(event.red_daruma_solved, { answer = answer.red_daruma, hint = { class = "R104Hint22",
-    page(725, { text = say.find_the_clue }), look(710, the.leaf_cupboard, { text = say.look_inside }),
-    page(692, { text = say.put_together }) } })
+    page(725, { text = say.find_the_clue }), look(300, the.leaf_cupboard),
+    page(692, { text = say.look_inside, pose = false }) } })
 room:step(event.gourd_taken)
 for _, link in ipairs { { event.gourd_opened, item.gourd, item.open_gourd },
     { event.memo_pulled_out, item.open_gourd, item.rolled_memo },
@@ -57,9 +57,9 @@ room:step(event.t_piece_taken)
 room:step(event.t_piece_placed)
 room:step(event.green_daruma_solved, { answer = answer.green_daruma, hint = { class = "R104Hint32",
     page(345, { text = say.find_the_clue }),
-        card { text = say.note_shapes, mark.sign(room:picture(item.t_piece), { size = 340 }) } } })
+    card { text = say.note_shapes, mark.sign(room:picture(item.t_piece), { size = 340 }) } } })
 room:step(event.fan_taken)
-room:step(event.scroll_seen)
+room:step(event.scroll_seen, { play = go(340), hint = { look(200, the.scroll), look(340) } })
 room:step(event.presses_solved, { answer = answer.presses, hint = { way(350), page(350, { text = say.find_the_clue }),
     card { text = say.note_order, mark.sign(room:picture(item.memo), { size = 480 }) },
     card { text = say.each_stands_for, mark.sign(room:picture(item.bare_fan), { size = 480 }) },

@@ -7,11 +7,12 @@ local north, south, west = the.house.north, the.house.south, the.house.west
 local function wide(wall) return staging.eye(wall, { 0, 1.5, -4.2 }, { 0, 0.82, 0 }, 71) end
 
 room:screen(100, { view = wide(north), left = 600, right = 200, up = 500,
-    spot.go(the.fusuma, 110, { once = { { [event.fusuma_ajar] = 112 }, { [event.last_key_used] = 115 } } }),
-    spot.go(the.dais, 130),
+    spot.go({ the.left_fusuma, the.fusuma }, 110,
+        { once = { { [event.fusuma_ajar] = 112 }, { [event.last_key_used] = 115 } } }),
+    spot.go({ the.dais, the.kunai_rack }, 130),
     spot.go(the.mouse, 140),
     spot.go(the.hatch, 500),
-    spot.go(the.ladder, 520, { after = event.ladder_placed }),
+    spot.go(the.ladder, 520, { after = event.ladder_placed, layer = 1 }),
     spot.go(the.table, 440),
 })
 

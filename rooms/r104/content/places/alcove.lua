@@ -10,20 +10,20 @@ local times, palette, east = options.times, japan.palette, the.house.east
 east:add(shape.box { size = { 1.3, japan.LINTEL, 0.02 }, on = { -0.8, 0, 0 }, color = "#7d8f72", shadow = false },
     japan.post { at = { -1.48, 0, -0.03 } },
     shape.cylinder { radius = 0.075, height = the.HEIGHT, on = { -0.1, 0, -0.05 }, color = "#b0723c", shadow = false },
-    japan.plaque { at = { 0.55, 2.26, -0.05 }, rot = { -6, 0, 0 }, text = "不動心", size = { 0.95, 0.4 } })
+    japan.plaque { at = { 0.45, 2.26, -0.05 }, rot = { -6, 0, 0 }, text = "不動心", size = { 0.8, 0.34 } })
 the.scroll = east:add(japan.scroll { at = { -0.8, 2.05, -0.06 }, size = { 0.48, 1.008 }, picture = art.scroll,
-    silk = "#31486f" })
+    silk = art.SILK })
 
 the.alcove = staging.cupboard(east,
     { at = { -0.8, 0, -0.24 }, size = { 1.22, 0.52, 0.42 }, cubbies = 3, lining = "#e9dcb8", color = "#6e3f28" })
 the.alcove.top:add(japan.ikebana { at = { -0.43, 0, 0 } })
-for _, i in ipairs { 1, 3 } do
-    the.alcove:add(japan.fusuma { width = 0.39, height = 0.34, color = "#e6c977", pull = 2 - i,
-        at = { the.alcove.cubby[i].at[1], 0.14, -0.21 } })
-end
+local side_doors = options.both(function(side)
+    return the.alcove:add(japan.fusuma { width = 0.405, height = 0.348, color = "#e6c977", pull = -side,
+        at = { the.alcove.cubby[2 + side].at[1], 0.14, -0.21 } })
+end)
 the.press_flap = the.alcove.close(2, "ButtonHiraki", -90)
 the.hook_found = the.alcove.cubby[2]:add(room:copy(item.hook,
-    { name = "Hook", at = { 0, 0.075, -0.08 }, rot = { 10, 0, -68 } }))
+    { name = "Hook", at = { 0, 0.05, -0.08 }, rot = { 10, 0, -76 }, glow = 0.25 }))
 
 -- The code pushes these toward -z by a long way, so they stand turned about in a small space.
 local keys = the.press_flap.face:add(node { name = "Keys", at = { 0, -0.055, 0 }, rot = { 0, 180, 0 }, scale = 0.25 })
@@ -48,6 +48,7 @@ room:screen(330, { view = staging.view(the.alcove, { 0, 0.55, -0.1 }, { 1.28, 1.
         { once = { [event.presses_solved] = 352 } }),
     spot.go(the.scroll, 340),
     spot.go(the.cards[6], 780),
+    spot.stuck(side_doors[1]), spot.stuck(side_doors[2]),
 })
 room:screen(340, { view = facing(the.scroll.painting, { margin = 0.02, fov = 50, safe = staging.PHOTO }), back = 200,
     sees = event.scroll_seen })
@@ -55,8 +56,7 @@ room:screen(350, { view = staging.view(the.press_flap.face, { 0, -0.03, 0 }, { 0
     back = 330, once = { [event.presses_solved] = 352 },
     lock.left_right { class = "R104ShikakeButtonOshi", parts = the.press_keys, answer = riddles.presses,
         dots = { 0, 340 }, ok = { 0, -220 },
-        needs = { event.memo_unfolded, event.fan_taken, event.scroll_seen }, sets = event.presses_solved,
-            next = 351 } })
-staging.opening(351, 352, "OpenShikakeButtonHiraki")
+        needs = { event.memo_unfolded, event.fan_taken }, sets = event.presses_solved, next = 351 } })
+staging.opening(351, 352, "OpenShikakeButtonHiraki", { sees = event.scroll_seen })
 room:screen(352, { view = staging.inside(the.alcove.cubby[2], 0.55), back = 330, pose = the.press_flap.opened,
     staging.take(the.hook_found, item.hook, event.hook_taken, "Hook") })

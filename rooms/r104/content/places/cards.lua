@@ -1,4 +1,4 @@
--- Six flower cards. Under four of them a kunai points to that flower's corner of the chip panel.
+-- Six flower cards. Under four a kunai points to that flower's corner of the chip panel; under two the mouse winks.
 local _ENV = require "kit.room.words"
 local art = require "art"
 local riddles = require "riddles"
@@ -17,9 +17,9 @@ local function face(i)
 end
 local function underside(i)
     local corner = riddles.corners[i]
-    if not corner then return card_picture("#8f2f3a") end
     return card_picture("#f1dfae", svg.embed(art.flowers[i], 30, 6, 40, 40),
-        svg.g { transform = ("translate(50 102) rotate(%g)"):format(math.deg(math.atan(corner[1], corner[2]))),
+        not corner and svg.embed(art.winking_mouse, 8, 58, 84, 84) or svg.g {
+            transform = ("translate(50 102) rotate(%g)"):format(math.deg(math.atan(corner[1], corner[2]))),
             svg.embed(art.kunai, -54, -54, 108, 108) })
 end
 

@@ -19,6 +19,26 @@ local function button(at)
         at = at }
 end
 
+-- The code turns a hatch about x, and too little for a flap to clear the buttons. So that axis stands upright in the
+-- middle of the doll, and the hatch slides round its belly.
+local function revolving_hatch(figure, tint, angle, has_knob)
+    local RADIUS = 0.216
+    local function band(low, high, radius, material)
+        return shape.lathe { sweep = 56, material = material,
+            profile = { { 0.14, low }, { radius, low }, { radius, high }, { 0.14, high } } }
+    end
+    local hatch = node { name = "Hatch", group { rot = -90,
+        band(-0.092, 0.092, RADIUS, { color = tint, gloss = 0.45 }),
+        band(-0.1, -0.09, RADIUS + 0.003, palette.gold), band(0.09, 0.1, RADIUS + 0.003, palette.gold),
+        shape.decal { size = 0.14, wrap = RADIUS,
+            picture = svg { size = { 100, 100 }, japan.art.calligraphy("福", 50, 50, 84, "#f2c94c") } },
+        has_knob and shape.sphere { radius = 0.011, at = vec(0, 0, -RADIUS):turned { 0, 23, 0 },
+            material = palette.gold } } }
+    figure:add(node { name = "HatchAxis", at = { 0, figure.belly.at[2], 0 }, rot = 90, hatch })
+    hatch.opened = { [hatch] = { rot = { angle, 0, 0 } } }
+    return hatch
+end
+
 local function doll(i, name, o)
     local tint = riddles.daruma[name].color
     local figure = japan.daruma { color = tint, stripes = false, at = { 0, 0.12, 0 } }
@@ -34,11 +54,7 @@ local function doll(i, name, o)
     local plain = figure.belly:add(node { name = "r104_daruma_buttonGrp_" .. (o.group or name),
         times(9, function(n) return button(place(n)) end) })
     local single = figure.belly:add(node { name = "r104_daruma_button" .. name, active = false, buttons })
-    local hatch = staging.hinged(figure.belly, { name = "Hatch", at = { 0, -0.088, -0.01 }, angle = o.angle,
-        shape.box { size = { 0.176, 0.176, 0.012 }, on = { 0, 0, -0.006 }, color = tint, gloss = 0.45 },
-        shape.decal { size = 0.14, at = { 0, 0.08, -0.012 },
-            picture = svg { size = { 100, 100 }, japan.art.calligraphy("福", 50, 50, 84, "#f2c94c") } },
-        name ~= "Green" and shape.sphere { radius = 0.011, at = { 0, 0.16, -0.018 }, material = palette.gold } })
+    local hatch = revolving_hatch(figure, tint, o.angle, name ~= "Green")
     component["m_DarumaHatch" .. name .. "Obj"] = hatch
     component["m_DarumaButtonGrp" .. name .. "Obj"], component["m_DarumaButtonKo" .. name .. "Obj"] = plain, single
 
@@ -46,7 +62,7 @@ local function doll(i, name, o)
     flap.face:add(shape.extrude { outline = outline.circle(0.12), depth = 0.006, color = palette.paper },
         shape.decal { picture = art.daruma(tint), size = 0.17, at = { 0, 0.004, -0.003 } })
     room.controller["m_Hiraki" .. o.letter .. "Obj"] = flap
-    return { name = name, angle = o.angle, letter = o.letter, body = body, buttons = buttons, plain = plain,
+    return { name = name, letter = o.letter, body = body, buttons = buttons, plain = plain,
         hatch = hatch, flap = flap, cubby = the.sideboard.cubby[i], rig = rig }
 end
 
@@ -54,11 +70,11 @@ the.blue = doll(1, "Blue", { letter = "N", angle = 70 })
 the.red = doll(2, "Red", { letter = "U", angle = 60 })
 the.green = doll(3, "Green", { letter = "T", angle = 70, group = "green" })
 
-the.blue.prize = the.blue.cubby:add(room:copy(item.chip1,
-    { name = "Chip1", at = { 0, 0.07, -0.12 }, rot = { 25, 0, 0 }, scale = 1.1 }))
-the.red.prize = the.red.cubby:add(room:copy(item.gourd, { name = "Gourd", at = { 0, 0, -0.13 } }))
-the.green.prize = the.green.cubby:add(room:copy(item.fan,
-    { name = "Fan", at = { 0, 0.125, -0.02 }, rot = { 55, 0, 0 } }))
+the.blue.prize = staging.rest(the.blue.cubby, 0.2, 0.19, { 0, 0, -0.12 }):add(room:copy(item.chip1,
+    { name = "Chip1", at = { 0, 0, -0.011 }, scale = 1.1 }))
+the.red.prize = the.red.cubby:add(room:copy(item.gourd, { name = "Gourd", at = { 0, 0, -0.13 }, glow = 0.2 }))
+the.green.prize = staging.rest(the.green.cubby, 0.3, 0.4):add(room:copy(item.fan,
+    { name = "Fan", at = { 0, 0.06, -0.012 } }))
 
 -- The hollow for the T piece, in the green daruma's stand.
 the.t_socket = the.green.body:add(group { at = { 0, 0.056, -0.2 },
@@ -73,7 +89,7 @@ room:bind { m_GetItemKunaiChip1Obj = the.blue.prize, m_GetItemHyotanObj = the.re
 -- Each daruma has five screens: shut, opening, its lock, the cubby opening, and the cubby.
 local DOLLS = {
     { the.blue, shut = 713, lock = 715, cubby = 717, open = event.blue_daruma_open, solved = event.blue_daruma_solved,
- prize = { item.chip1, event.chip1_taken, "KunaiChip1" } },
+        prize = { item.chip1, event.chip1_taken, "KunaiChip1" } },
     { the.red, shut = 723, lock = 725, cubby = 727, open = event.red_daruma_open, solved = event.red_daruma_solved,
         prize = { item.gourd, event.gourd_taken, "Hyotan" } },
     { the.green, shut = 343, lock = 345, cubby = 347, open = event.t_piece_placed, solved = event.green_daruma_solved,
@@ -94,11 +110,10 @@ for _, o in ipairs(DOLLS) do
     staging.opening(o.shut + 1, o.lock, "OpenDarumaHatch" .. doll.name, { view = o.shut })
 
     local code = riddles.daruma[doll.name]
-    room:screen(o.lock, { view = staging.view(doll.body, { 0, 0.27, -0.2 }, { 0.33, 0.5, 0 },
-        { pitch = 84 - doll.angle }), back = 720, glide = 0.3,
-        pose = doll.hatch.opened, once = { [o.solved] = o.cubby },
+    room:screen(o.lock, { view = staging.view(doll.body, { 0, 0.27, -0.2 }, { 0.36, 0.52, 0 }, { pitch = 8 }),
+        back = 720, glide = 0.3, pose = doll.hatch.opened, once = { [o.solved] = o.cubby },
         lock.lights { class = "R104ShikakeDarumaButtonOshi", parts = doll.buttons, answer = code.lit,
-            ok = { 200, -300 }, style = { on = code.color, off = "#ffffff" }, sets = o.solved, next = o.lock + 1,
+            ok = { 205, -300 }, style = { on = code.color, off = "#ffffff" }, sets = o.solved, next = o.lock + 1,
             fields = { m_ButtonPass = times(9, function(i) return room:path(doll.buttons[i], doll.rig) end),
                 m_DispButtonSendMessage = "DispDarumaButtonGrp" .. doll.name,
                 m_UnDispButtonSendMessage = "UnDispDarumaButtonGrp" .. doll.name } } })

@@ -7,10 +7,10 @@ local mouse = require "kit.mouse"
 local options = require "kit.options"
 local both, times, palette, north = options.both, options.times, japan.palette, the.house.north
 
-local doorway = north:add(group { at = { the.EXIT.x, 0, 0 },
-    japan.fusuma { at = { -0.45, 0, 0.03 }, picture = japan.art.screen_painting(1), pull = false },
+the.left_fusuma = japan.fusuma { at = { -0.45, 0, 0.03 }, picture = japan.art.screen_painting(1), pull = false }
+local doorway = north:add(group { at = { the.EXIT.x, 0, 0 }, the.left_fusuma,
     group { shadow = false, glow = 0.9,
-        shape.plane { size = { 6.5, 3.9 }, at = { 1.55, 1.5, 3.5 }, picture = japan.art.landscape() },
+        shape.plane { size = { 8, 4.8 }, at = { 1.55, 1.85, 3.5 }, picture = japan.art.landscape() },
         shape.plane { size = { 6, 3.3 }, at = { 1, -0.01, 1.85 }, rot = { 90, 0, 0 }, glow = 0.5,
             picture = japan.art.gravel().picture, tile = 1.1 } } })
 
@@ -46,8 +46,9 @@ the.dais = north:add(group { at = { -1.05, 0, -0.19 },
         end),
     } end),
     japan.katana { at = { 0, 0.382, 0.085 } },
-        japan.katana { at = { 0, 0.54, 0.085 }, scale = 0.85, color = "#a02c28" } })
-north:add(group { at = { -1.05, 1.3, -0.02 }, shape.box { size = { 0.9, 0.6, 0.03 }, color = palette.cedar },
+    japan.katana { at = { 0, 0.54, 0.085 }, scale = 0.85, color = "#a02c28" } })
+the.kunai_rack = north:add(group { at = { -1.05, 1.2, -0.02 },
+    shape.box { size = { 0.9, 0.6, 0.03 }, color = palette.cedar },
     group { at = { 0, 0, -0.016 }, staging.fittings(0.9, 0.6) },
     times(5, function(i) return {
         japan.kunai { at = { (i - 3) * 0.16, 0, -0.035 }, rot = 180, scale = 1.4, grip = palette.indigo },
@@ -56,7 +57,7 @@ north:add(group { at = { -1.05, 1.3, -0.02 }, shape.box { size = { 0.9, 0.6, 0.0
 
 local function ninja(o)
     local figure = mouse(o)
-    figure.neck:add(mouse.clothes.scarf(palette.vermilion))
+    figure.neck:add(mouse.clothes.scarf(palette.vermilion):set { scale = { 1.05, 1, 1.22 } })
     figure.body:add(shape.lathe { smooth = true, color = palette.indigo, detail = 1.5, scale = { 1.04, 1, 1.18 },
         at = { 0, 0, -0.01 }, profile = { { 0.14, 0.02 }, { 0.197, 0.14 }, { 0.178, 0.3 }, { 0.115, 0.43 } } },
         shape.torus { radius = 0.2, thickness = 0.045, at = { 0, 0.17, -0.01 }, scale = { 1, 1, 1.15 },
@@ -78,15 +79,16 @@ room:bind { m_FusumaRObj = the.fusuma, m_FusumaUshiroItaObj = board, m_FlashRoom
 room:ending { view = staging.eye(north, { 0.42, 0.6, -2.2 }, { 1, 0.62, 0 }, 46), pose = {
     [the.fusuma] = { at = { 5.77, 0, 0 } }, [board] = { at = { 5.77, 0, 0.16 } },
     [the.mouse] = { move = { 1.03, -0.075, 0.3 }, turn = { 0, 24, 0 }, scale = 1.15 },
-        [the.mouse.arm.left] = { rot = { 0, 0, 110 } },
+    [the.mouse.arm.left] = { rot = { 0, 0, 110 } },
     [the.mouse.eyes] = { active = false }, [the.mouse.glad_eyes] = { active = true } } }
 room:tile { view = staging.eye(north, { 0.05, 0.6, -1.85 }, { -0.05, 0.42, -0.6 }, 42) }
 the.lay_card(5, the.dais, { 0.36, 0.16, -0.08 }, 130)
 
-room:screen(130, { view = staging.view(the.dais, { 0, 0.4, 0 }, { 1.05, 0.8, 0.3 },
-    { pitch = 22, yaw = -24, fov = 55 }), back = 100,
-    spot.go(the.cards[5], 607) })
-room:screen(140, { view = facing(the.mouse, { pitch = 10, margin = 0.2, fov = 50 }), back = 100 })
+room:screen(130, { view = staging.view(the.dais, { 0, 0.75, 0 }, { 1.05, 1.5, 0.3 },
+    { pitch = 16, yaw = -24, fov = 55 }), back = 100,
+    spot.go(the.cards[5], 607), spot.stuck(the.kunai_rack) })
+room:screen(140, { view = facing(the.mouse, { pitch = 10, margin = 0.2, fov = 50 }), back = 100, history = true,
+    spot.stuck(the.mouse, { sound = "PlayTapSound" }) })
 
 room:screen(110, { view = staging.view(north, { 0.9, 1, 0 }, { 1.1, 1.7, 0 }, { pitch = 4, fov = 55 }), back = 100,
     spot.go(the.fusuma, 111, { sets = event.fusuma_ajar }) })

@@ -13,11 +13,11 @@ the.garden = west:add(group { at = { 0, -0.3, 0 },
     shape.plane { size = { 11, 6.6 }, at = { 0, 2.7, 7.6 }, picture = japan.art.landscape(), glow = 0.9,
         shadow = false },
     japan.bamboo_fence { width = 8, height = 1.3, at = { 0, 0, 6.1 } },
-    japan.tree { at = { -1.75, 0, 5.4 }, scale = 1.3 },
-        japan.tree { at = { 1.9, 0, 5.5 }, scale = { -1.25, 1.25, 1.25 }, color = "#d8583a" },
+    japan.tree { at = { -2.15, 0, 5.6 }, scale = 1.3 },
+    japan.tree { at = { 2.2, 0, 5.6 }, scale = { -1.25, 1.25, 1.25 }, color = "#d8583a" },
     japan.mound { at = { -1.3, 0, 5 } }, japan.mound { at = { 1.35, 0, 5.3 }, size = 0.7 },
     japan.mound { at = { -1.35, 0, 2.5 }, size = 0.35, color = palette.stone },
-        japan.mound { at = { 2, 0, 4.2 }, size = 0.5 } })
+    japan.mound { at = { 2, 0, 4.2 }, size = 0.5 } })
 the.veranda = west:add(group { times(6, function(i)
     return shape.box { size = { 4.4, 0.05, 0.15 }, at = { 0, -0.025, 0.16 + i * 0.153 },
         color = color(palette.cedar):lighter(i % 3 * 0.06) }

@@ -18,16 +18,16 @@ the.shrine:add(shape.box { size = { 0.7, 0.42, 0.52 }, on = { 0, 0, 0 }, bevel =
     end), shape.decal { picture = art.crest, size = 0.14, at = { 0, 1.08, -0.21 } })
 the.dice_flap = the.shrine.close(1, "ShurikenAngoHatch", 90)
 the.window_key = the.shrine.cubby[1]:add(room:copy(item.window_key, { name = "WindowKey", at = { 0, 0.012, -0.1 },
-    rot = { 90, -65, 0 }, scale = 1.5 }))
+    rot = { 90, -65, 0 }, scale = 1.5, glow = 0.3 }))
 
 -- On the veranda, a case with four shuriken in hollows of four sizes.
 the.case = the.veranda:add(group { at = { -0.36, 0, 0.72 },
-    staging.box({ 0.46, 0.08, 0.42 }, palette.lacquer.color, "#8f2f3a") })
-the.case_lid = staging.hinged(the.case, { name = "ShurikenHatch", at = { 0, 0.08, 0.21 }, angle = -90, lid = true,
-    shape.box { size = { 0.47, 0.025, 0.43 }, on = { 0, 0, -0.21 }, color = "#c4452f", gloss = 0.4 },
-    staging.flat(art.crest, 0.24, { 0, 0.025, -0.21 }),
-        shape.decal { picture = art.crest, size = 0.2, at = { 0, 0, -0.16 }, rot = { -90, 0, 0 } } })
-local HOLLOWS = { { 0.125, 0.115 }, { -0.125, -0.115 }, { 0.11, -0.09 }, { -0.09, 0.08 } }
+    staging.box({ 0.46, 0.08, 0.46 }, palette.lacquer.color, "#8f2f3a") })
+the.case_lid = staging.hinged(the.case, { name = "ShurikenHatch", at = { 0, 0.08, 0.23 }, angle = -90, lid = true,
+    shape.box { size = { 0.47, 0.025, 0.47 }, on = { 0, 0, -0.23 }, color = "#c4452f", gloss = 0.4 },
+    staging.flat(art.crest, 0.24, { 0, 0.025, -0.23 }),
+    shape.decal { picture = art.crest, size = 0.2, at = { 0, 0, -0.16 }, rot = { -90, 0, 0 } } })
+local HOLLOWS = { { 0.125, 0.125 }, { -0.12, -0.1 }, { 0.105, -0.08 }, { -0.09, 0.095 } }
 the.case_shuriken = times(#riddles.dice, function(i)
     local size = riddles.dice[i].size
     local radius = 0.022 + size * 0.021
@@ -41,7 +41,7 @@ end)
 room:bind { m_ShurikenAngoHatchObj = the.dice_flap, m_GetItemJyomaeKeyObj = the.window_key,
     m_ShurikenHatchObj = the.case_lid }
 
-room:screen(750, { view = staging.view(the.case, { 0, 0.1, 0.04 }, { 0.5, 0.25, 0.46 }, { pitch = 58 }), back = 610,
+room:screen(750, { view = staging.view(the.case, { 0, 0.1, 0.04 }, { 0.5, 0.25, 0.46 }, { pitch = 62 }), back = 610,
     spot.go(the.case_lid, 751, { sets = event.shuriken_case_open }) })
 staging.opening(751, 752, "OpenShurikenHatch")
 room:screen(752, { view = 750, back = 610, pose = the.case_lid.opened })

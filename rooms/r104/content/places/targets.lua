@@ -23,9 +23,8 @@ the.board:add(shape.decal { picture = art.target, size = 0.24, at = { 0, 0.75, 0
 -- The code throws along a line at 120 degrees to its z axis.
 local UNIT = 0.4
 local HITS = { { -25.354, 0.95, -6.272 }, { -25.341, 1.73, -6.355 }, { -25.048, 0.654, -6.856 },
-    { -24.184, 1.039, -8.358 },
-    { -24.42, 1.936, -7.939 } }
-the.throws = staging.rig { name = "ShikakeShuriken", on = the.board, at = { 0, 0, -0.05 },
+    { -24.184, 1.039, -8.358 }, { -24.42, 1.936, -7.939 } }
+the.throws = staging.rig { name = "ShikakeShuriken", on = the.board, at = { 0, 0, -0.015 },
     anchor = { -24.78, 1.3, -7.32 }, unit = UNIT, turn = 120 }
 
 local function target(letter, x, y)

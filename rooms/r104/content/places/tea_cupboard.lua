@@ -4,31 +4,31 @@ local art = require "art"
 local riddles = require "riddles"
 local staging = require "staging"
 local japan = require "kit.japan"
-local palette, west = japan.palette, the.house.west
+local times, palette, west = require("kit.options").times, japan.palette, the.house.west
 
 the.tea_cupboard = staging.cupboard(west, { at = { -1.27, 0, -0.26 }, size = { 0.54, 0.92, 0.4 }, plinth = 0.42,
     color = palette.cedar })
 the.tea_cupboard:add(group { at = { 0, 0.23, -0.2 }, staging.fittings(0.5, 0.3),
-    shape.decal { picture = art.dango, size = 0.2 } })
-the.tea_cupboard.top:add(japan.tray { size = { 0.2, 0.2 }, at = { -0.15, 0, 0.04 },
-    japan.manju { at = { -0.04, 0.008, -0.035 } }, japan.manju { at = { 0.04, 0.008, -0.02 }, color = "#fbf6ea" },
-    japan.manju { at = { -0.01, 0.008, 0.04 }, color = "#b9d178" } })
+    times(7, function(i)
+        return shape.box { size = { 0.02, 0.24, 0.012 }, at = { (i - 4) * 0.055, 0, 0 }, color = palette.timber }
+    end) })
+the.tea_cupboard.top:add(japan.ikebana { at = { -0.12, 0, 0.06 }, scale = 0.75, color = "#e9e2d0",
+    blossom = "#d8403a" })
 the.heights_flap = the.tea_cupboard.close(1, "TakasaHatch", -90)
-the.shuriken = the.tea_cupboard.cubby[1]:add(room:copy(item.shuriken, { name = "Shuriken", at = { 0, 0.075, -0.04 },
-    rot = { 55, 0, 0 } }))
+the.shuriken = staging.rest(the.tea_cupboard.cubby[1], 0.32, 0.31, { 0, 0, -0.03 }):add(room:copy(item.shuriken,
+    { name = "Shuriken", at = { 0, -0.005, -0.016 } }))
 room:bind { m_ShikakeTakasaHatchObj = the.heights_flap, m_GetItemShurikenObj = the.shuriken }
 the.lay_card(2, the.tea_cupboard.top, { 0.13, 0, -0.06 }, 680)
 
-room:screen(680, { view = staging.view(the.tea_cupboard, { 0, 0.6, -0.1 }, { 0.7, 0.9, 0.2 }, { pitch = 26, fov = 52 }),
+room:screen(680, { view = staging.view(the.tea_cupboard, { 0, 0.8, -0.1 }, { 0.7, 1.1, 0.2 }, { pitch = 26, fov = 52 }),
     back = 600,
     spot.go(region { on = the.tea_cupboard, at = { 0, 0.65, -0.21 }, size = { 0.5, 0.44, 0.02 } }, 360,
         { once = { [event.heights_solved] = 362 } }),
     spot.go(the.cards[2], 681),
 })
 local heights = lock.heights { on = the.heights_flap.face, at = { 0, -0.02, 0 }, width = 0.44, answer = riddles.heights,
-    colors = riddles.dango_colors, style = "teal", motif = art.dango, needs = event.sweets_seen,
-        sets = event.heights_solved, next = 361 }
+    colors = riddles.dango_colors, style = "teal", motif = art.dango, sets = event.heights_solved, next = 361 }
 room:screen(360, { view = staging.lock_view(heights), back = 680, once = { [event.heights_solved] = 362 }, heights })
-staging.opening(361, 362, "OpenShikakeTakasaHatch")
+staging.opening(361, 362, "OpenShikakeTakasaHatch", { sees = event.sweets_seen })
 room:screen(362, { view = staging.inside(the.tea_cupboard.cubby[1], 0.6), back = 680, pose = the.heights_flap.opened,
     staging.take(the.shuriken, item.shuriken, event.shuriken_taken, "Shuriken") })

@@ -24,7 +24,7 @@ end
 the.window_shoji = { panel("MadoShojiL", -5.063), panel("MadoShojiR", -6.063) }
 the.window_open = { [the.window_shoji[1]] = { at = { -4.219, 0, 0 } },
     [the.window_shoji[2]] = { at = { -6.907, 0, 0 } } }
-the.padlock = the.window:add(node { name = "Jyomae", at = { 0, 0.4, 0.01 },
+the.padlock = the.window:add(node { name = "Jyomae", at = { 0, 0.62, 0.01 },
     shape.box { size = { 0.16, 0.035, 0.02 }, at = { 0, 0.085, 0.025 }, material = palette.iron },
     shape.torus { radius = 0.04, thickness = 0.016, at = { 0, 0.05, 0.005 }, rot = { 90, 0, 0 }, color = "#8d97a6",
         gloss = 0.7 },
@@ -38,7 +38,7 @@ the.leaf_cupboard = staging.cupboard(south,
     { at = { the.WINDOW.x, 0, -0.25 }, size = { 0.72, 0.748, 0.44 }, plinth = 0.26, color = "#c08a50" })
 the.digits_flap = the.leaf_cupboard.close(1, "SujiHatch", 90)
 the.coins3 = the.leaf_cupboard.cubby[1]:add(room:copy(item.coins3,
-    { name = "Coins3", at = { 0.25, 0.06, -0.13 }, rot = { 35, 0, 0 }, scale = 1.1 }))
+    { name = "Coins3", at = { 0.25, 0.062, -0.13 }, rot = { 20, 0, 0 }, scale = 1.1, glow = 0.3 }))
 the.leaf_cupboard.cubby[1]:add(shape.plane { size = { 0.43, 0.3 }, at = { -0.07, 0.155, -0.02 },
     rot = { 12, 0, 0 }, picture = art.red_charm, glow = 0.4 })
 
@@ -126,6 +126,6 @@ digits.face:add(shape.extrude { outline = outline.rect(0.44, 0.115, 0.015), dept
     end))
 room:screen(690, { view = staging.lock_view(digits), back = 700, back_once = { [event.window_open] = 710 },
     once = { [event.digits_solved] = 692 }, digits })
-staging.opening(691, 692, "OpenShikakeSujiHatch")
+staging.opening(691, 692, "OpenShikakeSujiHatch", { sees = event.yellow_leaf_seen })
 room:screen(692, { view = staging.inside(the.leaf_cupboard.cubby[1], 0.72), back = 710, pose = the.digits_flap.opened,
     staging.take(the.coins3, item.coins3, event.coins3_taken, "Koban3") })

@@ -8,9 +8,6 @@ local staging = {}
 
 local SLANT = 42
 
--- The part of a view that a photo note takes. A tall clue is framed within it.
-staging.PHOTO = { left = -320, right = 320, bottom = -227, top = 455 }
-
 -- The way that the back of a thing points, in degrees about y.
 function staging.heading(thing)
     local ahead = thing:direction { 0, 0, 1 }
@@ -30,13 +27,12 @@ function staging.rig(o)
 end
 
 -- A part on a hinge along x, which the code turns by `angle`. It is mounted so that a flap falls toward the player and
--- a `lid` rises, whatever the sign of that angle. `inner` holds its model, and `opened` is its pose.
+-- a `lid` rises, whatever the sign of that angle. `opened` is its open pose.
 function staging.hinged(parent, o)
     local turn = { 0, (o.angle > 0) == (o.lid == true) and 0 or 180, 0 }
-    local inner = group { rot = turn, table.unpack(o) }
-    local part = node { name = o.name, inner }
+    local part = node { name = o.name, group { rot = turn, table.unpack(o) } }
     parent:add(node { name = o.name .. "Hinge", at = o.at, rot = turn, part })
-    part.inner, part.opened = inner, { [part] = { rot = { o.angle, 0, 0 } } }
+    part.opened = { [part] = { rot = { o.angle, 0, 0 } } }
     return part
 end
 
@@ -136,19 +132,6 @@ end
 -- A camera placed in the space of `on`.
 function staging.eye(on, at, look, fov)
     return camera { at = on:point(at), look = on:point(look), fov = fov }
-end
-
--- A screen that the player only passes through, while `message` opens something; then on to screen `next`.
--- A clue that can be read from afar is no condition of its lock: the opening `sees` it, so that no hint asks for it.
-function staging.opening(number, next, message, o)
-    o = o or {}
-    room:screen(number, { view = o.view or next, sees = o.sees, no_hint = true, on_arrive = message,
-        next = { next, after = 0.9 } })
-end
-
--- A hotspot for an item that the controller hides by its own message.
-function staging.take(thing, what, event_taken, name)
-    return spot.take(thing, what, { sets = event_taken, hide = false, send = "UnDispGetItem" .. name })
 end
 
 -- Walkthrough actions for the room's own units, whose three places take items and give them back.

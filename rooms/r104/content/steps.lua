@@ -4,6 +4,8 @@ local answer = require "answers"
 
 local function garden(thing) return look(610, thing) end
 
+-- A clue that can be read from afar is no condition of its lock. The lock's opening `sees` it instead, so that no hint
+-- asks for it afterwards.
 room:step(event.shoji_open, { hint = tap_on(600, the.shoji, { text = say.open_this }) })
 room:step(event.blue_daruma_open)
 room:step(event.blue_daruma_solved, { answer = answer.blue_daruma, hint = { class = "R104Hint1",

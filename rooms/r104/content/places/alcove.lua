@@ -50,13 +50,13 @@ room:screen(330, { view = staging.view(the.alcove, { 0, 0.55, -0.1 }, { 1.28, 1.
     spot.go(the.cards[6], 780),
     spot.stuck(side_doors[1]), spot.stuck(side_doors[2]),
 })
-room:screen(340, { view = facing(the.scroll.painting, { margin = 0.02, fov = 50, safe = staging.PHOTO }), back = 200,
+room:screen(340, { view = facing(the.scroll.painting, { margin = 0.02, fov = 50, safe = PHOTO_AREA }), back = 200,
     sees = event.scroll_seen })
 room:screen(350, { view = staging.view(the.press_flap.face, { 0, -0.03, 0 }, { 0.5, 0.4, 0 }, { pitch = 14 }),
     back = 330, once = { [event.presses_solved] = 352 },
     lock.left_right { class = "R104ShikakeButtonOshi", parts = the.press_keys, answer = riddles.presses,
         dots = { 0, 340 }, ok = { 0, -220 },
         needs = { event.memo_unfolded, event.fan_taken }, sets = event.presses_solved, next = 351 } })
-staging.opening(351, 352, "OpenShikakeButtonHiraki", { sees = event.scroll_seen })
+room:opening(351, "OpenShikakeButtonHiraki", 352, { sees = event.scroll_seen })
 room:screen(352, { view = staging.inside(the.alcove.cubby[2], 0.55), back = 330, pose = the.press_flap.opened,
-    staging.take(the.hook_found, item.hook, event.hook_taken, "Hook") })
+    spot.take(the.hook_found, item.hook, { sets = event.hook_taken, hide = "UnDispGetItemHook" }) })

@@ -87,7 +87,7 @@ room:screen(520, { view = staging.eye(the.attic, { 0, 1.2, -1.1 }, { 0.25, 0.55,
 })
 room:screen(550, { view = staging.view(the.coin_place, { 0, 0.2, 0 }, { 0.75, 0.5, 0.45 }, { pitch = 32 }), back = 520,
     spot.go(the.coin_lid, 551, { sets = event.coin_box_open }) })
-staging.opening(551, 555, send(the.coin_box, "OpenSenryoBakoFuta"), { view = 550 })
+room:opening(551, send(the.coin_box, "OpenSenryoBakoFuta"), 555, { view = 550 })
 
 local piles = { sets = event.piles_solved, next = 556 }
 function piles:build(screen)
@@ -112,5 +112,4 @@ room:screen(556, { view = staging.eye(the.attic, { -0.35, 1.1, -0.4 }, { 0.4, 1.
     on_arrive = send("TondeKuruKunai", { after = 0.7 }), leads = 557 })
 room:screen(557, { view = staging.view(the.house, the.KUNAI_AT + vec(0, -0.06, 0), { 0.65, 0.65, 0.2 },
     { yaw = 38, pitch = 5 }), back = 520, glide = true,
-    spot.take(the.last_key, item.last_key,
-        { sets = event.last_key_taken, hide = false, send = "UnDispGetItemLastKey" }) })
+    spot.take(the.last_key, item.last_key, { sets = event.last_key_taken, hide = "UnDispGetItemLastKey" }) })

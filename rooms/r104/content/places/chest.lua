@@ -25,5 +25,5 @@ room:screen(660, { view = staging.view(the.chest, { 0, 0.6, -0.1 }, { 0.7, 1.3, 
 for i, drawer in ipairs(the.drawers) do
     room:screen(660 + i, { view = facing(drawer.node, { pitch = 60, fov = 48 }), pose = drawer.opened, back = 660,
         glide = 0.4, on_arrive = drawer.open, on_back = drawer.close,
-        i == 2 and staging.take(the.chip3, item.chip3, event.chip3_taken, "KunaiChip3") })
+        i == 2 and spot.take(the.chip3, item.chip3, { sets = event.chip3_taken, hide = "UnDispGetItemKunaiChip3" }) })
 end

@@ -59,6 +59,7 @@ function chips.play()
 end
 room:screen(210, { view = staging.view(the.chip_case, { 0, 0, -0.16 }, { 0.56, 0.5, 0 }, { pitch = 4 }), back = 200,
     once = { [event.chips_solved] = 212 }, chips })
-staging.opening(211, 212, "MoveUpKunaiChipPanel")
+room:opening(211, "MoveUpKunaiChipPanel", 212)
 room:screen(212, { view = staging.view(the.chip_case, { 0, 0.15, -0.16 }, { 0.56, 0.8, 0 }, { pitch = 8 }), back = 200,
-    pose = the.chip_panel_raised, staging.take(the.coins1, item.coins1, event.coins1_taken, "Koban1") })
+    pose = the.chip_panel_raised,
+        spot.take(the.coins1, item.coins1, { sets = event.coins1_taken, hide = "UnDispGetItemKoban1" }) })

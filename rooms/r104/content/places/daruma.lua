@@ -89,11 +89,11 @@ room:bind { m_GetItemKunaiChip1Obj = the.blue.prize, m_GetItemHyotanObj = the.re
 -- Each daruma has five screens: shut, opening, its lock, the cubby opening, and the cubby.
 local DOLLS = {
     { the.blue, shut = 713, lock = 715, cubby = 717, open = event.blue_daruma_open, solved = event.blue_daruma_solved,
-        prize = { item.chip1, event.chip1_taken, "KunaiChip1" } },
+        prize = item.chip1, taken = event.chip1_taken, hide = "UnDispGetItemKunaiChip1" },
     { the.red, shut = 723, lock = 725, cubby = 727, open = event.red_daruma_open, solved = event.red_daruma_solved,
-        prize = { item.gourd, event.gourd_taken, "Hyotan" } },
+        prize = item.gourd, taken = event.gourd_taken, hide = "UnDispGetItemHyotan" },
     { the.green, shut = 343, lock = 345, cubby = 347, open = event.t_piece_placed, solved = event.green_daruma_solved,
-        prize = { item.fan, event.fan_taken, "Uchiwa" } },
+        prize = item.fan, taken = event.fan_taken, hide = "UnDispGetItemUchiwa" },
 }
 local ways_in = {}
 for _, o in ipairs(DOLLS) do
@@ -107,7 +107,7 @@ for _, o in ipairs(DOLLS) do
         doll == the.green and { spot.put(the.t_socket, item.t_piece,
             { sets = o.open, send = "DispSetItemT", next = o.shut + 1, delay = 0.6 }),
             spot.stuck(doll.hatch) } or spot.go(doll.hatch, o.shut + 1, { sets = o.open }) })
-    staging.opening(o.shut + 1, o.lock, "OpenDarumaHatch" .. doll.name, { view = o.shut })
+    room:opening(o.shut + 1, "OpenDarumaHatch" .. doll.name, o.lock, { view = o.shut })
 
     local code = riddles.daruma[doll.name]
     room:screen(o.lock, { view = staging.view(doll.body, { 0, 0.27, -0.2 }, { 0.36, 0.52, 0 }, { pitch = 8 }),
@@ -117,9 +117,9 @@ for _, o in ipairs(DOLLS) do
             fields = { m_ButtonPass = times(9, function(i) return room:path(doll.buttons[i], doll.rig) end),
                 m_DispButtonSendMessage = "DispDarumaButtonGrp" .. doll.name,
                 m_UnDispButtonSendMessage = "UnDispDarumaButtonGrp" .. doll.name } } })
-    staging.opening(o.lock + 1, o.cubby, "OpenHiraki" .. doll.letter)
+    room:opening(o.lock + 1, "OpenHiraki" .. doll.letter, o.cubby)
     room:screen(o.cubby, { view = staging.inside(doll.cubby, 0.6), back = 720, pose = doll.flap.opened,
-        staging.take(doll.prize, table.unpack(o.prize)) })
+        spot.take(doll.prize, o.prize, { sets = o.taken, hide = o.hide }) })
 end
 room:screen(720, { view = staging.view(the.sideboard, { 0, 0.65, -0.25 }, { 1.46, 1.25, 0 }, { pitch = 14, fov = 62 }),
     back = 300, ways_in })

@@ -92,7 +92,7 @@ room:screen(140, { view = facing(the.mouse, { pitch = 10, margin = 0.2, fov = 50
 
 room:screen(110, { view = staging.view(north, { 0.9, 1, 0 }, { 1.1, 1.7, 0 }, { pitch = 4, fov = 55 }), back = 100,
     spot.go(the.fusuma, 111, { sets = event.fusuma_ajar }) })
-staging.opening(111, 112, "OpenSukoshiFusumaR", { view = 110 })
+room:opening(111, "OpenSukoshiFusumaR", 112, { view = 110 })
 room:screen(112, { view = facing(the.keyhole, { margin = 0.55, yaw = 12, pitch = 6 }), pose = the.fusuma_ajar,
     back = 100, glide = true,
     spot.unlock(the.keyhole, item.last_key, { sets = event.last_key_used, next = 113 }) })

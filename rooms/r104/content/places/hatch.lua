@@ -39,7 +39,7 @@ room:screen(511, { view = 500, cinema = true, on_arrive = send(the.hatch_rig, "U
 room:screen(512, { view = 500, cinema = true, on_arrive = send(the.hatch_rig, "OpenTenjoHiraki", { after = 0.5 }),
     leads = 513 })
 room:screen(513, { view = 500, back = 100, pose = the.hatch_open,
-    staging.take(the.folded_ladder, item.ladder, event.ladder_taken, "Hashigo"),
+    spot.take(the.folded_ladder, item.ladder, { sets = event.ladder_taken, hide = "UnDispGetItemHashigo" }),
     spot.put(opening, item.ladder, { sets = event.ladder_placed, sound = false, send = "DispSetItemHashigo", next = 100,
         delay = 0.8, layer = -1 }),
     spot.go(opening, 520, { after = event.ladder_placed }),

@@ -55,13 +55,14 @@ room:screen(230, { view = staging.view(the.dial_box, { 0, 0.09, -0.14 }, { 0.56,
     once = { [event.dials_solved] = 232 },
     lock.dials { parts = the.dials, positions = 4, answer = times(4, function(i) return riddles.dials[i].turn end),
         sets = event.dials_solved, next = 231 } })
-staging.opening(231, 232, "OpenShikakeDialFuta", { sees = event.sweets_seen })
+room:opening(231, "OpenShikakeDialFuta", 232, { sees = event.sweets_seen })
 room:screen(232, { view = staging.view(the.dial_box, { 0, 0.2, 0 }, { 0.58, 0.4, 0.3 }, { pitch = 48 }), back = 220,
-    pose = the.dial_lid.opened, staging.take(the.t_piece, item.t_piece, event.t_piece_taken, "T") })
+    pose = the.dial_lid.opened,
+        spot.take(the.t_piece, item.t_piece, { sets = event.t_piece_taken, hide = "UnDispGetItemT" }) })
 
 local letters = lock.letters { on = the.shelf_face, at = { 0, 0, 0 }, width = 0.54, answer = riddles.letters,
     style = "lacquer", motif = art.target, needs = event.shuriken_thrown, sets = event.letters_solved, next = 241 }
 room:screen(240, { view = staging.lock_view(letters), back = 220, once = { [event.letters_solved] = 242 }, letters })
-staging.opening(241, 242, "OpenLowTanaHirakiR")
+room:opening(241, "OpenLowTanaHirakiR", 242)
 room:screen(242, { view = staging.inside(the.shelf.cubby[2], 0.7), back = 220, pose = the.shelf_open,
-    staging.take(the.coins2, item.coins2, event.coins2_taken, "Koban2") })
+    spot.take(the.coins2, item.coins2, { sets = event.coins2_taken, hide = "UnDispGetItemKoban2" }) })

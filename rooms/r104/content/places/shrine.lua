@@ -43,7 +43,7 @@ room:bind { m_ShurikenAngoHatchObj = the.dice_flap, m_GetItemJyomaeKeyObj = the.
 
 room:screen(750, { view = staging.view(the.case, { 0, 0.1, 0.04 }, { 0.5, 0.25, 0.46 }, { pitch = 62 }), back = 610,
     spot.go(the.case_lid, 751, { sets = event.shuriken_case_open }) })
-staging.opening(751, 752, "OpenShurikenHatch")
+room:opening(751, "OpenShurikenHatch", 752)
 room:screen(752, { view = 750, back = 610, pose = the.case_lid.opened })
 
 local dice = lock.shapes { on = the.dice_flap.face, at = { 0, -0.08, 0 }, width = 0.5, motif = false, style = "night",
@@ -58,6 +58,6 @@ the.dice_rings = times(#riddles.dice, function(i)
 end)
 room:screen(760, { view = staging.view(the.shrine, { 0, 0.76, -0.25 }, { 0.62, 0.6, 0 }, { pitch = 0 }), back = 610,
     once = { [event.dice_solved] = 762 }, dice })
-staging.opening(761, 762, "OpenShurikenAngoHatch")
+room:opening(761, "OpenShurikenAngoHatch", 762)
 room:screen(762, { view = staging.inside(the.shrine.cubby[1], 0.66), back = 610, pose = the.dice_flap.opened,
-    staging.take(the.window_key, item.window_key, event.window_key_taken, "JyomaeKey") })
+    spot.take(the.window_key, item.window_key, { sets = event.window_key_taken, hide = "UnDispGetItemJyomaeKey" }) })

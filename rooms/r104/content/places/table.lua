@@ -62,7 +62,7 @@ room:screen(440, { view = staging.view(the.table.top, { 0, 0, 0 }, { 1.22, 0.1, 
     spot.go(the.cards[1], 430),
 })
 room:screen(410, { view = staging.view(the.sweets, { 0, 0, 0 }, { 0.36, 0.04, 0.62 },
-    { pitch = 68, margin = 0.01, safe = staging.PHOTO }), back = 440, sees = event.sweets_seen })
+    { pitch = 68, margin = 0.01, safe = PHOTO_AREA }), back = 440, sees = event.sweets_seen })
 
 room:screen(420, { view = staging.view(the.tea_place, { 0.07, 0.1, 0 }, { 0.8, 0.3, 0.4 }, { pitch = 40 }), back = 440,
     spot.go(the.teapot, 424, { sets = event.tea_poured }) })

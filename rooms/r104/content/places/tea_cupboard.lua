@@ -29,6 +29,6 @@ room:screen(680, { view = staging.view(the.tea_cupboard, { 0, 0.8, -0.1 }, { 0.7
 local heights = lock.heights { on = the.heights_flap.face, at = { 0, -0.02, 0 }, width = 0.44, answer = riddles.heights,
     colors = riddles.dango_colors, style = "teal", motif = art.dango, sets = event.heights_solved, next = 361 }
 room:screen(360, { view = staging.lock_view(heights), back = 680, once = { [event.heights_solved] = 362 }, heights })
-staging.opening(361, 362, "OpenShikakeTakasaHatch", { sees = event.sweets_seen })
+room:opening(361, "OpenShikakeTakasaHatch", 362, { sees = event.sweets_seen })
 room:screen(362, { view = staging.inside(the.tea_cupboard.cubby[1], 0.6), back = 680, pose = the.heights_flap.opened,
-    staging.take(the.shuriken, item.shuriken, event.shuriken_taken, "Shuriken") })
+    spot.take(the.shuriken, item.shuriken, { sets = event.shuriken_taken, hide = "UnDispGetItemShuriken" }) })

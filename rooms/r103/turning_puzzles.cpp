@@ -58,6 +58,10 @@ public:
 
     R103ShikakeCat() : TurningPuzzle({Axis::y, 4, {0, 3, 1}, {3, 1, 0}, "PlaySetItemSound", kCatsTurned}) {}
 
+    void TurnCat1() { Turn(0); }
+    void TurnCat2() { Turn(1); }
+    void TurnCat3() { Turn(2); }
+
     void InitShikakeCat() {
         InitParts();
         m_SlideObj->SetPosition(m_SlidePosBK);
@@ -87,9 +91,9 @@ class R103ShikakeCatScreen : public PuzzleScreen<R103ShikakeCat> {
 public:
     R103ShikakeCatScreen() : PuzzleScreen(kCatPath, kCatsTurned, 112) {}
 
-    void OnCat1Button() { m_World->Turn(0); }
-    void OnCat2Button() { m_World->Turn(1); }
-    void OnCat3Button() { m_World->Turn(2); }
+    void OnCat1Button() { m_World->TurnCat1(); }
+    void OnCat2Button() { m_World->TurnCat2(); }
+    void OnCat3Button() { m_World->TurnCat3(); }
 };
 DOORS_COMPONENT(R103ShikakeCatScreen, BASE(UnitShikake), OPERATIONS(OnCat1Button, OnCat2Button, OnCat3Button));
 
@@ -99,6 +103,9 @@ public:
     NodeRef m_TokeiHariSObj, m_TokeiHariLObj, m_FurikoObj, m_HirakiLObj, m_HirakiRObj;
 
     R103ShikakeTokei() : TurningPuzzle({Axis::z, 12, {9, 5}, {2, 0}, "PlayButtonTapSound", kClockSet}) {}
+
+    void TurnHariS() { Turn(0); }
+    void TurnHariL() { Turn(1); }
 
     void InitShikakeTokei() {
         InitParts();
@@ -121,7 +128,7 @@ public:
 private:
     static inline const Vec3 kDoorOpen{0, 140, 0};
     // The timer runs from 0 to 1 in a swing, and on to `kRested` before the next.
-    static constexpr float kSwingAngle = 5, kTimerStep = 0.02f * 0.5f, kRested = 1.05f;
+    static constexpr float kSwingAngle = 5, kTimerStep = World::kFixedStep * 0.5f, kRested = 1.05f;
 
     std::vector<NodeRef> Parts() const override { return {m_TokeiHariSObj, m_TokeiHariLObj}; }
     void PlayBonBonSound() { PlayOwnSound(Get<AudioSource>()); }
@@ -151,8 +158,8 @@ class R103ShikakeTokeiScreen : public PuzzleScreen<R103ShikakeTokei> {
 public:
     R103ShikakeTokeiScreen() : PuzzleScreen(kClockPath, kClockSet, 122) {}
 
-    void OnHariSButton() { m_World->Turn(0); }
-    void OnHariLButton() { m_World->Turn(1); }
+    void OnHariSButton() { m_World->TurnHariS(); }
+    void OnHariLButton() { m_World->TurnHariL(); }
 
 private:
     bool CheckHint() const override { return Once(kPumpkinBoxOpen); }

@@ -86,7 +86,7 @@ TEST_F(Room103Test, AMisplacedPumpkinOutlastsARestartAndCanBeTakenBack) {
     EXPECT_EQ(player->Get("R103PumpkinPos"), "9999");
 }
 
-TEST_F(Room103Test, TheClockWaitsForItsClueAndItsGhostMayComeOutFirst) {
+TEST_F(Room103Test, TheClockWaitsForItsClue) {
     Launch().Enter(kRoom);
     Go(121);
     Tap("HariSButton", 5);
@@ -97,20 +97,37 @@ TEST_F(Room103Test, TheClockWaitsForItsClueAndItsGhostMayComeOutFirst) {
     Go(323);
     Go(121);
     Tap("OKButton");
-    EXPECT_EQ(App::nowScreenNo, 125);
+    EXPECT_TRUE(IsEventSet(kClockSet));
+}
 
-    // Then the bed's, so that the mirror's is the last.
-    Go(610);
-    for (auto [button, height] : {std::pair{"Button1", 3}, {"Button2", 1}, {"Button3", 4}, {"Button4", 2}})
-        Tap(button, height);
-    Tap("OKButton");
-    EXPECT_EQ(App::nowScreenNo, 615);
-    EXPECT_FALSE(IsEventSet(kAllGhostsOut));
+TEST_F(Room103Test, TheGhostsMayBeFreedInAnyOrder) {
+    std::vector<std::vector<Event>> rescues{
+        {kWallBoxOpen, kHammerTaken, kMirrorCracked, kMirrorBroken}, {kBedOpen}, {kPumpkinBoxOpen, kClockSet}};
+    do {
+        SCOPED_TRACE(testing::PrintToString(rescues));
+        ContinueWith({});
+        Walkthrough walkthrough(*player);
+        for (const std::vector<Event>& rescue : rescues) {
+            EXPECT_FALSE(IsEventSet(kAllGhostsOut));
+            for (Event step : rescue) walkthrough.Play(step);
+            player->Settle();
+        }
+        EXPECT_TRUE(IsEventSet(kAllGhostsOut));
+        EXPECT_TRUE(Shows("r103obake_kid/kid_glass"));
+    } while (std::ranges::next_permutation(rescues).found);
+}
 
-    Walkthrough walkthrough(*player);
-    while (!IsEventSet(kMirrorBroken)) walkthrough.Step();
-    player->Settle();
-    EXPECT_TRUE(IsEventSet(kAllGhostsOut));
+TEST_F(Room103Test, TheOwlStartsItsDanceAfreshForWhoeverComesToWatch) {
+    ContinueWith({kPresentOpen});
+    constexpr std::string_view kFirstLamp = "NoBakeStaticObj/Stage/Owl/Lamp1";
+    Go(693);
+    for (std::string_view tap : {"ScreenButton694", "OwlButton"}) {
+        for (int frame = 0; frame < 600 && !Shows(kFirstLamp); ++frame) player->Frames(1);
+        ASSERT_TRUE(Shows(kFirstLamp));
+        player->Tap(tap);
+        player->Frames(45);
+        EXPECT_FALSE(Shows(kFirstLamp)) << tap;
+    }
 }
 
 TEST_F(Room103Test, TheAnswersShortcutSolvesTheGridAndReturnsToPlay) {

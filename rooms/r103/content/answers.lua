@@ -24,8 +24,8 @@ answers.windows = { solution = false, page(410, { text = say.upside_down, mark.r
         return codes.windows[i] == 1 and over(the.windows_lock.parts[i], lit_window, 24)
     end) }) }
 
-answers.candles = { page(665, { text = say.count_them, pose = { [the.pane] = { active = false },
-        [the.ghosts[1]] = { active = false } },
+answers.candles = { page(665, { text = say.count_them,
+    pose = { the.mirror_gone, { [the.ghosts[1]] = { active = false } } },
     times(4, function(i) return mark.pin(the.candles[i], codes.candles.stripes[i]) end) }) }
 
 local function sweet(hand) return the.sweets[(codes.clock.answer[hand] - 1) % 12 + 1] end
@@ -86,8 +86,7 @@ answers.cups = { class = "R103Answer42",
 -- The cells in an order in which each can be worked out, with the first and last cells of the lines that settle it.
 local DEDUCTIONS = { { 1, { 1, 4 }, { 1, 13 } }, { 2, { 1, 4 } }, { 7, { 3, 15 }, { 3, 8 } }, { 8, { 3, 8 } },
     { 15, { 3, 15 } }, { 12, { 9, 12 }, { 4, 16 } }, { 10, { 9, 12 } }, { 16, { 4, 16 } },
-        { 13, { 13, 16 }, { 1, 13 } },
-    { 14, { 13, 16 } }, { 5, { 1, 13 } }, { 6, { 5, 8 } } }
+    { 13, { 13, 16 }, { 1, 13 } }, { 14, { 13, 16 } }, { 5, { 1, 13 } }, { 6, { 5, 8 } } }
 local outline_picture = svg { size = { 64, 64 }, border = 20, svg.rect { x = 4, y = 4, width = 56, height = 56, rx = 12,
     fill = "none", stroke = "#ff9a2e", stroke_width = 7 } }
 answers.RULE = tr "Each shape once in every row, column and quarter"

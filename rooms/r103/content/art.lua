@@ -68,18 +68,23 @@ end
 art.cobweb = svg { size = { 100, 100 }, density = 3,
     svg.path { d = table.concat(threads), fill = "none", stroke = "#e6e0ff", stroke_width = 1.1, opacity = 0.75 } }
 
--- Cracks that run out from one point, `reach` far.
+-- Splinters that run out from one point, `reach` far, and two broken rings that join them.
 function art.cracks(count, reach)
-    local r, lines = random(count), {}
-    for i = 1, count do
-        local angle, points = (i + r(0, 0.5)) / count * 2 * math.pi, {}
-        for step = 0, 4 do
-            local bent, length = angle + r(-0.14, 0.14), reach * step / 4 * r(0.85, 1.1)
-            points[#points + 1] = { 82 + length * math.cos(bent), 58 + length * math.sin(bent) }
-        end
-        lines[i] = svg.polyline { points = points, fill = "none", stroke = "#ffffff", stroke_width = 1.1 }
-    end
-    return svg { size = { 112, 170 }, density = 4, table.concat(lines) }
+    local r = random(count)
+    local function point(angle, length) return { 78 + length * math.cos(angle), 52 + length * math.sin(angle) } end
+    local angles = times(count, function(i) return (i + r(0, 0.6)) / count * 2 * math.pi end)
+    local cracks = table.concat(times(count, function(i)
+        local angle, next_angle = angles[i], angles[i % count + 1]
+        return svg.polygon { fill = "#ffffff",
+            points = { point(angle - 1.5, 0.9), point(angle, reach * r(0.6, 1.2)), point(angle + 1.5, 0.9) } }
+            .. table.concat(times(2, function(ring)
+                local length = reach * ring * r(0.16, 0.21)
+                return svg.polyline { points = { point(angle, length), point(next_angle, length * r(0.85, 1.15)) },
+                    stroke = "#ffffff", stroke_width = 0.6, opacity = (i + ring) % 4 == 0 and 0 or 0.9 }
+            end))
+    end))
+    return svg { size = { 112, 170 }, density = 4, svg.polygon { fill = "#ffffff", opacity = 0.45,
+        points = times(count, function(i) return point(angles[i], r(3, 8)) end) }, cracks }
 end
 
 return art

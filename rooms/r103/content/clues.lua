@@ -20,13 +20,18 @@ local function house(lit)
                 fill = lit and codes.windows[i] == 1 and "#ffd23e" or "#595090" }
         end)
 end
+-- Each bank of it is lower and wider than the one behind.
+local function fog(bank, tint)
+    return joined(5 + 2 * bank, function(puff)
+        local from_middle = puff - 3 - bank
+        return svg.circle { cx = 100 + from_middle * 20, cy = 90 + bank * 24 + from_middle ^ 2 * 0.9 + puff % 2 * 4,
+            r = 22 - math.abs(from_middle) * 2, fill = tint }
+    end)
+end
 clues.lake = svg { size = { 200, 290 }, density = 3, art.sky(200, 150, "#232a6e", "#8a7fd0"), art.stars(200, 70, 20, 5),
     art.moon(34, 36, 14), svg.path { d = "M0 150V128Q30 112 70 140H130Q170 108 200 124V150z", fill = "#3b3a80" },
-        house(),
-    joined(5, function(row)
-        return svg.rect { x = 34 + row % 2 * 22, y = 54 + row * 15, width = 108 + row % 3 * 6, height = 20, rx = 10,
-            fill = row % 2 == 0 and "#d5d0f2" or "#c3bdea" }
-    end),
+    house(), svg.filter { id = "haze", svg.feGaussianBlur { stdDeviation = 1.6 } },
+    svg.g { filter = "url(#haze)", fog(0, "#d9d4f4"), fog(1, "#c6c0ec"), fog(2, "#dfdaf7") },
     svg.rect { y = 150, width = 200, height = 140, fill = "#5d86c4" },
     svg.g { transform = "translate(0 301) scale(1 -1)", house(true), svg.circle { cx = 34, cy = 36, r = 13,
         fill = "#fff0b8", opacity = 0.6 } },
@@ -116,8 +121,8 @@ clues.vines = svg { size = clues.VINES_SIZE,
             .. svg.path { d = clues.vine_path(rows), fill = "none", stroke = "#3f7d3a", stroke_width = 5 }
             .. svg.circle { cx = 31, cy = from, r = 23, fill = colors.ink }
             .. svg.embed(symbols.picture(clues.EMBLEMS[i]), 14, from - 17, 34, 34)
-            .. svg.embed(picture.of(figures.pumpkin(i), { size = 160, yaw = 0, pitch = 5, margin = 0 }), 260, to - 27,
-                52, 52)
+            .. svg.embed(picture.of(figures.pumpkin(i), { size = 160, yaw = 0, pitch = 5, margin = 0 }), 262, to - 24,
+                46, 46)
     end) }
 
 -- The five faces of a cell of the shape panel, the blank one first.

@@ -1,6 +1,7 @@
 -- The room's code moves its parts to fixed local poses. These helpers put such a part under a parent in which that
 -- pose is the right one, so that everything else can be modelled in metres with its front to -z.
 local _ENV = require "kit.room.words"
+local fixed = require "kit.room.fixed"
 
 local mount = {}
 
@@ -22,18 +23,13 @@ function mount.loose(name, at, place, parts)
     return thing
 end
 
--- A lid that opens by a negative turn about x. Returns what to add to the furniture, and the lid.
-function mount.lid(name, hinge, parts)
-    local lid = node { name = name, group { rot = { 0, 180, 0 }, parts } }
-    return node { name = name .. "Hinge", at = hinge, rot = { 0, 180, 0 }, lid }, lid
-end
-
--- A part that lies at `at`, and has slid by `travel` when its local position is `open`. Returns as `lid` does.
+-- A part that lies at `at`, and has slid by `travel` when its local position is `open`. Returns what to add to the
+-- furniture, and the part.
 function mount.slide(name, at, open, travel, parts)
     local shut = vec(open) - vec(travel)
     local part = node { name = name, at = shut, parts }
     part.opened = { [part] = { at = open } }
-    return node { name = name .. "Rail", at = vec(at) - shut, part }, part
+    return fixed.frame { name = name .. "Rail", at = at, point = shut, part }, part
 end
 
 -- The positions that layout.h lists under that name.

@@ -45,10 +45,11 @@ room:step(event.present_open, { answer = answers.ribbon,
     hint = { way(690), look(690, the.hat_marks, { text = say.same_mark }),
         look(736, nil, { text = say.note_colors }) } })
 room:step(event.cup1_taken)
-room:step(event.owl_seen, { play = go(694),
-    hint = { look(600, the.present_box, { text = say.look_inside }), look(694, nil, { text = say.note_directions }) } })
+-- The drawer's lock asks for this hint even while the present is shut, so it must not give the dance away.
+room:step(event.owl_seen, { play = go(694), hint = { look(680, the.drawer_lock.model, { text = say.find_the_clue }),
+    look(600, { the.present_box, the.ribbon }, { text = say.look_closely }) } })
 room:step(event.drawer_open, { answer = answers.owl,
-    hint = { look(694, nil, { text = say.note_order }), look(650, the.drawer),
+    hint = { look(694, nil, { text = say.note_directions, send = send(the.owl, "WindUp") }), look(650, the.drawer),
         look(680, nil, { text = say.use_the_clue }) } })
 
 room:step(event.cat_taken)

@@ -82,8 +82,14 @@ end
 function figures.owl()
     local wing = both(function(side)
         return node { name = side < 0 and "WingL" or "WingR", at = { side * 0.058, 0.105, 0 },
-            shape.ellipsoid { size = { 0.036, 0.1, 0.06 }, at = { side * 0.006, -0.04, 0 }, color = "#6e4630" },
-            shape.ellipsoid { size = { 0.03, 0.04, 0.052 }, at = { side * 0.006, -0.074, 0 }, color = colors.gold } }
+            shape.ellipsoid { size = { 0.044, 0.06, 0.04 }, at = { 0, -0.018, -0.012 }, color = "#6e4630" },
+            times(4, function(feather)
+                local length = 0.115 - feather * 0.013
+                return group { rot = side * (20 - feather * 13),
+                    shape.ellipsoid { size = { 0.026, length, 0.012 },
+                        at = { 0, -length / 2, -0.012 - feather * 0.004 },
+                        color = feather % 2 == 0 and "#e2b45c" or "#7d5036" } }
+            end) }
     end)
     local function on_eyes(make)
         return both(function(side) return group { at = { side * 0.027, 0.125, -0.046 }, make() } end)

@@ -51,8 +51,8 @@ local function sheet(hem)
             return shape.ellipsoid { size = { hem * 0.7, 0.19, hem * 0.5 }, rot = { -9, i * 40, 0 }, detail = 0.5,
                 at = vec(0, 0.085, hem * 0.78):turned { 0, i * 40, 0 } }
         end),
-        shape.tube { radius = { 0.1, 0.05, 0.012 }, path = { { 0, 0.15, 0.06 }, { -0.08, 0.08, 0.2 },
-            { -0.17, 0.11, 0.27 }, { -0.2, 0.19, 0.27 } } } }
+        shape.tube { radius = { 0.1, 0.06, 0.025 },
+            path = { { 0, 0.15, 0.06 }, { -0.02, 0.06, 0.2 }, { -0.05, 0.05, 0.28 }, { -0.06, 0.09, 0.32 } } } }
 end
 
 local function arm(side, reach)
@@ -60,9 +60,10 @@ local function arm(side, reach)
         shape.capsule { from = { 0, 0, 0 }, to = reach, radius = 0.05, top = 0.034 } }
 end
 
-local GRIP = vec(0.13, 0.13, -0.27)
+local GRIP, GLASS_EDGE = vec(0.13, 0.13, -0.25), "#7f93c8"
 
--- A tall glass with a straw, and what fills it. Each is a node of the ghost's own, and moves with its `hand`.
+-- A tall glass with a straw and fingers round it, and what fills it. Each is a node of the ghost's own, and moves with
+-- its `hand`.
 local function drink(o)
     local function held(name, parts)
         local hand = node { name = "Hand", at = GRIP, parts }
@@ -73,13 +74,14 @@ local function drink(o)
     return held(o.glass_name, {
         shape.cylinder { radius = 0.046, top = 0.062, height = 0.175, on = { 0, -0.008, 0 }, color = "#e6f4ff",
             alpha = 0.2, gloss = 0.9, shadow = false },
-        shape.torus { radius = 0.062, thickness = 0.008, at = { 0, 0.167, 0 }, color = "#dcecff", glow = 0.4 },
-        shape.cylinder { radius = 0.048, height = 0.012, on = { 0, -0.014, 0 }, color = "#b9d0f0", gloss = 0.9 },
+        shape.torus { radius = 0.062, thickness = 0.008, at = { 0, 0.167, 0 }, color = GLASS_EDGE },
+        shape.ellipsoid { size = { 0.06, 0.062, 0.1 }, at = { 0.046, 0.066, 0.006 }, color = o.color, material = SKIN },
+        shape.cylinder { radius = 0.048, height = 0.012, on = { 0, -0.014, 0 }, color = GLASS_EDGE, gloss = 0.9 },
         shape.tube { radius = 0.006, smooth = false, color = colors.gold,
             path = { { 0, 0.01, 0 }, { 0.035, 0.21, 0, round = 0.01 }, { 0.075, 0.23, 0 } } } }),
         held(o.drink_name,
             shape.cylinder { radius = 0.043, top = 0.056, height = 0.14, on = { 0, 0, 0 }, color = o.drink,
-                glow = 0.55 })
+                glow = 0.75 })
 end
 
 -- Gives the node of a ghost its parts, facing +z, and returns them.

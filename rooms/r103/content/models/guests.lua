@@ -68,7 +68,7 @@ guests.witch = { color = "#fff1f4", hem = 0.205, eyes = ghost.eyes { 0.048, 0.07
 }
 
 -- The little host, in a pumpkin cap.
-guests.kid = { color = "#fffaf0", hem = 0.195, eyes = ghost.eyes { 0.06, 0.078 }, drink = "#ffffff",
+guests.kid = { color = "#ffecd2", hem = 0.195, eyes = ghost.eyes { 0.06, 0.078 }, drink = "#ffffff",
     mouth = ghost.smile(0.07),
     face = {
         shape.torus { radius = 0.185, thickness = 0.05, at = { 0, 0.19, 0 }, color = "#45549e", glow = 0.05 },

@@ -18,8 +18,9 @@ local function door(side)
         shape.extrude { outline = outline.rect(w, 0.6, 0.01), depth = 0.03, at = { middle, 0, -0.015 },
             color = "#79a8d6",
             holes = { side > 0 and outline.moved(outline.circle(0.145), 0, 0.04) or nil } },
+        side < 0 and shape.box { size = { 0.03, 0.6, 0.01 }, at = { 0.408, 0, -0.033 }, color = WOOD },
         side > 0 and { shape.torus { radius = 0.15, thickness = 0.03, rot = { 90, 0, 0 }, at = { middle, 0.04, -0.03 },
-            material = palette.brass }, parts.knob(-0.36, -0.18, -0.03) } }
+            material = palette.brass }, parts.knob(-0.34, -0.18, -0.03) } }
     leaf.face = face
     return leaf
 end

@@ -51,7 +51,7 @@ local function cracks(name, count, reach)
     return node { name = name, shape.decal { picture = art.cracks(count, reach), size = { w, h }, glow = 0.8,
         at = { 0, h / 2, -0.006 } } }
 end
-local hairline, web = cracks("Crack1", 5, 20), cracks("Crack2", 11, 120):set { active = false }
+local hairline, web = cracks("Crack1", 8, 30), cracks("Crack2", 11, 120):set { active = false }
 -- What is seen in the mirror goes with the glass.
 the.pane = node { name = "Pane",
     interior.niche { size = { 1.1, 1.08, 0.42 }, at = { 0, 0.003, 0.005 }, color = "#6f9fcb" },
@@ -76,13 +76,15 @@ the.mirror_frame = shape.extrude { outline = outline.arch(w + 0.14, h + 0.26), d
     holes = { outline.moved(outline.arch(w - 0.02, h - 0.02), 0, -0.055) }, at = { 0, h / 2 + 0.055, -0.02 },
     material = palette.brass }
 the.mirror = the.north:add(node { name = "Mirror", at = { opening.x, opening.y, 0 }, the.mirror_frame, the.pane,
-    hairline,
-    web, shards, the.candles, interior.niche { size = { 1.12, 1.1, 0.62 }, color = "#54356b" },
+    hairline, web, shards, the.candles, interior.niche { size = { 1.12, 1.1, 0.62 }, color = "#54356b" },
     shape.box { size = { 0.7, 0.06, 0.16 }, on = { 0, 0, 0.52 }, color = colors.wood },
     lock.symbol.shape("moon", { size = 0.11, color = colors.plum, at = { 0, h + 0.085, -0.055 } }),
     C.SolvedLook { m_EventNo = event.mirror_broken, m_SolvedObj = shards } })
 
-the.north:add(group { at = { 2.05, 0, -0.3 }, scale = 1.7, figures.gourd(colors.orange) })
+the.mirror_gone = { [the.pane] = { active = false }, [hairline] = { active = false }, [web] = { active = false },
+    [shards] = { active = true } }
+
+the.north:add(group { at = { 2.05, 0, -0.3 }, scale = 1.7, figures.gourd(colors.green) })
 
 room:bind { m_KyodaiHikidashiObj = drawer, m_GetItemFigiaCatObj = the.spare_cat, m_KagamiObj = the.pane,
     m_KagamiHibi1Obj = hairline, m_KagamiHibi2Obj = web }

@@ -34,7 +34,7 @@ the.door = node { name = "Door", at = { w / 2, 0, 0.04 }, group { at = { -w / 2,
     both(function(side) return {
         shape.box { size = { 0.24, 0.56, 0.075 }, at = { side * 0.16, 0.47, 0 }, bevel = 0.018, color = "#d9783c" },
         shape.box { size = { 0.3, 0.05, 0.065 }, at = { 0.29, 1.1 + side * 0.92, 0 }, color = colors.ink } } end),
-    the.exit_keyhole, parts.knob(0.12 - w / 2, 1.05, -0.025):set { scale = 1.6 },
+    the.exit_keyhole, parts.knob(0.12 - w / 2, 1.05, -0.025):set { scale = 1.6, detail = 2 },
     lock.symbol.shape("star", { size = 0.1, color = palette.brass.color, at = { 0.12 - w / 2, 0.81, -0.028 } }) } }
 local backdrop = node { name = "NightSky",
     shape.plane { size = { 1.5, 1.5 }, at = { -0.2, 1.4, 0.16 }, picture = art.night, glow = 0.9, shadow = false } }
@@ -55,7 +55,7 @@ local function flame(x, height, tint, z)
     return shape.lathe { smooth = true, at = { x, 0, z }, color = tint, glow = 1, shadow = false, bend = x * 160,
         profile = { { 0, 0 }, { height * 0.26, height * 0.25 }, { height * 0.13, height * 0.62 }, { 0, height } } }
 end
-the.fireplace:add(group { at = { 0, 0.12, -0.03 },
+the.fire = the.fireplace:add(group { at = { 0, 0.12, -0.03 },
     flame(0, 0.4, "#ff8a2e", 0.03), flame(-0.12, 0.26, "#ff7a2e", 0), flame(0.12, 0.3, "#ff7a2e", 0),
     flame(0.01, 0.22, "#ffe27a", -0.07),
     both(function(side)
@@ -111,10 +111,10 @@ local function portrait(i, at)
             svg.circle { cx = 80, cy = 82, r = 62, fill = "#fff8e0" },
             svg.rect { y = 172, width = 160, height = 28, fill = "#b9825a" }, svg.embed(sitter, 0, 26, 160, 160) } }
 end
-the.portraits = { the.south:add(portrait(1, { -1.2, 1.85, 0 })), the.west:add(portrait(2, { -1.22, 1.8, 0 })),
+the.portraits = { the.south:add(portrait(1, { -1.2, 1.85, 0 })), the.west:add(portrait(2, { -1.2, 1.8, 0 })),
     the.south:add(portrait(3, { 2.75, 2.1, 0 })) }
 
-the.north:add(group { at = { -0.66, 2.1, 0 },
+the.wreath = the.north:add(group { at = { -0.66, 2.1, 0 },
     shape.torus { radius = 0.24, thickness = 0.1, rot = { 90, 0, 0 }, at = { 0, 0, -0.04 }, color = "#7a4a30" },
     times(14, function(i)
         return lock.symbol.shape("leaf", { size = 0.13, color = ({ colors.orange, colors.gold, "#c8483a" })[i % 3 + 1],

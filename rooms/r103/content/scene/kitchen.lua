@@ -1,5 +1,6 @@
 -- The fridge, and the counter with the box of sweets, the two saucers and the cupboard that they open.
 local _ENV = require "kit.room.words"
+local fixed = require "kit.room.fixed"
 local furniture = require "kit.furniture"
 local options = require "kit.options"
 local palette = require "kit.palette"
@@ -20,7 +21,7 @@ the.fridge = the.south:add(node { name = "Fridge", at = { 2.75, 0, -D / 2 - 0.03
             on = { side * (W / 2 - 0.02), 0.08, 0 } } end) },
     shape.box { size = { W - 0.06, 0.12, D - 0.04 }, on = { 0, 0, 0 }, material = palette.iron },
     props.cheese { at = { 0.12, 0.575, -0.1 } }, props.jar { at = { -0.15, 0.575, -0.08 }, color = "#d8483e" },
-    group { at = { 0, 0.15, -0.05 }, scale = 1.6, figures.gourd(colors.green) },
+    group { at = { 0, 0.125, -0.14 }, scale = 1.6, figures.gourd(colors.green) },
     props.bottle { at = { 0.2, 0.997, 0.1 }, height = 0.24, color = "#8d6bb8" },
     group { at = { 0, H + 0.02, -0.05 }, rot = { 0, 15, 0 }, scale = 1.1, figures.gourd(colors.gold) } })
 the.milk = the.fridge:add(room:copy(item.corked_milk, { name = "Milk", at = { -0.02, 0.997, -0.14 }, scale = 1.15 }))
@@ -46,15 +47,20 @@ the.sweets = times(12, function(hour)
 end)
 the.sweet_lid = shape.decal { picture = clues.sweet_lid, size = SIDE - 0.04, at = { 0, -0.001, -SIDE / 2 },
     rot = { -90, 0, 0 }, glow = 0.3 }
-local clasp_hinge, clasp = mount.lid("Clasp", { 0, 0.025, -SIDE - 0.006 },
-    shape.box { size = { 0.06, 0.085, 0.012 }, at = { 0, -0.036, 0 }, bevel = 0.005, material = palette.brass })
-local lid_hinge, lid = mount.lid("SweetsLid", { 0, TRAY + 0.02, SIDE / 2 }, { the.sweet_lid, clasp_hinge,
+local clasp = fixed.hinge { name = "Clasp", at = { 0, 0.025, -SIDE - 0.006 },
+    shape.box { size = { 0.06, 0.085, 0.012 }, at = { 0, -0.036, 0 }, bevel = 0.005, material = palette.brass } }
+local lid = fixed.hinge { name = "SweetsLid", at = { 0, TRAY + 0.02, SIDE / 2 }, the.sweet_lid, clasp.frame,
     shape.box { size = { SIDE, 0.04, SIDE }, on = { 0, 0, -SIDE / 2 }, bevel = 0.012, color = colors.orange },
-    group { at = { 0, 0.025, -SIDE / 2 }, scale = { 1.8, 1.3, 1.6 }, figures.pumpkin(1) } })
+    group { at = { 0, 0.025, -SIDE / 2 }, scale = { 1.8, 1.3, 1.6 }, figures.pumpkin(1) } }
 the.clasp = clasp
-the.sweets_tray = shape.cylinder { radius = 0.195, height = 0.004, at = { 0, TRAY, 0 }, color = colors.cream }
-the.sweets_box = the.counter.top:add(node { name = "SweetsBox", at = { 0.45, 0, -0.13 }, lid_hinge, the.sweets,
+the.sweets_tray = shape.cylinder { radius = 0.195, height = 0.004, at = { 0, TRAY, 0 }, bevel = 0, detail = 3,
+    color = colors.cream }
+the.sweets_box = the.counter.top:add(node { name = "SweetsBox", at = { 0.45, 0, -0.13 }, lid.frame, the.sweets,
     the.sweets_tray,
+    both(function(side)
+        return shape.cylinder { radius = 0.016, height = 0.08, at = { side * 0.12, TRAY + 0.022, SIDE / 2 - 0.004 },
+            rot = 90, material = palette.brass }
+    end),
     shape.box { size = { SIDE - 0.02, TRAY, SIDE - 0.02 }, on = { 0, 0, 0 }, color = colors.plum },
     shape.extrude { outline = outline.rect(SIDE, SIDE, 0.015), holes = { outline.rect(SIDE - 0.02, SIDE - 0.02, 0.01) },
         depth = TRAY + 0.02, rot = { 90, 0, 0 }, at = { 0, TRAY / 2 + 0.01, 0 }, color = "#d9701f" },
@@ -103,8 +109,8 @@ the.cupboard:add(parts.knob(0, 0.285, 0.08):set { scale = 0.7 },
     shape.plane { size = { 0.44, 0.42 }, at = { 0, 0.235, 0.088 }, color = colors.cream, glow = 0.25 })
 the.cupboard_opened = { [the.cupboard.door[1]] = { rot = { 0, 110, 0 } } }
 
-local shelf = the.south:add(furniture.wall_shelf { at = { 1.85, 1.72, 0 }, width = 0.75, color = colors.wood })
-shelf.top:add(props.teapot { at = { -0.16, 0, 0 }, trim = colors.orange },
+the.tea_shelf = the.south:add(furniture.wall_shelf { at = { 1.85, 1.72, 0 }, width = 0.75, color = colors.wood })
+the.tea_shelf.top:add(props.teapot { at = { -0.16, 0, 0 }, trim = colors.orange },
     props.jar { at = { 0.1, 0, 0 }, color = colors.gold },
     props.candle { at = { 0.28, 0, 0 } }, the.glow({ 0.1, 0.1, -0.5 }, 0.6, 2))
 the.hall:add(furniture.rug { at = { -1.8, 0, -2.75 }, size = { 2.2, 0.9 }, round = false,
@@ -112,4 +118,4 @@ the.hall:add(furniture.rug { at = { -1.8, 0, -2.75 }, size = { 2.2, 0.9 }, round
 
 room:bind { m_ReizokoTobiraObj = the.fridge_door, m_GetItemDrinkMilkObj = the.milk, m_PumpkinBoxFutaObj = lid,
     m_PumpkinBoxFutaKanaguObj = clasp, m_WallRackHirakiObj = the.cupboard.door[1],
-        m_GetItemShikakeKeyObj = the.panel_key }
+    m_GetItemShikakeKeyObj = the.panel_key }

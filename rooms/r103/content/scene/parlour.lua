@@ -1,20 +1,21 @@
 -- The sofa under the painting of the lake, and the treasure chest.
 local _ENV = require "kit.room.words"
+local fixed = require "kit.room.fixed"
 local furniture = require "kit.furniture"
 local options = require "kit.options"
 local palette = require "kit.palette"
 local props = require "kit.props"
 local clues = require "clues"
 local colors = require "colors"
-local mount = require "mount"
 local both, times = options.both, options.times
 
-local sofa = the.south:add(furniture.sofa { at = { -2.45, 0, -0.48 }, width = 1.5, color = "#3e8f94" })
-sofa.seat:add(furniture.cushion { at = { -0.3, 0, 0.05 }, rot = { 18, -14, 0 }, size = 0.36, color = colors.orange })
+the.sofa = the.south:add(furniture.sofa { at = { -2.45, 0, -0.48 }, width = 1.5, color = "#3e8f94" })
+the.sofa.seat:add(furniture.cushion { at = { -0.3, 0, 0.05 }, rot = { 18, -14, 0 }, size = 0.36,
+    color = colors.orange })
 the.lake = the.south:add(props.painting { at = { -2.3, 1.85, 0 }, size = { 0.76, 1.1 }, mat = 0, picture = clues.lake,
     color = colors.gold })
 the.lake.canvas:set { glow = 0.45 }
-the.south:add(props.floor_lamp { at = { -3.36, 0, -0.3 }, shade = "#ffc98a", light = 0.7 })
+the.lamp = the.south:add(props.floor_lamp { at = { -3.36, 0, -0.3 }, shade = "#ffc98a", light = 0.7 })
 
 local bookcase = the.south:add(furniture.bookcase { at = { 0.15, 0, -0.2 }, size = { 0.8, 2, 0.34 },
     color = colors.wood })
@@ -28,17 +29,17 @@ local W, H, D, WOOD = 0.74, 0.36, 0.5, "#9a5a36"
 local function straps(make) return both(function(side) return make(side * 0.26) end) end
 the.vines = group { at = { 0, -0.002, -D / 2 }, rot = { -90, 0, 0 },
     shape.decal { picture = clues.vines, size = 0.68, glow = 0.4 } }
-local hinge, lid = mount.lid("ChestLid", { 0, H, D / 2 }, { the.vines,
+local lid = fixed.hinge { name = "ChestLid", at = { 0, H, D / 2 }, the.vines,
     shape.extrude { outline = outline.path("M0 30V22Q2 0 50 0T100 22V30z", D), depth = W, bevel = 0.012, color = WOOD,
         rot = { 0, 90, 0 }, at = { 0, 0.075, -D / 2 } },
     straps(function(x)
         return shape.extrude { outline = outline.path("M0 30V22Q2 0 50 0T100 22V30z", D + 0.016), depth = 0.06,
             material = palette.brass, rot = { 0, 90, 0 }, at = { x, 0.081, -D / 2 } }
-    end) })
-the.chest_lid = lid
+    end) }
 the.chest_keyhole = the.keyhole_plate({ 0, H - 0.11, -D / 2 - 0.016 }, "#f7b8c4")
 the.pumpkin_heap = room:copy(item.pumpkins, { name = "Pumpkins", at = { 0, 0.21, 0.02 }, scale = 0.9 })
-the.chest = the.south:add(node { name = "Chest", at = { -1.15, 0, -0.62 }, hinge, the.chest_keyhole, the.pumpkin_heap,
+the.chest = the.south:add(node { name = "Chest", at = { -1.15, 0, -0.62 }, lid.frame, the.chest_keyhole,
+    the.pumpkin_heap,
     lock.symbol.shape("heart", { size = 0.19, color = "#ee7f96", at = { 0, H - 0.12, -D / 2 } }),
     shape.box { size = { W - 0.04, 0.22, D - 0.04 }, on = { 0, 0, 0 }, color = "#8f3560" },
     both(function(side) return {

@@ -19,8 +19,8 @@ the.hall:add(node { name = "Table", detail = 0.6, at = { 2.2, 0, -1.3 }, the.glo
     furniture.round_table { radius = 0.38, height = TOP - 0.01, color = colors.wood },
     shape.cylinder { radius = 0.41, top = 0.39, height = 0.09, on = { 0, TOP - 0.09, 0 }, color = colors.cream },
     times(18, function(i)
-        return shape.ellipsoid { size = { 0.14, 0.11, 0.02 }, at = vec(0, TOP - 0.085, 0.398):turned { 0, i * 20, 0 },
-            rot = { -10, i * 20, 0 }, color = colors.orange, detail = 0.4 }
+        return shape.ellipsoid { size = { 0.15, 0.11, 0.016 }, at = vec(0, TOP - 0.085, 0.414):turned { 0, i * 20, 0 },
+            rot = { -12, i * 20, 0 }, color = colors.orange }
     end),
     group { at = { 0, TOP, 0 }, props.plate { radius = 0.19 },
         shape.cylinder { radius = 0.145, height = 0.1, on = { 0, 0.01, 0 }, bevel = 0.015, color = "#6b3a2c" },
@@ -35,7 +35,7 @@ the.hall:add(node { name = "Table", detail = 0.6, at = { 2.2, 0, -1.3 }, the.glo
                 shape.cylinder { radius = 0.04, height = 0.014, on = { 0, 0.006, 0 }, color = "#d9a05a" } }
         end) } })
 
-the.hall:add(node { name = "Balloons", at = { 3.3, 0, -1.05 },
+the.balloons = the.hall:add(node { name = "Balloons", at = { 3.3, 0, -1.05 },
     group { scale = 1.5, rot = { 0, 40, 0 }, figures.pumpkin(1) },
     times(3, function(i)
         local top = vec((i - 2) * 0.1, 1.75 + i % 2 * 0.1 + i * 0.12, (2 - i) * 0.17)
@@ -78,7 +78,7 @@ local function reflected(whole, parts, moves)
 end
 
 the.ghosts = {
-    big_ghost(1, guests.dandy, util.merged(AT_MIRROR, { at = { -6.25, 1.1, -1 } }),
+    big_ghost(1, guests.dandy, util.merged(AT_MIRROR, { at = { -5.75, 1.1, -1 } }),
         { stance = { 0, 0.3, 0 }, beat = 1.9, turns = { 25, 0 }, more = reflected }),
     big_ghost(2, guests.sleepy, { at = { -2.9, 0.27, -0.5 }, rot = { 0, 40, 0 }, scale = 2 },
         { stance = { 0, 0.1, 0 }, beat = 2.6, turns = { -35, -80 } }),
@@ -86,7 +86,7 @@ the.ghosts = {
         { stance = { 0.22, 0.25, 0 }, beat = 1.6, turns = { 8, 8 } }),
 }
 
-the.kid = mount.stand("r103obake_kid", { 1.7, 0.4, -1.52 }, 190):set { scale = 0.62 / mount.UNIT }
+the.kid = mount.stand("r103obake_kid", { 1.6, 0.4, -1.56 }, 190):set { scale = 0.62 / mount.UNIT }
 the.kid.look = guests.kid
 the.kid.parts = ghost.dress(the.kid,
     util.merged(guests.kid, { glass_name = "kid_glass", drink_name = "kid_glass_milk" }))

@@ -41,24 +41,29 @@ local lid = node { name = "Lid", at = ASIDE + (shut - beside) / SCALE,
     shape.box { size = vec(W + 0.02, 0.056, D + 0.02) / SCALE, on = { 0, 0, 0 }, bevel = 0.015, color = "#5fb5a4" } }
 the.present:add(node { name = "LidSpace", at = beside - ASIDE * SCALE, scale = SCALE, lid })
 
--- It sleeps, and then points with one wing after the other.
-local function dance(owl)
-    local REST, BEAT = 2.2, 1.15
-    local lean, wings = { [0] = 0 }, { { [0] = 0 }, { [0] = 0 } }
-    for i = 1, #codes.owl do
-        local side, start = codes.owl:sub(i, i) == "L" and -1 or 1, REST + (i - 1) * BEAT
-        for keys, angle in next, { [lean] = -side * 16, [wings[side < 0 and 1 or 2]] = side * 105 } do
-            keys[start], keys[start + 0.2], keys[start + 0.55], keys[start + 0.75] = 0, angle, angle, 0
-        end
+-- It wakes, points with one wing after the other, and dozes off again. A lamp at its feet lights for each move.
+local WAKE, FIRST_MOVE, BEAT, DOZE = 0.8, 1.3, 1.15, 1.4
+local LAST_MOVE_END = FIRST_MOVE + #codes.owl * BEAT
+local function start_of(move) return FIRST_MOVE + (move - 1) * BEAT end
+
+the.owl = figures.owl():set { at = { -0.07, 0.012, -0.01 } }
+local lean, wings = { [0] = 0 }, { { [0] = 0 }, { [0] = 0 } }
+local lamps = times(#codes.owl, function(move)
+    local side, start = codes.owl:sub(move, move) == "L" and -1 or 1, start_of(move)
+    for keys, angle in next, { [lean] = -side * 16, [wings[side < 0 and 1 or 2]] = side * 105 } do
+        keys[start], keys[start + 0.2], keys[start + 0.55], keys[start + 0.75] = 0, angle, angle, 0
     end
-    local length = REST + #codes.owl * BEAT + 0.3
-    return anim.animator { anim.state { "Dance", loop = true, length = length, anim.turn(owl.body, lean),
-        anim.turn(owl.wing[1], wings[1]), anim.turn(owl.wing[2], wings[2]),
-        anim.active(owl.lids, { [0] = true, [REST - 0.5] = false }) } }
-end
-the.owl = figures.owl():set { at = { -0.06, 0.012, 0.02 } }
-the.owl:add(dance(the.owl))
-the.cup1 = room:copy(item.cup1, { name = "Cup", at = { 0.145, 0.012, -0.05 }, rot = { 0, -70, 0 } })
+    local at = { (move - (#codes.owl + 1) / 2) * 0.038, 0.004, -0.1 }
+    local lit = node { name = "Lamp" .. move, at = at, active = false,
+        shape.sphere { radius = 0.014, color = "#ffe27a", glow = 1, shadow = false } }
+    the.owl:add(lit, shape.sphere { radius = 0.012, at = at, color = colors.ink, gloss = 0.8 })
+    return anim.active(lit, { [0] = false, [start] = true, [LAST_MOVE_END + DOZE / 2] = false })
+end)
+the.owl:add(C.R103Owl {}, anim.animator { anim.state { "Dance", loop = true, length = LAST_MOVE_END + DOZE, lamps,
+    anim.turn(the.owl.body, lean), anim.turn(the.owl.wing[1], wings[1]), anim.turn(the.owl.wing[2], wings[2]),
+    anim.active(the.owl.lids, { [0] = true, [WAKE] = false, [LAST_MOVE_END] = true }) } })
+
+the.cup1 = room:copy(item.cup1, { name = "Cup", at = { 0.145, 0.012, -0.06 }, rot = { 0, -30, 0 } })
 the.stage = room:drawer(the.present:add(node { name = "Stage", at = { 0, 0.01, 0 }, the.owl, the.cup1,
     shape.box { size = { W - 0.03, 0.012, D - 0.03 }, on = { 0, 0, 0 }, color = colors.plum } }),
     { move = { 0, H - 0.02, 0 }, open_once = event.present_open, sound = "PlayZenmaiSound" })

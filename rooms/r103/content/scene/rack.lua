@@ -24,6 +24,8 @@ the.cubbies = times(4, function(i)
     slot_in[row * 4 + column] = i
     return corner:add(group { at = { column * CELL, (row + 0.5) * ROW, DEPTH / 2 - 0.035 },
         shape.box { size = { CELL - 0.02, ROW - 0.02, 0.006 }, color = colors.ink },
+        shape.extrude { outline = outline.rect(CELL + 0.02, ROW + 0.02, 0.012), depth = 0.012, color = colors.gold,
+            holes = { outline.rect(CELL - 0.022, ROW - 0.022, 0.012) }, at = { 0, 0, 0.04 - DEPTH }, glow = 0.4 },
         group { glow = 0.5, lock.symbol.shape(clues.EMBLEMS[i], { size = 0.12, at = { 0, 0.01, -0.003 } }) } })
 end)
 
@@ -44,12 +46,14 @@ the.rack_case = the.rack:add(group { at = { 0, BOTTOM, -DEPTH / 2 }, color = "#a
         shape.box { size = { 4 * CELL + 0.02, 0.02, DEPTH }, at = { 0, (i - 1) * ROW, 0 } },
         shape.box { size = { 0.02, 4 * ROW, DEPTH - 0.004 }, on = { (i - 3) * CELL, 0, 0 } } } end) })
 
+local function bulge(radius, up) return radius * (1 - 0.38 * math.abs(up) ^ 2.6) end
+
 -- A piece of the great pumpkin's shell, between two angles to the right of its front.
 local function shell(from, to, radius)
     local function profile(r, inset)
         return times(11, function(i)
             local up = (i - 6) / 5
-            return { r * (1 - 0.38 * math.abs(up) ^ 2.6), 0.188 + up * (0.188 - inset) }
+            return { bulge(r, up), 0.188 + up * (0.188 - inset) }
         end)
     end
     local points, inner = profile(radius, 0), profile(radius - 0.01, 0.01)
@@ -59,20 +63,26 @@ local function shell(from, to, radius)
     local ribs = math.floor((to - from) / 33 + 0.5)
     return times(ribs, function(i)
         local sweep = (to - from) / ribs
-        return shape.lathe { profile = points, sweep = sweep, rot = { 0, -(from + (i - 0.5) * sweep), 0 }, crease = 60,
-            color = color(colors.orange):darker((i + (from > 0 and 1 or 0)) % 2 * 0.1), gloss = 0.3 }
+        return group { rot = { 0, -(from + (i - 0.5) * sweep), 0 }, color = colors.orange, gloss = 0.3,
+            shape.lathe { profile = points, sweep = sweep, crease = 60, color = color(colors.orange):darker(0.12) },
+            shape.tube { radius = { 0.03, 0.05, 0.06, 0.05, 0.03 }, scale = { 1.2, 1, 0.55 },
+                path = times(7, function(step)
+                    local up = (step - 4) / 3.5
+                    return { 0, 0.188 * (1 + up), -bulge(radius, up) / 0.55 }
+                end) } }
     end)
 end
-local sideboard = the.rack:add(furniture.cabinet { name = "Sideboard", at = { 0, 0, -0.32 }, size = { 1, 0.95, 0.58 },
+the.sideboard = the.rack:add(furniture.cabinet { name = "Sideboard", at = { 0, 0, -0.32 }, size = { 1, 0.95, 0.58 },
     color = colors.plum })
 the.rack_doors = { node { name = "DoorL", shell(-50, 20, 0.262) }, node { name = "DoorR", shell(20, 50, 0.262) } }
 the.cup2 = room:copy(item.cup2, { name = "Cup", at = { 0, 0.03, -0.08 } })
-the.great_pumpkin = sideboard.top:add(node { name = "GreatPumpkin", the.rack_doors, the.cup2, shell(50, 310, 0.248),
-    shape.cylinder { radius = 0.165, height = 0.03, on = { 0, 0, 0 }, color = "#ffd98a", glow = 0.5 },
-    shape.ellipsoid { size = { 0.37, 0.08, 0.37 }, at = { 0, 0.372, 0 }, color = "#4f8a3c" },
+the.great_pumpkin = the.sideboard.top:add(node { name = "GreatPumpkin", the.rack_doors, the.cup2, shell(50, 310, 0.248),
+    shape.cylinder { radius = 0.148, height = 0.03, on = { 0, 0, 0 }, color = "#ffd98a", glow = 0.5 },
+    group { at = { 0, 0.335, 0 }, scale = { 2.4, 0.65, 2.4 }, figures.gourd(colors.orange) },
+    lock.symbol.shape("leaf", { size = 0.14, color = colors.green, at = { -0.07, 0.45, -0.04 }, rot = { 30, 0, 70 } }),
     shape.tube { radius = { 0.04, 0.022 }, color = "#56702f", caps = "flat",
         path = { { 0, 0.38, 0 }, { 0.005, 0.45, 0 }, { 0.05, 0.5, 0 } } } })
-sideboard.top:add(props.candle { at = { -0.39, 0, -0.1 } }, props.candle { at = { 0.39, 0, -0.1 } },
+the.sideboard.top:add(props.candle { at = { -0.39, 0, -0.1 } }, props.candle { at = { 0.39, 0, -0.1 } },
     the.glow({ 0, 0.8, -0.6 }, 0.6, 1.8))
 the.rack_opened = { [the.rack_doors[1]] = { rot = { 0, 70, 0 } }, [the.rack_doors[2]] = { rot = { 0, -30, 0 } } }
 

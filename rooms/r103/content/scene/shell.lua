@@ -65,8 +65,8 @@ for _, wall in ipairs { { the.north, 3.6, 6 }, { the.south, 3.6, 6 }, { the.east
 end
 
 the.north:add(figures.bat({ -2.1, 2.62, 0 }, 0.3, 14), figures.bat({ -1.7, 2.78, 0 }, 0.22, -10),
-    figures.bat({ -1.36, 2.58, 0 }, 0.26, -18), figures.bat({ 2.5, 2.68, 0 }, 0.3, 12),
-    figures.bat({ 2.9, 2.55, 0 }, 0.2, -14))
+    figures.bat({ -1.36, 2.58, 0 }, 0.26, -18), figures.bat({ 2.5, 2.78, 0 }, 0.3, 12),
+    figures.bat({ 2.9, 2.68, 0 }, 0.2, -14))
 the.south:add(figures.bat({ -3.0, 2.45, 0 }, 0.28, 12), figures.bat({ -1.35, 2.62, 0 }, 0.24, -12),
     figures.bat({ 1.9, 2.66, 0 }, 0.3, 10), figures.bat({ 2.4, 2.45, 0 }, 0.22, -16))
 the.east:add(interior.window { at = { 0.9, 1.9, 0 }, view = art.night, trim = colors.trim, curtains = "#b8477a" })

@@ -1,5 +1,6 @@
 -- The window seat with its cushions, and the box on the wall that is shaped like a house.
 local _ENV = require "kit.room.words"
+local fixed = require "kit.room.fixed"
 local furniture = require "kit.furniture"
 local interior = require "kit.interior"
 local options = require "kit.options"
@@ -14,8 +15,10 @@ local both, times = options.both, options.times
 
 local SEAT = 0.52
 
-the.window = the.west:add(interior.window { at = { -0.05, 1.85, 0 }, width = 1.3, height = 1.4, panes = { 3, 2 },
-    view = art.night, trim = colors.trim, curtains = "#b8477a" })
+-- The curtains and the plant cast no shadow, which would blot the fridge's door.
+the.window = the.west:add(group { shadow = false,
+    interior.window { at = { -0.05, 1.85, 0 }, width = 1.15, height = 1.4, panes = { 3, 2 }, view = art.night,
+        trim = colors.trim, curtains = "#b8477a" } })
 the.seat = the.west:add(group { at = { -0.05, 0, -0.3 },
     shape.box { size = { 1.6, SEAT - 0.08, 0.54 }, on = { 0, 0, 0 }, color = colors.trim },
     times(3, function(i)
@@ -33,23 +36,32 @@ the.cushion = mount.loose("r103_demado_cusion_ugoku", { 11.93082, 1.656365, -1.6
         lock.symbol.shape("star", { size = 0.17, color = colors.orange, at = { 0, 0.21, -0.072 } }) })
 the.cushion_lifted = { [the.cushion] = { at = { 11.93082, 2.1, -1.65217 } } }
 -- One corner shows.
-the.memo = place:add(room:copy(item.folded_memo, { name = "Memo", at = { 0.18, 0.012, 0.1 }, rot = { 0, -8, 0 } }))
+the.memo = place:add(room:copy(item.folded_memo, { name = "Memo", at = { 0.225, 0.012, 0.1 }, rot = { 0, -8, 0 } }))
 
 local W, H, D = 0.46, 0.48, 0.16
 the.wall_box_face = group { at = { 0, -H / 2, -0.026 } }
-local hinge, lid = mount.lid("WallBoxLid", { 0, H, -D / 2 }, { the.wall_box_face,
-    shape.box { size = { W, H, 0.026 }, at = { 0, -H / 2, -0.013 }, color = "#e6cfa4" } })
+local lid = fixed.hinge { name = "WallBoxLid", at = { 0, H, -D / 2 }, the.wall_box_face,
+    shape.box { size = { W, H, 0.026 }, at = { 0, -H / 2, -0.013 }, color = "#e6cfa4" },
+    shape.box { size = { 0.58, 0.035, 0.03 }, at = { 0, 0, -0.016 }, color = clues.ROOF },
+    -- Open, the lid is the house's upper floor.
+    group { at = { 0, -H / 2, 0.001 }, rot = { 180, 0, 0 }, color = clues.ROOF,
+        shape.decal { picture = art.night, size = 0.28, glow = 0.6 },
+        shape.extrude { outline = outline.rect(0.33, 0.33, 0.02), holes = { outline.rect(0.27, 0.27, 0.01) },
+            depth = 0.016 },
+        both(function(side) return shape.box { size = { 0.28, 0.014, 0.012 }, rot = 45 + side * 45 } end) } }
 the.hammer = room:copy(item.hammer, { name = "Hammer", at = { -0.09, 0.06, 0 }, rot = -28 })
-the.wall_box = the.west:add(node { name = "WallBox", at = { 1.22, 1.3, -D / 2 - 0.005 }, hinge, the.hammer,
+the.wall_box = the.west:add(node { name = "WallBox", at = { 1.22, 1.3, -D / 2 - 0.005 }, lid.frame, the.hammer,
     group { glow = 0.2, parts.carcass(W, H, D, 0, "#c9a070", 1) },
     shape.extrude { outline = { { -0.29, 0 }, { 0.29, 0 }, { 0, 0.23 } }, depth = 0.09, at = { 0, H, 0.035 },
         color = clues.ROOF },
     shape.box { size = { 0.07, 0.18, 0.07 }, on = { 0.15, H + 0.04, 0.035 }, color = clues.ROOF } })
 the.wall_box_opened = { [lid] = { rot = { -160, 0, 0 } } }
 
-the.west:add(props.plant { at = { -1.25, 0, -0.35 }, height = 1.05, pot = colors.orange, color = "#3f8f6c" },
-    group { at = { 1.1, 0, -0.4 }, scale = 2.2, rot = { 0, 12, 0 }, figures.pumpkin(1) },
-    group { at = { 1.42, 0, -0.62 }, scale = 1.2, figures.gourd(colors.cream) }, the.glow({ 1.1, 0.5, -0.9 }, 0.7, 1.8))
+the.plant = the.west:add(group { shadow = false,
+    props.plant { at = { -1.25, 0, -0.35 }, height = 1.05, pot = colors.orange, color = "#3f8f6c" } })
+the.lantern = the.west:add(group { at = { 1.1, 0, -0.4 }, scale = 2.2, rot = { 0, 12, 0 }, figures.pumpkin(1) })
+the.west:add(group { at = { 1.42, 0, -0.62 }, scale = 1.2, figures.gourd(colors.cream) },
+    the.glow({ 1.1, 0.5, -0.9 }, 0.7, 1.8))
 
 room:bind { m_UgokuCusionObj = the.cushion, m_GetItemMemoObj = the.memo, m_WallBoxFutaObj = lid,
     m_GetItemHammerObj = the.hammer }

@@ -8,10 +8,9 @@ local figures = require "models.figures"
 local guests = require "models.guests"
 
 room:screen(600, { view = camera { at = { 1.15, 1.6, -2.6 }, look = { 0.74, 0.85, 1.55 }, fov = 62 }, left = 100,
-    right = 700,
-    on_start = "Obake1DispTaikiBasho",
+    right = 700, on_start = "Obake1DispTaikiBasho",
     spot.go(the.bed_doors, 610, { once = { [event.bed_open] = 615 } }),
-    spot.go(the.present_box, 690, { once = { [event.present_open] = 693 }, pad = 20 }),
+    spot.go({ the.present_box, the.ribbon }, 690, { once = { [event.present_open] = 693 }, pad = 30 }),
     spot.go(the.garland, 620),
     spot.go({ the.dresser, the.mirror_frame }, 650),
 })
@@ -20,7 +19,8 @@ the.bed_lock = lock.heights { on = the.bed_doors[1].face, at = { 0, 0.02, 0 }, w
     answer = codes.candles.stripes, colors = codes.candles.colors, motif = clues.candle_mark,
     sets = event.bed_open, next = 611 }
 room:screen(610, { back = 600, once = { [event.bed_open] = 615 }, the.bed_lock,
-    view = facing(region { on = the.bed, at = { -0.08, 0.43, -0.84 }, size = { 0.66, 0.4, 0 } }, { margin = 0 }) })
+    view = facing(region { on = the.bed, at = { -0.01, 0.43, -0.84 }, size = { 0.8, 0.4, 0 } }, { margin = 0 }),
+    common.noise(region { on = the.bed_doors[2].face, at = { 0, 0.04, 0 }, size = { 0.26, 0.26, 0 } }, "boo") })
 room:screen(611, { view = camera { at = { 1.02, 1.05, -2.5 }, look = { 0.66, 0.75, 0 }, fov = 52 }, cinema = true,
     glide = 0.6, on_start = "Obake2JunbiDetekuruBed", on_arrive = "OpenBedHiraki", next = { 612, after = 1 } })
 room:screen(612, { view = 611, cinema = true, on_arrive = "Obake2DetekuruBed", leads = 615 })
@@ -45,7 +45,8 @@ room:screen(665, { view = facing(the.candles, { distance = 1.75 }), glide = 0.5,
 local owl_mark = picture.of(figures.owl(), { size = 160, yaw = 0, pitch = 0, margin = 0 })
 the.drawer_lock = lock.left_right { on = the.drawer_box, at = { 0, -0.025, 0 }, width = 0.34, style = "night",
     answer = codes.owl, motif = owl_mark, sets = event.drawer_open, next = 681 }
-room:screen(680, { view = the.drawer_lock.view, back = 650, once = { [event.drawer_open] = 682 }, the.drawer_lock })
+room:screen(680, { view = facing(the.drawer_lock.model, { pitch = 19, margin = 0.24 }), back = 650,
+    once = { [event.drawer_open] = 682 }, the.drawer_lock })
 common.opening(681, "OpenKyodaiHikidashi", { view = facing(the.drawer, { pitch = 62 }), pose = the.drawer.opened,
     back = 650, sees = event.owl_seen,
     common.take(the.spare_cat, item.cat, event.cat_taken, "FigiaCat"),
@@ -60,10 +61,12 @@ room:screen(690, { view = facing({ the.present_box, the.ribbon }, { pitch = 12 }
 room:screen(691, { view = 693, cinema = true, glide = 0.5, on_arrive = "OpenPresentBox", leads = 693 })
 local opened = { the.present_opened, the.stage.opened }
 room:screen(693, { view = facing({ the.present_box, the.owl }, { pitch = 20, margin = 0.25 }), pose = opened,
-    back = 600,
-    on_arrive = the.stage.open,
+    back = 600, on_arrive = the.stage.open,
     common.take(the.cup1, item.cup1, event.cup1_taken, "Cup1"),
     spot.go(the.owl, 694),
 })
-room:screen(694, { view = facing(the.owl, { pitch = 5, margin = 0.57 }), pose = opened, back = 693, glide = 0.4,
-    sees = event.owl_seen })
+local wind_up = send(the.owl, "WindUp")
+room:screen(694, { pose = opened, back = 693, glide = 0.4, sees = event.owl_seen, on_start = wind_up,
+    view = facing(the.owl, { pitch = 10, margin = 0, safe = { left = -190, right = 190, bottom = -370, top = 200 } }),
+    spot.send(the.owl, wind_up, { name = "OwlButton", interval = 1 }),
+})

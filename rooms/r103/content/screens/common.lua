@@ -1,13 +1,11 @@
 -- What the room's screens have in common.
 local _ENV = require "kit.room.words"
 
--- What a photo note takes in, and so where a clue has to lie.
-local common = { PHOTO = { left = -310, right = 310, bottom = -227, top = 450 } }
+local common = {}
 
 -- A cut-scene in which the room opens something, and then screen `number + 1`, which shows it open.
 function common.opening(number, message, open)
-    room:screen(number, { view = number + 1, cinema = true, glide = 0.5, on_arrive = message,
-        next = { number + 1, after = 0.9 } })
+    room:opening(number, message, number + 1, { glide = 0.5 })
     room:screen(number + 1, open)
 end
 
@@ -17,9 +15,16 @@ function common.key_turning(number, key, keyhole)
         turning_key(key, { on = keyhole, at = { 0, 0.008, -0.045 }, rot = { -90, 0, 0 }, next = number + 1 }) })
 end
 
+-- What only dresses the room answers a tap with the effect that sounds most like it.
+local EFFECTS = { boo = "Obake", crackle = "MameIreru", rustle = "OpenMemo", thump = "TakeBook", click = "Switch",
+    squeak = "OpenCork", clink = "OpenTableGalss" }
+function common.noise(thing, kind)
+    return spot.stuck(thing, { sound = ("Play%sSound"):format(EFFECTS[kind]), interval = 0.8 })
+end
+
 -- The controller hides what has been picked up.
 function common.take(thing, number, taken, name)
-    return spot.take(thing, number, { sets = taken, hide = false, send = "UnDispGetItem" .. name, pad = 20 })
+    return spot.take(thing, number, { sets = taken, hide = "UnDispGetItem" .. name, pad = 20 })
 end
 
 -- The screen half of the cups or the pumpkins. Its `play` empties each slot that is wrong, and then fills them.

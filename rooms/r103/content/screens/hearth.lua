@@ -10,6 +10,7 @@ room:screen(100, { view = camera { at = { -1.62, 1.55, -3.3 }, look = { -1.64, 1
     spot.go(the.clock, 120),
     spot.go(the.door, 140, { once = { [event.exit_unlocked] = 142 } }),
     spot.go(the.fireplace, 110, { once = { { [event.cat_placed] = 111 }, { [event.cats_turned] = 113 } } }),
+    common.noise(the.fire, "crackle"), common.noise(the.wreath, "rustle"),
 })
 
 local mantel = facing(region { on = the.fireplace, at = { 0, 1.22, -0.1 }, size = { 0.8, 0.66, 0.2 } },
@@ -21,9 +22,8 @@ room:screen(110, { view = mantel, back = 100,
 })
 room:screen(111, { view = 110, back = 100, once = { [event.cats_turned] = 113 },
     lock.stepper { class = "R103ShikakeCatScreen", parts = the.cats, start = codes.cats.start,
-        answer = codes.cats.answer,
-        taps = { "OnCat1Button", "OnCat2Button", "OnCat3Button" }, sets = event.cats_turned, next = 112,
-            ok = { 0, -290 } },
+        answer = codes.cats.answer, taps = { "OnCat1Button", "OnCat2Button", "OnCat3Button" },
+        sets = event.cats_turned, next = 112, ok = { 0, -290 } },
 })
 common.opening(112, "DispOpenShikakeCatSlide", { view = 110, pose = the.cat_slide.opened, back = 100,
     common.take(the.chest_key, item.chest_key, event.chest_key_taken, "TakarabakoKey"),
@@ -44,8 +44,7 @@ local function hand_button(i, name)
             ui.image { picture = sign, at = { 0, 4 } } } }
 end
 room:screen(121, { view = facing(the.dial, { safe = { left = -280, right = 280, bottom = -160, top = 400 } }),
-    back = 120,
-    once = { [event.clock_set] = 125 },
+    back = 120, once = { [event.clock_set] = 125 },
     node { name = "UnitShikake", tag = "UnitShikake", C.R103ShikakeTokeiScreen {}, node { name = "GrpButtonObj",
         hand_button(1, "HariSButton"), hand_button(2, "HariLButton"),
         ui.button { name = "OKButton", tap = "OnOKButton", text = "OK", font = 40, size = { 190, 84 },

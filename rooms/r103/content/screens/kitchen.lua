@@ -10,17 +10,17 @@ room:screen(300, { view = camera { at = { -1.85, 1.6, 0.5 }, look = { -1.88, 1.2
     spot.go(the.fridge, 310, { once = { [event.fridge_unlocked] = 311 } }),
     spot.go(the.sweets_box, 320, { once = { [event.pumpkin_box_open] = 323 } }),
     spot.go({ the.cup_stand, the.cupboard }, 330, { once = { [event.cups_placed] = 332 } }),
-    spot.stuck(the.counter.door),
+    spot.stuck(the.counter.door), common.noise(the.tea_shelf, "clink"),
     spot.go(the.portraits[3], 340),
 })
 
 local garland = codes.garland
-the.word = table.concat(options.times(#garland.hops, function(i)
+local word = table.concat(options.times(#garland.hops, function(i)
     return garland.letters:sub(garland.hops[i], garland.hops[i])
 end))
-local letters = lock.letters { on = the.fridge_face, at = { 0, 0, 0 }, width = 0.5, style = "night", answer = the.word,
+local letters = lock.letters { on = the.fridge_face, at = { 0, 0, 0 }, width = 0.5, style = "night", answer = word,
     motif = clues.pennant_mark, needs = event.memo_opened, uses_up = item.open_memo, sets = event.fridge_unlocked,
-        next = 311 }
+    next = 311 }
 room:screen(310, { view = letters.view, back = 300, letters })
 the.fridge_opened = { [the.fridge_door] = { rot = { 0, 110, 0 } } }
 room:screen(311, { view = facing(region { on = the.fridge, at = { 0, 0.95, -0.3 }, size = { 0.8, 1, 0 } },
@@ -36,7 +36,7 @@ room:screen(320, { view = facing(the.sweets_box, { pitch = 18, margin = 0.12 }),
 room:screen(321, { view = 320, cinema = true, on_arrive = "OpenPumpkinBoxFutaKanagu", leads = 322 })
 room:screen(322, { view = 323, cinema = true, glide = 0.5, on_arrive = "OpenPumpkinBoxFuta", leads = 323 })
 room:screen(323, { view = facing({ the.sweets_tray, the.sweet_lid },
-    { pitch = 46, safe = common.PHOTO, margin = 0.02, world = true, yaw = 180 }),
+    { pitch = 46, safe = PHOTO_AREA, margin = 0.02, world = true, yaw = 180 }),
     pose = the.sweets_opened, back = 300 })
 
 local slots, fill = common.slots("R103ShikakeCupScreen", the.saucers, { item.cup1, item.cup2 })

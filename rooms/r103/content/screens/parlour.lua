@@ -7,8 +7,9 @@ room:screen(400, { view = camera { at = { 0.6, 1.6, -0.5 }, look = { 1.98, 0.95,
     spot.go(the.lake, 410),
     spot.go(the.portraits[1], 420),
     spot.go(the.chest, 430, { once = { [event.chest_open] = 433 } }),
+    common.noise(the.sofa, "thump"), common.noise(the.lamp, "click"),
 })
-room:screen(410, { view = facing(the.lake, { safe = common.PHOTO, margin = 0, fov = 46 }), back = 400 })
+room:screen(410, { view = facing(the.lake, { safe = PHOTO_AREA, margin = 0, fov = 46 }), back = 400 })
 room:screen(420, { view = facing(the.portraits[1], { margin = 0.2 }), back = 400 })
 
 room:screen(430, { view = facing(the.chest, { pitch = 18, yaw = 14, fov = 46 }), back = 400,

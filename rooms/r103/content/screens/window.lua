@@ -10,10 +10,11 @@ room:screen(200, { view = camera { at = { 1.1, 1.55, -1.25 }, look = { -3.6, 1.3
     spot.go(the.wall_box, 220, { once = { [event.wall_box_open] = 222 } }),
     spot.go(the.portraits[2], 230),
     spot.go(the.window, 240),
+    common.noise(the.lantern, "boo"), common.noise(the.plant, "rustle"),
 })
 
 room:screen(210, { view = facing(the.cushion.body, { pitch = 6, distance = 2 }), back = 200,
-    spot.go(the.cushion, 211) })
+    spot.go({ the.cushion, the.memo }, 211) })
 room:screen(211, { view = 210, pose = the.cushion_lifted, back = 200,
     on_arrive = "MoveUpUgokuCusion", on_back = "ModosuUgokuCusion",
     common.take(the.memo, item.folded_memo, event.memo_taken, "Memo"),
@@ -29,4 +30,4 @@ common.opening(221, "OpenWallBoxFuta",
     common.take(the.hammer, item.hammer, event.hammer_taken, "Hammer") })
 
 room:screen(230, { view = facing(the.portraits[2], { margin = 0.2 }), back = 200 })
-room:screen(240, { view = facing(the.window, { margin = 0, fov = 56 }), back = 200 })
+room:screen(240, { view = facing(the.window, { margin = 0, fov = 56 }), back = 200, spot.go(the.cushion, 210) })

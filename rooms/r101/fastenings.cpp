@@ -33,10 +33,12 @@ Routine Room101Controller::CoUnDispSofaKotei(NodeRef bolt, NodeRef fixture, Scre
     co_await Seconds(1);
     fixture->Hide();
     if (CheckKaijoSofaKotei())
-        GoToScreenAfter(*this, kSofaSlidesScreen, 0.5f);
+        Run(CoKaijoSofaKotei());
     else
         GoToScreen(screen);
 }
+
+Routine Room101Controller::CoKaijoSofaKotei() { return CoMoveScreen(kSofaSlidesScreen, 0.5f); }
 
 void Room101Controller::MoveSofa() {
     constexpr float kTime = 1.5f;
@@ -71,8 +73,17 @@ Routine Room101Controller::CoUnDispNejiKanagu(NodeRef screw, NodeRef bracket) {
     CheckKaijoNeji();
 }
 
-void Room101Controller::CheckKaijoNeji() {
-    GoToScreenAfter(*this, Once(kScrewsOut) ? kFileDrawerScreen : kScrewsScreen, 0.5f);
+void Room101Controller::CheckKaijoNeji() { Run(Once(kScrewsOut) ? CoKaijoNeji() : CoMoveScreen(kScrewsScreen, 0.5f)); }
+
+Routine Room101Controller::CoKaijoNeji() {
+    co_await Seconds(0.5f);
+    SetActiveItemSlot(true);
+    GoToScreen(kFileDrawerScreen);
+}
+
+Routine Room101Controller::CoMoveScreen(Screen screen, float seconds) {
+    co_await Seconds(seconds);
+    GoToScreen(screen);
 }
 
 }  // namespace doors::r101

@@ -24,6 +24,7 @@ void Room101Controller::SetPosSetItemSliderObj() {
 }
 
 void Room101Controller::DispSetItemSlider() {
+    PlaySound("PlaySetPartsSound");
     SetPosSetItemSliderObj();
     m_SetItemSliderObj->Show();
 }
@@ -67,6 +68,7 @@ void Room101Controller::SetItemTokeiParts() {
 void Room101Controller::TurnTokeiHari() {
     Sequence()
         .Pause(0.5f)
+        .Call(this, [this] { PlayOwnSound(m_TokeiSound); })
         .Append(Animate(m_TokeiHariLObj).TurnBy(kLongHandTurn, 3))
         .Join(Animate(m_TokeiHariSObj).TurnBy(kShortHandTurn, 3))
         .Then(this, [] { GoToScreen(kWoundClockScreen); });
@@ -90,11 +92,15 @@ void Room101Controller::MoveBook(const Pose& pose) {
     StartCinema();
     Sequence()
         .Pause(0.5f)
+        .Call(this, [] { PlaySound("PlayTakeBookSound"); })
         .Append(Animate(m_BookObj).MoveTo(*pose.position, 0.5f))
         .Join(Animate(m_BookObj).TurnTo(*pose.euler, 0.5f))
         .Then(this, EndCinema);
 }
 
-void Room101Controller::SetInitPosBook() { m_BookPoseBK.ApplyTo(m_BookObj); }
+void Room101Controller::SetInitPosBook() {
+    m_BookObj->SetPosition(m_BookPosBK);
+    m_BookObj->SetRotation(m_BookRotateBK);
+}
 
 }  // namespace doors::r101

@@ -90,10 +90,7 @@ Routine Room101Controller::CoCheeseNashi() {
 
     bool annoyed = ++m_NezumiKnockCount >= 2;
     m_CharaNezumiObj->Send(annoyed ? "PlayItemNashi2" : "PlayItemNashi");
-    After(annoyed ? 1.0f : 1.2f, [this, annoyed] {
-        NodeRef mark = Instantiate(annoyed ? m_EffIkariPrefab : m_EffHatenaPrefab, &GetNode());
-        (annoyed ? kAngerMark : kQuestionMark).ApplyTo(mark);
-    });
+    Run(annoyed ? CoDispEffIkari() : CoDispEffHatena());
     co_await Seconds(4);
 
     SwingNezumiDoor(false, 0.5f).Then(this, [this, annoyed] {
@@ -103,7 +100,21 @@ Routine Room101Controller::CoCheeseNashi() {
     });
 }
 
+Routine Room101Controller::CoDispEffHatena() {
+    co_await Seconds(1.2f);
+    kQuestionMark.ApplyTo(Instantiate(m_EffHatenaPrefab, &GetNode()));
+}
+
+Routine Room101Controller::CoDispEffIkari() {
+    co_await Seconds(1);
+    kAngerMark.ApplyTo(Instantiate(m_EffIkariPrefab, &GetNode()));
+}
+
 void Room101Controller::Update() {
+    // Even unseen, whatever moves has the view drawn again at every frame.
+    const bool ajar = std::abs(m_NezumiDoorObj->Rotation().y) > 1e-3f;
+    for (NodeRef thing : m_BehindNezumiDoorObj) thing->SetActive(ajar);
+
     if (!m_OnCheeseCutscene || m_CheeseCutscene->IsPlaying()) return;
     m_OnCheeseCutscene = false;
     m_SetItemCheeseObj->SetParent(&GetNode(), Keep::World);
@@ -153,6 +164,7 @@ public:
         if (Once(kCheeseSet) || !IsItemSelected(kCheese)) return;
         SaveEvent(kCheeseSet);
         DeleteItem(kCheese);
+        PlaySound("PlaySetItemSound");
         SendToRoom("DispSetItemCheese");
     }
 
@@ -176,11 +188,7 @@ private:
         if (m_KnockCount == kKnocks) Run(CoDetekuruNezumi());
     }
 
-    void DispKnockImage() {
-        ShowByEvent({{m_KnockImage1Obj, m_KnockCount >= 1},
-                     {m_KnockImage2Obj, m_KnockCount >= 2},
-                     {m_KnockImage3Obj, m_KnockCount >= 3}});
-    }
+    void DispKnockImage() { ShowFirst(std::array{m_KnockImage1Obj, m_KnockImage2Obj, m_KnockImage3Obj}, m_KnockCount); }
 
     void UnDispKnockImage() {
         m_KnockCount = 0;

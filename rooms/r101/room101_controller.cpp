@@ -4,40 +4,39 @@
 
 namespace doors::r101 {
 
-DOORS_COMPONENT(Room101Controller, BASE(RoomController),
-                FIELDS(m_PictureObj, m_SetItemButtonObj, m_LampL_Renderer, m_LampR_Renderer,
-                       m_ShikakeBunchoButtonGrpObj, m_ShikakeBunchoButtonKoObj, m_ShikakeBunchoHikidashiObj,
-                       m_KumaNuigurumiObj, m_KumaNuigurumiOpenObj, m_SetItemSliderObj, m_WallHirakiObj,
-                       m_SujiTanaHirakiObj, m_ReizokoTobiraObj, m_DeskHikidashiObj, m_MirrorObj, m_MirrorReflectionObj),
-                FIELDS(m_SofaObj, m_SofaKoteiRObj, m_SofaKoteiBoltRObj, m_SofaKoteiLObj, m_SofaKoteiBoltLObj,
-                       m_ShoruiCaseHikidashiObj, m_NejiRObj, m_NejiKanaguRObj, m_NejiLObj, m_NejiKanaguLObj,
-                       m_SetItemTokeiPartsObj, m_TokeiHariSObj, m_TokeiHariLObj, m_AnimeKasaPrefab),
-                FIELDS(m_AttacheCaseLockObj, m_AttacheCaseFutaObj, m_BookObj, m_TsumikiControllerObj, m_TakasaStar1Obj,
-                       m_TakasaStar2Obj, m_TakasaStar3Obj, m_TakasaStar4Obj, m_ShikakeTakasaHikidashiObj, m_DoorObj,
-                       m_FlashRoomObj),
-                FIELDS(m_NezumiDoorObj, m_CharaNezumiObj, m_CharaNezumiHanaChotinObj, m_SetItemCheeseObj,
-                       m_CheeseZangaiObj, m_CheeseCutscene, m_SleepCutscene, m_EffHatenaPrefab, m_EffIkariPrefab),
-                FIELDS(m_GetItemSliderObj, m_GetItemButtonObj, m_GetItemKasaObj, m_GetItemSupanaObj,
-                       m_GetItemTokeiPartsObj, m_GetItemCheeseObj, m_GetItemDriverObj, m_GetItemMemoObj,
-                       m_GetItemLastKeyObj, m_GetItemTsumikiChaObj, m_GetItemTsumikiBlueObj, m_GetItemTsumikiPinkObj,
-                       m_GetItemTsumikiGreenObj),
-                OPERATIONS(SaveTsumikiPos, UnDispGetItemSliderObj, UnDispGetItemKasaObj, UnDispGetItemSupanaObj,
-                           UnDispGetItemCheese, UnDispGetItemDriver, UnDispGetItemMemo, UnDispGetItemLastKey,
-                           UnDispGetItemTsumikiCha, UnDispGetItemTsumikiBlue, UnDispGetItemTsumikiPinkObj,
-                           UnDispGetItemTsumikiGreen),
-                OPERATIONS(PushPictureLeftButton, PushPictureRightButton, EndTurnLeftPicture, EndTurnRightPicture,
-                           PlayKaitenPictureSound, DispSetItemButton, DispBunchoPictureForHint,
-                           DispYajirushiPictureForHint, ModosuPictureForHint),
-                OPERATIONS(DispShikakeBunchoButtonGrpObj, DispShikakeBunchoButtonKoObj, OpenShikakeBunchoHikidashi,
-                           OpenSujiTanaHirakiObj, OpenWallHiraki, OpenShoruiCaseHikidashi, OpenDeskHikidashi,
-                           OpenShikakeTakasaHikidashi, OpenAttacheCaseFuta, OpenReizokoTobira, CloseReizokoTobira,
-                           OpenReizokoDoorForHint, CloseReizokoDoorForHint, ModosuReizokoDoorForHint,
-                           OpenSukoshiTsumikiFutaYellow, OpenDoor),
-                OPERATIONS(TurnKumaNuigurumi, DispSetItemSlider, OpenKumaNuigurumi, UnDispGetItemButton, UseItemKasa,
-                           SetItemTokeiParts, TurnTokeiHari, TurnMirror, MotiageruBook, KaitenBook, SetInitPosBook),
-                OPERATIONS(UnDispSofaKoteiR, UnDispSofaKoteiL, MoveSofa, UnDispNejiKanaguR, UnDispNejiKanaguL,
-                           CheckKaijoNeji, DetekuruNezumi, DispSetItemCheese, TapNezumiDoor, OpenNezumiDoor,
-                           CloseNezumiDoor));
+DOORS_COMPONENT(
+    Room101Controller, BASE(RoomController),
+    FIELDS(m_PictureObj, m_SetItemButtonObj, m_LampL_Renderer, m_LampR_Renderer, m_ShikakeBunchoButtonGrpObj,
+           m_ShikakeBunchoButtonKoObj, m_ShikakeBunchoHikidashiObj, m_KumaNuigurumiObj, m_KumaNuigurumiOpenObj,
+           m_SetItemSliderObj, m_WallHirakiObj, m_SujiTanaHirakiObj, m_ReizokoTobiraObj, m_DeskHikidashiObj,
+           m_MirrorObj, m_MirrorReflectionObj),
+    FIELDS(m_SofaObj, m_SofaKoteiRObj, m_SofaKoteiBoltRObj, m_SofaKoteiLObj, m_SofaKoteiBoltLObj,
+           m_ShoruiCaseHikidashiObj, m_NejiRObj, m_NejiKanaguRObj, m_NejiLObj, m_NejiKanaguLObj, m_SetItemTokeiPartsObj,
+           m_TokeiHariSObj, m_TokeiHariLObj, m_TokeiSound, m_AnimeKasaPrefab),
+    FIELDS(m_AttacheCaseLockObj, m_AttacheCaseFutaObj, m_BookObj, m_TsumikiControllerObj, m_TakasaStar1Obj,
+           m_TakasaStar2Obj, m_TakasaStar3Obj, m_TakasaStar4Obj, m_ShikakeTakasaHikidashiObj, m_DoorObj,
+           m_FlashRoomObj),
+    FIELDS(m_NezumiDoorObj, m_CharaNezumiObj, m_CharaNezumiHanaChotinObj, m_SetItemCheeseObj, m_CheeseZangaiObj,
+           m_BehindNezumiDoorObj, m_CheeseCutscene, m_SleepCutscene, m_EffHatenaPrefab, m_EffIkariPrefab),
+    FIELDS(m_GetItemSliderObj, m_GetItemButtonObj, m_GetItemKasaObj, m_GetItemSupanaObj, m_GetItemTokeiPartsObj,
+           m_GetItemCheeseObj, m_GetItemDriverObj, m_GetItemMemoObj, m_GetItemLastKeyObj, m_GetItemTsumikiChaObj,
+           m_GetItemTsumikiBlueObj, m_GetItemTsumikiPinkObj, m_GetItemTsumikiGreenObj),
+    OPERATIONS(SaveTsumikiPos, UnDispGetItemSliderObj, UnDispGetItemKasaObj, UnDispGetItemSupanaObj,
+               UnDispGetItemCheese, UnDispGetItemDriver, UnDispGetItemMemo, UnDispGetItemLastKey,
+               UnDispGetItemTsumikiCha, UnDispGetItemTsumikiBlue, UnDispGetItemTsumikiPinkObj,
+               UnDispGetItemTsumikiGreen),
+    OPERATIONS(PushPictureLeftButton, PushPictureRightButton, EndTurnLeftPicture, EndTurnRightPicture,
+               PlayKaitenPictureSound, DispSetItemButton, DispBunchoPictureForHint, DispYajirushiPictureForHint,
+               ModosuPictureForHint),
+    OPERATIONS(DispShikakeBunchoButtonGrpObj, DispShikakeBunchoButtonKoObj, OpenShikakeBunchoHikidashi,
+               OpenSujiTanaHirakiObj, OpenWallHiraki, OpenShoruiCaseHikidashi, OpenDeskHikidashi,
+               OpenShikakeTakasaHikidashi, OpenAttacheCaseFuta, OpenReizokoTobira, CloseReizokoTobira,
+               OpenReizokoDoorForHint, CloseReizokoDoorForHint, ModosuReizokoDoorForHint, OpenSukoshiTsumikiFutaYellow,
+               OpenDoor),
+    OPERATIONS(TurnKumaNuigurumi, DispSetItemSlider, OpenKumaNuigurumi, UnDispGetItemButton, UseItemKasa,
+               SetItemTokeiParts, TurnTokeiHari, TurnMirror, MotiageruBook, KaitenBook, SetInitPosBook),
+    OPERATIONS(UnDispSofaKoteiR, UnDispSofaKoteiL, MoveSofa, UnDispNejiKanaguR, UnDispNejiKanaguL, CheckKaijoNeji,
+               DetekuruNezumi, DispSetItemCheese, TapNezumiDoor, OpenNezumiDoor, CloseNezumiDoor));
 
 namespace {
 
@@ -61,7 +60,8 @@ void Room101Controller::OnCreate() {
     m_ShoruiCaseHikidashiPosBK = m_ShoruiCaseHikidashiObj->Position();
     m_DeskHikidashiPosBK = m_DeskHikidashiObj->Position();
     m_ShikakeTakasaHikidashiPosBK = m_ShikakeTakasaHikidashiObj->Position();
-    m_BookPoseBK = Pose::Of(m_BookObj);
+    m_BookPosBK = m_BookObj->Position();
+    m_BookRotateBK = m_BookObj->Rotation();
     for (int star = 0; star < kStarCount; ++star) m_TakasaStarPosBK[star] = Stars()[star]->Position();
 }
 

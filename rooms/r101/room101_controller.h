@@ -2,6 +2,7 @@
 
 #include "core/core.h"
 #include "core/room/room_controller.h"
+#include "engine/audio_source.h"
 #include "engine/draw/mesh_renderer.h"
 #include "engine/motion/cutscene.h"
 #include "rooms/r101/blocks.h"
@@ -25,11 +26,14 @@ public:
     NodeRef m_MirrorObj, m_MirrorReflectionObj;
     NodeRef m_ShoruiCaseHikidashiObj, m_NejiRObj, m_NejiKanaguRObj, m_NejiLObj, m_NejiKanaguLObj;
     NodeRef m_SetItemTokeiPartsObj, m_TokeiHariSObj, m_TokeiHariLObj;
+    Ref<AudioSource> m_TokeiSound;
     NodeRef m_AttacheCaseLockObj, m_AttacheCaseFutaObj, m_BookObj;
     NodeRef m_TsumikiControllerObj;
     NodeRef m_TakasaStar1Obj, m_TakasaStar2Obj, m_TakasaStar3Obj, m_TakasaStar4Obj, m_ShikakeTakasaHikidashiObj;
     NodeRef m_DoorObj, m_FlashRoomObj;
     NodeRef m_NezumiDoorObj, m_CharaNezumiObj, m_CharaNezumiHanaChotinObj, m_SetItemCheeseObj, m_CheeseZangaiObj;
+    // What stirs behind the mouse's door.
+    std::vector<NodeRef> m_BehindNezumiDoorObj;
     Ref<Cutscene> m_CheeseCutscene, m_SleepCutscene;
     Template m_AnimeKasaPrefab, m_EffHatenaPrefab, m_EffIkariPrefab;
     // What lies about until it is picked up.
@@ -141,14 +145,19 @@ private:
 
     void TakeOutBolt(Event event, NodeRef bolt, NodeRef fixture, Screen screen);
     Routine CoUnDispSofaKotei(NodeRef bolt, NodeRef fixture, Screen screen);
+    Routine CoKaijoSofaKotei();
     void TakeOutScrew(Event event, NodeRef screw, NodeRef bracket);
     Routine CoUnDispNejiKanagu(NodeRef screw, NodeRef bracket);
+    Routine CoKaijoNeji();
+    Routine CoMoveScreen(Screen screen, float seconds);
 
     void SetInitNezumi();
     void SetNezumiDoorMaeDriver();
     void NeruNezumi();
     Tween SwingNezumiDoor(bool open, float seconds);
     Routine CoCheeseNashi();
+    Routine CoDispEffHatena();
+    Routine CoDispEffIkari();
     Routine CoNezumiDozoDriver();
 
     PictureStatus m_PictureStatus = CONST_PICTURE_NUTRAL;
@@ -159,9 +168,9 @@ private:
 
     // How the scene was modelled.
     Vec3 m_ShikakeBunchoHikidashiPosBK{0}, m_SofaPosBK{0}, m_ShoruiCaseHikidashiPosBK{0}, m_DeskHikidashiPosBK{0},
-        m_ShikakeTakasaHikidashiPosBK{0};
+        m_ShikakeTakasaHikidashiPosBK{0}, m_BookPosBK{0};
     std::array<Vec3, kStarCount> m_TakasaStarPosBK{};
-    Pose m_BookPoseBK;
+    Quat m_BookRotateBK{1, 0, 0, 0};
 };
 
 }  // namespace doors::r101

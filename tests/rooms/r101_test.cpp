@@ -1,3 +1,4 @@
+#include "engine/draw/display_list.h"
 #include "engine/motion/animator.h"
 #include "rooms/r101/room101_controller.h"
 #include "support/game_test.h"
@@ -116,6 +117,17 @@ TEST_F(LivingRoom, AFourthKnockIsSwallowedSoTheMouseIsFirstPuzzledAndOnlyThenAnn
         player->Seconds(4);
         EXPECT_EQ(Room().m_CharaNezumiObj->Get<Animator>()->StateName(), clip);
         player->Settle();
+    }
+}
+
+TEST_F(LivingRoom, TheSleepingMouseChangesThePictureOnlyWhileItsDoorIsOpen) {
+    PlayUpTo(kCogSet);
+    for (auto [screen, stirs] : {std::pair<int, bool>{kMouseHomeScreen, true}, {kSofaScreen, false}}) {
+        Go(screen);
+        player->Seconds(1);
+        const DisplayList before = GatherDisplayList();
+        player->Seconds(0.5f);
+        EXPECT_EQ(GatherDisplayList() != before, stirs) << screen;
     }
 }
 

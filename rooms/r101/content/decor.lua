@@ -9,8 +9,8 @@ local props = require "kit.props"
 local both, times = options.both, options.times
 
 local function pouffe(at, tint)
-    return group { at = at, shape.cylinder { radius = 0.27, height = 0.3, bevel = 0.11, on = { 0, 0, 0 },
-        color = tint },
+    return group { at = at,
+        shape.cylinder { radius = 0.27, height = 0.3, bevel = 0.11, on = { 0, 0, 0 }, color = tint },
         shape.ellipsoid { size = { 0.06, 0.025, 0.06 }, at = { 0, 0.3, 0 }, color = color(tint):darker(0.25) } }
 end
 
@@ -52,14 +52,11 @@ local function boots(at)
     end) }
 end
 
-local function hat_on_pegs(at)
-    return group { at = at, shape.box { size = { 0.56, 0.09, 0.05 }, color = palette.honey },
-        times(3, function(i)
-            return shape.capsule { radius = 0.014, from = { (i - 2) * 0.19, 0, 0 },
-                to = { (i - 2) * 0.19, 0.02, -0.08 },
-                material = palette.brass }
-        end),
-        group { at = { -0.1, -0.1, -0.035 }, rot = { -84, 0, 0 },
+local function hanging_hat(at)
+    return group { at = at, shape.sphere { radius = 0.018, at = { 0, 0.27, -0.015 }, material = palette.brass },
+        shape.tube { radius = 0.005, smooth = false, color = palette.red,
+            path = { { -0.06, 0.1, -0.008 }, { 0, 0.27, -0.012 }, { 0.06, 0.1, -0.008 } } },
+        group { at = { 0, 0, -0.02 }, rot = { -90, 0, 0 }, scale = 0.8,
             shape.lathe { smooth = true, color = "#ecc978",
                 profile = { { 0.19, 0, sharp = true }, { 0.1, 0.018, sharp = true }, { 0.085, 0.08 }, { 0, 0.11 } } },
             shape.cylinder { radius = 0.103, top = 0.098, height = 0.03, on = { 0, 0.016, 0 }, color = palette.red } } }
@@ -82,8 +79,8 @@ corner("PictureCorner", the.wall.south, {
 
 the.tea_table = the.house:add(furniture.round_table { name = "TeaTable", at = { 2.05, 0, 0.2 }, radius = 0.42,
     height = 0.42, pedestal = true })
-the.tea_table.top:add(props.teapot { at = { 0.12, 0, 0.14 }, rot = { 0, 160, 0 } },
-    props.cup { at = { -0.16, 0, 0.08 } })
+the.tea_table.top:add(props.teapot { at = { 0.06, 0, -0.07 }, rot = { 0, 160, 0 } },
+    props.cup { at = { -0.24, 0, -0.04 } })
 corner("SofaCorner", the.house, {
     furniture.rug { at = { 2.05, 0, 0.2 }, size = { 1.7, 1.5 }, colors = { "#f2b866", palette.cream, "#7db3ae" } },
 })
@@ -103,7 +100,7 @@ corner("WindowCorner", the.wall.west, { the.window, the.bookcase,
 })
 
 the.desk.top:add(props.table_lamp { at = { -0.36, 0, 0.1 }, color = palette.red },
-    props.cup { at = { -0.12, 0, -0.14 } })
+    props.cup { at = { -0.12, 0, 0.1 } })
 the.toy_chest.shelf[1]:add(props.books { at = { -0.12, 0, -0.05 }, width = 0.5, height = 0.24, seed = 8 })
 the.toy_chest.shelf[2]:add(toy_engine { at = { -0.15, 0, -0.08 } },
     shape.sphere { radius = 0.1, on = { 0.23, 0, -0.08 }, color = palette.teal, gloss = 0.5 })
@@ -114,8 +111,8 @@ corner("DeskCorner", the.wall.north, { the.high_shelf,
     props.painting { picture = paintings.balloon, size = { 0.36, 0.45 }, at = { -1.32, 2.12, 0 } } })
 
 the.cupboard.top:add(props.vase { at = { -0.14, 0, 0 }, color = palette.orange }, props.candle { at = { 0.18, 0, 0 } })
-corner("DoorCorner", the.wall.north, { hat_on_pegs { -0.25, 1.85, 0 }, boots { 1.28, 0, -0.2 },
-    props.painting { picture = paintings.cottage, size = { 0.48, 0.36 }, at = { 1.82, 2.05, 0 } },
+corner("DoorCorner", the.wall.north, { hanging_hat { -0.17, 1.68, 0 }, boots { 1.32, 0, -0.3 },
+    props.painting { picture = paintings.cat, size = { 0.48, 0.36 }, at = { 1.82, 2.05, 0 } },
     furniture.rug { at = { 0.65, 0, -0.45 }, size = { 1.05, 0.6 }, round = false, colors = { "#a8573c", "#e3b877" } },
     furniture.rug { at = { 0.75, 0, -1.65 }, size = { 0.9, 1.3 }, round = false,
         colors = { "#4f8f9a", palette.cream, "#9cc8c2" } },

@@ -12,7 +12,7 @@ local FACE_ON = { 90, 0, 0 }
 room:item(item.key, { model = props.key { bow = "star" }, roll = -40 })
 room:item(item.cheese, { model = props.cheese {}, pitch = 30 })
 room:item(item.screwdriver, { model = props.screwdriver {}, roll = -40 })
-room:item(item.memo, { model = props.memo { size = { 0.16, 0.21 }, picture = memo.picture }, yaw = 4, pitch = 4 })
+room:item(item.memo, { model = props.memo { size = { 0.16, 0.24 }, picture = memo.picture }, yaw = 4, pitch = 4 })
 
 -- A zipper's slider, with its pull hanging down.
 room:item(item.slider, { yaw = 15, pitch = 10, roll = 15, model = group { material = palette.brass, detail = 2,
@@ -34,7 +34,7 @@ end
 
 -- Its back has the three pins that its socket has holes for.
 function the.pins(make)
-    return times(3, function(i) return make(vec(0, 0.026, 0):turned { 0, 0, i * 120 }) end)
+    return times(3, function(i) return make(vec(0, 0.047, 0):turned { 0, 0, i * 120 }) end)
 end
 
 room:item(item.button, { model = group { node { name = "item_buttonObj", the.push_button("#4f97fa", garden.bee),

@@ -31,7 +31,7 @@ the.riddle.bee = {
     hint = { on_close = RESET_PICTURE, way(510), page(510, { text = say.find_the_clue }),
         page(503, { send = BEE, text = say.follow_the_line }) },
     answer = { on_close = RESET_PICTURE,
-        page(503, { send = BEE, text = say.note_directions, 
+        page(503, { send = BEE, text = say.note_directions,
             mark.path(map(garden.stops, function(place) return the.in_picture(place, 0.02) end)) }) },
 }
 
@@ -90,7 +90,8 @@ the.riddle.stars = {
         page(579, { pose = the.lids_open, text = say.count_them }) },
     answer = { class = "R101Answer49", solution = false,
         page(579, { pose = the.lids_open, text = say.count_them,
-            map(animals.ROW, function(animal, i) return mark.pin(the.slots[i], animal.stars,
-                { side = "below" }) end) }),
+            map(animals.ROW, function(animal, i)
+                return mark.pin(the.slots[i], animal.stars, { side = "below" })
+            end) }),
         page(590, { text = say.the_answer }) },
 }

@@ -3,15 +3,21 @@ local _ENV = require "kit.room.words"
 
 local riddle = the.riddle
 
+-- Asked for at the open fridge, pages of the sofa's wall would show little but its door.
+local function by_the_sofa(pages)
+    return { on_start = "CloseReizokoDoorForHint", on_close = "ModosuReizokoDoorForHint", table.unpack(pages) }
+end
+
 -- The bear's pages show the sofa where it stood at first, though the player may have moved it.
 local function at_the_bear(text, tool)
     local way_there = look(200, the.bear_seat, { pose = the.sofa_bolted })
     return { play = { go(204, 208), hold(tool), tap "OnKumaButton" },
-        hint = { way_there, tool and use(tool, 204, the.zipper) or tap_on(204, the.zipper, { text = text }) } }
+        hint = by_the_sofa { way_there,
+            tool and use(tool, 204, the.zipper) or tap_on(204, the.zipper, { text = text }) } }
 end
 
 local function at_the_mouse(page, play)
-    return { play = play, hint = { look(200, the.mouse_door, { pose = the.sofa_moved }), page } }
+    return { play = play, hint = by_the_sofa { look(200, the.mouse_door, { pose = the.sofa_moved }), page } }
 end
 
 -- Any empty slot will do, so the walkthrough tries them all.
@@ -33,7 +39,8 @@ room:step(event.bird_drawer_open, riddle.birds)
 room:step(event.slider_taken)
 
 room:step(event.bear_turned, { play = go(202, 206),
-    hint = { look(200, the.bear, { pose = the.sofa_bolted }), tap_on(203, the.bear, { text = say.look_behind }) } })
+    hint = by_the_sofa { look(200, the.bear, { pose = the.sofa_bolted }),
+        tap_on(203, the.bear, { text = say.look_behind }) } })
 room:step(event.slider_set, at_the_bear(nil, item.slider))
 room:step(event.bear_opened, at_the_bear(say.open_this))
 room:step(event.button_taken, at_the_bear(say.take_this))
@@ -44,13 +51,14 @@ room:step(event.brown_taken)
 
 room:step(event.cupboard_open, riddle.flags)
 room:step(event.wrench_taken)
-room:step(event.left_bolt_out)
-room:step(event.right_bolt_out)
+room:step(event.left_bolt_out, { hint = by_the_sofa { usual() } })
+room:step(event.right_bolt_out, { hint = by_the_sofa { usual() } })
 
 room:step(event.mirror_tilted,
     { play = go(181), hint = { way(180), tap_on(180, the.mirror, { text = say.move_this }) } })
 room:step(event.fridge_unlocked, riddle.fruit)
-room:step(event.cheese_taken)
+room:step(event.cheese_taken,
+    { hint = { look(700, the.fridge, { text = say.look_inside }), take(item.cheese, 524, the.cheese) } })
 room:step(event.cheese_set, at_the_mouse(use(item.cheese, 250, the.plate, { text = say.put_here })))
 room:step(event.mouse_fed, at_the_mouse(tap_on(250, the.mouse_door, { mark.row { the.knock, the.knock, the.knock } }),
     { go(250), tap_until("OnDoorButton", happened(event.mouse_fed)) }))
@@ -64,7 +72,8 @@ room:step(event.file_drawer_open,
 room:step(event.memo_taken)
 room:step(event.umbrella_taken)
 room:step(event.umbrella_used, { play = go(231),
-    hint = { look(200, the.under_sofa, { text = say.look_under }), use(item.umbrella, 230, the.lost_cog) } })
+    hint = by_the_sofa { look(200, the.under_sofa, { text = say.look_under }),
+        use(item.umbrella, 230, the.lost_cog) } })
 room:step(event.cog_set)
 room:step(event.desk_open, riddle.time)
 room:step(event.blue_taken)
@@ -75,7 +84,7 @@ room:step(event.book_turned, { play = { go(582), tap_until("OnBookButton", happe
     hint = { class = "R101Hint35", look(300, the.case), tap_on(582, the.book),
         tap_on(582, the.book, { assume = the.book_poses.lifted, text = say.tap_again }),
         page(582, { assume = the.book_poses.on_edge, text = say.remember_this }) } })
--- The lifted book hides the block, and goes back when its screen is left.
+-- The lifted book may hide the block, and goes back when its screen is left.
 room:step(event.pink_taken, { play = { go(582), revisit(), tap(the.pink_block) },
     hint = { look(300, the.case), take(item.pink_block, 582, the.pink_block, { pose = the.book_poses.at_rest }) } })
 

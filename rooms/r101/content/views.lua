@@ -23,10 +23,11 @@ room:screen(300, { view = wide({ 1, 1.5, 0.7 }, { -3.35, 0.85, 0.3 }), left = 10
     spot.go(the.plant, 310),
     to_the_case(),
     spot.go(the.window, 320),
+    spot.stuck(the.bookcase, { sound = "PlayBookTurnPageSound" }),
 })
 room:screen(320, { view = facing(the.window), back = 300, glide = true })
 
-room:screen(400, { view = wide({ -1.85, 1.6, -1.55 }, { -2, 1, 2.4 }), left = 300, right = 600,
+room:screen(400, { view = wide({ -1.85, 1.6, -1.55 }, { -2, 0.78, 2.4 }), left = 300, right = 600,
     spot.go(the.file_case, 555, { once = { { [event.screws_out] = 560 }, { [event.file_drawer_open] = 562 } } }),
     spot.go(the.desk_drawer, 565, { once = { [event.desk_open] = 567 } }),
     spot.go(the.toy_shelf, 575, { pad = 24,
@@ -53,8 +54,8 @@ room:screen(710, { view = facing(the.tea_table, { world = true, yaw = 150, pitch
 
 local bolted = spot.group { name = "SofaUgokasuMae",
     spot.go(the.bear, 203, { before = event.sofa_moved }),
-    spot.go(the.right_fixture, 210, { before = event.sofa_moved }),
-    spot.go(the.left_fixture, 241, { before = event.sofa_moved }),
+    spot.go(the.right_fixture, 210, { before = event.right_bolt_out }),
+    spot.go(the.left_fixture, 241, { before = event.left_bolt_out }),
 }
 local moved = spot.group { name = "SofaUgokasitaAto",
     spot.go(the.bear, 207, { after = event.sofa_moved, pose = the.sofa_moved }),

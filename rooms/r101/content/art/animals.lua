@@ -22,7 +22,9 @@ animals.brown = animal("cha", "#a06a3c", 4, [[<circle cx="-26" cy="-26" r="12"/>
     .. line "M-6 16Q0 21 6 16")
 animals.pink = animal("pink", "#f7a8bd", 3, [[<path d="M-33-12L-33-39L-9-29zM33-12L33-39L9-29z"/>]],
     EYES .. [[<ellipse cy="11" rx="15" ry="11" fill="#e9789a"/>]] .. line "M-5 8V14M5 8V14")
-animals.blue = animal("blue", "#5b93dd", 5, [[<path d="M-2-30Q-4-44-17-42Q-10-38-6-30zM2-30Q4-44 17-42Q10-38 6-30z"/>]],
+animals.blue = animal("blue", "#5b93dd", 5, [[<path d="M28-14Q38-14 38-23L30-32Q38-34 41-28Q43-33 48-32L45-22Q47 2 34 8z
+    M-33 4Q-48 10-46 24Q-34 24-28 16z"/><path d="M-1-30Q-2-47-19-45Q-16-38-6-30zM1-30Q2-47 19-45Q16-38 6-30z"
+    fill="#c9ecff"/>]],
     [[<path d="M-33 12Q0 2 33 12A37 32 0 0 1-33 12z" fill="#e4f2ff"/>]] .. EYES .. line "M-12 14Q0 23 12 14")
 animals.green = animal("green", "#63b862", 2, [[<circle cx="-19" cy="-27" r="14"/><circle cx="19" cy="-27" r="14"/>]],
     [[<g fill="#fff"><circle cx="-19" cy="-26" r="9"/><circle cx="19" cy="-26" r="9"/></g>
@@ -34,11 +36,14 @@ animals.yellow = animal("yellow", "#fbd544", 1, [[<path d="M-8-30L-9-42L-2-35L2-
 -- From the left of the solved shelf, which the code fixes.
 animals.ROW = { animals.brown, animals.pink, animals.blue, animals.green, animals.yellow }
 
+-- From the top down, so that ears and the whale's spout lie over the chin above.
 local tower = {}
 for i, one in ipairs(animals.ROW) do
-    tower[i] = svg.g { transform = ("translate(50 %d)"):format(384 - i * 68), one.head }
+    table.insert(tower, 1, svg.g { transform = ("translate(50 %d)"):format(384 - i * 68), one.head })
 end
 animals.tower = svg { size = { 100, 360 }, svg.rect { width = 100, height = 360, fill = "#fff6e0" },
+    -- The edges of the pages.
+    [[<path d="M3 180H100" stroke="#d9c7a0" stroke-width="360" stroke-dasharray="1 4"/>]],
     svg.rect { y = 344, width = 100, height = 16, fill = "#a9d193" }, table.concat(tower) }
 
 return animals

@@ -23,6 +23,13 @@ paintings.cheese = svg { size = { 120, 120 }, [[<rect width="120" height="120" f
     <g fill="#d99a1c"><circle cx="40" cy="78" r="7"/><circle cx="68" cy="84" r="5"/>
     <circle cx="86" cy="73" r="7"/></g>]] }
 
+paintings.cat = svg { size = { 160, 120 }, [[<rect width="160" height="120" fill="#d8e8d0"/>
+    <path d="M106 112Q140 112 132 78" fill="none" stroke="#e29a4c" stroke-width="9" stroke-linecap="round"/>
+    <g fill="#e29a4c"><ellipse cx="80" cy="106" rx="32" ry="36"/><ellipse cx="80" cy="54" rx="29" ry="24"/>
+    <path d="M53 46L55 16L75 32zM107 46L105 16L85 32z"/></g><ellipse cx="80" cy="108" rx="15" ry="24" fill="#fff3da"/>
+    <path d="M63 52Q68 46 73 52M87 52Q92 46 97 52M73 63Q77 67 80 61Q83 67 87 63M44 58L60 61M116 58L100 61" fill="none"
+    stroke="#5a3a26" stroke-width="2.500" stroke-linecap="round"/>]] }
+
 paintings.balloon = svg { size = { 120, 150 }, [[<rect width="120" height="150" fill="#cfe9ec"/>
     <path d="M48 96L53 118M72 96L67 118" stroke="#7d4a28" stroke-width="2"/>
     <path d="M48 98C4 62 26 16 60 16S116 62 72 98z" fill="#ee8a6a"/>

@@ -11,6 +11,7 @@ local MIDDLE, PITCH, YAW = vec(-6.5, 1.408417, -1.315), 0.1104, 60
 local TRAY = 0.022
 
 the.toy_shelf = the.wall.north:add(furniture.wall_shelf { at = { -1.32, 1.45, 0 }, width = 0.86, depth = 0.26 })
+    :set { shadow = false }
 the.tray = the.toy_shelf.top:add(group {
     shape.box { size = { 0.6, TRAY, 0.14 }, on = { 0, 0, 0 }, bevel = 0.008, color = palette.cream },
     options.times(5, function(i)

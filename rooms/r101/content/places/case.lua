@@ -4,9 +4,21 @@ local animals = require "art.animals"
 local fixed = require "kit.room.fixed"
 local options = require "kit.options"
 local palette = require "kit.palette"
-local both, times = options.both, options.times
+local both = options.both
 
 local FLAT = { 90, 0, 0 }
+
+local function pocket_camera(at)
+    local function lens(radius, length, tint)
+        return shape.cylinder { radius = radius, height = length, at = { 0, 0.052, -0.025 }, rot = FLAT, color = tint }
+    end
+    return group { at = at, rot = { 0, -10, 0 }, gloss = 0.7,
+        shape.box { size = { 0.15, 0.1, 0.05 }, on = { 0, 0, 0 }, bevel = 0.012, color = palette.cream },
+        shape.box { size = { 0.152, 0.055, 0.052 }, on = { 0, 0.015, 0 }, bevel = 0.01, color = palette.teal },
+        shape.cylinder { radius = 0.011, height = 0.012, on = { -0.048, 0.098, 0 }, color = palette.red },
+        shape.box { size = { 0.026, 0.014, 0.004 }, at = { 0.052, 0.084, -0.025 }, bevel = 0, color = palette.ink },
+        lens(0.037, 0.05, palette.steel.color), lens(0.027, 0.054, palette.ink), lens(0.012, 0.056, "#6f9fd8") }
+end
 
 -- The code lifts the book from this place, so the case lies round it.
 local LEATHER, LINING = "#8a4a32", "#3f5f8f"
@@ -31,10 +43,7 @@ the.case = the.house:add(group { at = { -2.349, 0, 0.967 }, rot = { 0, 236.38, 0
     shape.box { size = { 0.24, 0.026, 0.29 }, on = { 0, 0.07, 0 }, bevel = 0.012, color = palette.cream },
     shape.tube { radius = 0.013, color = palette.walnut,
         path = { { -0.1, 0.05, -0.2 }, { -0.08, 0.03, -0.26 }, { 0.08, 0.03, -0.26 }, { 0.1, 0.05, -0.2 } } },
-    times(2, function(i)
-        return shape.capsule { radius = 0.035, from = { -0.27, 0.1, i * 0.11 - 0.16 },
-            to = { -0.19, 0.1, i * 0.11 - 0.16 }, color = i == 1 and palette.yellow or palette.teal }
-    end) })
+    pocket_camera { -0.22, 0.072, -0.02 } })
 local pink = the.case:add(room:copy(item.pink_block,
     { name = "PinkBlock", at = { 0.235, 0.07, 0 }, rot = { 0, 8, 0 } }))
 
@@ -49,6 +58,7 @@ local book = room:add(node { name = "r101_book", at = { -3.524, 0.194822, 1.451 
         both(function(side)
             return shape.box { size = { 0.17, 0.006, 0.23 }, at = { 0, side * 0.032, 0 }, bevel = 0.002 }
         end),
+        shape.box { size = { 0.002, 0.016, 0.045 }, at = { 0.07, 0.012, -0.125 }, bevel = 0, color = "#f4d27a" },
         shape.box { size = { 0.014, 0.07, 0.23 }, at = { -0.082, 0, 0 }, bevel = 0.006 },
         shape.decal { picture = COVER, size = 0.165, at = { 0, 0.035, 0 }, rot = FLAT },
         group { rot = { 0, 0, -90 },
@@ -71,13 +81,14 @@ room:bind { m_AttacheCaseLockObj = clasp, m_AttacheCaseFutaObj = lid, m_BookObj 
 
 local shapes = lock.shapes { on = lid.front, at = { 0, 0.082, -0.2 }, rot = FLAT, answer = the.flowers, style = "brass",
     symbols = { "heart", "star", "diamond", "moon" }, labels = the.sprigs, motif = false,
-    needs = event.plant_seen, sets = event.case_open, next = 581 }
+    ok = { 0, -292 }, needs = event.plant_seen, sets = event.case_open, next = 581 }
 room:screen(580, { view = shapes.view, back = 300, shapes })
 room:screen(581, { view = 582, cinema = true, on_arrive = "OpenAttacheCaseFuta", leads = 582 })
 
--- The camera stands on the line along which the book rises, so that it comes to the player.
-room:screen(582, { view = camera { at = { 0.155, 1.386, 2.336 }, look = { -2.349, 0.03, 0.967 }, fov = 28 }, back = 300,
+-- The camera stands on the line along which the book rises, so that it comes to the player and fits in a photo.
+room:screen(582, { view = camera { at = { 0.155, 1.386, 2.336 }, look = { -2.349, -0.08, 0.967 }, fov = 28 },
+    back = 300,
     pose = { [lid] = { rot = { -160, 0, 0 } } }, on_leave = "SetInitPosBook", C.Screen582 {},
-    spot.tap(book, "OnBookButton", { rect = { 0, 80, 240, 440 } }),
+    spot.tap(book, "OnBookButton", { rect = { 0, 120, 240, 560 } }),
     spot.take(pink, item.pink_block, { sets = event.pink_taken, hide = "UnDispGetItemTsumikiPinkObj", pad = 20 }),
 })

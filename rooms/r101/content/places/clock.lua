@@ -23,7 +23,7 @@ local cog = works:add(room:copy(item.cog, { name = "SetCog", at = { 0, 0, -0.024
 local function hand(name, length, width, z)
     local hinge = fixed.hinge { name = name, at = { 0, 0, z },
         shape.extrude { depth = 0.004, bevel = 0, color = palette.ink,
-        outline = { { 0, length }, { width, 0 }, { 0, -0.03 }, { -width, 0 } } } }
+            outline = { { 0, length }, { width, 0 }, { 0, -0.03 }, { -width, 0 } } } }
     face:add(hinge.frame)
     return hinge
 end
@@ -32,7 +32,12 @@ local short, long = hand("ShortHand", 0.105, 0.02, -0.046), hand("LongHand", 0.1
 the.clock_face = face
 the.clock_wound = { [short] = { rot = 250 }, [long] = { rot = 120 }, [cog] = { active = true } }
 
-room:bind { m_SetItemTokeiPartsObj = cog, m_TokeiHariSObj = short, m_TokeiHariLObj = long }
+-- The works run down over the three seconds that the hands take, and then the clock strikes.
+local whirr = C.AudioSource { clip = sound { name = "Clockwork",
+    sound.ratchet { length = 2.9, pitch = 2100, rate = { 48, 40, 26, 14, 5 } }, sound.bell { at = 3, gain = 0.7 } } }
+face:add(node { name = "Clockwork", whirr })
+
+room:bind { m_SetItemTokeiPartsObj = cog, m_TokeiHariSObj = short, m_TokeiHariLObj = long, m_TokeiSound = whirr }
 
 room:screen(120, { view = facing(the.clock, { pitch = -4, margin = 0.16 }), back = 100, glide = true,
     spot.use(works, item.cog, { sets = event.cog_set, send = "SetItemTokeiParts", next = 121, cinema = true }),

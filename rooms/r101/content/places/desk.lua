@@ -2,6 +2,7 @@
 local _ENV = require "kit.room.words"
 local fixed = require "kit.room.fixed"
 local memo = require "art.memo"
+local paintings = require "art.paintings"
 local tool_at_work = require "tool_at_work"
 local furniture = require "kit.furniture"
 local palette = require "kit.palette"
@@ -15,9 +16,13 @@ local drawer = fixed.drawer { name = "DeskDrawer", at = { 0, 0.605, -0.3 }, size
     color = palette.oak, lining = "#f1e3c4", along = "+x", open = { 0.4, 0, 0 }, travel = 0.38 }
 the.desk:add(drawer.frame)
 the.desk_drawer = drawer.front
-drawer.inside:add(shape.box { size = { 0.3, 0.11, 0.24 }, on = { 0, 0, 0.02 }, color = palette.red })
+for i, tint in ipairs { palette.teal, palette.red } do
+    drawer.inside:add(props.book { size = { 0.055, 0.3, 0.22 }, at = { 0.15, (i - 0.5) * 0.055, 0.02 },
+        rot = { 0, (i - 1) * 9, 90 }, color = tint })
+end
+drawer.inside:add(shape.decal { picture = paintings.cat, size = 0.25, at = { 0, 0.11, 0.043 }, rot = { 90, 9, 0 } })
 local block = drawer.inside:add(room:copy(item.blue_block,
-    { name = "BlueBlock", at = { 0, 0.11, 0.04 }, rot = { 0, -12, 0 } }))
+    { name = "BlueBlock", at = { 0.07, 0.112, 0.04 }, rot = { 0, -12, 0 } }))
 
 local CASE = "#b8503f"
 the.file_case = the.desk.top:add(group { at = { 0.24, 0, 0.08 }, parts.carcass(0.42, 0.17, 0.34, 0, CASE, 1),

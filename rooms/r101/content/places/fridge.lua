@@ -26,6 +26,7 @@ shelf[2]:add(props.jar { at = { -0.18, 0, -0.1 }, color = "#c9405a", lid = palet
     end))
 shelf[1]:add(melon { -0.12, 0.1, -0.08 }, props.bottle { at = { 0.15, 0, -0.08 }, height = 0.25 })
 
+the.cheese = cheese
 room:bind { m_ReizokoTobiraObj = door, m_GetItemCheeseObj = cheese }
 
 local numbers, pictures = {}, {}

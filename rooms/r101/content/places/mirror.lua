@@ -39,6 +39,7 @@ room:bind { m_MirrorObj = mirror, m_MirrorReflectionObj = reflection }
 room:screen(180, { view = facing(the.mirror, { pitch = 14, margin = 0.2 }), back = 700, glide = true,
     spot.go(mirror, 181),
 })
-room:screen(181, { view = 180, cinema = true, on_arrive = "TurnMirror", leads = 183 })
+room:screen(181, { view = 180, cinema = true, leads = 183,
+    on_arrive = { "TurnMirror", send("AudioMixerController", "PlayOpenHirakidoSound") } })
 room:screen(183, { view = facing(the.mirror, { pitch = 42, margin = 0.02 }), pose = the.mirror_tilted, back = 700,
     glide = true })

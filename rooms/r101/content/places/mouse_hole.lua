@@ -57,8 +57,7 @@ local AT_DOOR, AT_HOME = vec(2.314, 0, -3.616), vec(2.314, 0, -3.83)
 local OUTSIDE, AT_PLATE = vec(2.3, 0, -3.3), vec(2.115, 0, -3.29)
 local clips = mouse.clips
 local function states(m) return {
-    -- It waits without stirring, so that a view with its shut door need not be drawn again and again.
-    anim.state { "taiki", anim.move(m.root, { [0] = 0 }) },
+    clips.idle(m, { "taiki" }),
     clips.puzzled(m, peeping(m, "saraWoMiruItemNashi", 0.75)), anim.trigger { "saraWoMiruItemNashi" },
     clips.annoyed(m, peeping(m, "saraWoMiruItemNashi2", 0.5)), anim.trigger { "saraWoMiruItemNashi2" },
     clips.offer(m, { "dozoStatusOneHand" }),
@@ -70,8 +69,7 @@ resident.neck:add(mouse.clothes.scarf(palette.teal))
 the.mouse = resident
 local bubble = resident.nose:add(mouse.clothes.sleep_bubble():set { active = false })
 local screwdriver = resident.hand.right:add(room:copy(item.screwdriver,
-    { name = "Screwdriver", active = false, scale = 2.6,
-    at = { 0, -0.03, 0.12 }, rot = { -90, 0, 0 } }))
+    { name = "Screwdriver", active = false, scale = 2.6, at = { 0, -0.03, 0.12 }, rot = { -90, 0, 0 } }))
 local cheese = room:add(room:copy(item.cheese, { name = "set_item_cheese", scale = 0.85 }))
 
 local scatter = random(7)
@@ -96,7 +94,8 @@ local fetching = room:add(node { name = "CheeseCutscene", carrying, anim.cutscen
     anim.code(4.4, 7.6, carrying),
 } })
 
-local snores = home:add(effects.sleep { at = { 0.02, 0.17, 0.17 }, scale = 0.32, active = false })
+local snores = effects.sleep { at = { 0.02, 0.17, 0.17 }, scale = 0.32, active = false }
+local air = home:add(node { name = "MouseAir", snores })
 local sleeping = room:add(node { name = "SleepCutscene", anim.cutscene { length = 3, loop = true,
     anim.position(resident, { [0] = AT_HOME }),
     anim.show(0, 3, bubble), anim.show(0, 3, snores), anim.scale(bubble, { [0] = 0.5, [1.5] = 1.5, [3] = 0.5 }),
@@ -105,7 +104,7 @@ local sleeping = room:add(node { name = "SleepCutscene", anim.cutscene { length 
 
 room:bind { m_NezumiDoorObj = door, m_CharaNezumiObj = resident, m_CharaNezumiHanaChotinObj = bubble,
     m_GetItemDriverObj = screwdriver, m_SetItemCheeseObj = cheese, m_CheeseZangaiObj = crumbs,
-    m_CheeseCutscene = fetching, m_SleepCutscene = sleeping,
+    m_BehindNezumiDoorObj = { resident:find "Anezumi", air }, m_CheeseCutscene = fetching, m_SleepCutscene = sleeping,
     m_EffHatenaPrefab = effects.question { scale = 0.7, destroy = true },
     m_EffIkariPrefab = effects.anger { scale = 0.55, destroy = true } }
 

@@ -33,20 +33,25 @@ function the.in_picture(place, size)
     return region { on = the.picture, at = at, size = { size, size, 0 } }
 end
 
--- The code colours the globe.
+-- The code colours the shade.
 local function lamp(name, x)
     wall:add(group { at = { x, 0.08, 0 }, material = palette.brass,
         shape.ellipsoid { size = { 0.07, 0.11, 0.03 } },
-        shape.tube { radius = 0.008, path = { { 0, 0, 0 }, { 0, -0.03, -0.05 }, { 0, 0, -0.09 }, { 0, 0.04, -0.09 } } },
-        shape.cylinder { radius = 0.02, top = 0.038, height = 0.025, on = { 0, 0.035, -0.09 } } })
-    return wall:add(node { name = name, at = { x, 0.118, -0.09 },
-        shape.sphere { radius = 0.068, color = "#ffffff", glow = 0.6, gloss = 0.6 } })
+        shape.tube { radius = 0.008, path = { { 0, 0, 0 }, { 0, -0.03, -0.05 }, { 0, 0, -0.09 }, { 0, 0.1, -0.09 } } },
+        shape.cylinder { radius = 0.012, top = 0.03, height = 0.018, on = { 0, 0.02, -0.09 } },
+        shape.torus { radius = 0.08, thickness = 0.01, at = { 0, 0.08, -0.09 } },
+        shape.torus { radius = 0.042, thickness = 0.01, at = { 0, 0.2, -0.09 } } })
+    return wall:add(node { name = name, at = { x, 0.16, -0.09 },
+        shape.cylinder { radius = 0.08, top = 0.042, height = 0.12, on = { 0, 0, 0 }, color = "#ffffff",
+            glow = 0.6 } })
 end
 
-local function socket(x)
+-- Empty, it shows a shadow of the button that belongs in it.
+local function socket(x, tint, creature)
     return wall:add(group { at = { x, -0.17, 0 },
         shape.cylinder { radius = 0.082, height = 0.024, rot = FACE_ON, material = palette.brass },
-        shape.cylinder { radius = 0.064, height = 0.026, rot = FACE_ON, color = "#8a6a44" },
+        shape.cylinder { radius = 0.064, height = 0.026, rot = FACE_ON, color = color(tint):darker(0.45) },
+        shape.decal { picture = creature, size = 0.066, at = { 0, 0.002, -0.013 }, alpha = 0.4 },
         the.pins(function(at)
             return shape.cylinder { radius = 0.009, height = 0.028, at = at, rot = FACE_ON, color = palette.ink }
         end) })
@@ -57,15 +62,16 @@ local function button(name, x, tint, creature)
         group { at = { 0, 0, -0.01 }, the.push_button(tint, creature) } })
 end
 
-local left_socket, right_socket = socket(-SIDE), socket(SIDE)
-local left = button("r101_wall_buttonL", -SIDE, "#f07ad8", birds.singer)
-local right = button("set_item_button", SIDE, "#4f97fa", garden.bee)
+local PINK, BLUE = "#f07ad8", "#4f97fa"
+local left_socket, right_socket = socket(-SIDE, PINK, birds.singer), socket(SIDE, BLUE, garden.bee)
+local left = button("r101_wall_buttonL", -SIDE, PINK, birds.singer)
+local right = button("set_item_button", SIDE, BLUE, garden.bee)
 the.picture_buttons = { left = left, right = right_socket }
 
 room:bind { m_PictureObj = prism, m_SetItemButtonObj = right,
     m_LampL_Renderer = lamp("LampL", -SIDE), m_LampR_Renderer = lamp("LampR", SIDE) }
 
-room:screen(501, { view = facing({ the.picture, left_socket, right_socket }, { margin = 0.03 }), back = 100,
+room:screen(501, { view = facing({ the.picture, left_socket, right_socket }, { margin = 0.06 }), back = 100,
     glide = true,
     C.Screen501 {},
     spot.go(the.picture, 503),
@@ -77,4 +83,5 @@ room:screen(502, { view = facing(right_socket, { yaw = 12, pitch = 8, margin = 0
     spot.use(right_socket, item.button, { sets = event.button_set, send = "DispSetItemButton", next = 501, delay = 0.8,
         cinema = true }),
 })
-room:screen(503, { view = facing(the.picture, { margin = 0 }), back = 501, glide = true })
+-- Seen a little from below, so that the bird house stays clear of the back button.
+room:screen(503, { view = facing(the.picture, { pitch = -14, margin = 0.02 }), back = 501, glide = true })

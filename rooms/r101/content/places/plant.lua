@@ -25,8 +25,9 @@ the.flowers, the.blooms = FLOWERS, {}
 local stand = the.wall.west:add(furniture.round_table { at = { -0.55, 0, -0.42 }, radius = 0.3, height = 0.62,
     pedestal = true })
 the.plant = stand.top:add(group { props.pot { radius = 0.13, height = 0.17 },
-    group { at = { 0, 0.165, 0 }, stalk(3, -0.27, 0.46), stalk(1, -0.09, 0.6), stalk(4, 0.09, 0.53),
-        stalk(2, 0.27, 0.4) } })
+    -- Stalks so thin would only mottle the wall with their shadows.
+    group { at = { 0, 0.165, 0 }, shadow = false,
+        stalk(3, -0.27, 0.46), stalk(1, -0.09, 0.6), stalk(4, 0.09, 0.53), stalk(2, 0.27, 0.4) } })
 local green = stand.top:add(room:copy(item.green_block,
     { name = "GreenBlock", at = { 0.19, 0, 0.06 }, rot = { 0, 20, 0 } }))
 

@@ -17,13 +17,13 @@ local sled = node { name = "Sofa", at = BOLTED, the.sofa }
 the.house:add(fixed.frame { name = "SofaRail", at = AT, point = BOLTED, sled })
 the.sofa_bolted, the.sofa_moved = { [sled] = { at = BOLTED } }, { [sled] = { at = MOVED } }
 
--- An angle iron on a front leg. `side` is -1 for the one on the left.
+-- An iron shoe round a front leg. `side` is -1 for the one on the left.
 local function fixture(name, side)
     local place = the.house:add(group { at = AT + vec(-side * (WIDTH / 2 - 0.11), 0, 0.45), rot = { 0, 180, 0 } })
     local iron = place:add(node { name = "Fixture" .. name, color = "#6f8296", gloss = 0.6,
-        shape.box { size = { 0.11, 0.012, 0.15 }, on = { 0, 0, 0.005 } },
-        shape.box { size = { 0.11, 0.11, 0.012 }, on = { 0, 0, 0.076 } },
-        shape.cylinder { radius = 0.046, height = 0.045, at = { 0, 0.08, 0.12 } } })
+        shape.extrude { outline = outline.rect(0.11, 0.25, 0.045), depth = 0.012, bevel = 0.003, rot = { 90, 0, 0 },
+            at = { 0, 0.006, 0.06 } },
+        shape.cylinder { radius = 0.04, height = 0.04, bevel = 0.005, on = { 0, 0.005, 0.12 } } })
     local bolt = place:add(node { name = "Bolt" .. name, at = { 0, 0.012, 0 }, material = palette.brass,
         shape.cylinder { radius = 0.034, height = 0.005, on = { 0, 0, 0 } },
         shape.cylinder { radius = 0.023, height = 0.03, sides = 6, on = { 0, 0, 0 } } })
@@ -49,20 +49,21 @@ the.right_fixture = bolt_screens(210, "R", 1, event.right_bolt_out)
 the.left_fixture = bolt_screens(241, "L", -1, event.left_bolt_out)
 room:screen(245, { view = 200, cinema = true, on_arrive = "MoveSofa", leads = 200 })
 
--- The cog lies among other lost things, where the umbrella's crook ends up.
+-- The cog lies where the umbrella's crook ends up. It is out of sight from the room, but its gleam is not.
 local cog = the.house:add(room:copy(item.cog, { name = "LostCog", at = { 2.17, 0.052, -1.87 }, rot = { 20, 170, 0 } }))
-cog:add(effects.sparkle { scale = 0.3, loop = true })
+cog:add(effects.sparkle { scale = 0.3, loop = true },
+    node { name = "Gleam", at = { 0, 0.08, -0.42 }, C.PointLight { color = "#ffe9a0", strength = 3, range = 0.6 } })
 the.house:add(props.book { at = { 2.3, 0.02, -1.98 }, rot = { 0, 0, 90 }, size = { 0.04, 0.26, 0.19 },
-    color = palette.blue },
-    shape.sphere { radius = 0.022, on = { 2.4, 0, -1.7 }, color = palette.teal, gloss = 1 })
-the.under_sofa = region { on = the.house, at = { 2.17, 0.08, -1.22 }, size = { 0.5, 0.16, 0.02 } }
+    color = palette.blue })
+the.under_sofa = region { on = the.house, at = { 2.13, 0.17, -1.22 }, size = { 0.62, 0.34, 0.02 } }
 
 room:bind { m_SofaObj = sled, m_GetItemTokeiPartsObj = cog,
     m_AnimeKasaPrefab = node { name = "AnimeKasa", room:copy(item.umbrella, { scale = 1.5, rot = { 0, -16, 0 } }) } }
 
-room:screen(230, { view = camera { at = { 2.2, 0.22, -0.22 }, look = { 2.16, 0.13, -1.87 }, fov = 52 },
+room:screen(230, { view = camera { at = { 2.2, 0.2, -0.25 }, look = { 2.16, 0.17, -1.87 }, fov = 50 },
     back = 200,
     spot.use(cog, item.umbrella, { keep = true, before = event.umbrella_used, next = 231, cinema = true, pad = 70 }),
 })
-room:screen(231, { view = 230, cinema = true, on_arrive = "UseItemKasa", leads = 230 })
+room:screen(231, { view = 230, cinema = true, leads = 230,
+    on_arrive = { "UseItemKasa", send("AudioMixerController", "PlayShikakeSlideOpenSound") } })
 the.lost_cog = cog

@@ -32,7 +32,6 @@ the.star_stand = the.toy_chest.top:add(group { board, parts.carcass(0.6, 0.125, 
     shape.extrude { outline = { { -0.14, 0 }, { 0.17, 0 }, { 0.17, 0.26 }, { 0.12, 0.26 } }, depth = 0.58,
         at = { 0, 0.12, 0 }, rot = { 0, -90, 0 }, color = color(NIGHT):lighter(0.2) } })
 
-
 local function star(animal)
     return { shape.extrude { outline = lock.symbol.outline("star", 0.074), depth = 0.022, bevel = 0.006,
         color = animal.color, gloss = 0.5, glow = 0.15 } }

@@ -27,8 +27,9 @@ end)
 -- A framed inscription. `at` is its middle.
 furnishings.plaque = maker({ size = { 0.9, 0.4 }, text = "和" }, function(o)
     local w, h = o.size[1] * 200 - 16, o.size[2] * 200 - 16
-    return { shape.box { size = { o.size[1], o.size[2], 0.04 }, material = palette.lacquer },
-        shape.plane { size = { w / 200, h / 200 }, at = { 0, 0, -0.022 }, picture = svg { size = { w, h }, density = 3,
+    return { shape.box { size = { o.size[1], o.size[2], 0.04 }, material = palette.lacquer, shadow = false },
+        shape.plane { size = { w / 200, h / 200 }, at = { 0, 0, -0.022 }, shadow = false, picture = svg {
+            size = { w, h }, density = 3,
             svg.rect { width = w, height = h, fill = palette.paper, stroke = palette.gold.color, stroke_width = 8 },
             art.calligraphy(o.text, w / 2, h / 2, h * 0.68),
             svg.rect { x = 9, y = h - 19, width = 9, height = 9, rx = 1, fill = palette.vermilion } } } }

@@ -20,7 +20,7 @@ end)
 sweets.dango = maker({ colors = { "#f5a9c0", "#f8f3e8", "#7fb862" } }, function(o)
     local dumpling = times(#o.colors, function(i)
         return shape.ellipsoid { size = { 0.05, 0.046, 0.046 }, at = { 0, 0.023, 0.1 - i * 0.043 }, color = o.colors[i],
-            gloss = 0.3, detail = 1.5 }
+            gloss = 0.3, detail = 1.1 }
     end)
     return { dumpling, shape.cylinder { from = { 0, 0.023, 0.09 }, to = { 0, 0.02, -0.1 }, radius = 0.003,
         color = palette.pale_wood } }, { dumpling = dumpling }
@@ -54,7 +54,7 @@ end)
 -- A wide bowl for tea. `surface` is a place at the height to which it is filled, where its radius is 0.9 of the rim's.
 sweets.tea_bowl = maker({ radius = 0.06, color = "#40609a", inside = "#f6efdd" }, function(o)
     local surface = group { at = { 0, o.radius * 0.62, 0 } }
-    return { surface, group { scale = o.radius, gloss = 0.4, detail = 1.4,
+    return { surface, group { scale = o.radius, gloss = 0.4, detail = 0.6,
         shape.lathe { color = o.color,
             profile = { { 0.45, 0 }, { 0.47, 0.08 }, { 0.8, 0.24 }, { 0.96, 0.5 }, { 1, 0.76 },
             { 0.95, 0.77 }, { 0.91, 0.5 }, { 0.76, 0.27 }, { 0, 0.12 } } },

@@ -56,9 +56,8 @@ art.winking_mouse = sign(table.concat(times(2, function(i)
     end)),
     svg.circle { cx = 50, cy = 60, r = 36, fill = japan.palette.indigo },
     svg.ellipse { cx = 50, cy = 66, rx = 28, ry = 23, fill = "#cfc5ca" },
-    pen("M38 58v1", INK, 9), pen("M56 59q6-6 12 0M41 77q9 8 18 0M30 69L8 65M30 74L9 79M70 69L92 65M70 74L91 79", INK,
-        2.5),
-    pen("M50 69v0.1", "#e0607c", 10))
+    pen("M38 58v1", INK, 9), pen("M50 69v0.1", "#e0607c", 10),
+    pen("M56 59q6-6 12 0M41 77q9 8 18 0M30 69L8 65M30 74L9 79M70 69L92 65M70 74L91 79", INK, 2.5))
 art.again = symbol.picture("turn_right", "white")
 
 function art.daruma(tint)

@@ -39,7 +39,7 @@ room:screen(600, { view = wide(west), left = 300, right = 100, up = 500,
     spot.go(the.chest, 660),
     spot.go(the.table, 440),
 })
-room:opening(601, "OpenShoji", 600)
+room:opening(601, "OpenShoji", 600, { glide = false })
 
 room:screen(610, { view = staging.eye(west, { 0, 1.5, -1.45 }, { 0, 0.25, 2.8 }, 62), back = 600, glide = true,
     pose = the.shoji_open,

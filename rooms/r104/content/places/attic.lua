@@ -87,7 +87,7 @@ room:screen(520, { view = staging.eye(the.attic, { 0, 1.2, -1.1 }, { 0.25, 0.55,
 })
 room:screen(550, { view = staging.view(the.coin_place, { 0, 0.2, 0 }, { 0.75, 0.5, 0.45 }, { pitch = 32 }), back = 520,
     spot.go(the.coin_lid, 551, { sets = event.coin_box_open }) })
-room:opening(551, send(the.coin_box, "OpenSenryoBakoFuta"), 555, { view = 550 })
+room:opening(551, send(the.coin_box, "OpenSenryoBakoFuta"), 555, { view = 550, glide = false })
 
 local piles = { sets = event.piles_solved, next = 556 }
 function piles:build(screen)

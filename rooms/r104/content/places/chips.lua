@@ -62,4 +62,4 @@ room:screen(210, { view = staging.view(the.chip_case, { 0, 0, -0.16 }, { 0.56, 0
 room:opening(211, "MoveUpKunaiChipPanel", 212)
 room:screen(212, { view = staging.view(the.chip_case, { 0, 0.15, -0.16 }, { 0.56, 0.8, 0 }, { pitch = 8 }), back = 200,
     pose = the.chip_panel_raised,
-        spot.take(the.coins1, item.coins1, { sets = event.coins1_taken, hide = "UnDispGetItemKoban1" }) })
+    spot.take(the.coins1, item.coins1, { sets = event.coins1_taken, hide = "UnDispGetItemKoban1" }) })

@@ -107,7 +107,7 @@ for _, o in ipairs(DOLLS) do
         doll == the.green and { spot.put(the.t_socket, item.t_piece,
             { sets = o.open, send = "DispSetItemT", next = o.shut + 1, delay = 0.6 }),
             spot.stuck(doll.hatch) } or spot.go(doll.hatch, o.shut + 1, { sets = o.open }) })
-    room:opening(o.shut + 1, "OpenDarumaHatch" .. doll.name, o.lock, { view = o.shut })
+    room:opening(o.shut + 1, "OpenDarumaHatch" .. doll.name, o.lock, { view = o.shut, glide = false })
 
     local code = riddles.daruma[doll.name]
     room:screen(o.lock, { view = staging.view(doll.body, { 0, 0.27, -0.2 }, { 0.36, 0.52, 0 }, { pitch = 8 }),

@@ -10,7 +10,8 @@ local both, times, palette, north = options.both, options.times, japan.palette, 
 the.left_fusuma = japan.fusuma { at = { -0.45, 0, 0.03 }, picture = japan.art.screen_painting(1), pull = false }
 local doorway = north:add(group { at = { the.EXIT.x, 0, 0 }, the.left_fusuma,
     group { shadow = false, glow = 0.9,
-        shape.plane { size = { 8, 4.8 }, at = { 1.55, 1.85, 3.5 }, picture = japan.art.landscape() },
+        shape.plane { size = { 6.5, 3.9 }, at = { 1.55, 1.5, 3.5 }, picture = japan.art.landscape() },
+        shape.plane { size = { 6.5, 2 }, at = { 1.55, 4.4, 3.52 }, color = "#7db8e8" },
         shape.plane { size = { 6, 3.3 }, at = { 1, -0.01, 1.85 }, rot = { 90, 0, 0 }, glow = 0.5,
             picture = japan.art.gravel().picture, tile = 1.1 } } })
 
@@ -92,7 +93,7 @@ room:screen(140, { view = facing(the.mouse, { pitch = 10, margin = 0.2, fov = 50
 
 room:screen(110, { view = staging.view(north, { 0.9, 1, 0 }, { 1.1, 1.7, 0 }, { pitch = 4, fov = 55 }), back = 100,
     spot.go(the.fusuma, 111, { sets = event.fusuma_ajar }) })
-room:opening(111, "OpenSukoshiFusumaR", 112, { view = 110 })
+room:opening(111, "OpenSukoshiFusumaR", 112, { view = 110, glide = false })
 room:screen(112, { view = facing(the.keyhole, { margin = 0.55, yaw = 12, pitch = 6 }), pose = the.fusuma_ajar,
     back = 100, glide = true,
     spot.unlock(the.keyhole, item.last_key, { sets = event.last_key_used, next = 113 }) })

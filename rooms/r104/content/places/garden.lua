@@ -31,7 +31,7 @@ local paw = svg { size = { 40, 40 }, svg.g { fill = blue.color, svg.ellipse { cx
         ry = 5.5 } end)) } }
 the.stones = the.garden:add(group { at = { 0, 0, 2.85 } })
 the.stone = times(9, function(cell)
-    return the.stones:add(shape.cylinder { radius = 0.195, height = 0.1, bevel = 0.03,
+    return the.stones:add(shape.cylinder { radius = 0.195, height = 0.1, bevel = 0.03, detail = 0.8,
         at = stone_at(cell) - vec(0, 0.05, 0), color = color("#b9b9b4"):darker(cell * 5 % 3 * 0.05) })
 end)
 for i, cell in ipairs(blue.walk) do
@@ -39,7 +39,7 @@ for i, cell in ipairs(blue.walk) do
     the.stones:add(group { at = stone_at(cell), rot = { 0, math.deg(math.atan(way.x, way.z)), 0 },
         both(function(side) return staging.flat(paw, 0.13, { side * 0.055, 0, side * 0.06 }) end) })
 end
-the.stones:add(japan.daruma { at = { 0, 0, 0.92 }, color = blue.color, scale = 0.8 })
+the.stones:add(group { detail = 0.6, japan.daruma { at = { 0, 0, 0.92 }, color = blue.color, scale = 0.8 } })
 
 the.lantern = the.garden:add(japan.stone_lantern { at = { -1.15, 0, 3.7 } })
 the.chip2 = the.lantern.chamber:add(room:copy(item.chip2,

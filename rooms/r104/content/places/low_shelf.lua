@@ -58,7 +58,7 @@ room:screen(230, { view = staging.view(the.dial_box, { 0, 0.09, -0.14 }, { 0.56,
 room:opening(231, "OpenShikakeDialFuta", 232, { sees = event.sweets_seen })
 room:screen(232, { view = staging.view(the.dial_box, { 0, 0.2, 0 }, { 0.58, 0.4, 0.3 }, { pitch = 48 }), back = 220,
     pose = the.dial_lid.opened,
-        spot.take(the.t_piece, item.t_piece, { sets = event.t_piece_taken, hide = "UnDispGetItemT" }) })
+    spot.take(the.t_piece, item.t_piece, { sets = event.t_piece_taken, hide = "UnDispGetItemT" }) })
 
 local letters = lock.letters { on = the.shelf_face, at = { 0, 0, 0 }, width = 0.54, answer = riddles.letters,
     style = "lacquer", motif = art.target, needs = event.shuriken_thrown, sets = event.letters_solved, next = 241 }

@@ -12,8 +12,8 @@ the.tea_cupboard:add(group { at = { 0, 0.23, -0.2 }, staging.fittings(0.5, 0.3),
     times(7, function(i)
         return shape.box { size = { 0.02, 0.24, 0.012 }, at = { (i - 4) * 0.055, 0, 0 }, color = palette.timber }
     end) })
-the.tea_cupboard.top:add(japan.ikebana { at = { -0.12, 0, 0.06 }, scale = 0.75, color = "#e9e2d0",
-    blossom = "#d8403a" })
+the.tea_cupboard.top:add(group { detail = 0.7,
+    japan.ikebana { at = { -0.12, 0, 0.06 }, scale = 0.75, color = "#e9e2d0", blossom = "#d8403a" } })
 the.heights_flap = the.tea_cupboard.close(1, "TakasaHatch", -90)
 the.shuriken = staging.rest(the.tea_cupboard.cubby[1], 0.32, 0.31, { 0, 0, -0.03 }):add(room:copy(item.shuriken,
     { name = "Shuriken", at = { 0, -0.005, -0.016 } }))

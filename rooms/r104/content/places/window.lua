@@ -127,5 +127,6 @@ digits.face:add(shape.extrude { outline = outline.rect(0.44, 0.115, 0.015), dept
 room:screen(690, { view = staging.lock_view(digits), back = 700, back_once = { [event.window_open] = 710 },
     once = { [event.digits_solved] = 692 }, digits })
 room:opening(691, "OpenShikakeSujiHatch", 692, { sees = event.yellow_leaf_seen })
-room:screen(692, { view = staging.inside(the.leaf_cupboard.cubby[1], 0.72), back = 710, pose = the.digits_flap.opened,
+room:screen(692, { view = staging.view(the.leaf_cupboard.cubby[1], { 0, 0.12, -0.15 }, { 0.66, 0.36, 0.1 },
+    { pitch = 25, fov = 52 }), back = 710, pose = the.digits_flap.opened,
     spot.take(the.coins3, item.coins3, { sets = event.coins3_taken, hide = "UnDispGetItemKoban3" }) })

@@ -1,10 +1,12 @@
 #include "app/main_loop.h"
 #include "app/settings_options.h"
 #include "app/windowed_game.h"
+#include "platform/memory.h"
 
 using namespace doors;
 
 int main(int argc, char** argv) {
+    KeepHeapSmall();
     CLI::App program(fmt::format("{}, an escape-room game.", kGameTitle), "doors");
     SettingsSources sources;
     std::string scene;

@@ -56,6 +56,18 @@ struct Renderer::State {
         stages.erase(picture, stages.end());
     }
 
+    // Puts the stages that are painted already in place of those that would look the same.
+    void IgnoreUnseenMotion(DisplayList& list) const {
+        auto picture = stages.begin();
+        for (auto& step : list.steps) {
+            auto* pass = std::get_if<CameraPass>(&step);
+            if (!pass || !HasStage(*pass) || picture == stages.end()) continue;
+            const StagePicture& painted = *picture++;
+            if (!painted.stage || !DiffersOutOfSight(*painted.stage, painted.depths, pass->stage)) continue;
+            pass->stage = *painted.stage;
+        }
+    }
+
     void Draw(const DisplayList& list, GLuint framebuffer) {
         stats = {};
         for (const auto& step : list.steps)
@@ -95,6 +107,8 @@ Renderer::~Renderer() = default;
 
 bool Renderer::DrawIfChanged() {
     DisplayList list = GatherDisplayList();
+    // Scenery that moves for ever, behind a door or round a corner, is not worth a picture for its shadow's sake.
+    if (!World::Current().IsBusy()) m_State->IgnoreUnseenMotion(list);
     if (list == m_State->inWindow || list.size.x <= 0 || list.size.y <= 0) return false;
     m_State->Draw(m_State->inWindow.emplace(std::move(list)), kWindow);
     return true;

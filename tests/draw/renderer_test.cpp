@@ -69,6 +69,29 @@ TEST_F(DrawTest, DrawsOnlyWhatChanged) {
     }
 }
 
+TEST_F(DrawTest, MotionBehindASurfaceIsNotDrawnUntilItComesOut) {
+    AddSquare({0, 0, 5}, kRed);
+    Node& hidden = AddSquare({0, 0, 6}, kGreen, 0.3f)->GetNode();
+    world.Step(0.1f);
+    EXPECT_TRUE(renderer->DrawIfChanged());
+
+    for (auto [x, draws] : {std::pair{0.2f, false}, {0.6f, true}, {0.f, true}, {-0.2f, false}}) {
+        hidden.SetPosition({x, 0, 6});
+        EXPECT_EQ(renderer->DrawIfChanged(), draws) << x;
+    }
+}
+
+TEST_F(DrawTest, APictureThatShowedSmallIsSharpWhenItShowsLarge) {
+    Ref<Image> image = AddGraphic({2, 2});
+    image->picture = std::make_shared<Picture>(PictureOf(4, "rgrgrgrgrgrgrgrg"));
+    renderer->Capture();
+
+    image->GetNode().size = {320, 320};
+    const Bitmap large = renderer->Capture();
+    EXPECT_GT(PixelAt(large, kMiddle - Vec2(20, 0)).g, 0.9f);
+    EXPECT_GT(PixelAt(large, kMiddle + Vec2(20, 0)).r, 0.9f);
+}
+
 TEST_F(DrawTest, ShadowsFallAlongTheKeyLightAtAnyScale) {
     Ref<Lighting> lighting = Node::Make("Light")->Add<Lighting>();
     lighting->keyPitch = 45;

@@ -1,4 +1,4 @@
-#include "platform/bitmap.h"
+#include "platform/picture_file.h"
 
 #include <gtest/gtest.h>
 
@@ -17,6 +17,15 @@ TEST(Png, KeepsPixelsAndRefusesWhatIsCutShortOrTooLarge) {
     EXPECT_FALSE(DecodePng(png, 2));
     EXPECT_FALSE(DecodePng(std::span(png).first(png.size() - 24)));
     EXPECT_FALSE(DecodePng({}));
+}
+
+TEST(Webp, KeepsPixelsAndRefusesWhatIsCutShortOrTooLarge) {
+    Bitmap bitmap{1, 3, {255, 0, 0, 255, 1, 2, 3, 4, 90, 80, 70, 200}};
+    std::vector<uint8_t> file = EncodeWebp(bitmap, Fidelity::Exact);
+
+    EXPECT_EQ(DecodePicture(file, 3).value().rgba, bitmap.rgba);
+    EXPECT_FALSE(DecodePicture(file, 2));
+    EXPECT_FALSE(DecodePicture(std::span(file).first(file.size() - 8)));
 }
 
 }  // namespace

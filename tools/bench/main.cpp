@@ -5,6 +5,7 @@
 #include "core/state/const.h"
 #include "engine/content/catalog.h"
 #include "platform/log.h"
+#include "platform/memory.h"
 #include "support/child_process.h"
 #include "tools/bench/gauges.h"
 #include "tools/bench/report.h"
@@ -59,6 +60,7 @@ void Report(const std::vector<Table>& tables, const std::vector<int>& rooms, boo
 }  // namespace
 
 int main(int argc, char** argv) {
+    KeepHeapSmall();
     CLI::App program("Measures the game's speed and memory, and prints each figure beside its aim.", "bench");
     std::vector<int> rooms;
     std::vector<std::string> names, only;

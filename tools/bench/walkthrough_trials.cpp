@@ -61,11 +61,12 @@ std::vector<Stage> StagesInView() {
 bool MovesUnseen(Player& player) {
     constexpr int kGlances = 3, kFramesBetween = 17;
     if (App::onDispHint || App::onDispAnswer) return false;
-    const Bitmap first = player.Shot();
+    Renderer& renderer = player.GetRenderer();
+    const Bitmap first = renderer.Capture();
+    renderer.DrawIfChanged();
     for (int glance = 0; glance < kGlances; ++glance) {
-        const DisplayList before = GatherDisplayList();
         player.Frames(kFramesBetween);
-        if (GatherDisplayList() == before || player.Shot().rgba != first.rgba) return false;
+        if (!renderer.DrawIfChanged() || renderer.Capture().rgba != first.rgba) return false;
     }
     return true;
 }

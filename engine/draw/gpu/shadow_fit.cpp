@@ -2,9 +2,6 @@
 
 #include <glm/gtc/matrix_transform.hpp>
 
-#include "engine/draw/bounds.h"
-#include "engine/draw/gpu/shaders.h"
-
 namespace doors {
 namespace {
 
@@ -15,15 +12,12 @@ constexpr float kFarScenery = 4;
 constexpr float kMargin = 1.12f;
 
 // In the camera's space.
-std::vector<Vec3> SeenPoints(const Stage& stage, std::span<const uint8_t> survey, glm::ivec2 size) {
+std::vector<Vec3> SeenPoints(const Stage& stage, const SurveyedDepths& depths) {
     std::vector<Vec3> points;
-    for (int y = 0; y < size.y; y += kStride) {
-        for (int x = 0; x < size.x; x += kStride) {
-            const uint8_t* texel = &survey[4 * (size_t{1} * y * size.x + x)];
-            if (texel[2] == 255) continue;
-            float code = (texel[2] + texel[3] / 255.f) / 255;
-            Vec2 across = ((Vec2(x, y) + 0.5f) / Vec2(size) * 2.f - 1.f) * Lens(stage);
-            points.push_back(Vec3(across, 1) * std::exp2(code * glsl::kDepthOctaves - glsl::kDepthOctavesBelowOne));
+    for (int y = 0; y < depths.size.y; y += kStride) {
+        for (int x = 0; x < depths.size.x; x += kStride) {
+            Vec2 across = ((Vec2(x, y) + 0.5f) / Vec2(depths.size) * 2.f - 1.f) * Lens(stage);
+            if (float depth = depths.At(x, y); !std::isinf(depth)) points.push_back(Vec3(across, 1) * depth);
         }
     }
     return points;
@@ -33,8 +27,8 @@ std::vector<Vec3> SeenPoints(const Stage& stage, std::span<const uint8_t> survey
 
 Mat4 ShadowFit::ToClip() const { return glm::scale(glm::translate(Mat4(1), Vec3(-1)), {2, 2, 2 / depth}) * toLight; }
 
-ShadowFit FitShadow(const Stage& stage, std::span<const uint8_t> survey, glm::ivec2 surveySize, int mapSize) {
-    std::vector<Vec3> points = SeenPoints(stage, survey, surveySize);
+ShadowFit FitShadow(const Stage& stage, const SurveyedDepths& depths, int mapSize) {
+    std::vector<Vec3> points = SeenPoints(stage, depths);
     if (points.empty()) return {};
     auto middle = points.begin() + points.size() / 2;
     std::ranges::nth_element(points, middle, {}, [](Vec3 point) { return point.z; });

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "engine/draw/display_list.h"
+#include "engine/draw/gpu/survey.h"
 
 namespace doors {
 
@@ -14,9 +14,6 @@ struct ShadowFit {
 };
 
 // Fits the map to the surfaces that the survey saw, so that its texels are as fine as the view is close.
-ShadowFit FitShadow(const Stage& stage, std::span<const uint8_t> survey, glm::ivec2 surveySize, int mapSize);
-
-// The tangents of half the view's width and height.
-inline Vec2 Lens(const Stage& stage) { return 1.f / Vec2(stage.projection[0][0], stage.projection[1][1]); }
+ShadowFit FitShadow(const Stage& stage, const SurveyedDepths& depths, int mapSize);
 
 }  // namespace doors

@@ -65,7 +65,8 @@ void StagePainter::Paint(const Stage& stage, StagePicture& picture) {
 
     DrawStats before = m_Stats;
     Survey(stage, picture.survey);
-    ShadowFit fit = FitShadow(stage, picture.survey.Read(), picture.survey.Size(), kShadowMapSize);
+    picture.depths = {picture.survey.Read(), picture.survey.Size()};
+    ShadowFit fit = FitShadow(stage, picture.depths, kShadowMapSize);
     CastShadows(stage, fit);
     Shade(stage, picture.survey, fit);
     m_Stats.shadingDrawCalls += std::exchange(m_Stats.drawCalls, before.drawCalls) - before.drawCalls;

@@ -14,6 +14,7 @@ struct StagePicture {
     gl::Target color{gl::Target::Kind::Color};
     // Normals and depths, at half size.
     gl::Target survey{gl::Target::Kind::ColorAndDepth};
+    SurveyedDepths depths;
 };
 
 // Lights a stage in four steps: a half-size survey of what is seen; the shadow map, fitted to that; the shade

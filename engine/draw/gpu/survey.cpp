@@ -1,0 +1,43 @@
+#include "engine/draw/gpu/survey.h"
+
+#include "engine/draw/gpu/shaders.h"
+
+namespace doors {
+
+float SurveyedDepths::At(int x, int y) const {
+    const uint8_t* texel = &texels[4 * (size_t{1} * y * size.x + x)];
+    if (texel[2] == 255) return std::numeric_limits<float>::infinity();
+    float code = (texel[2] + texel[3] / 255.f) / 255;
+    return std::exp2(code * glsl::kDepthOctaves - glsl::kDepthOctavesBelowOne);
+}
+
+bool SurveyedDepths::Hide(const Bounds& box, const Stage& stage) const {
+    // A surface must not hide itself through the rounding of its depth.
+    constexpr float kSlack = 0.995f;
+    if (!Frustum(stage.projection).Touches(box)) return true;
+    if (!(box.min.z > 0)) return false;
+    auto texelOf = [&](Vec3 corner, float depth) {
+        return (glm::clamp(Vec2(corner) / (depth * Lens(stage)), -1.f, 1.f) + 1.f) / 2.f * Vec2(size);
+    };
+    glm::ivec2 first = glm::min(texelOf(box.min, box.min.z), texelOf(box.min, box.max.z));
+    glm::ivec2 last = glm::max(texelOf(box.max, box.min.z), texelOf(box.max, box.max.z));
+    for (int y = std::max(first.y - 1, 0); y <= std::min(last.y + 1, size.y - 1); ++y)
+        for (int x = std::max(first.x - 1, 0); x <= std::min(last.x + 1, size.x - 1); ++x)
+            if (At(x, y) >= box.min.z * kSlack) return false;
+    return true;
+}
+
+bool DiffersOutOfSight(const Stage& surveyed, const SurveyedDepths& depths, const Stage& other) {
+    Stage setting = other;
+    setting.meshes = surveyed.meshes;
+    auto hidesItsOwn = [&](const Stage& one, const Stage& second) {
+        return std::ranges::all_of(one.meshes, [&](const MeshDraw& draw) {
+            if (std::ranges::find(second.meshes, draw) != second.meshes.end()) return true;
+            Bounds own{draw.mesh->boundsMin, draw.mesh->boundsMax};
+            return depths.Hide(own.Transformed(surveyed.view * draw.toWorld), surveyed);
+        });
+    };
+    return setting == surveyed && hidesItsOwn(surveyed, other) && hidesItsOwn(other, surveyed);
+}
+
+}  // namespace doors

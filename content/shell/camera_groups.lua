@@ -35,8 +35,10 @@ local scope = mask [[
 
 return {
     node { name = "ItemCameraGrp", active = false,
+        -- Apart from the frame, which a room may hide to bring an item closer.
+        ui.canvas { name = "ShadeCanvas", order = ui.order.zoom_frame - 1,
+            ui.image { name = "Shade", stretch = true, color = ui.palette.shade } },
         ui.canvas { name = "ItemWakuCanvas", order = ui.order.zoom_frame,
-            ui.image { name = "Shade", stretch = true, color = ui.palette.shade },
             ui.panel { size = ZOOM_SIZE },
             ui.image { name = "Spotlight", picture = spotlight, at = { 0, 3 },
                 size = { ZOOM_SIZE[1] - 36, ZOOM_SIZE[2] - 42 } },

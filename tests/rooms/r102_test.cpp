@@ -144,6 +144,33 @@ TEST_F(Room102Test, TheRightOrderIsRefusedUntilTheSecondMemoIsOpened) {
     EXPECT_THAT(Bar(), testing::IsEmpty());
 }
 
+TEST_F(Room102Test, TheLampsStillLookSolvedAfterARestart) {
+    PlayUpTo(kLampsSet);
+    EXPECT_FALSE(RoomObject("SolvedLamps")->IsActive());
+    PlayUpTo(kCardKeyTaken);
+    Resume();
+    EXPECT_TRUE(RoomObject("SolvedLamps")->IsActive());
+    EXPECT_FALSE(RoomObject("r102_cup_light1")->IsActive());
+}
+
+TEST_F(Room102Test, ALocksScreenHintsAtItsOwnClueAndTheMenuHintRecordsItsPages) {
+    PlayUpTo(kPotsSeen);
+    for (auto [screen, hint] : {std::pair{531, kPotsSeen},
+                                {601, kPawPrintsSeen},
+                                {610, kPricesSeen},
+                                {125, kDoorPosterSeen},
+                                {625, kSlicesSeen}}) {
+        Go(screen);
+        EXPECT_EQ(player->State()["hint"], int{hint}) << "on screen " << screen;
+    }
+    player->TapAndSettle("HintButton");
+    for (Event recorded : {kSlicesSeen, kPricesSeen, kLastPricesSeen}) {
+        EXPECT_FALSE(IsEventSet(recorded));
+        player->TapAndSettle("HintRightButton");
+        EXPECT_TRUE(IsEventSet(recorded));
+    }
+}
+
 TEST_F(Room102Test, TheCakeCaseChainCanComeFirst) {
     Launch().Enter(kRoom);
     Walkthrough walkthrough(*player);

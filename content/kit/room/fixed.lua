@@ -22,6 +22,14 @@ function fixed.hinge(o)
     return hinge
 end
 
+-- A node whose own axes are turned by `axes` (about one axis), holding parts that are modelled as they are seen.
+-- Returns the parent to add, the node, and the group of its parts.
+function fixed.turned(o)
+    local front = group { rot = -vec(o.axes), table.unpack(o) }
+    local part = node { name = o.name, front }
+    return node { name = o.name .. "Mount", at = o.at, rot = o.axes, part }, part, front
+end
+
 local RAILS = { ["+x"] = { vec(1, 0, 0), 90 }, ["+z"] = { vec(0, 0, 1), 180 }, ["-z"] = { vec(0, 0, -1), 0 } }
 
 -- A drawer that the code pulls `along` an axis to the point `open`, which is `travel` from where it is shut.

@@ -28,8 +28,8 @@ codes.puddings = { toppings = { "cherry", "mint", "blueberry", "orange" }, tiers
 -- Quarter turns clockwise, from a gap at the upper right.
 codes.cakes = { turns = { 2, 3, 1, 2 }, colors = { "#f28bab", "#6a3f2a", "#f8dc62", "#6db56a" } }
 
--- The hours on the blackboard. Spot 5 of the ring is twelve o'clock.
-codes.hours = { 7, 9, 12, 14, 18 }
+-- The hours on the blackboard, from morning to evening. Spot 5 of the ring is twelve o'clock.
+codes.hours = { 7, 9, 12, 2, 6 }
 function codes.spot_of(hour) return (hour + 4) % 12 + 1 end
 
 return codes

@@ -19,8 +19,9 @@ the.cafe:add(interior.shell { from = { WEST, -HALF_DEPTH }, to = { EAST, HALF_DE
         height = the.doorway.height } } } })
 
 -- Each wall's own space, with its origin in the middle of the guests' part of the room.
-local function side(name, at,
-    turn) return the.cafe:add(node { name = name, at = at, rot = { 0, turn, 0 }, detail = 0.7 }) end
+local function side(name, at, turn)
+    return the.cafe:add(node { name = name, at = at, rot = { 0, turn, 0 }, detail = 0.7 })
+end
 the.north = side("WindowSide", { 0, 0, HALF_DEPTH }, 0)
 the.east = side("CounterSide", { EAST, 0, 0 }, 90)
 the.south = side("DoorSide", { 0, 0, -HALF_DEPTH }, 180)

@@ -5,7 +5,6 @@ local clues = require "art.clues"
 local codes = require "codes"
 local signs = require "art.signs"
 local times = require("kit.options").times
-local treats = require "models.treats"
 
 local answers = {}
 
@@ -23,7 +22,7 @@ for i, turns in ipairs(codes.planters.turns) do
     table.insert(answers.planters, page(630, { text = say.note_directions, mark.ring(the.pots[i]),
         mark.ring(the.plates[wanted]) }))
     table.insert(answers.planters, page(130, { text = i == 3 and say.the_answer or say.match_this,
-        mark.ring(the.planter_mats[i]), mark.row({ codes.planters.colors[i], "→", treats[wanted] {} }) }))
+        mark.ring(the.planter_mats[i]), mark.row({ codes.planters.colors[i], "→", signs.mark[wanted] }) }))
 end
 
 local function price(dish) return { signs.dish[dish], codes.prices[dish] } end
@@ -69,8 +68,9 @@ local function turned_upright(i)
         mark.sign(saucer(i, clues.SAUCER_TURNS[i]), { at = { -140, 30 }, size = 200 }),
         mark.sign("→", { at = { 0, 30 }, size = 60 }), mark.sign(saucer(i, 0), { at = { 140, 30 }, size = 200 }) }
 end
-local function set_lamp(i) return page(300,
-    { text = i == 4 and say.the_answer or say.match_this, mark.ring(the.saucers[i]) }) end
+local function set_lamp(i)
+    return page(300, { text = i == 4 and say.the_answer or say.match_this, mark.ring(the.saucers[i]) })
+end
 answers.lamps = { class = "R102Answer30", solution = false,
     sheet(clues.scratched, 460, { text = say.this_is_a_clue }),
     page(300, { text = say.note_colors }),
@@ -93,31 +93,29 @@ answers.puddings = { solution = false,
     solved(531, codes.puddings.tiers),
 }
 
-local turned_cakes = svg { size = { 200, 200 }, density = 1.5, table.concat(times(4, function(i)
+local turned_cakes = svg { size = { 200, 200 }, density = 1.5, signs.joined(4, function(i)
     return signs.placed(signs.embedded(signs.cake[i], 50, 50, 100), i % 2 == 1 and 50 or 150, i < 3 and 50 or 150, 86,
         codes.cakes.turns[i] * 90)
-end)) }
+end) }
 answers.cakes = { solution = false,
     page(115, { text = say.note_positions }), page(625, { text = say.what_is_missing }),
     sheet(turned_cakes, 420, { text = say.the_answer }),
 }
 
-local function on_spots(label)
+local function hours_on_spots()
     return table.unpack(times(#codes.hours, function(i)
-        return mark.pin(the.coin_spots[codes.spot_of(codes.hours[i])], label(codes.hours[i]),
-            { side = "on", size = 50 })
+        return mark.pin(the.coin_spots[codes.spot_of(codes.hours[i])], codes.hours[i], { side = "on", size = 50 })
     end))
 end
-local function on_a_clock(hour) return (hour - 1) % 12 + 1 end
 function answers.coins()
     return { class = "R102Answer35",
         page(650, { text = say.note_time }),
         card { text = say.each_stands_for, mark.legend(times(#codes.hours, function(i)
-            return { codes.hours[i] .. ":00", on_a_clock(codes.hours[i]) }
+            return { codes.hours[i] .. ":00", codes.hours[i] }
         end)) },
-        page(651, { text = say.note_positions }),
+        page(651, { text = say.remember_this }),
         page(562, { text = say.compare_these, mark.ring(the.coin_spots[codes.spot_of(12)]) }),
-        page(562, { text = say.put_here, on_spots(on_a_clock) }),
+        page(562, { text = say.note_positions, hours_on_spots() }),
         page(562, { text = say.the_answer }),
     }
 end

@@ -1,5 +1,6 @@
 local _ENV = require "kit.room.words"
 local answers = require "riddles"
+local clues = require "art.clues"
 local codes = require "codes"
 local times = require("kit.options").times
 
@@ -23,8 +24,8 @@ room:step(event.memo2_opened, { play = zoom(item.folded_memo, { taps = 1 }),
     hint = inspect(item.folded_memo, { gives = item.memo2 }) })
 room:step(event.box_lid_open)
 room:step(event.inner_lid_open, { answer = answers.buttons, hint = { way(235), page(235, { text = say.find_the_clue }),
-    card { text = say.put_together, mark.row({ room:picture(item.memo1), "+", room:picture(item.memo2) },
-        { at = { 0, 30 }, size = 150 }) } } })
+    card { text = say.put_together, mark.sign(clues.memo[1], { at = { -135, 30 }, size = 250 }),
+        mark.sign("+", { at = { 0, 10 }, size = 50 }), mark.sign(clues.memo[2], { at = { 135, 30 }, size = 250 }) } } })
 room:step(event.beans_taken)
 room:step(event.beans_given)
 

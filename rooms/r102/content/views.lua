@@ -17,7 +17,7 @@ room:screen(100, { view = standing(0, -1.95, 0), left = 600, right = 200,
 })
 
 local to_robot = { { [event.robot_wound] = 263 }, { [event.beans_given] = 266 }, { [event.lamps_set] = 271 } }
-room:screen(200, { view = standing(-1.35, 0, 90), left = 100, right = 500,
+room:screen(200, { view = standing(-1.8, 0, 90), left = 100, right = 500,
     spot.go(region { on = the.robot, at = { 0, 0.5, -0.3 }, size = { 1, 1.05, 0.4 } }, 260, { once = to_robot }),
     spot.go(the.case, 220, { once = { [event.cake_case_open] = 223 } }),
     spot.go(the.box, 230, { once = { { [event.box_lid_open] = 235 }, { [event.inner_lid_open] = 237 } }, pad = 16 }),
@@ -48,7 +48,5 @@ room:screen(600, { view = standing(1.85, 0, 270), left = 500, right = 100,
 room:tile { pose = the.robot.serving,
     view = camera { at = the.robot:point { -0.25, 0.75, -2.3 }, look = the.robot:point { -0.04, 0.53, -0.3 },
         fov = 36 } }
--- The brick wall packs badly, so this is smaller than the usual picture.
-local farewell = camera { at = the.robot:point { -0.3, 0.8, -3 }, look = the.robot:point { -0.04, 0.54, -0.3 },
-    fov = 90 }
-room:ending { picture = picture.scene(room.root, farewell, { size = { 830, 830 }, pose = the.robot.serving }) }
+room:ending { pose = the.robot.serving,
+    view = camera { at = the.robot:point { -0.3, 0.8, -3 }, look = the.robot:point { -0.04, 0.54, -0.3 }, fov = 54 } }

@@ -2,13 +2,10 @@
 local codes = require "codes"
 local colors = require "colors"
 local signs = require "art.signs"
-local times = require("kit.options").times
 
 local clues = {}
 
-local text, placed, embedded = signs.text, signs.placed, signs.embedded
-
-local function joined(count, make) return table.concat(times(count, make)) end
+local text, placed, embedded, joined = signs.text, signs.placed, signs.embedded, signs.joined
 
 local function menu_page(heading, body)
     return svg { size = { 240, 340 }, svg.rect { width = 240, height = 340, fill = colors.cream },
@@ -22,15 +19,11 @@ end
 -- Each plate has the quarter that its cake on the tin lacks.
 local function slices()
     return joined(4, function(i)
-        local tint = codes.cakes.colors[i]
         return svg.g { transform = ("translate(%d %d)"):format(i % 2 == 1 and 66 or 174, i < 3 and 136 or 256),
             svg.circle { r = 50, fill = "#ffffff", stroke = "#d9c9a8", stroke_width = 3 },
             svg.circle { r = 41, fill = "none", stroke = "#d9c9a8", stroke_width = 1.5, stroke_dasharray = "4 4" },
             svg.g { transform = ("rotate(%d)"):format(codes.cakes.turns[i] * 90),
-                svg.path { d = "M0 0V-41A41 41 0 0 1 41 0Z", fill = tint, stroke = tostring(color(tint):darker(0.3)),
-                    stroke_width = 2, stroke_linejoin = "round" },
-                svg.circle { cx = 11.5, cy = -27.5, r = 6, fill = "#fffaf0" },
-                svg.circle { cx = 27.5, cy = -11.5, r = 6, fill = "#fffaf0" } } }
+                embedded(signs.slice[i], 19, -19, 43) } }
     end)
 end
 

@@ -1,11 +1,10 @@
 -- Pictures that only dress the cafe.
 local colors = require "colors"
 local signs = require "art.signs"
-local times = require("kit.options").times
 
 local decor = {}
 
-local function joined(count, make) return table.concat(times(count, make)) end
+local joined = signs.joined
 
 local FAINT_BEAN = [[<ellipse cx="50" cy="50" rx="28" ry="39" fill="#e6c995"/>
     <path d="M50 12Q62 36 50 50T50 88" fill="none" stroke="#f5e3bd" stroke-width="7"/>]]
@@ -42,9 +41,13 @@ function decor.coaster(number)
         signs.placed(signs.markup.cup, 53, 33, 38), signs.text(number, 50, 69, 36, colors.bottle) }
 end
 
-decor.three_cups = svg { size = { 240, 80 }, svg.rect { width = 240, height = 80, rx = 16, fill = colors.cream },
+decor.three_cups = svg { size = { 320, 80 }, svg.rect { width = 320, height = 80, rx = 16, fill = colors.cream },
     joined(3, function(i)
-        return signs.placed(signs.markup.cup, i * 76 - 29, 36, 68) .. signs.text(i, i * 76 - 36, 36, 28, colors.cream)
+        return signs.placed(signs.markup.cup, i * 112 - 60, 36, 68) .. signs.text(i, i * 112 - 67, 36, 28, colors.cream)
+    end),
+    joined(2, function(i)
+        return svg.path { d = ("M%d 40h26m-11 -12l12 12l-12 12"):format(i * 112 - 20), fill = "none",
+            stroke = colors.bottle, stroke_width = 6, stroke_linecap = "round", stroke_linejoin = "round" }
     end) }
 
 decor.card_key = svg { size = { 160, 100 }, svg.rect { width = 160, height = 100, rx = 10, fill = colors.card },

@@ -1,6 +1,7 @@
 -- The small pictures that clues and locks share.
 local codes = require "codes"
 local colors = require "colors"
+local times = require("kit.options").times
 local treats = require "models.treats"
 local ware = require "models.ware"
 
@@ -14,7 +15,10 @@ signs.dish = { cup = portrait(ware.cup {}), donut = portrait(treats.donut {}, 0,
     cake = portrait(treats.cake {}, 10, 22), croissant = portrait(treats.croissant {}, 0, 55) }
 signs.coin = portrait(ware.coin {}, 0, 89)
 
-signs.topping, signs.macaron, signs.cake = {}, {}, {}
+signs.mark, signs.topping, signs.macaron, signs.cake, signs.slice = {}, {}, {}, {}, {}
+for _, name in ipairs(codes.planters.marks) do
+    signs.mark[name] = portrait(treats[name] {}, 0, 55)
+end
 for _, name in ipairs(codes.puddings.toppings) do
     signs.topping[name] = portrait(treats[name] {}, 0, 5)
 end
@@ -23,6 +27,7 @@ for name, tint in pairs(codes.macarons.colors) do
 end
 for i, tint in ipairs(codes.cakes.colors) do
     signs.cake[i] = portrait(treats.quarters { color = tint, quarters = 3, from = 1 }, 0, 89.9)
+    signs.slice[i] = portrait(treats.quarters { color = tint, quarters = 1 }, 0, 89.9)
 end
 
 -- Markup in a square of 100. The cup's handle and the pot's spout are on the right.
@@ -50,6 +55,8 @@ for _, name in ipairs { "bean", "cup_left", "cup_right", "pot_left", "pot_right"
     signs.poster[name] = svg { size = { 100, 100 }, signs.facing(name) }
 end
 
+function signs.joined(count, make) return table.concat(times(count, make)) end
+
 function signs.placed(markup, x, y, size, turn)
     return svg.g { transform = ("translate(%g %g) rotate(%g) scale(%g) translate(-50 -50)"):format(x, y, turn or 0,
         size / 100), markup }
@@ -66,6 +73,11 @@ function signs.star(x, y, radius, fill)
     return svg.path { d = svg.outline(outline.star(5, radius, radius * 0.48)), fill = fill,
         transform = ("translate(%g %g)"):format(x, y) }
 end
+
+signs.pudding = svg { size = { 100, 100 },
+    svg.ellipse { cx = 50, cy = 76, rx = 47, ry = 12, fill = "#ffffff", stroke = colors.crema, stroke_width = 3 },
+    svg.path { d = "M30 26H70L82 72Q50 86 18 72Z", fill = "#f6c443" },
+    svg.path { d = "M30 26Q50 14 70 26L74 42Q68 54 62 43Q54 58 47 44Q36 52 26 41Z", fill = "#7d3f18" } }
 
 signs.PAW = [[<ellipse cx="50" cy="68" rx="22" ry="20"/><ellipse cx="20" cy="38" rx="9" ry="14"/>
     <ellipse cx="50" cy="22" rx="10" ry="16"/><ellipse cx="80" cy="38" rx="9" ry="14"/>]]

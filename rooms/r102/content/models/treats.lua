@@ -127,13 +127,17 @@ treats.quarters = maker({ color = WHIP, quarters = 4, from = 0 }, function(o)
         return points
     end
     return { group { rot = { 0, o.from * 90, 0 },
-        shape.extrude { outline = sector(0.048), depth = 0.03, bevel = 0, rot = { 90, 0, 0 }, at = { 0, 0.015, 0 },
+        shape.extrude { outline = sector(0.055), depth = 0.03, bevel = 0, rot = { 90, 0, 0 }, at = { 0, 0.015, 0 },
             color = SPONGE },
         shape.extrude { outline = sector(0.05), depth = 0.012, bevel = 0.002, rot = { 90, 0, 0 }, at = { 0, 0.034, 0 },
             color = o.color, gloss = 0.3 },
-        times(o.quarters * 2, function(i)
-            return shape.sphere { radius = 0.0075, detail = 0.5, color = WHIP,
-                at = vec(0, 0.042, 0.036):turned { 0, i * 45 - 22.5, 0 } }
+        times(o.quarters * 6, function(i)
+            return shape.sphere { radius = 0.0052, detail = 0.5, color = WHIP,
+                at = vec(0, 0.04, 0.046):turned { 0, i * 15 - 7.5, 0 } }
+        end),
+        times(o.quarters, function(i)
+            return group { rot = { 0, i * 90 - 45, 0 }, detail = 0.5,
+                treats.strawberry { at = { 0, 0.038, 0.025 }, scale = 0.19 } }
         end) } }
 end)
 

@@ -4,9 +4,8 @@ local codes = require "codes"
 local colors = require "colors"
 local options = require "kit.options"
 local palette = require "kit.palette"
-local staging = require "staging"
 local ware = require "models.ware"
-local times = options.times
+local both, times = options.both, options.times
 
 local SIDE, DEPTH = 0.38, 0.22
 local function buttons(make)
@@ -38,6 +37,10 @@ the.box = room:add(node { name = "r102_counter_box", at = the.box_place,
     rot = the.east:rotation(), the.inner_lid, the.box_lid, the.beans,
     shape.extrude { outline = outline.rect(SIDE, SIDE, 0.02), holes = { outline.rect(0.33, 0.33, 0.01) }, depth = DEPTH,
         rot = { 90, 0, 0 }, at = { 0, DEPTH / 2, 0 }, color = colors.bottle, gloss = 0.3 },
+    both(function(x)
+        return shape.cylinder { radius = 0.016, from = { x * 0.06, DEPTH, SIDE / 2 + 0.004 },
+            to = { x * 0.15, DEPTH, SIDE / 2 + 0.004 }, material = palette.brass }
+    end),
     shape.box { size = { 0.34, 0.016, 0.34 }, on = { 0, 0, 0 }, color = colors.butter },
     shape.extrude { outline = outline.circle(0.07), depth = 0.008, at = { 0, 0.1, -SIDE / 2 }, color = colors.cream },
     ware.bean { at = { 0, 0.1, -SIDE / 2 - 0.004 }, rot = { 0, 0, -25 }, scale = { 0.1, 0.1, 0.03 } } })
@@ -51,16 +54,16 @@ room:bind { m_CounterBoxFutaObj = the.box_lid, m_CounterBoxButtonFutaObj = the.i
 room:screen(230, { view = facing(the.box, { pitch = 30, margin = 0.3, fov = 50 }), back = 200,
     spot.go(the.box, 231, { sets = event.box_lid_open }),
 })
-staging.opening(231, { view = 230, send = "OpenCounterBoxFuta", next = 235 })
-room:screen(235, { view = facing(the.inner_lid, { pitch = 62, fov = 50, margin = 0.26, safe = staging.IN_PHOTO }),
+room:opening(231, "OpenCounterBoxFuta", 235, { view = 230 })
+room:screen(235, { view = facing(the.inner_lid, { pitch = 62, fov = 50, margin = 0.26, safe = PHOTO_AREA }),
     back = 200,
     pose = { the.box_open, the.single_buttons }, once = { [event.inner_lid_open] = 237 },
     on_start = "DispCounterBoxButtonKo", on_leave = "DispCounterBoxButtonGRP",
-    lock.order { parts = the.buttons, answer = codes.buttons, class = "R102ShikakeJunbanOshi",
+    lock.order { parts = the.buttons, answer = codes.buttons, class = "R102ShikakeJunbanOshi", ok = { 0, -278 },
         sets = event.inner_lid_open, next = 236, fields = { m_OffColor = "#ffffff", m_OnColor = "#322523" } },
 })
-staging.opening(236, { view = 237, send = "OpenCounterBoxButtonFuta", next = 237 })
+room:opening(236, "OpenCounterBoxButtonFuta", 237)
 room:screen(237, { view = facing(the.beans, { pitch = 48, fov = 50, distance = 1.15 }), back = 200,
     pose = { the.box_open, the.inner_lid_open },
-    staging.pick_up(the.beans, item.beans, event.beans_taken, "CoffeeMame"),
+    spot.take(the.beans, item.beans, { sets = event.beans_taken, hide = "UnDispGetItemCoffeeMame", pad = 20 }),
 })

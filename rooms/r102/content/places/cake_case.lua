@@ -2,11 +2,11 @@
 local _ENV = require "kit.room.words"
 local codes = require "codes"
 local colors = require "colors"
-local mounts = require "mounts"
+local fixed = require "kit.room.fixed"
 local options = require "kit.options"
 local palette = require "kit.palette"
 local props = require "kit.props"
-local staging = require "staging"
+local signs = require "art.signs"
 local treats = require "models.treats"
 local both, times = options.both, options.times
 
@@ -53,23 +53,24 @@ the.cover = node { name = "PuddingCover", at = COVERED,
     shape.box { size = { 0.435, 0.024, 0.2 }, on = { 0, 0, 0 }, bevel = 0.01, material = palette.steel },
     shape.torus { radius = 0.03, thickness = 0.014, at = { 0, 0.237, 0 }, rot = { 90, 0, 0 },
         material = palette.brass },
-    treats.pudding { at = { 0, 0.06, -0.09 }, scale = { 1.5, 1.5, 0.3 } } }
-the.case:add(mounts.space { name = "CoverSpace", at = DISH, origin = COVERED, the.cover })
+    shape.decal { picture = signs.pudding, size = 0.16, at = { 0, 0.125, -0.09 } } }
+the.case:add(fixed.frame { name = "CoverSpace", at = DISH, point = COVERED, the.cover })
 the.cover_off = { [the.cover] = { at = PUT_ASIDE } }
 
 the.coin1 = the.case:add(room:copy(item.coin1,
     { name = "Coin1", at = { 0.235, SHELF + 0.052, -0.14 }, rot = { -72, 0, 0 } }))
-the.case:add(props.plate { at = { 0.235, SHELF, -0.12 }, radius = 0.075, rim = colors.cherry,
-    shape.box { size = { 0.05, 0.04, 0.04 }, on = { 0, 0.004, 0.012 }, color = "#ffffff" } })
+the.case:add(group { at = { 0.235, SHELF, -0.12 }, color = colors.bottle,
+    shape.box { size = { 0.11, 0.014, 0.08 }, on = { 0, 0, 0 } },
+    shape.box { size = { 0.05, 0.06, 0.024 }, on = { 0, 0, 0.008 } } })
 
 local height = TOP - FLOOR - 0.03
-the.case_keyhole = group { at = { WIDTH - 0.045, 0.03, -0.022 },
+the.case_keyhole = group { at = { WIDTH - 0.045, 0.17, -0.022 },
     shape.extrude { outline = outline.rect(0.07, 0.1, 0.012), depth = 0.016, material = palette.steel },
     group { at = { 0, 0.008, -0.008 }, color = colors.ink,
         shape.extrude { outline = outline.circle(0.012), depth = 0.002 },
         shape.extrude { outline = { { 0, 0.01 }, { 0.011, -0.032 }, { -0.011, -0.032 } }, depth = 0.002 } } }
 local hinge
-hinge, the.case_door = mounts.turned { name = "CaseDoor", axes = { -90, 0, 0 },
+hinge, the.case_door = fixed.turned { name = "CaseDoor", axes = { -90, 0, 0 },
     at = { -WIDTH / 2, FLOOR + height / 2 + 0.004, -DEPTH / 2 - 0.004 }, the.case_keyhole,
     group { at = { WIDTH / 2, 0, -0.008 }, shadow = false,
         shape.extrude { outline = outline.rect(WIDTH, height, 0.01),
@@ -91,13 +92,14 @@ room:screen(220, { view = facing(showcase, { world = true, yaw = 76, pitch = 13,
 room:screen(221, { view = facing(the.case_keyhole, { yaw = 30, pitch = 14, distance = 0.8 }), cinema = true,
     turning_key(item.case_key, { on = the.case_keyhole, at = { 0, 0.006, -0.05 }, rot = { 0, 90, -90 }, next = 222 }),
 })
-staging.opening(222, { view = 220, send = "OpenCounterHiraki", next = 223 })
+room:opening(222, "OpenCounterHiraki", 223, { view = 220 })
 room:screen(223, { view = 220, pose = the.case_open, back = 200,
     spot.go(region { on = the.dish, at = { 0, 0.1, 0 }, size = { 0.42, 0.2, 0.1 } }, 226,
         { sets = event.puddings_uncovered, once = { [event.puddings_uncovered] = 227 } }),
-    staging.pick_up(the.coin1, item.coin1, event.coin1_taken, "Coin1"),
+    spot.take(the.coin1, item.coin1, { sets = event.coin1_taken, hide = "UnDispGetItemCoin1", pad = 20 }),
 })
-staging.opening(226, { view = 220, send = "OpenPurinFuta", leads = 227 })
-room:screen(227, { view = facing(the.dish, { pitch = 8, fov = 50 }), pose = { the.case_open, the.cover_off },
-    back = 223,
-    glide = 0.6 })
+room:screen(226, { view = 220, cinema = true, glide = true, on_arrive = "OpenPurinFuta", leads = 227 })
+-- Low in the view, so that the plates below go under the item bar.
+local LOW = { left = -320, right = 320, bottom = -227, top = 130 }
+room:screen(227, { view = facing(the.dish, { pitch = 8, fov = 50, safe = LOW }), back = 223, glide = 0.6,
+    pose = { the.case_open, the.cover_off } })

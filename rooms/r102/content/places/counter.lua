@@ -8,6 +8,7 @@ local options = require "kit.options"
 local palette = require "kit.palette"
 local props = require "kit.props"
 local robot = require "robot"
+local voices = require "voices"
 local ware = require "models.ware"
 local both, times = options.both, options.times
 
@@ -70,8 +71,7 @@ end) end))
 
 the.robot = room:add(robot { at = the.east:point { 0, TOP, ROBOT_Z }, rot = the.east:rotation(),
     card = room:copy(item.card_key, { name = "Card" }) })
-the.card_key = the.robot:add(room:copy(item.card_key, { name = "CardKey", at = require("robot.clips").OFFERED,
-    active = false }))
+the.card_key = the.robot:add(room:copy(item.card_key, { name = "CardKey", at = clips.OFFERED, active = false }))
 room:bind { m_CharaRoboObj = the.robot, m_GetItemCardKeyObj = the.card_key }
 
 local function robot_view(at, look, fov)
@@ -81,13 +81,12 @@ end
 local function on_robot(at, size) return region { on = the.robot, at = at, size = size } end
 
 the.robot_head = on_robot({ 0, 0.72, -0.1 }, { 0.6, 0.5, 0.3 })
-the.robot_crown = on_robot({ -0.05, 0.9, -0.08 }, { 0.3, 0.2, 0.2 })
 the.robot_figure = on_robot({ 0, 0.5, -0.15 }, { 0.6, 0.9, 0.2 })
 the.served_cup = on_robot(clips.SERVED + vec(0, 0.06, 0), { 0.24, 0.16, 0.2 })
 
-local function whirr() return spot.stuck(the.robot_head, { sound = "PlayZenmaiSound", interval = 1.2 }) end
+local function greeting() return spot.send(the.robot_head, send(voices.robot.hello, "Say"), { interval = 0.6 }) end
 
-room:screen(260, { view = robot_view({ 0, 1.25, -2.6 }, { 0, 0.52, -0.2 }), back = 200,
+room:screen(260, { view = robot_view({ 0, 1.25, -2.6 }, { 0, 0.62, -0.2 }), back = 200,
     spot.use(the.robot_figure, item.winder, { sets = event.robot_wound, sound = "PlaySetPartsSound", next = 261,
         delay = 0, cinema = true, refusal = "PlayTapSound" }),
 })
@@ -105,12 +104,12 @@ room:screen(267, { view = 266, cinema = true, glide = 0.9, next = { 265, after =
 room:screen(265, { view = robot_view({ -0.02, 1, -2.25 }, { -0.02, 0.42, -0.35 }), cinema = true, glide = 1.2,
     leads = 266 })
 room:screen(266, { view = robot_view({ 0, 1.38, -2.95 }, { 0, 0.42, -0.4 }), back = 200,
-    glide = { time = 0.6, except = { 200 } }, C.R102Screen266 {}, whirr(),
+    glide = { time = 0.6, except = { 200 } }, C.R102Screen266 {}, greeting(),
     spot.tap(the.served_cup, "OnGetCoffeeButton", { name = "Cup", pad = 16 }),
 })
 
 room:screen(270, { view = 263, cinema = true, on_arrive = "RoboDozoItem", leads = 271 })
-room:screen(271, { view = 264, back = 200, glide = { time = 0.5, except = { 200 } }, whirr(),
+room:screen(271, { view = 264, back = 200, glide = { time = 0.5, except = { 200 } }, greeting(),
     spot.take(the.card_key, item.card_key,
-        { sets = event.card_key_taken, hide = false, send = "GetItemCardKey", pad = 24 }),
+        { sets = event.card_key_taken, hide = "GetItemCardKey", pad = 24 }),
 })

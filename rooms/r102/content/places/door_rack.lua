@@ -2,13 +2,11 @@
 local _ENV = require "kit.room.words"
 local codes = require "codes"
 local colors = require "colors"
-local mounts = require "mounts"
+local fixed = require "kit.room.fixed"
 local options = require "kit.options"
 local parts = require "kit.furniture.parts"
 local props = require "kit.props"
 local signs = require "art.signs"
-local staging = require "staging"
-local treats = require "models.treats"
 local times = options.times
 
 the.rack = the.south:add(node { name = "DoorRack", at = { 0.33, 0, -0.25 },
@@ -23,16 +21,16 @@ the.side_drawer = parts.drawer { name = "Drawer", size = { 0.51, 0.38, 0.38 }, c
     at = SHUT }
 the.side_drawer:add(shape.box { size = { 0.44, 0.2, 0.34 }, on = { 0, -0.16, 0.2 }, color = colors.bottle })
 the.coin2 = the.side_drawer:add(room:copy(item.coin2, { name = "Coin2", at = { 0, 0.04, 0.21 } }))
-the.rack:add(mounts.space { name = "DrawerSpace", at = { 0, 0.81, -0.235 }, origin = SHUT, the.side_drawer })
+the.rack:add(fixed.frame { name = "DrawerSpace", at = { 0, 0.81, -0.235 }, point = SHUT, the.side_drawer })
 the.side_drawer_open = { [the.side_drawer] = { at = { 0, 0, -4.2 } } }
 room:bind { m_RackDoorYokoHikidashiObj = the.side_drawer, m_GetItemCoin2Obj = the.coin2 }
 
 local tiers = lock.heights { on = the.side_drawer, at = { 0, -0.02, 0 }, width = 0.42, style = "teal",
-    motif = picture.of(treats.pudding {}, { size = 128, yaw = 0, pitch = 10 }),
+    motif = signs.pudding,
     answer = codes.puddings.tiers, colors = { "#fbdc7e", "#fbdc7e", "#fbdc7e", "#fbdc7e" },
     keys = times(4, function(i) return signs.topping[codes.puddings.toppings[i]] end),
     needs = event.puddings_uncovered, sets = event.side_drawer_open, next = 532 }
 room:screen(531, { view = tiers.view, back = 500, once = { [event.side_drawer_open] = 533 }, tiers })
-staging.opening(532, { view = 533, send = "OpenRackDoorYokoHikidashi", next = 533 })
+room:opening(532, "OpenRackDoorYokoHikidashi", 533)
 room:screen(533, { view = facing(the.side_drawer, { pitch = 62, fov = 50, margin = 0.2 }), pose = the.side_drawer_open,
-    back = 500, staging.pick_up(the.coin2, item.coin2, event.coin2_taken, "Coin2") })
+    back = 500, spot.take(the.coin2, item.coin2, { sets = event.coin2_taken, hide = "UnDispGetItemCoin2", pad = 20 }) })

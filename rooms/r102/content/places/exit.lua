@@ -16,8 +16,10 @@ the.entrance = the.south:add(group { at = { the.doorway.x, 0, 0 }, color = color
     shape.box { size = { W + 0.26, 0.12, 0.22 }, on = { 0, H - 0.01, 0.05 } },
     shape.lathe { smooth = true, at = { 0, H + 0.13, -0.13 }, material = palette.brass,
         profile = { { 0.06, 0, sharp = true }, { 0.042, 0.03 }, { 0.032, 0.08 }, { 0, 0.1 } } },
-    shape.tube { radius = 0.007, material = palette.iron,
-        path = { { 0, H + 0.22, -0.13 }, { 0, H + 0.29, -0.08 }, { 0, H + 0.24, 0 } } },
+    shape.tube { radius = 0.011, material = palette.iron,
+        path = { { 0, H + 0.22, -0.13 }, { 0, H + 0.31, -0.08 }, { 0, H + 0.27, 0 } } },
+    shape.extrude { outline = outline.rect(0.17, 0.26, 0.05), depth = 0.024, at = { 0, H + 0.24, -0.01 },
+        color = colors.walnut },
     furniture.rug { at = { 0, 0, -0.42 }, size = { 0.9, 0.55 }, round = false,
         colors = { colors.walnut, colors.crema } } })
 the.south:add(group { at = { the.doorway.x, 0, 0 }, shadow = false, glow = 0.9,

@@ -3,10 +3,9 @@ local _ENV = require "kit.room.words"
 local codes = require "codes"
 local colors = require "colors"
 local decor = require "art.decor"
-local mounts = require "mounts"
+local fixed = require "kit.room.fixed"
 local options = require "kit.options"
 local palette = require "kit.palette"
-local staging = require "staging"
 local both, times = options.both, options.times
 
 local SIZE, FACE, RIM, RING = 0.62, 0.46, 0.51, 0.2165
@@ -16,7 +15,7 @@ the.glass_table = the.south:add(node { name = "GlassTable", at = { -0.62, 0, -1.
         depth = 0.14, bevel = 0.01, rot = { 90, 0, 0 }, at = { 0, RIM - 0.07, 0 }, color = colors.walnut, gloss = 0.3 },
     shape.box { size = { SIZE + 0.02, 0.06, SIZE + 0.02 }, on = { 0, FACE - 0.064, 0 }, color = colors.bottle },
     shape.cylinder { radius = 0.285, height = 0.004, bevel = 0, on = { 0, FACE - 0.005, 0 }, color = colors.cream },
-    shape.torus { radius = 0.285, thickness = 0.012, at = { 0, FACE, 0 }, material = palette.brass },
+    shape.torus { radius = 0.285, thickness = 0.012, at = { 0, FACE, 0 }, material = palette.brass, detail = 2 },
     shape.lathe { color = colors.walnut,
         profile = { { 0.27, 0 }, { 0.27, 0.03 }, { 0.15, 0.07 }, { 0.14, 0.34 }, { 0.22, 0.4 } } } })
 
@@ -31,13 +30,13 @@ for hour = 1, 12 do
 end
 
 local RING_CENTRE = vec(-4.37, 0.61267, 3.45)
-room.controller.m_ShikakeCoinOki = room:add(mounts.space { name = "ShikakeCoinOki", origin = RING_CENTRE,
-    at = the.glass_table:point { 0, FACE + 0.002, 0 }, rot = the.glass_table:rotation(), C.R102ShikakeCoinOki {},
+room.controller.m_ShikakeCoinOki = room:add(fixed.frame { name = "ShikakeCoinOki", point = RING_CENTRE,
+    at = the.glass_table:point { 0, FACE + 0.002, 0 }, yaw = the.glass_table:rotation().y, C.R102ShikakeCoinOki {},
     times(5, function(i)
         return room:copy(item.coin1, { name = "r102_set_item_coin" .. i, at = RING_CENTRE, active = false })
     end) })
 
-the.coin5 = the.glass_table:add(room:copy(item.coin5, { name = "Coin5", at = { 0.256, FACE - 0.004, -0.256 } }))
+the.coin5 = the.glass_table:add(room:copy(item.coin5, { name = "Coin5", at = { 0.256, FACE - 0.004, 0.256 } }))
 
 -- The middle of the face, with the clock's hands on it, is the roof of the lift.
 local function hand(length, turn)
@@ -62,18 +61,21 @@ the.lift_up = { [the.lift] = { at = { 0, 0.2068, 0 } } }
 the.glass = the.glass_table:add(node { name = "Glass", at = { -SIZE / 2, RIM - 0.006, 0 }, shadow = false,
     shape.plane { size = { SIZE, SIZE }, at = { SIZE / 2, 0, 0 }, rot = { 90, 0, 0 }, color = "#a9dcec", alpha = 0.36,
         gloss = 1 },
-    times(6, function(i)
-        return shape.box { size = { 0.005, 0.004, SIZE }, at = { i * SIZE / 6 - 0.003, 0.002, 0 }, bevel = 0,
-            color = "#e8f6fa" }
+    both(function(i)
+        return shape.plane { size = { 0.03 + i * 0.012, 0.24 }, at = { 0.16 + i * 0.035, 0.002, 0.12 },
+            rot = { 90, 35, 0 }, color = "#ffffff", alpha = 0.45, glow = 1 }
     end) })
 the.glass_open = { [the.glass] = { scale = { 0.01, 1, 1 } } }
 
-local mark = node { name = "ReaderMark", shape.sphere { radius = 0.013, at = { 0.094, 0.026, -0.04 }, color = "#ff4a3c",
-    glow = 1 } }
+local function lamp(tint, depth)
+    return shape.extrude { outline = outline.circle(0.012), depth = depth, bevel = 0, at = { 0.08, 0.02, -0.04 },
+        color = tint, glow = 1 }
+end
+local mark = node { name = "ReaderMark", lamp("#ff4a3c", 0.006) }
 the.reader = the.glass_table:add(group { at = { 0, RIM - 0.07, -SIZE / 2 - 0.07 }, mark,
     shape.box { size = { 0.25, 0.11, 0.08 }, bevel = 0.015, color = colors.mint, gloss = 0.5 },
     shape.box { size = { 0.15, 0.014, 0.004 }, at = { 0, -0.022, -0.04 }, bevel = 0, color = colors.ink },
-    shape.sphere { radius = 0.011, at = { 0.094, 0.026, -0.039 }, color = "#5fe07a", glow = 1 },
+    lamp("#2fd04a", 0.003),
     shape.decal { picture = decor.card_key, size = 0.068, at = { 0, 0.023, -0.041 } },
     shape.plane { size = { 0.078, 0.052 }, at = { 0, 0.023, -0.0405 }, color = colors.cream } })
 
@@ -82,8 +84,8 @@ local CARD_FROM, CARD_TO = vec(-4.217, 0.7, 3.906), vec(-4.063, 0.7, 3.656)
 local way = CARD_TO - CARD_FROM
 local sliding = node { name = "SlidingCard", at = CARD_FROM, active = false,
     room:copy(item.card_key, { rot = { 180, 0, 0 } }) }
-the.reader:add(mounts.space { name = "CardSpace", at = { 0, -0.022, -0.01 }, origin = CARD_TO,
-    rot = { 0, -math.deg(math.atan(way.x, way.z)), 0 }, sliding })
+the.reader:add(fixed.frame { name = "CardSpace", at = { 0, -0.022, -0.01 }, point = CARD_TO,
+    yaw = -math.deg(math.atan(way.x, way.z)), sliding })
 
 room:bind { m_GetItemCoin5Obj = the.coin5, m_GetItemLastKeyObj = the.last_key, m_TableRiftObj = the.lift,
     m_TableGlassOpenObj = the.glass, m_CardReaderMarkObj = mark, m_AnimeItemCardKeyObj = sliding }
@@ -103,8 +105,8 @@ room:screen(562, { view = facing(the.glass,
         spot.group { name = "GrpButtonObj", times(12, function(i)
             return spot.tap(the.coin_spots[i], "OnButton" .. i, { name = "Spot" .. i, pad = 0 })
         end) } },
-    staging.pick_up(the.coin5, item.coin5, event.coin5_taken, "Coin5", { pad = 4 }),
+    spot.take(the.coin5, item.coin5, { sets = event.coin5_taken, hide = "UnDispGetItemCoin5", pad = 4 }),
 })
-staging.opening(566, { view = 567, send = "OpenTableRift", leads = 567 })
+room:screen(566, { view = 567, cinema = true, glide = true, on_arrive = "OpenTableRift", leads = 567 })
 room:screen(567, { view = facing(the.lift, { pitch = 20, fov = 50, distance = 1.05 }), pose = the.lift_up, back = 500,
-    staging.pick_up(the.last_key, item.last_key, event.last_key_taken, "LastKey") })
+    spot.take(the.last_key, item.last_key, { sets = event.last_key_taken, hide = "UnDispGetItemLastKey", pad = 20 }) })

@@ -3,19 +3,19 @@ local _ENV = require "kit.room.words"
 local clues = require "art.clues"
 local codes = require "codes"
 local colors = require "colors"
+local cup_places = require "cup_places"
 local furniture = require "kit.furniture"
 local interior = require "kit.interior"
 local options = require "kit.options"
 local parts = require "kit.furniture.parts"
 local signs = require "art.signs"
-local staging = require "staging"
 local both, times = options.both, options.times
 
 local HEIGHT = 0.75
 
 the.table1 = the.north:add(furniture.round_table { name = "MenuTable", at = { -0.74, 0, -1.3 }, radius = 0.44,
     height = HEIGHT, color = colors.oak, pedestal = true })
-staging.cup_place(1, the.table1, { 0, HEIGHT, -0.22 })
+cup_places.lay(1, the.table1, { 0, HEIGHT, -0.22 })
 
 -- A menu of three leaves that stands by itself.
 local LEAF, FOLD = { 0.22, 0.312 }, 22
@@ -39,7 +39,7 @@ the.table2 = the.north:add(node { name = "GamesTable", at = { 0.74, 0, -1.3 },
         color = "#9c6838" },
     shape.box { size = { 0.6, 0.02, 0.46 }, at = { WELL_X + 0.03, HEIGHT - 0.14, 0 }, color = colors.bottle },
     options.corners(0.8, 0.42, function(x, z) return parts.leg(x, z, HEIGHT - 0.15, colors.walnut, 0.036) end) })
-staging.cup_place(2, the.table2, { 0.32, HEIGHT, -0.1 })
+cup_places.lay(2, the.table2, { 0.32, HEIGHT, -0.1 })
 
 local checks = interior.patterns.checks(colors.cream, colors.walnut, 0.055)
 the.flap1 = the.table2:add(node { name = "Board", at = { WELL_X - WELL[1] / 2 - 0.01, HEIGHT + 0.01, 0 },
@@ -72,10 +72,10 @@ room:screen(110, { view = facing({ the.menu, the.coasters[1] }, { pitch = 26, fo
     spot.go(the.menu_pages[1], 115), spot.go(the.menu_pages[2], 116), spot.go(the.menu_pages[3], 117),
     spot.go(the.coasters[1], 112),
 })
-staging.cup_screen(112, 1, { back = 110 })
+cup_places.screen(112, 1, { back = 110 })
 for i, seen in ipairs { event.slices_seen, event.prices_seen, event.last_prices_seen } do
     room:screen(114 + i, { view = facing(the.menu_pages[i],
-        { pitch = 14, fov = 58, margin = 0.02, safe = staging.IN_PHOTO }), back = 110, glide = 0.35,
+        { pitch = 14, fov = 58, margin = 0.02, safe = PHOTO_AREA }), back = 110, glide = 0.35,
         left = i > 1 and 113 + i or nil, right = i < 3 and 115 + i or nil, sees = seen })
 end
 
@@ -85,8 +85,8 @@ room:screen(120, { view = facing({ well, the.coasters[2] }, { pitch = 42, fov = 
     spot.go(well, 125, { after = event.first_flap_open, once = { [event.second_flap_open] = 127 } }),
     spot.go(the.coasters[2], 111),
 })
-staging.cup_screen(111, 2, { back = 120 })
-staging.opening(121, { view = 120, send = "OpenTable2Hiraki", next = 125 })
+cup_places.screen(111, 2, { back = 120 })
+room:opening(121, "OpenTable2Hiraki", 125, { view = 120 })
 
 local symbols, answer = {}, {}
 for name, sign in pairs(signs.poster) do
@@ -99,10 +99,11 @@ the.poster_lock = lock.shapes { on = the.poster, at = { 0, -0.076, -0.001 }, wid
     style = { "wood", plate = colors.cream, trim = colors.crema }, class = "ShikakePosterZukei",
     each = { symbols, symbols, symbols, symbols }, answer = answer,
     needs = event.door_poster_seen, sets = event.second_flap_open, next = 126 }
-room:screen(125, { view = facing(the.poster, { fov = 50, safe = staging.IN_PHOTO }), pose = the.flap1_open, back = 120,
+room:screen(125, { view = facing(the.poster, { fov = 50, safe = PHOTO_AREA }), pose = the.flap1_open, back = 120,
     once = { [event.second_flap_open] = 127 }, the.poster_lock })
-staging.opening(126, { view = 127, send = "OpenTable2Hiraki2", next = 127 })
+room:opening(126, "OpenTable2Hiraki2", 127)
 room:screen(127, { view = facing(well, { pitch = 58, margin = 0.2, fov = 50 }), back = 120,
     pose = { the.flap1_open, the.flap2_open },
-    staging.pick_up(the.folded_memo, item.folded_memo, event.memo2_taken, "Memo2Close"),
+    spot.take(the.folded_memo, item.folded_memo,
+        { sets = event.memo2_taken, hide = "UnDispGetItemMemo2Close", pad = 20 }),
 })

@@ -2,12 +2,11 @@
 local _ENV = require "kit.room.words"
 local codes = require "codes"
 local colors = require "colors"
-local mounts = require "mounts"
+local fixed = require "kit.room.fixed"
 local options = require "kit.options"
 local parts = require "kit.furniture.parts"
 local props = require "kit.props"
 local signs = require "art.signs"
-local staging = require "staging"
 local both, times = options.both, options.times
 
 local WIDTH, DEPTH, TOP = 1.3, 0.52, 0.92
@@ -29,7 +28,7 @@ local function rack_door(side)
     local face = group { at = { -side * width / 2, 0, -0.014 }, gloss = 0.2,
         shape.box { size = { width, TOP - 0.16, 0.028 }, color = colors.oak },
         shape.box { size = { width - 0.09, TOP - 0.26, 0.036 }, color = "#e0b478" } }
-    local hinge, door, leaf = mounts.turned { name = side < 0 and "LeftDoor" or "RightDoor",
+    local hinge, door, leaf = fixed.turned { name = side < 0 and "LeftDoor" or "RightDoor",
         axes = { 0, 0, -side * 90 },
         at = { side * (WIDTH / 2 - 0.008), 0.49, -DEPTH / 2 }, face }
     leaf:add(parts.knob(-side * (width - 0.025), -0.12, -0.028))
@@ -63,9 +62,9 @@ local paws = lock.sequence { on = the.right_door.face, at = { 0, 0.1, -0.018 }, 
     motif = signs.paw, keys = times(4, function(key) return signs.macaron[macarons.keys[key]] end), answer = order,
     needs = event.paw_prints_seen, sets = event.right_door_open, next = 602 }
 room:screen(601, { view = paws.view, back = 600, once = { [event.right_door_open] = 603 }, paws })
-staging.opening(602, { view = 603, send = "OpenLowRackHirakiR", next = 603 })
+room:opening(602, "OpenLowRackHirakiR", 603)
 room:screen(603, { view = inside(the.right_door), pose = the.right_door.opened, back = 600,
-    staging.pick_up(the.case_key, item.case_key, event.case_key_taken, "Key") })
+    spot.take(the.case_key, item.case_key, { sets = event.case_key_taken, hide = "UnDispGetItemKey", pad = 20 }) })
 
 -- Above each wheel is the dish whose price it wants.
 the.dish_labels = the.left_door.face:add(group { at = { 0, 0.235, -0.02 },
@@ -78,8 +77,8 @@ local prices = lock.digits { on = the.left_door.face, at = { 0, 0.075, -0.018 },
     motif = false,
     answer = times(4, function(i) return codes.prices[codes.wheels[i]] end),
     needs = event.prices_seen, sets = event.left_door_open, next = 611 }
-room:screen(610, { view = facing({ prices.model, the.dish_labels }, { safe = staging.IN_PHOTO }), back = 600,
+room:screen(610, { view = facing({ prices.model, the.dish_labels }, { safe = PHOTO_AREA }), back = 600,
     once = { [event.left_door_open] = 612 }, prices })
-staging.opening(611, { view = 612, send = "OpenLowRackHirakiL", next = 612 })
+room:opening(611, "OpenLowRackHirakiL", 612)
 room:screen(612, { view = inside(the.left_door), pose = the.left_door.opened, back = 600,
-    staging.pick_up(the.memo1, item.memo1, event.memo1_taken, "Memo1") })
+    spot.take(the.memo1, item.memo1, { sets = event.memo1_taken, hide = "UnDispGetItemMemo1", pad = 20 }) })

@@ -8,8 +8,8 @@ local mouse = require "kit.mouse"
 local options = require "kit.options"
 local palette = require "kit.palette"
 local props = require "kit.props"
-local staging = require "staging"
 local treats = require "models.treats"
+local voices = require "voices"
 local ware = require "models.ware"
 local both, times = options.both, options.times
 
@@ -21,7 +21,7 @@ the.clock = the.west:add(props.wall_clock { at = { 1.05, 2.15, 0 }, radius = 0.2
 local shelf = the.west:add(furniture.wall_shelf { at = { -1.1, 1.85, 0 }, width = 0.85, color = colors.oak })
 shelf.top:add(props.plant { at = { -0.25, 0, 0 }, height = 0.48, pot = colors.cream },
     props.jar { at = { 0.05, 0, 0 }, color = colors.cherry, height = 0.2 },
-        props.teapot { at = { 0.27, 0, 0 }, scale = 0.8 })
+    props.teapot { at = { 0.27, 0, 0 }, scale = 0.8 })
 
 -- Four plates at the corners, and between each two a pot whose spout is toward one of them.
 local CORNERS = { strawberry = vec(-0.23, 0, 0.2), apple = vec(0.23, 0, 0.2), lemon = vec(0.23, 0, -0.2),
@@ -32,7 +32,7 @@ the.trolley = the.west:add(node { name = "Trolley", at = { -1.14, 0, -0.62 },
         shape.box { size = { 0.68, 0.025, 0.6 }, at = { 0, -0.0125, 0 }, color = colors.walnut } } end),
     options.corners(0.66, 0.58, function(x, z) return {
         shape.capsule { radius = 0.014, from = { x, 0.1, z }, to = { x, 0.78, z }, material = palette.brass },
-        shape.torus { radius = 0.04, thickness = 0.022, at = { x, 0.051, z }, rot = { 90, 0, 0 }, color = colors.ink },
+        shape.sphere { radius = 0.046, on = { x, 0, z }, color = colors.ink, gloss = 0.5 },
     } end),
     both(function(x)
         return ware.cup { at = { x * 0.16, 0.26, -0.14 }, full = false, saucer = false, band = colors.mint }
@@ -45,7 +45,8 @@ end
 for i, turns in ipairs(codes.planters.turns) do
     local wanted = codes.planters.marks[turns + 1]
     local to, from = CORNERS[wanted], CORNERS[COMES_FROM[wanted]]
-    the.pots[i] = the.tray:add(ware.pot { color = codes.planters.colors[i], at = from:lerp(to, 0.48), scale = 0.92,
+    the.pots[i] = the.tray:add(ware.pot { color = codes.planters.colors[i], at = from:lerp(to, 0.48),
+        scale = { 0.92, 0.75, 0.92 },
         rot = { 0, math.deg(math.atan(from.z - to.z, to.x - from.x)), 0 } })
 end
 
@@ -61,15 +62,14 @@ the.macarons = times(#codes.macarons.order, function(i)
     return the.cloth:add(treats.macaron { at = on_cloth(clues.TRAIL[i + 1]),
         color = codes.macarons.colors[codes.macarons.order[i]] })
 end)
-the.spill = the.cloth:add(ware.cup { at = on_cloth { -0.92, -0.82 } + vec(0, 0.036, 0), rot = { 0, -18, -78 },
-    scale = 0.62,
-    saucer = false, full = false })
-the.cloth:add(treats.macaron { at = on_cloth { 0.76, -0.8 }, color = codes.macarons.colors.yellow },
-    mouse { at = on_cloth { 0.28, 0.02 }, height = 0.15, rot = { 0, 12, 0 } })
+the.spill = the.cloth:add(group { at = on_cloth { -0.86, -0.46 } + vec(0, 0.03, 0), rot = { 0, 50, -72 }, scale = 0.66,
+    ware.cup { rot = { 0, -90, 0 }, color = "#6f9fdc", band = colors.cream, saucer = false, full = false } })
+the.cloth:add(treats.macaron { at = on_cloth { 0.76, -0.8 }, color = codes.macarons.colors.yellow }, voices.mouse)
+local thief = the.cloth:add(mouse { at = on_cloth { 0.28, 0.02 }, height = 0.15, rot = { 0, 12, 0 } })
 
-room:screen(630, { view = facing(the.tray, { pitch = 66, fov = 50, margin = 0.06 }), back = 600,
+room:screen(630, { view = facing(the.tray, { pitch = 74, fov = 50, margin = 0.06 }), back = 600,
     sees = event.pots_seen })
 room:screen(640, { view = facing(the.cloth, { pitch = 62, fov = 50, margin = 0.02 }), back = 600,
-    sees = event.paw_prints_seen })
-room:screen(650, { view = facing(the.blackboard, { fov = 50, margin = 0, safe = staging.IN_PHOTO }), back = 600 })
+    sees = event.paw_prints_seen, spot.send(thief, send(voices.mouse, "Say"), { interval = 0.5 }) })
+room:screen(650, { view = facing(the.blackboard, { fov = 50, margin = 0, safe = PHOTO_AREA }), back = 600 })
 room:screen(651, { view = facing(the.clock, { margin = 0.25 }), back = 600 })

@@ -4,12 +4,11 @@ local codes = require "codes"
 local colors = require "colors"
 local decor = require "art.decor"
 local interior = require "kit.interior"
-local mounts = require "mounts"
+local fixed = require "kit.room.fixed"
 local options = require "kit.options"
 local palette = require "kit.palette"
 local props = require "kit.props"
 local signs = require "art.signs"
-local staging = require "staging"
 local treats = require "models.treats"
 local ware = require "models.ware"
 local both, times = options.both, options.times
@@ -21,7 +20,7 @@ the.north:add(both(function(x)
         picture = decor.print(x < 0 and signs.dish.croissant or signs.dish.donut, x < 0 and "#a9d3c8" or "#f5d27c") }
 end), group { detail = 0.5, props.plant { at = { 1.75, 0, -0.4 }, height = 1.4, pot = colors.cream } })
 
-local TOP, PITCH, MARK_DISTANCE = 0.95, 0.37, 0.155
+local TOP, PITCH, MARK_DISTANCE = 0.95, 0.37, 0.158
 
 the.stand = the.north:add(node { name = "PlantStand", at = { 0, 0, -0.5 },
     shape.box { size = { 1.2, 0.32, 0.68 }, on = { 0, TOP - 0.34, 0.1 }, color = colors.oak },
@@ -47,15 +46,16 @@ local FIRST_HEADING = 135
 the.planters, the.planter_mats = {}, {}
 for i, tint in ipairs(codes.planters.colors) do
     local mat = the.stand:add(group { at = { (i - 2) * PITCH, TOP, -0.05 },
-        shape.box { size = { 0.345, 0.006, 0.345 }, on = { 0, 0, 0 }, bevel = 0.003, color = colors.cream },
-        shape.cylinder { radius = 0.08, height = 0.016, on = { 0, 0, 0 }, material = palette.brass },
+        shape.box { size = { 0.355, 0.006, 0.355 }, on = { 0, 0, 0 }, bevel = 0.003, color = colors.cream },
+        shape.cylinder { radius = 0.066, height = 0.016, on = { 0, 0, 0 }, material = palette.brass },
         times(4, function(mark)
-            return treats[codes.planters.marks[mark]] { scale = 0.72,
-                at = vec(MARK_DISTANCE + 0.015, 0.006, 0):turned { 0, FIRST_HEADING + (mark - 1) * 90, 0 } }
+            return treats[codes.planters.marks[mark]] { scale = 0.9,
+                at = vec(MARK_DISTANCE, 0.006, 0):turned { 0, FIRST_HEADING + (mark - 1) * 90, 0 } }
         end) })
     the.planter_mats[i] = mat
     the.planters[i] = room:add(node { name = "r102_dial_plant" .. i, at = mat:point { 0, 0.016, 0 },
-        ware.pot { color = tint, lid = false, rot = { 0, FIRST_HEADING, 0 } }, succulent() })
+        group { rot = { 0, FIRST_HEADING, 0 }, scale = { 0.9, 0.62, 0.9 }, ware.pot { color = tint, lid = false },
+            succulent() } })
     room.controller["m_DialPlant" .. i .. "Obj"] = the.planters[i]
 end
 
@@ -74,20 +74,21 @@ the.topiary = node { name = "Topiary", at = { 0, SUNK, 0 }, the.winder,
         return shape.sphere { radius = 0.055, color = color(palette.leaf):lighter(i % 3 * 0.07), detail = 0.7,
             at = i == 7 and { 0, 0.29, 0 } or vec(0.048, 0.24, 0):turned { 0, i * 60, 0 } }
     end) }
-the.stand:add(mounts.space { name = "TopiarySpace", at = { 0, TOP, 0.26 }, origin = { 0, SUNK, 0 }, the.topiary })
+the.stand:add(fixed.frame { name = "TopiarySpace", at = { 0, TOP, 0.26 }, point = { 0, SUNK, 0 }, the.topiary })
 the.topiary_up = { [the.topiary] = { at = { 0, 0.319, 0 } } }
 room:bind { m_DialPlantUeObj = the.topiary, m_GetItemZenmaiObj = the.winder }
 
-room:screen(130, { view = facing(the.planter_mats, { pitch = 56, margin = 0.02, fov = 56 }), back = 100,
+room:screen(130, { view = facing(the.planter_mats, { pitch = 68, margin = 0, fov = 54 }), back = 100,
     once = { [event.planter_up] = 132 },
     lock.dials { parts = the.planters, areas = the.planter_mats, answer = codes.planters.turns, positions = 4,
         needs = event.pots_seen, sets = event.planter_up, next = 131,
         fields = { Type = "y", m_KaitenKakudo = { 0, 90, 180, 270 } } },
 })
-staging.opening(131, { view = 132, send = "MoveUpDialPlantUe", next = 132 })
+room:opening(131, "MoveUpDialPlantUe", 132)
 room:screen(132, { view = facing(the.topiary, { pitch = 27, margin = 0.3, fov = 48 }), pose = the.topiary_up,
     back = 100,
-    staging.pick_up(the.winder, item.winder, event.winder_taken, "Zenmai"),
+    spot.take(the.winder, item.winder, { sets = event.winder_taken, hide = "UnDispGetItemZenmai", pad = 20 }),
 })
 
-room:screen(140, { view = facing(the.window, { margin = -0.25, fov = 70, pitch = -4 }), back = 100 })
+room:screen(140, { view = facing(the.window, { margin = -0.25, fov = 70, pitch = -4 }), back = 100,
+    spot.go(the.planter_mats, 130) })

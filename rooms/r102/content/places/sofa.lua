@@ -1,15 +1,16 @@
 -- The sofa with its cat, and the side table whose drawer opens once all three cups are served.
 local _ENV = require "kit.room.words"
 local colors = require "colors"
+local cup_places = require "cup_places"
 local decor = require "art.decor"
 local effects = require "kit.effects"
 local furniture = require "kit.furniture"
-local mounts = require "mounts"
+local fixed = require "kit.room.fixed"
 local options = require "kit.options"
 local parts = require "kit.furniture.parts"
 local props = require "kit.props"
 local signs = require "art.signs"
-local staging = require "staging"
+local voices = require "voices"
 local both, times = options.both, options.times
 
 local function sleeping_cat()
@@ -32,13 +33,16 @@ local function sleeping_cat()
                 shape.tube { radius = 0.004, color = colors.ink,
                     path = { { x * 0.026, 0.014, -0.083 }, { x * 0.046, 0.002, -0.079 },
                         { x * 0.066, 0.014, -0.067 } } },
-                shape.ellipsoid { size = { 0.06, 0.045, 0.09 }, at = { x * 0.05 - 0.012, -0.08, -0.04 }, color = PALE },
             } end) },
+        both(function(x) return group { at = { x * 0.06 - 0.12, 0.03, -0.15 },
+            shape.capsule { radius = 0.028, from = { 0.03, 0.02, 0.14 }, to = { 0, 0, 0 } },
+            shape.ellipsoid { size = { 0.064, 0.054, 0.07 }, at = { 0, 0, -0.008 }, color = PALE } } end),
+        voices.cat,
         effects.sleep { at = { -0.05, 0.24, -0.08 } } }
 end
 
 the.sofa = the.south:add(furniture.sofa { name = "Sofa", at = { -0.6, 0, -0.48 }, width = 1.22, color = "#dca23c" })
-the.cat = the.sofa.seat:add(sleeping_cat():set { at = { 0.13, 0, -0.06 } })
+the.cat = the.sofa.seat:add(sleeping_cat():set { at = { 0.13, -0.018, -0.01 } })
 the.sofa.seat:add(furniture.cushion { at = { -0.25, 0, 0.06 }, rot = { 20, -15, 0 }, size = 0.32,
     color = colors.bottle })
 the.prints = the.south:add(group { at = { -0.62, 1.85, 0 },
@@ -53,30 +57,32 @@ the.sofa_rack = the.south:add(node { name = "SofaRack", at = { -1.48, 0, -0.5 },
     parts.carcass(0.46, 0.24, 0.42, RACK_TOP - 0.27, "#9c6838", 1),
     shape.box { size = { 0.5, 0.035, 0.47 }, on = { 0, RACK_TOP - 0.035, -0.01 }, color = colors.oak },
     options.corners(0.38, 0.34, function(x, z) return parts.leg(x, z, RACK_TOP - 0.26, colors.walnut) end) })
-staging.cup_place(3, the.sofa_rack, { 0, RACK_TOP, -0.03 })
+cup_places.lay(3, the.sofa_rack, { 0, RACK_TOP, -0.03 })
 local tray = parts.drawer { name = "Tray", size = { 0.43, 0.2, 0.38 }, color = colors.oak, lining = colors.cream }
-tray:add(shape.decal { picture = decor.three_cups, size = 0.34 })
+tray:add(shape.decal { picture = decor.three_cups, size = 0.39 })
 the.coin4 = tray.inside:add(room:copy(item.coin4, { name = "Coin4", at = { 0, 0, 0.035 } }))
 the.scratch_card = tray.inside:add(room:copy(item.scratch_card, { name = "ScratchCard", at = { 0, 0.016, 0.035 },
     rot = { 90, 12, 0 }, scale = 1.15 }))
 local runners
-runners, the.sofa_drawer = mounts.turned { name = "Drawer", axes = { 0, 90, 0 }, at = { 0, RACK_TOP - 0.15, -0.235 },
+runners, the.sofa_drawer = fixed.turned { name = "Drawer", axes = { 0, 90, 0 }, at = { 0, RACK_TOP - 0.15, -0.235 },
     tray }
 the.sofa_rack:add(runners)
 the.sofa_tray, the.sofa_drawer_open = tray, { [the.sofa_drawer] = { at = { 0.3, 0, 0 } } }
 room:bind { m_SofaRackHikidashiObj = the.sofa_drawer, m_GetItemScratchCardObj = the.scratch_card,
     m_GetItemCoin4Obj = the.coin4 }
 
-room:screen(540, { view = facing(the.cat, { pitch = 24, margin = 0.25, fov = 46 }), back = 500 })
+room:screen(540, { view = facing(the.cat, { pitch = 24, margin = 0.25, fov = 46 }), back = 500,
+    spot.send(the.cat, send(voices.cat, "Say"), { interval = 1.5 }) })
 room:screen(541, { view = facing(the.prints, { margin = 0.02, fov = 66, pitch = 10 }), back = 500 })
 
-staging.cup_screen(550, 3, { view = facing({ the.coasters[3], the.sofa_tray }, { pitch = 32, margin = 0.22, fov = 48 }),
+cup_places.screen(550, 3, { view = facing({ the.coasters[3], the.sofa_tray }, { pitch = 32, margin = 0.22, fov = 48 }),
     back = 500 })
-staging.opening(551, { view = 552, send = "OpenSofaRackHikidashi", next = 552 })
+room:opening(551, "OpenSofaRackHikidashi", 552)
 room:screen(552, { view = facing(the.sofa_tray, { pitch = 66, margin = 0.2, fov = 50 }), pose = the.sofa_drawer_open,
     back = 500,
     -- The card's area covers the coin's until the card is taken.
-    staging.pick_up(the.scratch_card, item.scratch_card, event.scratch_card_taken, "ScratchCard", { layer = 1 }),
-    staging.pick_up(the.coin4, item.coin4, event.coin4_taken, "Coin4",
-        { after = event.scratch_card_taken, fields = { m_OnEnableEvent = false } }),
+    spot.take(the.scratch_card, item.scratch_card,
+        { sets = event.scratch_card_taken, hide = "UnDispGetItemScratchCard", pad = 20, layer = 1 }),
+    spot.take(the.coin4, item.coin4, { sets = event.coin4_taken, hide = "UnDispGetItemCoin4", pad = 20,
+        after = event.scratch_card_taken, fields = { m_OnEnableEvent = false } }),
 })

@@ -2,11 +2,10 @@
 local _ENV = require "kit.room.words"
 local codes = require "codes"
 local colors = require "colors"
-local mounts = require "mounts"
+local fixed = require "kit.room.fixed"
 local options = require "kit.options"
 local palette = require "kit.palette"
 local signs = require "art.signs"
-local staging = require "staging"
 local treats = require "models.treats"
 local both, times = options.both, options.times
 
@@ -14,16 +13,17 @@ local both, times = options.both, options.times
 local LID_ASIDE, RADIUS, HEIGHT = vec(-10.358, 2.137, -1.213), 0.22, 0.33
 local FOOT = LID_ASIDE + vec(0.56, 0, 0)
 local DECK = 2.43 - FOOT.y
-the.tin_lid = node { name = "TinLid", at = FOOT + vec(0, HEIGHT - 0.02, 0),
+the.tin_lid = node { name = "TinLid", detail = 1.5, at = FOOT + vec(0, HEIGHT - 0.02, 0),
     shape.cylinder { radius = RADIUS + 0.008, height = 0.055, bevel = 0.012, on = { 0, 0, 0 }, color = "#e9879f",
         gloss = 0.6 },
-    treats.quarters { at = { 0, 0.055, 0 }, quarters = 3, from = 2, scale = { 2, 1.2, 2 }, color = colors.cream } }
+    treats.quarters { at = { 0, 0.055, 0 }, quarters = 3, from = 2, scale = { 2.2, 1.6, 2.2 }, color = "#ffd9e2" } }
 the.coin3 = room:copy(item.coin3, { name = "Coin3", at = { 0, -0.1, -0.13 }, rot = { -65, 0, 0 } })
 the.tin_lift = node { name = "TinLift", at = FOOT + vec(0, DECK, 0), the.coin3,
-    shape.cylinder { radius = RADIUS - 0.014, height = 0.014, at = { 0, -0.007, 0 }, color = colors.cream },
+    shape.cylinder { radius = RADIUS - 0.014, height = 0.014, at = { 0, -0.007, 0 }, color = colors.cream,
+        detail = 2.5 },
     shape.cylinder { radius = RADIUS - 0.014, height = 0.04, at = { 0, -0.165, 0 }, color = colors.cream },
     shape.cylinder { radius = 0.11, height = 0.15, at = { 0, -0.08, 0 }, color = colors.bottle } }
-the.tin = node { name = "Tin", at = FOOT,
+the.tin = node { name = "Tin", at = FOOT, detail = 2.5,
     shape.lathe { color = "#f3b3c2", gloss = 0.6,
         profile = { { RADIUS, 0 }, { RADIUS, HEIGHT }, { RADIUS - 0.01, HEIGHT }, { RADIUS - 0.01, 0.05 },
             { 0, 0.05 } } },
@@ -36,7 +36,7 @@ the.tin = node { name = "Tin", at = FOOT,
         return shape.decal { picture = signs.dish.cake, size = 0.13, wrap = RADIUS + 0.003, at = { 0, 0.145, 0 },
             rot = { 0, (i - 3) * 42, 0 } }
     end) }
-the.low_rack:add(mounts.space { name = "TinSpace", at = { 0.28, the.low_rack_top, -0.02 }, origin = FOOT, the.tin,
+the.low_rack:add(fixed.frame { name = "TinSpace", at = { 0.28, the.low_rack_top, -0.02 }, point = FOOT, the.tin,
     the.tin_lid, the.tin_lift })
 the.tin_open = { [the.tin_lid] = { at = LID_ASIDE } }
 the.tin_lift_up = { [the.tin_lift] = { move = { 0, 2.6256 - FOOT.y - DECK, 0 } } }
@@ -45,13 +45,14 @@ room:bind { m_CanFutaObj = the.tin_lid, m_CanShikakeRiftObj = the.tin_lift, m_Ge
 room:screen(620, { view = facing({ the.tin, the.tin_lid }, { pitch = 22, fov = 50, margin = 0.36 }), back = 600,
     spot.go({ the.tin, the.tin_lid }, 621, { sets = event.tin_lid_off }),
 })
-staging.opening(621, { view = 620, send = "OpenCanFuta", next = 625, after = 1.5 })
+room:opening(621, "OpenCanFuta", 625, { view = 620, next = { 625, after = 1.5 } })
 the.cake_lock = lock.turning { on = the.tin_lift, at = { 0, 0, 0 }, rot = { 90, 0, 0 }, width = 0.3, columns = 2,
     style = "brass", motif = false, class = "ShikakeCanZukei", group = false, part_names = "Zukei%d",
     symbols = signs.cake, answer = codes.cakes.turns, needs = event.slices_seen, sets = event.tin_lift_up, next = 626 }
-room:screen(625, { view = facing(the.cake_lock.model, { fov = 50, margin = 0.24, safe = staging.IN_PHOTO }),
+room:screen(625, { view = facing(the.cake_lock.model, { fov = 50, margin = 0.24, safe = PHOTO_AREA }),
     pose = the.tin_open,
     back = 600, once = { [event.tin_lift_up] = 627 }, the.cake_lock })
-staging.opening(626, { view = 627, send = "OpenCanShikakeRift", next = 627 })
+room:opening(626, "OpenCanShikakeRift", 627)
 room:screen(627, { view = facing({ the.tin, the.tin_lift }, { pitch = 16, fov = 50, margin = 0.25 }), back = 600,
-    pose = { the.tin_open, the.tin_lift_up }, staging.pick_up(the.coin3, item.coin3, event.coin3_taken, "Coin3") })
+    pose = { the.tin_open, the.tin_lift_up },
+        spot.take(the.coin3, item.coin3, { sets = event.coin3_taken, hide = "UnDispGetItemCoin3", pad = 20 }) })

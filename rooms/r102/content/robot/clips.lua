@@ -1,13 +1,14 @@
 -- The barista's acting, as beats (see puppet.lua). Left and right are the player's.
 local tools = require "robot.tools"
 local util = require "kit.room.util"
+local voice = require("voices").robot
 local ware = require "models.ware"
 
 local clips = {}
 
 -- Places on the counter. The robot's code makes its effects over the mill's place, the middle and the serving place.
 local MILL, MIDDLE, SERVED = vec(0.433, 0, -0.676), vec(0, 0, -0.365), vec(-0.242, 0, -0.797)
-local CAN, LID, DRIPPER, KETTLE = vec(0.58, 0, -0.42), vec(0.2, 0.015, -0.84), vec(-0.29, 0, -0.38), vec(-0.52, 0, -0.6)
+local CAN, LID, DRIPPER, KETTLE = vec(0.58, 0, -0.42), vec(0.2, 0.015, -0.84), vec(-0.38, 0, -0.38), vec(-0.52, 0, -0.6)
 local UNDER_COUNTER, SLOT, OFFERED = vec(0.36, -0.3, -0.1), vec(0, 0.13, -0.17), vec(0.12, 0.41, -0.7)
 local LEFT_REST, RIGHT_REST, LEVEL = vec(-0.14, 0.045, -0.4), vec(0.2, 0.045, -0.38), vec(0, 0, 0)
 
@@ -59,12 +60,14 @@ clips.SERVING = from(PRESENTING)
 local function waking(add)
     add(clips.ASLEEP, { "stop", { 0.1 } })
     add(clips.ASLEEP, { "wakeUp", next = "idle",
+        voice.startled,
         { 0.15, bob = 0.1, lean = LEVEL, head = { 8, 0, 0 }, brows = 1.4, worry = 0, mouth = 1.3, twirl = 1.5,
             gauge = 1,
             snore = 0, whistle = 1, left = { -0.58, 0.75, -0.15 }, right = { 0.58, 0.75, -0.15 } },
         { 0.45, bob = 0.02, head = sway(LEVEL, { 0, 22, 0 }, 0.22) },
         { 0.25, bob = 0, head = { 0, 0, -8 }, brows = 0.6, mouth = 1, twirl = 0.5, gauge = 0, left = LEFT_REST,
             right = sway({ 0.5, 0.66, -0.25 }, { 0.09, 0, 0 }, 0.36) },
+        voice.hello,
         { 0.85 },
         { 0.35, head = LEVEL, brows = 0, mouth = 0.55, twirl = 0, whistle = 0, right = RIGHT_REST } })
 
@@ -86,6 +89,7 @@ local function grinding(add)
     local hugged, sniffed, tipped = vec(0, 0.17, -0.42), vec(0, 0.38, -0.4), vec(0, 0, 118)
     local pose = add(from { can_at = hugged, lid_at = on("can", { 0, ware.CAN_HEIGHT, 0 }), lid_rot = turn_of "can" },
         { "uketoruCoffeeCan", next = "hugCan",
+            voice.delighted,
             { 0.25, bob = 0.07, brows = 1.4, mouth = 1.3, twirl = 1.3, gauge = 0.8 },
             { 0.4, bob = 0, left = on("can", { -0.11, 0.07, 0 }), right = HOLD_CAN, look = { -18, 0, 0 } },
             "AnimationEventEndUketoruCoffeeCan" })
@@ -100,6 +104,7 @@ local function grinding(add)
         { 0.6, hop = 0.3, lid_at = LID, lid_rot = { 0, 0, -360 }, left = { -0.36, 0.42, -0.3 } },
         -- First he takes in the scent.
         { 0.45, can_at = sniffed, head = { -12, 0, 0 }, blink = 1, left = LEFT_REST, mouth = 0.2 },
+        voice.savouring,
         { 0.5, head = { 12, 0, 6 }, bob = 0.04, brows = 1.2, mouth = 1, twirl = 1.5, can_at = hugged },
         { 0.55, bob = 0, blink = 0, brows = 0.4, twirl = 0, mouth = 0.5, lean = { -4, -14, 0 }, head = { -6, -18, 0 },
             look = { -10, -14, 0 }, can_at = MILL + vec(0.1, 0.4, 0) },
@@ -120,6 +125,7 @@ local function grinding(add)
         "AnimationEventMameHiku",
         { 1.7, crank = 7 * 360, heap = 0, gauge = 1.2, blink = 0.6, twirl = 1.4, mouth = 0.1,
             head = sway({ -8, 0, 0 }, { 0, 0, 6 }, 0.3), mill_rot = sway(LEVEL, { 0, 0, 3 }, 0.25) },
+        voice.whistle,
         { 0.15, whistle = 1, bob = 0.06, lean = LEVEL, head = { 6, 0, 0 }, mill_rot = LEVEL, blink = 0, look = LEVEL,
             worry = 0, brows = 1.3, mouth = 1.3 },
         { 0.35, bob = 0, gauge = 0, twirl = 0 } })
@@ -163,6 +169,7 @@ local function brewing(add)
         { 0.7, hop = 0.16, cup_at = SERVED, lean = { -8, 12, 0 }, left = PRESENTING.left },
         "AnimationEventCoffeeOku", "AnimationEventEffCoffeeSteam",
         -- A bow.
+        voice.presenting,
         { 0.4, right = PRESENTING.right, lean = { -12, 0, 0 }, head = { -12, 0, 0 }, look = LEVEL, blink = 1 },
         { 0.4, lean = LEVEL, head = PRESENTING.head, blink = 0, brows = PRESENTING.brows, twirl = PRESENTING.twirl },
         "AnimationEventEndDozoCoffee" })
@@ -172,7 +179,7 @@ local function brewing(add)
         { 0.5, bob = 0, look = { -18, 12, 0 }, left = { -0.36, 0.3, -0.66 } }, { 0.5 },
         { 0.4, look = LEVEL, left = PRESENTING.left },
         { 0.15, brows = 1.3 }, { 0.15, brows = 0.5 }, { 0.15, brows = 1.3 }, { 0.2, brows = PRESENTING.brows },
-            { 0.8 } })
+        { 0.8 } })
 end
 
 local function resting(add)
@@ -182,7 +189,7 @@ local function resting(add)
     add(from(held), { "idleCoffeeAto", loop = true,
         { 1, bob = 0.012 }, { 0.1, blink = 1 }, { 0.12, blink = 0 }, { 0.6, bob = 0 },
         { 0.7, cup_at = { 0, 0.49, -0.38 }, cup_rot = { 28, 0, 0 }, blink = 1, head = { 4, 0, 0 }, mouth = 0.2 },
-            { 0.8 },
+        { 0.8 },
         { 0.6, cup_at = held.cup_at, cup_rot = LEVEL, head = { 8, 0, 8 }, mouth = 1.1, twirl = 1.4, brows = 1,
             gauge = 1 },
         { 0.8, head = { 4, 0, -6 } },
@@ -190,14 +197,17 @@ local function resting(add)
 
     -- An idea strikes him, he rattles like a till, and a card comes out of his chest.
     add(from { grounds = 1 }, { "dozoItem", next = "dozoItemStatus",
-        { 0.4 }, { 0.2, bob = 0.06, brows = 1.4, mouth = 1.2, right = { 0.46, 0.8, -0.2 }, look = { 14, 0, 0 } },
-            { 0.4 },
+        { 0.4 },
+        voice.startled,
+        { 0.2, bob = 0.06, brows = 1.4, mouth = 1.2, right = { 0.46, 0.8, -0.2 }, look = { 14, 0, 0 } }, { 0.4 },
         { 0.25, bob = 0, blink = 1, worry = -1, mouth = 0.1, gauge = 1.2, lean = sway(LEVEL, { 0, 0, 3 }, 0.125),
             right = { 0.36, 0.2, -0.2 }, left = { -0.36, 0.2, -0.2 } },
         { 0.7 },
+        voice.whistle,
         { 0.1, lean = LEVEL, whistle = 1, card = 1, blink = 0, worry = 0, mouth = 1.2, gauge = 0 },
         { 0.5, card_at = SLOT + vec(0, 0, -0.19), head = { -12, 0, 0 }, look = { -22, 0, 0 } },
         { 0.3, right = OFFERING.right },
+        voice.presenting,
         util.merged(OFFERING, { 0.6, hop = 0.1, look = LEVEL, whistle = 0 }),
         "AnimationEventEndDozoItem" })
     add(from(OFFERING), { "dozoItemStatus", loop = true, blend = 0,

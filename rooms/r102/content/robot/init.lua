@@ -4,6 +4,7 @@ local clips = require "robot.clips"
 local effects = require "kit.effects"
 local puppet = require "robot.puppet"
 local tools = require "robot.tools"
+local voices = require "voices"
 local ware = require "models.ware"
 
 local ARM, TINY = 0.26, 0.001
@@ -56,8 +57,8 @@ local function move_tools(kit, pose, set)
     local heap = math.max(pose.heap, TINY)
     set(kit.crank, "rotation", vec(0, pose.crank, 0))
     set(kit.heap, "scale", vec(heap, 1, heap))
-    set(kit.grounds, "scale", vec(math.min(pose.grounds, 1), pose.grounds, math.min(pose.grounds, 1)) + vec(1, 1,
-        1) * TINY)
+    local spread = math.min(pose.grounds, 1) + TINY
+    set(kit.grounds, "scale", vec(spread, pose.grounds + TINY, spread))
     set(kit.coffee, "position", pose.cup_at + vec(0, 0.03 + (ware.BRIM - 0.03) * pose.full, 0):turned(pose.cup_rot))
     set(kit.coffee, "rotation", pose.cup_rot)
     set(kit.coffee, "scale", vec(1, 1, 1) * math.max(pose.full, TINY))
@@ -72,7 +73,7 @@ return function(o)
     local kit = { can = ware.can { name = "r102_robo_coffee_mame" }, card = o.card, kettle = tools.kettle(),
         lid = ware.can_lid { name = "r102_robo_coffee_mame_futa" }, drawer = tools.drawer(),
         cup = ware.cup { name = "r102_robo_coffee", full = false },
-            coffee = ware.coffee { name = "r102_robo_coffee_black" },
+        coffee = ware.coffee { name = "r102_robo_coffee_black" },
         tipping = tools.falling_grounds():set { at = clips.TIPPING_AT },
         delight = effects.sparkle { name = "Delight", at = { 0, 0.35, -0.5 }, scale = 1.2 } }
     kit.mill, kit.crank, kit.heap = tools.mill()
@@ -99,6 +100,9 @@ return function(o)
             anim.trigger { "makeCoffee" }, anim.trigger { "okuMill" } },
         C.R102CharaRobo { m_EffMamePrefab = tools.falling_beans(), m_EffMameHikuPrefab = tools.grinding(),
             m_EffOyuPrefab = tools.hot_water(), m_EffCoffeeSteamPrefab = tools.steam() } }
+    for _, voice in pairs(voices.robot) do
+        robot:add(voice)
+    end
     rig.winder:set { active = false }
     kit.can:set { active = false }
     kit.lid:set { active = false }

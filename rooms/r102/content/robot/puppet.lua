@@ -2,8 +2,8 @@
 --
 -- A pose is a table of channels, each a number or a vector, or a function of the pose and the time that gives one: so
 -- a hand can follow the thing that it holds. A beat is { seconds, channel = value, ... }: those channels ease to their
--- values and the others stay. With `hop = height`, the channels named "..._at" travel in an arc. A string between two
--- beats is an operation to call at that moment.
+-- values and the others stay. With `hop = height`, the channels named "..._at" travel in an arc. Between two beats,
+-- a string is an operation to call at that moment, and a node is a voice that speaks.
 local util = require "kit.room.util"
 
 local puppet = {}
@@ -85,6 +85,8 @@ function puppet.state(strings, from, o)
     for _, beat in ipairs { table.unpack(o, 2) } do
         if type(beat) == "string" then
             state[#state + 1] = anim.event(now, beat)
+        elseif kind(beat) == "node" then
+            state[#state + 1] = anim.event(now, "Say", beat)
         else
             local count = math.ceil(beat[1] * SAMPLES_PER_SECOND)
             for i = 1, count do

@@ -2,7 +2,6 @@
 local _ENV = require "kit.room.words"
 local fixed = require "kit.room.fixed"
 local tool_at_work = require "tool_at_work"
-local effects = require "kit.effects"
 local furniture = require "kit.furniture"
 local palette = require "kit.palette"
 local props = require "kit.props"
@@ -51,8 +50,8 @@ room:screen(245, { view = 200, cinema = true, on_arrive = "MoveSofa", leads = 20
 
 -- The cog lies where the umbrella's crook ends up. It is out of sight from the room, but its gleam is not.
 local cog = the.house:add(room:copy(item.cog, { name = "LostCog", at = { 2.17, 0.052, -1.87 }, rot = { 20, 170, 0 } }))
-cog:add(effects.sparkle { scale = 0.3, loop = true },
-    node { name = "Gleam", at = { 0, 0.08, -0.42 }, C.PointLight { color = "#ffe9a0", strength = 3, range = 0.6 } })
+cog:add(node { name = "Gleam", at = { 0, 0.08, -0.42 },
+    C.PointLight { color = "#ffe9a0", strength = 3, range = 0.6 } })
 the.house:add(props.book { at = { 2.3, 0.02, -1.98 }, rot = { 0, 0, 90 }, size = { 0.04, 0.26, 0.19 },
     color = palette.blue })
 the.under_sofa = region { on = the.house, at = { 2.13, 0.17, -1.22 }, size = { 0.62, 0.34, 0.02 } }

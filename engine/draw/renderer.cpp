@@ -16,6 +16,16 @@ constexpr size_t kSpareScreens = 8;
 
 bool HasStage(const CameraPass& pass) { return !pass.stage.meshes.empty() || !pass.sprites.empty(); }
 
+void DropHiddenSprites(CameraPass& pass, const SurveyedDepths& depths) {
+    for (Sprites& sprites : pass.sprites) {
+        std::erase_if(sprites.particles, [&](const ParticleSystem::Shown& one) {
+            Vec3 center = pass.stage.view * glm::vec4(one.position, 1), reach(one.size, one.size, 0);
+            return depths.Hide({center - reach, center + reach}, pass.stage);
+        });
+    }
+    std::erase_if(pass.sprites, [](const Sprites& sprites) { return sprites.particles.empty(); });
+}
+
 // From OpenGL's rows: premultiplied, bottom first.
 Bitmap ToBitmap(const std::vector<uint8_t>& pixels, glm::ivec2 size) {
     Bitmap bitmap{size.x, size.y};
@@ -65,6 +75,7 @@ struct Renderer::State {
             const StagePicture& painted = *picture++;
             if (!painted.stage || !DiffersOutOfSight(*painted.stage, painted.depths, pass->stage)) continue;
             pass->stage = *painted.stage;
+            DropHiddenSprites(*pass, painted.depths);
         }
     }
 

@@ -48,9 +48,9 @@ answers.ribbon = { class = "R103Answer21", solution = false, times(4, function(i
         page(690, { text = say.match_this, mark.ring { the.hat_marks[i], the.ribbon_buttons[i] } }) }
 end) }
 
-answers.owl = { page(694, { text = say.note_directions,
+answers.owl = { page(694, { text = say.note_directions, send = the.wind_owl,
     mark.row(times(#codes.owl, function(i) return codes.owl:sub(i, i) == "L" and "←" or "→" end),
-        { numbered = true }) }) }
+        { numbered = true, at = { 0, 300 } }) }) }
 
 local PORTRAIT_SCREENS = { 420, 230, 340 }
 answers.cats = { class = "R103Answer30", solution = false, times(3, function(turn)

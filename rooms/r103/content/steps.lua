@@ -49,7 +49,7 @@ room:step(event.cup1_taken)
 room:step(event.owl_seen, { play = go(694), hint = { look(680, the.drawer_lock.model, { text = say.find_the_clue }),
     look(600, { the.present_box, the.ribbon }, { text = say.look_closely }) } })
 room:step(event.drawer_open, { answer = answers.owl,
-    hint = { look(694, nil, { text = say.note_directions, send = send(the.owl, "WindUp") }), look(650, the.drawer),
+    hint = { look(694, nil, { text = say.note_directions, send = the.wind_owl }), look(650, the.drawer),
         look(680, nil, { text = say.use_the_clue }) } })
 
 room:step(event.cat_taken)

@@ -35,7 +35,7 @@ the.hall:add(node { name = "Table", detail = 0.6, at = { 2.2, 0, -1.3 }, the.glo
                 shape.cylinder { radius = 0.04, height = 0.014, on = { 0, 0.006, 0 }, color = "#d9a05a" } }
         end) } })
 
-the.balloons = the.hall:add(node { name = "Balloons", at = { 3.3, 0, -1.05 },
+the.balloons = the.hall:add(group { at = { 3.3, 0, -1.05 },
     group { scale = 1.5, rot = { 0, 40, 0 }, figures.pumpkin(1) },
     times(3, function(i)
         local top = vec((i - 2) * 0.1, 1.75 + i % 2 * 0.1 + i * 0.12, (2 - i) * 0.17)

@@ -72,17 +72,17 @@ local function shell(from, to, radius)
                 end) } }
     end)
 end
-the.sideboard = the.rack:add(furniture.cabinet { name = "Sideboard", at = { 0, 0, -0.32 }, size = { 1, 0.95, 0.58 },
+local sideboard = the.rack:add(furniture.cabinet { name = "Sideboard", at = { 0, 0, -0.32 }, size = { 1, 0.95, 0.58 },
     color = colors.plum })
 the.rack_doors = { node { name = "DoorL", shell(-50, 20, 0.262) }, node { name = "DoorR", shell(20, 50, 0.262) } }
 the.cup2 = room:copy(item.cup2, { name = "Cup", at = { 0, 0.03, -0.08 } })
-the.great_pumpkin = the.sideboard.top:add(node { name = "GreatPumpkin", the.rack_doors, the.cup2, shell(50, 310, 0.248),
+the.great_pumpkin = sideboard.top:add(node { name = "GreatPumpkin", the.rack_doors, the.cup2, shell(50, 310, 0.248),
     shape.cylinder { radius = 0.148, height = 0.03, on = { 0, 0, 0 }, color = "#ffd98a", glow = 0.5 },
     group { at = { 0, 0.335, 0 }, scale = { 2.4, 0.65, 2.4 }, figures.gourd(colors.orange) },
     lock.symbol.shape("leaf", { size = 0.14, color = colors.green, at = { -0.07, 0.45, -0.04 }, rot = { 30, 0, 70 } }),
     shape.tube { radius = { 0.04, 0.022 }, color = "#56702f", caps = "flat",
         path = { { 0, 0.38, 0 }, { 0.005, 0.45, 0 }, { 0.05, 0.5, 0 } } } })
-the.sideboard.top:add(props.candle { at = { -0.39, 0, -0.1 } }, props.candle { at = { 0.39, 0, -0.1 } },
+sideboard.top:add(props.candle { at = { -0.39, 0, -0.1 } }, props.candle { at = { 0.39, 0, -0.1 } },
     the.glow({ 0, 0.8, -0.6 }, 0.6, 1.8))
 the.rack_opened = { [the.rack_doors[1]] = { rot = { 0, 70, 0 } }, [the.rack_doors[2]] = { rot = { 0, -30, 0 } } }
 

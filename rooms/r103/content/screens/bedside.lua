@@ -65,8 +65,8 @@ room:screen(693, { view = facing({ the.present_box, the.owl }, { pitch = 20, mar
     common.take(the.cup1, item.cup1, event.cup1_taken, "Cup1"),
     spot.go(the.owl, 694),
 })
-local wind_up = send(the.owl, "WindUp")
-room:screen(694, { pose = opened, back = 693, glide = 0.4, sees = event.owl_seen, on_start = wind_up,
+the.wind_owl = send(the.owl, "WindUp")
+room:screen(694, { pose = opened, back = 693, glide = 0.4, sees = event.owl_seen, on_start = the.wind_owl,
     view = facing(the.owl, { pitch = 10, margin = 0, safe = { left = -190, right = 190, bottom = -370, top = 200 } }),
-    spot.send(the.owl, wind_up, { name = "OwlButton", interval = 1 }),
+    spot.send(the.owl, the.wind_owl, { name = "OwlButton", interval = 1 }),
 })

@@ -19,8 +19,8 @@ using Data = nlohmann::json;
 struct Picture {
     std::string name;
     int width = 0, height = 0;
-    // Decoded only when first drawn, so that a game that draws nothing pays nothing.
-    std::vector<uint8_t> png;
+    // PNG or WebP, decoded only when first drawn, so that a game that draws nothing pays nothing.
+    std::vector<uint8_t> file;
     // Canvas units per pixel.
     float unit = 1;
     // Pixels at each edge that keep their size when an image stretches the picture.

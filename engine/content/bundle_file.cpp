@@ -51,7 +51,7 @@ Data WriteMesh(const Mesh& mesh, const Bundle& bundle) {
 
 Data WritePicture(const Picture& picture) {
     return {{"name", picture.name}, {"width", picture.width},   {"height", picture.height},
-            {"unit", picture.unit}, {"border", picture.border}, {"png", Data::binary(picture.png)}};
+            {"unit", picture.unit}, {"border", picture.border}, {"file", Data::binary(picture.file)}};
 }
 
 Data WriteSound(const Sound& sound) {
@@ -87,7 +87,7 @@ Picture ReadPicture(Data& entry) {
     return {.name = entry.at("name").get<std::string>(),
             .width = NumberUpTo(entry.at("width"), kMaxPictureSide),
             .height = NumberUpTo(entry.at("height"), kMaxPictureSide),
-            .png = std::move(entry.at("png").get_binary()),
+            .file = std::move(entry.at("file").get_binary()),
             .unit = NumberUpTo<float>(entry.at("unit"), kMaxPictureSide),
             .border = NumberUpTo<float>(entry.at("border"), kMaxPictureSide)};
 }

@@ -39,7 +39,7 @@ TEST(BundleFile, KeepsEveryKindOfAsset) {
     EXPECT_EQ(read.phrases.at("t")->In("ja"), "扉");
     EXPECT_EQ(read.phrases.at("t")->In("ar"), "Door");
     EXPECT_THAT(*read.sounds.at("s"), testing::FieldsAre("knock", 1.5f, testing::ElementsAre(4, 5)));
-    EXPECT_THAT(*read.pictures.at("p"), testing::FieldsAre("wood", 3, 2, picture->png, 0.5f, 24));
+    EXPECT_THAT(*read.pictures.at("p"), testing::FieldsAre("wood", 3, 2, picture->file, 0.5f, 24));
     const Mesh& mesh = *read.meshes.at("mesh");
     EXPECT_EQ(mesh.indices, source.indices);
     EXPECT_THAT(mesh.sections, testing::ElementsAre(testing::FieldsAre(0, 3, read.pictures.at("p"), true, false)));

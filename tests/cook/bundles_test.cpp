@@ -103,7 +103,7 @@ TEST_F(CookTest, PhrasesPreferThePackageAndReportWhatIsMissing) {
 TEST_F(CookTest, AModelsPictureIsCentredOnAClearGround) {
     NodeRef root = Build(R"(local ball = shape.sphere { radius = 0.02, at = { 7, 8, 9 }, color = "#f00" }
         return node { C.Image { picture = picture.of(ball, { size = { 80, 40 }, margin = 0 }) } })");
-    Bitmap bitmap = DecodePicture(root->Get<Image>()->picture->png).value();
+    Bitmap bitmap = DecodePicture(root->Get<Image>()->picture->file).value();
     auto channel = [&](int x, int y, int which) { return bitmap.rgba[(y * bitmap.width + x) * 4 + which]; };
     EXPECT_GT(channel(40, 20, 0), 2 * channel(40, 20, 2));
     for (auto [x, y] : {std::pair{40, 1}, {40, 38}, {22, 20}, {57, 20}}) EXPECT_EQ(channel(x, y, 3), 255);

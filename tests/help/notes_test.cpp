@@ -42,7 +42,7 @@ TEST_F(NotesTest, APhotoSurvivesARestartAndGoesWithANewGame) {
     Taps({"CaptureButton"});
     EXPECT_EQ(Saved(), "1110");
     Taps({"ThumbnailButton3"});
-    EXPECT_EQ(Part("CaptureImage")->Get<Image>()->picture->png, ReadFile(File(3)));
+    EXPECT_EQ(Part("CaptureImage")->Get<Image>()->picture->file, ReadFile(File(3)));
 
     player->Restart();
     player->Enter(kRoad);

@@ -10,12 +10,12 @@ using TitleTest = ShellTest;
 TEST_F(TitleTest, TilesShowTheRoomsOwnPictureAndOnlyClearedOnesAreInColour) {
     LaunchWithStatus(Status::PLAYING);
     PictureRef grey = PictureOf(Tile(kRoom)->Find("RoomImage"));
-    EXPECT_NE(grey->png, PictureOf(Tile(121)->Find("RoomImage"))->png);
+    EXPECT_NE(grey->file, PictureOf(Tile(121)->Find("RoomImage"))->file);
     EXPECT_FALSE(Tile(kRoom)->Find("ClearImage")->IsActive());
 
     LaunchWithStatus(Status::CLEAR);
     PictureRef colour = PictureOf(Tile(kRoom)->Find("RoomImage"));
-    EXPECT_NE(colour->png, grey->png);
+    EXPECT_NE(colour->file, grey->file);
     EXPECT_TRUE(Tile(kRoom)->Find("ClearImage")->IsActive());
     player->TapAndSettle("Room105Button");
     EXPECT_EQ(PictureOf(Boards().at(0)->Find("RoomImage")), colour);

@@ -139,7 +139,7 @@ std::string Pantry::AddPicture(const Data& recipe) {
 }
 
 Bitmap Pantry::PixelsOf(const std::string& pictureId) const {
-    return DecodePicture(m_All.pictures.at(pictureId)->png, kMaxPictureSide).value();
+    return DecodePicture(m_All.pictures.at(pictureId)->file, kMaxPictureSide).value();
 }
 
 bool Pantry::IsOpaque(const std::string& pictureId) {

@@ -74,7 +74,7 @@ void AssetCache::Foresee(const PictureRef& picture, Detail detail) {
     if (copy.detail >= detail) return;
     copy.detail = detail;
     copy.coming = std::async([picture, detail] {
-        std::optional<Bitmap> bitmap = DecodePicture(picture->png);
+        std::optional<Bitmap> bitmap = DecodePicture(picture->file);
         return bitmap ? MipmappedLevels(std::move(*bitmap), detail) : Levels();
     });
 }

@@ -1,5 +1,7 @@
 #include "core/state/room_key.h"
 
+#include "core/state/application_controller.h"
+
 namespace doors {
 
 namespace {
@@ -21,16 +23,19 @@ void Copy(std::string_view from, std::string_view to) {
 int RoomKey::LoadInt(int fallback, int low, int high) const { return LoadSavedNumber(key, fallback, low, high); }
 
 void RoomKey::SaveInt(int value) const {
+    if (!IsRoomSelected()) return;
     Store().SetInt(key, value);
     Store().Flush();
 }
 
 void RoomKey::SaveString(std::string text) const {
+    if (!IsRoomSelected()) return;
     Store().SetString(key, std::move(text));
     Store().Flush();
 }
 
 void RoomKey::Delete() const {
+    if (!IsRoomSelected()) return;
     Store().Delete(key);
     Store().Flush();
 }

@@ -4,7 +4,8 @@
 
 namespace doors {
 
-// A key under which a room keeps state of its own, and the key of its debug copy. Every change flushes.
+// A key under which a room keeps state of its own, and the key of its debug copy. Every change flushes. Like the
+// room's progress, it is not written once the room has been left: a room may still try to save while it unloads.
 //
 //   constexpr RoomKey kCupKey{"R103CupPos", "SaveR103CupPos"};
 struct RoomKey {

@@ -58,7 +58,7 @@ protected:
         UseKey();
         player->Settle();
         Taps({"GoTitleButton"});
-        kVisitsKey.Delete();
+        Store().Delete(kVisitsKey.key);
         return Store().All();
     }
 };

@@ -73,6 +73,9 @@ TEST_F(Saving, ALateSaveOnTheTitleWritesNothing) {
     App::SaveItemInfoProc();
     App::SaveItemTBLProc(0);
     WriteProgress();
+    kVisitsKey.SaveInt(7);
+    kVisitsKey.SaveDigits(std::vector{1, 2});
+    kVisitsKey.Delete();
     EXPECT_EQ(Store().All(), before);
 }
 

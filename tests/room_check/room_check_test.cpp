@@ -1,6 +1,9 @@
 #include "tools/playtest/check/room_check.h"
 
 #include <gmock/gmock.h>
+#include <unistd.h>
+
+#include <filesystem>
 
 namespace doors {
 namespace {
@@ -36,6 +39,10 @@ TEST(RoomCheck, FindsEachFlaw) {
         const std::string findings = Findings(kFlawed, point);
         for (const char* message : messages) EXPECT_THAT(findings, HasSubstr(message));
     }
+    // The random taps keep each script that fails in the temporary folder: these failed on purpose.
+    const std::string scripts = fmt::format("room{}-random-taps-{}-", kFlawed, getpid());
+    for (const auto& file : std::filesystem::directory_iterator(std::filesystem::temp_directory_path()))
+        if (file.path().filename().string().starts_with(scripts)) std::filesystem::remove(file.path());
 }
 
 }  // namespace

@@ -23,7 +23,7 @@ local function fixture(name, side)
         shape.extrude { outline = outline.rect(0.11, 0.25, 0.045), depth = 0.012, bevel = 0.003, rot = { 90, 0, 0 },
             at = { 0, 0.006, 0.06 } },
         shape.cylinder { radius = 0.04, height = 0.04, bevel = 0.005, on = { 0, 0.005, 0.12 } } })
-    local bolt = place:add(node { name = "Bolt" .. name, at = { 0, 0.012, 0 }, material = palette.brass,
+    local bolt = place:add(node { name = "Bolt" .. name, at = { 0, 0.012, 0 }, material = palette.steel,
         shape.cylinder { radius = 0.034, height = 0.005, on = { 0, 0, 0 } },
         shape.cylinder { radius = 0.023, height = 0.03, sides = 6, on = { 0, 0, 0 } } })
     room:bind { ["m_SofaKotei" .. name .. "Obj"] = iron, ["m_SofaKoteiBolt" .. name .. "Obj"] = bolt }

@@ -16,14 +16,22 @@ constexpr size_t kSpareScreens = 8;
 
 bool HasStage(const CameraPass& pass) { return !pass.stage.meshes.empty() || !pass.sprites.empty(); }
 
-void DropHiddenSprites(CameraPass& pass, const SurveyedDepths& depths) {
+void DropHiddenSprites(CameraPass& pass, const SurveyedDepths& depths, std::span<const Cover> covers) {
     for (Sprites& sprites : pass.sprites) {
         std::erase_if(sprites.particles, [&](const ParticleSystem::Shown& one) {
             Vec3 center = pass.stage.view * glm::vec4(one.position, 1), reach(one.size, one.size, 0);
-            return depths.Hide({center - reach, center + reach}, pass.stage);
+            return depths.Hide({center - reach, center + reach}, pass.stage, covers);
         });
     }
     std::erase_if(pass.sprites, [](const Sprites& sprites) { return sprites.particles.empty(); });
+}
+
+// The survey's texels that lie wholly within the pixels.
+Cover InTexels(const Rect& pixels, const Rect& viewport, glm::ivec2 survey) {
+    Vec2 texel = viewport.size / Vec2(survey);
+    // From the viewport's bottom left, as the survey counts.
+    Vec2 low(pixels.min.x - viewport.min.x, viewport.Max().y - pixels.Max().y);
+    return {glm::ceil(low / texel), glm::floor((low + pixels.size) / texel) - 1.f};
 }
 
 // From OpenGL's rows: premultiplied, bottom first.
@@ -68,14 +76,29 @@ struct Renderer::State {
 
     // Puts the stages that are painted already in place of those that would look the same.
     void IgnoreUnseenMotion(DisplayList& list) const {
+        // What is painted over with opaque colour, and after which step.
+        std::vector<std::pair<size_t, Rect>> opaque;
+        for (size_t i = 0; i < list.steps.size(); ++i) {
+            const auto* panel = std::get_if<Panel>(&list.steps[i]);
+            const auto* pass = std::get_if<CameraPass>(&list.steps[i]);
+            if (std::optional<Rect> covered = panel ? flatPainter.Covers(*panel) : std::nullopt)
+                opaque.emplace_back(i, *covered);
+            else if (pass && pass->background && pass->background->a >= 1)
+                opaque.emplace_back(i, pass->viewport);
+        }
         auto picture = stages.begin();
-        for (auto& step : list.steps) {
-            auto* pass = std::get_if<CameraPass>(&step);
+        std::vector<Cover> covers;
+        for (size_t i = 0; i < list.steps.size(); ++i) {
+            auto* pass = std::get_if<CameraPass>(&list.steps[i]);
             if (!pass || !HasStage(*pass) || picture == stages.end()) continue;
             const StagePicture& painted = *picture++;
-            if (!painted.stage || !DiffersOutOfSight(*painted.stage, painted.depths, pass->stage)) continue;
+            if (!painted.stage) continue;
+            covers.clear();
+            for (const auto& [step, pixels] : opaque)
+                if (step > i) covers.push_back(InTexels(pixels, pass->viewport, painted.depths.size));
+            if (!DiffersOutOfSight(*painted.stage, painted.depths, pass->stage, covers)) continue;
             pass->stage = *painted.stage;
-            DropHiddenSprites(*pass, painted.depths);
+            DropHiddenSprites(*pass, painted.depths, covers);
         }
     }
 

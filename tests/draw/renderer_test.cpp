@@ -81,6 +81,28 @@ TEST_F(DrawTest, MotionBehindASurfaceIsNotDrawnUntilItComesOut) {
     }
 }
 
+TEST_F(DrawTest, MotionUnderAnOpaqueCanvasIsNotDrawn) {
+    // A card with clear corners.
+    std::string rounded(64, 'r');
+    for (size_t corner : {0, 7, 56, 63}) rounded[corner] = '.';
+    AddGraphic({400, 400})->picture = std::make_shared<Picture>(PictureOf(8, rounded));
+    Node& under = AddSquare({0, 0, 5}, kBlue, 0.2f)->GetNode();
+    world.Step(0.1f);
+    EXPECT_TRUE(renderer->DrawIfChanged());
+
+    struct Move {
+        Node* node;
+        Vec3 to;
+        bool draws;
+    };
+    const Move moves[] = {
+        {&under, {0.1f, 0.2f, 5}, false}, {&under, {-0.86f, 0.86f, 5}, true}, {&under, {0, 0, 5}, true}};
+    for (const Move& move : moves) {
+        move.node->SetPosition(move.to);
+        EXPECT_EQ(renderer->DrawIfChanged(), move.draws) << &move - moves;
+    }
+}
+
 TEST_F(DrawTest, APictureThatShowedSmallIsSharpWhenItShowsLarge) {
     Ref<Image> image = AddGraphic({2, 2});
     image->picture = std::make_shared<Picture>(PictureOf(4, "rgrgrgrgrgrgrgrg"));

@@ -21,6 +21,17 @@ float UvPerMetre(const Mesh& mesh, const Mesh::Section& section) {
     return area > 0 ? std::sqrt(uvArea / area) : 0;
 }
 
+// The rings of texels, counted in from the edges, that hold all that is not wholly opaque.
+std::optional<int> OpaqueRings(const Bitmap& bitmap) {
+    int rings = 0;
+    for (int y = 0; y < bitmap.height; ++y)
+        for (int x = 0; x < bitmap.width; ++x)
+            if (bitmap.rgba[4 * (size_t{1} * y * bitmap.width + x) + 3] < 255)
+                rings = std::max(rings, std::min({x, y, bitmap.width - 1 - x, bitmap.height - 1 - y}) + 1);
+    if (2 * rings >= std::min(bitmap.width, bitmap.height)) return {};
+    return rings;
+}
+
 GpuMesh::Section Survey(const Mesh& mesh, const Mesh::Section& section) {
     GpuMesh::Section surveyed;
     if (section.picture) surveyed.uvPerMetre = UvPerMetre(mesh, section);
@@ -75,7 +86,12 @@ void AssetCache::Foresee(const PictureRef& picture, Detail detail) {
     copy.detail = detail;
     copy.coming = std::async([picture, detail] {
         std::optional<Bitmap> bitmap = DecodePicture(picture->file);
-        return bitmap ? MipmappedLevels(std::move(*bitmap), detail) : Levels();
+        if (!bitmap) return Decoded{};
+        Decoded decoded{MipmappedLevels(std::move(*bitmap), detail)};
+        const Bitmap& finest = decoded.levels.front();
+        if (std::optional<int> rings = OpaqueRings(finest))
+            decoded.opaqueInset = static_cast<float>(*rings) * static_cast<float>(picture->width) / finest.width;
+        return decoded;
     });
 }
 
@@ -84,11 +100,18 @@ GLuint AssetCache::Get(const PictureRef& picture, Detail detail) {
     Foresee(picture, detail);
     GpuPicture& copy = m_Pictures[picture];
     if (copy.coming.valid()) {
-        const Levels levels = copy.coming.get();
+        const Decoded decoded = copy.coming.get();
+        const Levels& levels = decoded.levels;
         if (levels.empty()) LogError("The picture \"{}\" cannot be read.", picture->name);
         copy.bytes = levels.empty() ? Upload(copy.texture, PlainLevels(WhitePixel())) : Upload(copy.texture, levels);
+        copy.opaqueInset = decoded.opaqueInset;
     }
     return copy.texture;
+}
+
+std::optional<float> AssetCache::OpaqueInset(const PictureRef& picture) const {
+    auto found = m_Pictures.find(picture);
+    return found != m_Pictures.end() ? found->second.opaqueInset : std::nullopt;
 }
 
 GLuint AssetCache::Get(const TextBlock& text) {

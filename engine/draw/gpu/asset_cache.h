@@ -41,16 +41,24 @@ public:
     // White without a picture, or for one that cannot be read.
     GLuint Get(const PictureRef& picture, Detail detail = Detail::Full);
     GLuint Get(const TextBlock& text);
+    // How far in from its edges, in its own pixels, all of a picture is opaque. Nothing until it has been drawn, or if
+    // no part of it is.
+    std::optional<float> OpaqueInset(const PictureRef& picture) const;
 
     // Frees the copies of assets that are gone, and of texts that were not asked for since the last call. Of such
     // pictures it keeps the latest, up to `spareBytes`.
     void Sweep(size_t spareBytes);
 
 private:
+    struct Decoded {
+        Levels levels;
+        std::optional<float> opaqueInset;
+    };
     struct GpuPicture {
         gl::Texture texture;
         std::optional<Detail> detail;
-        std::future<Levels> coming;
+        std::future<Decoded> coming;
+        std::optional<float> opaqueInset;
         size_t bytes = 0;
         int64_t lastUse = 0;
     };

@@ -7,6 +7,8 @@ namespace {
 
 // How deep a sprite reaches into a surface before it is gone, in sprite sizes.
 constexpr float kSpriteSoftness = 0.3f;
+// How far the filtering of a picture that shows smaller than it is may carry its clear texels, in pixels.
+constexpr float kFilterReach = 4;
 
 // A line at which a panel is cut into quads. Places count from the panel's left or top, as shares of its size.
 struct Cut {
@@ -27,6 +29,8 @@ std::vector<Cut> Cuts(const Panel& panel, int axis, bool upright) {
     float half = std::min(0.5f / (panel.size[axis] * glm::length(Vec2(panel.toPixels[axis]))), 0.5f);
     return {{-half, -half, 0}, {half, half}, {1 - half, 1 - half}, {1 + half, 1 + half, 0}};
 }
+
+bool IsUpright(const Panel& panel) { return std::abs(panel.toPixels[0].y) + std::abs(panel.toPixels[1].x) < 1e-4f; }
 
 Detail DetailOf(const Panel& panel) {
     if (!panel.picture || panel.picture->border > 0) return Detail::Full;
@@ -76,7 +80,7 @@ void FlatPainter::Paint(const Panel& panel) {
     Open({&m_PanelProgram, panel.text ? m_Assets.Get(*panel.text) : m_Assets.Get(panel.picture, DetailOf(panel)),
           panel.clip});
 
-    bool upright = std::abs(panel.toPixels[0].y) + std::abs(panel.toPixels[1].x) < 1e-4f;
+    bool upright = IsUpright(panel);
     auto pixelAt = [&](float x, float y) {
         return Vec2(panel.toPixels * Vec3(Vec2(x - 0.5f, 0.5f - y) * panel.size, 1));
     };
@@ -91,6 +95,31 @@ void FlatPainter::Paint(const Panel& panel) {
         for (size_t x = 1; x < xs.size(); ++x)
             AddQuad(corner(xs[x - 1], ys[y - 1]), corner(xs[x], ys[y - 1]), corner(xs[x - 1], ys[y]),
                     corner(xs[x], ys[y]));
+}
+
+std::optional<Rect> FlatPainter::Covers(const Panel& panel) const {
+    if (panel.text || panel.color.a < 1 || !IsUpright(panel)) return {};
+    // In the panel's units, from each edge.
+    Vec2 inset(0);
+    if (const Picture* picture = panel.picture.get()) {
+        std::optional<float> clearEdge = m_Assets.OpaqueInset(panel.picture);
+        if (!clearEdge || picture->width <= 0 || picture->height <= 0) return {};
+        // Where the picture's edges are drawn. As in Cuts, a border keeps its size.
+        Vec2 unitsPerTexel = panel.size / Vec2(picture->width, picture->height);
+        if (picture->border > 0)
+            unitsPerTexel =
+                Vec2(std::min({picture->border * picture->unit, panel.size.x / 2, panel.size.y / 2}) / picture->border);
+        Vec2 pixelsPerTexel = unitsPerTexel * Vec2(std::abs(panel.toPixels[0].x), std::abs(panel.toPixels[1].y));
+        // Filtering carries the clear texels one further, and a few pixels more where the picture shows smaller.
+        float texels = *clearEdge + 1 + kFilterReach / std::min(pixelsPerTexel.x, pixelsPerTexel.y);
+        if (picture->border > 0 && texels > picture->border) return {};
+        inset = texels * unitsPerTexel;
+    }
+    Vec2 half = panel.size / 2.f - inset;
+    if (glm::any(glm::lessThanEqual(half, Vec2(0)))) return {};
+    Vec2 a(panel.toPixels * Vec3(-half.x, half.y, 1)), b(panel.toPixels * Vec3(half.x, -half.y, 1));
+    Rect covered = Rect{glm::min(a, b), glm::abs(b - a)}.Intersect(panel.clip);
+    return covered.IsEmpty() ? std::nullopt : std::optional(covered);
 }
 
 void FlatPainter::PaintStage(const Rect& viewport, GLuint picture) {

@@ -16,6 +16,8 @@ public:
     // Lets its picture be decoded while other things are painted.
     void Foresee(const Panel& panel);
     void Paint(const Panel& panel);
+    // Pixels that the panel, painted once already, covers with opaque colour.
+    std::optional<Rect> Covers(const Panel& panel) const;
     void PaintStage(const Rect& viewport, GLuint picture);
     void Paint(const Sprites& sprites, const CameraPass& pass, GLuint survey);
     void Paint(const Wipe& wipe, const Rect& viewport);

@@ -11,7 +11,7 @@ float SurveyedDepths::At(int x, int y) const {
     return std::exp2(code * glsl::kDepthOctaves - glsl::kDepthOctavesBelowOne);
 }
 
-bool SurveyedDepths::Hide(const Bounds& box, const Stage& stage) const {
+bool SurveyedDepths::Hide(const Bounds& box, const Stage& stage, std::span<const Cover> covers) const {
     // A surface must not hide itself through the rounding of its depth.
     constexpr float kSlack = 0.995f;
     if (!Frustum(stage.projection).Touches(box)) return true;
@@ -19,22 +19,30 @@ bool SurveyedDepths::Hide(const Bounds& box, const Stage& stage) const {
     auto texelOf = [&](Vec3 corner, float depth) {
         return (glm::clamp(Vec2(corner) / (depth * Lens(stage)), -1.f, 1.f) + 1.f) / 2.f * Vec2(size);
     };
-    glm::ivec2 first = glm::min(texelOf(box.min, box.min.z), texelOf(box.min, box.max.z));
-    glm::ivec2 last = glm::max(texelOf(box.max, box.min.z), texelOf(box.max, box.max.z));
-    for (int y = std::max(first.y - 1, 0); y <= std::min(last.y + 1, size.y - 1); ++y)
-        for (int x = std::max(first.x - 1, 0); x <= std::min(last.x + 1, size.x - 1); ++x)
-            if (At(x, y) >= box.min.z * kSlack) return false;
+    glm::ivec2 first = glm::max(glm::ivec2(glm::min(texelOf(box.min, box.min.z), texelOf(box.min, box.max.z))) - 1, 0);
+    glm::ivec2 last =
+        glm::min(glm::ivec2(glm::max(texelOf(box.max, box.min.z), texelOf(box.max, box.max.z))) + 1, size - 1);
+    auto covered = [&](glm::ivec2 from, glm::ivec2 to) {
+        return std::ranges::any_of(covers, [&](const Cover& cover) {
+            return glm::all(glm::lessThanEqual(cover.first, from)) && glm::all(glm::lessThanEqual(to, cover.last));
+        });
+    };
+    if (covered(first, last)) return true;
+    for (int y = first.y; y <= last.y; ++y)
+        for (int x = first.x; x <= last.x; ++x)
+            if (At(x, y) >= box.min.z * kSlack && !covered({x, y}, {x, y})) return false;
     return true;
 }
 
-bool DiffersOutOfSight(const Stage& surveyed, const SurveyedDepths& depths, const Stage& other) {
+bool DiffersOutOfSight(const Stage& surveyed, const SurveyedDepths& depths, const Stage& other,
+                       std::span<const Cover> covers) {
     Stage setting = other;
     setting.meshes = surveyed.meshes;
     auto hidesItsOwn = [&](const Stage& one, const Stage& second) {
         return std::ranges::all_of(one.meshes, [&](const MeshDraw& draw) {
             if (std::ranges::find(second.meshes, draw) != second.meshes.end()) return true;
             Bounds own{draw.mesh->boundsMin, draw.mesh->boundsMax};
-            return depths.Hide(own.Transformed(surveyed.view * draw.toWorld), surveyed);
+            return depths.Hide(own.Transformed(surveyed.view * draw.toWorld), surveyed, covers);
         });
     };
     return setting == surveyed && hidesItsOwn(surveyed, other) && hidesItsOwn(other, surveyed);

@@ -81,12 +81,16 @@ TEST_F(DrawTest, MotionBehindASurfaceIsNotDrawnUntilItComesOut) {
     }
 }
 
-TEST_F(DrawTest, MotionUnderAnOpaqueCanvasIsNotDrawn) {
+TEST_F(DrawTest, MotionUnderAnOpaqueCanvasOrBesideTheViewIsNotDrawn) {
     // A card with clear corners.
     std::string rounded(64, 'r');
     for (size_t corner : {0, 7, 56, 63}) rounded[corner] = '.';
     AddGraphic({400, 400})->picture = std::make_shared<Picture>(PictureOf(8, rounded));
     Node& under = AddSquare({0, 0, 5}, kBlue, 0.2f)->GetNode();
+    // A plank from behind the camera to past the left of the view. Its upright box reaches into the view.
+    Node& beside = AddSquare({-0.85f, -0.3f, 1}, kBlue)->GetNode();
+    beside.SetScale({0.05f, 3.2f, 1});
+    beside.SetEuler({90, -17, 0});
     world.Step(0.1f);
     EXPECT_TRUE(renderer->DrawIfChanged());
 
@@ -95,8 +99,11 @@ TEST_F(DrawTest, MotionUnderAnOpaqueCanvasIsNotDrawn) {
         Vec3 to;
         bool draws;
     };
-    const Move moves[] = {
-        {&under, {0.1f, 0.2f, 5}, false}, {&under, {-0.86f, 0.86f, 5}, true}, {&under, {0, 0, 5}, true}};
+    const Move moves[] = {{&under, {0.1f, 0.2f, 5}, false},
+                          {&under, {-0.86f, 0.86f, 5}, true},
+                          {&under, {0, 0, 5}, true},
+                          {&beside, {-0.87f, -0.3f, 1}, false},
+                          {&beside, {-0.2f, -0.3f, 1}, true}};
     for (const Move& move : moves) {
         move.node->SetPosition(move.to);
         EXPECT_EQ(renderer->DrawIfChanged(), move.draws) << &move - moves;

@@ -42,7 +42,10 @@ bool DiffersOutOfSight(const Stage& surveyed, const SurveyedDepths& depths, cons
         return std::ranges::all_of(one.meshes, [&](const MeshDraw& draw) {
             if (std::ranges::find(second.meshes, draw) != second.meshes.end()) return true;
             Bounds own{draw.mesh->boundsMin, draw.mesh->boundsMax};
-            return depths.Hide(own.Transformed(surveyed.view * draw.toWorld), surveyed, covers);
+            Mat4 toView = surveyed.view * draw.toWorld;
+            // Its own box is tighter than an upright one, which may reach into the view from beside it.
+            if (!Frustum(surveyed.projection * toView).Touches(own)) return true;
+            return depths.Hide(own.Transformed(toView), surveyed, covers);
         });
     };
     return setting == surveyed && hidesItsOwn(surveyed, other) && hidesItsOwn(other, surveyed);

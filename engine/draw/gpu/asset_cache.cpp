@@ -1,5 +1,6 @@
 #include "engine/draw/gpu/asset_cache.h"
 
+#include "engine/content/mesh_packing.h"
 #include "platform/log.h"
 #include "platform/picture_file.h"
 
@@ -64,7 +65,7 @@ AssetCache::AssetCache() { Upload(m_White, PlainLevels(WhitePixel())); }
 
 const GpuMesh& AssetCache::Get(const MeshRef& mesh) {
     auto found = m_Meshes.find(mesh);
-    return (found != m_Meshes.end() ? found : m_Meshes.emplace(mesh, Upload(*mesh)).first)->second;
+    return (found != m_Meshes.end() ? found : m_Meshes.emplace(mesh, Upload(*WithGeometry(mesh))).first)->second;
 }
 
 void AssetCache::Foresee(const PictureRef& picture, Detail detail) {

@@ -13,7 +13,7 @@ namespace {
 
 constexpr GLuint kWindow = 0;
 // Pictures that have gone out of sight stay ready, in as much memory as this many screens.
-constexpr size_t kSpareScreens = 8;
+constexpr size_t kSpareScreens = 3;
 
 bool HasStage(const CameraPass& pass) { return !pass.stage.meshes.empty() || !pass.sprites.empty(); }
 
@@ -105,6 +105,8 @@ struct Renderer::State {
             if (pass.wipe) flatPainter.Paint(*pass.wipe, pass.viewport);
         }
         flatPainter.End();
+        for (const StagePicture& kept : stages)
+            for (const PictureRef& picture : kept.pictures) assets.Keep(picture);
         assets.Sweep(kSpareScreens * 4 * list.size.x * list.size.y);
     }
 };

@@ -100,6 +100,10 @@ GLuint AssetCache::Get(const TextBlock& text) {
     return texture;
 }
 
+void AssetCache::Keep(const PictureRef& picture) {
+    if (auto found = m_Pictures.find(picture); found != m_Pictures.end()) found->second.lastUse = m_Sweeps;
+}
+
 void AssetCache::Sweep(size_t spareBytes) {
     auto gone = [](const auto& entry) { return entry.first.expired(); };
     std::erase_if(m_Meshes, gone);

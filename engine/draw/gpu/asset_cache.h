@@ -41,6 +41,8 @@ public:
     // White without a picture, or for one that cannot be read.
     GLuint Get(const PictureRef& picture, Detail detail = Detail::Full);
     GLuint Get(const TextBlock& text);
+    // Counts a picture that is still on show, in a stage that was kept, as asked for.
+    void Keep(const PictureRef& picture);
 
     // Frees the copies of assets that are gone, and of texts that were not asked for since the last call. Of such
     // pictures it keeps the latest, up to `spareBytes`.

@@ -51,7 +51,14 @@ void StagePainter::Paint(const Stage& stage, StagePicture& picture) {
     for (const MeshDraw& draw : stage.meshes)
         if (glm::determinant(draw.toWorld) != 0)
             m_Actors.push_back({&draw, &m_Assets.Get(draw.mesh), stage.view * draw.toWorld});
-    for (Actor& actor : m_Actors) ForeseePictures(stage, actor);
+    picture.pictures.clear();
+    for (Actor& actor : m_Actors) {
+        ForeseePictures(stage, actor);
+        for (size_t i = 0; i < actor.details.size(); ++i)
+            if (const PictureRef& shown = PictureOf(*actor.draw, actor.draw->mesh->sections[i]);
+                actor.details[i] && shown)
+                picture.pictures.push_back(shown);
+    }
     // What is drawn first spares the shading of what it hides, so walls and floors, which reach furthest, go last.
     std::ranges::stable_sort(m_Actors, {}, [](const Actor& actor) {
         return Bounds{actor.draw->mesh->boundsMin, actor.draw->mesh->boundsMax}.Transformed(actor.toView).max.z;

@@ -10,6 +10,8 @@ namespace doors {
 // A painted stage.
 struct StagePicture {
     std::optional<Stage> stage;
+    // Those that it shows.
+    std::vector<PictureRef> pictures;
     // Premultiplied, and clear where there is no mesh.
     gl::Target color{gl::Target::Kind::Color};
     // Normals and depths, at half size.

@@ -25,6 +25,8 @@ struct GpuMesh {
 
     gl::VertexArray layout;
     gl::Buffer vertices, indices;
+    // Short where they can be.
+    GLenum indexType = GL_UNSIGNED_INT;
     std::vector<Section> sections;
     // Of the blended sections.
     Bounds blendedBounds;

@@ -98,7 +98,7 @@ private:
 // Of the bound texture.
 void SetFilter(GLenum minify, GLenum magnify);
 void SetWrap(GLenum wrap);
-// Describes one attribute of the bound buffer. Bytes are read as 0 to 1.
+// Describes one attribute of the bound buffer. Bytes are read as 0 to 1, and packed 10-bit numbers as -1 to 1.
 void SetAttribute(GLuint index, int count, GLenum type, size_t stride, size_t offset);
 
 inline glm::vec4 Premultiplied(Color color) {

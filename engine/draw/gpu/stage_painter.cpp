@@ -245,7 +245,7 @@ void StagePainter::Draw(const gl::Program& program, const Actor& actor, const Ma
 
     uint32_t first = 0, end = 0;
     auto flush = [&] {
-        DrawIndices(first, end - first);
+        DrawIndices(*actor.gpu, first, end - first);
         first = end = 0;
     };
     for (size_t i = 0; i < draw.mesh->sections.size(); ++i) {
@@ -268,9 +268,10 @@ void StagePainter::Draw(const gl::Program& program, const Actor& actor, const Ma
     flush();
 }
 
-void StagePainter::DrawIndices(uint32_t first, uint32_t count) {
+void StagePainter::DrawIndices(const GpuMesh& mesh, uint32_t first, uint32_t count) {
     if (count == 0) return;
-    glDrawElements(GL_TRIANGLES, count, GL_UNSIGNED_INT, reinterpret_cast<const void*>(first * sizeof(uint32_t)));
+    const size_t indexBytes = mesh.indexType == GL_UNSIGNED_SHORT ? sizeof(uint16_t) : sizeof(uint32_t);
+    glDrawElements(GL_TRIANGLES, count, mesh.indexType, reinterpret_cast<const void*>(first * indexBytes));
     ++m_Stats.drawCalls;
     m_Stats.triangles += count / 3;
 }

@@ -52,7 +52,7 @@ private:
     // Draws the actor's sections that pass the test, as far as `viewToClip` shows them.
     void Draw(const gl::Program& program, const Actor& actor, const Mat4& viewToClip, const SectionTest& wanted,
               bool withPictures = false);
-    void DrawIndices(uint32_t first, uint32_t count);
+    void DrawIndices(const GpuMesh& mesh, uint32_t first, uint32_t count);
     void Cover();
 
     AssetCache& m_Assets;

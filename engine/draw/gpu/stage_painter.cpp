@@ -183,6 +183,7 @@ void StagePainter::UseSurface(gl::Program& program, const Stage& stage) const {
     program.SetTexture("shade", 1, m_Shade.TextureName());
     program.Set("size", Vec2(stage.size));
     program.Set("shadeSize", Vec2(m_Shade.Size()));
+    program.Set("lens", Lens(stage));
     program.Set("up", turn[1]);
     program.Set("sky", Linear(mood.sky, mood.ambient));
     program.Set("ground", Linear(mood.ground, mood.ambient));
@@ -238,7 +239,6 @@ void StagePainter::Draw(const gl::Program& program, const Actor& actor, const Ma
     glBindVertexArray(actor.gpu->layout);
     glFrontFace(glm::determinant(draw.toWorld) > 0 ? GL_CW : GL_CCW);
     program.Set("toClip", toClip);
-    program.Set("toView", actor.toView);
     program.Set("normalToView", glm::inverseTranspose(glm::mat3(actor.toView)));
     program.Set("tint", glm::vec4(draw.color.r, draw.color.g, draw.color.b, draw.color.a));
     program.Set("emission", Linear(draw.emission));

@@ -47,6 +47,9 @@ struct Mesh {
     };
     std::vector<Vertex> vertices;
     std::vector<uint32_t> indices;
+    // A mesh read from a bundle leaves the two above empty and keeps them here, packed (engine/content/mesh_packing.h),
+    // in a third of the memory. They are unpacked only to be handed to the GPU.
+    std::vector<uint8_t> packed;
     std::vector<Section> sections;
     Vec3 boundsMin{0}, boundsMax{0};
 };

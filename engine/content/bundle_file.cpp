@@ -65,9 +65,9 @@ T NumberUpTo(const Data& value, T most) {
     return static_cast<T>(number);
 }
 
-Mesh ReadMesh(const Data& entry, const Bundle& bundle) {
-    Mesh mesh = UnpackGeometry(entry.at("geometry").get_binary());
-    const auto indexCount = static_cast<uint32_t>(mesh.indices.size());
+Mesh ReadMesh(Data& entry, const Bundle& bundle) {
+    Mesh mesh = PackedMesh(std::move(entry.at("geometry").get_binary()));
+    const auto indexCount = static_cast<uint32_t>(IndexCount(mesh));
     for (const Data& source : entry.at("sections").get_ref<const Data::array_t&>()) {
         Mesh::Section& section = mesh.sections.emplace_back();
         section.firstIndex = NumberUpTo(source.at("first"), indexCount);
@@ -122,7 +122,7 @@ Bundle DecodeBundleDocument(std::span<const uint8_t> cbor) try {
     Data document = ReadBoundedCbor(cbor);
     Bundle bundle;
     ReadTable(document.at("pictures"), bundle.pictures, ReadPicture);
-    ReadTable(document.at("meshes"), bundle.meshes, [&](const Data& entry) { return ReadMesh(entry, bundle); });
+    ReadTable(document.at("meshes"), bundle.meshes, [&](Data& entry) { return ReadMesh(entry, bundle); });
     ReadTable(document.at("sounds"), bundle.sounds, ReadSound);
     ReadTable(document.at("phrases"), bundle.phrases, ReadPhrase);
     ReadTable(document.at("trees"), bundle.trees, ReadTree);

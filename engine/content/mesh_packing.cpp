@@ -78,9 +78,21 @@ private:
     size_t m_At = 0;
 };
 
+struct Header {
+    int exponent;
+    size_t vertexCount, indexCount;
+};
+
+Header ReadHeader(NumberReader& reader) {
+    const auto exponent = static_cast<int>(reader.NextFrom(0, -kMaxStepExponent, kMaxStepExponent));
+    const size_t vertexCount = reader.NextCount(kChannelCount);
+    return {exponent, vertexCount, reader.NextCount(1)};
+}
+
 }  // namespace
 
 std::vector<uint8_t> PackGeometry(const Mesh& mesh) {
+    if (!mesh.packed.empty()) return mesh.packed;
     std::vector<uint8_t> out;
     const int exponent = PositionExponent(mesh);
     Put(out, exponent);
@@ -102,11 +114,11 @@ std::vector<uint8_t> PackGeometry(const Mesh& mesh) {
 
 Mesh UnpackGeometry(std::span<const uint8_t> bytes) {
     NumberReader reader(bytes);
+    const Header header = ReadHeader(reader);
     Mesh mesh;
-    const auto exponent = static_cast<int>(reader.NextFrom(0, -kMaxStepExponent, kMaxStepExponent));
-    mesh.vertices.resize(reader.NextCount(kChannelCount));
-    mesh.indices.resize(reader.NextCount(1));
-    EachChannel(exponent, [&](float step, auto field) {
+    mesh.vertices.resize(header.vertexCount);
+    mesh.indices.resize(header.indexCount);
+    EachChannel(header.exponent, [&](float step, auto field) {
         int64_t steps = 0;
         for (Vertex& vertex : mesh.vertices) {
             steps = reader.NextFrom(steps, -kMaxSteps, kMaxSteps);
@@ -123,6 +135,45 @@ Mesh UnpackGeometry(std::span<const uint8_t> bytes) {
         if (vertex.normal != Vec3(0)) vertex.normal = glm::normalize(vertex.normal);
     std::tie(mesh.boundsMin, mesh.boundsMax) = BoundsOf(mesh.vertices);
     return mesh;
+}
+
+Mesh PackedMesh(std::vector<uint8_t> bytes) {
+    NumberReader reader(bytes);
+    const Header header = ReadHeader(reader);
+    Mesh mesh;
+    int channel = 0;
+    EachChannel(header.exponent, [&](float step, auto) {
+        int64_t steps = 0, lowest = 0, highest = 0;
+        for (size_t i = 0; i < header.vertexCount; ++i) {
+            steps = reader.NextFrom(steps, -kMaxSteps, kMaxSteps);
+            lowest = i == 0 ? steps : std::min(lowest, steps);
+            highest = i == 0 ? steps : std::max(highest, steps);
+        }
+        // Positions come first, and a step is positive, so the bounds are those that unpacking would find.
+        if (channel < 3) {
+            mesh.boundsMin[channel] = static_cast<float>(lowest) * step;
+            mesh.boundsMax[channel] = static_cast<float>(highest) * step;
+        }
+        ++channel;
+    });
+    int64_t previous = 0;
+    for (size_t i = 0; i < header.indexCount; ++i)
+        previous = reader.NextFrom(previous, 0, static_cast<int64_t>(header.vertexCount) - 1);
+    mesh.packed = std::move(bytes);
+    return mesh;
+}
+
+std::shared_ptr<const Mesh> WithGeometry(const std::shared_ptr<const Mesh>& mesh) {
+    if (mesh->packed.empty()) return mesh;
+    auto unpacked = std::make_shared<Mesh>(UnpackGeometry(mesh->packed));
+    unpacked->sections = mesh->sections;
+    return unpacked;
+}
+
+size_t IndexCount(const Mesh& mesh) {
+    if (mesh.packed.empty()) return mesh.indices.size();
+    NumberReader reader(mesh.packed);
+    return ReadHeader(reader).indexCount;
 }
 
 }  // namespace doors

@@ -9,9 +9,16 @@
 // Positions keep 12 to 18 bits of the mesh's extent, normals 8 bits an axis, texture coordinates 1/8192.
 namespace doors {
 
-// Both throw a ContentError.
+// All three throw a ContentError.
 std::vector<uint8_t> PackGeometry(const Mesh& mesh);
 // A mesh with vertices, checked indices and bounds, but no sections.
 Mesh UnpackGeometry(std::span<const uint8_t> bytes);
+// Checks the bytes as unpacking would, and gives a mesh that keeps them packed, with their bounds, but no sections.
+Mesh PackedMesh(std::vector<uint8_t> bytes);
+
+// The mesh itself, or an unpacked copy of one that keeps its geometry packed.
+std::shared_ptr<const Mesh> WithGeometry(const std::shared_ptr<const Mesh>& mesh);
+// How many indices the mesh has, packed or not.
+size_t IndexCount(const Mesh& mesh);
 
 }  // namespace doors

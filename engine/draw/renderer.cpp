@@ -1,5 +1,6 @@
 #include "engine/draw/renderer.h"
 
+#include <functional>
 #include <list>
 
 #include "engine/draw/gpu/flat_painter.h"
@@ -12,7 +13,7 @@ namespace {
 
 constexpr GLuint kWindow = 0;
 // Pictures that have gone out of sight stay ready, in as much memory as this many screens.
-constexpr size_t kSpareScreens = 8;
+constexpr size_t kSpareScreens = 3;
 
 bool HasStage(const CameraPass& pass) { return !pass.stage.meshes.empty() || !pass.sprites.empty(); }
 
@@ -34,13 +35,12 @@ Cover InTexels(const Rect& pixels, const Rect& viewport, glm::ivec2 survey) {
     return {glm::ceil(low / texel), glm::floor((low + pixels.size) / texel) - 1.f};
 }
 
-// From OpenGL's rows: premultiplied, bottom first.
-Bitmap ToBitmap(const std::vector<uint8_t>& pixels, glm::ivec2 size) {
-    Bitmap bitmap{size.x, size.y};
-    size_t row = size_t{4} * size.x;
-    bitmap.rgba.reserve(pixels.size());
-    for (auto end = pixels.end(); end != pixels.begin(); end -= row)
-        bitmap.rgba.insert(bitmap.rgba.end(), end - row, end);
+// From OpenGL's rows: premultiplied, bottom first. They are turned in place, since a screen's worth is a lot to copy.
+Bitmap ToBitmap(std::vector<uint8_t> pixels, glm::ivec2 size) {
+    Bitmap bitmap{size.x, size.y, std::move(pixels)};
+    const size_t row = size_t{4} * size.x;
+    for (auto top = bitmap.rgba.begin(), bottom = bitmap.rgba.end() - row; top < bottom; top += row, bottom -= row)
+        std::swap_ranges(top, top + row, bottom);
     for (size_t i = 0; i < bitmap.rgba.size(); i += 4) {
         int alpha = bitmap.rgba[i + 3];
         if (alpha == 0 || alpha == 255) continue;
@@ -102,13 +102,14 @@ struct Renderer::State {
         }
     }
 
-    void Draw(const DisplayList& list, GLuint framebuffer) {
+    // The stages come first, so that what lighting them takes is not held together with the target.
+    void Draw(const DisplayList& list, const std::function<GLuint()>& target) {
         stats = {};
         for (const auto& step : list.steps)
             if (const auto* panel = std::get_if<Panel>(&step)) flatPainter.Foresee(*panel);
         PaintStages(list);
 
-        flatPainter.Begin(framebuffer, list.size);
+        flatPainter.Begin(target(), list.size);
         flatPainter.Fill({Vec2(0), list.size}, list.transparent ? kClear : kBlack);
         auto picture = stages.begin();
         for (const auto& step : list.steps) {
@@ -127,6 +128,8 @@ struct Renderer::State {
             if (pass.wipe) flatPainter.Paint(*pass.wipe, pass.viewport);
         }
         flatPainter.End();
+        for (const StagePicture& kept : stages)
+            for (const PictureRef& picture : kept.pictures) assets.Keep(picture);
         assets.Sweep(kSpareScreens * 4 * list.size.x * list.size.y);
     }
 };
@@ -144,7 +147,7 @@ bool Renderer::DrawIfChanged() {
     // Scenery that moves for ever, behind a door or round a corner, is not worth a picture for its shadow's sake.
     if (!World::Current().IsBusy()) m_State->IgnoreUnseenMotion(list);
     if (list == m_State->inWindow || list.size.x <= 0 || list.size.y <= 0) return false;
-    m_State->Draw(m_State->inWindow.emplace(std::move(list)), kWindow);
+    m_State->Draw(m_State->inWindow.emplace(std::move(list)), [] { return kWindow; });
     return true;
 }
 
@@ -170,8 +173,10 @@ Bitmap Renderer::Capture(const CaptureOptions& options) {
     screenSize = realSize;
 
     gl::Target target(gl::Target::Kind::Color);
-    target.Bind(size);
-    m_State->Draw(list, target.FramebufferName());
+    m_State->Draw(list, [&] {
+        target.Bind(size);
+        return target.FramebufferName();
+    });
     Bitmap bitmap = ToBitmap(target.Read(), size);
     // Some systems swap only while the window is what is bound.
     glBindFramebuffer(GL_FRAMEBUFFER, kWindow);

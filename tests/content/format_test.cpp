@@ -40,10 +40,16 @@ TEST(BundleFile, KeepsEveryKindOfAsset) {
     EXPECT_EQ(read.phrases.at("t")->In("ar"), "Door");
     EXPECT_THAT(*read.sounds.at("s"), testing::FieldsAre("knock", 1.5f, testing::ElementsAre(4, 5)));
     EXPECT_THAT(*read.pictures.at("p"), testing::FieldsAre("wood", 3, 2, picture->file, 0.5f, 24));
-    const Mesh& mesh = *read.meshes.at("mesh");
+    // It stays packed until it is drawn, but knows its bounds.
+    const MeshRef packed = read.meshes.at("mesh");
+    EXPECT_TRUE(packed->vertices.empty());
+    EXPECT_LT(glm::distance(packed->boundsMin, Vec3(-3.2501f, 0, -0.001f)), 1e-4);
+    EXPECT_LT(glm::distance(packed->boundsMax, Vec3(4, 2.7183f, 1)), 1e-4);
+    const MeshRef unpacked = WithGeometry(packed);
+    const Mesh& mesh = *unpacked;
+    EXPECT_EQ(std::tie(mesh.boundsMin, mesh.boundsMax), std::tie(packed->boundsMin, packed->boundsMax));
     EXPECT_EQ(mesh.indices, source.indices);
     EXPECT_THAT(mesh.sections, testing::ElementsAre(testing::FieldsAre(0, 3, read.pictures.at("p"), true, false)));
-    EXPECT_LT(glm::distance(mesh.boundsMin, Vec3(-3.2501f, 0, -0.001f)), 1e-4);
     for (size_t i = 0; i < source.vertices.size(); ++i) {
         const Vertex &got = mesh.vertices.at(i), &wanted = source.vertices[i];
         EXPECT_LT(glm::distance(got.position, wanted.position), 1e-4);

@@ -5,13 +5,15 @@
 
 #include "engine/content/bundle_file.h"
 #include "engine/content/catalog.h"
+#include "engine/content/mesh_packing.h"
 #include "platform/files.h"
 
 namespace doors {
 namespace {
 
 void CheckDrawable(const Bundle& bundle) {
-    for (const auto& [id, mesh] : bundle.meshes) {
+    for (const auto& [id, packed] : bundle.meshes) {
+        const MeshRef mesh = WithGeometry(packed);
         for (uint32_t index : mesh->indices)
             if (index >= mesh->vertices.size()) std::abort();
         for (const Mesh::Section& section : mesh->sections)

@@ -1,5 +1,6 @@
 #include "engine/draw/gpu/asset_cache.h"
 
+#include "engine/content/mesh_packing.h"
 #include "platform/log.h"
 #include "platform/picture_file.h"
 
@@ -47,19 +48,53 @@ GpuMesh::Section Survey(const Mesh& mesh, const Mesh::Section& section) {
     return surveyed;
 }
 
+// A vertex as the GPU gets it, a fifth smaller: its normal has 10 bits an axis, which is finer than a bundle keeps.
+struct GpuVertex {
+    Vec3 position;
+    uint32_t normal;
+    Vec2 uv;
+    glm::u8vec4 color;
+    uint8_t gloss, glow;
+};
+static_assert(sizeof(GpuVertex) == 32);
+
+uint32_t PackNormal(Vec3 normal) {
+    auto axis = [](float value, int shift) {
+        return (static_cast<uint32_t>(std::lround(std::clamp(value, -1.f, 1.f) * 511)) & 1023) << shift;
+    };
+    return axis(normal.x, 0) | axis(normal.y, 10) | axis(normal.z, 20);
+}
+
+template <class Index>
+void UploadIndices(const std::vector<uint32_t>& indices) {
+    const std::vector<Index> narrowed(indices.begin(), indices.end());
+    glBufferData(GL_ELEMENT_ARRAY_BUFFER, std::span(narrowed).size_bytes(), narrowed.data(), GL_STATIC_DRAW);
+}
+
 GpuMesh Upload(const Mesh& mesh) {
     GpuMesh copy;
     glBindVertexArray(copy.layout);
     glBindBuffer(GL_ARRAY_BUFFER, copy.vertices);
-    glBufferData(GL_ARRAY_BUFFER, std::span(mesh.vertices).size_bytes(), mesh.vertices.data(), GL_STATIC_DRAW);
+    std::vector<GpuVertex> vertices;
+    vertices.reserve(mesh.vertices.size());
+    for (const Vertex& vertex : mesh.vertices)
+        vertices.push_back(
+            {vertex.position, PackNormal(vertex.normal), vertex.uv, vertex.color, vertex.gloss, vertex.glow});
+    glBufferData(GL_ARRAY_BUFFER, std::span(vertices).size_bytes(), vertices.data(), GL_STATIC_DRAW);
     glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, copy.indices);
-    glBufferData(GL_ELEMENT_ARRAY_BUFFER, std::span(mesh.indices).size_bytes(), mesh.indices.data(), GL_STATIC_DRAW);
-    gl::SetAttribute(0, 3, GL_FLOAT, sizeof(Vertex), offsetof(Vertex, position));
-    gl::SetAttribute(1, 3, GL_FLOAT, sizeof(Vertex), offsetof(Vertex, normal));
-    gl::SetAttribute(2, 2, GL_FLOAT, sizeof(Vertex), offsetof(Vertex, uv));
-    gl::SetAttribute(3, 4, GL_UNSIGNED_BYTE, sizeof(Vertex), offsetof(Vertex, color));
-    static_assert(offsetof(Vertex, glow) == offsetof(Vertex, gloss) + 1);
-    gl::SetAttribute(4, 2, GL_UNSIGNED_BYTE, sizeof(Vertex), offsetof(Vertex, gloss));
+    if (mesh.vertices.size() <= size_t{1} << 16) {
+        copy.indexType = GL_UNSIGNED_SHORT;
+        UploadIndices<uint16_t>(mesh.indices);
+    } else {
+        glBufferData(GL_ELEMENT_ARRAY_BUFFER, std::span(mesh.indices).size_bytes(), mesh.indices.data(),
+                     GL_STATIC_DRAW);
+    }
+    gl::SetAttribute(0, 3, GL_FLOAT, sizeof(GpuVertex), offsetof(GpuVertex, position));
+    gl::SetAttribute(1, 4, GL_INT_2_10_10_10_REV, sizeof(GpuVertex), offsetof(GpuVertex, normal));
+    gl::SetAttribute(2, 2, GL_FLOAT, sizeof(GpuVertex), offsetof(GpuVertex, uv));
+    gl::SetAttribute(3, 4, GL_UNSIGNED_BYTE, sizeof(GpuVertex), offsetof(GpuVertex, color));
+    static_assert(offsetof(GpuVertex, glow) == offsetof(GpuVertex, gloss) + 1);
+    gl::SetAttribute(4, 2, GL_UNSIGNED_BYTE, sizeof(GpuVertex), offsetof(GpuVertex, gloss));
 
     for (const Mesh::Section& section : mesh.sections) {
         copy.sections.push_back(Survey(mesh, section));
@@ -75,7 +110,7 @@ AssetCache::AssetCache() { Upload(m_White, PlainLevels(WhitePixel())); }
 
 const GpuMesh& AssetCache::Get(const MeshRef& mesh) {
     auto found = m_Meshes.find(mesh);
-    return (found != m_Meshes.end() ? found : m_Meshes.emplace(mesh, Upload(*mesh)).first)->second;
+    return (found != m_Meshes.end() ? found : m_Meshes.emplace(mesh, Upload(*WithGeometry(mesh))).first)->second;
 }
 
 void AssetCache::Foresee(const PictureRef& picture, Detail detail) {
@@ -120,6 +155,10 @@ GLuint AssetCache::Get(const TextBlock& text) {
     const gl::Texture& texture = m_Texts[text];
     Upload(texture, PlainLevels(RenderText(text)));
     return texture;
+}
+
+void AssetCache::Keep(const PictureRef& picture) {
+    if (auto found = m_Pictures.find(picture); found != m_Pictures.end()) found->second.lastUse = m_Sweeps;
 }
 
 void AssetCache::Sweep(size_t spareBytes) {

@@ -25,6 +25,8 @@ struct GpuMesh {
 
     gl::VertexArray layout;
     gl::Buffer vertices, indices;
+    // Short where they can be.
+    GLenum indexType = GL_UNSIGNED_INT;
     std::vector<Section> sections;
     // Of the blended sections.
     Bounds blendedBounds;
@@ -44,6 +46,8 @@ public:
     // How far in from its edges, in its own pixels, all of a picture is opaque. Nothing until it has been drawn, or if
     // no part of it is.
     std::optional<float> OpaqueInset(const PictureRef& picture) const;
+    // Counts a picture that is still on show, in a stage that was kept, as asked for.
+    void Keep(const PictureRef& picture);
 
     // Frees the copies of assets that are gone, and of texts that were not asked for since the last call. Of such
     // pictures it keeps the latest, up to `spareBytes`.

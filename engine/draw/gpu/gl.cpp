@@ -125,7 +125,8 @@ void SetWrap(GLenum wrap) {
 
 void SetAttribute(GLuint index, int count, GLenum type, size_t stride, size_t offset) {
     glEnableVertexAttribArray(index);
-    glVertexAttribPointer(index, count, type, type == GL_UNSIGNED_BYTE, static_cast<GLsizei>(stride),
+    const bool normalized = type == GL_UNSIGNED_BYTE || type == GL_INT_2_10_10_10_REV;
+    glVertexAttribPointer(index, count, type, normalized, static_cast<GLsizei>(stride),
                           reinterpret_cast<const void*>(offset));
 }
 

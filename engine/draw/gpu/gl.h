@@ -75,6 +75,8 @@ public:
 
     // Draws go to the whole of it from now on. At a new size it loses what it held.
     void Bind(glm::ivec2 size);
+    // Gives back its memory, until it is bound again.
+    void Release() { *this = Target(m_Kind); }
     void ResolveInto(Target& other) const;
     // RGBA, bottom row first.
     std::vector<uint8_t> Read() const;
@@ -96,7 +98,7 @@ private:
 // Of the bound texture.
 void SetFilter(GLenum minify, GLenum magnify);
 void SetWrap(GLenum wrap);
-// Describes one attribute of the bound buffer. Bytes are read as 0 to 1.
+// Describes one attribute of the bound buffer. Bytes are read as 0 to 1, and packed 10-bit numbers as -1 to 1.
 void SetAttribute(GLuint index, int count, GLenum type, size_t stride, size_t offset);
 
 inline glm::vec4 Premultiplied(Color color) {

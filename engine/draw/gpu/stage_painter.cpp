@@ -51,7 +51,14 @@ void StagePainter::Paint(const Stage& stage, StagePicture& picture) {
     for (const MeshDraw& draw : stage.meshes)
         if (glm::determinant(draw.toWorld) != 0)
             m_Actors.push_back({&draw, &m_Assets.Get(draw.mesh), stage.view * draw.toWorld});
-    for (Actor& actor : m_Actors) ForeseePictures(stage, actor);
+    picture.pictures.clear();
+    for (Actor& actor : m_Actors) {
+        ForeseePictures(stage, actor);
+        for (size_t i = 0; i < actor.details.size(); ++i)
+            if (const PictureRef& shown = PictureOf(*actor.draw, actor.draw->mesh->sections[i]);
+                actor.details[i] && shown)
+                picture.pictures.push_back(shown);
+    }
     // What is drawn first spares the shading of what it hides, so walls and floors, which reach furthest, go last.
     std::ranges::stable_sort(m_Actors, {}, [](const Actor& actor) {
         return Bounds{actor.draw->mesh->boundsMin, actor.draw->mesh->boundsMax}.Transformed(actor.toView).max.z;
@@ -69,6 +76,9 @@ void StagePainter::Paint(const Stage& stage, StagePicture& picture) {
     ShadowFit fit = FitShadow(stage, picture.depths, kShadowMapSize);
     CastShadows(stage, fit);
     Shade(stage, picture.survey, fit);
+    // The surfaces need only the shade, and take the most memory.
+    m_ShadowMap.Release();
+    m_RoughShade.Release();
     m_Stats.shadingDrawCalls += std::exchange(m_Stats.drawCalls, before.drawCalls) - before.drawCalls;
     m_Stats.shadingTriangles += std::exchange(m_Stats.triangles, before.triangles) - before.triangles;
 
@@ -173,6 +183,7 @@ void StagePainter::UseSurface(gl::Program& program, const Stage& stage) const {
     program.SetTexture("shade", 1, m_Shade.TextureName());
     program.Set("size", Vec2(stage.size));
     program.Set("shadeSize", Vec2(m_Shade.Size()));
+    program.Set("lens", Lens(stage));
     program.Set("up", turn[1]);
     program.Set("sky", Linear(mood.sky, mood.ambient));
     program.Set("ground", Linear(mood.ground, mood.ambient));
@@ -228,14 +239,13 @@ void StagePainter::Draw(const gl::Program& program, const Actor& actor, const Ma
     glBindVertexArray(actor.gpu->layout);
     glFrontFace(glm::determinant(draw.toWorld) > 0 ? GL_CW : GL_CCW);
     program.Set("toClip", toClip);
-    program.Set("toView", actor.toView);
     program.Set("normalToView", glm::inverseTranspose(glm::mat3(actor.toView)));
     program.Set("tint", glm::vec4(draw.color.r, draw.color.g, draw.color.b, draw.color.a));
     program.Set("emission", Linear(draw.emission));
 
     uint32_t first = 0, end = 0;
     auto flush = [&] {
-        DrawIndices(first, end - first);
+        DrawIndices(*actor.gpu, first, end - first);
         first = end = 0;
     };
     for (size_t i = 0; i < draw.mesh->sections.size(); ++i) {
@@ -258,9 +268,10 @@ void StagePainter::Draw(const gl::Program& program, const Actor& actor, const Ma
     flush();
 }
 
-void StagePainter::DrawIndices(uint32_t first, uint32_t count) {
+void StagePainter::DrawIndices(const GpuMesh& mesh, uint32_t first, uint32_t count) {
     if (count == 0) return;
-    glDrawElements(GL_TRIANGLES, count, GL_UNSIGNED_INT, reinterpret_cast<const void*>(first * sizeof(uint32_t)));
+    const size_t indexBytes = mesh.indexType == GL_UNSIGNED_SHORT ? sizeof(uint16_t) : sizeof(uint32_t);
+    glDrawElements(GL_TRIANGLES, count, mesh.indexType, reinterpret_cast<const void*>(first * indexBytes));
     ++m_Stats.drawCalls;
     m_Stats.triangles += count / 3;
 }

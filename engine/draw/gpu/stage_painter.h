@@ -10,6 +10,8 @@ namespace doors {
 // A painted stage.
 struct StagePicture {
     std::optional<Stage> stage;
+    // Those that it shows.
+    std::vector<PictureRef> pictures;
     // Premultiplied, and clear where there is no mesh.
     gl::Target color{gl::Target::Kind::Color};
     // Normals and depths, at half size.
@@ -50,7 +52,7 @@ private:
     // Draws the actor's sections that pass the test, as far as `viewToClip` shows them.
     void Draw(const gl::Program& program, const Actor& actor, const Mat4& viewToClip, const SectionTest& wanted,
               bool withPictures = false);
-    void DrawIndices(uint32_t first, uint32_t count);
+    void DrawIndices(const GpuMesh& mesh, uint32_t first, uint32_t count);
     void Cover();
 
     AssetCache& m_Assets;

@@ -19,17 +19,16 @@ layout(location = 1) in vec3 normal;
 layout(location = 2) in vec2 uv;
 layout(location = 3) in vec4 color;
 layout(location = 4) in vec2 finish;
-uniform mat4 toClip, toView;
+uniform mat4 toClip;
 uniform mat3 normalToView;
 uniform vec4 tint;
 invariant gl_Position;
-out vec3 vPosition, vNormal;
+out vec3 vNormal;
 out vec4 vColor;
 out vec2 vUv, vFinish;
 
 void main() {
     gl_Position = toClip * vec4(position, 1.0);
-    vPosition = (toView * vec4(position, 1.0)).xyz;
     vNormal = normalToView * normal;
     vColor = color * tint;
     vUv = uv;
@@ -155,20 +154,27 @@ void main() {
 
 const char* const kSurfaceFragment = R"(
 uniform sampler2D shade, picture;
-uniform vec2 size, shadeSize;
+uniform vec2 size, shadeSize, lens;
 uniform vec3 up, sky, ground, toKey, key, toFill, fill, emission;
 uniform float occlusion, vignette, seeThrough, pictureBias;
 uniform int lampCount;
 // Position and 1 / range squared; colour.
 uniform vec4 lampPlaces[4], lampColors[4];
-in vec3 vPosition, vNormal;
+in vec3 vNormal;
 in vec4 vColor;
 in vec2 vUv, vFinish;
 out vec4 result;
 
+// Found from the pixel and its depth rather than passed on from the vertices, which would take memory for every
+// triangle.
+vec3 Position() {
+    float z = 1.0 / gl_FragCoord.w;
+    return vec3((gl_FragCoord.xy / size * 2.0 - 1.0) * lens * z, z);
+}
+
 // Enlarges the half-size shade from those of the four nearest texels that lie on this surface.
-vec2 Openness() {
-    float here = DepthCode(vPosition.z);
+vec2 Openness(vec3 position) {
+    float here = DepthCode(position.z);
     vec2 scale = shadeSize / size, at = gl_FragCoord.xy * scale - 0.5, corner = floor(at), part = at - corner;
     vec2 slope = vec2(dFdx(here), dFdy(here)) / scale;
 #ifdef BLENDED
@@ -199,8 +205,9 @@ void main() {
     vec4 texel = texture(picture, vUv, pictureBias);
     paint *= mix(vec4(texel.rgb + 1.0 - texel.a, 1.0), vec4(texel.rgb / max(texel.a, 0.004), texel.a), seeThrough);
 #endif
-    vec3 albedo = paint.rgb * paint.rgb, n = normalize(vNormal), toEye = -normalize(vPosition);
-    vec2 finish = clamp(vFinish, 0.0, 1.0), open = Openness();
+    vec3 position = Position();
+    vec3 albedo = paint.rgb * paint.rgb, n = normalize(vNormal), toEye = -normalize(position);
+    vec2 finish = clamp(vFinish, 0.0, 1.0), open = Openness(position);
     float gloss = finish.x, hidden = (1.0 - open.x) * occlusion;
 
     // What light reaches a shadow or a corner has bounced, so these deepen in colour and do not turn grey.
@@ -212,7 +219,7 @@ void main() {
     vec3 direct = key * (open.y * (1.0 - 0.35 * hidden));
     light += direct * facing;
     for (int i = 0; i < lampCount; ++i) {
-        vec3 toLamp = lampPlaces[i].xyz - vPosition;
+        vec3 toLamp = lampPlaces[i].xyz - position;
         float square = dot(toLamp, toLamp) + 1e-8, reach = square * lampPlaces[i].w, left = max(1.0 - reach, 0.0);
         float toward = max(dot(n, toLamp) * inversesqrt(square) * 0.75 + 0.25, 0.0);
         light += lampColors[i].rgb * (toward * left * left / (1.0 + 4.0 * reach) * (1.0 - 0.5 * hidden));

@@ -1,5 +1,6 @@
 // Whether a tap area is honest: rays through it must meet the thing that it names.
 #include "core/core.h"
+#include "engine/content/mesh_packing.h"
 #include "tools/playtest/check/room_check.h"
 #include "tools/playtest/walkthrough/conditions.h"
 
@@ -9,6 +10,19 @@ namespace {
 constexpr int kGrid = 48, kLeastHits = 8;
 // What lies this close on a box, such as a tile or a label, counts as part of it.
 constexpr float kSlack = 0.008f;
+
+// Meshes, with their geometry unpacked once each.
+class Geometries {
+public:
+    const Mesh& Of(const MeshRef& mesh) {
+        MeshRef& unpacked = m_Unpacked[mesh];
+        if (!unpacked) unpacked = WithGeometry(mesh);
+        return *unpacked;
+    }
+
+private:
+    std::map<std::weak_ptr<const Mesh>, MeshRef, std::owner_less<>> m_Unpacked;
+};
 
 // A grid of rays through a rectangle of the screen. In the camera's space each is (x, y, 1), so the distance along
 // it is the depth.
@@ -23,8 +37,7 @@ public:
     }
 
     // What is see-through counts only if it is `wanted`.
-    void Cast(const MeshRenderer& renderer, bool wanted) {
-        const Mesh& mesh = *renderer.mesh;
+    void Cast(const MeshRenderer& renderer, const Mesh& mesh, bool wanted) {
         const Mat4 toView = m_ToView * renderer.GetNode().WorldMatrix();
         const bool mirrored = glm::determinant(toView) < 0;
         std::vector<Vec3> points;
@@ -102,18 +115,19 @@ private:
     std::vector<Hit> m_Hits{kGrid * kGrid};
 };
 
-void CastBelow(RayGrid& grid, const Node& node, int layer, bool wanted, const std::set<const Node*>& things) {
+void CastBelow(RayGrid& grid, Geometries& geometries, const Node& node, int layer, bool wanted,
+               const std::set<const Node*>& things) {
     if (!node.IsActive() || node.IsDestroyed()) return;
     if (node.layer >= 0) layer = node.layer;
     wanted = wanted || things.contains(&node);
     Ref<MeshRenderer> renderer = node.TryGet<MeshRenderer>();
     if (renderer && renderer->IsLive() && renderer->mesh && (Camera::Main()->layerMask >> layer & 1))
-        grid.Cast(*renderer, wanted);
-    for (const auto& child : node.OwnedChildren()) CastBelow(grid, *child, layer, wanted, things);
+        grid.Cast(*renderer, geometries.Of(renderer->mesh), wanted);
+    for (const auto& child : node.OwnedChildren()) CastBelow(grid, geometries, *child, layer, wanted, things);
 }
 
 // Empty if one of the things shows in the rectangle.
-std::string FindFault(const std::vector<Subject>& subjects, Rect pixels) {
+std::string FindFault(const std::vector<Subject>& subjects, Rect pixels, Geometries& geometries) {
     std::set<const Node*> wholeThings;
     for (const Subject& subject : subjects) {
         if (!subject.Find()) return "is not in the room";
@@ -123,7 +137,7 @@ std::string FindFault(const std::vector<Subject>& subjects, Rect pixels) {
         return "is hidden";
 
     RayGrid grid(*Camera::Main(), pixels);
-    CastBelow(grid, World::Current().Root(), 0, false, wholeThings);
+    CastBelow(grid, geometries, World::Current().Root(), 0, false, wholeThings);
     int hits = 0;
     for (const Subject& subject : subjects) {
         NodeRef node = subject.Find();
@@ -139,11 +153,12 @@ void CheckTapAreas(RoomCheck& check) {
     check.Visit("", [&](Player&, Walkthrough& walkthrough) {
         // The same area is tapped again and again between two events, and shows the same each time.
         std::set<std::pair<std::string, Flags>> judged;
+        Geometries geometries;
         walkthrough.beforeTap = [&](const TapTarget& target) {
             Ref<Button> button = target.node->TryGet<Button>();
             if (!button || button->subject.empty() || !judged.emplace(target.node->Path(), App::eventInfo).second)
                 return;
-            if (std::string fault = FindFault(ParseSubjects(button->subject), target.rect); !fault.empty())
+            if (std::string fault = FindFault(ParseSubjects(button->subject), target.rect, geometries); !fault.empty())
                 check.Report(fmt::format("in step {}", walkthrough.NextEvent().value_or(0)),
                              fmt::format("on screen {}, {} stands for \"{}\", which {}", App::nowScreenNo,
                                          target.node->Name(), button->subject, fault));

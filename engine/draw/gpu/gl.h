@@ -75,8 +75,6 @@ public:
 
     // Draws go to the whole of it from now on. At a new size it loses what it held.
     void Bind(glm::ivec2 size);
-    // Gives back its memory, until it is bound again.
-    void Release() { *this = Target(m_Kind); }
     void ResolveInto(Target& other) const;
     // RGBA, bottom row first.
     std::vector<uint8_t> Read() const;

@@ -76,9 +76,6 @@ void StagePainter::Paint(const Stage& stage, StagePicture& picture) {
     ShadowFit fit = FitShadow(stage, picture.depths, kShadowMapSize);
     CastShadows(stage, fit);
     Shade(stage, picture.survey, fit);
-    // The surfaces need only the shade, and take the most memory.
-    m_ShadowMap.Release();
-    m_RoughShade.Release();
     m_Stats.shadingDrawCalls += std::exchange(m_Stats.drawCalls, before.drawCalls) - before.drawCalls;
     m_Stats.shadingTriangles += std::exchange(m_Stats.triangles, before.triangles) - before.triangles;
 

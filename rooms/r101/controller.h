@@ -11,7 +11,7 @@
 
 namespace doors::r101 {
 
-// The living room. room101_controller.cpp rebuilds it from a save; the other operations are in the files named below.
+// The living room. controller.cpp rebuilds it from a save; the other operations are in the files named below.
 class Room101Controller : public RoomController {
 public:
     // The block that stands in each slot of the toy shelf.

@@ -1,31 +1,10 @@
-// The order of the hints, and the pages that pose the room in ways that content cannot.
-#include "rooms/r101/blocks.h"
-#include "rooms/r101/poses.h"
-#include "ui/hints/hint_number.h"
+// The hints and answers that pose the room in ways that content cannot.
 #include "ui/hints/pages.h"
 
-namespace doors::r101 {
+#include "rooms/r101/blocks.h"
+#include "rooms/r101/poses.h"
 
-// clang-format off
-DOORS_HINT_SELECTOR(GetHintNoR101, ROOM101,
-    .order = {
-        kBirdsShown, kBirdDrawerOpen, kSliderTaken,
-        kBearTurned, kSliderSet, kBearOpened, kButtonTaken,
-        kButtonSet, kArrowsShown, kFlapOpen, kBrownTaken,
-        kCupboardOpen, kWrenchTaken, kLeftBoltOut, kRightBoltOut,
-        kMirrorTilted, kFridgeUnlocked, kCheeseTaken,
-        kCheeseSet, kMouseFed, kScrewdriverTaken,
-        kRightScrewOut, kLeftScrewOut, kFileDrawerOpen, kMemoTaken,
-        kUmbrellaTaken, kUmbrellaUsed, kCogSet, kDeskOpen, kBlueTaken,
-        kPlantSeen, kCaseOpen, kBookTurned, kPinkTaken,
-        kPinkPlaced, kGreenTaken, kGreenPlaced, kBrownPlaced, kBluePlaced, kBlocksOrdered,
-        kYellowLidOpen, kBlueLidOpen, kPinkLidOpen, kBrownLidOpen, kGreenLidOpen,
-        kStarsSolved, kKeyTaken, kDoorUnlocked},
-    .priorities = {
-        {kCupboardLockScreen, {kCupboardOpen}},
-        {kFridgeLockScreen, {kMirrorTilted, kFridgeUnlocked}},
-        {kCaseLockScreen, {kPlantSeen, kCaseOpen}}});
-// clang-format on
+namespace doors::r101 {
 
 // The bird drawer's buttons: dark, and lit from the third page on.
 class R101Answer2 : public AnswerBase {

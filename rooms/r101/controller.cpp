@@ -1,4 +1,4 @@
-#include "rooms/r101/room101_controller.h"
+#include "rooms/r101/controller.h"
 
 #include "engine/scene/per_world.h"
 

@@ -1,4 +1,4 @@
-#include "rooms/r102/room102_controller.h"
+#include "rooms/r102/controller.h"
 
 namespace doors {
 

@@ -36,6 +36,8 @@ void SkipPanel::OnCreate() {
 }
 
 std::string_view SkipPanel::Label(int buttonNo) const {
+    // A room without a table has had its fault reported when the panel was made.
+    if (!m_Table) return {};
     const std::vector<SkipStep>& steps = m_Table->steps;
     const std::optional<SkipToggle>& toggle = m_Table->toggle;
     if (buttonNo >= 1 && buttonNo <= std::ssize(steps)) return steps[buttonNo - 1].label;

@@ -3,7 +3,7 @@ local _ENV = require "kit.room.words"
 local furniture = require "kit.furniture"
 local interior = require "kit.interior"
 local options = require "kit.options"
-local art = require "art"
+local art = require "art.decor"
 local colors = require "colors"
 local figures = require "models.figures"
 local mount = require "mount"
@@ -73,3 +73,5 @@ the.east:add(interior.window { at = { 0.9, 1.9, 0 }, view = art.night, trim = co
 
 the.hall:add(furniture.rug { at = { -1.6, 0, -0.5 }, size = { 2.5, 2 },
     colors = { "#2f6f7a", colors.gold, "#3e8f94", "#3e8f94", "#2f6f7a", "#58a8a4" } })
+
+room:music(require "music")

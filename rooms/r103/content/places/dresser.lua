@@ -5,9 +5,10 @@ local options = require "kit.options"
 local palette = require "kit.palette"
 local parts = require "kit.furniture.parts"
 local props = require "kit.props"
-local art = require "art"
+local art = require "art.decor"
 local codes = require "codes"
 local colors = require "colors"
+local common = require "screens.common"
 local figures = require "models.figures"
 local mount = require "mount"
 local both, times = options.both, options.times
@@ -88,3 +89,25 @@ the.north:add(group { at = { 2.05, 0, -0.3 }, scale = 1.7, figures.gourd(colors.
 
 room:bind { m_KyodaiHikidashiObj = drawer, m_GetItemFigiaCatObj = the.spare_cat, m_KagamiObj = the.pane,
     m_KagamiHibi1Obj = hairline, m_KagamiHibi2Obj = web }
+
+room:screen(650, { view = camera { at = { 1.5, 1.35, -0.75 }, look = { 1.52, 0.85, 1.4 }, fov = 52 }, back = 600,
+    on_start = "Obake1DispKagamiNaka",
+    spot.go(the.mirror_frame, 660, { once = { [event.mirror_broken] = 665 } }),
+    spot.go(the.drawer, 680, { once = { [event.drawer_open] = 682 } }),
+})
+room:screen(660, { view = facing(the.mirror_frame, { margin = 0.04, fov = 44 }), back = 650, glide = 0.4,
+    C.R103Screen660 {},
+    spot.tap(the.mirror_frame, "OnKagamiButton", { name = "KagamiButton" }),
+})
+room:screen(661, { view = 660, cinema = true, on_arrive = send("Obake1DetekuruKagami", { after = 0.6 }), leads = 665 })
+room:screen(665, { view = facing(the.candles, { distance = 1.75 }), glide = 0.5, back = 650 })
+
+local owl_mark = picture.of(figures.owl(), { size = 160, yaw = 0, pitch = 0, margin = 0 })
+the.drawer_lock = lock.left_right { on = the.drawer_box, at = { 0, -0.025, 0 }, width = 0.34, style = "night",
+    answer = codes.owl, motif = owl_mark, sets = event.drawer_open, next = 681 }
+room:screen(680, { view = facing(the.drawer_lock.model, { pitch = 19, margin = 0.24 }), back = 650,
+    once = { [event.drawer_open] = 682 }, the.drawer_lock })
+common.opening(681, "OpenKyodaiHikidashi", { view = facing(the.drawer, { pitch = 62 }), pose = the.drawer.opened,
+    back = 650, sees = event.owl_seen,
+    common.take(the.spare_cat, item.cat, event.cat_taken, "FigiaCat"),
+})

@@ -6,9 +6,10 @@ local options = require "kit.options"
 local palette = require "kit.palette"
 local parts = require "kit.furniture.parts"
 local props = require "kit.props"
-local art = require "art"
+local art = require "art.decor"
 local codes = require "codes"
 local colors = require "colors"
+local common = require "screens.common"
 local figures = require "models.figures"
 local mount = require "mount"
 local both, times = options.both, options.times
@@ -123,3 +124,27 @@ the.wreath = the.north:add(group { at = { -0.66, 2.1, 0 },
 
 room:bind { m_DoorObj = the.door, m_HaikeiYozoraDoorObj = backdrop, m_FlashRoomObj = flash,
     m_GetItemTakarabakoKeyObj = the.chest_key }
+
+local mantel = facing(region { on = the.fireplace, at = { 0, 1.22, -0.1 }, size = { 0.8, 0.66, 0.2 } },
+    { pitch = 6, margin = 0.02, fov = 32 })
+room:screen(110, { view = mantel, back = 100,
+    spot.put(the.cat_stands[3], item.cat, { sets = event.cat_placed, send = "DispSetItemShikakeFigiaCat", next = 111,
+        delay = 0.5, pad = 40 }),
+    spot.stuck({ the.cats[1], the.cats[2] }), spot.stuck(the.cat_slide),
+})
+room:screen(111, { view = 110, back = 100, once = { [event.cats_turned] = 113 },
+    lock.stepper { class = "R103ShikakeCatScreen", parts = the.cats, start = codes.cats.start,
+        answer = codes.cats.answer, taps = { "OnCat1Button", "OnCat2Button", "OnCat3Button" },
+        sets = event.cats_turned, next = 112, ok = { 0, -290 } },
+})
+common.opening(112, "DispOpenShikakeCatSlide", { view = 110, pose = the.cat_slide.opened, back = 100,
+    common.take(the.chest_key, item.chest_key, event.chest_key_taken, "TakarabakoKey"),
+})
+
+room:screen(140, { view = facing(the.exit_keyhole, { yaw = -25, pitch = 10, distance = 0.95 }), back = 100,
+    spot.unlock(the.exit_keyhole, item.exit_key, { sets = event.exit_unlocked, next = 141, pad = 40 }),
+})
+common.key_turning(141, item.exit_key, the.exit_keyhole)
+room:screen(142, { view = facing(the.door, { fov = 50 }), cinema = true, on_arrive = "OpenDoor", leads = 143 })
+room:screen(143, { view = camera { at = { -1.85, 1.3, 0.6 }, look = { -1.9, 1.25, 2 }, fov = 50 }, cinema = true,
+    glide = 3 })

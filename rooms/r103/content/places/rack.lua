@@ -3,8 +3,9 @@ local _ENV = require "kit.room.words"
 local furniture = require "kit.furniture"
 local options = require "kit.options"
 local props = require "kit.props"
-local clues = require "clues"
+local clues = require "art.clues"
 local colors = require "colors"
+local common = require "screens.common"
 local figures = require "models.figures"
 local mount = require "mount"
 local times = options.times
@@ -89,3 +90,11 @@ the.rack_opened = { [the.rack_doors[1]] = { rot = { 0, 70, 0 } }, [the.rack_door
 the.pumpkins:add(C.R103ShikakePumpkin { m_SetItemPumpkinObj = the.pumpkins.pieces,
     m_RackPumpkinHirakiLObj = the.rack_doors[1], m_RackPumpkinHirakiRObj = the.rack_doors[2] })
 room:bind { m_GetItemCup2Obj = the.cup2 }
+
+local slots, fill = common.slots("R103ShikakePumpkinScreen", the.cubbies,
+    { item.pumpkin1, item.pumpkin2, item.pumpkin3, item.pumpkin4 })
+the.place_pumpkins = { go(720), fill }
+room:screen(720, { view = facing({ the.rack_case, the.great_pumpkin }, { fov = 58, margin = 0.02 }), back = 700,
+    once = { [event.pumpkins_placed] = 722 }, slots, spot.stuck(the.great_pumpkin) })
+common.opening(721, "OpenRackPumpkinHiraki", { view = facing(the.great_pumpkin, { pitch = 14 }), pose = the.rack_opened,
+    back = 700, common.take(the.cup2, item.cup2, event.cup2_taken, "Cup2") })

@@ -6,9 +6,11 @@ local interior = require "kit.interior"
 local options = require "kit.options"
 local parts = require "kit.furniture.parts"
 local props = require "kit.props"
-local art = require "art"
-local clues = require "clues"
+local art = require "art.decor"
+local clues = require "art.clues"
+local codes = require "codes"
 local colors = require "colors"
+local common = require "screens.common"
 local figures = require "models.figures"
 local mount = require "mount"
 local both, times = options.both, options.times
@@ -65,3 +67,22 @@ the.west:add(group { at = { 1.42, 0, -0.62 }, scale = 1.2, figures.gourd(colors.
 
 room:bind { m_UgokuCusionObj = the.cushion, m_GetItemMemoObj = the.memo, m_WallBoxFutaObj = lid,
     m_GetItemHammerObj = the.hammer }
+
+room:screen(210, { view = facing(the.cushion.body, { pitch = 6, distance = 2 }), back = 200,
+    spot.go({ the.cushion, the.memo }, 211) })
+room:screen(211, { view = 210, pose = the.cushion_lifted, back = 200,
+    on_arrive = "MoveUpUgokuCusion", on_back = "ModosuUgokuCusion",
+    common.take(the.memo, item.folded_memo, event.memo_taken, "Memo"),
+})
+
+the.windows_lock = lock.lights { on = the.wall_box_face, at = { 0, -0.025, 0 }, width = 0.37, form = "square",
+    style = { "night", off = "#7a70b0" }, answer = codes.windows, motif = clues.house_mark,
+    sets = event.wall_box_open, next = 221 }
+room:screen(220, { view = facing(the.wall_box, { safe = { left = -300, right = 300, bottom = -220, top = 440 } }),
+    back = 200, once = { [event.wall_box_open] = 222 }, the.windows_lock })
+common.opening(221, "OpenWallBoxFuta",
+    { view = facing(the.wall_box, { yaw = 10 }), pose = the.wall_box_opened, back = 200,
+    common.take(the.hammer, item.hammer, event.hammer_taken, "Hammer") })
+
+room:screen(230, { view = facing(the.portraits[2], { margin = 0.2 }), back = 200 })
+room:screen(240, { view = facing(the.window, { margin = 0, fov = 56 }), back = 200, spot.go(the.cushion, 210) })

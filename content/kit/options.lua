@@ -41,6 +41,13 @@ function options.times(count, make)
     return list
 end
 
+-- The list of make(value, i) for each value of a list.
+function options.map(list, make)
+    local made = {}
+    for i, value in ipairs(list) do made[i] = make(value, i) end
+    return made
+end
+
 -- make(-1) and make(1), for what stands on both sides.
 function options.both(make) return { make(-1), make(1) } end
 

@@ -1,4 +1,5 @@
 -- Reading and checking the answer that a room gives a lock.
+local options = require "kit.options"
 local util = require "kit.room.util"
 
 local answers = {}
@@ -19,13 +20,7 @@ function answers.list(answer)
     return list
 end
 
-function answers.map(list, change)
-    local changed = {}
-    for i, element in ipairs(list) do
-        changed[i] = change(element, i)
-    end
-    return changed
-end
+answers.map = options.map
 
 function answers.filled(count, value)
     local list = {}

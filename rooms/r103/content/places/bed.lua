@@ -6,7 +6,6 @@ local parts = require "kit.furniture.parts"
 local clues = require "art.clues"
 local codes = require "codes"
 local colors = require "colors"
-local common = require "screens.common"
 local both, times = options.both, options.times
 
 local WOOD, WIDTH, LENGTH, FOOT = "#4f7fb5", 0.92, 1.62, -0.81
@@ -84,7 +83,7 @@ the.bed_lock = lock.heights { on = the.bed_doors[1].face, at = { 0, 0.02, 0 }, w
     sets = event.bed_open, next = 611 }
 room:screen(610, { back = 600, once = { [event.bed_open] = 615 }, the.bed_lock,
     view = facing(region { on = the.bed, at = { -0.01, 0.43, -0.84 }, size = { 0.8, 0.4, 0 } }, { margin = 0 }),
-    common.noise(region { on = the.bed_doors[2].face, at = { 0, 0.04, 0 }, size = { 0.26, 0.26, 0 } }, "boo") })
+    spot.noise(region { on = the.bed_doors[2].face, at = { 0, 0.04, 0 }, size = { 0.26, 0.26, 0 } }, "boo") })
 room:screen(611, { view = camera { at = { 1.02, 1.05, -2.5 }, look = { 0.66, 0.75, 0 }, fov = 52 }, cinema = true,
     glide = 0.6, on_start = "Obake2JunbiDetekuruBed", on_arrive = "OpenBedHiraki", next = { 612, after = 1 } })
 room:screen(612, { view = 611, cinema = true, on_arrive = "Obake2DetekuruBed", leads = 615 })

@@ -8,12 +8,11 @@ local clues = require "art.clues"
 local codes = require "codes"
 local colors = require "colors"
 local figures = require "models.figures"
-local mount = require "mount"
 local both, times = options.both, options.times
 
 local WOOD, DIAL_Y, LOFT_Y = "#7d4638", 1.7, 2.04
 
-the.clock = mount.stand("ShikakeTokei", { -2.72, 0, 1.34 })
+the.clock = the.space.stand("ShikakeTokei", { -2.72, 0, 1.34 })
 
 -- The hands are seen from behind, so that a turn forward is clockwise.
 the.hands = times(2, function(i)

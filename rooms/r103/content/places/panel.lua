@@ -1,18 +1,17 @@
 -- The cabinet on the wall: behind its shutters the grid of shapes, and under that a hatch with the last key.
 local _ENV = require "kit.room.words"
+local fixed = require "kit.room.fixed"
 local options = require "kit.options"
 local parts = require "kit.furniture.parts"
 local ui = require "kit.ui"
 local clues = require "art.clues"
 local codes = require "codes"
 local colors = require "colors"
-local common = require "screens.common"
-local mount = require "mount"
 local both, times = options.both, options.times
 
 local CELL, PITCH, GAP, FRONT = 0.145, 0.155, 0.018, -0.15
 
-the.panel = mount.stand("ShikakeWallZukeiPanel", { 2.72, 2.0, 1.55 })
+the.panel = the.space.stand("ShikakeWallZukeiPanel", { 2.72, 2.0, 1.55 })
 
 local function face(cell, number, z)
     local function along(index) return (index - 1.5) * PITCH + (index < 2 and -GAP or GAP) end
@@ -48,10 +47,10 @@ the.panel_doors = both(function(side)
 end)
 the.panel_keyhole = the.panel_doors[2]:add(the.keyhole_plate({ -0.37, 0, -0.018 }, "#8fa5f5"))
 
-local rail, slide = mount.slide("Hatch", { 0, -0.5, FRONT + 0.035 }, { 0, 3.676, 0 }, { 0, 0.22, 0 }, {
+the.hatch = fixed.slide { name = "Hatch", at = { 0, -0.5, FRONT + 0.035 }, open = { 0, 3.676, 0 },
+    travel = { 0, 0.22, 0 },
     shape.box { size = { 0.36, 0.22, 0.012 }, color = colors.gold, gloss = 0.5 },
-    lock.symbol.shape("star", { size = 0.1, color = colors.plum, at = { 0, 0, -0.004 } }) })
-the.hatch = slide
+    lock.symbol.shape("star", { size = 0.1, color = colors.plum, at = { 0, 0, -0.004 } }) }
 the.exit_key = room:copy(item.exit_key, { name = "ExitKey", at = { 0, -0.52, -0.06 }, rot = 72 })
 the.grid = shape.box { size = { 0.74, 0.74, 0.012 }, at = { 0, 0, FRONT + 0.006 }, color = colors.ink }
 
@@ -61,10 +60,10 @@ the.panel_case = the.panel:add(group { color = colors.wood, gloss = 0.2, the.gri
         holes = { outline.rect(0.72, 0.72, 0.01), outline.moved(outline.rect(0.32, 0.18, 0.02), 0, -0.5) },
         at = { 0, 0, FRONT } },
     shape.box { size = { 0.94, 0.05, 0.21 }, on = { 0, 0.42, -0.105 }, color = colors.ink } })
-the.panel:add(panels, solved, the.panel_doors, rail, the.exit_key,
+the.panel:add(panels, solved, the.panel_doors, the.hatch.frame, the.exit_key,
     C.SolvedLook { m_EventNo = event.panel_solved, m_SolvedObj = solved },
     C.R103ShikakeZukeiPanel { m_ShikakeHirakiLObj = the.panel_doors[1], m_ShikakeHirakiRObj = the.panel_doors[2],
-        m_ShikakeSlideObj = slide, m_ShikakePanelGrpObj = panels, m_PanelImage = clues.cells })
+        m_ShikakeSlideObj = the.hatch, m_ShikakePanelGrpObj = panels, m_PanelImage = clues.cells })
 the.panel_opened = { [the.panel_doors[1]] = { active = false }, [the.panel_doors[2]] = { active = false } }
 
 room:bind { m_GetItemLastKeyObj = the.exit_key }
@@ -112,12 +111,13 @@ end
 buttons[#buttons + 1] = ui.round_button { name = "GuideButton", tap = "OnGuideButton", icon = "question", size = 96,
     color = ui.palette.teal, at = { 235, -270 } }
 the.fill_grid = { go(753), when(can_tap "ZukeiGuide/CloseButton", tap "ZukeiGuide/CloseButton"), fill }
-common.opening(752, "OpenShikakeZukeiPanelHiraki", { view = 750, pose = the.panel_opened, back = 700,
+room:opening(752, "OpenShikakeZukeiPanelHiraki", 753, { glide = 0.5 })
+room:screen(753, { view = 750, pose = the.panel_opened, back = 700,
     once = { [event.panel_solved] = 755 },
     spot.group { unit = true, name = "UnitShikake", C.R103ShikakeZukeiPanelScreen { m_ZukeiGuideObj = guide },
         spot.group(buttons), spot.group { name = "Boards", layer = 2, guide } },
 })
-common.opening(754, "OpenShikakeZukeiPanelSlide",
-    { view = 750, pose = { the.panel_opened, the.hatch.opened }, back = 700,
-    common.take(the.exit_key, item.exit_key, event.exit_key_taken, "LastKey") })
+room:opening(754, "OpenShikakeZukeiPanelSlide", 755, { glide = 0.5 })
+room:screen(755, { view = 750, pose = { the.panel_opened, the.hatch.opened }, back = 700,
+    spot.take(the.exit_key, item.exit_key, { sets = event.exit_key_taken, hide = "UnDispGetItemLastKey", pad = 20 }) })
 room:screen(760, { view = 750, cinema = true, class = "R103Screen760", leads = 754 })

@@ -7,7 +7,6 @@ local palette = require "kit.palette"
 local props = require "kit.props"
 local clues = require "art.clues"
 local colors = require "colors"
-local common = require "screens.common"
 local both, times = options.both, options.times
 
 the.sofa = the.south:add(furniture.sofa { at = { -2.45, 0, -0.48 }, width = 1.5, color = "#3e8f94" })
@@ -61,10 +60,14 @@ room:screen(420, { view = facing(the.portraits[1], { margin = 0.2 }), back = 400
 room:screen(430, { view = facing(the.chest, { pitch = 18, yaw = 14, fov = 46 }), back = 400,
     spot.unlock(the.chest_keyhole, item.chest_key, { sets = event.chest_open, next = 431, pad = 50 }),
 })
-common.key_turning(431, item.chest_key, the.chest_keyhole)
-common.opening(432, "OpenTakarabakoFuta", { view = facing(the.chest, { pitch = 38, fov = 46, margin = 0.02 }),
+room:screen(431, { view = 430, cinema = true,
+    turning_key(item.chest_key, { on = the.chest_keyhole,
+        at = { 0, 0.008, -0.045 }, rot = { -90, 0, 0 }, next = 432 }) })
+room:opening(432, "OpenTakarabakoFuta", 433, { glide = 0.5 })
+room:screen(433, { view = facing(the.chest, { pitch = 38, fov = 46, margin = 0.02 }),
     pose = the.chest_opened, back = 400,
-    common.take(the.pumpkin_heap, item.pumpkins, event.pumpkins_taken, "Pumpkin"),
+    spot.take(the.pumpkin_heap, item.pumpkins,
+        { sets = event.pumpkins_taken, hide = "UnDispGetItemPumpkin", pad = 20 }),
     spot.go(the.vines, 434),
 })
 room:screen(434, { view = facing(the.vines, { margin = 0.02 }), pose = the.chest_opened, back = 433, glide = 0.4 })

@@ -7,11 +7,9 @@ local props = require "kit.props"
 local ui = require "kit.ui"
 local art = require "art.decor"
 local colors = require "colors"
-local common = require "screens.common"
 local figures = require "models.figures"
 local ghost = require "models.ghost"
 local guests = require "models.guests"
-local mount = require "mount"
 local util = require "kit.room.util"
 local times = options.times
 
@@ -90,7 +88,7 @@ the.ghosts = {
         { stance = { 0.22, 0.25, 0 }, beat = 1.6, turns = { 8, 8 } }),
 }
 
-the.kid = mount.stand("r103obake_kid", { 1.6, 0.4, -1.56 }, 190):set { scale = 0.62 / mount.UNIT }
+the.kid = the.space.stand("r103obake_kid", { 1.6, 0.4, -1.56 }, 190):set { scale = 0.62 / the.space.unit }
 the.kid.look = guests.kid
 the.kid.parts = ghost.dress(the.kid,
     util.merged(guests.kid, { glass_name = "kid_glass", drink_name = "kid_glass_milk" }))
@@ -136,7 +134,7 @@ local friends = svg { size = { 120, 110 }, density = 2, table.concat(times(3, fu
         i == 1 and 0 or 42, 66, 66)
 end)) }
 local at_kid = camera { at = { 1.25, 0.95, -3.1 }, look = { 1.72, 0.66, -1.45 }, fov = 44 }
-room:screen(729, { view = at_kid, back = 700, common.noise(the.kid, "boo"), thinking_of(friends) })
+room:screen(729, { view = at_kid, back = 700, spot.noise(the.kid, "boo"), thinking_of(friends) })
 room:screen(730, { view = 729, back = 700, C.R103Screen730 {}, thinking_of(room:picture(item.open_milk)),
     spot.tap(the.kid, "OnDrinkButton", { name = "DrinkButton", pad = 40, layer = 1 }),
 })
@@ -165,4 +163,4 @@ local confetti = ui.image { name = "KanpaiImage", at = { 0, 330 }, picture = svg
     end)) } }
 room:screen(735, { view = the.party_view, cinema = true, on_arrive = "MinnaDeKanpai", leads = 700, confetti,
     C.R103Screen735 { m_KanpaiImageObj = confetti } })
-room:screen(736, { view = 735, back = 700, common.noise(the.company, "boo") })
+room:screen(736, { view = 735, back = 700, spot.noise(the.company, "boo") })

@@ -3,15 +3,13 @@ local _ENV = require "kit.room.words"
 local options = require "kit.options"
 local codes = require "codes"
 local colors = require "colors"
-local common = require "screens.common"
 local figures = require "models.figures"
 local guests = require "models.guests"
-local mount = require "mount"
 local both, times = options.both, options.times
 
 local W, H, D, PAPER, RIBBON = 0.42, 0.26, 0.28, "#8fd3c0", "#d8483e"
 
-the.present = mount.stand("NoBakeStaticObj", { 0.87, the.QUILT_TOP, 0.2 })
+the.present = the.space.stand("NoBakeStaticObj", { 0.87, the.QUILT_TOP, 0.2 })
 the.present_box = the.present:add(group { color = PAPER, both(function(side) return {
     shape.box { size = { W, H, 0.012 }, on = { 0, 0, side * (D - 0.012) / 2 } },
     shape.box { size = { 0.012, H, D }, on = { side * (W - 0.012) / 2, 0, 0 } } } end) })
@@ -83,7 +81,7 @@ room:screen(691, { view = 693, cinema = true, glide = 0.5, on_arrive = "OpenPres
 local opened = { the.present_opened, the.stage.opened }
 room:screen(693, { view = facing({ the.present_box, the.owl }, { pitch = 20, margin = 0.25 }), pose = opened,
     back = 600, on_arrive = the.stage.open,
-    common.take(the.cup1, item.cup1, event.cup1_taken, "Cup1"),
+    spot.take(the.cup1, item.cup1, { sets = event.cup1_taken, hide = "UnDispGetItemCup1", pad = 20 }),
     spot.go(the.owl, 694),
 })
 the.wind_owl = send(the.owl, "WindUp")

@@ -10,9 +10,7 @@ local art = require "art.decor"
 local clues = require "art.clues"
 local codes = require "codes"
 local colors = require "colors"
-local common = require "screens.common"
 local figures = require "models.figures"
-local mount = require "mount"
 local both, times = options.both, options.times
 
 local SEAT = 0.52
@@ -33,7 +31,7 @@ the.seat = the.west:add(group { at = { -0.05, 0, -0.3 },
     end) })
 
 local place = the.seat:add(group { at = { 0, SEAT - 0.01, 0.02 } })
-the.cushion = mount.loose("r103_demado_cusion_ugoku", { 11.93082, 1.656365, -1.65217 }, place,
+the.cushion = the.space.loose("r103_demado_cusion_ugoku", { 11.93082, 1.656365, -1.65217 }, place,
     furniture.cushion { rot = { 10, 0, 0 }, size = 0.42, color = colors.gold,
         lock.symbol.shape("star", { size = 0.17, color = colors.orange, at = { 0, 0.21, -0.072 } }) })
 the.cushion_lifted = { [the.cushion] = { at = { 11.93082, 2.1, -1.65217 } } }
@@ -72,7 +70,7 @@ room:screen(210, { view = facing(the.cushion.body, { pitch = 6, distance = 2 }),
     spot.go({ the.cushion, the.memo }, 211) })
 room:screen(211, { view = 210, pose = the.cushion_lifted, back = 200,
     on_arrive = "MoveUpUgokuCusion", on_back = "ModosuUgokuCusion",
-    common.take(the.memo, item.folded_memo, event.memo_taken, "Memo"),
+    spot.take(the.memo, item.folded_memo, { sets = event.memo_taken, hide = "UnDispGetItemMemo", pad = 20 }),
 })
 
 the.windows_lock = lock.lights { on = the.wall_box_face, at = { 0, -0.025, 0 }, width = 0.37, form = "square",
@@ -80,9 +78,9 @@ the.windows_lock = lock.lights { on = the.wall_box_face, at = { 0, -0.025, 0 }, 
     sets = event.wall_box_open, next = 221 }
 room:screen(220, { view = facing(the.wall_box, { safe = { left = -300, right = 300, bottom = -220, top = 440 } }),
     back = 200, once = { [event.wall_box_open] = 222 }, the.windows_lock })
-common.opening(221, "OpenWallBoxFuta",
-    { view = facing(the.wall_box, { yaw = 10 }), pose = the.wall_box_opened, back = 200,
-    common.take(the.hammer, item.hammer, event.hammer_taken, "Hammer") })
+room:opening(221, "OpenWallBoxFuta", 222, { glide = 0.5 })
+room:screen(222, { view = facing(the.wall_box, { yaw = 10 }), pose = the.wall_box_opened, back = 200,
+    spot.take(the.hammer, item.hammer, { sets = event.hammer_taken, hide = "UnDispGetItemHammer", pad = 20 }) })
 
 room:screen(230, { view = facing(the.portraits[2], { margin = 0.2 }), back = 200 })
 room:screen(240, { view = facing(the.window, { margin = 0, fov = 56 }), back = 200, spot.go(the.cushion, 210) })

@@ -61,7 +61,7 @@ function parts.door(o)
     return door
 end
 
--- A box that is open at the top, standing on y = 0, with walls of `tint` and a floor of `lining` halfway up.
+-- A box that is open at the top, standing on y = 0: walls of `tint`, filled with `lining` to over half its height.
 function parts.open_box(size, tint, lining)
     local w, h, d = table.unpack(size)
     return group { color = tint, gloss = 0.25,

@@ -1,4 +1,6 @@
 -- What the kit's makers do alike with the options that they are given.
+local util = require "kit.room.util"
+
 local options = {}
 
 local PLACING = { "name", "tag", "at", "rot", "scale", "active" }
@@ -42,11 +44,7 @@ function options.times(count, make)
 end
 
 -- The list of make(value, i) for each value of a list.
-function options.map(list, make)
-    local made = {}
-    for i, value in ipairs(list) do made[i] = make(value, i) end
-    return made
-end
+options.map = util.map
 
 -- make(-1) and make(1), for what stands on both sides.
 function options.both(make) return { make(-1), make(1) } end

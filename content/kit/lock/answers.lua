@@ -1,5 +1,4 @@
 -- Reading and checking the answer that a room gives a lock.
-local options = require "kit.options"
 local util = require "kit.room.util"
 
 local answers = {}
@@ -20,7 +19,7 @@ function answers.list(answer)
     return list
 end
 
-answers.map = options.map
+answers.map = util.map
 
 function answers.filled(count, value)
     local list = {}

@@ -9,6 +9,7 @@ local words = util.merged(require "kit.room.play", {
     turning_key = require "kit.room.turning_key",
     send = messages.send,
     facing = sight.facing,
+    front_view = sight.front_view,
     region = sight.region,
     -- What a photo note takes in, as a `safe` for the view of a clue. It leaves room for a lock's OK below it, too.
     PHOTO_AREA = { left = -310, right = 310, bottom = -227, top = 445 },

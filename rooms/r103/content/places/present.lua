@@ -5,12 +5,11 @@ local codes = require "codes"
 local colors = require "colors"
 local figures = require "models.figures"
 local guests = require "models.guests"
-local mount = require "mount"
 local both, times = options.both, options.times
 
 local W, H, D, PAPER, RIBBON = 0.42, 0.26, 0.28, "#8fd3c0", "#d8483e"
 
-the.present = mount.stand("NoBakeStaticObj", { 0.87, the.QUILT_TOP, 0.2 })
+the.present = the.space.stand("NoBakeStaticObj", { 0.87, the.QUILT_TOP, 0.2 })
 the.present_box = the.present:add(group { color = PAPER, both(function(side) return {
     shape.box { size = { W, H, 0.012 }, on = { 0, 0, side * (D - 0.012) / 2 } },
     shape.box { size = { 0.012, H, D }, on = { side * (W - 0.012) / 2, 0, 0 } } } end) })
@@ -71,3 +70,22 @@ the.stage = room:drawer(the.present:add(node { name = "Stage", at = { 0, 0.01, 0
 the.present_opened = { [the.ribbon] = { active = false }, [lid] = { at = ASIDE, rot = { 0, -15.1, 0 } } }
 
 room:bind { m_PresentBoxRibbonObj = the.ribbon, m_PresentBoxFutaObj = lid, m_GetItemCup1Obj = the.cup1 }
+
+local drinks = options.times(4, function(i) return guests[codes.drinks[i]].drink end)
+the.ribbon_lock = lock.colours { parts = the.ribbon_buttons, answer = drinks, depth = 0.006,
+    palette = { "#2b2b2b", drinks[4], "#ffd83a", drinks[1], drinks[3], "#3fa84a", drinks[2] },
+    needs = event.toasted, sets = event.present_open, next = 691, ok = { 0, -280 } }
+room:screen(690, { view = facing({ the.present_box, the.ribbon }, { pitch = 12 }), back = 600,
+    once = { [event.present_open] = 693 }, the.ribbon_lock })
+room:screen(691, { view = 693, cinema = true, glide = 0.5, on_arrive = "OpenPresentBox", leads = 693 })
+local opened = { the.present_opened, the.stage.opened }
+room:screen(693, { view = facing({ the.present_box, the.owl }, { pitch = 20, margin = 0.25 }), pose = opened,
+    back = 600, on_arrive = the.stage.open,
+    spot.take(the.cup1, item.cup1, { sets = event.cup1_taken, hide = "UnDispGetItemCup1", pad = 20 }),
+    spot.go(the.owl, 694),
+})
+the.wind_owl = send(the.owl, "WindUp")
+room:screen(694, { pose = opened, back = 693, glide = 0.4, sees = event.owl_seen, on_start = the.wind_owl,
+    view = facing(the.owl, { pitch = 10, margin = 0, safe = { left = -190, right = 190, bottom = -370, top = 200 } }),
+    spot.send(the.owl, the.wind_owl, { name = "OwlButton", interval = 1 }),
+})

@@ -1,15 +1,15 @@
 -- The dresser, and the mirror in which the first ghost is shut. Behind the glass stand four striped candles.
 local _ENV = require "kit.room.words"
+local fixed = require "kit.room.fixed"
 local interior = require "kit.interior"
 local options = require "kit.options"
 local palette = require "kit.palette"
 local parts = require "kit.furniture.parts"
 local props = require "kit.props"
-local art = require "art"
+local art = require "art.decor"
 local codes = require "codes"
 local colors = require "colors"
 local figures = require "models.figures"
-local mount = require "mount"
 local both, times = options.both, options.times
 
 local WOOD, TOP = "#d9a7b8", 0.72
@@ -24,9 +24,10 @@ the.dresser = the.north:add(node { name = "Dresser", at = { opening.x, 0, -0.23 
     props.jar { at = { -0.28, TOP, -0.12 }, radius = 0.04, height = 0.035, color = colors.teal, lid = colors.gold } })
 
 local box = parts.drawer { name = "Box", size = { 0.64, 0.26, 0.4 }, color = WOOD, lining = "#f8e6c8", knobs = 0 }
-local rail, drawer = mount.slide("Drawer", { 0, TOP - 0.18, -0.235 }, { 0, 0, -3.841 }, { 0, 0, -0.33 }, box)
-the.dresser:add(rail)
-the.drawer, the.drawer_box = drawer, box
+the.drawer = fixed.slide { name = "Drawer", at = { 0, TOP - 0.18, -0.235 }, open = { 0, 0, -3.841 },
+    travel = { 0, 0, -0.33 }, box }
+the.dresser:add(the.drawer.frame)
+the.drawer_box = box
 the.spare_cat = box.inside:add(room:copy(item.cat, { name = "Cat", at = { -0.11, 0.06, 0.09 }, rot = { 45, 0, -90 } }))
 
 local function candle(column, place)
@@ -86,5 +87,28 @@ the.mirror_gone = { [the.pane] = { active = false }, [hairline] = { active = fal
 
 the.north:add(group { at = { 2.05, 0, -0.3 }, scale = 1.7, figures.gourd(colors.green) })
 
-room:bind { m_KyodaiHikidashiObj = drawer, m_GetItemFigiaCatObj = the.spare_cat, m_KagamiObj = the.pane,
+room:bind { m_KyodaiHikidashiObj = the.drawer, m_GetItemFigiaCatObj = the.spare_cat, m_KagamiObj = the.pane,
     m_KagamiHibi1Obj = hairline, m_KagamiHibi2Obj = web }
+
+room:screen(650, { view = camera { at = { 1.5, 1.35, -0.75 }, look = { 1.52, 0.85, 1.4 }, fov = 52 }, back = 600,
+    on_start = "Obake1DispKagamiNaka",
+    spot.go(the.mirror_frame, 660, { once = { [event.mirror_broken] = 665 } }),
+    spot.go(the.drawer, 680, { once = { [event.drawer_open] = 682 } }),
+})
+room:screen(660, { view = facing(the.mirror_frame, { margin = 0.04, fov = 44 }), back = 650, glide = 0.4,
+    C.R103Screen660 {},
+    spot.tap(the.mirror_frame, "OnKagamiButton", { name = "KagamiButton" }),
+})
+room:screen(661, { view = 660, cinema = true, on_arrive = send("Obake1DetekuruKagami", { after = 0.6 }), leads = 665 })
+room:screen(665, { view = facing(the.candles, { distance = 1.75 }), glide = 0.5, back = 650 })
+
+local owl_mark = picture.of(figures.owl(), { size = 160, yaw = 0, pitch = 0, margin = 0 })
+the.drawer_lock = lock.left_right { on = the.drawer_box, at = { 0, -0.025, 0 }, width = 0.34, style = "night",
+    answer = codes.owl, motif = owl_mark, sets = event.drawer_open, next = 681 }
+room:screen(680, { view = facing(the.drawer_lock.model, { pitch = 19, margin = 0.24 }), back = 650,
+    once = { [event.drawer_open] = 682 }, the.drawer_lock })
+room:opening(681, "OpenKyodaiHikidashi", 682, { glide = 0.5 })
+room:screen(682, { view = facing(the.drawer, { pitch = 62 }), pose = the.drawer.opened,
+    back = 650, sees = event.owl_seen,
+    spot.take(the.spare_cat, item.cat, { sets = event.cat_taken, hide = "UnDispGetItemFigiaCat", pad = 20 }),
+})

@@ -1,7 +1,7 @@
 -- The pictures that are clues, each made from its lock's answer.
 local options = require "kit.options"
 local symbols = require "kit.lock.symbols"
-local art = require "art"
+local art = require "art.decor"
 local codes = require "codes"
 local colors = require "colors"
 local figures = require "models.figures"

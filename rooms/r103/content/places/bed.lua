@@ -3,7 +3,7 @@ local _ENV = require "kit.room.words"
 local options = require "kit.options"
 local palette = require "kit.palette"
 local parts = require "kit.furniture.parts"
-local clues = require "clues"
+local clues = require "art.clues"
 local codes = require "codes"
 local colors = require "colors"
 local both, times = options.both, options.times
@@ -77,3 +77,18 @@ the.garland = the.north:add(group { at = { 0.95, 2.42, 0 }, the.pennants,
         material = palette.brass } end) })
 
 room:bind { m_BedHirakiLObj = the.bed_doors[1], m_BedHirakiRObj = the.bed_doors[2] }
+
+the.bed_lock = lock.heights { on = the.bed_doors[1].face, at = { 0, 0.02, 0 }, width = 0.37, style = "night",
+    answer = codes.candles.stripes, colors = codes.candles.colors, motif = clues.candle_mark,
+    sets = event.bed_open, next = 611 }
+room:screen(610, { back = 600, once = { [event.bed_open] = 615 }, the.bed_lock,
+    view = facing(region { on = the.bed, at = { -0.01, 0.43, -0.84 }, size = { 0.8, 0.4, 0 } }, { margin = 0 }),
+    spot.noise(region { on = the.bed_doors[2].face, at = { 0, 0.04, 0 }, size = { 0.26, 0.26, 0 } }, "boo") })
+room:screen(611, { view = camera { at = { 1.02, 1.05, -2.5 }, look = { 0.66, 0.75, 0 }, fov = 52 }, cinema = true,
+    glide = 0.6, on_start = "Obake2JunbiDetekuruBed", on_arrive = "OpenBedHiraki", next = { 612, after = 1 } })
+room:screen(612, { view = 611, cinema = true, on_arrive = "Obake2DetekuruBed", leads = 615 })
+room:screen(615, { view = camera { at = { 0.72, 0.85, -1.9 }, look = { 0.66, 0.5, 0 }, fov = 55 }, back = 600,
+    glide = true })
+
+room:screen(620, { view = facing(the.garland, { margin = 0, fov = 58, pitch = -6 }), back = 600,
+    sees = event.garland_seen })

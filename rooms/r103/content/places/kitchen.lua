@@ -6,10 +6,11 @@ local options = require "kit.options"
 local palette = require "kit.palette"
 local parts = require "kit.furniture.parts"
 local props = require "kit.props"
-local clues = require "clues"
+local slots = require "kit.room.slots"
+local clues = require "art.clues"
+local codes = require "codes"
 local colors = require "colors"
 local figures = require "models.figures"
-local mount = require "mount"
 local both, times = options.both, options.times
 
 local MINT, W, H, D = "#9fdcc8", 0.72, 1.5, 0.6
@@ -28,7 +29,7 @@ the.milk = the.fridge:add(room:copy(item.corked_milk, { name = "Milk", at = { -0
 
 local hinge = the.fridge:add(group { at = { -W / 2, 0, -D / 2 } })
 the.fridge_face = group { at = { W / 2 - 0.03, 1.08, -0.08 } }
-the.fridge_door = mount.loose("r103_reizoko_tobira", room.root:to_local(hinge:position()), hinge, { the.fridge_face,
+the.fridge_door = the.space.loose("r103_reizoko_tobira", room.root:to_local(hinge:position()), hinge, { the.fridge_face,
     shape.box { size = { W, H - 0.1, 0.08 }, on = { W / 2, 0.11, -0.04 }, bevel = 0.038, color = MINT, gloss = 0.6 },
     shape.tube { radius = 0.016, material = palette.steel,
         path = { { W - 0.08, 0.55, -0.07 }, { W - 0.08, 0.58, -0.13 },
@@ -74,8 +75,9 @@ the.sweets_opened = { [lid] = { rot = { -90, 0, 0 } }, [clasp] = { rot = { -150,
 -- Behind each saucer is the shadow of its cup.
 local SPACING = 0.28
 local first_saucer = the.counter.top:add(group { at = { -0.34 - SPACING / 2, 0.052, -0.02 } })
-the.cup_puzzle = mount.slots { name = "ShikakeCup", slots = "kCupSlots", anchor = first_saucer, left = 1, right = 2,
-    width = SPACING, piece_name = "r103_set_item_cup", model = function(i) return room:copy(item["cup" .. i]) end }
+the.cup_puzzle = the.space.slots { name = "ShikakeCup", header = "../../layout.h", slots = "kCupSlots",
+    anchor = first_saucer, left = 1, right = 2, width = SPACING, piece_name = "r103_set_item_cup",
+    model = function(i) return room:copy(item["cup" .. i]) end }
 the.cup_puzzle:add(C.R103ShikakeCup { m_SetItemCupObj = the.cup_puzzle.pieces })
 the.saucers = times(2, function(i)
     local cup, shadow = the.cups[i], {}
@@ -119,3 +121,39 @@ the.hall:add(furniture.rug { at = { -1.8, 0, -2.75 }, size = { 2.2, 0.9 }, round
 room:bind { m_ReizokoTobiraObj = the.fridge_door, m_GetItemDrinkMilkObj = the.milk, m_PumpkinBoxFutaObj = lid,
     m_PumpkinBoxFutaKanaguObj = clasp, m_WallRackHirakiObj = the.cupboard.door[1],
     m_GetItemShikakeKeyObj = the.panel_key }
+
+local garland = codes.garland
+local word = table.concat(options.times(#garland.hops, function(i)
+    return garland.letters:sub(garland.hops[i], garland.hops[i])
+end))
+local letters = lock.letters { on = the.fridge_face, at = { 0, 0, 0 }, width = 0.5, style = "night", answer = word,
+    motif = clues.pennant_mark, needs = event.memo_opened, uses_up = item.open_memo, sets = event.fridge_unlocked,
+    next = 311 }
+room:screen(310, { view = letters.view, back = 300, letters })
+the.fridge_opened = { [the.fridge_door] = { rot = { 0, 110, 0 } } }
+room:screen(311, { view = facing(region { on = the.fridge, at = { 0, 0.95, -0.3 }, size = { 0.8, 1, 0 } },
+    { pitch = 8, fov = 54, world = true, yaw = 180 }),
+    pose = the.fridge_opened, back = 300, glide = 0.5, sees = event.garland_seen,
+    on_arrive = "OpenReizokoTobira", on_back = "CloseReizokoTobira",
+    spot.take(the.milk, item.corked_milk, { sets = event.milk_taken, hide = "UnDispGetItemDrinkMilk", pad = 20 }),
+})
+
+room:screen(320, { view = facing(the.sweets_box, { pitch = 18, margin = 0.12 }), back = 300,
+    spot.go(the.clasp, 321, { pad = 50, name = "Clasp" }),
+})
+room:screen(321, { view = 320, cinema = true, on_arrive = "OpenPumpkinBoxFutaKanagu", leads = 322 })
+room:screen(322, { view = 323, cinema = true, glide = 0.5, on_arrive = "OpenPumpkinBoxFuta", leads = 323 })
+room:screen(323, { view = facing({ the.sweets_tray, the.sweet_lid },
+    { pitch = 46, safe = PHOTO_AREA, margin = 0.02, world = true, yaw = 180 }),
+    pose = the.sweets_opened, back = 300 })
+
+the.place_cups = { go(330), slots.fill({ item.cup1, item.cup2 }, 9) }
+room:screen(330, { view = facing({ the.cup_stand, the.cupboard }, { pitch = 10, margin = 0.03 }), back = 300,
+    once = { [event.cups_placed] = 332 }, slots.unit("R103ShikakeCupScreen", the.saucers),
+    spot.stuck(the.cupboard.door[1]) })
+room:opening(331, "OpenWallRackHiraki", 332, { glide = 0.5 })
+room:screen(332, { view = 330, pose = the.cupboard_opened, back = 300,
+    spot.take(the.panel_key, item.panel_key,
+        { sets = event.panel_key_taken, hide = "UnDispGetItemShikakeKey", pad = 20 }) })
+
+room:screen(340, { view = facing(the.portraits[3], { margin = 0.2 }), back = 300 })

@@ -6,11 +6,11 @@ local interior = require "kit.interior"
 local options = require "kit.options"
 local parts = require "kit.furniture.parts"
 local props = require "kit.props"
-local art = require "art"
-local clues = require "clues"
+local art = require "art.decor"
+local clues = require "art.clues"
+local codes = require "codes"
 local colors = require "colors"
 local figures = require "models.figures"
-local mount = require "mount"
 local both, times = options.both, options.times
 
 local SEAT = 0.52
@@ -31,7 +31,7 @@ the.seat = the.west:add(group { at = { -0.05, 0, -0.3 },
     end) })
 
 local place = the.seat:add(group { at = { 0, SEAT - 0.01, 0.02 } })
-the.cushion = mount.loose("r103_demado_cusion_ugoku", { 11.93082, 1.656365, -1.65217 }, place,
+the.cushion = the.space.loose("r103_demado_cusion_ugoku", { 11.93082, 1.656365, -1.65217 }, place,
     furniture.cushion { rot = { 10, 0, 0 }, size = 0.42, color = colors.gold,
         lock.symbol.shape("star", { size = 0.17, color = colors.orange, at = { 0, 0.21, -0.072 } }) })
 the.cushion_lifted = { [the.cushion] = { at = { 11.93082, 2.1, -1.65217 } } }
@@ -65,3 +65,22 @@ the.west:add(group { at = { 1.42, 0, -0.62 }, scale = 1.2, figures.gourd(colors.
 
 room:bind { m_UgokuCusionObj = the.cushion, m_GetItemMemoObj = the.memo, m_WallBoxFutaObj = lid,
     m_GetItemHammerObj = the.hammer }
+
+room:screen(210, { view = facing(the.cushion.body, { pitch = 6, distance = 2 }), back = 200,
+    spot.go({ the.cushion, the.memo }, 211) })
+room:screen(211, { view = 210, pose = the.cushion_lifted, back = 200,
+    on_arrive = "MoveUpUgokuCusion", on_back = "ModosuUgokuCusion",
+    spot.take(the.memo, item.folded_memo, { sets = event.memo_taken, hide = "UnDispGetItemMemo", pad = 20 }),
+})
+
+the.windows_lock = lock.lights { on = the.wall_box_face, at = { 0, -0.025, 0 }, width = 0.37, form = "square",
+    style = { "night", off = "#7a70b0" }, answer = codes.windows, motif = clues.house_mark,
+    sets = event.wall_box_open, next = 221 }
+room:screen(220, { view = facing(the.wall_box, { safe = { left = -300, right = 300, bottom = -220, top = 440 } }),
+    back = 200, once = { [event.wall_box_open] = 222 }, the.windows_lock })
+room:opening(221, "OpenWallBoxFuta", 222, { glide = 0.5 })
+room:screen(222, { view = facing(the.wall_box, { yaw = 10 }), pose = the.wall_box_opened, back = 200,
+    spot.take(the.hammer, item.hammer, { sets = event.hammer_taken, hide = "UnDispGetItemHammer", pad = 20 }) })
+
+room:screen(230, { view = facing(the.portraits[2], { margin = 0.2 }), back = 200 })
+room:screen(240, { view = facing(the.window, { margin = 0, fov = 56 }), back = 200, spot.go(the.cushion, 210) })

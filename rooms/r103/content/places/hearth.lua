@@ -1,16 +1,16 @@
 -- The way out, and the fireplace with its three cats.
 local _ENV = require "kit.room.words"
 local effects = require "kit.effects"
+local fixed = require "kit.room.fixed"
 local interior = require "kit.interior"
 local options = require "kit.options"
 local palette = require "kit.palette"
 local parts = require "kit.furniture.parts"
 local props = require "kit.props"
-local art = require "art"
+local art = require "art.decor"
 local codes = require "codes"
 local colors = require "colors"
 local figures = require "models.figures"
-local mount = require "mount"
 local both, times = options.both, options.times
 
 local opening = the.door_opening
@@ -49,7 +49,7 @@ the.doorway = the.north:add(node { name = "Doorway", at = { opening.x, 0, 0 }, t
             on = { side * (w / 2 + 0.04), 0, 0.05 } } end) } })
 
 local STONE, MANTEL = "#a79fc4", 1.16
-the.fireplace = mount.stand("ShikakeCat", { -0.66, 0, 1.37 })
+the.fireplace = the.space.stand("ShikakeCat", { -0.66, 0, 1.37 })
 
 local function flame(x, height, tint, z)
     return shape.lathe { smooth = true, at = { x, 0, z }, color = tint, glow = 1, shadow = false, bend = x * 160,
@@ -82,10 +82,9 @@ local paw = { shape.ellipsoid { size = { 0.07, 0.055, 0.01 }, at = { 0, -0.022, 
     return shape.ellipsoid { size = { 0.026, 0.032, 0.01 }, at = vec(0, 0.058, 0):turned { 0, 0, (i - 2.5) * 36 }
         - vec(0, 0.018, 0) }
 end) }
-local rail, slide = mount.slide("Slide", { 0, 1, -0.18 }, { 2.55, 0, 0 }, { 0.26, 0, 0 }, {
+the.cat_slide = fixed.slide { name = "Slide", at = { 0, 1, -0.18 }, open = { 2.55, 0, 0 }, travel = { 0.26, 0, 0 },
     shape.box { size = { 0.25, 0.19, 0.016 }, color = colors.gold, gloss = 0.5 },
-    group { at = { 0, 0, -0.008 }, color = colors.ink, paw } })
-the.cat_slide = slide
+    group { at = { 0, 0, -0.008 }, color = colors.ink, paw } }
 the.chest_key = the.fireplace:add(room:copy(item.chest_key, { name = "ChestKey", at = { 0, 0.985, -0.1 }, rot = 62 }))
 
 -- At no turn a figure has its back to the room.
@@ -99,8 +98,8 @@ the.cats = times(3, function(i)
     return node { name = CAT_NAMES[i], at = { (i - 2) * 0.26, MANTEL + 0.035, -0.06 }, scale = 1.1,
         rot = { 0, 90 * codes.cats.start[i], 0 }, the.cat_figure(i) }
 end)
-the.fireplace:add(rail, the.cat_stands, the.cats, C.R103ShikakeCat { m_FigiaCat1Obj = the.cats[1],
-    m_FigiaCat2Obj = the.cats[2], m_SetItemFigiaCatObj = the.cats[3], m_SlideObj = slide })
+the.fireplace:add(the.cat_slide.frame, the.cat_stands, the.cats, C.R103ShikakeCat { m_FigiaCat1Obj = the.cats[1],
+    m_FigiaCat2Obj = the.cats[2], m_SetItemFigiaCatObj = the.cats[3], m_SlideObj = the.cat_slide })
 
 -- Each cat has sat for its portrait, facing the way that it should.
 local function portrait(i, at)
@@ -123,3 +122,30 @@ the.wreath = the.north:add(group { at = { -0.66, 2.1, 0 },
 
 room:bind { m_DoorObj = the.door, m_HaikeiYozoraDoorObj = backdrop, m_FlashRoomObj = flash,
     m_GetItemTakarabakoKeyObj = the.chest_key }
+
+local mantel = facing(region { on = the.fireplace, at = { 0, 1.22, -0.1 }, size = { 0.8, 0.66, 0.2 } },
+    { pitch = 6, margin = 0.02, fov = 32 })
+room:screen(110, { view = mantel, back = 100,
+    spot.put(the.cat_stands[3], item.cat, { sets = event.cat_placed, send = "DispSetItemShikakeFigiaCat", next = 111,
+        delay = 0.5, pad = 40 }),
+    spot.stuck({ the.cats[1], the.cats[2] }), spot.stuck(the.cat_slide),
+})
+room:screen(111, { view = 110, back = 100, once = { [event.cats_turned] = 113 },
+    lock.stepper { class = "R103ShikakeCatScreen", parts = the.cats, start = codes.cats.start,
+        answer = codes.cats.answer, taps = { "OnCat1Button", "OnCat2Button", "OnCat3Button" },
+        sets = event.cats_turned, next = 112, ok = { 0, -290 } },
+})
+room:opening(112, "DispOpenShikakeCatSlide", 113, { glide = 0.5 })
+room:screen(113, { view = 110, pose = the.cat_slide.opened, back = 100,
+    spot.take(the.chest_key, item.chest_key,
+        { sets = event.chest_key_taken, hide = "UnDispGetItemTakarabakoKey", pad = 20 }),
+})
+
+room:screen(140, { view = facing(the.exit_keyhole, { yaw = -25, pitch = 10, distance = 0.95 }), back = 100,
+    spot.unlock(the.exit_keyhole, item.exit_key, { sets = event.exit_unlocked, next = 141, pad = 40 }),
+})
+room:screen(141, { view = 140, cinema = true,
+    turning_key(item.exit_key, { on = the.exit_keyhole, at = { 0, 0.008, -0.045 }, rot = { -90, 0, 0 }, next = 142 }) })
+room:screen(142, { view = facing(the.door, { fov = 50 }), cinema = true, on_arrive = "OpenDoor", leads = 143 })
+room:screen(143, { view = camera { at = { -1.85, 1.3, 0.6 }, look = { -1.9, 1.25, 2 }, fov = 50 }, cinema = true,
+    glide = 3 })

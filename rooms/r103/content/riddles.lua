@@ -2,7 +2,7 @@
 local _ENV = require "kit.room.words"
 local options = require "kit.options"
 local ui = require "kit.ui"
-local clues = require "clues"
+local clues = require "art.clues"
 local codes = require "codes"
 local times = options.times
 

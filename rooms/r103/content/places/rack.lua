@@ -3,18 +3,19 @@ local _ENV = require "kit.room.words"
 local furniture = require "kit.furniture"
 local options = require "kit.options"
 local props = require "kit.props"
-local clues = require "clues"
+local slots = require "kit.room.slots"
+local clues = require "art.clues"
 local colors = require "colors"
 local figures = require "models.figures"
-local mount = require "mount"
 local times = options.times
 
 local CELL, DEPTH, BOTTOM = 0.235, 0.2, 1.55
 
 the.rack = the.east:add(node { name = "Rack", at = { -1.85, 0, 0 } })
 local corner = the.rack:add(group { at = { -1.5 * CELL, BOTTOM + 0.01, -DEPTH / 2 - 0.01 } })
-the.pumpkins = mount.slots { name = "ShikakePumpkin", slots = "kPumpkinSlots", anchor = corner, left = 4, right = 2,
-    width = 3 * CELL, piece_name = "r103_set_item_pumpkin", model = figures.pumpkin }
+the.pumpkins = the.space.slots { name = "ShikakePumpkin", header = "../../layout.h", slots = "kPumpkinSlots",
+    anchor = corner, left = 4, right = 2, width = 3 * CELL, piece_name = "r103_set_item_pumpkin",
+    model = figures.pumpkin }
 local ROW = the.pumpkins.places[1].y / 3
 
 local slot_in = {}
@@ -89,3 +90,11 @@ the.rack_opened = { [the.rack_doors[1]] = { rot = { 0, 70, 0 } }, [the.rack_door
 the.pumpkins:add(C.R103ShikakePumpkin { m_SetItemPumpkinObj = the.pumpkins.pieces,
     m_RackPumpkinHirakiLObj = the.rack_doors[1], m_RackPumpkinHirakiRObj = the.rack_doors[2] })
 room:bind { m_GetItemCup2Obj = the.cup2 }
+
+the.place_pumpkins = { go(720), slots.fill({ item.pumpkin1, item.pumpkin2, item.pumpkin3, item.pumpkin4 }, 9) }
+room:screen(720, { view = facing({ the.rack_case, the.great_pumpkin }, { fov = 58, margin = 0.02 }), back = 700,
+    once = { [event.pumpkins_placed] = 722 }, slots.unit("R103ShikakePumpkinScreen", the.cubbies),
+    spot.stuck(the.great_pumpkin) })
+room:opening(721, "OpenRackPumpkinHiraki", 722, { glide = 0.5 })
+room:screen(722, { view = facing(the.great_pumpkin, { pitch = 14 }), pose = the.rack_opened,
+    back = 700, spot.take(the.cup2, item.cup2, { sets = event.cup2_taken, hide = "UnDispGetItemCup2", pad = 20 }) })

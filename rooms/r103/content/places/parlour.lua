@@ -5,7 +5,7 @@ local furniture = require "kit.furniture"
 local options = require "kit.options"
 local palette = require "kit.palette"
 local props = require "kit.props"
-local clues = require "clues"
+local clues = require "art.clues"
 local colors = require "colors"
 local both, times = options.both, options.times
 
@@ -53,3 +53,21 @@ the.chest = the.south:add(node { name = "Chest", at = { -1.15, 0, -0.62 }, lid.f
 the.chest_opened = { [lid] = { rot = { -110, 0, 0 } } }
 
 room:bind { m_TakarabakoFutaObj = lid, m_GetItemPumpkinObj = the.pumpkin_heap }
+
+room:screen(410, { view = facing(the.lake, { safe = PHOTO_AREA, margin = 0, fov = 46 }), back = 400 })
+room:screen(420, { view = facing(the.portraits[1], { margin = 0.2 }), back = 400 })
+
+room:screen(430, { view = facing(the.chest, { pitch = 18, yaw = 14, fov = 46 }), back = 400,
+    spot.unlock(the.chest_keyhole, item.chest_key, { sets = event.chest_open, next = 431, pad = 50 }),
+})
+room:screen(431, { view = 430, cinema = true,
+    turning_key(item.chest_key, { on = the.chest_keyhole,
+        at = { 0, 0.008, -0.045 }, rot = { -90, 0, 0 }, next = 432 }) })
+room:opening(432, "OpenTakarabakoFuta", 433, { glide = 0.5 })
+room:screen(433, { view = facing(the.chest, { pitch = 38, fov = 46, margin = 0.02 }),
+    pose = the.chest_opened, back = 400,
+    spot.take(the.pumpkin_heap, item.pumpkins,
+        { sets = event.pumpkins_taken, hide = "UnDispGetItemPumpkin", pad = 20 }),
+    spot.go(the.vines, 434),
+})
+room:screen(434, { view = facing(the.vines, { margin = 0.02 }), pose = the.chest_opened, back = 433, glide = 0.4 })

@@ -1,20 +1,23 @@
 -- The room itself. Turning right from the door, its six views are: hearth, bedside, party, parlour, kitchen, window.
 local _ENV = require "kit.room.words"
+local fixed = require "kit.room.fixed"
 local furniture = require "kit.furniture"
 local interior = require "kit.interior"
 local options = require "kit.options"
-local art = require "art"
+local art = require "art.decor"
 local colors = require "colors"
 local figures = require "models.figures"
-local mount = require "mount"
 local both, times = options.both, options.times
+
+-- The controller's own space, in which the ghosts fly: its unit is 30 cm, and it faces the other way.
+the.space = fixed.space { at = { 0, 0.1, 0 }, turn = 180, unit = 0.3 }
 
 local HEIGHT, WEST, SOUTH, EAST, NORTH = 3.5, -3.6, -4.05, 3.6, 1.55
 
 the.door_opening = { x = -1.78, width = 0.9, height = 2.15 }
 the.mirror_opening = { x = 1.52, y = 0.8, width = 0.56, height = 0.85 }
 
-the.hall = mount.stand("Hall", { 0, 0, 0 }):set { detail = 0.6 }
+the.hall = the.space.stand("Hall", { 0, 0, 0 }):set { detail = 0.6 }
 local shell = the.hall:add(interior.shell { from = { WEST, SOUTH }, to = { EAST, NORTH }, height = HEIGHT,
     paper = art.wallpaper, floor = interior.patterns.planks(colors.floor), wainscot = colors.wainscot,
     trim = colors.trim, ceiling = "#2d2c66", ceiling_glow = 0.6,
@@ -73,3 +76,5 @@ the.east:add(interior.window { at = { 0.9, 1.9, 0 }, view = art.night, trim = co
 
 the.hall:add(furniture.rug { at = { -1.6, 0, -0.5 }, size = { 2.5, 2 },
     colors = { "#2f6f7a", colors.gold, "#3e8f94", "#3e8f94", "#2f6f7a", "#58a8a4" } })
+
+room:music(require "music")

@@ -3,16 +3,16 @@ local _ENV = require "kit.room.words"
 local options = require "kit.options"
 local palette = require "kit.palette"
 local parts = require "kit.furniture.parts"
-local clues = require "clues"
+local ui = require "kit.ui"
+local clues = require "art.clues"
 local codes = require "codes"
 local colors = require "colors"
 local figures = require "models.figures"
-local mount = require "mount"
 local both, times = options.both, options.times
 
 local WOOD, DIAL_Y, LOFT_Y = "#7d4638", 1.7, 2.04
 
-the.clock = mount.stand("ShikakeTokei", { -2.72, 0, 1.34 })
+the.clock = the.space.stand("ShikakeTokei", { -2.72, 0, 1.34 })
 
 -- The hands are seen from behind, so that a turn forward is clockwise.
 the.hands = times(2, function(i)
@@ -68,3 +68,30 @@ local function stroke(at) return sound.notes { "tubular_bells", "g4", at = at, b
 the.clock:add(C.AudioSource { clip = sound { name = "Chime", room = 0.3, stroke(0), stroke(1.1) } },
     C.R103ShikakeTokei { m_TokeiHariSObj = the.hands[1], m_TokeiHariLObj = the.hands[2], m_FurikoObj = pendulum,
         m_HirakiLObj = the.clock_doors[1], m_HirakiRObj = the.clock_doors[2] })
+
+room:screen(120, { view = facing(the.clock, { yaw = -8, fov = 50, margin = 0.02 }), back = 100,
+    spot.go(the.dial, 121, { once = { [event.clock_set] = 125 } }),
+    spot.stuck(the.clock_doors, { before = event.clock_set, sound = "PlayObakeSound" }),
+})
+-- The hands are too thin to tap, so each has a button that shows it.
+local BUTTON_ROW = -250
+local function hand_button(i, name)
+    local hand, x = clues.hands[i], (i - 1.5) * 400
+    local sign = svg { size = { 110, 110 }, svg.path { d = svg.outline(hand.outline), fill = hand.color,
+        transform = ("translate(55 55) rotate(45) translate(0 %d) scale(430)"):format(i * 14 + 9) } }
+    return ui.tap_area { name = name, tap = "On" .. name, size = 130, at = { x, BUTTON_ROW },
+        ui.image { picture = ui.art.disc, size = 170, color = ui.palette.cream,
+            ui.image { picture = sign, at = { 0, 4 } } } }
+end
+room:screen(121, { view = facing(the.dial, { safe = { left = -280, right = 280, bottom = -160, top = 400 } }),
+    back = 120, once = { [event.clock_set] = 125 },
+    node { name = "UnitShikake", tag = "UnitShikake", C.R103ShikakeTokeiScreen {}, node { name = "GrpButtonObj",
+        hand_button(1, "HariSButton"), hand_button(2, "HariLButton"),
+        ui.button { name = "OKButton", tap = "OnOKButton", text = "OK", font = 40, size = { 190, 84 },
+            at = { 0, BUTTON_ROW } } } },
+})
+room:screen(122, { view = 120, cinema = true, glide = true, on_arrive = "MoveTokeiFuriko",
+    next = { 123, after = 2.4 } })
+room:screen(123, { view = 125, cinema = true, glide = true, on_arrive = "OpenTokeiHiraki", next = { 124, after = 1 } })
+room:screen(124, { view = 125, cinema = true, on_arrive = "Obake3DetekuruTokei", leads = 125 })
+room:screen(125, { view = camera { at = { -2.6, 2.1, -0.55 }, look = { -2.72, 2.05, 1.15 }, fov = 48 }, back = 100 })

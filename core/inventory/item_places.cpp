@@ -46,6 +46,8 @@ std::optional<int> ItemPlaces::PutSelected(int place) const {
         PutItem(item);
         return item;
     }
+    // An empty place says so to a tap without an item that it takes.
+    PlaySound("PlayLockKeySound");
     return {};
 }
 

@@ -22,7 +22,7 @@ struct ItemPlaces {
     // Returns to the bar what was put down but lies on no place, so that a damaged key loses no item.
     void RecoverStrayItems() const;
 
-    // Each gives the item that moved, if one did. Neither saves the places.
+    // Each gives the item that moved, if one did. Neither saves the places. PutSelected refuses aloud.
     std::optional<int> TakeBack(int place) const;
     std::optional<int> PutSelected(int place) const;
 

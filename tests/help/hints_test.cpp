@@ -158,20 +158,33 @@ TEST_F(HintsTest, APageCanRecordAnEvent) {
     EXPECT_TRUE(IsEventSet(kWayOutSeen));
 }
 
-TEST_F(HintsTest, TheControlsFollowTheShapeAndJapanesePartsTheLanguage) {
+TEST_F(HintsTest, TheControlsStandClearOfTheMoveButtonsAndJapanesePartsFollowTheLanguage) {
+    // The squares that two buttons of the interface take overlap.
+    auto overlap = [](const Node& a, const Node& b) {
+        Ref<Canvas> canvas = FindTagged(tag::kCanvasUI)->Get<Canvas>();
+        Vec2 apart = glm::abs(canvas->ToPixels(Vec2(a.WorldPosition())) - canvas->ToPixels(Vec2(b.WorldPosition())));
+        Vec2 reach = (a.size + b.size) * canvas->PixelsPerUnit() / 2.f;
+        return apart.x < reach.x && apart.y < reach.y;
+    };
+    // A player who has just closed the board taps where a control was.
+    auto clearOfTheMoveButtons = [&](std::string_view control) {
+        NodeRef moves = InterfaceObject("GameUIObj/GameUIMoveButtonCanvas/MoveButtonObj");
+        for (NodeRef button : moves->Children())
+            EXPECT_FALSE(overlap(*Pages()->Find(control), *button)) << control << " and " << button->Name();
+    };
     const struct {
         glm::ivec2 size;
         const char* language;
-        float answerX, rightX;
-    } cases[] = {{{600, 800}, "ja", 310, 310}, {{540, 1170}, "ar", 250, 260}};
+    } cases[] = {{{600, 800}, "ja"}, {{540, 1170}, "ar"}, {{540, 960}, "en"}};
     for (const auto& row : cases) {
         options.size = row.size;
         options.language = row.language;
         EnterRoad();
         Taps({"HintButton", "HintRightButton"});
-        EXPECT_EQ(Pages()->Find("HintAnswerButton")->Position(), Vec3(row.answerX, -378, 0));
+        for (const char* control : {"HintLeftButton", "HintRightButton", "HintAnswerButton"})
+            clearOfTheMoveButtons(control);
         Taps({"HintAnswerButton", "HintRightButton", "HintRightButton"});
-        EXPECT_EQ(Pages()->Find("HintRightButton")->Position(), Vec3(row.rightX, -378, 0));
+        for (const char* control : {"HintLeftButton", "HintRightButton"}) clearOfTheMoveButtons(control);
         EXPECT_TRUE(Pages()->Find("HintItemBG")->IsActive());
         Taps({"HintRightButton"});
         EXPECT_FALSE(Pages()->Find("HintItemBG")->IsActive());

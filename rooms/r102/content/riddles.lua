@@ -4,7 +4,7 @@ local _ENV = require "kit.room.words"
 local clues = require "art.clues"
 local codes = require "codes"
 local signs = require "art.signs"
-local times = require("kit.options").times
+local times = options.times
 
 local answers = {}
 

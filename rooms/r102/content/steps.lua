@@ -2,7 +2,7 @@ local _ENV = require "kit.room.words"
 local answers = require "riddles"
 local clues = require "art.clues"
 local codes = require "codes"
-local times = require("kit.options").times
+local times = options.times
 
 -- The robot's chain comes first, then the cake case's. Neither needs the other until the coins are laid.
 

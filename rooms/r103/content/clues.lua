@@ -1,5 +1,5 @@
 -- The pictures that are clues, each made from its lock's answer.
-local options = require "kit.options"
+local _ENV = require "kit.room.words"
 local symbols = require "kit.lock.symbols"
 local art = require "art"
 local codes = require "codes"

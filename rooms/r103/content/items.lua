@@ -1,7 +1,4 @@
 local _ENV = require "kit.room.words"
-local options = require "kit.options"
-local palette = require "kit.palette"
-local props = require "kit.props"
 local clues = require "clues"
 local colors = require "colors"
 local figures = require "models.figures"

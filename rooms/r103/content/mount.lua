@@ -1,7 +1,6 @@
 -- The room's code moves its parts to fixed local poses. These helpers put such a part under a parent in which that
 -- pose is the right one, so that everything else can be modelled in metres with its front to -z.
 local _ENV = require "kit.room.words"
-local fixed = require "kit.room.fixed"
 
 local mount = {}
 

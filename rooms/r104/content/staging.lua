@@ -1,7 +1,5 @@
 -- What the places are built and shown with.
 local _ENV = require "kit.room.words"
-local japan = require "kit.japan"
-local options = require "kit.options"
 local both, times = options.both, options.times
 
 local staging = {}

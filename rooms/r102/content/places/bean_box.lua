@@ -2,8 +2,6 @@
 local _ENV = require "kit.room.words"
 local codes = require "codes"
 local colors = require "colors"
-local options = require "kit.options"
-local palette = require "kit.palette"
 local ware = require "models.ware"
 local both, times = options.both, options.times
 

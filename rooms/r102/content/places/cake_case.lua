@@ -2,10 +2,6 @@
 local _ENV = require "kit.room.words"
 local codes = require "codes"
 local colors = require "colors"
-local fixed = require "kit.room.fixed"
-local options = require "kit.options"
-local palette = require "kit.palette"
-local props = require "kit.props"
 local signs = require "art.signs"
 local treats = require "models.treats"
 local both, times = options.both, options.times

@@ -2,10 +2,6 @@
 local _ENV = require "kit.room.words"
 local codes = require "codes"
 local colors = require "colors"
-local fixed = require "kit.room.fixed"
-local options = require "kit.options"
-local parts = require "kit.furniture.parts"
-local props = require "kit.props"
 local signs = require "art.signs"
 local times = options.times
 

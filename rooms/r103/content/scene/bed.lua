@@ -1,8 +1,5 @@
 -- The high bed, under which the second ghost is shut, and the garland over it.
 local _ENV = require "kit.room.words"
-local options = require "kit.options"
-local palette = require "kit.palette"
-local parts = require "kit.furniture.parts"
 local clues = require "clues"
 local codes = require "codes"
 local colors = require "colors"

@@ -1,10 +1,5 @@
 -- The dresser, and the mirror in which the first ghost is shut. Behind the glass stand four striped candles.
 local _ENV = require "kit.room.words"
-local interior = require "kit.interior"
-local options = require "kit.options"
-local palette = require "kit.palette"
-local parts = require "kit.furniture.parts"
-local props = require "kit.props"
 local art = require "art"
 local codes = require "codes"
 local colors = require "colors"

@@ -1,11 +1,5 @@
 -- The way out, and the fireplace with its three cats.
 local _ENV = require "kit.room.words"
-local effects = require "kit.effects"
-local interior = require "kit.interior"
-local options = require "kit.options"
-local palette = require "kit.palette"
-local parts = require "kit.furniture.parts"
-local props = require "kit.props"
 local art = require "art"
 local codes = require "codes"
 local colors = require "colors"

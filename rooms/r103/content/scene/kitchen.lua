@@ -1,11 +1,5 @@
 -- The fridge, and the counter with the box of sweets, the two saucers and the cupboard that they open.
 local _ENV = require "kit.room.words"
-local fixed = require "kit.room.fixed"
-local furniture = require "kit.furniture"
-local options = require "kit.options"
-local palette = require "kit.palette"
-local parts = require "kit.furniture.parts"
-local props = require "kit.props"
 local clues = require "clues"
 local colors = require "colors"
 local figures = require "models.figures"

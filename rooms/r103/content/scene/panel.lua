@@ -1,7 +1,5 @@
 -- The cabinet on the wall: behind its shutters the grid of shapes, and under that a hatch with the last key.
 local _ENV = require "kit.room.words"
-local options = require "kit.options"
-local parts = require "kit.furniture.parts"
 local clues = require "clues"
 local codes = require "codes"
 local colors = require "colors"

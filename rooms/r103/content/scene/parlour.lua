@@ -1,10 +1,5 @@
 -- The sofa under the painting of the lake, and the treasure chest.
 local _ENV = require "kit.room.words"
-local fixed = require "kit.room.fixed"
-local furniture = require "kit.furniture"
-local options = require "kit.options"
-local palette = require "kit.palette"
-local props = require "kit.props"
 local clues = require "clues"
 local colors = require "colors"
 local both, times = options.both, options.times

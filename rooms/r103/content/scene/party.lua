@@ -1,8 +1,5 @@
 -- The party: its table, and the four ghosts where they wait for it.
 local _ENV = require "kit.room.words"
-local furniture = require "kit.furniture"
-local options = require "kit.options"
-local props = require "kit.props"
 local colors = require "colors"
 local figures = require "models.figures"
 local ghost = require "models.ghost"

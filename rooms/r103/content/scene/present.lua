@@ -1,6 +1,5 @@
 -- The present on the bed. Its ribbon asks what each guest drinks, and out of it rises an owl that dances.
 local _ENV = require "kit.room.words"
-local options = require "kit.options"
 local codes = require "codes"
 local colors = require "colors"
 local figures = require "models.figures"

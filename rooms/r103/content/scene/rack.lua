@@ -1,8 +1,5 @@
 -- The rack with four empty cubbies for the pumpkins, over a great pumpkin whose front slides open.
 local _ENV = require "kit.room.words"
-local furniture = require "kit.furniture"
-local options = require "kit.options"
-local props = require "kit.props"
 local clues = require "clues"
 local colors = require "colors"
 local figures = require "models.figures"

@@ -1,8 +1,5 @@
 -- The room itself. Turning right from the door, its six views are: hearth, bedside, party, parlour, kitchen, window.
 local _ENV = require "kit.room.words"
-local furniture = require "kit.furniture"
-local interior = require "kit.interior"
-local options = require "kit.options"
 local art = require "art"
 local colors = require "colors"
 local figures = require "models.figures"

@@ -1,11 +1,5 @@
 -- The window seat with its cushions, and the box on the wall that is shaped like a house.
 local _ENV = require "kit.room.words"
-local fixed = require "kit.room.fixed"
-local furniture = require "kit.furniture"
-local interior = require "kit.interior"
-local options = require "kit.options"
-local parts = require "kit.furniture.parts"
-local props = require "kit.props"
 local art = require "art"
 local clues = require "clues"
 local colors = require "colors"

@@ -1,6 +1,5 @@
 -- The bed with the present on it, the garland, the dresser and its mirror.
 local _ENV = require "kit.room.words"
-local options = require "kit.options"
 local clues = require "clues"
 local codes = require "codes"
 local common = require "screens.common"

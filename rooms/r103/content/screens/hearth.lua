@@ -1,6 +1,5 @@
 -- The first view: the clock, the way out and the cats.
 local _ENV = require "kit.room.words"
-local ui = require "kit.ui"
 local clues = require "clues"
 local codes = require "codes"
 local common = require "screens.common"

@@ -1,6 +1,5 @@
 -- The fridge, the box of sweets, the cups and a cat's portrait.
 local _ENV = require "kit.room.words"
-local options = require "kit.options"
 local clues = require "clues"
 local codes = require "codes"
 local common = require "screens.common"

@@ -1,7 +1,5 @@
 -- The shape panel, and the guide that shows its rules.
 local _ENV = require "kit.room.words"
-local options = require "kit.options"
-local ui = require "kit.ui"
 local clues = require "clues"
 local codes = require "codes"
 local common = require "screens.common"

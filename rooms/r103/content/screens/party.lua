@@ -1,8 +1,6 @@
 -- The party, its toast, and the pumpkins' rack.
 local _ENV = require "kit.room.words"
 local bubble = require "kit.room.bubble"
-local options = require "kit.options"
-local ui = require "kit.ui"
 local art = require "art"
 local colors = require "colors"
 local common = require "screens.common"

@@ -3,9 +3,6 @@ local _ENV = require "kit.room.words"
 local art = require "art"
 local riddles = require "riddles"
 local staging = require "staging"
-local interior = require "kit.interior"
-local japan = require "kit.japan"
-local options = require "kit.options"
 local overlay = require "kit.lock.overlay"
 local both, times, palette = options.both, options.times, japan.palette
 

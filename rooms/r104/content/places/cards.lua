@@ -3,7 +3,6 @@ local _ENV = require "kit.room.words"
 local art = require "art"
 local riddles = require "riddles"
 local staging = require "staging"
-local japan = require "kit.japan"
 local palette = japan.palette
 
 local UNIT, SIZE = 0.35, { 0.11, 0.17 }

@@ -3,8 +3,6 @@ local _ENV = require "kit.room.words"
 local art = require "art"
 local riddles = require "riddles"
 local staging = require "staging"
-local japan = require "kit.japan"
-local options = require "kit.options"
 local both, times, palette = options.both, options.times, japan.palette
 
 the.chip_case = the.house.east:add(group { at = { 1.02, 1.2, 0 }, color = palette.timber,

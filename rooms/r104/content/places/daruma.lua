@@ -3,8 +3,6 @@ local _ENV = require "kit.room.words"
 local art = require "art"
 local riddles = require "riddles"
 local staging = require "staging"
-local japan = require "kit.japan"
-local options = require "kit.options"
 local times, palette, south = options.times, japan.palette, the.house.south
 
 the.sideboard = staging.cupboard(south,

@@ -19,10 +19,14 @@ local words = util.merged(require "kit.room.play", {
 local KIT = { lock = "kit.lock", options = "kit.options", palette = "kit.palette", props = "kit.props",
     furniture = "kit.furniture", parts = "kit.furniture.parts", interior = "kit.interior", fixed = "kit.room.fixed",
     effects = "kit.effects", mouse = "kit.mouse", japan = "kit.japan", ui = "kit.ui" }
+-- And the two makers of lists that most of them use.
+local OPTIONS = { both = true, times = true }
 
 local function look_up(_, name)
     if KIT[name] then
         return require(KIT[name])
+    elseif OPTIONS[name] then
+        return require("kit.options")[name]
     end
     return rawget(_G, name) or require("kit.hint").words[name] or _G[name]
 end

@@ -1,7 +1,6 @@
 -- What makes it a home. Each corner is a node, so that it is only drawn when it is in view.
 local _ENV = require "kit.room.words"
 local paintings = require "art.paintings"
-local both, times = options.both, options.times
 
 local function pouffe(at, tint)
     return group { at = at,

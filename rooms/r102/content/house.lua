@@ -2,7 +2,6 @@
 local _ENV = require "kit.room.words"
 local colors = require "colors"
 local decor = require "art.decor"
-local both, times = options.both, options.times
 
 local WEST, EAST, HALF_DEPTH, HEIGHT = -2.4, 3.85, 2.5, 3.15
 

@@ -2,7 +2,6 @@ local _ENV = require "kit.room.words"
 local answers = require "riddles"
 local clues = require "art.clues"
 local codes = require "codes"
-local times = options.times
 
 -- The robot's chain comes first, then the cake case's. Neither needs the other until the coins are laid.
 

@@ -2,7 +2,6 @@
 local _ENV = require "kit.room.words"
 local clues = require "clues"
 local codes = require "codes"
-local times = options.times
 
 local answers = {}
 

@@ -2,7 +2,6 @@
 local _ENV = require "kit.room.words"
 local colors = require "colors"
 local figures = require "models.figures"
-local times = options.times
 
 local art = {}
 

@@ -5,7 +5,6 @@ local art = require "art"
 local codes = require "codes"
 local colors = require "colors"
 local figures = require "models.figures"
-local times = options.times
 
 local clues = { ROOF = "#d9603c" }
 

@@ -2,7 +2,6 @@
 local _ENV = require "kit.room.words"
 local riddles = require "riddles"
 local symbol = require "kit.lock.symbols"
-local times = options.times
 
 local art = {}
 

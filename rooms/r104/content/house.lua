@@ -1,7 +1,6 @@
 -- A room of 4.5 by 4.5 m. North: the way out. East: the alcove. South: the daruma and the window. West: the garden.
 local _ENV = require "kit.room.words"
 local staging = require "staging"
-local both = options.both
 
 the.HEIGHT = 2.7
 the.HATCH = { x = -1.05, z = 1.65, width = 0.8, depth = 0.8 }

@@ -1,6 +1,6 @@
 local _ENV = require "kit.room.words"
 local art, riddles = require "art", require "riddles"
-local both, times, palette = options.both, options.times, japan.palette
+local palette = japan.palette
 
 room:item(item.last_key, { model = props.key { bow = outline.rounded(outline.star(4, 0.048, 0.024), 0.003) },
     roll = -35 })

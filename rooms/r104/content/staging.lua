@@ -1,6 +1,5 @@
 -- What the places are built and shown with.
 local _ENV = require "kit.room.words"
-local both, times = options.both, options.times
 
 local staging = {}
 

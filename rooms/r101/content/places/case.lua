@@ -1,7 +1,6 @@
 -- The attache case, with the pink block and the book in it.
 local _ENV = require "kit.room.words"
 local animals = require "art.animals"
-local both = options.both
 
 local FLAT = { 90, 0, 0 }
 

@@ -1,7 +1,6 @@
 -- Five stars on a sloping board, over the drawer with the key. Each climbs to the number in its block's lid.
 local _ENV = require "kit.room.words"
 local animals = require "art.animals"
-local times = options.times
 
 -- From the left. The yellow one in the middle does not move, and shows how the others are meant.
 local STARS = { animals.green, animals.brown, animals.yellow, animals.blue, animals.pink }

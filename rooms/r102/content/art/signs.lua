@@ -2,7 +2,6 @@
 local _ENV = require "kit.room.words"
 local codes = require "codes"
 local colors = require "colors"
-local times = options.times
 local treats = require "models.treats"
 local ware = require "models.ware"
 

@@ -1,7 +1,7 @@
 -- Cups, pots, coins and the can of beans.
 local _ENV = require "kit.room.words"
 local colors = require "colors"
-local maker, both, times = options.maker, options.both, options.times
+local maker = options.maker
 
 local ware = {}
 

@@ -3,7 +3,6 @@ local _ENV = require "kit.room.words"
 local codes = require "codes"
 local colors = require "colors"
 local ware = require "models.ware"
-local both, times = options.both, options.times
 
 local SIDE, DEPTH = 0.38, 0.22
 local function buttons(make)

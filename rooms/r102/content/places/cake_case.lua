@@ -4,7 +4,6 @@ local codes = require "codes"
 local colors = require "colors"
 local signs = require "art.signs"
 local treats = require "models.treats"
-local both, times = options.both, options.times
 
 local WIDTH, DEPTH, FLOOR, SHELF, TOP = 0.72, 0.56, 0.58, 0.87, 1.303
 local GLASS = { color = "#d8f0f4", alpha = 0.16, gloss = 1 }

@@ -5,7 +5,6 @@ local colors = require "colors"
 local robot = require "robot"
 local voices = require "voices"
 local ware = require "models.ware"
-local both, times = options.both, options.times
 
 local TOP, ROBOT_Z, FRONT, BACK = 1, -0.67, -1.66, -0.94
 

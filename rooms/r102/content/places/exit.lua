@@ -3,7 +3,6 @@ local _ENV = require "kit.room.words"
 local clues = require "art.clues"
 local colors = require "colors"
 local decor = require "art.decor"
-local both = options.both
 
 local W, H = the.doorway.width, the.doorway.height
 

@@ -5,7 +5,6 @@ local codes = require "codes"
 local colors = require "colors"
 local cup_places = require "cup_places"
 local signs = require "art.signs"
-local both, times = options.both, options.times
 
 local HEIGHT = 0.75
 

@@ -3,7 +3,6 @@ local _ENV = require "kit.room.words"
 local codes = require "codes"
 local colors = require "colors"
 local ware = require "models.ware"
-local times = options.times
 
 local HEIGHT, SAUCER = 0.46, 0.145
 

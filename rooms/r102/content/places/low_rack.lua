@@ -3,7 +3,6 @@ local _ENV = require "kit.room.words"
 local codes = require "codes"
 local colors = require "colors"
 local signs = require "art.signs"
-local both, times = options.both, options.times
 
 local WIDTH, DEPTH, TOP = 1.3, 0.52, 0.92
 

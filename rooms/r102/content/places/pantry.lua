@@ -6,7 +6,6 @@ local colors = require "colors"
 local treats = require "models.treats"
 local voices = require "voices"
 local ware = require "models.ware"
-local both, times = options.both, options.times
 
 the.blackboard = the.west:add(props.painting { at = { -0.05, 2.02, 0 }, size = { 0.66, 0.88 }, mat = 0,
     color = colors.oak,

@@ -6,7 +6,6 @@ local decor = require "art.decor"
 local signs = require "art.signs"
 local treats = require "models.treats"
 local ware = require "models.ware"
-local both, times = options.both, options.times
 
 the.window = the.north:add(interior.window { at = { 0, 1.92, 0 }, width = 1.75, height = 1.2, panes = { 3, 2 },
     view = decor.street, curtains = colors.cherry, trim = colors.cream })

@@ -5,7 +5,6 @@ local cup_places = require "cup_places"
 local decor = require "art.decor"
 local signs = require "art.signs"
 local voices = require "voices"
-local both, times = options.both, options.times
 
 local function sleeping_cat()
     local FUR, PALE = "#8d8f9c", "#fff1dc"

@@ -4,7 +4,6 @@ local codes = require "codes"
 local colors = require "colors"
 local signs = require "art.signs"
 local treats = require "models.treats"
-local both, times = options.both, options.times
 
 -- The tin stands beside the fixed place where its lid is put down.
 local LID_ASIDE, RADIUS, HEIGHT = vec(-10.358, 2.137, -1.213), 0.22, 0.33

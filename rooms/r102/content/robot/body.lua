@@ -2,7 +2,6 @@
 local _ENV = require "kit.room.words"
 local colors = require "colors"
 local ware = require "models.ware"
-local both, times = options.both, options.times
 
 local TIN = { color = colors.mint, gloss = 0.6 }
 local DEEP = { color = "#2f8f86", gloss = 0.6 }

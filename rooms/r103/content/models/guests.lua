@@ -2,7 +2,7 @@
 local _ENV = require "kit.room.words"
 local colors = require "colors"
 local ghost = require "models.ghost"
-local both, times, on_face, line = options.both, options.times, ghost.on_face, ghost.line
+local on_face, line = ghost.on_face, ghost.line
 
 local guests = {}
 

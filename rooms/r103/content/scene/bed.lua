@@ -3,7 +3,6 @@ local _ENV = require "kit.room.words"
 local clues = require "clues"
 local codes = require "codes"
 local colors = require "colors"
-local both, times = options.both, options.times
 
 local WOOD, WIDTH, LENGTH, FOOT = "#4f7fb5", 0.92, 1.62, -0.81
 the.QUILT_TOP = 0.93

@@ -5,7 +5,6 @@ local codes = require "codes"
 local colors = require "colors"
 local figures = require "models.figures"
 local mount = require "mount"
-local both, times = options.both, options.times
 
 local WOOD, DIAL_Y, LOFT_Y = "#7d4638", 1.7, 2.04
 

@@ -5,7 +5,6 @@ local codes = require "codes"
 local colors = require "colors"
 local figures = require "models.figures"
 local mount = require "mount"
-local both, times = options.both, options.times
 
 local WOOD, TOP = "#d9a7b8", 0.72
 local opening = the.mirror_opening

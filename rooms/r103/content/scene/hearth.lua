@@ -5,7 +5,6 @@ local codes = require "codes"
 local colors = require "colors"
 local figures = require "models.figures"
 local mount = require "mount"
-local both, times = options.both, options.times
 
 local opening = the.door_opening
 local w, h = opening.width, opening.height

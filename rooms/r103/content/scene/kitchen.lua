@@ -4,7 +4,6 @@ local clues = require "clues"
 local colors = require "colors"
 local figures = require "models.figures"
 local mount = require "mount"
-local both, times = options.both, options.times
 
 local MINT, W, H, D = "#9fdcc8", 0.72, 1.5, 0.6
 

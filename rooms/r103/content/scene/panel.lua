@@ -4,7 +4,6 @@ local clues = require "clues"
 local codes = require "codes"
 local colors = require "colors"
 local mount = require "mount"
-local both, times = options.both, options.times
 
 local CELL, PITCH, GAP, FRONT = 0.145, 0.155, 0.018, -0.15
 

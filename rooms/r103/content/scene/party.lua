@@ -6,7 +6,6 @@ local ghost = require "models.ghost"
 local guests = require "models.guests"
 local mount = require "mount"
 local util = require "kit.room.util"
-local times = options.times
 
 local TOP = 0.48
 

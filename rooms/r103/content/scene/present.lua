@@ -5,7 +5,6 @@ local colors = require "colors"
 local figures = require "models.figures"
 local guests = require "models.guests"
 local mount = require "mount"
-local both, times = options.both, options.times
 
 local W, H, D, PAPER, RIBBON = 0.42, 0.26, 0.28, "#8fd3c0", "#d8483e"
 

@@ -4,7 +4,6 @@ local clues = require "clues"
 local colors = require "colors"
 local figures = require "models.figures"
 local mount = require "mount"
-local times = options.times
 
 local CELL, DEPTH, BOTTOM = 0.235, 0.2, 1.55
 

@@ -4,7 +4,6 @@ local art = require "art"
 local colors = require "colors"
 local figures = require "models.figures"
 local mount = require "mount"
-local both, times = options.both, options.times
 
 local HEIGHT, WEST, SOUTH, EAST, NORTH = 3.5, -3.6, -4.05, 3.6, 1.55
 

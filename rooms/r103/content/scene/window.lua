@@ -5,7 +5,6 @@ local clues = require "clues"
 local colors = require "colors"
 local figures = require "models.figures"
 local mount = require "mount"
-local both, times = options.both, options.times
 
 local SEAT = 0.52
 

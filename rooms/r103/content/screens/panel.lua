@@ -3,7 +3,6 @@ local _ENV = require "kit.room.words"
 local clues = require "clues"
 local codes = require "codes"
 local common = require "screens.common"
-local times = options.times
 
 room:screen(750, { view = facing(the.panel_case, { fov = 52, margin = 0.04 }), back = 700,
     spot.unlock(the.panel_keyhole, item.panel_key, { sets = event.panel_open, next = 751, pad = 60 }),

@@ -4,7 +4,6 @@ local bubble = require "kit.room.bubble"
 local art = require "art"
 local colors = require "colors"
 local common = require "screens.common"
-local times = options.times
 
 local company = region { at = { 2.15, 0.85, -1 }, size = { 0.9, 1.1, 0.8 } }
 room:screen(700, { view = camera { at = { 0.55, 1.75, -3.85 }, look = { 2.55, 1.0, -0.3 }, fov = 60 }, left = 600,

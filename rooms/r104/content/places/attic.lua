@@ -4,7 +4,7 @@ local art = require "art"
 local riddles = require "riddles"
 local staging = require "staging"
 local overlay = require "kit.lock.overlay"
-local both, times, palette = options.both, options.times, japan.palette
+local palette = japan.palette
 
 local planks = interior.patterns.planks("#8a5c36")
 local function boards(size, at, rot)

@@ -1,7 +1,7 @@
 -- The chest of drawers, right of the shoji.
 local _ENV = require "kit.room.words"
 local staging = require "staging"
-local times, west = options.times, the.house.west
+local west = the.house.west
 
 the.chest = west:add(furniture.chest { at = { 1.28, 0, -0.27 }, size = { 0.54, 0.72, 0.42 }, legs = 0,
     color = "#9a5a2c", lining = "#3f4f86" })

@@ -3,7 +3,7 @@ local _ENV = require "kit.room.words"
 local art = require "art"
 local riddles = require "riddles"
 local staging = require "staging"
-local times, palette, south = options.times, japan.palette, the.house.south
+local palette, south = japan.palette, the.house.south
 
 the.sideboard = staging.cupboard(south,
     { at = { -0.76, 0, -0.29 }, size = { 1.42, 0.66, 0.52 }, plinth = 0.24, cubbies = 3, color = "#8a5230" })

@@ -1,7 +1,7 @@
 -- The north wall: the fusuma that leads out, the swords, and the mouse who keeps the house.
 local _ENV = require "kit.room.words"
 local staging = require "staging"
-local both, times, palette, north = options.both, options.times, japan.palette, the.house.north
+local palette, north = japan.palette, the.house.north
 
 the.left_fusuma = japan.fusuma { at = { -0.45, 0, 0.03 }, picture = japan.art.screen_painting(1), pull = false }
 local doorway = north:add(group { at = { the.EXIT.x, 0, 0 }, the.left_fusuma,

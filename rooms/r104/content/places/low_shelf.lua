@@ -3,7 +3,7 @@ local _ENV = require "kit.room.words"
 local art = require "art"
 local riddles = require "riddles"
 local staging = require "staging"
-local times, palette, east = options.times, japan.palette, the.house.east
+local palette, east = japan.palette, the.house.east
 
 the.shelf = staging.cupboard(east,
     { at = { 0.78, 0, -0.24 }, size = { 1.3, 0.62, 0.42 }, cubbies = 2, color = palette.cedar })

@@ -3,7 +3,7 @@ local _ENV = require "kit.room.words"
 local art = require "art"
 local riddles = require "riddles"
 local staging = require "staging"
-local both, times, palette = options.both, options.times, japan.palette
+local palette = japan.palette
 
 -- A wayside shrine, whose door has the dice lock.
 the.shrine = staging.cupboard(the.garden,

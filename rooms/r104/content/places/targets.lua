@@ -3,7 +3,7 @@ local _ENV = require "kit.room.words"
 local art = require "art"
 local riddles = require "riddles"
 local staging = require "staging"
-local both, times, palette = options.both, options.times, japan.palette
+local palette = japan.palette
 
 the.board = the.garden:add(group { at = { 0, 1.15, 5.2 },
     times(6, function(i)

@@ -3,7 +3,7 @@ local _ENV = require "kit.room.words"
 local art = require "art"
 local riddles = require "riddles"
 local staging = require "staging"
-local times, palette, west = options.times, japan.palette, the.house.west
+local palette, west = japan.palette, the.house.west
 
 the.tea_cupboard = staging.cupboard(west, { at = { -1.27, 0, -0.26 }, size = { 0.54, 0.92, 0.4 }, plinth = 0.42,
     color = palette.cedar })

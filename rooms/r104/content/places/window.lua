@@ -3,7 +3,7 @@ local _ENV = require "kit.room.words"
 local art = require "art"
 local riddles = require "riddles"
 local staging = require "staging"
-local times, palette, south = options.times, japan.palette, the.house.south
+local palette, south = japan.palette, the.house.south
 
 local hills = svg { size = { 140, 120 },
     svg.rect { width = 140, height = 120, fill = "#a9d3f0" }, japan.art.cloud(70, 34, 36, "#fff"),

@@ -53,6 +53,8 @@ PoseRow Swung(NodeRef node, Event event, Vec3 angles) { return {node, Once(event
 
 BlockSlots& Room101Controller::tsumikiPos = PerWorld<BlockSlots>();
 
+Room101Controller::Room101Controller() : RoomController({kSlotsKey}) {}
+
 void Room101Controller::OnCreate() {
     RoomController::OnCreate();
     m_ShikakeBunchoHikidashiPosBK = m_ShikakeBunchoHikidashiObj->Position();
@@ -137,8 +139,6 @@ void Room101Controller::RestorePoses() {
     SetPosSetItemSliderObj();
 }
 
-void Room101Controller::SetInitTsumikiPos() { tsumikiPos = kEmptySlots; }
-
 void Room101Controller::LoadTsumikiPos() {
     auto saved = ParseSlots(Store().GetString(kSlotsKey.key));
     if (!saved && kSlotsKey.Exists()) LogDamagedValue(kSlotsKey.key);
@@ -146,18 +146,5 @@ void Room101Controller::LoadTsumikiPos() {
 }
 
 void Room101Controller::SaveTsumikiPos() { kSlotsKey.SaveDigits(tsumikiPos); }
-
-void Room101Controller::DeleteRoomData() {
-    kSlotsKey.Delete();
-    SetInitTsumikiPos();
-}
-
-void Room101Controller::DebugSaveProc() { RoomKey{kSlotsKey.debugKey, {}}.SaveDigits(tsumikiPos); }
-
-void Room101Controller::DebugLoadProc() {
-    kSlotsKey.DebugLoad();
-    LoadTsumikiPos();
-    SaveTsumikiPos();
-}
 
 }  // namespace doors::r101

@@ -41,10 +41,9 @@ public:
         m_GetItemCheeseObj, m_GetItemDriverObj, m_GetItemMemoObj, m_GetItemLastKeyObj, m_GetItemTsumikiChaObj,
         m_GetItemTsumikiBlueObj, m_GetItemTsumikiPinkObj, m_GetItemTsumikiGreenObj;
 
+    Room101Controller();
+
     void InitRoom() override;
-    void DeleteRoomData() override;
-    void DebugSaveProc() override;
-    void DebugLoadProc() override;
     void SaveTsumikiPos();
 
     void UnDispGetItemSliderObj() { m_GetItemSliderObj->Hide(); }
@@ -123,7 +122,6 @@ private:
     void OnCreate() override;
     void Update() override;
 
-    void SetInitTsumikiPos();
     void LoadTsumikiPos();
     void RestoreShown();
     void RestorePoses();

@@ -76,6 +76,8 @@ DOORS_COMPONENT(Room102Controller, BASE(RoomController),
 #undef PICK_UP
 #undef PLACED
 
+Room102Controller::Room102Controller() : RoomController({Cups().key, kCheckCoffeeKey, Coins().key}) {}
+
 void Room102Controller::OnCreate() {
     RoomController::OnCreate();
     m_PurinFutaPosBK = m_PurinFutaObj->Position();
@@ -154,26 +156,6 @@ void Room102Controller::ShowThings() {
 }
 
 void Room102Controller::SaveCheckCoffee() { kCheckCoffeeKey.SaveInt(checkCoffee); }
-
-void Room102Controller::DeleteRoomData() {
-    Cups().Delete();
-    checkCoffee = false;
-    kCheckCoffeeKey.Delete();
-    Coins().Delete();
-}
-
-void Room102Controller::DebugSaveProc() {
-    Cups().DebugSave();
-    Store().SetInt(kCheckCoffeeKey.debugKey, checkCoffee);
-    Coins().DebugSave();
-}
-
-void Room102Controller::DebugLoadProc() {
-    Cups().DebugLoad();
-    checkCoffee = Store().GetInt(kCheckCoffeeKey.debugKey) == 1;
-    SaveCheckCoffee();
-    Coins().DebugLoad();
-}
 
 void Room102Controller::OpenLowRackHirakiR() { Swing("PlayOpenHirakidoSound", m_LowRackHirakiRObj, kQuarterTurn); }
 

@@ -29,10 +29,9 @@ public:
     NodeRef m_GetItemCoin1Obj, m_GetItemCoin2Obj, m_GetItemCoin3Obj, m_GetItemCoin4Obj, m_GetItemCoin5Obj;
     NodeRef m_GetItemScratchCardObj, m_GetItemLastKeyObj, m_GetItemCardKeyObj;
 
+    Room102Controller();
+
     void InitRoom() override;
-    void DeleteRoomData() override;
-    void DebugSaveProc() override;
-    void DebugLoadProc() override;
     void SaveCoffeePos() { Cups().Save(); }
     void SaveCheckCoffee();
     void SaveCoinPos() { Coins().Save(); }

@@ -77,6 +77,18 @@ TEST_F(HintsTest, TheNumberIsTheFirstOpenStepUnlessTheScreenHasItsOwn) {
     EXPECT_THAT(log.lines, ElementsAre("*** UNREGISTERED STAGE ***"));
 }
 
+// Rooms register their screen rules as the program starts, so a second room with one number must stop it.
+TEST(HintSelectors, TwoForOneStageAreRefused) {
+    constexpr int kNoRoomsStage = 700;
+    RegisterHintSelector(kNoRoomsStage, {.priorities = {{100, {1}}}});
+    try {
+        RegisterHintSelector(kNoRoomsStage, {.priorities = {{200, {2}}}});
+        ADD_FAILURE() << "the second selector was taken";
+    } catch (const std::logic_error& error) {
+        EXPECT_THAT(error.what(), HasSubstr("stage 700"));
+    }
+}
+
 TEST_F(HintsTest, PagesPoseTheRoomAndClosingGivesAllBack) {
     ContinueWith({kPictureSeen, kTinOpened});
     TakeTin();

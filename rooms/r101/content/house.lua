@@ -7,8 +7,6 @@
 --   700 east         the fridge and the mirror
 --   200 south-east   the sofa with the bear, the bunting, and the mouse's door behind them
 local _ENV = require "kit.room.words"
-local fixed = require "kit.room.fixed"
-local interior = require "kit.interior"
 
 -- The code's own positions are for a house half as large again. So the controller is scaled down and the house inside
 -- it up: `room:add` takes the code's units, while `the.house`, its walls and the cameras take metres.

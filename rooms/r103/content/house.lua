@@ -1,13 +1,8 @@
 -- The room itself. Turning right from the door, its six views are: hearth, bedside, party, parlour, kitchen, window.
 local _ENV = require "kit.room.words"
-local fixed = require "kit.room.fixed"
-local furniture = require "kit.furniture"
-local interior = require "kit.interior"
-local options = require "kit.options"
 local art = require "art.decor"
 local colors = require "colors"
 local figures = require "models.figures"
-local both, times = options.both, options.times
 
 -- The controller's own space, in which the ghosts fly: its unit is 30 cm, and it faces the other way.
 the.space = fixed.space { at = { 0, 0.1, 0 }, turn = 180, unit = 0.3 }

@@ -1,10 +1,7 @@
 -- The pages that show how each clue gives its code. Where a list names a class, its order is that class's.
 local _ENV = require "kit.room.words"
-local options = require "kit.options"
-local ui = require "kit.ui"
 local clues = require "art.clues"
 local codes = require "codes"
-local times = options.times
 
 local answers = {}
 

@@ -1,5 +1,4 @@
 local _ENV = require "kit.room.words"
-local options = require "kit.options"
 local answers = require "riddles"
 local codes = require "codes"
 

@@ -1,7 +1,5 @@
 -- A room of 4.5 by 4.5 m. North: the way out. East: the alcove. South: the daruma and the window. West: the garden.
 local _ENV = require "kit.room.words"
-local fixed = require "kit.room.fixed"
-local japan = require "kit.japan"
 local both = require("kit.options").both
 
 the.HEIGHT = 2.7

@@ -1,11 +1,10 @@
 -- The pictures that are clues, each made from its lock's answer.
-local options = require "kit.options"
+local _ENV = require "kit.room.words"
 local symbols = require "kit.lock.symbols"
 local art = require "art.decor"
 local codes = require "codes"
 local colors = require "colors"
 local figures = require "models.figures"
-local times = options.times
 
 local clues = { ROOF = "#d9603c" }
 

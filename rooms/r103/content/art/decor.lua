@@ -1,8 +1,7 @@
 -- The pictures that only dress the room.
-local options = require "kit.options"
+local _ENV = require "kit.room.words"
 local colors = require "colors"
 local figures = require "models.figures"
-local times = options.times
 
 local art = {}
 

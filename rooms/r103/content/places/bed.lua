@@ -1,12 +1,8 @@
 -- The high bed, under which the second ghost is shut, and the garland over it.
 local _ENV = require "kit.room.words"
-local options = require "kit.options"
-local palette = require "kit.palette"
-local parts = require "kit.furniture.parts"
 local clues = require "art.clues"
 local codes = require "codes"
 local colors = require "colors"
-local both, times = options.both, options.times
 
 local WOOD, WIDTH, LENGTH, FOOT = "#4f7fb5", 0.92, 1.62, -0.81
 the.QUILT_TOP = 0.93

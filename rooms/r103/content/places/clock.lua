@@ -1,14 +1,9 @@
 -- The tall clock, in whose loft the third ghost is shut.
 local _ENV = require "kit.room.words"
-local options = require "kit.options"
-local palette = require "kit.palette"
-local parts = require "kit.furniture.parts"
-local ui = require "kit.ui"
 local clues = require "art.clues"
 local codes = require "codes"
 local colors = require "colors"
 local figures = require "models.figures"
-local both, times = options.both, options.times
 
 local WOOD, DIAL_Y, LOFT_Y = "#7d4638", 1.7, 2.04
 

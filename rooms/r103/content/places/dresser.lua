@@ -1,16 +1,9 @@
 -- The dresser, and the mirror in which the first ghost is shut. Behind the glass stand four striped candles.
 local _ENV = require "kit.room.words"
-local fixed = require "kit.room.fixed"
-local interior = require "kit.interior"
-local options = require "kit.options"
-local palette = require "kit.palette"
-local parts = require "kit.furniture.parts"
-local props = require "kit.props"
 local art = require "art.decor"
 local codes = require "codes"
 local colors = require "colors"
 local figures = require "models.figures"
-local both, times = options.both, options.times
 
 local WOOD, TOP = "#d9a7b8", 0.72
 local opening = the.mirror_opening

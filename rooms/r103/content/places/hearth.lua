@@ -1,17 +1,9 @@
 -- The way out, and the fireplace with its three cats.
 local _ENV = require "kit.room.words"
-local effects = require "kit.effects"
-local fixed = require "kit.room.fixed"
-local interior = require "kit.interior"
-local options = require "kit.options"
-local palette = require "kit.palette"
-local parts = require "kit.furniture.parts"
-local props = require "kit.props"
 local art = require "art.decor"
 local codes = require "codes"
 local colors = require "colors"
 local figures = require "models.figures"
-local both, times = options.both, options.times
 
 local opening = the.door_opening
 local w, h = opening.width, opening.height

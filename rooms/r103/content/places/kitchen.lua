@@ -1,17 +1,10 @@
 -- The fridge, and the counter with the box of sweets, the two saucers and the cupboard that they open.
 local _ENV = require "kit.room.words"
-local fixed = require "kit.room.fixed"
-local furniture = require "kit.furniture"
-local options = require "kit.options"
-local palette = require "kit.palette"
-local parts = require "kit.furniture.parts"
-local props = require "kit.props"
 local slots = require "kit.room.slots"
 local clues = require "art.clues"
 local codes = require "codes"
 local colors = require "colors"
 local figures = require "models.figures"
-local both, times = options.both, options.times
 
 local MINT, W, H, D = "#9fdcc8", 0.72, 1.5, 0.6
 

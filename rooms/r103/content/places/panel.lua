@@ -1,13 +1,8 @@
 -- The cabinet on the wall: behind its shutters the grid of shapes, and under that a hatch with the last key.
 local _ENV = require "kit.room.words"
-local fixed = require "kit.room.fixed"
-local options = require "kit.options"
-local parts = require "kit.furniture.parts"
-local ui = require "kit.ui"
 local clues = require "art.clues"
 local codes = require "codes"
 local colors = require "colors"
-local both, times = options.both, options.times
 
 local CELL, PITCH, GAP, FRONT = 0.145, 0.155, 0.018, -0.15
 

@@ -1,13 +1,7 @@
 -- The sofa under the painting of the lake, and the treasure chest.
 local _ENV = require "kit.room.words"
-local fixed = require "kit.room.fixed"
-local furniture = require "kit.furniture"
-local options = require "kit.options"
-local palette = require "kit.palette"
-local props = require "kit.props"
 local clues = require "art.clues"
 local colors = require "colors"
-local both, times = options.both, options.times
 
 the.sofa = the.south:add(furniture.sofa { at = { -2.45, 0, -0.48 }, width = 1.5, color = "#3e8f94" })
 the.sofa.seat:add(furniture.cushion { at = { -0.3, 0, 0.05 }, rot = { 18, -14, 0 }, size = 0.36,

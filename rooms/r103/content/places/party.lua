@@ -1,17 +1,12 @@
 -- The party: its table, and the four ghosts where they wait for it.
 local _ENV = require "kit.room.words"
 local bubble = require "kit.room.bubble"
-local furniture = require "kit.furniture"
-local options = require "kit.options"
-local props = require "kit.props"
-local ui = require "kit.ui"
 local art = require "art.decor"
 local colors = require "colors"
 local figures = require "models.figures"
 local ghost = require "models.ghost"
 local guests = require "models.guests"
 local util = require "kit.room.util"
-local times = options.times
 
 local TOP = 0.48
 

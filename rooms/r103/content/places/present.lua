@@ -1,11 +1,9 @@
 -- The present on the bed. Its ribbon asks what each guest drinks, and out of it rises an owl that dances.
 local _ENV = require "kit.room.words"
-local options = require "kit.options"
 local codes = require "codes"
 local colors = require "colors"
 local figures = require "models.figures"
 local guests = require "models.guests"
-local both, times = options.both, options.times
 
 local W, H, D, PAPER, RIBBON = 0.42, 0.26, 0.28, "#8fd3c0", "#d8483e"
 

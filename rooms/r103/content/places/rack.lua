@@ -1,13 +1,9 @@
 -- The rack with four empty cubbies for the pumpkins, over a great pumpkin whose front slides open.
 local _ENV = require "kit.room.words"
-local furniture = require "kit.furniture"
-local options = require "kit.options"
-local props = require "kit.props"
 local slots = require "kit.room.slots"
 local clues = require "art.clues"
 local colors = require "colors"
 local figures = require "models.figures"
-local times = options.times
 
 local CELL, DEPTH, BOTTOM = 0.235, 0.2, 1.55
 

@@ -1,17 +1,10 @@
 -- The window seat with its cushions, and the box on the wall that is shaped like a house.
 local _ENV = require "kit.room.words"
-local fixed = require "kit.room.fixed"
-local furniture = require "kit.furniture"
-local interior = require "kit.interior"
-local options = require "kit.options"
-local parts = require "kit.furniture.parts"
-local props = require "kit.props"
 local art = require "art.decor"
 local clues = require "art.clues"
 local codes = require "codes"
 local colors = require "colors"
 local figures = require "models.figures"
-local both, times = options.both, options.times
 
 local SEAT = 0.52
 

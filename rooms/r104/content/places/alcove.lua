@@ -3,9 +3,7 @@ local _ENV = require "kit.room.words"
 local art = require "art"
 local riddles = require "riddles"
 local staging = require "staging"
-local japan = require "kit.japan"
-local options = require "kit.options"
-local times, palette, east = options.times, japan.palette, the.house.east
+local palette, east = japan.palette, the.house.east
 
 east:add(shape.box { size = { 1.3, japan.LINTEL, 0.02 }, on = { -0.8, 0, 0 }, color = "#7d8f72", shadow = false },
     japan.post { at = { -1.48, 0, -0.03 } },

@@ -3,14 +3,9 @@ local _ENV = require "kit.room.words"
 local art = require "art"
 local riddles = require "riddles"
 local staging = require "staging"
-local fixed = require "kit.room.fixed"
-local interior = require "kit.interior"
-local japan = require "kit.japan"
-local options = require "kit.options"
 local overlay = require "kit.lock.overlay"
-local parts = require "kit.furniture.parts"
 local slots = require "kit.room.slots"
-local both, times, palette = options.both, options.times, japan.palette
+local palette = japan.palette
 
 local planks = interior.patterns.planks("#8a5c36")
 local function boards(size, at, rot)

@@ -3,7 +3,6 @@ local _ENV = require "kit.room.words"
 local art = require "art"
 local riddles = require "riddles"
 local staging = require "staging"
-local japan = require "kit.japan"
 local sight = require "kit.room.sight"
 local palette = japan.palette
 

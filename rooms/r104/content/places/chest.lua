@@ -1,10 +1,8 @@
 -- The chest of drawers, right of the shoji.
 local _ENV = require "kit.room.words"
-local japan = require "kit.japan"
-local options = require "kit.options"
-local times, west = options.times, the.house.west
+local west = the.house.west
 
-the.chest = west:add(require("kit.furniture").chest { at = { 1.28, 0, -0.27 }, size = { 0.54, 0.72, 0.42 }, legs = 0,
+the.chest = west:add(furniture.chest { at = { 1.28, 0, -0.27 }, size = { 0.54, 0.72, 0.42 }, legs = 0,
     color = "#9a5a2c", lining = "#3f4f86" })
 the.chest.top:add(japan.andon { height = 0.6, width = 0.24 })
 the.drawers = {}

@@ -2,11 +2,8 @@
 local _ENV = require "kit.room.words"
 local art = require "art"
 local riddles = require "riddles"
-local fixed = require "kit.room.fixed"
-local japan = require "kit.japan"
-local options = require "kit.options"
 local slots = require "kit.room.slots"
-local both, times, palette = options.both, options.times, japan.palette
+local palette = japan.palette
 
 the.chip_case = the.house.east:add(group { at = { 1.02, 1.2, 0 }, color = palette.timber,
     shape.box { size = { 0.44, 0.42, 0.02 }, at = { 0, 0, -0.01 }, color = "#8f2f3a", glow = 0.3 },

@@ -3,10 +3,7 @@ local _ENV = require "kit.room.words"
 local art = require "art"
 local riddles = require "riddles"
 local staging = require "staging"
-local fixed = require "kit.room.fixed"
-local japan = require "kit.japan"
-local options = require "kit.options"
-local times, palette, south = options.times, japan.palette, the.house.south
+local palette, south = japan.palette, the.house.south
 
 the.sideboard = south:add(japan.cupboard { at = { -0.76, 0, -0.29 }, size = { 1.42, 0.66, 0.52 }, plinth = 0.24,
     cubbies = 3, color = "#8a5230" })

@@ -1,11 +1,6 @@
 -- The north wall: the fusuma that leads out, the swords, and the mouse who keeps the house.
 local _ENV = require "kit.room.words"
-local effects = require "kit.effects"
-local fixed = require "kit.room.fixed"
-local japan = require "kit.japan"
-local mouse = require "kit.mouse"
-local options = require "kit.options"
-local both, times, palette, north = options.both, options.times, japan.palette, the.house.north
+local palette, north = japan.palette, the.house.north
 
 the.left_fusuma = japan.fusuma { at = { -0.45, 0, 0.03 }, picture = japan.art.screen_painting(1), pull = false }
 local doorway = north:add(group { at = { the.EXIT.x, 0, 0 }, the.left_fusuma,

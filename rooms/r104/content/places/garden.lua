@@ -2,9 +2,7 @@
 local _ENV = require "kit.room.words"
 local riddles = require "riddles"
 local staging = require "staging"
-local japan = require "kit.japan"
-local options = require "kit.options"
-local both, times, palette, west = options.both, options.times, japan.palette, the.house.west
+local palette, west = japan.palette, the.house.west
 
 local gravel = japan.art.gravel()
 the.garden = west:add(group { at = { 0, -0.3, 0 },

@@ -1,7 +1,5 @@
 -- The hatch in the ceiling, and the ladder up to it.
 local _ENV = require "kit.room.words"
-local fixed = require "kit.room.fixed"
-local japan = require "kit.japan"
 local palette = japan.palette
 
 -- The hatch hangs from its far edge. The folded ladder is kept on top of it.

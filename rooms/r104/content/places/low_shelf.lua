@@ -3,11 +3,7 @@ local _ENV = require "kit.room.words"
 local art = require "art"
 local riddles = require "riddles"
 local staging = require "staging"
-local fixed = require "kit.room.fixed"
-local japan = require "kit.japan"
-local options = require "kit.options"
-local parts = require "kit.furniture.parts"
-local times, palette, east = options.times, japan.palette, the.house.east
+local palette, east = japan.palette, the.house.east
 
 the.shelf = east:add(japan.cupboard { at = { 0.78, 0, -0.24 }, size = { 1.3, 0.62, 0.42 }, cubbies = 2,
     color = palette.cedar })

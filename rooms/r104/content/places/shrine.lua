@@ -3,11 +3,7 @@ local _ENV = require "kit.room.words"
 local art = require "art"
 local riddles = require "riddles"
 local staging = require "staging"
-local fixed = require "kit.room.fixed"
-local japan = require "kit.japan"
-local options = require "kit.options"
-local parts = require "kit.furniture.parts"
-local both, times, palette = options.both, options.times, japan.palette
+local palette = japan.palette
 
 -- A wayside shrine, whose door has the dice lock.
 the.shrine = the.garden:add(japan.cupboard { at = { 1.15, 0, 3.7 }, size = { 0.6, 1, 0.42 }, plinth = 0.52,

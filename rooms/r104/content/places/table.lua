@@ -3,11 +3,6 @@ local _ENV = require "kit.room.words"
 local art = require "art"
 local riddles = require "riddles"
 local staging = require "staging"
-local effects = require "kit.effects"
-local fixed = require "kit.room.fixed"
-local japan = require "kit.japan"
-local options = require "kit.options"
-local both, times = options.both, options.times
 
 the.table = the.house:add(japan.low_table { size = { 1.2, 0.33, 0.7 } })
 the.house:add(both(function(side) return japan.zabuton { at = { side * 0.3, 0, side * -0.72 }, color = "#3b4a86" } end))

@@ -2,11 +2,7 @@
 local _ENV = require "kit.room.words"
 local art = require "art"
 local riddles = require "riddles"
-local fixed = require "kit.room.fixed"
-local japan = require "kit.japan"
-local options = require "kit.options"
-local ui = require "kit.ui"
-local both, times, palette = options.both, options.times, japan.palette
+local palette = japan.palette
 
 the.board = the.garden:add(group { at = { 0, 1.15, 5.2 },
     times(6, function(i)

@@ -3,8 +3,7 @@ local _ENV = require "kit.room.words"
 local art = require "art"
 local riddles = require "riddles"
 local staging = require "staging"
-local japan = require "kit.japan"
-local times, palette, west = require("kit.options").times, japan.palette, the.house.west
+local palette, west = japan.palette, the.house.west
 
 the.tea_cupboard = west:add(japan.cupboard { at = { -1.27, 0, -0.26 }, size = { 0.54, 0.92, 0.4 }, plinth = 0.42,
     color = palette.cedar })

@@ -3,10 +3,7 @@ local _ENV = require "kit.room.words"
 local art = require "art"
 local riddles = require "riddles"
 local staging = require "staging"
-local fixed = require "kit.room.fixed"
-local japan = require "kit.japan"
-local options = require "kit.options"
-local times, palette, south = options.times, japan.palette, the.house.south
+local palette, south = japan.palette, the.house.south
 
 local hills = svg { size = { 140, 120 },
     svg.rect { width = 140, height = 120, fill = "#a9d3f0" }, japan.art.cloud(70, 34, 36, "#fff"),

@@ -9,8 +9,23 @@ DOORS_COMPONENT(SkipPanel, OPERATIONS(OnButtonProc));
 
 constexpr int kSetButton = kSkipButtonCount - 1, kClearButton = kSkipButtonCount;
 
+namespace {
+
+const ClassInfo* PanelOf(int roomNo) { return FindClass(fmt::format("TestSkipR{}", roomNo)); }
+
+// A test room's panel on the board, with the steps that the room's own code gives, or none.
+struct TestSkipTestRoom : SkipPanel {
+    TestSkipTestRoom()
+        : SkipPanel(PanelOf(kFirstRoomNo + App::gameStage) ? StepsOf(kFirstRoomNo + App::gameStage) : kNone) {}
+
+    static inline const SkipTable kNone;
+};
+DOORS_COMPONENT(TestSkipTestRoom, BASE(SkipPanel));
+
+}  // namespace
+
 const SkipTable& SkipPanel::StepsOf(int roomNo) {
-    const ClassInfo* panel = FindClass(fmt::format("TestSkipR{}", roomNo));
+    const ClassInfo* panel = PanelOf(roomNo);
     if (!panel) throw ContentFault(fmt::format("there is no skip panel for room {}", roomNo));
     return static_cast<SkipPanel&>(*panel->make()).m_Steps;
 }

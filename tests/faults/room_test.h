@@ -30,7 +30,7 @@ inline std::vector<StoredRoom> AllRooms() {
     const Catalog catalog = CatalogOf(ProgramStore());
     for (int stage = 0; stage < kRoomCount; ++stage)
         if (catalog.BundleHolding(RoomSceneName(stage))) rooms.push_back({kFirstRoomNo + stage, "store", "playtest"});
-    rooms.push_back({105, "test-store", "fixture-playtest"});
+    rooms.push_back({122, "test-store", "fixture-playtest"});
     return rooms;
 }
 

@@ -47,8 +47,8 @@ protected:
     void ContinueWith(std::initializer_list<int> events) {
         Flags flags{};
         for (int event : events) flags[event] = true;
-        options.saved["EventInfoR105"] = ToDigits(flags);
-        ContinueRoad();
+        options.saved["EventInfoR122"] = ToDigits(flags);
+        Continue();
     }
 };
 
@@ -65,7 +65,7 @@ TEST_F(HintsTest, TheNumberIsTheFirstOpenStepUnlessTheScreenHasItsOwn) {
         {{kHoneyTaken, kBearFed}, 540, kBladeTaken},
         {{1, 2, 3, 4, 5, 6, 7, 8}, 540, 0},
     };
-    EnterRoad();
+    Begin();
     for (const auto& row : cases) {
         App::eventInfo = {};
         for (int event : row.events) App::eventInfo[event] = true;
@@ -105,7 +105,7 @@ TEST_F(HintsTest, PagesPoseTheRoomAndClosingGivesAllBack) {
         Taps({"HintCloseButton"});
         EXPECT_EQ(Game(), before);
     }
-    for (const char* key : {"HintInfoR105", "AnswerInfoR105"})
+    for (const char* key : {"HintInfoR122", "AnswerInfoR122"})
         EXPECT_EQ(player->Get(key), "00001" + std::string(95, '0'));
 }
 
@@ -167,7 +167,7 @@ TEST_F(HintsTest, TheControlsFollowTheShapeAndJapanesePartsTheLanguage) {
     for (const auto& row : cases) {
         options.size = row.size;
         options.language = row.language;
-        EnterRoad();
+        Begin();
         Taps({"HintButton", "HintRightButton"});
         EXPECT_EQ(Pages()->Find("HintAnswerButton")->Position(), Vec3(row.answerX, -378, 0));
         Taps({"HintAnswerButton", "HintRightButton", "HintRightButton"});
@@ -180,7 +180,7 @@ TEST_F(HintsTest, TheControlsFollowTheShapeAndJapanesePartsTheLanguage) {
 }
 
 TEST_F(HintsTest, PagesThatCannotBeLoadedCloseTheirBoard) {
-    EnterRoad();
+    Begin();
     const Json before = Game();
     for (const char* button : {"HintButton", "HintAnswerButton"}) {
         LogCapture log;
@@ -206,7 +206,7 @@ TEST_F(HintsTest, ABoardClosesOrHandsOverOnce) {
                  {"HintAnswerButton", "HintAnswerButton", 1, true},
                  {"HintAnswerButton", "HintCloseButton", 2, true}};
     auto ear = Listen(options);
-    EnterRoad();
+    Begin();
     const Json before = Game();
     for (const auto& race : races) {
         SCOPED_TRACE(fmt::format("{}, {}", race.first, race.second));
@@ -228,7 +228,7 @@ TEST_F(HintsTest, ABoardClosesOrHandsOverOnce) {
 
 // The move begins at every moment of the hint button's punch, so that the screen is loading or gliding when it ends.
 TEST_F(HintsTest, NoHintOpensInTheMiddleOfAMove) {
-    EnterRoad();
+    Begin();
     int moves = 0;
     for (int frames = 0;; ++frames) {
         player->Tap("HintButton");
@@ -245,7 +245,7 @@ TEST_F(HintsTest, NoHintOpensInTheMiddleOfAMove) {
 }
 
 TEST_F(HintsTest, TheConfirmationBoardsPausePlayAndLeadToTheHintAndTheAnswer) {
-    EnterRoad();
+    Begin();
     const Json before = Game();
     for (const char* button : {"CloseButton", "CheckButton"}) {
         SendToUI("DispWatchAdsBoard");

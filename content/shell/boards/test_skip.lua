@@ -26,6 +26,10 @@ local panels = {}
 for room = 101, 121 do
     panels[#panels + 1] = panel("TestSkipR" .. room)
 end
+-- Then those of the test rooms, 122 to 130, which take their steps from the room's own code.
+for _ = 122, 130 do
+    panels[#panels + 1] = panel("TestSkipTestRoom")
+end
 
 return ui.board { name = "TestSkipBoard", size = { 620, 890 }, title = "SKIP", title_color = ui.palette.blue,
     C.TestSkipBoard { m_TestSkipPrefab = panels },

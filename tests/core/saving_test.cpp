@@ -32,7 +32,7 @@ TEST_F(Saving, DamagedProgressTakesItsDefaultsAndHeldItemsGetSlots) {
                      {"Item1R122", -3},          {"Item2R122", int{kBlade}},
                      {"Item3R122", 30},          {"Item4R122", "5"},
                      {"HintInfoR122", 4}};
-    Continue();
+    ContinueSaved();
     EXPECT_EQ(Events(), Json({1, 4}));
     EXPECT_EQ(Bar(), (Items{kBow, kBlade, kHoney, kKey}));
     EXPECT_EQ(player->Get("ItemInfoR122"), "001111" + std::string(24, '0'));

@@ -20,7 +20,7 @@ protected:
 
 TEST_F(DevTools, ASkipReplacesTheProgressWithThatOfTheTable) {
     options.saved = {{"EventInfoR122", "000000001"}, {"ItemInfoR122", "000001"}, {"HintInfoR122", "01"}};
-    Continue();
+    ContinueSaved();
     Json answer = RunCommand(*player, "skip 6");
 
     EXPECT_EQ(answer["ok"], true) << answer["error"];

@@ -48,7 +48,7 @@ protected:
         Flags flags{};
         for (int event : events) flags[event] = true;
         options.saved["EventInfoR122"] = ToDigits(flags);
-        Continue();
+        ContinueSaved();
     }
 };
 

@@ -23,15 +23,18 @@ protected:
         options.programStore = std::move(store);
     }
 
+    // A new game, launched afresh.
     void Begin() { Launch().Enter(room); }
-    // Continues from `options.saved`, in which the room counts as being played.
-    void Continue() {
+    // Continues the room in the game that runs.
+    void Continue() { player->Enter(room, Player::Entry::Continue); }
+    // Launches the game on `options.saved`, in which the room counts as being played, and continues the room.
+    void ContinueSaved() {
         Launch();
         Save([] {});
-        player->Enter(room, Player::Entry::Continue);
+        Continue();
     }
-    // Continues a game that has just this progress, and whatever else `options.saved` holds.
-    void Continue(const Progress& progress) {
+    // The same, with just this progress written over `options.saved` by the game's own writers.
+    void ContinueWith(const Progress& progress) {
         Launch();
         Save([&] {
             App::eventInfo = {};
@@ -45,12 +48,12 @@ protected:
             }
             WriteProgress();
         });
-        player->Enter(room, Player::Entry::Continue);
+        Continue();
     }
-    // Kills the game, and continues.
-    void Resume() {
+    // Kills the game, and enters the room again.
+    void Resume(Player::Entry entry = Player::Entry::Continue) {
         player->Restart();
-        player->Enter(room, Player::Entry::Continue);
+        player->Enter(room, entry);
     }
 
     // Plays the walkthrough, from a new game if none is on, until the step of that event is the next.

@@ -37,6 +37,12 @@ TEST(RoomLanguage, ReportsMistakesAtTheAuthorsLine) {
         {"room:screen(100, { view = view, spot.go(cube(1, 0.1), 100) })", "does not lead to this node alone"},
         {"room:screen(100, { view = camera { at = { 9, 0, 0 } }, spot.go(a, 100) })", "is off the screen"},
         {"room:screen(100, { view = view }) room:step(event.tv_seen)", "nothing on a screen sets event 5"},
+        // What is described twice.
+        {"room:screen(100, { view = view }) room:screen(100, { view = view })", "screen 100 is described twice"},
+        {"room:camera(view, 700) room:camera(view, 700)", "screen 700 is described twice"},
+        {"room:item(item.key2, { model = a }) room:item(item.key2, { model = a })", "item 0 is described twice"},
+        {"room:hint(4, {}) room:hint(4, {})", "hint 4 is described twice"},
+        {"room:step(event.door_open) room:step(event.door_open)", "the step of event 4 is described twice"},
     };
     for (auto [code, message] : mistakes)
         EXPECT_THAT(CookRoom(code), testing::AllOf(testing::HasSubstr("own.lua:3: "), testing::HasSubstr(message)));

@@ -34,13 +34,13 @@ std::map<std::string, SettingsStore::Values> MomentsOfEachKey(const std::vector<
     return moments;
 }
 
-using DamagedValue = InEveryRoom<RoomTest>;
+using DamagedValue = InEveryRoom<FaultTest>;
 DOORS_TEST_IN_EVERY_ROOM(DamagedValue);
 
 TEST_P(DamagedValue, InAnyKeyIsLoggedAndCostsAtMostThisRoomsProgress) {
     const Values others{{"EventInfoR121", "011"}, {"Item1R121", 4}, {"MusicVolume", 0.5f}};
     auto store = std::make_shared<SettingsStore>();
-    RoomCheck check(options, room.number);
+    RoomCheck check(options, room);
     const auto moments = MomentsOfEachKey(check.CollectCommits());
     ASSERT_THAT(check.findings, testing::IsEmpty());
     options.changeServices = [&](Services& services) { services.store = store; };
@@ -58,8 +58,7 @@ TEST_P(DamagedValue, InAnyKeyIsLoggedAndCostsAtMostThisRoomsProgress) {
             log.lines.clear();
 
             Launch();
-            App::stageStatus[room.number - kFirstRoomNo] == Const::StageStatus::NO_PLAY ? player->Enter(room.number)
-                                                                                        : Continue();
+            App::stageStatus[room - kFirstRoomNo] == Const::StageStatus::NO_PLAY ? player->Enter(room) : Continue();
             try {
                 Finish();
             } catch (const PlayError& error) {
@@ -77,7 +76,7 @@ TEST_P(DamagedValue, InAnyKeyIsLoggedAndCostsAtMostThisRoomsProgress) {
     }
 }
 
-class SavedGame : public RoomTest {
+class SavedGame : public FaultTest {
 protected:
     SavedGame() {
         Begin();
@@ -162,9 +161,9 @@ TEST_F(SavedGame, CatchesUpOnceTheDiskHasRoomAgain) {
     EXPECT_EQ(OpenSettingsStore(data)->All(), Store().All());
 }
 
-TEST_F(RoomTest, TheProgramPlaysEvenWhereNoDataFolderCanBeMade) {
+TEST_F(FaultTest, TheProgramPlaysEvenWhereNoDataFolderCanBeMade) {
     std::ofstream(data) << "a file in the folder's place";
-    ChildProcess playtest(Playtest(fmt::format("enter {} new\nsolve\n", room.number)));
+    ChildProcess playtest(Playtest(fmt::format("enter {} new\nsolve\n", room)));
     EXPECT_EQ(playtest.Wait(), 0) << playtest.Output();
     EXPECT_THAT(playtest.Errors(), testing::HasSubstr("Cannot save to " + data.string()));
 }

@@ -9,7 +9,7 @@ namespace {
 
 constexpr int kKills = 8;
 
-using Kill = InEveryRoom<RoomTest>;
+using Kill = InEveryRoom<FaultTest>;
 DOORS_TEST_IN_EVERY_ROOM(Kill);
 
 TEST_P(Kill, LeavesAWholeFrameWithAllThatWasSeenAndTheRoomCanBeFinished) {
@@ -19,7 +19,7 @@ TEST_P(Kill, LeavesAWholeFrameWithAllThatWasSeenAndTheRoomCanBeFinished) {
     std::string script;
     player = std::make_unique<Player>(options);
     player->onCommit = [&](const Values& values) { frames.push_back(values); };
-    for (std::string line = fmt::format("enter {} new", room.number); !player->CanTap("GoTitleButton"); line = "step") {
+    for (std::string line = fmt::format("enter {} new", room); !player->CanTap("GoTitleButton"); line = "step") {
         ASSERT_EQ(RunCommand(*player, line).value("error", ""), "");
         script += line + '\n';
         frameAfterAnswers.push_back(frames.size() - 1);
@@ -27,7 +27,7 @@ TEST_P(Kill, LeavesAWholeFrameWithAllThatWasSeenAndTheRoomCanBeFinished) {
     // However late the kill comes, the program is still there to be killed.
     script += "frames 2000000000\n";
 
-    std::mt19937 random(room.number);
+    std::mt19937 random(room);
     for (int kill = 0; kill < kKills; ++kill) {
         Quit();
         std::filesystem::remove_all(data);
@@ -42,7 +42,7 @@ TEST_P(Kill, LeavesAWholeFrameWithAllThatWasSeenAndTheRoomCanBeFinished) {
         SCOPED_TRACE(fmt::format("killed after {} answers, leaving {}", answers(), testing::PrintToString(left)));
         ASSERT_TRUE(std::find(frames.begin() + frameAfterAnswers.at(answers()), frames.end(), left) != frames.end());
         Launch();
-        left.contains("StageStatus") ? Continue() : player->Enter(room.number);
+        left.contains("StageStatus") ? Continue() : player->Enter(room);
         Finish();
     }
     EXPECT_THAT(log.lines, Not(HasLine("damaged")));

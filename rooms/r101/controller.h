@@ -36,28 +36,14 @@ public:
     std::vector<NodeRef> m_BehindNezumiDoorObj;
     Ref<Cutscene> m_CheeseCutscene, m_SleepCutscene;
     Template m_AnimeKasaPrefab, m_EffHatenaPrefab, m_EffIkariPrefab;
-    // What lies about until it is picked up.
-    NodeRef m_GetItemSliderObj, m_GetItemButtonObj, m_GetItemKasaObj, m_GetItemSupanaObj, m_GetItemTokeiPartsObj,
-        m_GetItemCheeseObj, m_GetItemDriverObj, m_GetItemMemoObj, m_GetItemLastKeyObj, m_GetItemTsumikiChaObj,
-        m_GetItemTsumikiBlueObj, m_GetItemTsumikiPinkObj, m_GetItemTsumikiGreenObj;
+    // Pick-ups that show at other times than until they are taken: the bear's button, the mouse's screwdriver.
+    NodeRef m_GetItemButtonObj, m_GetItemDriverObj;
 
     void InitRoom() override;
     void DeleteRoomData() override;
     void DebugSaveProc() override;
     void DebugLoadProc() override;
     void SaveTsumikiPos();
-
-    void UnDispGetItemSliderObj() { m_GetItemSliderObj->Hide(); }
-    void UnDispGetItemKasaObj() { m_GetItemKasaObj->Hide(); }
-    void UnDispGetItemSupanaObj() { m_GetItemSupanaObj->Hide(); }
-    void UnDispGetItemCheese() { m_GetItemCheeseObj->Hide(); }
-    void UnDispGetItemDriver() { m_GetItemDriverObj->Hide(); }
-    void UnDispGetItemMemo() { m_GetItemMemoObj->Hide(); }
-    void UnDispGetItemLastKey() { m_GetItemLastKeyObj->Hide(); }
-    void UnDispGetItemTsumikiCha() { m_GetItemTsumikiChaObj->Hide(); }
-    void UnDispGetItemTsumikiBlue() { m_GetItemTsumikiBlueObj->Hide(); }
-    void UnDispGetItemTsumikiPinkObj() { m_GetItemTsumikiPinkObj->Hide(); }
-    void UnDispGetItemTsumikiGreen() { m_GetItemTsumikiGreenObj->Hide(); }
 
     // picture.cpp
     void PushPictureLeftButton();
@@ -111,6 +97,7 @@ public:
 
     // mouse.cpp
     void DetekuruNezumi();
+    void UnDispGetItemDriver() { m_GetItemDriverObj->Hide(); }
     void DispSetItemCheese();
     void TapNezumiDoor();
     void OpenNezumiDoor();

@@ -57,7 +57,7 @@ Routine Room101Controller::CoUseEndItemKasa(NodeRef umbrella) {
     SetActiveItemSlot(true);
     DeleteItem(kUmbrella);
     GetItem(kCog);
-    m_GetItemTokeiPartsObj->Hide();
+    UnDispGetItem(kCog);
 }
 
 void Room101Controller::SetItemTokeiParts() {

@@ -43,18 +43,17 @@ void Flip(NodeRef flap, Vec3 angles) {
     Animate(flap).TurnToWorld(angles, kOpenTime);
 }
 
-// Registers a field "m_<Name>Obj" with the operation "UnDisp<Name>", and with `canShow` also "Disp<Name>".
-void AddShownThing(ClassBuilder<Room102Controller>& builder, const std::string& name, NodeRef Room102Controller::*thing,
-                   bool canShow) {
+// Registers a field "m_<Name>Obj" with the operations "UnDisp<Name>" and "Disp<Name>".
+void AddShownThing(ClassBuilder<Room102Controller>& builder, const std::string& name,
+                   NodeRef Room102Controller::*thing) {
     builder.Field("m_" + name + "Obj", thing);
     builder.OperationAs("UnDisp" + name, [thing](Room102Controller& room) { (room.*thing)->Hide(); });
-    if (canShow) builder.OperationAs("Disp" + name, [thing](Room102Controller& room) { (room.*thing)->Show(); });
+    builder.OperationAs("Disp" + name, [thing](Room102Controller& room) { (room.*thing)->Show(); });
 }
 
 }  // namespace
 
-#define PICK_UP(Name) AddShownThing(builder, "GetItem" #Name, &Self::m_GetItem##Name##Obj, false)
-#define PLACED(Name) AddShownThing(builder, "SetItem" #Name, &Self::m_SetItem##Name##Obj, true)
+#define PLACED(Name) AddShownThing(builder, "SetItem" #Name, &Self::m_SetItem##Name##Obj)
 
 DOORS_COMPONENT(Room102Controller, BASE(RoomController),
                 FIELDS(m_LowRackHirakiRObj, m_LowRackHirakiLObj, m_CounterHirakiObj, m_PurinFutaObj, m_DialPlantUeObj,
@@ -62,10 +61,8 @@ DOORS_COMPONENT(Room102Controller, BASE(RoomController),
                        m_RackDoorYokoHikidashiObj, m_Table2HirakiObj, m_Table2Hiraki2Obj, m_SofaRackHikidashiObj),
                 FIELDS(m_CounterBoxFutaObj, m_CounterBoxButtonGRPObj, m_CounterBoxButtonObj, m_CounterBoxButtonFutaObj,
                        m_CardReaderMarkObj, m_AnimeItemCardKeyObj, m_TableGlassOpenObj, m_TableRiftObj,
-                       m_ShikakeCoinOki, m_DoorObj, m_FlashRoomObj, m_CharaRoboObj),
-                PICK_UP(Key), PICK_UP(Memo1), PICK_UP(Zenmai), PICK_UP(Memo2Close), PICK_UP(CoffeeMame), PICK_UP(Coin1),
-                PICK_UP(Coin2), PICK_UP(Coin3), PICK_UP(Coin4), PICK_UP(Coin5), PICK_UP(ScratchCard), PICK_UP(LastKey),
-                PICK_UP(CardKey), PLACED(Coffee1), PLACED(Coffee2), PLACED(Coffee3),
+                       m_ShikakeCoinOki, m_DoorObj, m_FlashRoomObj, m_CharaRoboObj, m_GetItemCardKeyObj),
+                PLACED(Coffee1), PLACED(Coffee2), PLACED(Coffee3),
                 OPERATIONS(SaveCoffeePos, SaveCheckCoffee, SaveCoinPos, DispCounterBoxButtonGRP, DispCounterBoxButtonKo,
                            SetZenmaiRobo, WakeUpRobo, RoboMakeCoffee, RoboDozoItem, DispGetItemCardKey, GetItemCardKey),
                 OPERATIONS(OpenLowRackHirakiR, OpenLowRackHirakiL, OpenCounterHiraki, OpenPurinFuta, MoveUpDialPlantUe,
@@ -73,7 +70,6 @@ DOORS_COMPONENT(Room102Controller, BASE(RoomController),
                            OpenTable2Hiraki2, OpenCounterBoxFuta, OpenCounterBoxButtonFuta, OpenSofaRackHikidashi,
                            UseCardKey, OpenTableGlass, OpenTableRift, OpenDoor));
 
-#undef PICK_UP
 #undef PLACED
 
 void Room102Controller::OnCreate() {
@@ -130,18 +126,6 @@ void Room102Controller::PoseMechanisms() {
 void Room102Controller::ShowThings() {
     auto isServed = [](int place) { return Once(kCoffeeServed) || coffeePos[place] != 0; };
     ShowByEvent({
-        {m_GetItemKeyObj, Until(kCaseKeyTaken)},
-        {m_GetItemMemo1Obj, Until(kMemo1Taken)},
-        {m_GetItemZenmaiObj, Until(kWinderTaken)},
-        {m_GetItemCoin1Obj, Until(kCoin1Taken)},
-        {m_GetItemCoin2Obj, Until(kCoin2Taken)},
-        {m_GetItemCoin3Obj, Until(kCoin3Taken)},
-        {m_GetItemCoin4Obj, Until(kCoin4Taken)},
-        {m_GetItemCoin5Obj, Until(kCoin5Taken)},
-        {m_GetItemMemo2CloseObj, Until(kMemo2Taken)},
-        {m_GetItemCoffeeMameObj, Until(kBeansTaken)},
-        {m_GetItemScratchCardObj, Until(kScratchCardTaken)},
-        {m_GetItemLastKeyObj, Until(kLastKeyTaken)},
         {m_GetItemCardKeyObj, Between(kLampsSet, kCardKeyTaken)},
         {m_SetItemCoffee1Obj, isServed(0)},
         {m_SetItemCoffee2Obj, isServed(1)},

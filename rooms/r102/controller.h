@@ -25,9 +25,8 @@ public:
     NodeRef m_SetItemCoffee1Obj, m_SetItemCoffee2Obj, m_SetItemCoffee3Obj, m_SofaRackHikidashiObj;
     NodeRef m_CardReaderMarkObj, m_AnimeItemCardKeyObj, m_TableGlassOpenObj, m_TableRiftObj, m_ShikakeCoinOki;
     NodeRef m_DoorObj, m_FlashRoomObj, m_CharaRoboObj;
-    NodeRef m_GetItemKeyObj, m_GetItemMemo1Obj, m_GetItemZenmaiObj, m_GetItemMemo2CloseObj, m_GetItemCoffeeMameObj;
-    NodeRef m_GetItemCoin1Obj, m_GetItemCoin2Obj, m_GetItemCoin3Obj, m_GetItemCoin4Obj, m_GetItemCoin5Obj;
-    NodeRef m_GetItemScratchCardObj, m_GetItemLastKeyObj, m_GetItemCardKeyObj;
+    // The robot holds it out, so it shows at other times than until it is taken.
+    NodeRef m_GetItemCardKeyObj;
 
     void InitRoom() override;
     void DeleteRoomData() override;

@@ -19,41 +19,11 @@ const Pose kPresentLidAside = At({-2.773f, 1.21f, -3.104f}, {0, -15.1f, 0});
 // The ghost party: restores the room from its events, opens what it is asked to, and directs the ghosts' scenes.
 class Room103Controller : public RoomController {
 public:
-    NodeRef m_GetItemMemoObj, m_GetItemDrinkMilkObj, m_GetItemHammerObj, m_GetItemFigiaCatObj,
-        m_GetItemTakarabakoKeyObj, m_GetItemPumpkinObj, m_GetItemCup1Obj, m_GetItemCup2Obj, m_GetItemShikakeKeyObj,
-        m_GetItemLastKeyObj;
     NodeRef m_PumpkinBoxFutaKanaguObj, m_PumpkinBoxFutaObj, m_UgokuCusionObj, m_ReizokoTobiraObj, m_WallBoxFutaObj,
         m_BedHirakiLObj, m_BedHirakiRObj, m_KyodaiHikidashiObj, m_TakarabakoFutaObj, m_WallRackHirakiObj;
     NodeRef m_CharaObake1Obj, m_CharaObake2Obj, m_CharaObake3Obj, m_CharaObakeKidObj;
     NodeRef m_KagamiHibi1Obj, m_KagamiHibi2Obj, m_KagamiObj, m_PresentBoxRibbonObj, m_PresentBoxFutaObj;
     NodeRef m_DoorObj, m_HaikeiYozoraDoorObj, m_FlashRoomObj;
-
-    // Each pick-up has a field "m_GetItem<name>Obj" and a message "UnDispGetItem<name>".
-    struct PickUp {
-        const char* name;
-        NodeRef Room103Controller::*object;
-        Event taken;
-    };
-    static constexpr PickUp kPickUps[] = {
-        {"Memo", &Room103Controller::m_GetItemMemoObj, kMemoTaken},
-        {"DrinkMilk", &Room103Controller::m_GetItemDrinkMilkObj, kMilkTaken},
-        {"Hammer", &Room103Controller::m_GetItemHammerObj, kHammerTaken},
-        {"FigiaCat", &Room103Controller::m_GetItemFigiaCatObj, kCatTaken},
-        {"TakarabakoKey", &Room103Controller::m_GetItemTakarabakoKeyObj, kChestKeyTaken},
-        {"Pumpkin", &Room103Controller::m_GetItemPumpkinObj, kPumpkinsTaken},
-        {"Cup1", &Room103Controller::m_GetItemCup1Obj, kCup1Taken},
-        {"Cup2", &Room103Controller::m_GetItemCup2Obj, kCup2Taken},
-        {"ShikakeKey", &Room103Controller::m_GetItemShikakeKeyObj, kPanelKeyTaken},
-        {"LastKey", &Room103Controller::m_GetItemLastKeyObj, kExitKeyTaken},
-    };
-
-    static void DescribePickUps(ClassBuilder<Room103Controller>& builder) {
-        for (const PickUp& pickUp : kPickUps) {
-            builder.Field(fmt::format("m_GetItem{}Obj", pickUp.name), pickUp.object);
-            builder.OperationAs(fmt::format("UnDispGetItem{}", pickUp.name),
-                                [&pickUp](Room103Controller& self) { (self.*pickUp.object)->Hide(); });
-        }
-    }
 
     void InitRoom() override {
         // Each of these two is saved some seconds after what earns it, and the game may have ended in between.
@@ -67,7 +37,6 @@ public:
         m_ShikakeZukeiPanelObj->Send("InitShikakeZukeiPanel");
         SendToBigGhosts("InitCharaObake");
         m_CharaObakeKidObj->Send("InitCharaObakeKid");
-        for (const PickUp& pickUp : kPickUps) (this->*pickUp.object)->SetActive(Until(pickUp.taken));
         PoseObjects();
     }
 
@@ -261,7 +230,7 @@ private:
     Pose m_PresentBoxFutaBK;
 };
 
-DOORS_COMPONENT(Room103Controller, BASE(RoomController), Room103Controller::DescribePickUps(builder),
+DOORS_COMPONENT(Room103Controller, BASE(RoomController),
                 FIELDS(m_PumpkinBoxFutaKanaguObj, m_PumpkinBoxFutaObj, m_UgokuCusionObj, m_ReizokoTobiraObj,
                        m_WallBoxFutaObj, m_BedHirakiLObj, m_BedHirakiRObj, m_KyodaiHikidashiObj, m_TakarabakoFutaObj,
                        m_WallRackHirakiObj, m_DoorObj, m_HaikeiYozoraDoorObj, m_FlashRoomObj),

@@ -11,28 +11,6 @@ namespace {
 using Room = Room104Controller;
 using Part = NodeRef Room::*;
 
-// Lies in the room until its event. The message is "UnDispGetItem" and the name.
-struct PickUp {
-    const char* name;
-    Part part;
-    int eventNo;
-};
-constexpr PickUp kPickUps[] = {
-    {"Hyotan", &Room::m_GetItemHyotanObj, kGourdTaken},
-    {"JyomaeKey", &Room::m_GetItemJyomaeKeyObj, kWindowKeyTaken},
-    {"Uchiwa", &Room::m_GetItemUchiwaObj, kFanTaken},
-    {"KunaiChip1", &Room::m_GetItemKunaiChip1Obj, kChip1Taken},
-    {"KunaiChip2", &Room::m_GetItemKunaiChip2Obj, kChip2Taken},
-    {"KunaiChip3", &Room::m_GetItemKunaiChip3Obj, kChip3Taken},
-    {"Hook", &Room::m_GetItemHookObj, kHookTaken},
-    {"T", &Room::m_GetItemTObj, kTPieceTaken},
-    {"Koban1", &Room::m_GetItemKoban1Obj, kCoins1Taken},
-    {"Koban2", &Room::m_GetItemKoban2Obj, kCoins2Taken},
-    {"Koban3", &Room::m_GetItemKoban3Obj, kCoins3Taken},
-    {"Shuriken", &Room::m_GetItemShurikenObj, kShurikenTaken},
-    {"Hashigo", &Room::m_GetItemHashigoObj, kLadderTaken},
-};
-
 // Stands at `angle` about x once its event is set. One with a message turns by that angle when it gets it.
 struct Hinge {
     Part part;
@@ -79,11 +57,6 @@ constexpr float kFusumaOpenX = 5.77f, kFusumaTime = 1.5f;
 constexpr int kKunaiLandedScreen = 557, kClearScreen = 117;
 
 void AddTabledOperations(ClassBuilder<Room>& builder) {
-    for (const PickUp& pickUp : kPickUps) {
-        builder.Field(fmt::format("m_GetItem{}Obj", pickUp.name), pickUp.part);
-        builder.OperationAs(fmt::format("UnDispGetItem{}", pickUp.name),
-                            [&pickUp](Room& room) { (room.*pickUp.part)->Hide(); });
-    }
     for (const Hinge& hinge : kHinges) {
         if (!hinge.message) continue;
         builder.OperationAs(hinge.message, [&hinge](Room& room) {
@@ -109,9 +82,9 @@ DOORS_COMPONENT(Room104Controller, BASE(RoomController), AddTabledOperations(bui
                 FIELDS(m_HirakiNObj, m_HirakiTObj, m_HirakiUObj, m_ShurikenHatchObj, m_ShurikenAngoHatchObj,
                        m_ShikakeButtonHirakiObj, m_ShikakeDialFutaObj, m_ShikakeSujiHatchObj, m_ShikakeTakasaHatchObj),
                 builder.OperationAs("SaveKobanCount", [](Room&) { Room::SaveKobanCount(); }),
-                OPERATIONS(UnDispGetItemLastKey, DispSetItemT, DispSetItemHashigo, UnDispMadoShojiJyomae, OpenShoji,
-                           OpenMadoShoji, OpenLowTanaHirakiR, OpenShurikenHatch, OpenShurikenAngoHatch,
-                           UraGaesuMomijiAka, TondeKuruKunai, OpenSukoshiFusumaR, OpenFusumaR));
+                OPERATIONS(DispSetItemT, DispSetItemHashigo, UnDispMadoShojiJyomae, OpenShoji, OpenMadoShoji,
+                           OpenLowTanaHirakiR, OpenShurikenHatch, OpenShurikenAngoHatch, UraGaesuMomijiAka,
+                           TondeKuruKunai, OpenSukoshiFusumaR, OpenFusumaR));
 
 void Room104Controller::OnCreate() {
     RoomController::OnCreate();
@@ -126,7 +99,6 @@ void Room104Controller::InitRoom() {
     Find(kMomijiPath)->Send("InitMomiji");
     Find(kKobanPath)->Send("RecoverLostCoins");
 
-    for (const PickUp& pickUp : kPickUps) (this->*pickUp.part)->SetActive(Until(pickUp.eventNo));
     for (const Hinge& hinge : kHinges) (this->*hinge.part)->SetEuler({Once(hinge.eventNo) ? hinge.angle : 0, 0, 0});
     ShowByEvent({{m_SetItemTObj, Once(kTPiecePlaced)},
                  {m_SetItemHashigoObj, Once(kLadderPlaced)},
@@ -147,7 +119,6 @@ void Room104Controller::InitKunai() {
     if (m_AnimeKunaiObj) m_AnimeKunaiObj->Destroy();
     m_AnimeKunaiObj = {};
     if (Once(kPilesSolved)) MakeKunai(kKunaiLanded);
-    if (Once(kLastKeyTaken)) UnDispGetItemLastKey();
 }
 
 void Room104Controller::DeleteRoomData() {
@@ -169,10 +140,6 @@ void Room104Controller::DebugLoadProc() {
 }
 
 void Room104Controller::SaveKobanCount() { kKobanCountKey.SaveInt(kobanCount); }
-
-void Room104Controller::UnDispGetItemLastKey() {
-    if (m_AnimeKunaiObj) m_AnimeKunaiObj->Find("r104_get_item_lastkey")->Hide();
-}
 
 void Room104Controller::DispSetItemHashigo() {
     PlaySound("PlayOpenPresentBoxSound");

@@ -12,9 +12,6 @@ public:
     // The coins in the stack that the player holds.
     static inline int& kobanCount = PerWorld<int>();
 
-    NodeRef m_GetItemHyotanObj, m_GetItemJyomaeKeyObj, m_GetItemUchiwaObj, m_GetItemHookObj, m_GetItemTObj;
-    NodeRef m_GetItemKunaiChip1Obj, m_GetItemKunaiChip2Obj, m_GetItemKunaiChip3Obj;
-    NodeRef m_GetItemKoban1Obj, m_GetItemKoban2Obj, m_GetItemKoban3Obj, m_GetItemShurikenObj, m_GetItemHashigoObj;
     NodeRef m_SetItemTObj, m_SetItemHashigoObj;
     NodeRef m_ShojiLObj, m_ShojiRObj, m_MadoShojiLObj, m_MadoShojiRObj, m_MadoShojiJyomaeObj, m_LowTanaHirakiRObj;
     NodeRef m_FusumaRObj, m_FusumaUshiroItaObj, m_FlashRoomObj;
@@ -29,7 +26,6 @@ public:
     void DebugLoadProc() override;
     static void SaveKobanCount();
 
-    void UnDispGetItemLastKey();
     void DispSetItemT() { m_SetItemTObj->Show(); }
     void DispSetItemHashigo();
     void UnDispMadoShojiJyomae() { m_MadoShojiJyomaeObj->Hide(); }

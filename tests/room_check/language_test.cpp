@@ -34,6 +34,8 @@ TEST(RoomLanguage, ReportsMistakesAtTheAuthorsLine) {
         {"room:screen(100, { view = view, on_back = send('InitRoom', { after = 1 }) })",
          "no room here for the delayed"},
         {"room:screen(100, { view = view, spot.take(a, item.key2) })", "has not described item 0"},
+        {"room:screen(100, { view = view, spot.take(a, item.key2, { hide = 'UnDispGetItemKey' }) })",
+         "`hide` takes a node or `false`"},
         {"room:screen(100, { view = view, spot.go(cube(1, 0.1), 100) })", "does not lead to this node alone"},
         {"room:screen(100, { view = camera { at = { 9, 0, 0 } }, spot.go(a, 100) })", "is off the screen"},
         {"room:screen(100, { view = view }) room:step(event.tv_seen)", "nothing on a screen sets event 5"},

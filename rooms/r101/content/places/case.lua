@@ -76,8 +76,7 @@ the.book_poses = {
     on_edge = { [book] = { at = { -0.721, 1.6, 2.984 }, rot = { 77.932, 62.072, -87.639 } } },
 }
 
-room:bind { m_AttacheCaseLockObj = clasp, m_AttacheCaseFutaObj = lid, m_BookObj = book,
-    m_GetItemTsumikiPinkObj = pink }
+room:bind { m_AttacheCaseLockObj = clasp, m_AttacheCaseFutaObj = lid, m_BookObj = book }
 
 local shapes = lock.shapes { on = lid.front, at = { 0, 0.082, -0.2 }, rot = FLAT, answer = the.flowers, style = "brass",
     symbols = { "heart", "star", "diamond", "moon" }, labels = the.sprigs, motif = false,
@@ -90,5 +89,5 @@ room:screen(582, { view = camera { at = { 0.155, 1.386, 2.336 }, look = { -2.349
     back = 300,
     pose = { [lid] = { rot = { -160, 0, 0 } } }, on_leave = "SetInitPosBook", C.Screen582 {},
     spot.tap(book, "OnBookButton", { rect = { 0, 120, 240, 560 } }),
-    spot.take(pink, item.pink_block, { sets = event.pink_taken, hide = "UnDispGetItemTsumikiPinkObj", pad = 20 }),
+    spot.take(pink, item.pink_block, { sets = event.pink_taken, pad = 20 }),
 })

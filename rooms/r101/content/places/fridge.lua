@@ -27,7 +27,7 @@ shelf[2]:add(props.jar { at = { -0.18, 0, -0.1 }, color = "#c9405a", lid = palet
 shelf[1]:add(melon { -0.12, 0.1, -0.08 }, props.bottle { at = { 0.15, 0, -0.08 }, height = 0.25 })
 
 the.cheese = cheese
-room:bind { m_ReizokoTobiraObj = door, m_GetItemCheeseObj = cheese }
+room:bind { m_ReizokoTobiraObj = door }
 
 local numbers, pictures = {}, {}
 for i, one in ipairs(fruit.ROW) do
@@ -47,5 +47,5 @@ local top_shelves = region { on = shelf[3], at = { 0, -0.02, -0.2 }, size = { 0.
 room:screen(524, { view = facing(top_shelves, { world = true, yaw = 92, pitch = 14, margin = 0, fov = 62 }),
     pose = { [door] = { rot = door.opened } }, back = 700, glide = true,
     on_start = "OpenReizokoTobira", on_back = "CloseReizokoTobira",
-    spot.take(cheese, item.cheese, { sets = event.cheese_taken, hide = "UnDispGetItemCheese", pad = 20 }),
+    spot.take(cheese, item.cheese, { sets = event.cheese_taken, pad = 20 }),
 })

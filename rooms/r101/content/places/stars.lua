@@ -58,7 +58,7 @@ the.star_stand:add(drawer.frame)
 local key = drawer.inside:add(room:copy(item.key,
     { name = "Key", at = { 0, 0.008, -0.01 }, rot = { 90, -70, 0 }, scale = 1.2 }))
 
-room:bind { m_ShikakeTakasaHikidashiObj = drawer, m_GetItemLastKeyObj = key }
+room:bind { m_ShikakeTakasaHikidashiObj = drawer }
 
 local stars = lock.stepper { class = "ShikakeTakasaR101", parts = moving, areas = columns, answer = heights,
     start = { 2, 2, 2, 2 }, ok = { 0, -270 }, needs = event.lids_open, sets = event.stars_solved, next = 591 }
@@ -66,5 +66,5 @@ room:screen(590, { view = facing(board, { pitch = -8, margin = 0.02, safe = PHOT
     glide = true, stars })
 room:opening(591, "OpenShikakeTakasaHikidashi", 592)
 room:screen(592, { view = facing(the.star_stand, { pitch = 42, margin = 0.04 }), pose = drawer.opened, back = 400,
-    spot.take(key, item.key, { sets = event.key_taken, hide = "UnDispGetItemLastKey", pad = 20 }),
+    spot.take(key, item.key, { sets = event.key_taken, pad = 20 }),
 })

@@ -49,7 +49,7 @@ the.inner_lid_open = { [the.inner_lid] = { rot = { 90, 0, 0 } } }
 the.single_buttons = { [singles] = { active = true }, [merged] = { active = false } }
 room:bind { m_CounterBoxFutaObj = the.box_lid, m_CounterBoxButtonFutaObj = the.inner_lid,
     m_CounterBoxButtonObj = singles,
-    m_CounterBoxButtonGRPObj = merged, m_GetItemCoffeeMameObj = the.beans }
+    m_CounterBoxButtonGRPObj = merged }
 
 room:screen(230, { view = facing(the.box, { pitch = 30, margin = 0.3, fov = 50 }), back = 200,
     spot.go(the.box, 231, { sets = event.box_lid_open }),
@@ -65,5 +65,5 @@ room:screen(235, { view = facing(the.inner_lid, { pitch = 62, fov = 50, margin =
 room:opening(236, "OpenCounterBoxButtonFuta", 237)
 room:screen(237, { view = facing(the.beans, { pitch = 48, fov = 50, distance = 1.15 }), back = 200,
     pose = { the.box_open, the.inner_lid_open },
-    spot.take(the.beans, item.beans, { sets = event.beans_taken, hide = "UnDispGetItemCoffeeMame", pad = 20 }),
+    spot.take(the.beans, item.beans, { sets = event.beans_taken, pad = 20 }),
 })

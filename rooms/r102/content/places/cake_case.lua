@@ -83,7 +83,7 @@ hinge, the.case_door = fixed.turned { name = "CaseDoor", axes = { -90, 0, 0 },
         end) } }
 the.case:add(hinge)
 the.case_open = { [the.case_door] = { rot = { 0, 0, 98 } } }
-room:bind { m_CounterHirakiObj = the.case_door, m_PurinFutaObj = the.cover, m_GetItemCoin1Obj = the.coin1 }
+room:bind { m_CounterHirakiObj = the.case_door, m_PurinFutaObj = the.cover }
 
 local showcase = region { on = the.case, at = { 0, 0.95, -0.28 }, size = { 0.74, 0.76, 0.02 } }
 room:screen(220, { view = facing(showcase, { world = true, yaw = 76, pitch = 13, fov = 62, margin = 0.1 }), back = 200,
@@ -96,7 +96,7 @@ room:opening(222, "OpenCounterHiraki", 223, { view = 220 })
 room:screen(223, { view = 220, pose = the.case_open, back = 200,
     spot.go(region { on = the.dish, at = { 0, 0.1, 0 }, size = { 0.42, 0.2, 0.1 } }, 226,
         { sets = event.puddings_uncovered, once = { [event.puddings_uncovered] = 227 } }),
-    spot.take(the.coin1, item.coin1, { sets = event.coin1_taken, hide = "UnDispGetItemCoin1", pad = 20 }),
+    spot.take(the.coin1, item.coin1, { sets = event.coin1_taken, pad = 20 }),
 })
 room:screen(226, { view = 220, cinema = true, glide = true, on_arrive = "OpenPurinFuta", leads = 227 })
 -- Low in the view, so that the plates below go under the item bar.

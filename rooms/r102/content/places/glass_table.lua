@@ -87,8 +87,8 @@ local sliding = node { name = "SlidingCard", at = CARD_FROM, active = false,
 the.reader:add(fixed.frame { name = "CardSpace", at = { 0, -0.022, -0.01 }, point = CARD_TO,
     yaw = -math.deg(math.atan(way.x, way.z)), sliding })
 
-room:bind { m_GetItemCoin5Obj = the.coin5, m_GetItemLastKeyObj = the.last_key, m_TableRiftObj = the.lift,
-    m_TableGlassOpenObj = the.glass, m_CardReaderMarkObj = mark, m_AnimeItemCardKeyObj = sliding }
+room:bind { m_TableRiftObj = the.lift, m_TableGlassOpenObj = the.glass, m_CardReaderMarkObj = mark,
+    m_AnimeItemCardKeyObj = sliding }
 
 room:screen(560, { view = facing({ the.glass, the.reader }, { pitch = 36, fov = 50, margin = 0.14 }), back = 500,
     spot.stuck(the.glass, { sound = "PlayDoorKnockSound" }),
@@ -105,8 +105,8 @@ room:screen(562, { view = facing(the.glass,
         spot.group { name = "GrpButtonObj", times(12, function(i)
             return spot.tap(the.coin_spots[i], "OnButton" .. i, { name = "Spot" .. i, pad = 0 })
         end) } },
-    spot.take(the.coin5, item.coin5, { sets = event.coin5_taken, hide = "UnDispGetItemCoin5", pad = 4 }),
+    spot.take(the.coin5, item.coin5, { sets = event.coin5_taken, pad = 4 }),
 })
 room:screen(566, { view = 567, cinema = true, glide = true, on_arrive = "OpenTableRift", leads = 567 })
 room:screen(567, { view = facing(the.lift, { pitch = 20, fov = 50, distance = 1.05 }), pose = the.lift_up, back = 500,
-    spot.take(the.last_key, item.last_key, { sets = event.last_key_taken, hide = "UnDispGetItemLastKey", pad = 20 }) })
+    spot.take(the.last_key, item.last_key, { sets = event.last_key_taken, pad = 20 }) })

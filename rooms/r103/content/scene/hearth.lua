@@ -121,5 +121,4 @@ the.wreath = the.north:add(group { at = { -0.66, 2.1, 0 },
             at = vec(0, 0.24, -0.085 - i % 3 * 0.006):turned { 0, 0, i * 360 / 14 }, rot = i * 360 / 14 + i % 2 * 70 })
     end) })
 
-room:bind { m_DoorObj = the.door, m_HaikeiYozoraDoorObj = backdrop, m_FlashRoomObj = flash,
-    m_GetItemTakarabakoKeyObj = the.chest_key }
+room:bind { m_DoorObj = the.door, m_HaikeiYozoraDoorObj = backdrop, m_FlashRoomObj = flash }

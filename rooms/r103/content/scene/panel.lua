@@ -64,5 +64,3 @@ the.panel:add(panels, solved, the.panel_doors, rail, the.exit_key,
     C.R103ShikakeZukeiPanel { m_ShikakeHirakiLObj = the.panel_doors[1], m_ShikakeHirakiRObj = the.panel_doors[2],
         m_ShikakeSlideObj = slide, m_ShikakePanelGrpObj = panels, m_PanelImage = clues.cells })
 the.panel_opened = { [the.panel_doors[1]] = { active = false }, [the.panel_doors[2]] = { active = false } }
-
-room:bind { m_GetItemLastKeyObj = the.exit_key }

@@ -70,4 +70,4 @@ the.stage = room:drawer(the.present:add(node { name = "Stage", at = { 0, 0.01, 0
 
 the.present_opened = { [the.ribbon] = { active = false }, [lid] = { at = ASIDE, rot = { 0, -15.1, 0 } } }
 
-room:bind { m_PresentBoxRibbonObj = the.ribbon, m_PresentBoxFutaObj = lid, m_GetItemCup1Obj = the.cup1 }
+room:bind { m_PresentBoxRibbonObj = the.ribbon, m_PresentBoxFutaObj = lid }

@@ -88,4 +88,3 @@ the.rack_opened = { [the.rack_doors[1]] = { rot = { 0, 70, 0 } }, [the.rack_door
 
 the.pumpkins:add(C.R103ShikakePumpkin { m_SetItemPumpkinObj = the.pumpkins.pieces,
     m_RackPumpkinHirakiLObj = the.rack_doors[1], m_RackPumpkinHirakiRObj = the.rack_doors[2] })
-room:bind { m_GetItemCup2Obj = the.cup2 }

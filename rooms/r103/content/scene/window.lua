@@ -63,5 +63,4 @@ the.lantern = the.west:add(group { at = { 1.1, 0, -0.4 }, scale = 2.2, rot = { 0
 the.west:add(group { at = { 1.42, 0, -0.62 }, scale = 1.2, figures.gourd(colors.cream) },
     the.glow({ 1.1, 0.5, -0.9 }, 0.7, 1.8))
 
-room:bind { m_UgokuCusionObj = the.cushion, m_GetItemMemoObj = the.memo, m_WallBoxFutaObj = lid,
-    m_GetItemHammerObj = the.hammer }
+room:bind { m_UgokuCusionObj = the.cushion, m_WallBoxFutaObj = lid }

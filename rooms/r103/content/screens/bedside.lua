@@ -49,7 +49,7 @@ room:screen(680, { view = facing(the.drawer_lock.model, { pitch = 19, margin = 0
     once = { [event.drawer_open] = 682 }, the.drawer_lock })
 common.opening(681, "OpenKyodaiHikidashi", { view = facing(the.drawer, { pitch = 62 }), pose = the.drawer.opened,
     back = 650, sees = event.owl_seen,
-    common.take(the.spare_cat, item.cat, event.cat_taken, "FigiaCat"),
+    common.take(the.spare_cat, item.cat, event.cat_taken),
 })
 
 local drinks = options.times(4, function(i) return guests[codes.drinks[i]].drink end)
@@ -62,7 +62,7 @@ room:screen(691, { view = 693, cinema = true, glide = 0.5, on_arrive = "OpenPres
 local opened = { the.present_opened, the.stage.opened }
 room:screen(693, { view = facing({ the.present_box, the.owl }, { pitch = 20, margin = 0.25 }), pose = opened,
     back = 600, on_arrive = the.stage.open,
-    common.take(the.cup1, item.cup1, event.cup1_taken, "Cup1"),
+    common.take(the.cup1, item.cup1, event.cup1_taken),
     spot.go(the.owl, 694),
 })
 the.wind_owl = send(the.owl, "WindUp")

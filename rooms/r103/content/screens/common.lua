@@ -22,9 +22,9 @@ function common.noise(thing, kind)
     return spot.stuck(thing, { sound = ("Play%sSound"):format(EFFECTS[kind]), interval = 0.8 })
 end
 
--- The controller hides what has been picked up.
-function common.take(thing, number, taken, name)
-    return spot.take(thing, number, { sets = taken, hide = "UnDispGetItem" .. name, pad = 20 })
+-- A pick-up, whose tap area reaches a little beyond it.
+function common.take(thing, number, taken)
+    return spot.take(thing, number, { sets = taken, pad = 20 })
 end
 
 -- The screen half of the cups or the pumpkins. Its `play` empties each slot that is wrong, and then fills them.

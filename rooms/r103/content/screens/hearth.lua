@@ -26,7 +26,7 @@ room:screen(111, { view = 110, back = 100, once = { [event.cats_turned] = 113 },
         sets = event.cats_turned, next = 112, ok = { 0, -290 } },
 })
 common.opening(112, "DispOpenShikakeCatSlide", { view = 110, pose = the.cat_slide.opened, back = 100,
-    common.take(the.chest_key, item.chest_key, event.chest_key_taken, "TakarabakoKey"),
+    common.take(the.chest_key, item.chest_key, event.chest_key_taken),
 })
 
 room:screen(120, { view = facing(the.clock, { yaw = -8, fov = 50, margin = 0.02 }), back = 100,

@@ -27,7 +27,7 @@ room:screen(311, { view = facing(region { on = the.fridge, at = { 0, 0.95, -0.3 
     { pitch = 8, fov = 54, world = true, yaw = 180 }),
     pose = the.fridge_opened, back = 300, glide = 0.5, sees = event.garland_seen,
     on_arrive = "OpenReizokoTobira", on_back = "CloseReizokoTobira",
-    common.take(the.milk, item.corked_milk, event.milk_taken, "DrinkMilk"),
+    common.take(the.milk, item.corked_milk, event.milk_taken),
 })
 
 room:screen(320, { view = facing(the.sweets_box, { pitch = 18, margin = 0.12 }), back = 300,
@@ -44,6 +44,6 @@ the.place_cups = { go(330), fill }
 room:screen(330, { view = facing({ the.cup_stand, the.cupboard }, { pitch = 10, margin = 0.03 }), back = 300,
     once = { [event.cups_placed] = 332 }, slots, spot.stuck(the.cupboard.door[1]) })
 common.opening(331, "OpenWallRackHiraki", { view = 330, pose = the.cupboard_opened, back = 300,
-    common.take(the.panel_key, item.panel_key, event.panel_key_taken, "ShikakeKey") })
+    common.take(the.panel_key, item.panel_key, event.panel_key_taken) })
 
 room:screen(340, { view = facing(the.portraits[3], { margin = 0.2 }), back = 300 })

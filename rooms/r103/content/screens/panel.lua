@@ -57,5 +57,5 @@ common.opening(752, "OpenShikakeZukeiPanelHiraki", { view = 750, pose = the.pane
 })
 common.opening(754, "OpenShikakeZukeiPanelSlide",
     { view = 750, pose = { the.panel_opened, the.hatch.opened }, back = 700,
-    common.take(the.exit_key, item.exit_key, event.exit_key_taken, "LastKey") })
+    common.take(the.exit_key, item.exit_key, event.exit_key_taken) })
 room:screen(760, { view = 750, cinema = true, class = "R103Screen760", leads = 754 })

@@ -18,7 +18,7 @@ room:screen(430, { view = facing(the.chest, { pitch = 18, yaw = 14, fov = 46 }),
 common.key_turning(431, item.chest_key, the.chest_keyhole)
 common.opening(432, "OpenTakarabakoFuta", { view = facing(the.chest, { pitch = 38, fov = 46, margin = 0.02 }),
     pose = the.chest_opened, back = 400,
-    common.take(the.pumpkin_heap, item.pumpkins, event.pumpkins_taken, "Pumpkin"),
+    common.take(the.pumpkin_heap, item.pumpkins, event.pumpkins_taken),
     spot.go(the.vines, 434),
 })
 room:screen(434, { view = facing(the.vines, { margin = 0.02 }), pose = the.chest_opened, back = 433, glide = 0.4 })

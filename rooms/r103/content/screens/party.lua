@@ -69,7 +69,7 @@ the.place_pumpkins = { go(720), fill }
 room:screen(720, { view = facing({ the.rack_case, the.great_pumpkin }, { fov = 58, margin = 0.02 }), back = 700,
     once = { [event.pumpkins_placed] = 722 }, slots, spot.stuck(the.great_pumpkin) })
 common.opening(721, "OpenRackPumpkinHiraki", { view = facing(the.great_pumpkin, { pitch = 14 }), pose = the.rack_opened,
-    back = 700, common.take(the.cup2, item.cup2, event.cup2_taken, "Cup2") })
+    back = 700, common.take(the.cup2, item.cup2, event.cup2_taken) })
 
 room:music(require "music")
 room:tile { view = camera { at = the.party_view.at, look = { 2.16, 1.02, -0.9 }, fov = 46 }, pose = the.toasting }

@@ -17,7 +17,7 @@ room:screen(210, { view = facing(the.cushion.body, { pitch = 6, distance = 2 }),
     spot.go({ the.cushion, the.memo }, 211) })
 room:screen(211, { view = 210, pose = the.cushion_lifted, back = 200,
     on_arrive = "MoveUpUgokuCusion", on_back = "ModosuUgokuCusion",
-    common.take(the.memo, item.folded_memo, event.memo_taken, "Memo"),
+    common.take(the.memo, item.folded_memo, event.memo_taken),
 })
 
 the.windows_lock = lock.lights { on = the.wall_box_face, at = { 0, -0.025, 0 }, width = 0.37, form = "square",
@@ -27,7 +27,7 @@ room:screen(220, { view = facing(the.wall_box, { safe = { left = -300, right = 3
     back = 200, once = { [event.wall_box_open] = 222 }, the.windows_lock })
 common.opening(221, "OpenWallBoxFuta",
     { view = facing(the.wall_box, { yaw = 10 }), pose = the.wall_box_opened, back = 200,
-    common.take(the.hammer, item.hammer, event.hammer_taken, "Hammer") })
+    common.take(the.hammer, item.hammer, event.hammer_taken) })
 
 room:screen(230, { view = facing(the.portraits[2], { margin = 0.2 }), back = 200 })
 room:screen(240, { view = facing(the.window, { margin = 0, fov = 56 }), back = 200, spot.go(the.cushion, 210) })

@@ -42,7 +42,6 @@ the.chip_panel = rig:add(node { name = "r104_kunai_chip_panel", at = { 0, LOWERE
 the.chip_panel_raised = { [the.chip_panel] = { at = { 0, RAISED, 0 } } }
 
 rig:add(C.R104ShikakeKunaiChip { m_KunaiChipPanelObj = the.chip_panel, m_SetItemKunaiChipObj = chips })
-room:bind { m_GetItemKoban1Obj = the.coins1 }
 
 local NO_CHIP = 9
 local chips = { sets = event.chips_solved, next = 211 }
@@ -62,4 +61,4 @@ room:screen(210, { view = staging.view(the.chip_case, { 0, 0, -0.16 }, { 0.56, 0
 room:opening(211, "MoveUpKunaiChipPanel", 212)
 room:screen(212, { view = staging.view(the.chip_case, { 0, 0.15, -0.16 }, { 0.56, 0.8, 0 }, { pitch = 8 }), back = 200,
     pose = the.chip_panel_raised,
-    spot.take(the.coins1, item.coins1, { sets = event.coins1_taken, hide = "UnDispGetItemKoban1" }) })
+    spot.take(the.coins1, item.coins1, { sets = event.coins1_taken }) })

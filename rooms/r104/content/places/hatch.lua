@@ -28,7 +28,7 @@ rig:add(C.AudioSource {}, C.R104ShikakeTenjoHiraki { m_TenjoHirakiObj = the.hatc
 
 the.ladder = the.house:add(japan.ladder { name = "SetHashigo", active = false, height = 3.1, rungs = 10,
     at = { the.HATCH.x, 0, 1.3 }, rot = { 11.5, 0, 0 } })
-room:bind { m_GetItemHashigoObj = the.folded_ladder, m_SetItemHashigoObj = the.ladder }
+room:bind { m_SetItemHashigoObj = the.ladder }
 
 local look_up = staging.eye(the.hatch_place, { 0.55, -1.35, -2.6 }, { 0, -0.3, -0.3 }, 52)
 local opening = region { on = the.hatch_place, at = { 0, 0, -0.4 }, size = { 0.8, 0.02, 0.8 } }
@@ -39,7 +39,7 @@ room:screen(511, { view = 500, cinema = true, on_arrive = send(the.hatch_rig, "U
 room:screen(512, { view = 500, cinema = true, on_arrive = send(the.hatch_rig, "OpenTenjoHiraki", { after = 0.5 }),
     leads = 513 })
 room:screen(513, { view = 500, back = 100, pose = the.hatch_open,
-    spot.take(the.folded_ladder, item.ladder, { sets = event.ladder_taken, hide = "UnDispGetItemHashigo" }),
+    spot.take(the.folded_ladder, item.ladder, { sets = event.ladder_taken }),
     spot.put(opening, item.ladder, { sets = event.ladder_placed, sound = false, send = "DispSetItemHashigo", next = 100,
         delay = 0.8, layer = -1 }),
     spot.go(opening, 520, { after = event.ladder_placed }),

@@ -88,7 +88,7 @@ momiji:add(C.AudioSource { clip = sound { sound.whoosh { length = 1.6, pitch = {
         m_EdaLObj = branch("EdaL", 1, 4.2), m_EdaRObj = branch("EdaR", -1, 4.5) })
 
 room:bind { m_MadoShojiLObj = the.window_shoji[1], m_MadoShojiRObj = the.window_shoji[2],
-    m_MadoShojiJyomaeObj = the.padlock, m_ShikakeSujiHatchObj = the.digits_flap, m_GetItemKoban3Obj = the.coins3 }
+    m_MadoShojiJyomaeObj = the.padlock, m_ShikakeSujiHatchObj = the.digits_flap }
 
 local function to_digits()
     local front = region { on = the.leaf_cupboard, at = { 0, 0.48, -0.23 }, size = { 0.7, 0.44, 0.02 } }
@@ -129,4 +129,4 @@ room:screen(690, { view = staging.lock_view(digits), back = 700, back_once = { [
 room:opening(691, "OpenShikakeSujiHatch", 692, { sees = event.yellow_leaf_seen })
 room:screen(692, { view = staging.view(the.leaf_cupboard.cubby[1], { 0, 0.12, -0.15 }, { 0.66, 0.36, 0.1 },
     { pitch = 25, fov = 52 }), back = 710, pose = the.digits_flap.opened,
-    spot.take(the.coins3, item.coins3, { sets = event.coins3_taken, hide = "UnDispGetItemKoban3" }) })
+    spot.take(the.coins3, item.coins3, { sets = event.coins3_taken }) })

@@ -38,23 +38,12 @@ namespace {
 constexpr std::string_view CONST_KEY_TSUMIKI_POS = "TsumikiPos", CONST_KEY_SAVE_TSUMIKI_POS = "SaveTsumikiPos";
 constexpr RoomKey kSlotsKey{CONST_KEY_TSUMIKI_POS, CONST_KEY_SAVE_TSUMIKI_POS};
 
-PoseRow Slid(NodeRef node, Event event, Slide slide, Vec3 rest) {
-    return {node, Once(event), At(slide.From(rest)), At(rest)};
-}
-
-PoseRow Swung(NodeRef node, Event event, Vec3 angles) { return {node, Once(event), Turned(angles), Turned(kFront)}; }
-
 }  // namespace
 
 BlockSlots& Room101Controller::tsumikiPos = PerWorld<BlockSlots>();
 
 void Room101Controller::OnCreate() {
     RoomController::OnCreate();
-    m_ShikakeBunchoHikidashiPosBK = m_ShikakeBunchoHikidashiObj->Position();
-    m_SofaPosBK = m_SofaObj->Position();
-    m_ShoruiCaseHikidashiPosBK = m_ShoruiCaseHikidashiObj->Position();
-    m_DeskHikidashiPosBK = m_DeskHikidashiObj->Position();
-    m_ShikakeTakasaHikidashiPosBK = m_ShikakeTakasaHikidashiObj->Position();
     m_BookPosBK = m_BookObj->Position();
     m_BookRotateBK = m_BookObj->Rotation();
     for (int star = 0; star < kStarCount; ++star) m_TakasaStarPosBK[star] = Stars()[star]->Position();
@@ -73,9 +62,9 @@ void Room101Controller::InitRoom() {
     ShowPicture(m_PictureStatus);
     DispShikakeBunchoButtonGrpObj();
     m_OnOpenReizoko = false;
-    m_ReizokoTobiraObj->SetEuler(kFront);
+    m_ReizokoTobiraObj.SetOpen(false);
     SetInitPosBook();
-    m_DoorObj->SetEuler(kFront);
+    m_DoorObj.SetOpen(false);
     m_FlashRoomObj->Hide();
 
     RestoreShown();
@@ -103,18 +92,18 @@ void Room101Controller::RestoreShown() {
 
 void Room101Controller::RestorePoses() {
     PoseByEvent({
-        Slid(m_ShikakeBunchoHikidashiObj, kBirdDrawerOpen, kBirdDrawerSlide, m_ShikakeBunchoHikidashiPosBK),
-        Slid(m_SofaObj, kSofaMoved, kSofaSlide, m_SofaPosBK),
-        Slid(m_ShoruiCaseHikidashiObj, kFileDrawerOpen, kFileDrawerSlide, m_ShoruiCaseHikidashiPosBK),
-        Slid(m_DeskHikidashiObj, kDeskOpen, kDeskDrawerSlide, m_DeskHikidashiPosBK),
-        Slid(m_ShikakeTakasaHikidashiObj, kStarsSolved, kStarDrawerSlide, m_ShikakeTakasaHikidashiPosBK),
-        Swung(m_WallHirakiObj, kFlapOpen, kFlapDown),
-        Swung(m_SujiTanaHirakiObj, kCupboardOpen, kCupboardSwing),
-        Swung(m_AttacheCaseLockObj, kCaseOpen, kClaspSwing),
-        Swung(m_AttacheCaseFutaObj, kCaseOpen, kCaseLidSwing),
-        Swung(m_TokeiHariSObj, kCogSet, kShortHandTurn),
-        Swung(m_TokeiHariLObj, kCogSet, kLongHandTurn),
-        {m_MirrorObj, Once(kMirrorTilted), Turned(kMirrorUpright + kMirrorTilt), Turned(kMirrorUpright)},
+        m_ShikakeBunchoHikidashiObj.When(Once(kBirdDrawerOpen)),
+        m_SofaObj.When(Once(kSofaMoved)),
+        m_ShoruiCaseHikidashiObj.When(Once(kFileDrawerOpen)),
+        m_DeskHikidashiObj.When(Once(kDeskOpen)),
+        m_ShikakeTakasaHikidashiObj.When(Once(kStarsSolved)),
+        m_WallHirakiObj.When(Once(kFlapOpen)),
+        m_SujiTanaHirakiObj.When(Once(kCupboardOpen)),
+        m_AttacheCaseLockObj.When(Once(kCaseOpen)),
+        m_AttacheCaseFutaObj.When(Once(kCaseOpen)),
+        m_TokeiHariSObj.When(Once(kCogSet)),
+        m_TokeiHariLObj.When(Once(kCogSet)),
+        m_MirrorObj.When(Once(kMirrorTilted)),
     });
     for (int star = 0; star < kStarCount; ++star)
         Stars()[star]->SetPosition(Once(kStarsSolved) ? SolvedStarPos(star) : m_TakasaStarPosBK[star]);

@@ -19,19 +19,23 @@ public:
 
     NodeRef m_PictureObj, m_SetItemButtonObj;
     Ref<MeshRenderer> m_LampL_Renderer, m_LampR_Renderer;
-    NodeRef m_ShikakeBunchoButtonGrpObj, m_ShikakeBunchoButtonKoObj, m_ShikakeBunchoHikidashiObj;
-    NodeRef m_KumaNuigurumiObj, m_KumaNuigurumiOpenObj, m_SetItemSliderObj;
-    NodeRef m_WallHirakiObj, m_SujiTanaHirakiObj, m_ReizokoTobiraObj, m_DeskHikidashiObj;
-    NodeRef m_SofaObj, m_SofaKoteiRObj, m_SofaKoteiBoltRObj, m_SofaKoteiLObj, m_SofaKoteiBoltLObj;
-    NodeRef m_MirrorObj, m_MirrorReflectionObj;
-    NodeRef m_ShoruiCaseHikidashiObj, m_NejiRObj, m_NejiKanaguRObj, m_NejiLObj, m_NejiKanaguLObj;
-    NodeRef m_SetItemTokeiPartsObj, m_TokeiHariSObj, m_TokeiHariLObj;
+    NodeRef m_ShikakeBunchoButtonGrpObj, m_ShikakeBunchoButtonKoObj;
+    NodeRef m_KumaNuigurumiOpenObj, m_SetItemSliderObj;
+    NodeRef m_SofaKoteiRObj, m_SofaKoteiBoltRObj, m_SofaKoteiLObj, m_SofaKoteiBoltLObj;
+    NodeRef m_MirrorReflectionObj;
+    NodeRef m_NejiRObj, m_NejiKanaguRObj, m_NejiLObj, m_NejiKanaguLObj;
+    NodeRef m_SetItemTokeiPartsObj;
     Ref<AudioSource> m_TokeiSound;
-    NodeRef m_AttacheCaseLockObj, m_AttacheCaseFutaObj, m_BookObj;
+    NodeRef m_BookObj;
     NodeRef m_TsumikiControllerObj;
-    NodeRef m_TakasaStar1Obj, m_TakasaStar2Obj, m_TakasaStar3Obj, m_TakasaStar4Obj, m_ShikakeTakasaHikidashiObj;
-    NodeRef m_DoorObj, m_FlashRoomObj;
-    NodeRef m_NezumiDoorObj, m_CharaNezumiObj, m_CharaNezumiHanaChotinObj, m_SetItemCheeseObj, m_CheeseZangaiObj;
+    NodeRef m_TakasaStar1Obj, m_TakasaStar2Obj, m_TakasaStar3Obj, m_TakasaStar4Obj;
+    NodeRef m_FlashRoomObj;
+    NodeRef m_CharaNezumiObj, m_CharaNezumiHanaChotinObj, m_SetItemCheeseObj, m_CheeseZangaiObj;
+    // What moves between two poses, as the content gives them.
+    Slide m_ShikakeBunchoHikidashiObj, m_SofaObj, m_ShoruiCaseHikidashiObj, m_DeskHikidashiObj,
+        m_ShikakeTakasaHikidashiObj;
+    Hinge m_KumaNuigurumiObj, m_WallHirakiObj, m_SujiTanaHirakiObj, m_ReizokoTobiraObj, m_MirrorObj, m_TokeiHariSObj,
+        m_TokeiHariLObj, m_AttacheCaseLockObj, m_AttacheCaseFutaObj, m_DoorObj, m_NezumiDoorObj;
     // What stirs behind the mouse's door.
     std::vector<NodeRef> m_BehindNezumiDoorObj;
     Ref<Cutscene> m_CheeseCutscene, m_SleepCutscene;
@@ -68,9 +72,9 @@ public:
     void OpenAttacheCaseFuta();
     void OpenReizokoTobira();
     void CloseReizokoTobira();
-    void OpenReizokoDoorForHint() { m_ReizokoTobiraObj->SetEuler(kFridgeSwing); }
-    void CloseReizokoDoorForHint() { m_ReizokoTobiraObj->SetEuler(kFront); }
-    void ModosuReizokoDoorForHint() { m_ReizokoTobiraObj->SetEuler(m_OnOpenReizoko ? kFridgeSwing : kFront); }
+    void OpenReizokoDoorForHint() { m_ReizokoTobiraObj.SetOpen(true); }
+    void CloseReizokoDoorForHint() { m_ReizokoTobiraObj.SetOpen(false); }
+    void ModosuReizokoDoorForHint() { m_ReizokoTobiraObj.SetOpen(m_OnOpenReizoko); }
     void OpenSukoshiTsumikiFutaYellow() { m_TsumikiControllerObj->Send("OpenSukoshiTsumikiFutaYellow"); }
     void OpenDoor();
 
@@ -154,8 +158,7 @@ private:
     bool m_OnCheeseCutscene = false, m_OnSleepCutscene = false;
 
     // How the scene was modelled.
-    Vec3 m_ShikakeBunchoHikidashiPosBK{0}, m_SofaPosBK{0}, m_ShoruiCaseHikidashiPosBK{0}, m_DeskHikidashiPosBK{0},
-        m_ShikakeTakasaHikidashiPosBK{0}, m_BookPosBK{0};
+    Vec3 m_BookPosBK{0};
     std::array<Vec3, kStarCount> m_TakasaStarPosBK{};
     Quat m_BookRotateBK{1, 0, 0, 0};
 };

@@ -45,7 +45,7 @@ void Room101Controller::MoveSofa() {
     PlaySound("PlayMoveSofaSound");
     // The bear rides on the sofa, but a slider on its back is no child of either.
     Animate(m_SetItemSliderObj).MoveTo(kSliderOnMovedBear, kTime);
-    Animate(m_SofaObj).MoveTo(kSofaSlide.axis, kSofaSlide.to, kTime).Then(this, [] {
+    m_SofaObj.Open(kTime).Then(this, [] {
         SetActiveItemSlot(true);
         GoToScreen(kSofaScreen);
     });

@@ -5,18 +5,16 @@ namespace doors::r101 {
 
 void Room101Controller::SetInitKumaNuigurumi() {
     ShowBearOpen(Between(kBearOpened, kButtonTaken));
-    m_KumaNuigurumiObj->SetEuler(Between(kBearTurned, kBearOpened) ? kBearTurnedAway : kFront);
+    m_KumaNuigurumiObj.SetOpen(Between(kBearTurned, kBearOpened));
 }
 
 void Room101Controller::ShowBearOpen(bool open) {
-    ShowByEvent({{m_KumaNuigurumiObj, !open}, {m_KumaNuigurumiOpenObj, open}, {m_GetItemButtonObj, open}});
+    ShowByEvent({{m_KumaNuigurumiObj.node, !open}, {m_KumaNuigurumiOpenObj, open}, {m_GetItemButtonObj, open}});
 }
 
 void Room101Controller::TurnKumaNuigurumi() {
     SaveEvent(kBearTurned);
-    Animate(m_KumaNuigurumiObj).TurnTo(kBearTurnedAway, 1).Then(this, [] {
-        GoToScreen(Once(kSofaMoved) ? kMovedBearScreen : kBearScreen);
-    });
+    m_KumaNuigurumiObj.Open(1).Then(this, [] { GoToScreen(Once(kSofaMoved) ? kMovedBearScreen : kBearScreen); });
 }
 
 void Room101Controller::SetPosSetItemSliderObj() {
@@ -38,7 +36,7 @@ void Room101Controller::OpenKumaNuigurumi() {
 
 void Room101Controller::UnDispGetItemButton() {
     ShowBearOpen(false);
-    m_KumaNuigurumiObj->SetEuler(kFront);
+    m_KumaNuigurumiObj.SetOpen(false);
 }
 
 void Room101Controller::UseItemKasa() {
@@ -69,8 +67,8 @@ void Room101Controller::TurnTokeiHari() {
     Sequence()
         .Pause(0.5f)
         .Call(this, [this] { PlayOwnSound(m_TokeiSound); })
-        .Append(Animate(m_TokeiHariLObj).TurnBy(kLongHandTurn, 3))
-        .Join(Animate(m_TokeiHariSObj).TurnBy(kShortHandTurn, 3))
+        .Append(m_TokeiHariLObj.TurnOpen(3))
+        .Join(m_TokeiHariSObj.TurnOpen(3))
         .Then(this, [] { GoToScreen(kWoundClockScreen); });
 }
 
@@ -80,7 +78,7 @@ void Room101Controller::TurnMirror() {
     m_MirrorReflectionObj->Show();
     m_MirrorReflectionObj->Get<MeshRenderer>()->color.a = 0;
     Animate(m_MirrorReflectionObj).FadeTo(1, 1).Easing(Ease::InQuad);
-    Animate(m_MirrorObj).TurnBy(kMirrorTilt, 1).Then(this, [] { GoToScreen(kTiltedMirrorScreen); });
+    m_MirrorObj.TurnOpen(1).Then(this, [] { GoToScreen(kTiltedMirrorScreen); });
 }
 
 void Room101Controller::KaitenBook() {

@@ -9,7 +9,6 @@ const Pose kMouseAtDoor = At({2.314f, 0, -3.616f}, kFront);
 const Pose kCheeseOnPlate = At({1.957f, 0.045f, -3.287f}, {0, -38.86f, 0});
 const Pose kQuestionMark = At({2.2068f, 0.325f, -3.235f}, kFront);
 const Pose kAngerMark = At({2.314f, 0.287f, -3.341f}, {0, 90, 0});
-const Vec3 kMouseDoorSwing{0, 120, 0};
 
 }  // namespace
 
@@ -45,7 +44,7 @@ void Room101Controller::SetInitNezumi() {
     m_SetItemCheeseObj->Hide();
     if (Between(kCheeseSet, kMouseFed)) DispSetItemCheese();
     m_OnOpenNezumiDoor = Between(kMouseFed, kScrewdriverTaken);
-    m_NezumiDoorObj->SetEuler(m_OnOpenNezumiDoor ? kMouseDoorSwing : kFront);
+    m_NezumiDoorObj.SetOpen(m_OnOpenNezumiDoor);
 
     m_SleepCutscene->Stop();
     m_OnCheeseCutscene = m_OnSleepCutscene = false;
@@ -71,7 +70,7 @@ void Room101Controller::DispSetItemCheese() {
 Tween Room101Controller::SwingNezumiDoor(bool open, float seconds) {
     if (open) PlaySound("PlayOpenDoorSound");
     m_OnOpenNezumiDoor = open;
-    return Animate(m_NezumiDoorObj).TurnTo(open ? kMouseDoorSwing : kFront, seconds);
+    return open ? m_NezumiDoorObj.Open(seconds) : m_NezumiDoorObj.Close(seconds);
 }
 
 void Room101Controller::DetekuruNezumi() {
@@ -112,7 +111,7 @@ Routine Room101Controller::CoDispEffIkari() {
 
 void Room101Controller::Update() {
     // Even unseen, whatever moves has the view drawn again at every frame.
-    const bool ajar = std::abs(m_NezumiDoorObj->Rotation().y) > 1e-3f;
+    const bool ajar = std::abs(m_NezumiDoorObj.node->Rotation().y) > 1e-3f;
     for (NodeRef thing : m_BehindNezumiDoorObj) thing->SetActive(ajar);
 
     if (!m_OnCheeseCutscene || m_CheeseCutscene->IsPlaying()) return;

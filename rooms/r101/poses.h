@@ -11,25 +11,7 @@ namespace doors::r101 {
 inline const Vec3 kFront{0};
 
 inline const Vec3 kBirdFace{0, -120, 0}, kArrowFace{0, 120, 0};
-inline const Vec3 kBearTurnedAway{0, -160, 0};
 inline const Vec3 kSliderOnBear{4.413531f, 1.0873f, -2.429413f}, kSliderOnMovedBear{5.0153f, 1.0873f, -2.429413f};
-inline const Vec3 kFlapDown{90, 0, 0}, kCupboardSwing{0, 110, 0}, kFridgeSwing{0, -110, 0};
-inline const Vec3 kClaspSwing{-90, 0, 0}, kCaseLidSwing{-160, 0, 0};
-inline const Vec3 kMirrorUpright{-8, 0, 0}, kMirrorTilt{-52, 0, 0};
-inline const Vec3 kShortHandTurn{0, 0, 250}, kLongHandTurn{0, 0, 3000};
-
-// How far along one axis a thing slides.
-struct Slide {
-    Axis axis;
-    float to;
-
-    Vec3 From(Vec3 rest) const {
-        rest[static_cast<int>(axis)] = to;
-        return rest;
-    }
-};
-inline constexpr Slide kBirdDrawerSlide{Axis::z, -0.15f}, kSofaSlide{Axis::x, 4.13f}, kFileDrawerSlide{Axis::x, 0.41f},
-    kDeskDrawerSlide{Axis::x, 0.4f}, kStarDrawerSlide{Axis::z, -2.635f};
 
 inline constexpr std::string_view kBookPath = "r101_book";
 inline const Pose kBookAtRest = At({-3.524f, 0.194822f, 1.451f}, {0, 56.38f, 0});

@@ -10,37 +10,23 @@ constexpr RoomKey kCheckCoffeeKey{"R102CheckCoffee", "R102SaveCheckCoffee"};
 
 constexpr float kOpenTime = 0.8f, kTableTime = 1.2f, kPutAsideDelay = 0.5f;
 
-// How each part stands when it is open.
-const Vec3 kQuarterTurn{90, 0, 0}, kCakeCaseTurn{0, 0, 98}, kFirstFlapTurn{0, 0, 170}, kSecondFlapTurn{0, 0, -110};
+// Where the two lids are put down once they have risen.
 const Vec3 kPurinFutaIdoGoPos{6.645f, 1.483f, -0.834f}, CONST_CAN_FUTA_IDO_GO_POS{-10.358f, 2.137f, -1.213f};
 const Vec3 kFoldedGlass{0.01f, 1, 1};
 
-struct Slide {
-    Axis axis;
-    float to;
-
-    Pose From(Vec3 shut) const {
-        shut[static_cast<int>(axis)] = to;
-        return At(shut);
-    }
-};
-constexpr Slide kPlanterLift{Axis::y, 0.319f}, kTinLift{Axis::y, 2.6256f}, kTableLift{Axis::y, 0.2068f};
-constexpr Slide kSideDrawer{Axis::z, -4.2f}, kSofaDrawer{Axis::x, 0.3f};
-constexpr Slide kPuddingLidRise{Axis::y, 1.17f}, kTinLidRise{Axis::y, 2.83f};
-
-Tween Move(std::string_view sound, NodeRef part, Slide slide, float seconds = kOpenTime) {
+Tween Move(std::string_view sound, const Slide& part, float seconds = kOpenTime) {
     PlaySound(sound);
-    return Animate(part).MoveTo(slide.axis, slide.to, seconds);
+    return part.Open(seconds);
 }
 
-void Swing(std::string_view sound, NodeRef part, Vec3 degrees) {
+void Swing(std::string_view sound, const Hinge& part) {
     PlaySound(sound);
-    Animate(part).TurnBy(degrees, kOpenTime);
+    part.TurnOpen(kOpenTime);
 }
 
-void Flip(NodeRef flap, Vec3 angles) {
+void Flip(const Hinge& flap) {
     PlaySound("PlayShikakeSlideOpenSound");
-    Animate(flap).TurnToWorld(angles, kOpenTime);
+    flap.Open(kOpenTime);
 }
 
 // Registers a field "m_<Name>Obj" with the operations "UnDisp<Name>" and "Disp<Name>".
@@ -72,17 +58,6 @@ DOORS_COMPONENT(Room102Controller, BASE(RoomController),
 
 #undef PLACED
 
-void Room102Controller::OnCreate() {
-    RoomController::OnCreate();
-    m_PurinFutaPosBK = m_PurinFutaObj->Position();
-    m_DialPlantUePosBK = m_DialPlantUeObj->Position();
-    m_CanFutaPosBK = m_CanFutaObj->Position();
-    m_CanShikakeRiftPosBK = m_CanShikakeRiftObj->Position();
-    m_RackDoorYokoHikidashiPosBK = m_RackDoorYokoHikidashiObj->Position();
-    m_SofaRackHikidashiPosBK = m_SofaRackHikidashiObj->Position();
-    m_TableRiftPosBK = m_TableRiftObj->Position();
-}
-
 void Room102Controller::InitRoom() {
     LoadRoomData();
     m_CharaRoboObj->Send("InitCharaRobo");
@@ -102,25 +77,26 @@ void Room102Controller::LoadRoomData() {
 void Room102Controller::PoseMechanisms() {
     const Pose shut = Turned({0, 0, 0});
     PoseByEvent({
-        {m_LowRackHirakiRObj, Once(kRightDoorOpen), Turned(kQuarterTurn), shut},
-        {m_LowRackHirakiLObj, Once(kLeftDoorOpen), Turned(kQuarterTurn), shut},
-        {m_CounterHirakiObj, Once(kCakeCaseOpen), Turned(kCakeCaseTurn), shut},
-        {m_PurinFutaObj, Once(kPuddingsUncovered), At(kPurinFutaIdoGoPos), At(m_PurinFutaPosBK)},
-        {m_DialPlantUeObj, Once(kPlanterUp), kPlanterLift.From(m_DialPlantUePosBK), At(m_DialPlantUePosBK)},
-        {m_CanFutaObj, Once(kTinLidOff), At(CONST_CAN_FUTA_IDO_GO_POS), At(m_CanFutaPosBK)},
-        {m_CanShikakeRiftObj, Once(kTinLiftUp), kTinLift.From(m_CanShikakeRiftPosBK), At(m_CanShikakeRiftPosBK)},
-        {m_RackDoorYokoHikidashiObj, Once(kSideDrawerOpen), kSideDrawer.From(m_RackDoorYokoHikidashiPosBK),
-         At(m_RackDoorYokoHikidashiPosBK)},
-        {m_Table2HirakiObj, Once(kFirstFlapOpen), Turned(kFirstFlapTurn), shut},
-        {m_Table2Hiraki2Obj, Once(kSecondFlapOpen), Turned(kSecondFlapTurn), shut},
-        {m_CounterBoxFutaObj, Once(kBoxLidOpen), Turned(kQuarterTurn), shut},
-        {m_CounterBoxButtonFutaObj, Once(kInnerLidOpen), Turned(kQuarterTurn), shut},
-        {m_SofaRackHikidashiObj, Once(kCoffeeServed), kSofaDrawer.From(m_SofaRackHikidashiPosBK),
-         At(m_SofaRackHikidashiPosBK)},
+        m_LowRackHirakiRObj.When(Once(kRightDoorOpen)),
+        m_LowRackHirakiLObj.When(Once(kLeftDoorOpen)),
+        m_CounterHirakiObj.When(Once(kCakeCaseOpen)),
+        m_PurinFutaObj.When(false),
+        {m_PurinFutaObj.node, Once(kPuddingsUncovered), At(kPurinFutaIdoGoPos), {}},
+        m_DialPlantUeObj.When(Once(kPlanterUp)),
+        m_CanFutaObj.When(false),
+        {m_CanFutaObj.node, Once(kTinLidOff), At(CONST_CAN_FUTA_IDO_GO_POS), {}},
+        m_CanShikakeRiftObj.When(Once(kTinLiftUp)),
+        m_RackDoorYokoHikidashiObj.When(Once(kSideDrawerOpen)),
+        m_Table2HirakiObj.When(Once(kFirstFlapOpen)),
+        m_Table2Hiraki2Obj.When(Once(kSecondFlapOpen)),
+        m_CounterBoxFutaObj.When(Once(kBoxLidOpen)),
+        m_CounterBoxButtonFutaObj.When(Once(kInnerLidOpen)),
+        m_SofaRackHikidashiObj.When(Once(kCoffeeServed)),
         {m_TableGlassOpenObj, Once(kCardKeyUsed), {.scale = kFoldedGlass}, {.scale = Vec3(1)}},
-        {m_TableRiftObj, Once(kTableLiftUp), kTableLift.From(m_TableRiftPosBK), At(m_TableRiftPosBK)},
+        m_TableRiftObj.When(Once(kTableLiftUp)),
+        m_DoorObj.When(false),
     });
-    for (NodeRef part : {m_DialPlant1Obj, m_DialPlant2Obj, m_DialPlant3Obj, m_DoorObj}) shut.ApplyTo(part);
+    for (NodeRef part : {m_DialPlant1Obj, m_DialPlant2Obj, m_DialPlant3Obj}) shut.ApplyTo(part);
 }
 
 void Room102Controller::ShowThings() {
@@ -159,54 +135,48 @@ void Room102Controller::DebugLoadProc() {
     Coins().DebugLoad();
 }
 
-void Room102Controller::OpenLowRackHirakiR() { Swing("PlayOpenHirakidoSound", m_LowRackHirakiRObj, kQuarterTurn); }
+void Room102Controller::OpenLowRackHirakiR() { Swing("PlayOpenHirakidoSound", m_LowRackHirakiRObj); }
 
-void Room102Controller::OpenLowRackHirakiL() { Swing("PlayOpenHirakidoSound", m_LowRackHirakiLObj, kQuarterTurn); }
+void Room102Controller::OpenLowRackHirakiL() { Swing("PlayOpenHirakidoSound", m_LowRackHirakiLObj); }
 
-void Room102Controller::OpenCounterHiraki() { Swing("PlayOpenHirakidoSound", m_CounterHirakiObj, kCakeCaseTurn); }
+void Room102Controller::OpenCounterHiraki() { Swing("PlayOpenHirakidoSound", m_CounterHirakiObj); }
 
 void Room102Controller::OpenPurinFuta() {
     SaveEvent(kPuddingsUncovered);
-    Move("PlayOpenBoxSound", m_PurinFutaObj, kPuddingLidRise, 1).Then(this, [this] {
-        After(kPutAsideDelay, [this] { m_PurinFutaObj->SetPosition(kPurinFutaIdoGoPos); });
+    Move("PlayOpenBoxSound", m_PurinFutaObj, 1).Then(this, [this] {
+        After(kPutAsideDelay, [this] { m_PurinFutaObj.node->SetPosition(kPurinFutaIdoGoPos); });
         GoToScreen(227);
     });
 }
 
-void Room102Controller::MoveUpDialPlantUe() { Move("PlayKaitenPictureSound", m_DialPlantUeObj, kPlanterLift); }
+void Room102Controller::MoveUpDialPlantUe() { Move("PlayKaitenPictureSound", m_DialPlantUeObj); }
 
 void Room102Controller::OpenCanFuta() {
     SaveEvent(kTinLidOff);
-    Move("PlayOpenBoxSound", m_CanFutaObj, kTinLidRise).Then(this, [this] {
-        After(kPutAsideDelay, [this] { m_CanFutaObj->SetPosition(CONST_CAN_FUTA_IDO_GO_POS); });
+    Move("PlayOpenBoxSound", m_CanFutaObj).Then(this, [this] {
+        After(kPutAsideDelay, [this] { m_CanFutaObj.node->SetPosition(CONST_CAN_FUTA_IDO_GO_POS); });
     });
 }
 
-void Room102Controller::OpenCanShikakeRift() { Move("PlayKaitenPictureSound", m_CanShikakeRiftObj, kTinLift); }
+void Room102Controller::OpenCanShikakeRift() { Move("PlayKaitenPictureSound", m_CanShikakeRiftObj); }
 
-void Room102Controller::OpenRackDoorYokoHikidashi() {
-    Move("PlayOpenShoruiCaseSound", m_RackDoorYokoHikidashiObj, kSideDrawer);
-}
+void Room102Controller::OpenRackDoorYokoHikidashi() { Move("PlayOpenShoruiCaseSound", m_RackDoorYokoHikidashiObj); }
 
 void Room102Controller::OpenTable2Hiraki() {
     SaveEvent(kFirstFlapOpen);
-    Flip(m_Table2HirakiObj, kFirstFlapTurn);
+    Flip(m_Table2HirakiObj);
 }
 
-void Room102Controller::OpenTable2Hiraki2() { Flip(m_Table2Hiraki2Obj, kSecondFlapTurn); }
+void Room102Controller::OpenTable2Hiraki2() { Flip(m_Table2Hiraki2Obj); }
 
 void Room102Controller::OpenCounterBoxFuta() {
     SaveEvent(kBoxLidOpen);
-    Swing("PlayOpenBoxSound", m_CounterBoxFutaObj, kQuarterTurn);
+    Swing("PlayOpenBoxSound", m_CounterBoxFutaObj);
 }
 
-void Room102Controller::OpenCounterBoxButtonFuta() {
-    Swing("PlayOpenBoxSound", m_CounterBoxButtonFutaObj, kQuarterTurn);
-}
+void Room102Controller::OpenCounterBoxButtonFuta() { Swing("PlayOpenBoxSound", m_CounterBoxButtonFutaObj); }
 
-void Room102Controller::OpenSofaRackHikidashi() {
-    Move("PlayOpenShoruiCaseSound", m_SofaRackHikidashiObj, kSofaDrawer);
-}
+void Room102Controller::OpenSofaRackHikidashi() { Move("PlayOpenShoruiCaseSound", m_SofaRackHikidashiObj); }
 
 void Room102Controller::UseCardKey() {
     SaveEvent(kCardKeyUsed);
@@ -228,13 +198,13 @@ void Room102Controller::OpenTableGlass() {
 }
 
 void Room102Controller::OpenTableRift() {
-    Move("PlayKaitenPictureSound", m_TableRiftObj, kTableLift, kTableTime).Then(this, [] { GoToScreen(567); });
+    Move("PlayKaitenPictureSound", m_TableRiftObj, kTableTime).Then(this, [] { GoToScreen(567); });
 }
 
 void Room102Controller::OpenDoor() {
     m_FlashRoomObj->Show();
     PlaySound("PlayOpenDoorSound");
-    Animate(m_DoorObj).TurnToWorld({0, 110, 0}, 1.5f).Then(this, [] {
+    m_DoorObj.Open(1.5f).Then(this, [] {
         GoToScreen(513);
         DispGameClear();
     });

@@ -9,40 +9,40 @@ using namespace r104;
 namespace {
 
 using Room = Room104Controller;
-using Part = NodeRef Room::*;
 
-// Stands at `angle` about x once its event is set. One with a message turns by that angle when it gets it.
-struct Hinge {
-    Part part;
+// Stands open once its event is set. One with a message turns open when it gets it.
+struct HingedPart {
+    Hinge Room::*hinge;
     int eventNo;
-    float angle;
     const char* message = nullptr;
     const char* sound = "PlayOpenHirakidoSound2";
 };
-constexpr Hinge kShurikenHatch{&Room::m_ShurikenHatchObj, kShurikenCaseOpen, -90};
-constexpr Hinge kShurikenAngoHatch{&Room::m_ShurikenAngoHatchObj, kDiceSolved, 90};
-constexpr Hinge kHinges[] = {
-    {&Room::m_HirakiNObj, kBlueDarumaSolved, 90, "OpenHirakiN", "PlayOpenHirakidoSound"},
-    {&Room::m_HirakiTObj, kGreenDarumaSolved, 90, "OpenHirakiT", "PlayOpenHirakidoSound"},
-    {&Room::m_HirakiUObj, kRedDarumaSolved, 90, "OpenHirakiU", "PlayOpenHirakidoSound"},
-    {&Room::m_ShikakeButtonHirakiObj, kPressesSolved, -90, "OpenShikakeButtonHiraki"},
-    {&Room::m_ShikakeDialFutaObj, kDialsSolved, -110, "OpenShikakeDialFuta", "PlayOpenBoxSound"},
-    {&Room::m_ShikakeSujiHatchObj, kDigitsSolved, 90, "OpenShikakeSujiHatch"},
-    {&Room::m_ShikakeTakasaHatchObj, kHeightsSolved, -90, "OpenShikakeTakasaHatch"},
+constexpr HingedPart kShurikenHatch{&Room::m_ShurikenHatchObj, kShurikenCaseOpen};
+constexpr HingedPart kShurikenAngoHatch{&Room::m_ShurikenAngoHatchObj, kDiceSolved};
+constexpr HingedPart kHinges[] = {
+    {&Room::m_HirakiNObj, kBlueDarumaSolved, "OpenHirakiN", "PlayOpenHirakidoSound"},
+    {&Room::m_HirakiTObj, kGreenDarumaSolved, "OpenHirakiT", "PlayOpenHirakidoSound"},
+    {&Room::m_HirakiUObj, kRedDarumaSolved, "OpenHirakiU", "PlayOpenHirakidoSound"},
+    {&Room::m_ShikakeButtonHirakiObj, kPressesSolved, "OpenShikakeButtonHiraki"},
+    {&Room::m_ShikakeDialFutaObj, kDialsSolved, "OpenShikakeDialFuta", "PlayOpenBoxSound"},
+    {&Room::m_ShikakeSujiHatchObj, kDigitsSolved, "OpenShikakeSujiHatch"},
+    {&Room::m_ShikakeTakasaHatchObj, kHeightsSolved, "OpenShikakeTakasaHatch"},
     kShurikenHatch,
     kShurikenAngoHatch,
 };
 
-// Stands at `openX` once its event is set.
-struct Panel {
-    Part part;
+// Stands open once its event is set.
+struct SlidingPanel {
+    Slide Room::*slide;
     int eventNo;
-    float openX;
 };
-constexpr Panel kPanels[] = {
-    {&Room::m_ShojiLObj, kShojiOpen, 11.17f},        {&Room::m_ShojiRObj, kShojiOpen, 6},
-    {&Room::m_MadoShojiLObj, kWindowOpen, -4.219f},  {&Room::m_MadoShojiRObj, kWindowOpen, -6.907f},
-    {&Room::m_LowTanaHirakiRObj, kLettersSolved, 1}, {&Room::m_FusumaRObj, kFusumaAjar, 3.829f},
+constexpr SlidingPanel kPanels[] = {
+    {&Room::m_ShojiLObj, kShojiOpen},
+    {&Room::m_ShojiRObj, kShojiOpen},
+    {&Room::m_MadoShojiLObj, kWindowOpen},
+    {&Room::m_MadoShojiRObj, kWindowOpen},
+    {&Room::m_LowTanaHirakiRObj, kLettersSolved},
+    {&Room::m_FusumaRObj, kFusumaAjar},
 };
 
 // Messages that the mechanism at the path answers under the same name.
@@ -53,24 +53,24 @@ constexpr std::pair<const char*, std::string_view> kRelays[] = {
 };
 
 constexpr Vec3 kKunaiStart{0.32f, 11.63f, 0.11f}, kKunaiLanded{0.32f, 8.948f, 1.69f};
-constexpr float kFusumaOpenX = 5.77f, kFusumaTime = 1.5f;
+constexpr float kFusumaTime = 1.5f;
 constexpr int kKunaiLandedScreen = 557, kClearScreen = 117;
 
 void AddTabledOperations(ClassBuilder<Room>& builder) {
-    for (const Hinge& hinge : kHinges) {
-        if (!hinge.message) continue;
-        builder.OperationAs(hinge.message, [&hinge](Room& room) {
-            PlaySound(hinge.sound);
-            Animate(room.*hinge.part).TurnBy({hinge.angle, 0, 0}, kOpenTime);
+    for (const HingedPart& part : kHinges) {
+        if (!part.message) continue;
+        builder.OperationAs(part.message, [&part](Room& room) {
+            PlaySound(part.sound);
+            (room.*part.hinge).TurnOpen(kOpenTime);
         });
     }
     for (const auto& relay : kRelays)
         builder.OperationAs(relay.first, [&relay](Room& room) { room.Find(relay.second)->Send(relay.first); });
 }
 
-void TurnOpen(Room& room, const Hinge& hinge) {
-    PlaySound(hinge.sound);
-    Animate(room.*hinge.part).TurnTo({hinge.angle, 0, 0}, kOpenTime);
+void Open(Room& room, const HingedPart& part) {
+    PlaySound(part.sound);
+    (room.*part.hinge).Open(kOpenTime);
 }
 
 }  // namespace
@@ -86,11 +86,6 @@ DOORS_COMPONENT(Room104Controller, BASE(RoomController), AddTabledOperations(bui
                            OpenLowTanaHirakiR, OpenShurikenHatch, OpenShurikenAngoHatch, UraGaesuMomijiAka,
                            TondeKuruKunai, OpenSukoshiFusumaR, OpenFusumaR));
 
-void Room104Controller::OnCreate() {
-    RoomController::OnCreate();
-    for (const Panel& panel : kPanels) m_PanelPosBK.push_back((this->*panel.part)->Position().x);
-}
-
 void Room104Controller::InitRoom() {
     kobanCount = kKobanCountKey.LoadInt(0, 0, kCoinTotal);
     Find(kDarumaPath)->Send("InitShikakeDaruma");
@@ -99,7 +94,7 @@ void Room104Controller::InitRoom() {
     Find(kMomijiPath)->Send("InitMomiji");
     Find(kKobanPath)->Send("RecoverLostCoins");
 
-    for (const Hinge& hinge : kHinges) (this->*hinge.part)->SetEuler({Once(hinge.eventNo) ? hinge.angle : 0, 0, 0});
+    for (const HingedPart& part : kHinges) (this->*part.hinge).SetOpen(Once(part.eventNo));
     ShowByEvent({{m_SetItemTObj, Once(kTPiecePlaced)},
                  {m_SetItemHashigoObj, Once(kLadderPlaced)},
                  {m_MadoShojiJyomaeObj, Until(kWindowOpen)},
@@ -109,10 +104,7 @@ void Room104Controller::InitRoom() {
 }
 
 void Room104Controller::InitPanels() {
-    for (size_t i = 0; i < std::size(kPanels); ++i) {
-        const Panel& panel = kPanels[i];
-        (this->*panel.part)->SetPosition(Axis::x, Once(panel.eventNo) ? panel.openX : m_PanelPosBK[i]);
-    }
+    for (const SlidingPanel& panel : kPanels) (this->*panel.slide).SetOpen(Once(panel.eventNo));
 }
 
 void Room104Controller::InitKunai() {
@@ -148,8 +140,8 @@ void Room104Controller::DispSetItemHashigo() {
 
 void Room104Controller::SlideOpen(int eventNo) {
     PlaySound("PlayOpenShojiSound");
-    for (const Panel& panel : kPanels)
-        if (panel.eventNo == eventNo) Animate(this->*panel.part).MoveTo(Axis::x, panel.openX, kOpenTime);
+    for (const SlidingPanel& panel : kPanels)
+        if (panel.eventNo == eventNo) (this->*panel.slide).Open(kOpenTime);
 }
 
 void Room104Controller::OpenShoji() {
@@ -168,10 +160,10 @@ void Room104Controller::OpenSukoshiFusumaR() {
 
 void Room104Controller::OpenShurikenHatch() {
     SaveEvent(kShurikenCaseOpen);
-    TurnOpen(*this, kShurikenHatch);
+    Open(*this, kShurikenHatch);
 }
 
-void Room104Controller::OpenShurikenAngoHatch() { TurnOpen(*this, kShurikenAngoHatch); }
+void Room104Controller::OpenShurikenAngoHatch() { Open(*this, kShurikenAngoHatch); }
 
 void Room104Controller::UraGaesuMomijiAka() {
     SaveEvent(kRedLeafTurned);
@@ -194,8 +186,9 @@ void Room104Controller::TondeKuruKunai() {
 void Room104Controller::OpenFusumaR() {
     m_FlashRoomObj->Show();
     PlaySound("PlayOpenShojiSound");
-    Animate(m_FusumaUshiroItaObj).MoveTo(Axis::x, kFusumaOpenX, kFusumaTime);
-    Animate(m_FusumaRObj).MoveTo(Axis::x, kFusumaOpenX, kFusumaTime).Then(this, [] {
+    // The fusuma goes as far as the board behind it.
+    m_FusumaUshiroItaObj.Open(kFusumaTime);
+    Animate(m_FusumaRObj.node).MoveTo(m_FusumaUshiroItaObj.axis, m_FusumaUshiroItaObj.open, kFusumaTime).Then(this, [] {
         GoToScreen(kClearScreen);
         DispGameClear();
     });

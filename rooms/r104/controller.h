@@ -12,11 +12,12 @@ public:
     // The coins in the stack that the player holds.
     static inline int& kobanCount = PerWorld<int>();
 
-    NodeRef m_SetItemTObj, m_SetItemHashigoObj;
-    NodeRef m_ShojiLObj, m_ShojiRObj, m_MadoShojiLObj, m_MadoShojiRObj, m_MadoShojiJyomaeObj, m_LowTanaHirakiRObj;
-    NodeRef m_FusumaRObj, m_FusumaUshiroItaObj, m_FlashRoomObj;
-    NodeRef m_HirakiNObj, m_HirakiTObj, m_HirakiUObj, m_ShurikenHatchObj, m_ShurikenAngoHatchObj;
-    NodeRef m_ShikakeButtonHirakiObj, m_ShikakeDialFutaObj, m_ShikakeSujiHatchObj, m_ShikakeTakasaHatchObj;
+    NodeRef m_SetItemTObj, m_SetItemHashigoObj, m_MadoShojiJyomaeObj, m_FlashRoomObj;
+    // What moves between two poses, as the content gives them.
+    Slide m_ShojiLObj, m_ShojiRObj, m_MadoShojiLObj, m_MadoShojiRObj, m_LowTanaHirakiRObj, m_FusumaRObj,
+        m_FusumaUshiroItaObj;
+    Hinge m_HirakiNObj, m_HirakiTObj, m_HirakiUObj, m_ShurikenHatchObj, m_ShurikenAngoHatchObj;
+    Hinge m_ShikakeButtonHirakiObj, m_ShikakeDialFutaObj, m_ShikakeSujiHatchObj, m_ShikakeTakasaHatchObj;
     // The kunai that brings the last key.
     Template m_AnimeKunaiPrefab;
 
@@ -41,14 +42,11 @@ public:
     void OpenFusumaR();
 
 private:
-    void OnCreate() override;
     void InitPanels();
     void InitKunai();
     void MakeKunai(Vec3 position);
     void SlideOpen(int eventNo);
 
-    // Where each sliding panel stands in the scene, which is closed.
-    std::vector<float> m_PanelPosBK;
     NodeRef m_AnimeKunaiObj;
 };
 

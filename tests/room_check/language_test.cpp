@@ -39,6 +39,11 @@ TEST(RoomLanguage, ReportsMistakesAtTheAuthorsLine) {
         {"room:screen(100, { view = view, spot.go(cube(1, 0.1), 100) })", "does not lead to this node alone"},
         {"room:screen(100, { view = camera { at = { 9, 0, 0 } }, spot.go(a, 100) })", "is off the screen"},
         {"room:screen(100, { view = view }) room:step(event.tv_seen)", "nothing on a screen sets event 5"},
+        {"room:slide_row(a, { [a] = { at = { 1, 1, 3 } } })", "moves along more than one axis"},
+        {"room:slide_row(a, { [cube(1, 0.1)] = { at = { 1, 0, 3 } } })", "says nothing of this slide"},
+        {"local lid = node { name = 'Lid' } room:add(group { rot = { 0, 90, 0 }, lid }) "
+         "room:hinge_row(lid, { [lid] = { rot = { 90, 0, 0 } } })",
+         "a group above this part turns"},
     };
     for (auto [code, message] : mistakes)
         EXPECT_THAT(CookRoom(code), testing::AllOf(testing::HasSubstr("own.lua:3: "), testing::HasSubstr(message)));

@@ -148,13 +148,13 @@ TEST_F(LivingRoom, ASideButtonIsSwallowedWhileThePictureTurns) {
 TEST_F(LivingRoom, TheSliderStaysOnTheBearWhenTheSofaMoves) {
     PlayUpTo(kBearOpened);
     auto offset = [] {
-        return Room().m_SetItemSliderObj->WorldPosition() - Room().m_KumaNuigurumiObj->WorldPosition();
+        return Room().m_SetItemSliderObj->WorldPosition() - Room().m_KumaNuigurumiObj.node->WorldPosition();
     };
     const Vec3 before = offset();
     Room().UnDispSofaKoteiL();
     Room().UnDispSofaKoteiR();
     player->Settle();
-    ASSERT_FLOAT_EQ(Room().m_SofaObj->Position().x, kSofaSlide.to);
+    ASSERT_FLOAT_EQ(Room().m_SofaObj.node->Position().x, Room().m_SofaObj.open);
     EXPECT_TRUE(IsNear(offset(), before));
 
     // The bear's screens are others now.

@@ -32,4 +32,5 @@ local function panel(name, x) return shoji:add(node { name = name, at = { x, 0, 
 the.shoji = { panel("ShojiL", 9.515), panel("ShojiR", 7.655) }
 the.shoji_open = { [the.shoji[1]] = { at = { 11.17, 0, 0 } }, [the.shoji[2]] = { at = { 6, 0, 0 } } }
 
-room:bind { m_ShojiLObj = the.shoji[1], m_ShojiRObj = the.shoji[2] }
+room:bind { m_ShojiLObj = room:slide_row(the.shoji[1], the.shoji_open),
+    m_ShojiRObj = room:slide_row(the.shoji[2], the.shoji_open) }

@@ -71,8 +71,8 @@ the.house:add(fixed.frame { name = "SliderRail", at = shut:point(on_back(0, 0.22
     point = ON_BEAR, slider })
 the.sofa_bolted[slider] = { at = ON_BEAR }
 
-room:bind { m_KumaNuigurumiObj = shut, m_KumaNuigurumiOpenObj = open, m_GetItemButtonObj = button,
-    m_SetItemSliderObj = slider }
+room:bind { m_KumaNuigurumiObj = room:hinge_row(shut, the.bear_turned), m_KumaNuigurumiOpenObj = open,
+    m_GetItemButtonObj = button, m_SetItemSliderObj = slider }
 
 -- Screen `number` shows the bear, the one before turns it round, and the one after is close to its back.
 local function bear_screens(number, class, pose)

@@ -58,7 +58,7 @@ local slider = drawer.inside:add(room:copy(item.slider, { name = "Slider", at = 
     rot = { 90, -60, 0 }, scale = 1.3 }))
 
 room:bind { m_ShikakeBunchoButtonGrpObj = as_one, m_ShikakeBunchoButtonKoObj = one_by_one,
-    m_ShikakeBunchoHikidashiObj = drawer }
+    m_ShikakeBunchoHikidashiObj = room:slide_row(drawer, drawer.opened) }
 
 room:screen(105, { view = facing(house, { pitch = 4, margin = 0.02, safe = PHOTO_AREA }), back = 100,
     glide = true, on_start = "DispShikakeBunchoButtonKoObj", on_back = "DispShikakeBunchoButtonGrpObj",

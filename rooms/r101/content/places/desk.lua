@@ -33,7 +33,8 @@ the.file_case:add(tray.frame)
 local sheet = tray.inside:add(room:copy(item.memo,
     { name = "Memo", at = { 0, 0.004, 0.035 }, rot = { 90, 12, 0 }, scale = 0.9 }))
 
-room:bind { m_DeskHikidashiObj = drawer, m_ShoruiCaseHikidashiObj = tray }
+room:bind { m_DeskHikidashiObj = room:slide_row(drawer, drawer.opened),
+    m_ShoruiCaseHikidashiObj = room:slide_row(tray, tray.opened) }
 
 -- A bracket across one end of the drawer, and the cut-scene screen on which its screw comes out.
 local function screwed(name, side, out, number)

@@ -58,7 +58,7 @@ the.under_sofa = region { on = the.house, at = { 2.13, 0.17, -1.22 }, size = { 0
 
 -- The umbrella's crook brings it out, and the code gives it.
 room:lying(item.cog, cog, event.cog_taken)
-room:bind { m_SofaObj = sled,
+room:bind { m_SofaObj = room:slide_row(sled, the.sofa_moved),
     m_AnimeKasaPrefab = node { name = "AnimeKasa", room:copy(item.umbrella, { scale = 1.5, rot = { 0, -16, 0 } }) } }
 
 room:screen(230, { view = camera { at = { 2.2, 0.2, -0.25 }, look = { 2.16, 0.17, -1.87 }, fov = 50 },

@@ -58,7 +58,7 @@ the.star_stand:add(drawer.frame)
 local key = drawer.inside:add(room:copy(item.key,
     { name = "Key", at = { 0, 0.008, -0.01 }, rot = { 90, -70, 0 }, scale = 1.2 }))
 
-room:bind { m_ShikakeTakasaHikidashiObj = drawer }
+room:bind { m_ShikakeTakasaHikidashiObj = room:slide_row(drawer, drawer.opened) }
 
 local stars = lock.stepper { class = "ShikakeTakasaR101", parts = moving, areas = columns, answer = heights,
     start = { 2, 2, 2, 2 }, ok = { 0, -270 }, needs = event.lids_open, sets = event.stars_solved, next = 591 }

@@ -47,8 +47,8 @@ the.box = room:add(node { name = "r102_counter_box", at = the.box_place,
 the.box_open = { [the.box_lid] = { rot = { 90, 0, 0 } } }
 the.inner_lid_open = { [the.inner_lid] = { rot = { 90, 0, 0 } } }
 the.single_buttons = { [singles] = { active = true }, [merged] = { active = false } }
-room:bind { m_CounterBoxFutaObj = the.box_lid, m_CounterBoxButtonFutaObj = the.inner_lid,
-    m_CounterBoxButtonObj = singles,
+room:bind { m_CounterBoxFutaObj = room:hinge_row(the.box_lid, the.box_open),
+    m_CounterBoxButtonFutaObj = room:hinge_row(the.inner_lid, the.inner_lid_open), m_CounterBoxButtonObj = singles,
     m_CounterBoxButtonGRPObj = merged }
 
 room:screen(230, { view = facing(the.box, { pitch = 30, margin = 0.3, fov = 50 }), back = 200,

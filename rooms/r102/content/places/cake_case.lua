@@ -46,7 +46,8 @@ for place, i in ipairs { 4, 3, 1, 2 } do
         tiers = codes.puddings.tiers[i], topping = codes.puddings.toppings[i] })
 end
 
-local COVERED, PUT_ASIDE = vec(6.645, 1.05, -0.834), vec(6.645, 1.483, -0.834)
+-- It rises off the dish, and is then put down beside it.
+local COVERED, RAISED, PUT_ASIDE = vec(6.645, 1.05, -0.834), vec(6.645, 1.17, -0.834), vec(6.645, 1.483, -0.834)
 the.cover = node { name = "PuddingCover", at = COVERED,
     shape.extrude { outline = outline.rounded({ { -0.21, 0 }, { 0.21, 0 }, { 0.205, 0.235 }, { -0.205, 0.235 } }, 0.04),
         depth = 0.18, bevel = 0.025, color = "#cfd6dd", gloss = 0.9 },
@@ -83,7 +84,8 @@ hinge, the.case_door = fixed.turned { name = "CaseDoor", axes = { -90, 0, 0 },
         end) } }
 the.case:add(hinge)
 the.case_open = { [the.case_door] = { rot = { 0, 0, 98 } } }
-room:bind { m_CounterHirakiObj = the.case_door, m_PurinFutaObj = the.cover }
+room:bind { m_CounterHirakiObj = room:hinge_row(the.case_door, the.case_open),
+    m_PurinFutaObj = room:slide_row(the.cover, { [the.cover] = { at = RAISED } }) }
 
 local showcase = region { on = the.case, at = { 0, 0.95, -0.28 }, size = { 0.74, 0.76, 0.02 } }
 room:screen(220, { view = facing(showcase, { world = true, yaw = 76, pitch = 13, fov = 62, margin = 0.1 }), back = 200,

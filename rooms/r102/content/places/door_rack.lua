@@ -23,7 +23,7 @@ the.side_drawer:add(shape.box { size = { 0.44, 0.2, 0.34 }, on = { 0, -0.16, 0.2
 the.coin2 = the.side_drawer:add(room:copy(item.coin2, { name = "Coin2", at = { 0, 0.04, 0.21 } }))
 the.rack:add(fixed.frame { name = "DrawerSpace", at = { 0, 0.81, -0.235 }, point = SHUT, the.side_drawer })
 the.side_drawer_open = { [the.side_drawer] = { at = { 0, 0, -4.2 } } }
-room:bind { m_RackDoorYokoHikidashiObj = the.side_drawer }
+room:bind { m_RackDoorYokoHikidashiObj = room:slide_row(the.side_drawer, the.side_drawer_open) }
 
 local tiers = lock.heights { on = the.side_drawer, at = { 0, -0.02, 0 }, width = 0.42, style = "teal",
     motif = signs.pudding,

@@ -87,8 +87,8 @@ local sliding = node { name = "SlidingCard", at = CARD_FROM, active = false,
 the.reader:add(fixed.frame { name = "CardSpace", at = { 0, -0.022, -0.01 }, point = CARD_TO,
     yaw = -math.deg(math.atan(way.x, way.z)), sliding })
 
-room:bind { m_TableRiftObj = the.lift, m_TableGlassOpenObj = the.glass, m_CardReaderMarkObj = mark,
-    m_AnimeItemCardKeyObj = sliding }
+room:bind { m_TableRiftObj = room:slide_row(the.lift, the.lift_up), m_TableGlassOpenObj = the.glass,
+    m_CardReaderMarkObj = mark, m_AnimeItemCardKeyObj = sliding }
 
 room:screen(560, { view = facing({ the.glass, the.reader }, { pitch = 36, fov = 50, margin = 0.14 }), back = 500,
     spot.stuck(the.glass, { sound = "PlayDoorKnockSound" }),

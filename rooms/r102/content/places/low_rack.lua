@@ -46,7 +46,8 @@ the.case_key = the.low_rack:add(room:copy(item.case_key, { name = "CaseKey", at 
     rot = { 90, 60, 0 }, scale = 1.2 }))
 the.low_rack:add(props.jar { at = { -0.32, SHELF, 0.03 }, radius = 0.07, height = 0.19 },
     shape.box { size = { 0.28, 0.02, 0.22 }, on = { 0.32, SHELF, -0.13 }, color = colors.cherry })
-room:bind { m_LowRackHirakiLObj = the.left_door.node, m_LowRackHirakiRObj = the.right_door.node }
+room:bind { m_LowRackHirakiLObj = room:hinge_row(the.left_door.node, the.left_door.opened),
+    m_LowRackHirakiRObj = room:hinge_row(the.right_door.node, the.right_door.opened) }
 
 local function inside(door) return facing(door.inside,
     { world = true, yaw = 270, pitch = 20, fov = 50, margin = 0.12 }) end

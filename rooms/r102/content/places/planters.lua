@@ -76,7 +76,7 @@ the.topiary = node { name = "Topiary", at = { 0, SUNK, 0 }, the.winder,
     end) }
 the.stand:add(fixed.frame { name = "TopiarySpace", at = { 0, TOP, 0.26 }, point = { 0, SUNK, 0 }, the.topiary })
 the.topiary_up = { [the.topiary] = { at = { 0, 0.319, 0 } } }
-room:bind { m_DialPlantUeObj = the.topiary }
+room:bind { m_DialPlantUeObj = room:slide_row(the.topiary, the.topiary_up) }
 
 room:screen(130, { view = facing(the.planter_mats, { pitch = 68, margin = 0, fov = 54 }), back = 100,
     once = { [event.planter_up] = 132 },

@@ -68,7 +68,7 @@ runners, the.sofa_drawer = fixed.turned { name = "Drawer", axes = { 0, 90, 0 }, 
     tray }
 the.sofa_rack:add(runners)
 the.sofa_tray, the.sofa_drawer_open = tray, { [the.sofa_drawer] = { at = { 0.3, 0, 0 } } }
-room:bind { m_SofaRackHikidashiObj = the.sofa_drawer }
+room:bind { m_SofaRackHikidashiObj = room:slide_row(the.sofa_drawer, the.sofa_drawer_open) }
 
 room:screen(540, { view = facing(the.cat, { pitch = 24, margin = 0.25, fov = 46 }), back = 500,
     spot.send(the.cat, send(voices.cat, "Say"), { interval = 1.5 }) })

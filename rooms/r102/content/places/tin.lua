@@ -40,7 +40,10 @@ the.low_rack:add(fixed.frame { name = "TinSpace", at = { 0.28, the.low_rack_top,
     the.tin_lid, the.tin_lift })
 the.tin_open = { [the.tin_lid] = { at = LID_ASIDE } }
 the.tin_lift_up = { [the.tin_lift] = { move = { 0, 2.6256 - FOOT.y - DECK, 0 } } }
-room:bind { m_CanFutaObj = the.tin_lid, m_CanShikakeRiftObj = the.tin_lift }
+-- The lid rises before it is put aside.
+local lid_raised = { [the.tin_lid] = { at = { FOOT.x, 2.83, FOOT.z } } }
+room:bind { m_CanFutaObj = room:slide_row(the.tin_lid, lid_raised),
+    m_CanShikakeRiftObj = room:slide_row(the.tin_lift, the.tin_lift_up) }
 
 room:screen(620, { view = facing({ the.tin, the.tin_lid }, { pitch = 22, fov = 50, margin = 0.36 }), back = 600,
     spot.go({ the.tin, the.tin_lid }, 621, { sets = event.tin_lid_off }),

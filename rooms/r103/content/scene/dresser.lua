@@ -86,5 +86,5 @@ the.mirror_gone = { [the.pane] = { active = false }, [hairline] = { active = fal
 
 the.north:add(group { at = { 2.05, 0, -0.3 }, scale = 1.7, figures.gourd(colors.green) })
 
-room:bind { m_KyodaiHikidashiObj = drawer, m_KagamiObj = the.pane,
+room:bind { m_KyodaiHikidashiObj = room:slide_row(drawer, drawer.opened), m_KagamiObj = the.pane,
     m_KagamiHibi1Obj = hairline, m_KagamiHibi2Obj = web }

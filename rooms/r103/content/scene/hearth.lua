@@ -121,4 +121,5 @@ the.wreath = the.north:add(group { at = { -0.66, 2.1, 0 },
             at = vec(0, 0.24, -0.085 - i % 3 * 0.006):turned { 0, 0, i * 360 / 14 }, rot = i * 360 / 14 + i % 2 * 70 })
     end) })
 
-room:bind { m_DoorObj = the.door, m_HaikeiYozoraDoorObj = backdrop, m_FlashRoomObj = flash }
+room:bind { m_DoorObj = room:hinge_row(the.door, { [the.door] = { rot = { 0, 110, 0 } } }),
+    m_HaikeiYozoraDoorObj = backdrop, m_FlashRoomObj = flash }

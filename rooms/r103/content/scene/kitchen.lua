@@ -116,5 +116,6 @@ the.tea_shelf.top:add(props.teapot { at = { -0.16, 0, 0 }, trim = colors.orange 
 the.hall:add(furniture.rug { at = { -1.8, 0, -2.75 }, size = { 2.2, 0.9 }, round = false,
     colors = { "#c9622e", colors.cream, colors.orange } })
 
-room:bind { m_ReizokoTobiraObj = the.fridge_door, m_PumpkinBoxFutaObj = lid,
-    m_PumpkinBoxFutaKanaguObj = clasp, m_WallRackHirakiObj = the.cupboard.door[1] }
+room:bind { m_PumpkinBoxFutaObj = room:hinge_row(lid, the.sweets_opened),
+    m_PumpkinBoxFutaKanaguObj = room:hinge_row(clasp, the.sweets_opened),
+    m_WallRackHirakiObj = room:hinge_row(the.cupboard.door[1], the.cupboard_opened) }

@@ -52,4 +52,4 @@ the.chest = the.south:add(node { name = "Chest", at = { -1.15, 0, -0.62 }, lid.f
         end) } end) })
 the.chest_opened = { [lid] = { rot = { -110, 0, 0 } } }
 
-room:bind { m_TakarabakoFutaObj = lid }
+room:bind { m_TakarabakoFutaObj = room:hinge_row(lid, the.chest_opened) }

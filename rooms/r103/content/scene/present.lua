@@ -70,4 +70,6 @@ the.stage = room:drawer(the.present:add(node { name = "Stage", at = { 0, 0.01, 0
 
 the.present_opened = { [the.ribbon] = { active = false }, [lid] = { at = ASIDE, rot = { 0, -15.1, 0 } } }
 
-room:bind { m_PresentBoxRibbonObj = the.ribbon, m_PresentBoxFutaObj = lid }
+-- It rises before it is put aside.
+local lid_raised = { [lid] = { at = vec(lid.at.x, 1.953, lid.at.z) } }
+room:bind { m_PresentBoxRibbonObj = the.ribbon, m_PresentBoxFutaObj = room:slide_row(lid, lid_raised) }

@@ -63,4 +63,5 @@ the.lantern = the.west:add(group { at = { 1.1, 0, -0.4 }, scale = 2.2, rot = { 0
 the.west:add(group { at = { 1.42, 0, -0.62 }, scale = 1.2, figures.gourd(colors.cream) },
     the.glow({ 1.1, 0.5, -0.9 }, 0.7, 1.8))
 
-room:bind { m_UgokuCusionObj = the.cushion, m_WallBoxFutaObj = lid }
+room:bind { m_UgokuCusionObj = room:slide_row(the.cushion, the.cushion_lifted),
+    m_WallBoxFutaObj = room:hinge_row(lid, the.wall_box_opened) }

@@ -39,7 +39,7 @@ the.press_keys = times(2, function(i)
         lock.symbol.shape(i == 1 and "left" or "right", { size = 0.062, at = { 0, 0, -0.025 } }) } })
 end)
 
-room:bind { m_ShikakeButtonHirakiObj = the.press_flap }
+room:bind { m_ShikakeButtonHirakiObj = room:hinge_row(the.press_flap, the.press_flap.opened) }
 the.lay_card(6, the.alcove.top, { 0.42, 0, -0.06 }, 330)
 
 room:screen(330, { view = staging.view(the.alcove, { 0, 0.55, -0.1 }, { 1.28, 1.1, 0.2 }, { pitch = 24, fov = 60 }),

@@ -61,7 +61,7 @@ local function doll(i, name, o)
     local flap = the.sideboard.close(i, "Hiraki" .. o.letter, 90)
     flap.face:add(shape.extrude { outline = outline.circle(0.12), depth = 0.006, color = palette.paper },
         shape.decal { picture = art.daruma(tint), size = 0.17, at = { 0, 0.004, -0.003 } })
-    room.controller["m_Hiraki" .. o.letter .. "Obj"] = flap
+    room.controller["m_Hiraki" .. o.letter .. "Obj"] = room:hinge_row(flap, flap.opened)
     return { name = name, letter = o.letter, body = body, buttons = buttons, plain = plain,
         hatch = hatch, flap = flap, cubby = the.sideboard.cubby[i], rig = rig }
 end

@@ -37,7 +37,8 @@ dials:add(C.SolvedLook { m_EventNo = event.dials_solved, m_UnsolvedObj = the.dia
     m_SolvedObj = dials:add(node { name = "Solved", active = false,
         times(#riddles.dials, function(i) return dial(i, "Dial", riddles.dials[i].turn) end) }) })
 
-room:bind { m_LowTanaHirakiRObj = the.shelf_door, m_ShikakeDialFutaObj = the.dial_lid }
+room:bind { m_LowTanaHirakiRObj = room:slide_row(the.shelf_door, the.shelf_open),
+    m_ShikakeDialFutaObj = room:hinge_row(the.dial_lid, the.dial_lid.opened) }
 the.lay_card(4, the.shelf.top, { 0.32, 0, -0.06 }, 220)
 
 room:screen(220, { view = staging.view(the.shelf, { 0, 0.42, -0.1 }, { 1.36, 0.85, 0.2 }, { pitch = 26, fov = 60 }),

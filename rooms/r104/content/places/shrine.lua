@@ -38,7 +38,8 @@ the.case_shuriken = times(#riddles.dice, function(i)
             at = { 0, 0.006, 0 } } })
 end)
 
-room:bind { m_ShurikenAngoHatchObj = the.dice_flap, m_ShurikenHatchObj = the.case_lid }
+room:bind { m_ShurikenAngoHatchObj = room:hinge_row(the.dice_flap, the.dice_flap.opened),
+    m_ShurikenHatchObj = room:hinge_row(the.case_lid, the.case_lid.opened) }
 
 room:screen(750, { view = staging.view(the.case, { 0, 0.1, 0.04 }, { 0.5, 0.25, 0.46 }, { pitch = 62 }), back = 610,
     spot.go(the.case_lid, 751, { sets = event.shuriken_case_open }) })

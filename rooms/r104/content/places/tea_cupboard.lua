@@ -17,7 +17,7 @@ the.tea_cupboard.top:add(group { detail = 0.7,
 the.heights_flap = the.tea_cupboard.close(1, "TakasaHatch", -90)
 the.shuriken = staging.rest(the.tea_cupboard.cubby[1], 0.32, 0.31, { 0, 0, -0.03 }):add(room:copy(item.shuriken,
     { name = "Shuriken", at = { 0, -0.005, -0.016 } }))
-room:bind { m_ShikakeTakasaHatchObj = the.heights_flap }
+room:bind { m_ShikakeTakasaHatchObj = room:hinge_row(the.heights_flap, the.heights_flap.opened) }
 the.lay_card(2, the.tea_cupboard.top, { 0.13, 0, -0.06 }, 680)
 
 room:screen(680, { view = staging.view(the.tea_cupboard, { 0, 0.8, -0.1 }, { 0.7, 1.1, 0.2 }, { pitch = 26, fov = 52 }),

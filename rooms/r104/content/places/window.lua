@@ -87,8 +87,9 @@ momiji:add(C.AudioSource { clip = sound { sound.whoosh { length = 1.6, pitch = {
     C.R104Momiji { m_MomijiKiroObj = the.yellow_leaf, m_MomijiAkaParentObj = red_parent, m_MomijiAkaObj = the.red_leaf,
         m_EdaLObj = branch("EdaL", 1, 4.2), m_EdaRObj = branch("EdaR", -1, 4.5) })
 
-room:bind { m_MadoShojiLObj = the.window_shoji[1], m_MadoShojiRObj = the.window_shoji[2],
-    m_MadoShojiJyomaeObj = the.padlock, m_ShikakeSujiHatchObj = the.digits_flap }
+room:bind { m_MadoShojiLObj = room:slide_row(the.window_shoji[1], the.window_open),
+    m_MadoShojiRObj = room:slide_row(the.window_shoji[2], the.window_open), m_MadoShojiJyomaeObj = the.padlock,
+    m_ShikakeSujiHatchObj = room:hinge_row(the.digits_flap, the.digits_flap.opened) }
 
 local function to_digits()
     local front = region { on = the.leaf_cupboard, at = { 0, 0.48, -0.23 }, size = { 0.7, 0.44, 0.02 } }

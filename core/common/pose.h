@@ -10,10 +10,11 @@
 
 namespace doors {
 
-// How a node stands under its parent. What is left out stays as it is.
+// How a node stands under its parent. What is left out stays as it is. Content gives one with room:pose_row.
 struct Pose {
     std::optional<Vec3> position, euler, scale;
     std::optional<bool> shown;
+    DOORS_RECORD(position, euler, scale, shown);
 
     // All four, as they are now.
     static Pose Of(NodeRef node);

@@ -18,7 +18,9 @@ DOORS_COMPONENT(Room101Controller, BASE(RoomController),
                 FIELDS(m_NezumiDoorObj, m_CharaNezumiObj, m_CharaNezumiHanaChotinObj, m_SetItemCheeseObj,
                        m_CheeseZangaiObj, m_BehindNezumiDoorObj, m_CheeseCutscene, m_SleepCutscene, m_EffHatenaPrefab,
                        m_EffIkariPrefab),
-                FIELDS(m_GetItemButtonObj, m_GetItemDriverObj), OPERATIONS(SaveTsumikiPos),
+                FIELDS(m_BirdFaceTurn, m_ArrowFaceTurn, m_BookAtRest, m_BookLifted, m_BookOnEdge, m_MouseAtDoor,
+                       m_SolvedStarPos, m_GetItemButtonObj, m_GetItemDriverObj),
+                OPERATIONS(SaveTsumikiPos),
                 OPERATIONS(PushPictureLeftButton, PushPictureRightButton, EndTurnLeftPicture, EndTurnRightPicture,
                            PlayKaitenPictureSound, DispSetItemButton, DispBunchoPictureForHint,
                            DispYajirushiPictureForHint, ModosuPictureForHint),
@@ -44,8 +46,6 @@ BlockSlots& Room101Controller::tsumikiPos = PerWorld<BlockSlots>();
 
 void Room101Controller::OnCreate() {
     RoomController::OnCreate();
-    m_BookPosBK = m_BookObj->Position();
-    m_BookRotateBK = m_BookObj->Rotation();
     for (int star = 0; star < kStarCount; ++star) m_TakasaStarPosBK[star] = Stars()[star]->Position();
 }
 
@@ -76,7 +76,7 @@ void Room101Controller::InitRoom() {
 void Room101Controller::RestoreShown() {
     ShowByEvent({
         {m_SetItemButtonObj, Once(kButtonSet)},
-        {m_SetItemSliderObj, Between(kSliderSet, kBearOpened)},
+        {m_SetItemSliderObj.node, Between(kSliderSet, kBearOpened)},
         {m_SetItemTokeiPartsObj, Once(kCogSet)},
         {m_MirrorReflectionObj, Once(kMirrorTilted)},
         {m_SofaKoteiRObj, Until(kRightBoltOut)},
@@ -104,10 +104,10 @@ void Room101Controller::RestorePoses() {
         m_TokeiHariSObj.When(Once(kCogSet)),
         m_TokeiHariLObj.When(Once(kCogSet)),
         m_MirrorObj.When(Once(kMirrorTilted)),
+        m_SetItemSliderObj.When(Once(kSofaMoved)),
     });
     for (int star = 0; star < kStarCount; ++star)
-        Stars()[star]->SetPosition(Once(kStarsSolved) ? SolvedStarPos(star) : m_TakasaStarPosBK[star]);
-    SetPosSetItemSliderObj();
+        Stars()[star]->SetPosition(Once(kStarsSolved) ? m_SolvedStarPos[star] : m_TakasaStarPosBK[star]);
 }
 
 void Room101Controller::SetInitTsumikiPos() { tsumikiPos = kEmptySlots; }

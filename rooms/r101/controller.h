@@ -20,7 +20,7 @@ public:
     NodeRef m_PictureObj, m_SetItemButtonObj;
     Ref<MeshRenderer> m_LampL_Renderer, m_LampR_Renderer;
     NodeRef m_ShikakeBunchoButtonGrpObj, m_ShikakeBunchoButtonKoObj;
-    NodeRef m_KumaNuigurumiOpenObj, m_SetItemSliderObj;
+    NodeRef m_KumaNuigurumiOpenObj;
     NodeRef m_SofaKoteiRObj, m_SofaKoteiBoltRObj, m_SofaKoteiLObj, m_SofaKoteiBoltLObj;
     NodeRef m_MirrorReflectionObj;
     NodeRef m_NejiRObj, m_NejiKanaguRObj, m_NejiLObj, m_NejiKanaguLObj;
@@ -34,12 +34,19 @@ public:
     // What moves between two poses, as the content gives them.
     Slide m_ShikakeBunchoHikidashiObj, m_SofaObj, m_ShoruiCaseHikidashiObj, m_DeskHikidashiObj,
         m_ShikakeTakasaHikidashiObj;
+    // On the bear's back it goes with the sofa, though it is a child of neither.
+    Slide m_SetItemSliderObj;
     Hinge m_KumaNuigurumiObj, m_WallHirakiObj, m_SujiTanaHirakiObj, m_ReizokoTobiraObj, m_MirrorObj, m_TokeiHariSObj,
         m_TokeiHariLObj, m_AttacheCaseLockObj, m_AttacheCaseFutaObj, m_DoorObj, m_NezumiDoorObj;
     // What stirs behind the mouse's door.
     std::vector<NodeRef> m_BehindNezumiDoorObj;
     Ref<Cutscene> m_CheeseCutscene, m_SleepCutscene;
     Template m_AnimeKasaPrefab, m_EffHatenaPrefab, m_EffIkariPrefab;
+    // How the picture turns to show the birds or the arrows; where the book rests, is lifted and stands on its edge;
+    // the mouse at its door; and the stars where they stand solved.
+    Vec3 m_BirdFaceTurn{0}, m_ArrowFaceTurn{0};
+    Pose m_BookAtRest, m_BookLifted, m_BookOnEdge, m_MouseAtDoor;
+    std::array<Vec3, kStarCount> m_SolvedStarPos{};
     // Pick-ups that show at other times than until they are taken: the bear's button, the mouse's screwdriver.
     NodeRef m_GetItemButtonObj, m_GetItemDriverObj;
 
@@ -87,7 +94,7 @@ public:
     void SetItemTokeiParts();
     void TurnTokeiHari();
     void TurnMirror();
-    void MotiageruBook() { MoveBook(kBookLifted); }
+    void MotiageruBook() { MoveBook(m_BookLifted); }
     void KaitenBook();
     void SetInitPosBook();
 
@@ -124,13 +131,12 @@ private:
     void EndTurnPicture(PictureStatus face);
     void ShowPicture(PictureStatus face);
     void LightLamps(PictureStatus face);
-    static Vec3 AngleOf(PictureStatus face);
+    Vec3 AngleOf(PictureStatus face) const;
 
     void ShowSingleBirdButtons(bool single);
 
     void SetInitKumaNuigurumi();
     void ShowBearOpen(bool open);
-    void SetPosSetItemSliderObj();
     Routine CoUseEndItemKasa(NodeRef umbrella);
     void MoveBook(const Pose& pose);
 
@@ -158,9 +164,7 @@ private:
     bool m_OnCheeseCutscene = false, m_OnSleepCutscene = false;
 
     // How the scene was modelled.
-    Vec3 m_BookPosBK{0};
     std::array<Vec3, kStarCount> m_TakasaStarPosBK{};
-    Quat m_BookRotateBK{1, 0, 0, 0};
 };
 
 }  // namespace doors::r101

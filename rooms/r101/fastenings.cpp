@@ -44,7 +44,7 @@ void Room101Controller::MoveSofa() {
     constexpr float kTime = 1.5f;
     PlaySound("PlayMoveSofaSound");
     // The bear rides on the sofa, but a slider on its back is no child of either.
-    Animate(m_SetItemSliderObj).MoveTo(kSliderOnMovedBear, kTime);
+    m_SetItemSliderObj.Open(kTime);
     m_SofaObj.Open(kTime).Then(this, [] {
         SetActiveItemSlot(true);
         GoToScreen(kSofaScreen);

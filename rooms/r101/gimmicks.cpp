@@ -17,20 +17,16 @@ void Room101Controller::TurnKumaNuigurumi() {
     m_KumaNuigurumiObj.Open(1).Then(this, [] { GoToScreen(Once(kSofaMoved) ? kMovedBearScreen : kBearScreen); });
 }
 
-void Room101Controller::SetPosSetItemSliderObj() {
-    m_SetItemSliderObj->SetPosition(Once(kSofaMoved) ? kSliderOnMovedBear : kSliderOnBear);
-}
-
 void Room101Controller::DispSetItemSlider() {
     PlaySound("PlaySetPartsSound");
-    SetPosSetItemSliderObj();
-    m_SetItemSliderObj->Show();
+    m_SetItemSliderObj.SetOpen(Once(kSofaMoved));
+    m_SetItemSliderObj.node->Show();
 }
 
 void Room101Controller::OpenKumaNuigurumi() {
     SaveEvent(kBearOpened);
     PlaySound("PlayOpenFastenerSound");
-    m_SetItemSliderObj->Hide();
+    m_SetItemSliderObj.node->Hide();
     ShowBearOpen(true);
 }
 
@@ -83,7 +79,7 @@ void Room101Controller::TurnMirror() {
 
 void Room101Controller::KaitenBook() {
     SaveEvent(kBookTurned);
-    MoveBook(kBookOnEdge);
+    MoveBook(m_BookOnEdge);
 }
 
 void Room101Controller::MoveBook(const Pose& pose) {
@@ -96,9 +92,6 @@ void Room101Controller::MoveBook(const Pose& pose) {
         .Then(this, EndCinema);
 }
 
-void Room101Controller::SetInitPosBook() {
-    m_BookObj->SetPosition(m_BookPosBK);
-    m_BookObj->SetRotation(m_BookRotateBK);
-}
+void Room101Controller::SetInitPosBook() { m_BookAtRest.ApplyTo(m_BookObj); }
 
 }  // namespace doors::r101

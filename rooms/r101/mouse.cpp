@@ -5,7 +5,6 @@
 namespace doors::r101 {
 namespace {
 
-const Pose kMouseAtDoor = At({2.314f, 0, -3.616f}, kFront);
 const Pose kCheeseOnPlate = At({1.957f, 0.045f, -3.287f}, {0, -38.86f, 0});
 const Pose kQuestionMark = At({2.2068f, 0.325f, -3.235f}, kFront);
 const Pose kAngerMark = At({2.314f, 0.287f, -3.341f}, {0, 90, 0});
@@ -51,7 +50,7 @@ void Room101Controller::SetInitNezumi() {
     for (NodeRef thing : {m_GetItemDriverObj, m_CharaNezumiHanaChotinObj, m_CheeseZangaiObj}) thing->Hide();
 
     if (Until(kMouseFed)) {
-        kMouseAtDoor.ApplyTo(m_CharaNezumiObj);
+        m_MouseAtDoor.ApplyTo(m_CharaNezumiObj);
         m_CharaNezumiObj->Send("InitNezumi");
         m_NezumiKnockCount = 0;
     } else if (Until(kScrewdriverTaken)) {
@@ -128,7 +127,7 @@ Routine Room101Controller::CoNezumiDozoDriver() {
 }
 
 void Room101Controller::SetNezumiDoorMaeDriver() {
-    kMouseAtDoor.ApplyTo(m_CharaNezumiObj);
+    m_MouseAtDoor.ApplyTo(m_CharaNezumiObj);
     m_CharaNezumiObj->Send("PlayAnimeDozoStatusOneHand");
     m_GetItemDriverObj->Show();
 }

@@ -141,14 +141,14 @@ TEST_F(LivingRoom, ASideButtonIsSwallowedWhileThePictureTurns) {
     player->Tap(right);
     player->Settle();
     EXPECT_TRUE(Until(kArrowsShown));
-    EXPECT_TRUE(IsNear(Room().m_PictureObj->Forward(),
-                       Room().m_PictureObj->Parent()->WorldRotation() * FromEuler(kBirdFace) * Vec3(0, 0, 1)));
+    EXPECT_TRUE(IsNear(Room().m_PictureObj->Forward(), Room().m_PictureObj->Parent()->WorldRotation() *
+                                                           FromEuler(Room().m_BirdFaceTurn) * Vec3(0, 0, 1)));
 }
 
 TEST_F(LivingRoom, TheSliderStaysOnTheBearWhenTheSofaMoves) {
     PlayUpTo(kBearOpened);
     auto offset = [] {
-        return Room().m_SetItemSliderObj->WorldPosition() - Room().m_KumaNuigurumiObj.node->WorldPosition();
+        return Room().m_SetItemSliderObj.node->WorldPosition() - Room().m_KumaNuigurumiObj.node->WorldPosition();
     };
     const Vec3 before = offset();
     Room().UnDispSofaKoteiL();

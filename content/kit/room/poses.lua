@@ -1,6 +1,6 @@
--- The methods of a room that give its code the rows `Slide` and `Hinge` (core/common/pose.h), with which it stands its
--- moving parts open or shut and opens them. Each is read from the pose that the screens show, so that its numbers are
--- written once:
+-- The methods of a room that give its code the rows `Slide`, `Hinge` and `Pose` (core/common/pose.h), with which it
+-- stands its moving parts open or shut and opens them. Each is read from the pose that the screens show, so that its
+-- numbers are written once:
 --
 --   the.lid_open = { [lid] = { rot = { -110, 0, 0 } } }
 --   room:bind { m_LidObj = room:hinge_row(lid, the.lid_open), m_DrawerObj = room:slide_row(drawer, drawer.opened) }
@@ -57,6 +57,14 @@ function poses:hinge_row(thing, pose)
     end
     local _, shut, _, open = as_cooked(thing, { rot = things.euler(change.rot) })
     return { node = thing, shut = shut, open = open }
+end
+
+-- Any pose of one part, as the code's `Pose`, in its parent node's space: what the pose leaves out stays as it is.
+function poses:pose_row(thing, pose)
+    local change = change_of(thing, pose, "at rot scale active move turn", "part")
+    local at, rot, scale = bake.pose_as_cooked(thing, { [thing] = change })
+    return { position = (change.at or change.move) and at or nil, euler = (change.rot or change.turn) and rot or nil,
+        scale = change.scale and scale or nil, shown = change.active }
 end
 
 return poses

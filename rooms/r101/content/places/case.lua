@@ -79,7 +79,9 @@ the.book_poses = {
 -- The clasp turns over before the lid.
 local open = { [clasp] = { rot = { -90, 0, 0 } }, [lid] = { rot = { -160, 0, 0 } } }
 room:bind { m_AttacheCaseLockObj = room:hinge_row(clasp, open), m_AttacheCaseFutaObj = room:hinge_row(lid, open),
-    m_BookObj = book }
+    m_BookObj = book, m_BookAtRest = room:pose_row(book, the.book_poses.at_rest),
+    m_BookLifted = room:pose_row(book, the.book_poses.lifted),
+    m_BookOnEdge = room:pose_row(book, the.book_poses.on_edge) }
 
 local shapes = lock.shapes { on = lid.front, at = { 0, 0.082, -0.2 }, rot = FLAT, answer = the.flowers, style = "brass",
     symbols = { "heart", "star", "diamond", "moon" }, labels = the.sprigs, motif = false,

@@ -105,6 +105,7 @@ local sleeping = room:add(node { name = "SleepCutscene", anim.cutscene { length 
 } })
 
 room:bind { m_NezumiDoorObj = room:hinge_row(door, { [door] = { rot = SWUNG } }), m_CharaNezumiObj = resident,
+    m_MouseAtDoor = room:pose_row(resident, { [resident] = { at = AT_DOOR, rot = { 0, 0, 0 } } }),
     m_CharaNezumiHanaChotinObj = bubble, m_GetItemDriverObj = screwdriver, m_SetItemCheeseObj = cheese,
     m_CheeseZangaiObj = crumbs,
     m_BehindNezumiDoorObj = { resident:find "Anezumi", air }, m_CheeseCutscene = fetching, m_SleepCutscene = sleeping,

@@ -15,6 +15,7 @@ the.sofa.seat:add(furniture.cushion { at = { -0.33, -0.02, 0.08 }, rot = { 20, -
 local sled = node { name = "Sofa", at = BOLTED, the.sofa }
 the.house:add(fixed.frame { name = "SofaRail", at = AT, point = BOLTED, sled })
 the.sofa_bolted, the.sofa_moved = { [sled] = { at = BOLTED } }, { [sled] = { at = MOVED } }
+the.sofa_travel = vec(MOVED) - vec(BOLTED)
 
 -- An iron shoe round a front leg. `side` is -1 for the one on the left.
 local function fixture(name, side)

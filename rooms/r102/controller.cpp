@@ -10,10 +10,6 @@ constexpr RoomKey kCheckCoffeeKey{"R102CheckCoffee", "R102SaveCheckCoffee"};
 
 constexpr float kOpenTime = 0.8f, kTableTime = 1.2f, kPutAsideDelay = 0.5f;
 
-// Where the two lids are put down once they have risen.
-const Vec3 kPurinFutaIdoGoPos{6.645f, 1.483f, -0.834f}, CONST_CAN_FUTA_IDO_GO_POS{-10.358f, 2.137f, -1.213f};
-const Vec3 kFoldedGlass{0.01f, 1, 1};
-
 Tween Move(std::string_view sound, const Slide& part, float seconds = kOpenTime) {
     PlaySound(sound);
     return part.Open(seconds);
@@ -48,7 +44,8 @@ DOORS_COMPONENT(Room102Controller, BASE(RoomController),
                 FIELDS(m_CounterBoxFutaObj, m_CounterBoxButtonGRPObj, m_CounterBoxButtonObj, m_CounterBoxButtonFutaObj,
                        m_CardReaderMarkObj, m_AnimeItemCardKeyObj, m_TableGlassOpenObj, m_TableRiftObj,
                        m_ShikakeCoinOki, m_DoorObj, m_FlashRoomObj, m_CharaRoboObj, m_GetItemCardKeyObj),
-                PLACED(Coffee1), PLACED(Coffee2), PLACED(Coffee3),
+                FIELDS(m_PuddingLidAside, m_TinLidAside, m_GlassFolded, m_CardKeyFrom, m_CardKeyTo), PLACED(Coffee1),
+                PLACED(Coffee2), PLACED(Coffee3),
                 OPERATIONS(SaveCoffeePos, SaveCheckCoffee, SaveCoinPos, DispCounterBoxButtonGRP, DispCounterBoxButtonKo,
                            SetZenmaiRobo, WakeUpRobo, RoboMakeCoffee, RoboDozoItem, DispGetItemCardKey, GetItemCardKey),
                 OPERATIONS(OpenLowRackHirakiR, OpenLowRackHirakiL, OpenCounterHiraki, OpenPurinFuta, MoveUpDialPlantUe,
@@ -81,10 +78,10 @@ void Room102Controller::PoseMechanisms() {
         m_LowRackHirakiLObj.When(Once(kLeftDoorOpen)),
         m_CounterHirakiObj.When(Once(kCakeCaseOpen)),
         m_PurinFutaObj.When(false),
-        {m_PurinFutaObj.node, Once(kPuddingsUncovered), At(kPurinFutaIdoGoPos), {}},
+        {m_PurinFutaObj.node, Once(kPuddingsUncovered), m_PuddingLidAside, {}},
         m_DialPlantUeObj.When(Once(kPlanterUp)),
         m_CanFutaObj.When(false),
-        {m_CanFutaObj.node, Once(kTinLidOff), At(CONST_CAN_FUTA_IDO_GO_POS), {}},
+        {m_CanFutaObj.node, Once(kTinLidOff), m_TinLidAside, {}},
         m_CanShikakeRiftObj.When(Once(kTinLiftUp)),
         m_RackDoorYokoHikidashiObj.When(Once(kSideDrawerOpen)),
         m_Table2HirakiObj.When(Once(kFirstFlapOpen)),
@@ -92,7 +89,7 @@ void Room102Controller::PoseMechanisms() {
         m_CounterBoxFutaObj.When(Once(kBoxLidOpen)),
         m_CounterBoxButtonFutaObj.When(Once(kInnerLidOpen)),
         m_SofaRackHikidashiObj.When(Once(kCoffeeServed)),
-        {m_TableGlassOpenObj, Once(kCardKeyUsed), {.scale = kFoldedGlass}, {.scale = Vec3(1)}},
+        {m_TableGlassOpenObj, Once(kCardKeyUsed), m_GlassFolded, {.scale = Vec3(1)}},
         m_TableRiftObj.When(Once(kTableLiftUp)),
         m_DoorObj.When(false),
     });
@@ -144,7 +141,7 @@ void Room102Controller::OpenCounterHiraki() { Swing("PlayOpenHirakidoSound", m_C
 void Room102Controller::OpenPurinFuta() {
     SaveEvent(kPuddingsUncovered);
     Move("PlayOpenBoxSound", m_PurinFutaObj, 1).Then(this, [this] {
-        After(kPutAsideDelay, [this] { m_PurinFutaObj.node->SetPosition(kPurinFutaIdoGoPos); });
+        After(kPutAsideDelay, [this] { m_PuddingLidAside.ApplyTo(m_PurinFutaObj.node); });
         GoToScreen(227);
     });
 }
@@ -154,7 +151,7 @@ void Room102Controller::MoveUpDialPlantUe() { Move("PlayKaitenPictureSound", m_D
 void Room102Controller::OpenCanFuta() {
     SaveEvent(kTinLidOff);
     Move("PlayOpenBoxSound", m_CanFutaObj).Then(this, [this] {
-        After(kPutAsideDelay, [this] { m_CanFutaObj.node->SetPosition(CONST_CAN_FUTA_IDO_GO_POS); });
+        After(kPutAsideDelay, [this] { m_TinLidAside.ApplyTo(m_CanFutaObj.node); });
     });
 }
 
@@ -180,9 +177,9 @@ void Room102Controller::OpenSofaRackHikidashi() { Move("PlayOpenShoruiCaseSound"
 
 void Room102Controller::UseCardKey() {
     SaveEvent(kCardKeyUsed);
-    At({-4.217f, 0.7f, 3.906f}, {-90, 60, 0}).ApplyTo(m_AnimeItemCardKeyObj);
+    m_CardKeyFrom.ApplyTo(m_AnimeItemCardKeyObj);
     m_AnimeItemCardKeyObj->Show();
-    Animate(m_AnimeItemCardKeyObj).MoveTo({-4.063f, 0.7f, 3.656f}, kOpenTime).Then(this, [this] {
+    Animate(m_AnimeItemCardKeyObj).MoveTo(m_CardKeyTo, kOpenTime).Then(this, [this] {
         PlaySound("PlayCardReaderSound");
         After(1, [this] {
             m_AnimeItemCardKeyObj->Hide();
@@ -194,7 +191,9 @@ void Room102Controller::UseCardKey() {
 void Room102Controller::OpenTableGlass() {
     m_CardReaderMarkObj->Hide();
     PlaySound("PlayOpenTableGalssSound");
-    Animate(m_TableGlassOpenObj).ScaleTo(kFoldedGlass, kTableTime).Then(this, [] { GoToScreen(562); });
+    Animate(m_TableGlassOpenObj).ScaleTo(m_GlassFolded.scale.value_or(Vec3(1)), kTableTime).Then(this, [] {
+        GoToScreen(562);
+    });
 }
 
 void Room102Controller::OpenTableRift() {

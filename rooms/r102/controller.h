@@ -22,6 +22,9 @@ public:
     NodeRef m_CounterBoxButtonGRPObj, m_CounterBoxButtonObj;
     NodeRef m_SetItemCoffee1Obj, m_SetItemCoffee2Obj, m_SetItemCoffee3Obj;
     NodeRef m_CardReaderMarkObj, m_AnimeItemCardKeyObj, m_TableGlassOpenObj, m_ShikakeCoinOki;
+    // Where the lids are put aside, the glass folded, and the card key on its way into the reader, as content gives.
+    Pose m_PuddingLidAside, m_TinLidAside, m_GlassFolded, m_CardKeyFrom;
+    Vec3 m_CardKeyTo{0};
     NodeRef m_FlashRoomObj, m_CharaRoboObj;
     // What moves between two poses, as the content gives them. The two lids rise, and are then put aside.
     Hinge m_LowRackHirakiRObj, m_LowRackHirakiLObj, m_CounterHirakiObj, m_Table2HirakiObj, m_Table2Hiraki2Obj,

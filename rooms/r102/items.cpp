@@ -13,6 +13,11 @@ class ItemControllerR102 : public ItemController {};
 DOORS_COMPONENT(ItemControllerR102, BASE(ItemController));
 
 class ZoomItemCameraBoardR102 : public ZoomItemCameraBoard {
+public:
+    // The scratched card's pose once it is tapped, as content gives it.
+    Pose m_ScratchCardClose;
+
+private:
     void ItemButtonProc() override {
         switch (m_ItemNo) {
             case kFoldedMemo: return OpenMemo();
@@ -40,7 +45,7 @@ class ZoomItemCameraBoardR102 : public ZoomItemCameraBoard {
 
     void ZoomScratchCard() {
         if (!m_ItemObj) return;
-        At({0.0016f, 0.292f, 0.158f}, {26.168f, 0, 0}).ApplyTo(m_ItemObj);
+        m_ScratchCardClose.ApplyTo(m_ItemObj);
         m_ItemWakuCanvasObj->Hide();
         m_ZoomIconImageObj->Hide();
     }
@@ -61,6 +66,6 @@ class ZoomItemCameraBoardR102 : public ZoomItemCameraBoard {
 
     bool m_OnOpenCoffeeCan = false;
 };
-DOORS_COMPONENT(ZoomItemCameraBoardR102, BASE(ZoomItemCameraBoard));
+DOORS_COMPONENT(ZoomItemCameraBoardR102, BASE(ZoomItemCameraBoard), FIELDS(m_ScratchCardClose));
 
 }  // namespace doors

@@ -85,7 +85,8 @@ hinge, the.case_door = fixed.turned { name = "CaseDoor", axes = { -90, 0, 0 },
 the.case:add(hinge)
 the.case_open = { [the.case_door] = { rot = { 0, 0, 98 } } }
 room:bind { m_CounterHirakiObj = room:hinge_row(the.case_door, the.case_open),
-    m_PurinFutaObj = room:slide_row(the.cover, { [the.cover] = { at = RAISED } }) }
+    m_PurinFutaObj = room:slide_row(the.cover, { [the.cover] = { at = RAISED } }),
+    m_PuddingLidAside = room:pose_row(the.cover, the.cover_off) }
 
 local showcase = region { on = the.case, at = { 0, 0.95, -0.28 }, size = { 0.74, 0.76, 0.02 } }
 room:screen(220, { view = facing(showcase, { world = true, yaw = 76, pitch = 13, fov = 62, margin = 0.1 }), back = 200,

@@ -43,6 +43,7 @@ the.tin_lift_up = { [the.tin_lift] = { move = { 0, 2.6256 - FOOT.y - DECK, 0 } }
 -- The lid rises before it is put aside.
 local lid_raised = { [the.tin_lid] = { at = { FOOT.x, 2.83, FOOT.z } } }
 room:bind { m_CanFutaObj = room:slide_row(the.tin_lid, lid_raised),
+    m_TinLidAside = room:pose_row(the.tin_lid, the.tin_open),
     m_CanShikakeRiftObj = room:slide_row(the.tin_lift, the.tin_lift_up) }
 
 room:screen(620, { view = facing({ the.tin, the.tin_lid }, { pitch = 22, fov = 50, margin = 0.36 }), back = 600,

@@ -6,13 +6,6 @@ namespace doors {
 
 using namespace r103;
 
-namespace {
-
-// Where the present's lid is put down once it has risen.
-const Pose kPresentLidAside = At({-2.773f, 1.21f, -3.104f}, {0, -15.1f, 0});
-
-}  // namespace
-
 // The ghost party: restores the room from its events, opens what it is asked to, and directs the ghosts' scenes.
 class Room103Controller : public RoomController {
 public:
@@ -23,6 +16,7 @@ public:
     Hinge m_PumpkinBoxFutaKanaguObj, m_PumpkinBoxFutaObj, m_ReizokoTobiraObj, m_WallBoxFutaObj, m_BedHirakiLObj,
         m_BedHirakiRObj, m_TakarabakoFutaObj, m_WallRackHirakiObj, m_DoorObj;
     Slide m_UgokuCusionObj, m_KyodaiHikidashiObj, m_PresentBoxFutaObj;
+    Pose m_PresentLidAside;
 
     void InitRoom() override {
         // Each of these two is saved some seconds after what earns it, and the game may have ended in between.
@@ -143,7 +137,7 @@ public:
         co_await Seconds(1);
         m_PresentBoxFutaObj.Open(kOpenTime);
         co_await Seconds(kOpenTime + 0.5f);
-        kPresentLidAside.ApplyTo(m_PresentBoxFutaObj.node);
+        m_PresentLidAside.ApplyTo(m_PresentBoxFutaObj.node);
         GoToScreen(693);
     }
 
@@ -167,7 +161,7 @@ private:
             m_BedHirakiRObj.When(Once(kBedOpen)),
             m_KyodaiHikidashiObj.When(Once(kDrawerOpen)),
             m_TakarabakoFutaObj.When(Once(kChestOpen)),
-            {m_PresentBoxFutaObj.node, Once(kPresentOpen), kPresentLidAside, m_PresentBoxFutaBK},
+            {m_PresentBoxFutaObj.node, Once(kPresentOpen), m_PresentLidAside, m_PresentBoxFutaBK},
             m_WallRackHirakiObj.When(Once(kCupsPlaced)),
         });
         ShowByEvent({
@@ -229,7 +223,7 @@ DOORS_COMPONENT(Room103Controller, BASE(RoomController),
                        m_WallBoxFutaObj, m_BedHirakiLObj, m_BedHirakiRObj, m_KyodaiHikidashiObj, m_TakarabakoFutaObj,
                        m_WallRackHirakiObj, m_DoorObj, m_HaikeiYozoraDoorObj, m_FlashRoomObj),
                 FIELDS(m_CharaObake1Obj, m_CharaObake2Obj, m_CharaObake3Obj, m_CharaObakeKidObj, m_KagamiHibi1Obj,
-                       m_KagamiHibi2Obj, m_KagamiObj, m_PresentBoxRibbonObj, m_PresentBoxFutaObj),
+                       m_KagamiHibi2Obj, m_KagamiObj, m_PresentBoxRibbonObj, m_PresentBoxFutaObj, m_PresentLidAside),
                 OPERATIONS(OpenPumpkinBoxFutaKanagu, OpenPumpkinBoxFuta, MoveUpUgokuCusion, ModosuUgokuCusion,
                            OpenReizokoTobira, CloseReizokoTobira, OpenWallBoxFuta, OpenBedHiraki, OpenKyodaiHikidashi,
                            OpenTakarabakoFuta, OpenWallRackHiraki, OpenDoor, OpenPresentBox),
@@ -239,5 +233,15 @@ DOORS_COMPONENT(Room103Controller, BASE(RoomController),
                            Obake1DetekuruKagami, Obake2JunbiDetekuruBed, Obake2DetekuruBed, Obake3DetekuruTokei,
                            CheckAllObakeDeta, SosoguMilkObakeKid, ToridasuGlassObake2, ToridasuGlassObake3,
                            MinnaDeKanpai));
+
+namespace {
+
+const Room103Controller& Room() { return *FindTagged(tag::kRoomController)->Get<Room103Controller>(); }
+
+}  // namespace
+
+const Slide& r103::Cushion() { return Room().m_UgokuCusionObj; }
+
+const Hinge& r103::FridgeDoor() { return Room().m_ReizokoTobiraObj; }
 
 }  // namespace doors

@@ -32,19 +32,11 @@ function mount.slide(name, at, open, travel, parts)
     return fixed.frame { name = name .. "Rail", at = at, point = shut, part }, part
 end
 
--- The positions that layout.h lists under that name.
-local function slots_of(name)
-    local slots = {}
-    for x, y, z in read_file("../layout.h"):match(name .. "(%b{})"):gmatch "{([-%d.]+)f, ([-%d.]+)f, ([-%d.]+)f}" do
-        slots[#slots + 1] = vec(tonumber(x), tonumber(y), tonumber(z))
-    end
-    return slots
-end
-
--- A puzzle whose pieces are put into slots. Slot `left` comes to lie at the origin of `anchor`, and slot `right`
--- `width` to the right of it. It keeps `pieces`, and in `places` where each slot lies in the anchor's space.
+-- A puzzle whose pieces are put into `slots`, which lists where the code puts each. Slot `left` comes to lie at the
+-- origin of `anchor`, and slot `right` `width` to the right of it. It keeps `pieces`, and in `places` where each slot
+-- lies in the anchor's space.
 function mount.slots(o)
-    local slots = slots_of(o.slots)
+    local slots = o.slots
     local line = slots[o.right] - slots[o.left]
     local turn, scale = math.deg(math.atan(line.z, line.x)), o.width / vec(line.x, 0, line.z):length()
     local function placed(point) return point:turned { 0, turn, 0 } * scale end

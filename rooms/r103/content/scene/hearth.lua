@@ -100,7 +100,8 @@ the.cats = times(3, function(i)
         rot = { 0, 90 * codes.cats.start[i], 0 }, the.cat_figure(i) }
 end)
 the.fireplace:add(rail, the.cat_stands, the.cats, C.R103ShikakeCat { m_FigiaCat1Obj = the.cats[1],
-    m_FigiaCat2Obj = the.cats[2], m_SetItemFigiaCatObj = the.cats[3], m_SlideObj = slide })
+    m_FigiaCat2Obj = the.cats[2], m_SetItemFigiaCatObj = the.cats[3],
+    m_SlideObj = room:slide_row(slide, slide.opened) })
 
 -- Each cat has sat for its portrait, facing the way that it should.
 local function portrait(i, at)

@@ -74,9 +74,11 @@ the.sweets_opened = { [lid] = { rot = { -90, 0, 0 } }, [clasp] = { rot = { -150,
 -- Behind each saucer is the shadow of its cup.
 local SPACING = 0.28
 local first_saucer = the.counter.top:add(group { at = { -0.34 - SPACING / 2, 0.052, -0.02 } })
-the.cup_puzzle = mount.slots { name = "ShikakeCup", slots = "kCupSlots", anchor = first_saucer, left = 1, right = 2,
+-- Where the code puts each cup, in the puzzle's own space.
+local CUP_SLOTS = { vec(13.53468, 2.724272, 3.315252), vec(13.174169, 2.724661, 2.689001) }
+the.cup_puzzle = mount.slots { name = "ShikakeCup", slots = CUP_SLOTS, anchor = first_saucer, left = 1, right = 2,
     width = SPACING, piece_name = "r103_set_item_cup", model = function(i) return room:copy(item["cup" .. i]) end }
-the.cup_puzzle:add(C.R103ShikakeCup { m_SetItemCupObj = the.cup_puzzle.pieces })
+the.cup_puzzle:add(C.R103ShikakeCup { m_SetItemCupObj = the.cup_puzzle.pieces, m_CupObjPos = CUP_SLOTS })
 the.saucers = times(2, function(i)
     local cup, shadow = the.cups[i], {}
     for _, point in ipairs(cup.profile) do

@@ -62,5 +62,6 @@ the.panel_case = the.panel:add(group { color = colors.wood, gloss = 0.2, the.gri
 the.panel:add(panels, solved, the.panel_doors, rail, the.exit_key,
     C.SolvedLook { m_EventNo = event.panel_solved, m_SolvedObj = solved },
     C.R103ShikakeZukeiPanel { m_ShikakeHirakiLObj = the.panel_doors[1], m_ShikakeHirakiRObj = the.panel_doors[2],
-        m_ShikakeSlideObj = slide, m_ShikakePanelGrpObj = panels, m_PanelImage = clues.cells })
+        m_ShikakeSlideObj = room:slide_row(slide, slide.opened), m_ShikakePanelGrpObj = panels,
+        m_PanelImage = clues.cells })
 the.panel_opened = { [the.panel_doors[1]] = { active = false }, [the.panel_doors[2]] = { active = false } }

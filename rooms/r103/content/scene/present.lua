@@ -72,4 +72,5 @@ the.present_opened = { [the.ribbon] = { active = false }, [lid] = { at = ASIDE, 
 
 -- It rises before it is put aside.
 local lid_raised = { [lid] = { at = vec(lid.at.x, 1.953, lid.at.z) } }
-room:bind { m_PresentBoxRibbonObj = the.ribbon, m_PresentBoxFutaObj = room:slide_row(lid, lid_raised) }
+room:bind { m_PresentBoxRibbonObj = the.ribbon, m_PresentBoxFutaObj = room:slide_row(lid, lid_raised),
+    m_PresentLidAside = room:pose_row(lid, the.present_opened) }

@@ -13,7 +13,10 @@ local CELL, DEPTH, BOTTOM = 0.235, 0.2, 1.55
 
 the.rack = the.east:add(node { name = "Rack", at = { -1.85, 0, 0 } })
 local corner = the.rack:add(group { at = { -1.5 * CELL, BOTTOM + 0.01, -DEPTH / 2 - 0.01 } })
-the.pumpkins = mount.slots { name = "ShikakePumpkin", slots = "kPumpkinSlots", anchor = corner, left = 4, right = 2,
+-- Where the code puts each pumpkin, in the puzzle's own space.
+local PUMPKIN_SLOTS = { vec(-11.64427, 6.202393, 1.413765), vec(-12.50052, 5.413849, 2.828272),
+    vec(-12.0943, 4.620556, 2.133625), vec(-11.27724, 3.829226, 0.745266) }
+the.pumpkins = mount.slots { name = "ShikakePumpkin", slots = PUMPKIN_SLOTS, anchor = corner, left = 4, right = 2,
     width = 3 * CELL, piece_name = "r103_set_item_pumpkin", model = figures.pumpkin }
 local ROW = the.pumpkins.places[1].y / 3
 
@@ -87,4 +90,5 @@ sideboard.top:add(props.candle { at = { -0.39, 0, -0.1 } }, props.candle { at = 
 the.rack_opened = { [the.rack_doors[1]] = { rot = { 0, 70, 0 } }, [the.rack_doors[2]] = { rot = { 0, -30, 0 } } }
 
 the.pumpkins:add(C.R103ShikakePumpkin { m_SetItemPumpkinObj = the.pumpkins.pieces,
-    m_RackPumpkinHirakiLObj = the.rack_doors[1], m_RackPumpkinHirakiRObj = the.rack_doors[2] })
+    m_PumpkinObjPos = PUMPKIN_SLOTS, m_RackPumpkinHirakiLObj = room:hinge_row(the.rack_doors[1], the.rack_opened),
+    m_RackPumpkinHirakiRObj = room:hinge_row(the.rack_doors[2], the.rack_opened) })

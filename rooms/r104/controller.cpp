@@ -52,7 +52,6 @@ constexpr std::pair<const char*, std::string_view> kRelays[] = {
     {"ThrowShuriken", kShurikenPath},      {"OtiruMomiji", kMomijiPath},
 };
 
-constexpr Vec3 kKunaiStart{0.32f, 11.63f, 0.11f}, kKunaiLanded{0.32f, 8.948f, 1.69f};
 constexpr float kFusumaTime = 1.5f;
 constexpr int kKunaiLandedScreen = 557, kClearScreen = 117;
 
@@ -78,7 +77,7 @@ void Open(Room& room, const HingedPart& part) {
 DOORS_COMPONENT(Room104Controller, BASE(RoomController), AddTabledOperations(builder),
                 FIELDS(m_SetItemTObj, m_SetItemHashigoObj, m_ShojiLObj, m_ShojiRObj, m_MadoShojiLObj, m_MadoShojiRObj,
                        m_MadoShojiJyomaeObj, m_LowTanaHirakiRObj, m_FusumaRObj, m_FusumaUshiroItaObj, m_FlashRoomObj,
-                       m_AnimeKunaiPrefab),
+                       m_AnimeKunaiPrefab, m_KunaiStart, m_KunaiLanded),
                 FIELDS(m_HirakiNObj, m_HirakiTObj, m_HirakiUObj, m_ShurikenHatchObj, m_ShurikenAngoHatchObj,
                        m_ShikakeButtonHirakiObj, m_ShikakeDialFutaObj, m_ShikakeSujiHatchObj, m_ShikakeTakasaHatchObj),
                 builder.OperationAs("SaveKobanCount", [](Room&) { Room::SaveKobanCount(); }),
@@ -110,7 +109,7 @@ void Room104Controller::InitPanels() {
 void Room104Controller::InitKunai() {
     if (m_AnimeKunaiObj) m_AnimeKunaiObj->Destroy();
     m_AnimeKunaiObj = {};
-    if (Once(kPilesSolved)) MakeKunai(kKunaiLanded);
+    if (Once(kPilesSolved)) MakeKunai(m_KunaiLanded);
 }
 
 void Room104Controller::DeleteRoomData() {
@@ -176,8 +175,8 @@ void Room104Controller::MakeKunai(Vec3 position) {
 }
 
 void Room104Controller::TondeKuruKunai() {
-    MakeKunai(kKunaiStart);
-    Animate(m_AnimeKunaiObj).MoveTo(kKunaiLanded, 0.3f).Then(this, [this] {
+    MakeKunai(m_KunaiStart);
+    Animate(m_AnimeKunaiObj).MoveTo(m_KunaiLanded, 0.3f).Then(this, [this] {
         Find(kShurikenPath)->Send("PlaysSoundHitShuriken");
         GoToScreen(kKunaiLandedScreen);
     });

@@ -18,8 +18,9 @@ public:
         m_FusumaUshiroItaObj;
     Hinge m_HirakiNObj, m_HirakiTObj, m_HirakiUObj, m_ShurikenHatchObj, m_ShurikenAngoHatchObj;
     Hinge m_ShikakeButtonHirakiObj, m_ShikakeDialFutaObj, m_ShikakeSujiHatchObj, m_ShikakeTakasaHatchObj;
-    // The kunai that brings the last key.
+    // The kunai that brings the last key, and where it flies from and lands, as content gives them.
     Template m_AnimeKunaiPrefab;
+    Vec3 m_KunaiStart{0}, m_KunaiLanded{0};
 
     void InitRoom() override;
     void DeleteRoomData() override;

@@ -66,7 +66,8 @@ the.coin_lid = node { name = "Futa",
 box:add(node { name = "FutaHinge", at = { 0, 0.24, 0.22 }, rot = { 0, -90, 0 }, the.coin_lid })
 the.coin_lid_open = { [the.coin_lid] = { rot = { 0, 0, -110 } } }
 
-local component = box:add(C.R104ShikakeKoban { m_SenryoBakoFutaObj = the.coin_lid })
+local component = box:add(C.R104ShikakeKoban { m_SenryoBakoFutaObj = room:hinge_row(the.coin_lid,
+    the.coin_lid_open) })
 the.piles = times(#riddles.piles, function(i)
     local lane = box:add(group { at = { (i - 2) * 0.195, 0.133, 0 },
         shape.box { size = { 0.17, 0.006, 0.38 }, on = { 0, 0, 0 }, color = "#8f2f3a" },
@@ -80,7 +81,8 @@ the.piles = times(#riddles.piles, function(i)
     return region { on = lane, size = { 0.17, 0.01, 0.38 } }
 end)
 
-room:bind { m_AnimeKunaiPrefab = kunai }
+-- It flies down from above the attic.
+room:bind { m_AnimeKunaiPrefab = kunai, m_KunaiLanded = the.KUNAI_LANDED, m_KunaiStart = { 0.32, 11.63, 0.11 } }
 
 room:screen(520, { view = staging.eye(the.attic, { 0, 1.2, -1.1 }, { 0.25, 0.55, 2 }, 58), back = 100,
     spot.go(the.coin_box, 550, { once = { { [event.coin_box_open] = 555 }, { [event.piles_solved] = 558 } } }),

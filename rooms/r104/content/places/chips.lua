@@ -41,7 +41,11 @@ the.chip_panel = rig:add(node { name = "r104_kunai_chip_panel", at = { 0, LOWERE
     group { at = MIDDLE, rig.metres(face) } })
 the.chip_panel_raised = { [the.chip_panel] = { at = { 0, RAISED, 0 } } }
 
-rig:add(C.R104ShikakeKunaiChip { m_KunaiChipPanelObj = the.chip_panel, m_SetItemKunaiChipObj = chips })
+-- Where the code puts a chip in each slot, in the panel's space.
+local CHIP_SLOTS = { vec(-0.412797, 0.717348, -0.589299), vec(0.303875, -0.716595, 0.652014),
+    vec(-0.413151, -0.716595, -0.589912) }
+rig:add(C.R104ShikakeKunaiChip { m_KunaiChipPanelObj = room:slide_row(the.chip_panel, the.chip_panel_raised),
+    m_SetItemKunaiChipObj = chips, m_KunaiObjPos = CHIP_SLOTS })
 
 local NO_CHIP = 9
 local chips = { sets = event.chips_solved, next = 211 }

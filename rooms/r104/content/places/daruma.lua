@@ -55,7 +55,7 @@ local function doll(i, name, o)
         times(9, function(n) return button(place(n)) end) })
     local single = figure.belly:add(node { name = "r104_daruma_button" .. name, active = false, buttons })
     local hatch = revolving_hatch(figure, tint, o.angle, name ~= "Green")
-    component["m_DarumaHatch" .. name .. "Obj"] = hatch
+    component["m_DarumaHatch" .. name .. "Obj"] = room:hinge_row(hatch, hatch.opened)
     component["m_DarumaButtonGrp" .. name .. "Obj"], component["m_DarumaButtonKo" .. name .. "Obj"] = plain, single
 
     local flap = the.sideboard.close(i, "Hiraki" .. o.letter, 90)

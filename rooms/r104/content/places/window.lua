@@ -84,7 +84,10 @@ local function branch(name, side, height)
 end
 momiji:add(C.AudioSource { clip = sound { sound.whoosh { length = 1.6, pitch = { 300, 700, 350 } },
         sound.rustle { at = 0.2, length = 1.2, gain = 0.5 } } },
-    C.R104Momiji { m_MomijiKiroObj = the.yellow_leaf, m_MomijiAkaParentObj = red_parent, m_MomijiAkaObj = the.red_leaf,
+    C.R104Momiji { m_MomijiKiroObj = the.yellow_leaf, m_MomijiAkaParentObj = red_parent,
+        m_MomijiAkaObj = room:hinge_row(the.red_leaf, the.red_leaf_turned),
+        m_KiroFallen = room:pose_row(the.yellow_leaf, the.leaves_fallen),
+        m_AkaFallen = room:pose_row(red_parent, the.leaves_fallen),
         m_EdaLObj = branch("EdaL", 1, 4.2), m_EdaRObj = branch("EdaR", -1, 4.5) })
 
 room:bind { m_MadoShojiLObj = room:slide_row(the.window_shoji[1], the.window_open),

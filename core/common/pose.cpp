@@ -1,5 +1,7 @@
 #include "core/common/pose.h"
 
+#include "engine/motion/tween.h"
+
 namespace doors {
 
 Pose Pose::Of(NodeRef node) { return {node->Position(), node->Euler(), node->Scale(), node->IsActiveSelf()}; }
@@ -22,5 +24,33 @@ void ShowFirst(std::span<const NodeRef> nodes, int count) {
 void PoseByEvent(std::initializer_list<PoseRow> rows) {
     for (const PoseRow& row : rows) (row.when ? row.pose : row.otherwise).ApplyTo(row.node);
 }
+
+namespace {
+
+Vec3 Along(NodeRef node, Axis axis, float value) {
+    Vec3 position = node->Position();
+    position[static_cast<int>(axis)] = value;
+    return position;
+}
+
+}  // namespace
+
+PoseRow Slide::When(bool isOpen) const {
+    return {node, isOpen, At(Along(node, axis, open)), At(Along(node, axis, shut))};
+}
+
+void Slide::SetOpen(bool isOpen) const { node->SetPosition(axis, isOpen ? open : shut); }
+
+Tween Slide::Open(float seconds) const { return Animate(node).MoveTo(axis, open, seconds); }
+
+Tween Slide::Close(float seconds) const { return Animate(node).MoveTo(axis, shut, seconds); }
+
+void Hinge::SetOpen(bool isOpen) const { node->SetEuler(isOpen ? open : shut); }
+
+Tween Hinge::Open(float seconds) const { return Animate(node).TurnTo(open, seconds); }
+
+Tween Hinge::Close(float seconds) const { return Animate(node).TurnTo(shut, seconds); }
+
+Tween Hinge::TurnOpen(float seconds) const { return Animate(node).TurnBy(open - shut, seconds); }
 
 }  // namespace doors

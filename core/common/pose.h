@@ -4,14 +4,17 @@
 #include <optional>
 #include <span>
 
+#include "engine/motion/tween.h"
+#include "engine/scene/fields.h"
 #include "engine/scene/node.h"
 
 namespace doors {
 
-// How a node stands under its parent. What is left out stays as it is.
+// How a node stands under its parent. What is left out stays as it is. Content gives one with room:pose_row.
 struct Pose {
     std::optional<Vec3> position, euler, scale;
     std::optional<bool> shown;
+    DOORS_RECORD(position, euler, scale, shown);
 
     // All four, as they are now.
     static Pose Of(NodeRef node);
@@ -41,5 +44,36 @@ struct PoseRow {
     Pose pose, otherwise;
 };
 void PoseByEvent(std::initializer_list<PoseRow> rows);
+
+// A part that slides along one axis of its parent, from where it stands shut to where it stands open. The content
+// gives all of it (kit/room/poses.lua), so that its numbers are written once, in the pose that its screens show:
+//
+//   PoseByEvent({m_Drawer.When(Once(kDrawerOpen))});      m_Drawer.Open(0.8f);
+struct Slide {
+    NodeRef node;
+    Axis axis = Axis::x;
+    float shut = 0, open = 0;
+    DOORS_RECORD(node, axis, shut, open);
+
+    PoseRow When(bool isOpen) const;
+    void SetOpen(bool isOpen) const;
+    Tween Open(float seconds) const;
+    Tween Close(float seconds) const;
+};
+
+// A part that turns about its own axes, from its angles shut to its angles open. The content gives all of it.
+struct Hinge {
+    NodeRef node;
+    Vec3 shut{0}, open{0};
+    DOORS_RECORD(node, shut, open);
+
+    PoseRow When(bool isOpen) const { return {node, isOpen, Turned(open), Turned(shut)}; }
+    void SetOpen(bool isOpen) const;
+    // The shortest way.
+    Tween Open(float seconds) const;
+    Tween Close(float seconds) const;
+    // By the angles between shut and open as they are given, whole turns and all: for a part that stands shut.
+    Tween TurnOpen(float seconds) const;
+};
 
 }  // namespace doors

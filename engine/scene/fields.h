@@ -1,6 +1,7 @@
 #pragma once
 
 #include <array>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -93,6 +94,13 @@ public:
     void Read(std::array<T, N>& out) const {
         for (size_t i = 0, count = Count(N); i < count; ++i) At(i).Read(out[i]);
     }
+    // As a member of a record, one that content leaves out stays empty.
+    template <class T>
+    void Read(std::optional<T>& out) const {
+        T value{};
+        Read(value);
+        out = value;
+    }
     template <class T>
     requires T::kIsRecord void Read(T& out) const {
         out.EachMember([this](const char* name, auto& member) {
@@ -111,10 +119,16 @@ private:
 };
 
 template <class T>
+struct IsOptional : std::false_type {};
+template <class T>
+struct IsOptional<std::optional<T>> : std::true_type {};
+
+template <class T>
 FieldType TypeOfField() {
     using Kind = FieldType::Kind;
+    if constexpr (IsOptional<T>::value) return TypeOfField<typename T::value_type>();
     // clang-format off
-    if constexpr (std::is_same_v<T, bool>) return {Kind::Bool};
+    else if constexpr (std::is_same_v<T, bool>) return {Kind::Bool};
     else if constexpr (std::is_same_v<T, int>) return {Kind::Int};
     else if constexpr (std::is_same_v<T, float>) return {Kind::Float};
     else if constexpr (std::is_same_v<T, std::string>) return {Kind::String};

@@ -17,8 +17,6 @@ constexpr std::array<Event, 4> kPlaced{kBluePlaced, kPinkPlaced, kBrownPlaced, k
 constexpr std::pair<Item, int> kItemColours[] = {
     {kBrownBlock, Colour::CHA}, {kBlueBlock, Colour::BLUE}, {kPinkBlock, Colour::PINK}, {kGreenBlock, Colour::GREEN}};
 
-const Vec3 kLidAjar{-10, 0, 0}, kLidSwing{-110, 0, 0};
-
 BlockSlots& Slots() { return Room101Controller::tsumikiPos; }
 
 std::optional<int> SlotHolding(int colour) {
@@ -46,18 +44,15 @@ std::optional<BlockSlots> ParseSlots(std::string_view text) {
     return slots;
 }
 
-Vec3 SlotPos(int slot) {
-    constexpr std::array<float, kBlockSlotCount> x{-6.389684f, -6.4449f, -6.5f, -6.555356f};
-    constexpr std::array<float, kBlockSlotCount> z{-1.506073f, -1.410437f, -1.315f, -1.21912f};
-    return {x.at(slot), 1.408417f, z.at(slot)};
-}
-
 std::string BlockPath(int colour) { return fmt::format("{}/set_item_tsumiki_{}", kShelfPath, kNames.at(colour)); }
 
 // The shelf: it shows the placed blocks and opens their lids.
 class TsumikiController : public Component {
 public:
     NodeRef m_TsumikiBlueObj, m_TsumikiPinkObj, m_TsumikiChaObj, m_TsumikiGreenObj, m_TsumikiYellowObj;
+    // Where each slot holds its block, and how far a lid turns open or ajar: content gives them.
+    std::array<Vec3, kBlockSlotCount> m_SlotPos{};
+    Vec3 m_LidOpenTurn{0}, m_LidAjarTurn{0};
 
     void InitTsumiki() {
         ReconcileSlots();
@@ -74,13 +69,13 @@ public:
         m_TsumikiObj.at(colour)->Show();
     }
 
-    void OpenSukoshiTsumikiFutaYellow() { TurnLid(Colour::YELLOW, kLidAjar); }
+    void OpenSukoshiTsumikiFutaYellow() { TurnLid(Colour::YELLOW, m_LidAjarTurn); }
     void OpenTsumikiFutaBlue() { OpenLid(Colour::BLUE); }
     void OpenTsumikiFutaPink() { OpenLid(Colour::PINK); }
     void OpenTsumikiFutaCha() { OpenLid(Colour::CHA); }
     void OpenTsumikiFutaGreen() { OpenLid(Colour::GREEN); }
     void OpenTsumikiFutaYellow() { OpenLid(Colour::YELLOW); }
-    void OpenLid(int colour) { TurnLid(colour, kLidSwing); }
+    void OpenLid(int colour) { TurnLid(colour, m_LidOpenTurn); }
     void PlayOpenBoxSound() { PlaySound("PlayOpenBoxSound"); }
 
 private:
@@ -91,13 +86,13 @@ private:
     }
 
     void PutInSlot(int colour) {
-        if (auto slot = SlotHolding(colour)) m_TsumikiObj.at(colour)->SetPosition(SlotPos(*slot));
+        if (auto slot = SlotHolding(colour)) m_TsumikiObj.at(colour)->SetPosition(m_SlotPos.at(*slot));
     }
 
     void SetInitTsumikiFuta() {
         for (size_t colour = 0; colour < kLidOpen.size(); ++colour)
-            m_TsumikiFutaObj[colour]->SetEuler(Once(kLidOpen[colour]) ? kLidSwing : kFront);
-        if (Between(kBlocksOrdered, kYellowLidOpen)) m_TsumikiFutaObj[Colour::YELLOW]->SetEuler(kLidAjar);
+            m_TsumikiFutaObj[colour]->SetEuler(Once(kLidOpen[colour]) ? m_LidOpenTurn : kFront);
+        if (Between(kBlocksOrdered, kYellowLidOpen)) m_TsumikiFutaObj[Colour::YELLOW]->SetEuler(m_LidAjarTurn);
     }
 
     void TurnLid(int colour, Vec3 angles) {
@@ -108,10 +103,13 @@ private:
     std::array<NodeRef, kNames.size()> m_TsumikiObj, m_TsumikiFutaObj;
 };
 DOORS_COMPONENT(TsumikiController,
-                FIELDS(m_TsumikiBlueObj, m_TsumikiPinkObj, m_TsumikiChaObj, m_TsumikiGreenObj, m_TsumikiYellowObj),
+                FIELDS(m_TsumikiBlueObj, m_TsumikiPinkObj, m_TsumikiChaObj, m_TsumikiGreenObj, m_TsumikiYellowObj,
+                       m_SlotPos, m_LidOpenTurn, m_LidAjarTurn),
                 OPERATIONS(InitTsumiki, SetTsumiki, OpenSukoshiTsumikiFutaYellow, OpenTsumikiFutaBlue,
                            OpenTsumikiFutaPink, OpenTsumikiFutaCha, OpenTsumikiFutaGreen, OpenTsumikiFutaYellow,
                            PlayOpenBoxSound));
+
+Vec3 SlotPos(int slot) { return RoomObject(kShelfPath)->Get<TsumikiController>()->m_SlotPos.at(slot); }
 
 // A screen's buttons over the places of the shelf, from the left.
 class ShelfButtons : public Component {

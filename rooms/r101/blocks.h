@@ -21,6 +21,7 @@ inline constexpr BlockSlots kSolvedSlots{Colour::CHA, Colour::PINK, Colour::BLUE
 // Nothing, unless the text is four digits and each is an empty slot or a block that no other slot holds.
 std::optional<BlockSlots> ParseSlots(std::string_view text);
 
+// Where the slot holds its block, as the shelf has it.
 Vec3 SlotPos(int slot);
 // Below the room controller.
 std::string BlockPath(int colour);

@@ -4,50 +4,41 @@
 
 namespace doors::r101 {
 
-DOORS_COMPONENT(
-    Room101Controller, BASE(RoomController),
-    FIELDS(m_PictureObj, m_SetItemButtonObj, m_LampL_Renderer, m_LampR_Renderer, m_ShikakeBunchoButtonGrpObj,
-           m_ShikakeBunchoButtonKoObj, m_ShikakeBunchoHikidashiObj, m_KumaNuigurumiObj, m_KumaNuigurumiOpenObj,
-           m_SetItemSliderObj, m_WallHirakiObj, m_SujiTanaHirakiObj, m_ReizokoTobiraObj, m_DeskHikidashiObj,
-           m_MirrorObj, m_MirrorReflectionObj),
-    FIELDS(m_SofaObj, m_SofaKoteiRObj, m_SofaKoteiBoltRObj, m_SofaKoteiLObj, m_SofaKoteiBoltLObj,
-           m_ShoruiCaseHikidashiObj, m_NejiRObj, m_NejiKanaguRObj, m_NejiLObj, m_NejiKanaguLObj, m_SetItemTokeiPartsObj,
-           m_TokeiHariSObj, m_TokeiHariLObj, m_TokeiSound, m_AnimeKasaPrefab),
-    FIELDS(m_AttacheCaseLockObj, m_AttacheCaseFutaObj, m_BookObj, m_TsumikiControllerObj, m_TakasaStar1Obj,
-           m_TakasaStar2Obj, m_TakasaStar3Obj, m_TakasaStar4Obj, m_ShikakeTakasaHikidashiObj, m_DoorObj,
-           m_FlashRoomObj),
-    FIELDS(m_NezumiDoorObj, m_CharaNezumiObj, m_CharaNezumiHanaChotinObj, m_SetItemCheeseObj, m_CheeseZangaiObj,
-           m_BehindNezumiDoorObj, m_CheeseCutscene, m_SleepCutscene, m_EffHatenaPrefab, m_EffIkariPrefab),
-    FIELDS(m_GetItemSliderObj, m_GetItemButtonObj, m_GetItemKasaObj, m_GetItemSupanaObj, m_GetItemTokeiPartsObj,
-           m_GetItemCheeseObj, m_GetItemDriverObj, m_GetItemMemoObj, m_GetItemLastKeyObj, m_GetItemTsumikiChaObj,
-           m_GetItemTsumikiBlueObj, m_GetItemTsumikiPinkObj, m_GetItemTsumikiGreenObj),
-    OPERATIONS(SaveTsumikiPos, UnDispGetItemSliderObj, UnDispGetItemKasaObj, UnDispGetItemSupanaObj,
-               UnDispGetItemCheese, UnDispGetItemDriver, UnDispGetItemMemo, UnDispGetItemLastKey,
-               UnDispGetItemTsumikiCha, UnDispGetItemTsumikiBlue, UnDispGetItemTsumikiPinkObj,
-               UnDispGetItemTsumikiGreen),
-    OPERATIONS(PushPictureLeftButton, PushPictureRightButton, EndTurnLeftPicture, EndTurnRightPicture,
-               PlayKaitenPictureSound, DispSetItemButton, DispBunchoPictureForHint, DispYajirushiPictureForHint,
-               ModosuPictureForHint),
-    OPERATIONS(DispShikakeBunchoButtonGrpObj, DispShikakeBunchoButtonKoObj, OpenShikakeBunchoHikidashi,
-               OpenSujiTanaHirakiObj, OpenWallHiraki, OpenShoruiCaseHikidashi, OpenDeskHikidashi,
-               OpenShikakeTakasaHikidashi, OpenAttacheCaseFuta, OpenReizokoTobira, CloseReizokoTobira,
-               OpenReizokoDoorForHint, CloseReizokoDoorForHint, ModosuReizokoDoorForHint, OpenSukoshiTsumikiFutaYellow,
-               OpenDoor),
-    OPERATIONS(TurnKumaNuigurumi, DispSetItemSlider, OpenKumaNuigurumi, UnDispGetItemButton, UseItemKasa,
-               SetItemTokeiParts, TurnTokeiHari, TurnMirror, MotiageruBook, KaitenBook, SetInitPosBook),
-    OPERATIONS(UnDispSofaKoteiR, UnDispSofaKoteiL, MoveSofa, UnDispNejiKanaguR, UnDispNejiKanaguL, CheckKaijoNeji,
-               DetekuruNezumi, DispSetItemCheese, TapNezumiDoor, OpenNezumiDoor, CloseNezumiDoor));
+DOORS_COMPONENT(Room101Controller, BASE(RoomController),
+                FIELDS(m_PictureObj, m_SetItemButtonObj, m_LampL_Renderer, m_LampR_Renderer,
+                       m_ShikakeBunchoButtonGrpObj, m_ShikakeBunchoButtonKoObj, m_ShikakeBunchoHikidashiObj,
+                       m_KumaNuigurumiObj, m_KumaNuigurumiOpenObj, m_SetItemSliderObj, m_WallHirakiObj,
+                       m_SujiTanaHirakiObj, m_ReizokoTobiraObj, m_DeskHikidashiObj, m_MirrorObj, m_MirrorReflectionObj),
+                FIELDS(m_SofaObj, m_SofaKoteiRObj, m_SofaKoteiBoltRObj, m_SofaKoteiLObj, m_SofaKoteiBoltLObj,
+                       m_ShoruiCaseHikidashiObj, m_NejiRObj, m_NejiKanaguRObj, m_NejiLObj, m_NejiKanaguLObj,
+                       m_SetItemTokeiPartsObj, m_TokeiHariSObj, m_TokeiHariLObj, m_TokeiSound, m_AnimeKasaPrefab),
+                FIELDS(m_AttacheCaseLockObj, m_AttacheCaseFutaObj, m_BookObj, m_TsumikiControllerObj, m_TakasaStar1Obj,
+                       m_TakasaStar2Obj, m_TakasaStar3Obj, m_TakasaStar4Obj, m_ShikakeTakasaHikidashiObj, m_DoorObj,
+                       m_FlashRoomObj),
+                FIELDS(m_NezumiDoorObj, m_CharaNezumiObj, m_CharaNezumiHanaChotinObj, m_SetItemCheeseObj,
+                       m_CheeseZangaiObj, m_BehindNezumiDoorObj, m_CheeseCutscene, m_SleepCutscene, m_EffHatenaPrefab,
+                       m_EffIkariPrefab),
+                FIELDS(m_BirdFaceTurn, m_ArrowFaceTurn, m_BookAtRest, m_BookLifted, m_BookOnEdge, m_MouseAtDoor,
+                       m_SolvedStarPos, m_GetItemButtonObj, m_GetItemDriverObj),
+                OPERATIONS(SaveTsumikiPos),
+                OPERATIONS(PushPictureLeftButton, PushPictureRightButton, EndTurnLeftPicture, EndTurnRightPicture,
+                           PlayKaitenPictureSound, DispSetItemButton, DispBunchoPictureForHint,
+                           DispYajirushiPictureForHint, ModosuPictureForHint),
+                OPERATIONS(DispShikakeBunchoButtonGrpObj, DispShikakeBunchoButtonKoObj, OpenShikakeBunchoHikidashi,
+                           OpenSujiTanaHirakiObj, OpenWallHiraki, OpenShoruiCaseHikidashi, OpenDeskHikidashi,
+                           OpenShikakeTakasaHikidashi, OpenAttacheCaseFuta, OpenReizokoTobira, CloseReizokoTobira,
+                           OpenReizokoDoorForHint, CloseReizokoDoorForHint, ModosuReizokoDoorForHint,
+                           OpenSukoshiTsumikiFutaYellow, OpenDoor),
+                OPERATIONS(TurnKumaNuigurumi, DispSetItemSlider, OpenKumaNuigurumi, UnDispGetItemButton, UseItemKasa,
+                           SetItemTokeiParts, TurnTokeiHari, TurnMirror, MotiageruBook, KaitenBook, SetInitPosBook),
+                OPERATIONS(UnDispSofaKoteiR, UnDispSofaKoteiL, MoveSofa, UnDispNejiKanaguR, UnDispNejiKanaguL,
+                           CheckKaijoNeji, DetekuruNezumi, UnDispGetItemDriver, DispSetItemCheese, TapNezumiDoor,
+                           OpenNezumiDoor, CloseNezumiDoor));
 
 namespace {
 
 constexpr std::string_view CONST_KEY_TSUMIKI_POS = "TsumikiPos", CONST_KEY_SAVE_TSUMIKI_POS = "SaveTsumikiPos";
 constexpr RoomKey kSlotsKey{CONST_KEY_TSUMIKI_POS, CONST_KEY_SAVE_TSUMIKI_POS};
-
-PoseRow Slid(NodeRef node, Event event, Slide slide, Vec3 rest) {
-    return {node, Once(event), At(slide.From(rest)), At(rest)};
-}
-
-PoseRow Swung(NodeRef node, Event event, Vec3 angles) { return {node, Once(event), Turned(angles), Turned(kFront)}; }
 
 }  // namespace
 
@@ -57,13 +48,6 @@ Room101Controller::Room101Controller() : RoomController({kSlotsKey}) {}
 
 void Room101Controller::OnCreate() {
     RoomController::OnCreate();
-    m_ShikakeBunchoHikidashiPosBK = m_ShikakeBunchoHikidashiObj->Position();
-    m_SofaPosBK = m_SofaObj->Position();
-    m_ShoruiCaseHikidashiPosBK = m_ShoruiCaseHikidashiObj->Position();
-    m_DeskHikidashiPosBK = m_DeskHikidashiObj->Position();
-    m_ShikakeTakasaHikidashiPosBK = m_ShikakeTakasaHikidashiObj->Position();
-    m_BookPosBK = m_BookObj->Position();
-    m_BookRotateBK = m_BookObj->Rotation();
     for (int star = 0; star < kStarCount; ++star) m_TakasaStarPosBK[star] = Stars()[star]->Position();
 }
 
@@ -80,9 +64,9 @@ void Room101Controller::InitRoom() {
     ShowPicture(m_PictureStatus);
     DispShikakeBunchoButtonGrpObj();
     m_OnOpenReizoko = false;
-    m_ReizokoTobiraObj->SetEuler(kFront);
+    m_ReizokoTobiraObj.SetOpen(false);
     SetInitPosBook();
-    m_DoorObj->SetEuler(kFront);
+    m_DoorObj.SetOpen(false);
     m_FlashRoomObj->Hide();
 
     RestoreShown();
@@ -93,19 +77,8 @@ void Room101Controller::InitRoom() {
 
 void Room101Controller::RestoreShown() {
     ShowByEvent({
-        {m_GetItemSliderObj, Until(kSliderTaken)},
-        {m_GetItemKasaObj, Until(kUmbrellaTaken)},
-        {m_GetItemSupanaObj, Until(kWrenchTaken)},
-        {m_GetItemTokeiPartsObj, Until(kCogTaken)},
-        {m_GetItemCheeseObj, Until(kCheeseTaken)},
-        {m_GetItemMemoObj, Until(kMemoTaken)},
-        {m_GetItemLastKeyObj, Until(kKeyTaken)},
-        {m_GetItemTsumikiChaObj, Until(kBrownTaken)},
-        {m_GetItemTsumikiBlueObj, Until(kBlueTaken)},
-        {m_GetItemTsumikiPinkObj, Until(kPinkTaken)},
-        {m_GetItemTsumikiGreenObj, Until(kGreenTaken)},
         {m_SetItemButtonObj, Once(kButtonSet)},
-        {m_SetItemSliderObj, Between(kSliderSet, kBearOpened)},
+        {m_SetItemSliderObj.node, Between(kSliderSet, kBearOpened)},
         {m_SetItemTokeiPartsObj, Once(kCogSet)},
         {m_MirrorReflectionObj, Once(kMirrorTilted)},
         {m_SofaKoteiRObj, Until(kRightBoltOut)},
@@ -121,22 +94,22 @@ void Room101Controller::RestoreShown() {
 
 void Room101Controller::RestorePoses() {
     PoseByEvent({
-        Slid(m_ShikakeBunchoHikidashiObj, kBirdDrawerOpen, kBirdDrawerSlide, m_ShikakeBunchoHikidashiPosBK),
-        Slid(m_SofaObj, kSofaMoved, kSofaSlide, m_SofaPosBK),
-        Slid(m_ShoruiCaseHikidashiObj, kFileDrawerOpen, kFileDrawerSlide, m_ShoruiCaseHikidashiPosBK),
-        Slid(m_DeskHikidashiObj, kDeskOpen, kDeskDrawerSlide, m_DeskHikidashiPosBK),
-        Slid(m_ShikakeTakasaHikidashiObj, kStarsSolved, kStarDrawerSlide, m_ShikakeTakasaHikidashiPosBK),
-        Swung(m_WallHirakiObj, kFlapOpen, kFlapDown),
-        Swung(m_SujiTanaHirakiObj, kCupboardOpen, kCupboardSwing),
-        Swung(m_AttacheCaseLockObj, kCaseOpen, kClaspSwing),
-        Swung(m_AttacheCaseFutaObj, kCaseOpen, kCaseLidSwing),
-        Swung(m_TokeiHariSObj, kCogSet, kShortHandTurn),
-        Swung(m_TokeiHariLObj, kCogSet, kLongHandTurn),
-        {m_MirrorObj, Once(kMirrorTilted), Turned(kMirrorUpright + kMirrorTilt), Turned(kMirrorUpright)},
+        m_ShikakeBunchoHikidashiObj.When(Once(kBirdDrawerOpen)),
+        m_SofaObj.When(Once(kSofaMoved)),
+        m_ShoruiCaseHikidashiObj.When(Once(kFileDrawerOpen)),
+        m_DeskHikidashiObj.When(Once(kDeskOpen)),
+        m_ShikakeTakasaHikidashiObj.When(Once(kStarsSolved)),
+        m_WallHirakiObj.When(Once(kFlapOpen)),
+        m_SujiTanaHirakiObj.When(Once(kCupboardOpen)),
+        m_AttacheCaseLockObj.When(Once(kCaseOpen)),
+        m_AttacheCaseFutaObj.When(Once(kCaseOpen)),
+        m_TokeiHariSObj.When(Once(kCogSet)),
+        m_TokeiHariLObj.When(Once(kCogSet)),
+        m_MirrorObj.When(Once(kMirrorTilted)),
+        m_SetItemSliderObj.When(Once(kSofaMoved)),
     });
     for (int star = 0; star < kStarCount; ++star)
-        Stars()[star]->SetPosition(Once(kStarsSolved) ? SolvedStarPos(star) : m_TakasaStarPosBK[star]);
-    SetPosSetItemSliderObj();
+        Stars()[star]->SetPosition(Once(kStarsSolved) ? m_SolvedStarPos[star] : m_TakasaStarPosBK[star]);
 }
 
 void Room101Controller::LoadTsumikiPos() {

@@ -19,44 +19,41 @@ public:
 
     NodeRef m_PictureObj, m_SetItemButtonObj;
     Ref<MeshRenderer> m_LampL_Renderer, m_LampR_Renderer;
-    NodeRef m_ShikakeBunchoButtonGrpObj, m_ShikakeBunchoButtonKoObj, m_ShikakeBunchoHikidashiObj;
-    NodeRef m_KumaNuigurumiObj, m_KumaNuigurumiOpenObj, m_SetItemSliderObj;
-    NodeRef m_WallHirakiObj, m_SujiTanaHirakiObj, m_ReizokoTobiraObj, m_DeskHikidashiObj;
-    NodeRef m_SofaObj, m_SofaKoteiRObj, m_SofaKoteiBoltRObj, m_SofaKoteiLObj, m_SofaKoteiBoltLObj;
-    NodeRef m_MirrorObj, m_MirrorReflectionObj;
-    NodeRef m_ShoruiCaseHikidashiObj, m_NejiRObj, m_NejiKanaguRObj, m_NejiLObj, m_NejiKanaguLObj;
-    NodeRef m_SetItemTokeiPartsObj, m_TokeiHariSObj, m_TokeiHariLObj;
+    NodeRef m_ShikakeBunchoButtonGrpObj, m_ShikakeBunchoButtonKoObj;
+    NodeRef m_KumaNuigurumiOpenObj;
+    NodeRef m_SofaKoteiRObj, m_SofaKoteiBoltRObj, m_SofaKoteiLObj, m_SofaKoteiBoltLObj;
+    NodeRef m_MirrorReflectionObj;
+    NodeRef m_NejiRObj, m_NejiKanaguRObj, m_NejiLObj, m_NejiKanaguLObj;
+    NodeRef m_SetItemTokeiPartsObj;
     Ref<AudioSource> m_TokeiSound;
-    NodeRef m_AttacheCaseLockObj, m_AttacheCaseFutaObj, m_BookObj;
+    NodeRef m_BookObj;
     NodeRef m_TsumikiControllerObj;
-    NodeRef m_TakasaStar1Obj, m_TakasaStar2Obj, m_TakasaStar3Obj, m_TakasaStar4Obj, m_ShikakeTakasaHikidashiObj;
-    NodeRef m_DoorObj, m_FlashRoomObj;
-    NodeRef m_NezumiDoorObj, m_CharaNezumiObj, m_CharaNezumiHanaChotinObj, m_SetItemCheeseObj, m_CheeseZangaiObj;
+    NodeRef m_TakasaStar1Obj, m_TakasaStar2Obj, m_TakasaStar3Obj, m_TakasaStar4Obj;
+    NodeRef m_FlashRoomObj;
+    NodeRef m_CharaNezumiObj, m_CharaNezumiHanaChotinObj, m_SetItemCheeseObj, m_CheeseZangaiObj;
+    // What moves between two poses, as the content gives them.
+    Slide m_ShikakeBunchoHikidashiObj, m_SofaObj, m_ShoruiCaseHikidashiObj, m_DeskHikidashiObj,
+        m_ShikakeTakasaHikidashiObj;
+    // On the bear's back it goes with the sofa, though it is a child of neither.
+    Slide m_SetItemSliderObj;
+    Hinge m_KumaNuigurumiObj, m_WallHirakiObj, m_SujiTanaHirakiObj, m_ReizokoTobiraObj, m_MirrorObj, m_TokeiHariSObj,
+        m_TokeiHariLObj, m_AttacheCaseLockObj, m_AttacheCaseFutaObj, m_DoorObj, m_NezumiDoorObj;
     // What stirs behind the mouse's door.
     std::vector<NodeRef> m_BehindNezumiDoorObj;
     Ref<Cutscene> m_CheeseCutscene, m_SleepCutscene;
     Template m_AnimeKasaPrefab, m_EffHatenaPrefab, m_EffIkariPrefab;
-    // What lies about until it is picked up.
-    NodeRef m_GetItemSliderObj, m_GetItemButtonObj, m_GetItemKasaObj, m_GetItemSupanaObj, m_GetItemTokeiPartsObj,
-        m_GetItemCheeseObj, m_GetItemDriverObj, m_GetItemMemoObj, m_GetItemLastKeyObj, m_GetItemTsumikiChaObj,
-        m_GetItemTsumikiBlueObj, m_GetItemTsumikiPinkObj, m_GetItemTsumikiGreenObj;
+    // How the picture turns to show the birds or the arrows; where the book rests, is lifted and stands on its edge;
+    // the mouse at its door; and the stars where they stand solved.
+    Vec3 m_BirdFaceTurn{0}, m_ArrowFaceTurn{0};
+    Pose m_BookAtRest, m_BookLifted, m_BookOnEdge, m_MouseAtDoor;
+    std::array<Vec3, kStarCount> m_SolvedStarPos{};
+    // Pick-ups that show at other times than until they are taken: the bear's button, the mouse's screwdriver.
+    NodeRef m_GetItemButtonObj, m_GetItemDriverObj;
 
     Room101Controller();
 
     void InitRoom() override;
     void SaveTsumikiPos();
-
-    void UnDispGetItemSliderObj() { m_GetItemSliderObj->Hide(); }
-    void UnDispGetItemKasaObj() { m_GetItemKasaObj->Hide(); }
-    void UnDispGetItemSupanaObj() { m_GetItemSupanaObj->Hide(); }
-    void UnDispGetItemCheese() { m_GetItemCheeseObj->Hide(); }
-    void UnDispGetItemDriver() { m_GetItemDriverObj->Hide(); }
-    void UnDispGetItemMemo() { m_GetItemMemoObj->Hide(); }
-    void UnDispGetItemLastKey() { m_GetItemLastKeyObj->Hide(); }
-    void UnDispGetItemTsumikiCha() { m_GetItemTsumikiChaObj->Hide(); }
-    void UnDispGetItemTsumikiBlue() { m_GetItemTsumikiBlueObj->Hide(); }
-    void UnDispGetItemTsumikiPinkObj() { m_GetItemTsumikiPinkObj->Hide(); }
-    void UnDispGetItemTsumikiGreen() { m_GetItemTsumikiGreenObj->Hide(); }
 
     // picture.cpp
     void PushPictureLeftButton();
@@ -81,9 +78,9 @@ public:
     void OpenAttacheCaseFuta();
     void OpenReizokoTobira();
     void CloseReizokoTobira();
-    void OpenReizokoDoorForHint() { m_ReizokoTobiraObj->SetEuler(kFridgeSwing); }
-    void CloseReizokoDoorForHint() { m_ReizokoTobiraObj->SetEuler(kFront); }
-    void ModosuReizokoDoorForHint() { m_ReizokoTobiraObj->SetEuler(m_OnOpenReizoko ? kFridgeSwing : kFront); }
+    void OpenReizokoDoorForHint() { m_ReizokoTobiraObj.SetOpen(true); }
+    void CloseReizokoDoorForHint() { m_ReizokoTobiraObj.SetOpen(false); }
+    void ModosuReizokoDoorForHint() { m_ReizokoTobiraObj.SetOpen(m_OnOpenReizoko); }
     void OpenSukoshiTsumikiFutaYellow() { m_TsumikiControllerObj->Send("OpenSukoshiTsumikiFutaYellow"); }
     void OpenDoor();
 
@@ -96,7 +93,7 @@ public:
     void SetItemTokeiParts();
     void TurnTokeiHari();
     void TurnMirror();
-    void MotiageruBook() { MoveBook(kBookLifted); }
+    void MotiageruBook() { MoveBook(m_BookLifted); }
     void KaitenBook();
     void SetInitPosBook();
 
@@ -110,6 +107,7 @@ public:
 
     // mouse.cpp
     void DetekuruNezumi();
+    void UnDispGetItemDriver() { m_GetItemDriverObj->Hide(); }
     void DispSetItemCheese();
     void TapNezumiDoor();
     void OpenNezumiDoor();
@@ -131,13 +129,12 @@ private:
     void EndTurnPicture(PictureStatus face);
     void ShowPicture(PictureStatus face);
     void LightLamps(PictureStatus face);
-    static Vec3 AngleOf(PictureStatus face);
+    Vec3 AngleOf(PictureStatus face) const;
 
     void ShowSingleBirdButtons(bool single);
 
     void SetInitKumaNuigurumi();
     void ShowBearOpen(bool open);
-    void SetPosSetItemSliderObj();
     Routine CoUseEndItemKasa(NodeRef umbrella);
     void MoveBook(const Pose& pose);
 
@@ -165,10 +162,7 @@ private:
     bool m_OnCheeseCutscene = false, m_OnSleepCutscene = false;
 
     // How the scene was modelled.
-    Vec3 m_ShikakeBunchoHikidashiPosBK{0}, m_SofaPosBK{0}, m_ShoruiCaseHikidashiPosBK{0}, m_DeskHikidashiPosBK{0},
-        m_ShikakeTakasaHikidashiPosBK{0}, m_BookPosBK{0};
     std::array<Vec3, kStarCount> m_TakasaStarPosBK{};
-    Quat m_BookRotateBK{1, 0, 0, 0};
 };
 
 }  // namespace doors::r101

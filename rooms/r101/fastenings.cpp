@@ -44,8 +44,8 @@ void Room101Controller::MoveSofa() {
     constexpr float kTime = 1.5f;
     PlaySound("PlayMoveSofaSound");
     // The bear rides on the sofa, but a slider on its back is no child of either.
-    Animate(m_SetItemSliderObj).MoveTo(kSliderOnMovedBear, kTime);
-    Animate(m_SofaObj).MoveTo(kSofaSlide.axis, kSofaSlide.to, kTime).Then(this, [] {
+    m_SetItemSliderObj.Open(kTime);
+    m_SofaObj.Open(kTime).Then(this, [] {
         SetActiveItemSlot(true);
         GoToScreen(kSofaScreen);
     });

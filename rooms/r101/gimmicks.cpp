@@ -5,40 +5,34 @@ namespace doors::r101 {
 
 void Room101Controller::SetInitKumaNuigurumi() {
     ShowBearOpen(Between(kBearOpened, kButtonTaken));
-    m_KumaNuigurumiObj->SetEuler(Between(kBearTurned, kBearOpened) ? kBearTurnedAway : kFront);
+    m_KumaNuigurumiObj.SetOpen(Between(kBearTurned, kBearOpened));
 }
 
 void Room101Controller::ShowBearOpen(bool open) {
-    ShowByEvent({{m_KumaNuigurumiObj, !open}, {m_KumaNuigurumiOpenObj, open}, {m_GetItemButtonObj, open}});
+    ShowByEvent({{m_KumaNuigurumiObj.node, !open}, {m_KumaNuigurumiOpenObj, open}, {m_GetItemButtonObj, open}});
 }
 
 void Room101Controller::TurnKumaNuigurumi() {
     SaveEvent(kBearTurned);
-    Animate(m_KumaNuigurumiObj).TurnTo(kBearTurnedAway, 1).Then(this, [] {
-        GoToScreen(Once(kSofaMoved) ? kMovedBearScreen : kBearScreen);
-    });
-}
-
-void Room101Controller::SetPosSetItemSliderObj() {
-    m_SetItemSliderObj->SetPosition(Once(kSofaMoved) ? kSliderOnMovedBear : kSliderOnBear);
+    m_KumaNuigurumiObj.Open(1).Then(this, [] { GoToScreen(Once(kSofaMoved) ? kMovedBearScreen : kBearScreen); });
 }
 
 void Room101Controller::DispSetItemSlider() {
     PlaySound("PlaySetPartsSound");
-    SetPosSetItemSliderObj();
-    m_SetItemSliderObj->Show();
+    m_SetItemSliderObj.SetOpen(Once(kSofaMoved));
+    m_SetItemSliderObj.node->Show();
 }
 
 void Room101Controller::OpenKumaNuigurumi() {
     SaveEvent(kBearOpened);
     PlaySound("PlayOpenFastenerSound");
-    m_SetItemSliderObj->Hide();
+    m_SetItemSliderObj.node->Hide();
     ShowBearOpen(true);
 }
 
 void Room101Controller::UnDispGetItemButton() {
     ShowBearOpen(false);
-    m_KumaNuigurumiObj->SetEuler(kFront);
+    m_KumaNuigurumiObj.SetOpen(false);
 }
 
 void Room101Controller::UseItemKasa() {
@@ -57,7 +51,7 @@ Routine Room101Controller::CoUseEndItemKasa(NodeRef umbrella) {
     SetActiveItemSlot(true);
     DeleteItem(kUmbrella);
     GetItem(kCog);
-    m_GetItemTokeiPartsObj->Hide();
+    UnDispGetItem(kCog);
 }
 
 void Room101Controller::SetItemTokeiParts() {
@@ -69,8 +63,8 @@ void Room101Controller::TurnTokeiHari() {
     Sequence()
         .Pause(0.5f)
         .Call(this, [this] { PlayOwnSound(m_TokeiSound); })
-        .Append(Animate(m_TokeiHariLObj).TurnBy(kLongHandTurn, 3))
-        .Join(Animate(m_TokeiHariSObj).TurnBy(kShortHandTurn, 3))
+        .Append(m_TokeiHariLObj.TurnOpen(3))
+        .Join(m_TokeiHariSObj.TurnOpen(3))
         .Then(this, [] { GoToScreen(kWoundClockScreen); });
 }
 
@@ -80,12 +74,12 @@ void Room101Controller::TurnMirror() {
     m_MirrorReflectionObj->Show();
     m_MirrorReflectionObj->Get<MeshRenderer>()->color.a = 0;
     Animate(m_MirrorReflectionObj).FadeTo(1, 1).Easing(Ease::InQuad);
-    Animate(m_MirrorObj).TurnBy(kMirrorTilt, 1).Then(this, [] { GoToScreen(kTiltedMirrorScreen); });
+    m_MirrorObj.TurnOpen(1).Then(this, [] { GoToScreen(kTiltedMirrorScreen); });
 }
 
 void Room101Controller::KaitenBook() {
     SaveEvent(kBookTurned);
-    MoveBook(kBookOnEdge);
+    MoveBook(m_BookOnEdge);
 }
 
 void Room101Controller::MoveBook(const Pose& pose) {
@@ -98,9 +92,6 @@ void Room101Controller::MoveBook(const Pose& pose) {
         .Then(this, EndCinema);
 }
 
-void Room101Controller::SetInitPosBook() {
-    m_BookObj->SetPosition(m_BookPosBK);
-    m_BookObj->SetRotation(m_BookRotateBK);
-}
+void Room101Controller::SetInitPosBook() { m_BookAtRest.ApplyTo(m_BookObj); }
 
 }  // namespace doors::r101

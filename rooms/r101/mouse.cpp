@@ -5,11 +5,9 @@
 namespace doors::r101 {
 namespace {
 
-const Pose kMouseAtDoor = At({2.314f, 0, -3.616f}, kFront);
 const Pose kCheeseOnPlate = At({1.957f, 0.045f, -3.287f}, {0, -38.86f, 0});
 const Pose kQuestionMark = At({2.2068f, 0.325f, -3.235f}, kFront);
 const Pose kAngerMark = At({2.314f, 0.287f, -3.341f}, {0, 90, 0});
-const Vec3 kMouseDoorSwing{0, 120, 0};
 
 }  // namespace
 
@@ -45,14 +43,14 @@ void Room101Controller::SetInitNezumi() {
     m_SetItemCheeseObj->Hide();
     if (Between(kCheeseSet, kMouseFed)) DispSetItemCheese();
     m_OnOpenNezumiDoor = Between(kMouseFed, kScrewdriverTaken);
-    m_NezumiDoorObj->SetEuler(m_OnOpenNezumiDoor ? kMouseDoorSwing : kFront);
+    m_NezumiDoorObj.SetOpen(m_OnOpenNezumiDoor);
 
     m_SleepCutscene->Stop();
     m_OnCheeseCutscene = m_OnSleepCutscene = false;
     for (NodeRef thing : {m_GetItemDriverObj, m_CharaNezumiHanaChotinObj, m_CheeseZangaiObj}) thing->Hide();
 
     if (Until(kMouseFed)) {
-        kMouseAtDoor.ApplyTo(m_CharaNezumiObj);
+        m_MouseAtDoor.ApplyTo(m_CharaNezumiObj);
         m_CharaNezumiObj->Send("InitNezumi");
         m_NezumiKnockCount = 0;
     } else if (Until(kScrewdriverTaken)) {
@@ -71,7 +69,7 @@ void Room101Controller::DispSetItemCheese() {
 Tween Room101Controller::SwingNezumiDoor(bool open, float seconds) {
     if (open) PlaySound("PlayOpenDoorSound");
     m_OnOpenNezumiDoor = open;
-    return Animate(m_NezumiDoorObj).TurnTo(open ? kMouseDoorSwing : kFront, seconds);
+    return open ? m_NezumiDoorObj.Open(seconds) : m_NezumiDoorObj.Close(seconds);
 }
 
 void Room101Controller::DetekuruNezumi() {
@@ -112,7 +110,7 @@ Routine Room101Controller::CoDispEffIkari() {
 
 void Room101Controller::Update() {
     // Even unseen, whatever moves has the view drawn again at every frame.
-    const bool ajar = std::abs(m_NezumiDoorObj->Rotation().y) > 1e-3f;
+    const bool ajar = std::abs(m_NezumiDoorObj.node->Rotation().y) > 1e-3f;
     for (NodeRef thing : m_BehindNezumiDoorObj) thing->SetActive(ajar);
 
     if (!m_OnCheeseCutscene || m_CheeseCutscene->IsPlaying()) return;
@@ -129,7 +127,7 @@ Routine Room101Controller::CoNezumiDozoDriver() {
 }
 
 void Room101Controller::SetNezumiDoorMaeDriver() {
-    kMouseAtDoor.ApplyTo(m_CharaNezumiObj);
+    m_MouseAtDoor.ApplyTo(m_CharaNezumiObj);
     m_CharaNezumiObj->Send("PlayAnimeDozoStatusOneHand");
     m_GetItemDriverObj->Show();
 }

@@ -6,14 +6,14 @@ namespace {
 
 constexpr float kOpenTime = 0.8f;
 
-Tween Pull(NodeRef drawer, Slide slide, std::string_view sound) {
+Tween Pull(const Slide& drawer, std::string_view sound) {
     PlaySound(sound);
-    return Animate(drawer).MoveTo(slide.axis, slide.to, kOpenTime);
+    return drawer.Open(kOpenTime);
 }
 
-Tween Swing(NodeRef door, Vec3 angles, std::string_view sound, float seconds = kOpenTime) {
+Tween Swing(const Hinge& door, std::string_view sound, float seconds = kOpenTime) {
     PlaySound(sound);
-    return Animate(door).TurnTo(angles, seconds);
+    return door.Open(seconds);
 }
 
 }  // namespace
@@ -25,47 +25,45 @@ void Room101Controller::ShowSingleBirdButtons(bool single) {
 }
 
 void Room101Controller::OpenShikakeBunchoHikidashi() {
-    Pull(m_ShikakeBunchoHikidashiObj, kBirdDrawerSlide, "PlayShikakeSlideOpenSound").Then(this, [] {
+    Pull(m_ShikakeBunchoHikidashiObj, "PlayShikakeSlideOpenSound").Then(this, [] {
         GoToScreen(kOpenBirdDrawerScreen);
     });
 }
 
-void Room101Controller::OpenSujiTanaHirakiObj() { Swing(m_SujiTanaHirakiObj, kCupboardSwing, "PlayOpenHirakidoSound"); }
+void Room101Controller::OpenSujiTanaHirakiObj() { Swing(m_SujiTanaHirakiObj, "PlayOpenHirakidoSound"); }
 
-void Room101Controller::OpenWallHiraki() { Swing(m_WallHirakiObj, kFlapDown, "PlayKaitenPictureSound"); }
+void Room101Controller::OpenWallHiraki() { Swing(m_WallHirakiObj, "PlayKaitenPictureSound"); }
 
 void Room101Controller::OpenShoruiCaseHikidashi() {
     SaveEvent(kFileDrawerOpen);
-    Pull(m_ShoruiCaseHikidashiObj, kFileDrawerSlide, "PlayOpenShoruiCaseSound");
+    Pull(m_ShoruiCaseHikidashiObj, "PlayOpenShoruiCaseSound");
 }
 
-void Room101Controller::OpenDeskHikidashi() { Pull(m_DeskHikidashiObj, kDeskDrawerSlide, "PlayOpenHikidashiSound"); }
+void Room101Controller::OpenDeskHikidashi() { Pull(m_DeskHikidashiObj, "PlayOpenHikidashiSound"); }
 
-void Room101Controller::OpenShikakeTakasaHikidashi() {
-    Pull(m_ShikakeTakasaHikidashiObj, kStarDrawerSlide, "PlayOpenHikidashiSound");
-}
+void Room101Controller::OpenShikakeTakasaHikidashi() { Pull(m_ShikakeTakasaHikidashiObj, "PlayOpenHikidashiSound"); }
 
 void Room101Controller::OpenAttacheCaseFuta() {
     PlaySound("PlayOpenBoxSound");
     Sequence()
-        .Append(Animate(m_AttacheCaseLockObj).TurnBy(kClaspSwing, 0.3f))
+        .Append(m_AttacheCaseLockObj.TurnOpen(0.3f))
         .Pause(0.2f)
         .Call(this, [] { PlaySound("PlayOpenAtachecaseSound"); })
-        .Append(Animate(m_AttacheCaseFutaObj).TurnBy(kCaseLidSwing, 1.2f))
+        .Append(m_AttacheCaseFutaObj.TurnOpen(1.2f))
         .Then(this, [] { GoToScreen(kOpenCaseScreen); });
 }
 
 void Room101Controller::OpenReizokoTobira() {
-    if (!std::exchange(m_OnOpenReizoko, true)) Swing(m_ReizokoTobiraObj, kFridgeSwing, "PlayOpenReizokoSound");
+    if (!std::exchange(m_OnOpenReizoko, true)) Swing(m_ReizokoTobiraObj, "PlayOpenReizokoSound");
 }
 
 void Room101Controller::CloseReizokoTobira() {
-    if (std::exchange(m_OnOpenReizoko, false)) Animate(m_ReizokoTobiraObj).TurnTo(kFront, kOpenTime);
+    if (std::exchange(m_OnOpenReizoko, false)) m_ReizokoTobiraObj.Close(kOpenTime);
 }
 
 void Room101Controller::OpenDoor() {
     m_FlashRoomObj->Show();
-    Swing(m_DoorObj, {0, 110, 0}, "PlayOpenDoorSound", 1.5f).Then(this, [] {
+    Swing(m_DoorObj, "PlayOpenDoorSound", 1.5f).Then(this, [] {
         GoToScreen(kOpenExitScreen);
         DispGameClear();
     });

@@ -2,9 +2,15 @@
 #include "ui/hints/pages.h"
 
 #include "rooms/r101/blocks.h"
-#include "rooms/r101/poses.h"
+#include "rooms/r101/controller.h"
 
 namespace doors::r101 {
+namespace {
+
+// The poses that content gave the room.
+const Room101Controller& Room() { return *FindTagged(tag::kRoomController)->Get<Room101Controller>(); }
+
+}  // namespace
 
 // The bird drawer's buttons: dark, and lit from the third page on.
 class R101Answer2 : public AnswerBase {
@@ -30,7 +36,7 @@ DOORS_COMPONENT(R101Answer2, BASE(AnswerBase));
 // The book on its edge, and the blocks in its order.
 class R101Answer43 : public AnswerBase {
     void BackUpGameObjectState() override {
-        kBookOnEdge.ApplyTo(Borrow(kBookPath));
+        Room().m_BookOnEdge.ApplyTo(Borrow(kBookPath));
         for (int slot = 0; slot < kBlockSlotCount; ++slot)
             Borrow(BlockPath(kSolvedSlots[slot]))->SetPosition(SlotPos(slot));
     }
@@ -39,7 +45,8 @@ DOORS_COMPONENT(R101Answer43, BASE(AnswerBase));
 
 class R101Answer49 : public AnswerBase {
     void BackUpGameObjectState() override {
-        for (int star = 0; star < kStarCount; ++star) Borrow(kStarPaths[star])->SetPosition(SolvedStarPos(star));
+        for (int star = 0; star < kStarCount; ++star)
+            Borrow(kStarPaths[star])->SetPosition(Room().m_SolvedStarPos[star]);
     }
 };
 DOORS_COMPONENT(R101Answer49, BASE(AnswerBase));
@@ -47,25 +54,28 @@ DOORS_COMPONENT(R101Answer49, BASE(AnswerBase));
 // A hint that starts with the book in its case, and moves it on some of its pages.
 class BookHint : public HintBase {
 protected:
-    using PoseByPage = std::map<int, Pose>;
+    using PoseByPage = std::map<int, Pose Room101Controller::*>;
     explicit BookHint(PoseByPage poses) : m_Poses(std::move(poses)) {}
 
 private:
-    void BackUpGameObjectState() override { kBookAtRest.ApplyTo(Borrow(kBookPath)); }
+    void BackUpGameObjectState() override { Room().m_BookAtRest.ApplyTo(Borrow(kBookPath)); }
     void SetObjectState() override {
-        if (m_Poses.contains(m_PageNo)) m_Poses[m_PageNo].ApplyTo(Borrow(kBookPath));
+        if (m_Poses.contains(m_PageNo)) (Room().*m_Poses[m_PageNo]).ApplyTo(Borrow(kBookPath));
     }
 
     PoseByPage m_Poses;
 };
 
 struct R101Hint35 : BookHint {
-    R101Hint35() : BookHint({{1, kBookAtRest}, {2, kBookLifted}, {3, kBookOnEdge}}) {}
+    R101Hint35()
+        : BookHint({{1, &Room101Controller::m_BookAtRest},
+                    {2, &Room101Controller::m_BookLifted},
+                    {3, &Room101Controller::m_BookOnEdge}}) {}
 };
 DOORS_COMPONENT(R101Hint35, BASE(HintBase));
 
 struct R101Hint43 : BookHint {
-    R101Hint43() : BookHint({{2, kBookAtRest}, {3, kBookOnEdge}}) {}
+    R101Hint43() : BookHint({{2, &Room101Controller::m_BookAtRest}, {3, &Room101Controller::m_BookOnEdge}}) {}
 };
 DOORS_COMPONENT(R101Hint43, BASE(HintBase));
 

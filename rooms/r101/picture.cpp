@@ -12,7 +12,9 @@ constexpr float kTurnTime = 0.8f, kPauseAtFront = 0.2f;
 
 }  // namespace
 
-Vec3 Room101Controller::AngleOf(PictureStatus face) { return std::array{kFront, kBirdFace, kArrowFace}[face]; }
+Vec3 Room101Controller::AngleOf(PictureStatus face) const {
+    return std::array{kFront, m_BirdFaceTurn, m_ArrowFaceTurn}[face];
+}
 
 void Room101Controller::LightLamps(PictureStatus face) {
     m_LampL_Renderer->color = face == CONST_PICTURE_LEFT ? CONST_LAMP_LEFT_ON_COLOR : CONST_LAMP_OFF_COLOR;

@@ -10,45 +10,12 @@ namespace doors::r101 {
 
 inline const Vec3 kFront{0};
 
-inline const Vec3 kBirdFace{0, -120, 0}, kArrowFace{0, 120, 0};
-inline const Vec3 kBearTurnedAway{0, -160, 0};
-inline const Vec3 kSliderOnBear{4.413531f, 1.0873f, -2.429413f}, kSliderOnMovedBear{5.0153f, 1.0873f, -2.429413f};
-inline const Vec3 kFlapDown{90, 0, 0}, kCupboardSwing{0, 110, 0}, kFridgeSwing{0, -110, 0};
-inline const Vec3 kClaspSwing{-90, 0, 0}, kCaseLidSwing{-160, 0, 0};
-inline const Vec3 kMirrorUpright{-8, 0, 0}, kMirrorTilt{-52, 0, 0};
-inline const Vec3 kShortHandTurn{0, 0, 250}, kLongHandTurn{0, 0, 3000};
-
-// How far along one axis a thing slides.
-struct Slide {
-    Axis axis;
-    float to;
-
-    Vec3 From(Vec3 rest) const {
-        rest[static_cast<int>(axis)] = to;
-        return rest;
-    }
-};
-inline constexpr Slide kBirdDrawerSlide{Axis::z, -0.15f}, kSofaSlide{Axis::x, 4.13f}, kFileDrawerSlide{Axis::x, 0.41f},
-    kDeskDrawerSlide{Axis::x, 0.4f}, kStarDrawerSlide{Axis::z, -2.635f};
-
 inline constexpr std::string_view kBookPath = "r101_book";
-inline const Pose kBookAtRest = At({-3.524f, 0.194822f, 1.451f}, {0, 56.38f, 0});
-inline const Pose kBookLifted = At({-1.155f, 1.446f, 2.747f}, {44.389f, 72.83401f, -7.775f});
-inline const Pose kBookOnEdge = At({-0.721f, 1.6f, 2.984f}, {77.932f, 62.072f, -87.639f});
 
 // The four stars that slide up a sloping board. The third of its five is fixed.
 inline constexpr int kStarCount = 4, kStarHeightCount = 5;
-inline constexpr std::array<int, kStarCount> kSolvedStarHeights{1, 3, 4, 2};
 inline const std::vector<std::string> kStarPaths{
     "ShikakeTakasaObj/r101_shikake_takasa_star1", "ShikakeTakasaObj/r101_shikake_takasa_star2",
     "ShikakeTakasaObj/r101_shikake_takasa_star4", "ShikakeTakasaObj/r101_shikake_takasa_star5"};
-
-inline Vec3 StarPos(int star, int height) {
-    constexpr std::array<float, kStarCount> x{-3.993025f, -4.087038f, -4.275663f, -4.370275f};
-    constexpr std::array<float, kStarHeightCount> y{1.9478f, 1.9934f, 2.039871f, 2.0865f, 2.133f};
-    constexpr std::array<float, kStarHeightCount> z{-2.7827f, -2.8293f, -2.875412f, -2.9223f, -2.9673f};
-    return {x.at(star), y.at(height), z.at(height)};
-}
-inline Vec3 SolvedStarPos(int star) { return StarPos(star, kSolvedStarHeights.at(star)); }
 
 }  // namespace doors::r101

@@ -9,7 +9,7 @@ using namespace r102;
 
 class R102ShikakeCoinOki : public Component {
 public:
-    std::array<Vec3, kCoinSpots.size()> m_SetCoinPos = kCoinSpots;
+    std::array<Vec3, kCoinSpotCount> m_SetCoinPos{};
 
     void InitShikakeCoinOki() {
         for (NodeRef coin : m_CoinObj) coin->Hide();
@@ -39,6 +39,10 @@ private:
 };
 DOORS_COMPONENT(R102ShikakeCoinOki, FIELDS(m_SetCoinPos), OPERATIONS(InitShikakeCoinOki, DispCoin, UnDispCoin));
 
+Vec3 r102::CoinSpotPos(int spot) {
+    return RoomObject("ShikakeCoinOki")->Get<R102ShikakeCoinOki>()->m_SetCoinPos.at(spot);
+}
+
 class R102ShikakeCoinOkiScreen : public Component {
 public:
     void MoveEnd() {
@@ -61,7 +65,7 @@ public:
     }
 
     static void AddButtons(ClassBuilder<R102ShikakeCoinOkiScreen>& builder) {
-        for (int spot = 0; spot < std::ssize(kCoinSpots); ++spot)
+        for (int spot = 0; spot < kCoinSpotCount; ++spot)
             builder.OperationAs(fmt::format("OnButton{}", spot + 1),
                                 [spot](R102ShikakeCoinOkiScreen& screen) { screen.ButtonProc(spot); });
     }

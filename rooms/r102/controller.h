@@ -18,16 +18,21 @@ public:
     static ItemPlaces Cups() { return {coffeePos, r102::kCup1, r102::kCup3, {"R102CoffeePos", "R102SaveCoffeePos"}}; }
     static ItemPlaces Coins() { return {coinPos, r102::kCoin1, r102::kCoin5, {"R102CoinPos", "R102SaveCoinPos"}}; }
 
-    NodeRef m_LowRackHirakiRObj, m_LowRackHirakiLObj, m_CounterHirakiObj, m_PurinFutaObj;
-    NodeRef m_DialPlantUeObj, m_DialPlant1Obj, m_DialPlant2Obj, m_DialPlant3Obj;
-    NodeRef m_CanFutaObj, m_CanShikakeRiftObj, m_RackDoorYokoHikidashiObj, m_Table2HirakiObj, m_Table2Hiraki2Obj;
-    NodeRef m_CounterBoxFutaObj, m_CounterBoxButtonGRPObj, m_CounterBoxButtonObj, m_CounterBoxButtonFutaObj;
-    NodeRef m_SetItemCoffee1Obj, m_SetItemCoffee2Obj, m_SetItemCoffee3Obj, m_SofaRackHikidashiObj;
-    NodeRef m_CardReaderMarkObj, m_AnimeItemCardKeyObj, m_TableGlassOpenObj, m_TableRiftObj, m_ShikakeCoinOki;
-    NodeRef m_DoorObj, m_FlashRoomObj, m_CharaRoboObj;
-    NodeRef m_GetItemKeyObj, m_GetItemMemo1Obj, m_GetItemZenmaiObj, m_GetItemMemo2CloseObj, m_GetItemCoffeeMameObj;
-    NodeRef m_GetItemCoin1Obj, m_GetItemCoin2Obj, m_GetItemCoin3Obj, m_GetItemCoin4Obj, m_GetItemCoin5Obj;
-    NodeRef m_GetItemScratchCardObj, m_GetItemLastKeyObj, m_GetItemCardKeyObj;
+    NodeRef m_DialPlant1Obj, m_DialPlant2Obj, m_DialPlant3Obj;
+    NodeRef m_CounterBoxButtonGRPObj, m_CounterBoxButtonObj;
+    NodeRef m_SetItemCoffee1Obj, m_SetItemCoffee2Obj, m_SetItemCoffee3Obj;
+    NodeRef m_CardReaderMarkObj, m_AnimeItemCardKeyObj, m_TableGlassOpenObj, m_ShikakeCoinOki;
+    // Where the lids are put aside, the glass folded, and the card key on its way into the reader, as content gives.
+    Pose m_PuddingLidAside, m_TinLidAside, m_GlassFolded, m_CardKeyFrom;
+    Vec3 m_CardKeyTo{0};
+    NodeRef m_FlashRoomObj, m_CharaRoboObj;
+    // What moves between two poses, as the content gives them. The two lids rise, and are then put aside.
+    Hinge m_LowRackHirakiRObj, m_LowRackHirakiLObj, m_CounterHirakiObj, m_Table2HirakiObj, m_Table2Hiraki2Obj,
+        m_CounterBoxFutaObj, m_CounterBoxButtonFutaObj, m_DoorObj;
+    Slide m_PurinFutaObj, m_CanFutaObj, m_DialPlantUeObj, m_CanShikakeRiftObj, m_RackDoorYokoHikidashiObj,
+        m_SofaRackHikidashiObj, m_TableRiftObj;
+    // The robot holds it out, so it shows at other times than until it is taken.
+    NodeRef m_GetItemCardKeyObj;
 
     Room102Controller();
 
@@ -66,15 +71,10 @@ public:
     void GetItemCardKey();
 
 private:
-    void OnCreate() override;
     void LoadRoomData();
     void PoseMechanisms();
     void ShowThings();
     void ShowSingleButtons(bool shown);
-
-    // Where the sliding parts stand while they are shut.
-    Vec3 m_PurinFutaPosBK{0}, m_DialPlantUePosBK{0}, m_CanFutaPosBK{0}, m_CanShikakeRiftPosBK{0};
-    Vec3 m_RackDoorYokoHikidashiPosBK{0}, m_SofaRackHikidashiPosBK{0}, m_TableRiftPosBK{0};
 };
 
 }  // namespace doors

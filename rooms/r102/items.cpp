@@ -9,6 +9,11 @@ namespace doors {
 using namespace r102;
 
 class ZoomItemCameraBoardR102 : public ZoomItemCameraBoard {
+public:
+    // The scratched card's pose once it is tapped, as content gives it.
+    Pose m_ScratchCardClose;
+
+private:
     void ItemButtonProc() override {
         switch (m_ItemNo) {
             case kFoldedMemo: return OpenMemo();
@@ -36,7 +41,7 @@ class ZoomItemCameraBoardR102 : public ZoomItemCameraBoard {
 
     void ZoomScratchCard() {
         if (!m_ItemObj) return;
-        At({0.0016f, 0.292f, 0.158f}, {26.168f, 0, 0}).ApplyTo(m_ItemObj);
+        m_ScratchCardClose.ApplyTo(m_ItemObj);
         m_ItemWakuCanvasObj->Hide();
         m_ZoomIconImageObj->Hide();
     }
@@ -57,6 +62,6 @@ class ZoomItemCameraBoardR102 : public ZoomItemCameraBoard {
 
     bool m_OnOpenCoffeeCan = false;
 };
-DOORS_COMPONENT(ZoomItemCameraBoardR102, BASE(ZoomItemCameraBoard));
+DOORS_COMPONENT(ZoomItemCameraBoardR102, BASE(ZoomItemCameraBoard), FIELDS(m_ScratchCardClose));
 
 }  // namespace doors

@@ -85,7 +85,7 @@ class R102Answer35 : public AnswerBase {
         if (m_PageNo == 4) UnDispCoinObj();
         if (m_PageNo != 5) return;
         for (int i = 0; i < kCoinCount; ++i) {
-            m_CoinObj[i]->SetPosition(kCoinSpots[kWantedSpots[i] - 1]);
+            m_CoinObj[i]->SetPosition(CoinSpotPos(kWantedSpots[i] - 1));
             m_CoinObj[i]->Show();
         }
     }

@@ -6,54 +6,17 @@ namespace doors {
 
 using namespace r103;
 
-namespace {
-
-// How each part stands when it is open.
-const Vec3 kShut{0}, kClaspOpen{-150, 0, 0}, kPumpkinLidOpen{-90, 0, 0}, kWallLidOpen{-160, 0, 0},
-    kChestLidOpen{-110, 0, 0}, kBedDoorOpen{0, 130, 0}, kDoorOpen{0, 110, 0};
-constexpr float kDrawerOpenZ = -3.841f, kPresentLidLiftedY = 1.953f;
-const Pose kPresentLidAside = At({-2.773f, 1.21f, -3.104f}, {0, -15.1f, 0});
-
-}  // namespace
-
 // The ghost party: restores the room from its events, opens what it is asked to, and directs the ghosts' scenes.
 class Room103Controller : public RoomController {
 public:
-    NodeRef m_GetItemMemoObj, m_GetItemDrinkMilkObj, m_GetItemHammerObj, m_GetItemFigiaCatObj,
-        m_GetItemTakarabakoKeyObj, m_GetItemPumpkinObj, m_GetItemCup1Obj, m_GetItemCup2Obj, m_GetItemShikakeKeyObj,
-        m_GetItemLastKeyObj;
-    NodeRef m_PumpkinBoxFutaKanaguObj, m_PumpkinBoxFutaObj, m_UgokuCusionObj, m_ReizokoTobiraObj, m_WallBoxFutaObj,
-        m_BedHirakiLObj, m_BedHirakiRObj, m_KyodaiHikidashiObj, m_TakarabakoFutaObj, m_WallRackHirakiObj;
     NodeRef m_CharaObake1Obj, m_CharaObake2Obj, m_CharaObake3Obj, m_CharaObakeKidObj;
-    NodeRef m_KagamiHibi1Obj, m_KagamiHibi2Obj, m_KagamiObj, m_PresentBoxRibbonObj, m_PresentBoxFutaObj;
-    NodeRef m_DoorObj, m_HaikeiYozoraDoorObj, m_FlashRoomObj;
-
-    // Each pick-up has a field "m_GetItem<name>Obj" and a message "UnDispGetItem<name>".
-    struct PickUp {
-        const char* name;
-        NodeRef Room103Controller::*object;
-        Event taken;
-    };
-    static constexpr PickUp kPickUps[] = {
-        {"Memo", &Room103Controller::m_GetItemMemoObj, kMemoTaken},
-        {"DrinkMilk", &Room103Controller::m_GetItemDrinkMilkObj, kMilkTaken},
-        {"Hammer", &Room103Controller::m_GetItemHammerObj, kHammerTaken},
-        {"FigiaCat", &Room103Controller::m_GetItemFigiaCatObj, kCatTaken},
-        {"TakarabakoKey", &Room103Controller::m_GetItemTakarabakoKeyObj, kChestKeyTaken},
-        {"Pumpkin", &Room103Controller::m_GetItemPumpkinObj, kPumpkinsTaken},
-        {"Cup1", &Room103Controller::m_GetItemCup1Obj, kCup1Taken},
-        {"Cup2", &Room103Controller::m_GetItemCup2Obj, kCup2Taken},
-        {"ShikakeKey", &Room103Controller::m_GetItemShikakeKeyObj, kPanelKeyTaken},
-        {"LastKey", &Room103Controller::m_GetItemLastKeyObj, kExitKeyTaken},
-    };
-
-    static void DescribePickUps(ClassBuilder<Room103Controller>& builder) {
-        for (const PickUp& pickUp : kPickUps) {
-            builder.Field(fmt::format("m_GetItem{}Obj", pickUp.name), pickUp.object);
-            builder.OperationAs(fmt::format("UnDispGetItem{}", pickUp.name),
-                                [&pickUp](Room103Controller& self) { (self.*pickUp.object)->Hide(); });
-        }
-    }
+    NodeRef m_KagamiHibi1Obj, m_KagamiHibi2Obj, m_KagamiObj, m_PresentBoxRibbonObj;
+    NodeRef m_HaikeiYozoraDoorObj, m_FlashRoomObj;
+    // What moves between two poses, as the content gives them. The present's lid rises, and is then put aside.
+    Hinge m_PumpkinBoxFutaKanaguObj, m_PumpkinBoxFutaObj, m_ReizokoTobiraObj, m_WallBoxFutaObj, m_BedHirakiLObj,
+        m_BedHirakiRObj, m_TakarabakoFutaObj, m_WallRackHirakiObj, m_DoorObj;
+    Slide m_UgokuCusionObj, m_KyodaiHikidashiObj, m_PresentBoxFutaObj;
+    Pose m_PresentLidAside;
 
     Room103Controller() : RoomController({kCupKey, kPumpkinKey}) {}
 
@@ -69,37 +32,36 @@ public:
         m_ShikakeZukeiPanelObj->Send("InitShikakeZukeiPanel");
         SendToBigGhosts("InitCharaObake");
         m_CharaObakeKidObj->Send("InitCharaObakeKid");
-        for (const PickUp& pickUp : kPickUps) (this->*pickUp.object)->SetActive(Until(pickUp.taken));
         PoseObjects();
     }
 
     void OpenPumpkinBoxFutaKanagu() {
         SaveEvent(kPumpkinBoxOpen);
         PlaySound("PlayOpenAtachecaseSound");
-        Animate(m_PumpkinBoxFutaKanaguObj).TurnBy(kClaspOpen, 0.3f).Then(this, [this] { CoMoveScreen(322, 1); });
+        m_PumpkinBoxFutaKanaguObj.TurnOpen(0.3f).Then(this, [this] { CoMoveScreen(322, 1); });
     }
     void OpenPumpkinBoxFuta() {
-        Lift(m_PumpkinBoxFutaObj, kPumpkinLidOpen, "PlayOpenBoxSound").Then(this, [] { GoToScreen(323); });
+        Lift(m_PumpkinBoxFutaObj, "PlayOpenBoxSound").Then(this, [] { GoToScreen(323); });
     }
-    void MoveUpUgokuCusion() { Animate(m_UgokuCusionObj).MoveTo(Axis::y, kCushionLiftedY, 0.3f); }
-    void ModosuUgokuCusion() { PutBack(m_UgokuCusionObj, At(m_UgokuCusionPosBK)); }
-    void OpenReizokoTobira() { Swing(m_ReizokoTobiraObj, kFridgeOpen, "PlayOpenReizokoSound"); }
-    void CloseReizokoTobira() { PutBack(m_ReizokoTobiraObj, Turned(kShut)); }
-    void OpenWallBoxFuta() { Lift(m_WallBoxFutaObj, kWallLidOpen, "PlayOpenHirakidoSound2"); }
-    void OpenTakarabakoFuta() { Lift(m_TakarabakoFutaObj, kChestLidOpen, "PlayOpenTakarabakoSound"); }
-    void OpenWallRackHiraki() { Swing(m_WallRackHirakiObj, kDoorOpen, "PlayOpenHirakidoSound2"); }
+    void MoveUpUgokuCusion() { m_UgokuCusionObj.Open(0.3f); }
+    void ModosuUgokuCusion() { PutBack(m_UgokuCusionObj); }
+    void OpenReizokoTobira() { Swing(m_ReizokoTobiraObj, "PlayOpenReizokoSound"); }
+    void CloseReizokoTobira() { PutBack(m_ReizokoTobiraObj); }
+    void OpenWallBoxFuta() { Lift(m_WallBoxFutaObj, "PlayOpenHirakidoSound2"); }
+    void OpenTakarabakoFuta() { Lift(m_TakarabakoFutaObj, "PlayOpenTakarabakoSound"); }
+    void OpenWallRackHiraki() { Swing(m_WallRackHirakiObj, "PlayOpenHirakidoSound2"); }
     void OpenBedHiraki() {
-        Swing(m_BedHirakiLObj, kBedDoorOpen, "PlayOpenHirakidoSound");
-        Animate(m_BedHirakiRObj).TurnTo(-kBedDoorOpen, kOpenTime);
+        Swing(m_BedHirakiLObj, "PlayOpenHirakidoSound");
+        m_BedHirakiRObj.Open(kOpenTime);
     }
     void OpenKyodaiHikidashi() {
         PlaySound("PlayOpenHikidashiSound");
-        Animate(m_KyodaiHikidashiObj).MoveTo(Axis::z, kDrawerOpenZ, kOpenTime);
+        m_KyodaiHikidashiObj.Open(kOpenTime);
     }
     void OpenDoor() {
         m_HaikeiYozoraDoorObj->Hide();
         m_FlashRoomObj->Show();
-        Swing(m_DoorObj, kDoorOpen, "PlayOpenDoorSound", 1.5f).Then(this, [] {
+        Swing(m_DoorObj, "PlayOpenDoorSound", 1.5f).Then(this, [] {
             GoToScreen(143);
             DispGameClear();
         });
@@ -168,18 +130,16 @@ public:
         PlaySound("PlayOpenPresentBoxSound");
         m_PresentBoxRibbonObj->Hide();
         co_await Seconds(1);
-        Animate(m_PresentBoxFutaObj).MoveTo(Axis::y, kPresentLidLiftedY, kOpenTime);
+        m_PresentBoxFutaObj.Open(kOpenTime);
         co_await Seconds(kOpenTime + 0.5f);
-        kPresentLidAside.ApplyTo(m_PresentBoxFutaObj);
+        m_PresentLidAside.ApplyTo(m_PresentBoxFutaObj.node);
         GoToScreen(693);
     }
 
 private:
     void OnCreate() override {
         RoomController::OnCreate();
-        m_UgokuCusionPosBK = m_UgokuCusionObj->Position();
-        m_KyodaiHikidashiPosBK = m_KyodaiHikidashiObj->Position();
-        m_PresentBoxFutaBK = Pose::Of(m_PresentBoxFutaObj);
+        m_PresentBoxFutaBK = Pose::Of(m_PresentBoxFutaObj.node);
         m_ShikakeTokeiObj = Find(kClockPath);
         m_ShikakeCatObj = Find(kCatPath);
         m_ShikakePumpkinObj = Find(kPumpkinPath);
@@ -188,18 +148,16 @@ private:
     }
 
     void PoseObjects() {
-        const Pose shut = Turned(kShut);
-        const Vec3 drawer = m_KyodaiHikidashiPosBK;
         PoseByEvent({
-            {m_PumpkinBoxFutaKanaguObj, Once(kPumpkinBoxOpen), Turned(kClaspOpen), shut},
-            {m_PumpkinBoxFutaObj, Once(kPumpkinBoxOpen), Turned(kPumpkinLidOpen), shut},
-            {m_WallBoxFutaObj, Once(kWallBoxOpen), Turned(kWallLidOpen), shut},
-            {m_BedHirakiLObj, Once(kBedOpen), Turned(kBedDoorOpen), shut},
-            {m_BedHirakiRObj, Once(kBedOpen), Turned(-kBedDoorOpen), shut},
-            {m_KyodaiHikidashiObj, Once(kDrawerOpen), At({drawer.x, drawer.y, kDrawerOpenZ}), At(drawer)},
-            {m_TakarabakoFutaObj, Once(kChestOpen), Turned(kChestLidOpen), shut},
-            {m_PresentBoxFutaObj, Once(kPresentOpen), kPresentLidAside, m_PresentBoxFutaBK},
-            {m_WallRackHirakiObj, Once(kCupsPlaced), Turned(kDoorOpen), shut},
+            m_PumpkinBoxFutaKanaguObj.When(Once(kPumpkinBoxOpen)),
+            m_PumpkinBoxFutaObj.When(Once(kPumpkinBoxOpen)),
+            m_WallBoxFutaObj.When(Once(kWallBoxOpen)),
+            m_BedHirakiLObj.When(Once(kBedOpen)),
+            m_BedHirakiRObj.When(Once(kBedOpen)),
+            m_KyodaiHikidashiObj.When(Once(kDrawerOpen)),
+            m_TakarabakoFutaObj.When(Once(kChestOpen)),
+            {m_PresentBoxFutaObj.node, Once(kPresentOpen), m_PresentLidAside, m_PresentBoxFutaBK},
+            m_WallRackHirakiObj.When(Once(kCupsPlaced)),
         });
         ShowByEvent({
             {m_KagamiHibi1Obj, Until(kMirrorCracked) && Until(kMirrorBroken)},
@@ -213,21 +171,21 @@ private:
             RibbonButton(m_PresentBoxRibbonObj, button)->Get<Tinted>()->color = kRibbonGrey;
         ModosuUgokuCusion();
         CloseReizokoTobira();
-        shut.ApplyTo(m_DoorObj);
+        m_DoorObj.SetOpen(false);
     }
 
-    static Tween Lift(NodeRef lid, Vec3 by, std::string_view sound) {
+    static Tween Lift(const Hinge& lid, std::string_view sound) {
         PlaySound(sound);
-        return Animate(lid).TurnBy(by, kOpenTime);
+        return lid.TurnOpen(kOpenTime);
     }
-    static Tween Swing(NodeRef door, Vec3 to, std::string_view sound, float seconds = kOpenTime) {
+    static Tween Swing(const Hinge& door, std::string_view sound, float seconds = kOpenTime) {
         PlaySound(sound);
-        return Animate(door).TurnTo(to, seconds);
+        return door.Open(seconds);
     }
     // The player may turn away while the thing is still opening.
-    static void PutBack(NodeRef thing, const Pose& pose) {
-        Animate(thing).KillAll();
-        pose.ApplyTo(thing);
+    static void PutBack(const auto& part) {
+        Animate(part.node).KillAll();
+        part.SetOpen(false);
     }
 
     static bool AreAllGhostsOut() { return AreAllEventsSet({kMirrorBroken, kBedOpen, kClockSet}); }
@@ -248,16 +206,15 @@ private:
     void CoMoveScreen(int screenNo, float waitTime) { GoToScreenAfter(*this, screenNo, waitTime); }
 
     NodeRef m_ShikakeTokeiObj, m_ShikakeCatObj, m_ShikakePumpkinObj, m_ShikakeCupObj, m_ShikakeZukeiPanelObj;
-    Vec3 m_UgokuCusionPosBK{0}, m_KyodaiHikidashiPosBK{0};
     Pose m_PresentBoxFutaBK;
 };
 
-DOORS_COMPONENT(Room103Controller, BASE(RoomController), Room103Controller::DescribePickUps(builder),
+DOORS_COMPONENT(Room103Controller, BASE(RoomController),
                 FIELDS(m_PumpkinBoxFutaKanaguObj, m_PumpkinBoxFutaObj, m_UgokuCusionObj, m_ReizokoTobiraObj,
                        m_WallBoxFutaObj, m_BedHirakiLObj, m_BedHirakiRObj, m_KyodaiHikidashiObj, m_TakarabakoFutaObj,
                        m_WallRackHirakiObj, m_DoorObj, m_HaikeiYozoraDoorObj, m_FlashRoomObj),
                 FIELDS(m_CharaObake1Obj, m_CharaObake2Obj, m_CharaObake3Obj, m_CharaObakeKidObj, m_KagamiHibi1Obj,
-                       m_KagamiHibi2Obj, m_KagamiObj, m_PresentBoxRibbonObj, m_PresentBoxFutaObj),
+                       m_KagamiHibi2Obj, m_KagamiObj, m_PresentBoxRibbonObj, m_PresentBoxFutaObj, m_PresentLidAside),
                 OPERATIONS(OpenPumpkinBoxFutaKanagu, OpenPumpkinBoxFuta, MoveUpUgokuCusion, ModosuUgokuCusion,
                            OpenReizokoTobira, CloseReizokoTobira, OpenWallBoxFuta, OpenBedHiraki, OpenKyodaiHikidashi,
                            OpenTakarabakoFuta, OpenWallRackHiraki, OpenDoor, OpenPresentBox),
@@ -267,5 +224,15 @@ DOORS_COMPONENT(Room103Controller, BASE(RoomController), Room103Controller::Desc
                            Obake1DetekuruKagami, Obake2JunbiDetekuruBed, Obake2DetekuruBed, Obake3DetekuruTokei,
                            CheckAllObakeDeta, SosoguMilkObakeKid, ToridasuGlassObake2, ToridasuGlassObake3,
                            MinnaDeKanpai));
+
+namespace {
+
+const Room103Controller& Room() { return *FindTagged(tag::kRoomController)->Get<Room103Controller>(); }
+
+}  // namespace
+
+const Slide& r103::Cushion() { return Room().m_UgokuCusionObj; }
+
+const Hinge& r103::FridgeDoor() { return Room().m_ReizokoTobiraObj; }
 
 }  // namespace doors

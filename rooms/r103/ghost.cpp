@@ -4,13 +4,16 @@ namespace doors::r103 {
 
 namespace {
 
-constexpr float kSeatedScale = 3, kPause = 1, kFlightTime = 3, kToastMoveTime = 2;
+constexpr float kPause = 1, kFlightTime = 3, kToastMoveTime = 2;
+
+float Height(const Pose& pose) { return pose.position.value_or(Vec3(0)).y; }
 
 }  // namespace
 
-DOORS_COMPONENT(Ghost, OPERATIONS(InitCharaObake, DispKanpaiMati, MoveUpDownKanpaiMati,
-                                  KillMoveUpDownKanpaiMatiSequence, ToridasuGlass, SetPosKanpai, DoKanpai, KanpaiOwari,
-                                  SetPosKanpaiGo, DispKanpaiGo, MoveUpDownKanpaiGo, KillMoveUpDownKanpaiGoSequence));
+DOORS_COMPONENT(Ghost, FIELDS(m_WaitingSeat, m_ToastSeat),
+                OPERATIONS(InitCharaObake, DispKanpaiMati, MoveUpDownKanpaiMati, KillMoveUpDownKanpaiMatiSequence,
+                           ToridasuGlass, SetPosKanpai, DoKanpai, KanpaiOwari, SetPosKanpaiGo, DispKanpaiGo,
+                           MoveUpDownKanpaiGo, KillMoveUpDownKanpaiGoSequence));
 
 void Ghost::OnCreate() {
     m_ObakePoseBK = Pose::Of(GetNode());
@@ -49,23 +52,23 @@ void Ghost::FlyOut() {
 
 void Ghost::DispKanpaiMati() {
     KillMoveUpDownKanpaiMatiSequence();
-    Sit(m_Role.waiting, "idle", false);
+    Sit(m_WaitingSeat, "idle", false);
     MoveUpDownKanpaiMati();
 }
 
 void Ghost::MoveUpDownKanpaiMati() {
-    m_MoveUpDownKanpaiMatiSequence = Bob(m_Role.waiting.topY, m_Role.waiting.position.y, m_Role.bobTime);
+    m_MoveUpDownKanpaiMatiSequence = Bob(m_Role.waitingTopY, Height(m_WaitingSeat), m_Role.bobTime);
 }
 
 void Ghost::ToridasuGlass() {
     KillMoveUpDownKanpaiMatiSequence();
-    Sit(m_Role.waiting, "dasuGlass", true);
+    Sit(m_WaitingSeat, "dasuGlass", true);
 }
 
 void Ghost::SetPosKanpai() {
     m_Animator->SetTrigger("idleKanpai");
-    Animate(GetNode()).MoveTo(m_Role.afterToast.position, kToastMoveTime);
-    Animate(GetNode()).TurnTo(m_Role.afterToast.euler, kToastMoveTime);
+    Animate(GetNode()).MoveTo(m_ToastSeat.position.value_or(Vec3(0)), kToastMoveTime);
+    Animate(GetNode()).TurnTo(m_ToastSeat.euler.value_or(Vec3(0)), kToastMoveTime);
 }
 
 void Ghost::KanpaiOwari() {
@@ -75,7 +78,7 @@ void Ghost::KanpaiOwari() {
 
 void Ghost::SetPosKanpaiGo() {
     KillMoveUpDownKanpaiGoSequence();
-    Sit(m_Role.afterToast, "idleKanpai", true);
+    Sit(m_ToastSeat, "idleKanpai", true);
 }
 
 void Ghost::DispKanpaiGo() {
@@ -84,10 +87,9 @@ void Ghost::DispKanpaiGo() {
 }
 
 void Ghost::MoveUpDownKanpaiGo() {
-    const Seat& seat = m_Role.afterToast;
     std::optional<std::pair<Vec3, Vec3>> turns;
-    if (m_Role.lookAround) turns = {*m_Role.lookAround, seat.euler};
-    m_MoveUpDownKanpaiGoSequence = Bob(seat.topY, seat.position.y, m_Role.bobTime, turns);
+    if (m_Role.lookAround) turns = {*m_Role.lookAround, m_ToastSeat.euler.value_or(Vec3(0))};
+    m_MoveUpDownKanpaiGoSequence = Bob(m_Role.toastTopY, Height(m_ToastSeat), m_Role.bobTime, turns);
 }
 
 Tween Ghost::Bob(float topY, float lowY, float seconds, std::optional<std::pair<Vec3, Vec3>> turns) {
@@ -100,8 +102,8 @@ Tween Ghost::Bob(float topY, float lowY, float seconds, std::optional<std::pair<
     return bob.Loop();
 }
 
-void Ghost::Sit(const Seat& seat, const std::string& state, bool withGlass) {
-    Pose{seat.position, seat.euler, Vec3(kSeatedScale)}.ApplyTo(GetNode());
+void Ghost::Sit(const Pose& seat, const std::string& state, bool withGlass) {
+    seat.ApplyTo(GetNode());
     m_Animator->Play(state);
     ShowGlass(withGlass);
 }

@@ -9,6 +9,9 @@ namespace doors::r103 {
 // One of the three big ghosts. It hides until its event is set, flies out, waits at the table, and drinks the toast.
 class Ghost : public Component {
 public:
+    // Its place at the table while it waits, and after the toast, as content gives them.
+    Pose m_WaitingSeat, m_ToastSeat;
+
     void InitCharaObake();
 
     // Waiting for the toast.
@@ -29,18 +32,14 @@ public:
     void KillMoveUpDownKanpaiGoSequence() { m_MoveUpDownKanpaiGoSequence.Kill(); }
 
 protected:
-    // A place at the table, from which the ghost bobs up to `topY`.
-    struct Seat {
-        Vec3 position, euler;
-        float topY;
-    };
     struct Role {
         Event freed;
         // Its flight leads to `flightTo`, on to the height `flightEndY`, and then takes the view to `screenNo`.
         Vec3 flightTo;
         float flightEndY;
         int screenNo;
-        Seat waiting, afterToast;
+        // From its seat it bobs up to these heights, while it waits and after the toast.
+        float waitingTopY, toastTopY;
         float bobTime;
         // Where it turns to as it rises, after the toast.
         std::optional<Vec3> lookAround;
@@ -63,7 +62,7 @@ protected:
     Ref<Animator> m_Animator;
 
 private:
-    void Sit(const Seat& seat, const std::string& state, bool withGlass);
+    void Sit(const Pose& seat, const std::string& state, bool withGlass);
     void ShowGlass(bool shown);
 
     Role m_Role;

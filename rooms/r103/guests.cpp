@@ -7,13 +7,16 @@ using namespace r103;
 
 class R103CharaObake1 : public Ghost {
 public:
+    // Where it stands before the mirror, drawn as its own reflection; content gives it.
+    Pose m_InMirror;
+
     R103CharaObake1()
         : Ghost({.freed = kMirrorBroken,
                  .flightTo = {-4.95f, 1.86f, -2.8f},
                  .flightEndY = 2.6f,
                  .screenNo = 665,
-                 .waiting = {{-7.566f, 1.68f, 1.059f}, {7.2f, 344.3f, 0}, 2.1f},
-                 .afterToast = {{-7.78f, 2.13f, 1.09f}, {7.2f, 21.8f, 0}, 2.65f},
+                 .waitingTopY = 2.1f,
+                 .toastTopY = 2.65f,
                  .bobTime = 5}) {}
 
     void DispTaikiBasho() {
@@ -21,12 +24,13 @@ public:
         Lurk("idleMirror");
     }
     void DispKagamiNaka() {
-        kInMirror.ApplyTo(GetNode());
+        m_InMirror.ApplyTo(GetNode());
         kHatInMirror.ApplyTo(m_HatObj);
         MoveUpDown();
     }
     void MoveUpDown() {
-        if (!m_MoveUpDownSequence.IsPlaying()) m_MoveUpDownSequence = Bob(1.68f, kInMirror.position->y, 5);
+        if (!m_MoveUpDownSequence.IsPlaying())
+            m_MoveUpDownSequence = Bob(1.68f, m_InMirror.position.value_or(Vec3(0)).y, 5);
     }
     void KillMoveUpDownSequence() { m_MoveUpDownSequence.Kill(); }
 
@@ -39,8 +43,7 @@ public:
     void DetekuruKagami() { FlyOut(); }
 
 private:
-    static inline const Pose kInMirror{Vec3(-5.564f, 0.91f, -1), Vec3(-4, 168.65f, 0), Vec3(6)},
-        kOutOfMirror{Vec3(-4.95f, 1.92f, -4.5f), Vec3(9.36f, 0, 0), Vec3(1.5f)},
+    static inline const Pose kOutOfMirror{Vec3(-4.95f, 1.92f, -4.5f), Vec3(9.36f, 0, 0), Vec3(1.5f)},
         kHatInMirror = At({0.00017f, 0.00047f, -0.00049f}, {-27.162f, -0.631f, -9.713f});
 
     void OnCreate() override {
@@ -55,7 +58,7 @@ private:
     Pose m_HatPoseBK;
     Tween m_MoveUpDownSequence;
 };
-DOORS_COMPONENT(R103CharaObake1, BASE(Ghost),
+DOORS_COMPONENT(R103CharaObake1, BASE(Ghost), FIELDS(m_InMirror),
                 OPERATIONS(DispTaikiBasho, DispKagamiNaka, MoveUpDown, KillMoveUpDownSequence, DetaKagami,
                            DetekuruKagami));
 
@@ -66,8 +69,8 @@ public:
                  .flightTo = {-2.422f, 2.02f, 3.03f},
                  .flightEndY = 3.22f,
                  .screenNo = 615,
-                 .waiting = {{-9.81f, 1.28f, 3.61f}, {0, 97.2f, 0}, 1.65f},
-                 .afterToast = {{-8.48f, 1.9f, 3.61f}, {0, 97.2f, 0}, 2.5f},
+                 .waitingTopY = 1.65f,
+                 .toastTopY = 2.5f,
                  .bobTime = 6,
                  .lookAround = Vec3(0, 191.42f, 0)}) {}
 
@@ -107,8 +110,8 @@ public:
                  .flightTo = {8.709f, 6.276f, -3.356f},
                  .flightEndY = 5.633f,
                  .screenNo = 125,
-                 .waiting = {{-6.52f, 1.42f, 1.96f}, {0, 6.4f, 0}, 1.731f},
-                 .afterToast = {{-6.52f, 1.74f, 2.17f}, {0, 6.4f, 0}, 2.3f},
+                 .waitingTopY = 1.731f,
+                 .toastTopY = 2.3f,
                  .bobTime = 7}) {}
 
     void DetekuruTokei() { FlyOut(); }

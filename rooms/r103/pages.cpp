@@ -70,25 +70,26 @@ DOORS_COMPONENT(R103Answer30, BASE(AnswerBase));
 // An answer that empties a puzzle's slots, and puts the pieces into their own one by one.
 class PlacingAnswer : public AnswerBase {
 protected:
-    PlacingAnswer(std::string prefix, const std::vector<Vec3>& slots) : m_Prefix(std::move(prefix)), m_Slots(slots) {}
+    using Slots = const std::vector<Vec3>& (*)();
+    PlacingAnswer(std::string prefix, Slots slots) : m_Prefix(std::move(prefix)), m_Slots(slots) {}
 
-    void Show(int piece) { Pose{.position = m_Slots[piece], .shown = true}.ApplyTo(m_PieceObj[piece]); }
+    void Show(int piece) { Pose{.position = m_Slots().at(piece), .shown = true}.ApplyTo(m_PieceObj[piece]); }
     void Hide(int piece) { m_PieceObj[piece]->Hide(); }
 
 private:
     void BackUpGameObjectState() override {
-        m_PieceObj = BorrowNumbered(m_Prefix, static_cast<int>(m_Slots.size()));
+        m_PieceObj = BorrowNumbered(m_Prefix, static_cast<int>(m_Slots().size()));
         for (NodeRef piece : m_PieceObj) piece->Hide();
     }
 
     std::string m_Prefix;
-    const std::vector<Vec3>& m_Slots;
+    Slots m_Slots;
     std::vector<NodeRef> m_PieceObj;
 };
 
 class R103Answer38 : public PlacingAnswer {
 public:
-    R103Answer38() : PlacingAnswer(Below(kPumpkinPath, "r103_set_item_pumpkin"), kPumpkinSlots) {}
+    R103Answer38() : PlacingAnswer(Below(kPumpkinPath, "r103_set_item_pumpkin"), PumpkinSlots) {}
 
 private:
     // Each pumpkin has five pages and appears on the last. The one before hides it, for a player who goes back.
@@ -104,7 +105,7 @@ DOORS_COMPONENT(R103Answer38, BASE(AnswerBase));
 
 class R103Answer42 : public PlacingAnswer {
 public:
-    R103Answer42() : PlacingAnswer(Below(kCupPath, "r103_set_item_cup"), kCupSlots) {}
+    R103Answer42() : PlacingAnswer(Below(kCupPath, "r103_set_item_cup"), CupSlots) {}
 
 private:
     void SetObjectState() override {
@@ -189,14 +190,17 @@ DOORS_COMPONENT(R103Hint46, BASE(HintBase));
 // The cushion and the fridge's door each open on the third page.
 class R103Hint11 : public HintBase {
     void SetObjectState() override {
-        Borrow("r103_demado_cusion_ugoku")
-            ->SetPosition({11.93082f, m_PageNo < 2 ? 1.656365f : kCushionLiftedY, -1.65217f});
+        Borrow(Cushion().node);
+        Cushion().SetOpen(m_PageNo >= 2);
     }
 };
 DOORS_COMPONENT(R103Hint11, BASE(HintBase));
 
 class R103Hint14 : public HintBase {
-    void SetObjectState() override { Borrow("r103_reizoko_tobira")->SetEuler(m_PageNo < 2 ? Vec3(0) : kFridgeOpen); }
+    void SetObjectState() override {
+        Borrow(FridgeDoor().node);
+        FridgeDoor().SetOpen(m_PageNo >= 2);
+    }
 };
 DOORS_COMPONENT(R103Hint14, BASE(HintBase));
 

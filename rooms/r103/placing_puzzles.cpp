@@ -53,8 +53,8 @@ public:
     }
 
 protected:
-    PlacingPuzzle(const std::vector<Vec3>& slots, Item firstItem, RoomKey key, Event solved)
-        : m_ObjPos(slots), m_Items(slots.size()), m_FirstItem(firstItem), m_Key(key), m_Solved(solved) {}
+    PlacingPuzzle(int slots, Item firstItem, RoomKey key, Event solved)
+        : m_ObjPos(slots), m_Items(slots), m_FirstItem(firstItem), m_Key(key), m_Solved(solved) {}
 
 private:
     int Count() const { return static_cast<int>(m_Items.size()); }
@@ -99,7 +99,7 @@ void DescribePlacing(ClassBuilder<Puzzle>& builder, std::string_view piece) {
 
 class R103ShikakeCup : public PlacingPuzzle {
 public:
-    R103ShikakeCup() : PlacingPuzzle(kCupSlots, kCup1, kCupKey, kCupsPlaced) {}
+    R103ShikakeCup() : PlacingPuzzle(kCupSlotCount, kCup1, kCupKey, kCupsPlaced) {}
 
     void InitShikakeCup() { Init(); }
 };
@@ -109,27 +109,24 @@ class R103ShikakeCupScreen : public PuzzleScreen<R103ShikakeCup> {
 public:
     R103ShikakeCupScreen() : PuzzleScreen(kCupPath, kCupsPlaced, 331) {}
 };
-DOORS_COMPONENT(R103ShikakeCupScreen, BASE(UnitShikake), Self::DescribeButtons(builder, "OnButton", kCupSlots.size()));
+DOORS_COMPONENT(R103ShikakeCupScreen, BASE(UnitShikake), Self::DescribeButtons(builder, "OnButton", kCupSlotCount));
 
 // Also the two doors of the pumpkins' rack.
 class R103ShikakePumpkin : public PlacingPuzzle {
 public:
-    NodeRef m_RackPumpkinHirakiLObj, m_RackPumpkinHirakiRObj;
+    Hinge m_RackPumpkinHirakiLObj, m_RackPumpkinHirakiRObj;
 
-    R103ShikakePumpkin() : PlacingPuzzle(kPumpkinSlots, kPumpkin1, kPumpkinKey, kPumpkinsPlaced) {}
+    R103ShikakePumpkin() : PlacingPuzzle(kPumpkinSlotCount, kPumpkin1, kPumpkinKey, kPumpkinsPlaced) {}
 
     void InitShikakePumpkin() {
         Init();
-        PoseByEvent({{m_RackPumpkinHirakiLObj, Once(kPumpkinsPlaced), Turned(kLeftOpen), Turned(Vec3(0))},
-                     {m_RackPumpkinHirakiRObj, Once(kPumpkinsPlaced), Turned(kRightOpen), Turned(Vec3(0))}});
+        PoseByEvent(
+            {m_RackPumpkinHirakiLObj.When(Once(kPumpkinsPlaced)), m_RackPumpkinHirakiRObj.When(Once(kPumpkinsPlaced))});
     }
     void OpenRackPumpkinHiraki() {
-        Animate(m_RackPumpkinHirakiLObj).TurnBy(kLeftOpen, kOpenTime);
-        Animate(m_RackPumpkinHirakiRObj).TurnBy(kRightOpen, kOpenTime);
+        m_RackPumpkinHirakiLObj.TurnOpen(kOpenTime);
+        m_RackPumpkinHirakiRObj.TurnOpen(kOpenTime);
     }
-
-private:
-    static inline const Vec3 kLeftOpen{0, 70, 0}, kRightOpen{0, -30, 0};
 };
 DOORS_COMPONENT(R103ShikakePumpkin, DescribePlacing(builder, "Pumpkin"),
                 FIELDS(m_RackPumpkinHirakiLObj, m_RackPumpkinHirakiRObj),
@@ -140,6 +137,10 @@ public:
     R103ShikakePumpkinScreen() : PuzzleScreen(kPumpkinPath, kPumpkinsPlaced, 721) {}
 };
 DOORS_COMPONENT(R103ShikakePumpkinScreen, BASE(UnitShikake),
-                Self::DescribeButtons(builder, "OnButton", kPumpkinSlots.size()));
+                Self::DescribeButtons(builder, "OnButton", kPumpkinSlotCount));
+
+const std::vector<Vec3>& r103::CupSlots() { return RoomObject(kCupPath)->Get<R103ShikakeCup>()->m_ObjPos; }
+
+const std::vector<Vec3>& r103::PumpkinSlots() { return RoomObject(kPumpkinPath)->Get<R103ShikakePumpkin>()->m_ObjPos; }
 
 }  // namespace doors

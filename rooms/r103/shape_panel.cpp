@@ -21,7 +21,8 @@ const std::string PASS_KEY_ZUKEI_PANEL = "ZukeiPanel";
 
 class R103ShikakeZukeiPanel : public Component {
 public:
-    NodeRef m_ShikakeHirakiLObj, m_ShikakeHirakiRObj, m_ShikakeSlideObj, m_ShikakePanelGrpObj;
+    NodeRef m_ShikakeHirakiLObj, m_ShikakeHirakiRObj, m_ShikakePanelGrpObj;
+    Slide m_ShikakeSlideObj;
     std::vector<PictureRef> m_PanelImage;
 
     void InitShikakeZukeiPanel() {
@@ -30,8 +31,7 @@ public:
             door->SetActive(Until(kPanelOpen));
             door->SetScale(1);
         }
-        m_ShikakeSlideObj->SetPosition(m_ShikakeSlidePosBK);
-        if (Once(kPanelSolved)) m_ShikakeSlideObj->SetPosition(Axis::y, kSlideOpenY);
+        m_ShikakeSlideObj.SetOpen(Once(kPanelSolved));
     }
     void InitDispPanel() {
         Draw(m_ShikakeZukeiPanelPass);
@@ -65,14 +65,11 @@ public:
     }
     void OpenSlide() {
         PlaySound("PlayKaitenPictureSound");
-        Animate(m_ShikakeSlideObj).MoveTo(Axis::y, kSlideOpenY, kOpenTime);
+        m_ShikakeSlideObj.Open(kOpenTime);
     }
 
 private:
-    static constexpr float kSlideOpenY = 3.676f;
-
     void OnCreate() override {
-        m_ShikakeSlidePosBK = m_ShikakeSlideObj->Position();
         for (int panel = 0; panel < kPanels; ++panel) {
             NodeRef node = m_ShikakePanelGrpObj->Find(fmt::format("r103_wall_shikake_panel{}", panel + 1));
             m_ShikakePanelRenderer[panel] = node->Get<MeshRenderer>();
@@ -95,7 +92,6 @@ private:
 
     std::vector<int> m_ShikakeZukeiPanelPass = kKaito;
     std::array<Ref<MeshRenderer>, kPanels> m_ShikakePanelRenderer;
-    Vec3 m_ShikakeSlidePosBK{0};
 };
 DOORS_COMPONENT(R103ShikakeZukeiPanel,
                 FIELDS(m_ShikakeHirakiLObj, m_ShikakeHirakiRObj, m_ShikakeSlideObj, m_ShikakePanelGrpObj, m_PanelImage),

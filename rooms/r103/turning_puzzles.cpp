@@ -54,7 +54,8 @@ private:
 
 class R103ShikakeCat : public TurningPuzzle {
 public:
-    NodeRef m_FigiaCat1Obj, m_FigiaCat2Obj, m_SetItemFigiaCatObj, m_SlideObj;
+    NodeRef m_FigiaCat1Obj, m_FigiaCat2Obj, m_SetItemFigiaCatObj;
+    Slide m_SlideObj;
 
     R103ShikakeCat() : TurningPuzzle({Axis::y, 4, {0, 3, 1}, {3, 1, 0}, "PlaySetItemSound", kCatsTurned}) {}
 
@@ -64,25 +65,17 @@ public:
 
     void InitShikakeCat() {
         InitParts();
-        m_SlideObj->SetPosition(m_SlidePosBK);
-        if (Once(kCatsTurned))
-            m_SlideObj->SetPosition(Axis::x, kSlideOpenX);
-        else
-            m_SetItemFigiaCatObj->SetActive(Once(kCatPlaced));
+        m_SlideObj.SetOpen(Once(kCatsTurned));
+        if (Until(kCatsTurned)) m_SetItemFigiaCatObj->SetActive(Once(kCatPlaced));
     }
     void DispSetItemShikakeFigiaCat() {
         InitPart(2);
         m_SetItemFigiaCatObj->Show();
     }
-    void OpenSlide() { Animate(m_SlideObj).MoveTo(Axis::x, kSlideOpenX, kOpenTime); }
+    void OpenSlide() { m_SlideObj.Open(kOpenTime); }
 
 private:
-    static constexpr float kSlideOpenX = 2.55f;
-
-    void OnCreate() override { m_SlidePosBK = m_SlideObj->Position(); }
     std::vector<NodeRef> Parts() const override { return {m_FigiaCat1Obj, m_FigiaCat2Obj, m_SetItemFigiaCatObj}; }
-
-    Vec3 m_SlidePosBK{0};
 };
 DOORS_COMPONENT(R103ShikakeCat, FIELDS(m_FigiaCat1Obj, m_FigiaCat2Obj, m_SetItemFigiaCatObj, m_SlideObj),
                 OPERATIONS(InitShikakeCat, DispSetItemShikakeFigiaCat, OpenSlide));
@@ -100,7 +93,8 @@ DOORS_COMPONENT(R103ShikakeCatScreen, BASE(UnitShikake), OPERATIONS(OnCat1Button
 // Also the rest of the clock: its pendulum, its chime and its doors.
 class R103ShikakeTokei : public TurningPuzzle {
 public:
-    NodeRef m_TokeiHariSObj, m_TokeiHariLObj, m_FurikoObj, m_HirakiLObj, m_HirakiRObj;
+    NodeRef m_TokeiHariSObj, m_TokeiHariLObj, m_FurikoObj;
+    Hinge m_HirakiLObj, m_HirakiRObj;
 
     R103ShikakeTokei() : TurningPuzzle({Axis::z, 12, {9, 5}, {2, 0}, "PlayButtonTapSound", kClockSet}) {}
 
@@ -111,9 +105,8 @@ public:
         InitParts();
         m_FurikoObj->SetEuler(Vec3(0));
         SetFuriko(Once(kClockSet));
-        Vec3 doors = Once(kClockSet) ? kDoorOpen : Vec3(0);
-        m_HirakiLObj->SetEuler(doors);
-        m_HirakiRObj->SetEuler(-doors);
+        m_HirakiLObj.SetOpen(Once(kClockSet));
+        m_HirakiRObj.SetOpen(Once(kClockSet));
     }
     void MoveFuriko() {
         PlayBonBonSound();
@@ -121,12 +114,11 @@ public:
     }
     void OpenHiraki() {
         PlaySound("PlayOpenHirakidoSound");
-        Animate(m_HirakiLObj).TurnTo(kDoorOpen, kOpenTime);
-        Animate(m_HirakiRObj).TurnTo(-kDoorOpen, kOpenTime);
+        m_HirakiLObj.Open(kOpenTime);
+        m_HirakiRObj.Open(kOpenTime);
     }
 
 private:
-    static inline const Vec3 kDoorOpen{0, 140, 0};
     // The timer runs from 0 to 1 in a swing, and on to `kRested` before the next.
     static constexpr float kSwingAngle = 5, kTimerStep = World::kFixedStep * 0.5f, kRested = 1.05f;
 

@@ -13,14 +13,14 @@ class R104ShikakeKoban : public Component {
 public:
     using Piles = std::vector<int>;
 
-    NodeRef m_SenryoBakoFutaObj;
+    Hinge m_SenryoBakoFutaObj;
     // The bottom coin first.
     std::vector<NodeRef> m_Koban1Obj, m_Koban2Obj, m_Koban3Obj;
 
     void OpenSenryoBakoFuta() {
         SaveEvent(kCoinBoxOpen);
         PlaySound("PlayOpenHirakidoSound2");
-        Animate(m_SenryoBakoFutaObj).TurnBy(kLidOpen, kOpenTime);
+        m_SenryoBakoFutaObj.TurnOpen(kOpenTime);
     }
 
     void TapButtonProc(int pile) {
@@ -51,10 +51,9 @@ public:
     }
 
 private:
-    static constexpr Vec3 kLidOpen{0, 0, -110};
     static inline const Piles kEmpty{0, 0, 0}, kAnswer{4, 3, 1};
 
-    void OnCreate() override { m_SenryoBakoFutaObj->SetEuler(Once(kCoinBoxOpen) ? kLidOpen : Vec3(0)); }
+    void OnCreate() override { m_SenryoBakoFutaObj.SetOpen(Once(kCoinBoxOpen)); }
 
     void Load() {
         Piles piles = kSenryobakoKobanKey.LoadAllDigits(kEmpty);

@@ -12,23 +12,21 @@ public:
     // The coins in the stack that the player holds.
     static inline int& kobanCount = PerWorld<int>();
 
-    NodeRef m_GetItemHyotanObj, m_GetItemJyomaeKeyObj, m_GetItemUchiwaObj, m_GetItemHookObj, m_GetItemTObj;
-    NodeRef m_GetItemKunaiChip1Obj, m_GetItemKunaiChip2Obj, m_GetItemKunaiChip3Obj;
-    NodeRef m_GetItemKoban1Obj, m_GetItemKoban2Obj, m_GetItemKoban3Obj, m_GetItemShurikenObj, m_GetItemHashigoObj;
-    NodeRef m_SetItemTObj, m_SetItemHashigoObj;
-    NodeRef m_ShojiLObj, m_ShojiRObj, m_MadoShojiLObj, m_MadoShojiRObj, m_MadoShojiJyomaeObj, m_LowTanaHirakiRObj;
-    NodeRef m_FusumaRObj, m_FusumaUshiroItaObj, m_FlashRoomObj;
-    NodeRef m_HirakiNObj, m_HirakiTObj, m_HirakiUObj, m_ShurikenHatchObj, m_ShurikenAngoHatchObj;
-    NodeRef m_ShikakeButtonHirakiObj, m_ShikakeDialFutaObj, m_ShikakeSujiHatchObj, m_ShikakeTakasaHatchObj;
-    // The kunai that brings the last key.
+    NodeRef m_SetItemTObj, m_SetItemHashigoObj, m_MadoShojiJyomaeObj, m_FlashRoomObj;
+    // What moves between two poses, as the content gives them.
+    Slide m_ShojiLObj, m_ShojiRObj, m_MadoShojiLObj, m_MadoShojiRObj, m_LowTanaHirakiRObj, m_FusumaRObj,
+        m_FusumaUshiroItaObj;
+    Hinge m_HirakiNObj, m_HirakiTObj, m_HirakiUObj, m_ShurikenHatchObj, m_ShurikenAngoHatchObj;
+    Hinge m_ShikakeButtonHirakiObj, m_ShikakeDialFutaObj, m_ShikakeSujiHatchObj, m_ShikakeTakasaHatchObj;
+    // The kunai that brings the last key, and where it flies from and lands, as content gives them.
     Template m_AnimeKunaiPrefab;
+    Vec3 m_KunaiStart{0}, m_KunaiLanded{0};
 
     Room104Controller();
 
     void InitRoom() override;
     static void SaveKobanCount();
 
-    void UnDispGetItemLastKey();
     void DispSetItemT() { m_SetItemTObj->Show(); }
     void DispSetItemHashigo();
     void UnDispMadoShojiJyomae() { m_MadoShojiJyomaeObj->Hide(); }
@@ -44,14 +42,11 @@ public:
     void OpenFusumaR();
 
 private:
-    void OnCreate() override;
     void InitPanels();
     void InitKunai();
     void MakeKunai(Vec3 position);
     void SlideOpen(int eventNo);
 
-    // Where each sliding panel stands in the scene, which is closed.
-    std::vector<float> m_PanelPosBK;
     NodeRef m_AnimeKunaiObj;
 };
 

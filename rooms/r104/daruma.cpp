@@ -13,22 +13,22 @@ public:
     struct Doll {
         const char* color;
         int eventNo;
-        float angle;
         // The green one's event is saved by the piece that opens it.
         bool savesEvent;
     };
     static constexpr std::array<Doll, 3> kDolls{
-        {{"Blue", kBlueDarumaOpen, 70, true}, {"Red", kRedDarumaOpen, 60, true}, {"Green", kTPiecePlaced, 70, false}}};
+        {{"Blue", kBlueDarumaOpen, true}, {"Red", kRedDarumaOpen, true}, {"Green", kTPiecePlaced, false}}};
 
     // The buttons are there twice: as one model, and as nine that the lock can colour.
     struct Parts {
-        NodeRef hatch, buttonGrp, buttonKo;
+        Hinge hatch;
+        NodeRef buttonGrp, buttonKo;
     };
     std::array<Parts, kDolls.size()> m_Parts;
 
     void InitShikakeDaruma() {
         for (size_t i = 0; i < kDolls.size(); ++i) {
-            m_Parts[i].hatch->SetEuler({Once(kDolls[i].eventNo) ? kDolls[i].angle : 0, 0, 0});
+            m_Parts[i].hatch.SetOpen(Once(kDolls[i].eventNo));
             DispDarumaButtonGrp(i, true);
         }
     }
@@ -36,7 +36,7 @@ public:
     void OpenDarumaHatch(size_t i) {
         if (kDolls[i].savesEvent) SaveEvent(kDolls[i].eventNo);
         PlaySound("PlayOpenBoxSound");
-        Animate(m_Parts[i].hatch).TurnBy({kDolls[i].angle, 0, 0}, kOpenTime);
+        m_Parts[i].hatch.TurnOpen(kOpenTime);
     }
 
     void DispDarumaButtonGrp(size_t i, bool shown) {
@@ -49,9 +49,8 @@ public:
         using Self = R104ShikakeDaruma;
         for (size_t i = 0; i < kDolls.size(); ++i) {
             std::string color = kDolls[i].color;
-            auto field = [&](const std::string& name, NodeRef Parts::*part) {
-                builder.FieldAt(name + color + "Obj",
-                                [i, part](Self& self) -> NodeRef& { return self.m_Parts[i].*part; });
+            auto field = [&]<class Part>(const std::string& name, Part Parts::*part) {
+                builder.FieldAt(name + color + "Obj", [i, part](Self& self) -> Part& { return self.m_Parts[i].*part; });
             };
             field("m_DarumaHatch", &Parts::hatch);
             field("m_DarumaButtonGrp", &Parts::buttonGrp);

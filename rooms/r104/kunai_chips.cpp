@@ -14,20 +14,20 @@ public:
     // The chip in each slot, counted from 0.
     using Slots = std::vector<int>;
 
-    NodeRef m_KunaiChipPanelObj;
-    std::array<NodeRef, 3> m_SetItemKunaiChipObj;
-    std::array<Vec3, 3> m_KunaiObjPos = kKunaiChipSlots;
+    Slide m_KunaiChipPanelObj;
+    std::array<NodeRef, kKunaiChipSlotCount> m_SetItemKunaiChipObj;
+    std::array<Vec3, kKunaiChipSlotCount> m_KunaiObjPos{};
 
     void InitShikakeKunaiChip() {
         LoadShikakeKunaiChipPos();
         if (Until(kChipsSolved)) RecoverLostChips();
         InitDispKunaiChipObj();
-        m_KunaiChipPanelObj->SetPosition(Axis::y, Once(kChipsSolved) ? kRaisedY : m_KunaiChipPanelPosBK.y);
+        m_KunaiChipPanelObj.SetOpen(Once(kChipsSolved));
     }
 
     void MoveUpKunaiChipPanel() {
         PlaySound("PlayOpenShojiSound");
-        Animate(m_KunaiChipPanelObj).MoveTo(Axis::y, kRaisedY, kOpenTime);
+        m_KunaiChipPanelObj.Open(kOpenTime);
     }
 
     // Puts the selected chip into an empty slot, or takes back the one that is there. True if that solves the panel.
@@ -48,10 +48,7 @@ public:
 
 private:
     static constexpr int CONST_NASHI = 9;
-    static constexpr float kRaisedY = 4.513f;
     static inline const Slots kEmpty = Slots(3, CONST_NASHI), kAnswer{0, 1, 2};
-
-    void OnCreate() override { m_KunaiChipPanelPosBK = m_KunaiChipPanelObj->Position(); }
 
     void LoadShikakeKunaiChipPos() {
         Slots slots = kKunaiChipPosKey.LoadAllDigits(kEmpty);
@@ -101,10 +98,13 @@ private:
     }
 
     Slots m_ShikakeKunaiChipPos = kEmpty;
-    Vec3 m_KunaiChipPanelPosBK{0};
 };
 DOORS_COMPONENT(R104ShikakeKunaiChip, FIELDS(m_KunaiChipPanelObj, m_SetItemKunaiChipObj, m_KunaiObjPos),
                 OPERATIONS(InitShikakeKunaiChip, MoveUpKunaiChipPanel, DeleteShikakeKunaiChipPos));
+
+Vec3 r104::KunaiChipSlotPos(int slot) {
+    return RoomObject(kKunaiChipPath)->Get<R104ShikakeKunaiChip>()->m_KunaiObjPos.at(slot);
+}
 
 // The buttons over the slots. It has no OK: the last chip opens it.
 class R104ShikakeKunaiChipScreen : public UnitShikake {

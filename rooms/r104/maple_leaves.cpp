@@ -8,13 +8,17 @@ using namespace r104;
 // Two maple leaves that blow in through the open window. The red one turns over inside its parent.
 class R104Momiji : public Component {
 public:
-    NodeRef m_MomijiKiroObj, m_MomijiAkaParentObj, m_MomijiAkaObj, m_EdaLObj, m_EdaRObj;
+    NodeRef m_MomijiKiroObj, m_MomijiAkaParentObj, m_EdaLObj, m_EdaRObj;
+    // The red leaf turns over inside its parent.
+    Hinge m_MomijiAkaObj;
+    // Where the two leaves come to lie, as content gives it.
+    Pose m_KiroFallen, m_AkaFallen;
 
     void InitMomiji() {
         bool fallen = Once(kWindowOpen);
-        PoseByEvent({{m_MomijiKiroObj, fallen, kKiroFallen, At(m_MomijiKiroPosBK)},
-                     {m_MomijiAkaParentObj, fallen, At(kAkaFallen, kAkaFlat), At(m_MomijiAkaParentPosBK)}});
-        if (fallen) m_MomijiAkaObj->SetEuler(Once(kRedLeafTurned) ? kHalfTurn : Vec3(0));
+        PoseByEvent({{m_MomijiKiroObj, fallen, m_KiroFallen, At(m_MomijiKiroPosBK)},
+                     {m_MomijiAkaParentObj, fallen, m_AkaFallen, At(m_MomijiAkaParentPosBK)}});
+        if (fallen) m_MomijiAkaObj.SetOpen(Once(kRedLeafTurned));
     }
 
     void OtiruMomiji() { Run(CoOtiruMomijiKiro()); }
@@ -23,14 +27,14 @@ public:
         Animate parent(m_MomijiAkaParentObj);
         Sequence()
             .Append(parent.MoveTo(Axis::y, 2.5f, 0.3f))
-            .Append(Animate(m_MomijiAkaObj).TurnBy(kHalfTurn, 0.3f))
-            .Append(parent.MoveTo(Axis::y, kAkaFallen.y, 0.3f))
+            .Append(m_MomijiAkaObj.TurnOpen(0.3f))
+            .Append(parent.MoveTo(Axis::y, m_AkaFallen.position.value_or(Vec3(0)).y, 0.3f))
             .Then(this, [] { GoToScreen(kRedLeafScreen); });
     }
 
 private:
-    static constexpr Vec3 kHalfTurn{0, 180, 0}, kAkaFallen{-6.051f, 2.265f, -5.849f}, kAkaFlat{90, 180, 0};
-    static inline const Pose kKiroFallen = At({-4.72f, 0.045f, -3.58f}, {-90, -30, 0});
+    // How the leaves face the room as they drift.
+    static constexpr Vec3 kHalfTurn{0, 180, 0};
     static constexpr int kWindowScreen = 710, kRedLeafScreen = 732;
 
     void OnCreate() override {
@@ -68,16 +72,19 @@ private:
         co_await Seconds(0.5f);
         Sequence()
             .Append(Drift(m_MomijiAkaParentObj, {-5.1f, 3.79f, -7.24f}, kHalfTurn, 2, Ease::Linear))
-            .Append(Drift(m_MomijiAkaParentObj, kAkaFallen, kAkaFlat, 2.5f, Ease::OutQuad))
+            .Append(Drift(m_MomijiAkaParentObj, m_AkaFallen.position.value_or(Vec3(0)),
+                          m_AkaFallen.euler.value_or(Vec3(0)), 2.5f, Ease::OutQuad))
             .Then(this, [this] {
-                kKiroFallen.ApplyTo(m_MomijiKiroObj);
+                m_KiroFallen.ApplyTo(m_MomijiKiroObj);
                 GoToScreen(kWindowScreen);
             });
     }
 
     Vec3 m_MomijiKiroPosBK{0}, m_MomijiAkaParentPosBK{0};
 };
-DOORS_COMPONENT(R104Momiji, FIELDS(m_MomijiKiroObj, m_MomijiAkaParentObj, m_MomijiAkaObj, m_EdaLObj, m_EdaRObj),
+DOORS_COMPONENT(R104Momiji,
+                FIELDS(m_MomijiKiroObj, m_MomijiAkaParentObj, m_MomijiAkaObj, m_EdaLObj, m_EdaRObj, m_KiroFallen,
+                       m_AkaFallen),
                 OPERATIONS(InitMomiji, OtiruMomiji, UraGaesuMomijiAka));
 
 }  // namespace doors

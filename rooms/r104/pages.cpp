@@ -63,7 +63,7 @@ DOORS_COMPONENT(R104Answer32, BASE(AnswerBase));
 class R104Answer5 : public AnswerBase {
     void BackUpGameObjectState() override {
         m_KunaiChipObj = BorrowNumbered(
-            fmt::format("{}/r104_kunai_chip_panel/r104_set_item_kunai_chip", kKunaiChipPath), kKunaiChipSlots.size());
+            fmt::format("{}/r104_kunai_chip_panel/r104_set_item_kunai_chip", kKunaiChipPath), kKunaiChipSlotCount);
         for (NodeRef chip : m_KunaiChipObj) chip->Hide();
     }
 
@@ -77,7 +77,8 @@ class R104Answer5 : public AnswerBase {
             m_KunaiChipObj[chip]->Hide();
             card->SetEuler({0, 0, 180});
         }
-        if (step == 3) Pose{.position = kKunaiChipSlots[chip], .shown = true}.ApplyTo(m_KunaiChipObj[chip]);
+        if (step == 3)
+            Pose{.position = KunaiChipSlotPos(static_cast<int>(chip)), .shown = true}.ApplyTo(m_KunaiChipObj[chip]);
     }
 
     std::vector<NodeRef> m_KunaiChipObj;

@@ -76,6 +76,14 @@ TEST_F(Inventory, ATakenItemStaysOutOfTheRoom) {
     EXPECT_FALSE(RoomObject("Drawer/Tin")->IsActive());
 }
 
+// Some finds never enter the bar as themselves, and a skip button sets events alone: the event of the take says it.
+TEST_F(Inventory, WhatIsTakenStaysOutOfTheRoomByItsEventToo) {
+    ContinueWith({{kTinTaken}});
+    EXPECT_EQ(ItemState(kTin), State::NO_ITEM);
+    EXPECT_FALSE(RoomObject("Drawer/Tin")->IsActive());
+    EXPECT_TRUE(RoomObject("Honey")->IsActive());
+}
+
 TEST_F(Inventory, AnItemWithoutAModelZoomsToAnEmptyView) {
     constexpr int kNoModel = 0;
     Begin();

@@ -34,18 +34,24 @@ TEST(RoomLanguage, ReportsMistakesAtTheAuthorsLine) {
         {"room:screen(100, { view = view, on_back = send('InitRoom', { after = 1 }) })",
          "no room here for the delayed"},
         {"room:screen(100, { view = view, spot.take(a, item.key2) })", "has not described item 0"},
+        {"room:screen(100, { view = view, spot.take(a, item.key2, { hide = 'UnDispGetItemKey' }) })",
+         "`hide` takes a node or `false`"},
         {"room:screen(100, { view = view, spot.go(cube(1, 0.1), 100) })", "does not lead to this node alone"},
         {"room:screen(100, { view = camera { at = { 9, 0, 0 } }, spot.go(a, 100) })", "is off the screen"},
         {"room:screen(100, { view = view }) room:step(event.tv_seen)", "nothing on a screen sets event 5"},
         {"room:screen(100, { view = view, spot.noise(a, 'crackel') })", "the nearest is 'crackle'"},
         {"room:screen(100, { view = front_view(a, { 0, 0, 0 }, 0.1, { pich = 5 }) })", "the nearest is 'pitch'"},
-        {"require('kit.room.fixed').points('kOther{}', 'kSlots')", "lists no positions under the name kSlots"},
         // What is described twice.
         {"room:screen(100, { view = view }) room:screen(100, { view = view })", "screen 100 is described twice"},
         {"room:camera(view, 700) room:camera(view, 700)", "screen 700 is described twice"},
         {"room:item(item.key2, { model = a }) room:item(item.key2, { model = a })", "item 0 is described twice"},
         {"room:hint(4, {}) room:hint(4, {})", "hint 4 is described twice"},
         {"room:step(event.door_open) room:step(event.door_open)", "the step of event 4 is described twice"},
+        {"room:slide_row(a, { [a] = { at = { 1, 1, 3 } } })", "moves along more than one axis"},
+        {"room:slide_row(a, { [cube(1, 0.1)] = { at = { 1, 0, 3 } } })", "says nothing of this slide"},
+        {"local lid = node { name = 'Lid' } room:add(group { rot = { 0, 90, 0 }, lid }) "
+         "room:hinge_row(lid, { [lid] = { rot = { 90, 0, 0 } } })",
+         "a group above this part turns"},
     };
     for (auto [code, message] : mistakes)
         EXPECT_THAT(CookRoom(code), testing::AllOf(testing::HasSubstr("own.lua:3: "), testing::HasSubstr(message)));

@@ -123,20 +123,20 @@ TEST_F(LivingRoom, ASideButtonIsSwallowedWhileThePictureTurns) {
     player->Tap(right);
     player->Settle();
     EXPECT_TRUE(Until(kArrowsShown));
-    EXPECT_TRUE(IsNear(Room().m_PictureObj->Forward(),
-                       Room().m_PictureObj->Parent()->WorldRotation() * FromEuler(kBirdFace) * Vec3(0, 0, 1)));
+    EXPECT_TRUE(IsNear(Room().m_PictureObj->Forward(), Room().m_PictureObj->Parent()->WorldRotation() *
+                                                           FromEuler(Room().m_BirdFaceTurn) * Vec3(0, 0, 1)));
 }
 
 TEST_F(LivingRoom, TheSliderStaysOnTheBearWhenTheSofaMoves) {
     PlayUpTo(kBearOpened);
     auto offset = [] {
-        return Room().m_SetItemSliderObj->WorldPosition() - Room().m_KumaNuigurumiObj->WorldPosition();
+        return Room().m_SetItemSliderObj.node->WorldPosition() - Room().m_KumaNuigurumiObj.node->WorldPosition();
     };
     const Vec3 before = offset();
     Room().UnDispSofaKoteiL();
     Room().UnDispSofaKoteiR();
     player->Settle();
-    ASSERT_FLOAT_EQ(Room().m_SofaObj->Position().x, kSofaSlide.to);
+    ASSERT_FLOAT_EQ(Room().m_SofaObj.node->Position().x, Room().m_SofaObj.open);
     EXPECT_TRUE(IsNear(offset(), before));
 
     // The bear's screens are others now.

@@ -39,6 +39,21 @@ TEST_F(NinjaHouse, TheExitOpensAgainAfterAQuitWithTheKeyUsedUp) {
     EXPECT_TRUE(Once(kRoomClearedEvent));
 }
 
+// The key hangs from a kunai that the room makes from a template, which brings its own hider.
+TEST_F(NinjaHouse, TheKeyOnTheKunaiGoesWhenTakenAndStaysGone) {
+    auto key = [] { return RoomObject("AnimeKunai/r104_get_item_lastkey"); };
+    std::vector<int> landed = kAtTheBox;
+    landed.push_back(kPilesSolved);
+    ContinueWith({landed});
+    EXPECT_TRUE(key()->IsActive());
+    Go(557);
+    player->TapAndSettle("GetItemButton0");
+    EXPECT_FALSE(key()->IsActive());
+    Resume();
+    EXPECT_TRUE(IsItemHeld(kLastKey));
+    EXPECT_FALSE(key()->IsActive());
+}
+
 TEST_F(NinjaHouse, CoinsTakenInAnyOrderMakeOneStackOfEightAndAreTakenOnce) {
     const std::map<int, std::pair<int, int>> screenAndWorth{
         {kCoins1, {212, 4}}, {kCoins2, {242, 3}}, {kCoins3, {692, 1}}};

@@ -1,8 +1,6 @@
 -- Writes the fields of an Animator or a Cutscene.
 local bake = require "kit.base.bake"
 local errors = require "kit.base.errors"
-local matrix = require "kit.base.matrix"
-local spatial = require "kit.base.spatial"
 local things = require "kit.base.things"
 local vectors = require "kit.base.vec"
 
@@ -13,15 +11,6 @@ local Piece = { kind = "piece of animation" }
 -- Something for the list `into` of a state or a cut-scene, that lasts until `ends`.
 local function piece(into, ends, record)
     return setmetatable({ into = into, ends = ends, record = record }, Piece)
-end
-
--- Its position, rotation and scale as the game has them, with its groups folded in.
-local function rest_pose(target)
-    local placed, above = matrix.IDENTITY, target.parent
-    while kind(above) == "group" do
-        placed, above = matrix.times(spatial.local_matrix(above), placed), above.parent
-    end
-    return bake.pose_in_node(target, placed)
 end
 
 -- `read` makes a key's value a vector; `relative(value, at, rot, scale)` then applies it to the node's own pose.
@@ -37,7 +26,7 @@ local function track(property, read, relative)
             end
             local given = read(value)
             keys[#keys + 1] = { time = time,
-                value = relative and function() return relative(given, rest_pose(target)) end or given }
+                value = relative and function() return relative(given, bake.pose_as_cooked(target)) end or given }
         end
         local last = keys[#keys] or fail("a track needs a key")
         curve = curve or property == "active" and "step" or nil

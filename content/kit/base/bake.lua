@@ -127,6 +127,16 @@ function bake.pose_in_node(thing, placed, pose)
     return vec(matrix.point(placed, at)), rot, scale
 end
 
+-- Its position, rotation and scale as the game has them, with the groups above it folded in; and those groups' pose.
+function bake.pose_as_cooked(thing, pose)
+    local placed, above = matrix.IDENTITY, thing.parent
+    while kind(above) == "group" do
+        placed, above = matrix.times(spatial.local_matrix(above, pose), placed), above.parent
+    end
+    local at, rot, scale = bake.pose_in_node(thing, placed, pose)
+    return at, rot, scale, placed
+end
+
 function add_site(job, thing, above, placed, material)
     local site, o = job:new_site(above), thing.options
     site.thing, site.name = thing, o.name

@@ -50,12 +50,12 @@ function fixed.space(o)
         return thing
     end
 
-    -- A puzzle whose pieces the code puts into the slots that the C++ header `header` (a path from the calling file)
-    -- lists under the name `slots`. Slot `left` comes to lie at the origin of `anchor`, and slot `right` `width` to
-    -- the right of it. Piece i is named `piece_name` and i, and holds `model(i)`. It keeps `pieces`, and in `places`
+    -- A puzzle whose pieces the code puts into `slots`, a list of points in the puzzle's own space, which the content
+    -- also hands to the code. Slot `left` comes to lie at the origin of `anchor`, and slot `right` `width` to the right
+    -- of it. Piece i is named `piece_name` and i, and holds `model(i)`. It keeps `pieces`, and in `places`
     -- where each slot lies in the anchor's space.
     function space.slots(o)
-        local slots = fixed.points(read_file(o.header), o.slots)
+        local slots = o.slots
         local line = slots[o.right] - slots[o.left]
         local turn, scale = math.deg(math.atan(line.z, line.x)), o.width / vec(line.x, 0, line.z):length()
         local function placed(point) return point:turned { 0, turn, 0 } * scale end
@@ -72,16 +72,6 @@ function fixed.space(o)
     end
 
     return space
-end
-
--- The positions that a C++ source lists under that name, as `{{x, y, z}, ...}` of floats.
-function fixed.points(source, name)
-    local list = source:match(name .. "(%b{})") or fail("the code lists no positions under the name %s", name)
-    local points = {}
-    for x, y, z in list:gmatch "{([-%d.]+)f, ([-%d.]+)f, ([-%d.]+)f}" do
-        points[#points + 1] = vec(tonumber(x), tonumber(y), tonumber(z))
-    end
-    return points
 end
 
 -- A node at its hinge `at`, whose angles the code gives as seen from behind. Its parts face the front as usual, in

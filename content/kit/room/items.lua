@@ -82,27 +82,38 @@ function items:copy(number, options)
     return self.items[self:known_item(number)].model:clone(options or {})
 end
 
--- The node shows in the room until the item is taken.
-function items:lying(number, thing)
+-- The node shows in the room until the item is taken, or until `event`, which taking it sets, has been set.
+function items:lying(number, thing, event)
     if kind(thing) ~= "node" then
         fail "what is picked up must be a node, so that it can be hidden; or say `hide = false`"
     end
     for _, table_of_things in ipairs(self.pick_ups) do
-        if (table_of_things[number] or thing) == thing then
-            table_of_things[number] = thing
+        local lying = table_of_things[number]
+        if not lying or lying.thing == thing then
+            if lying and lying.event ~= event and event and lying.event then
+                fail("item %d lies here until event %d, and until event %d", number, lying.event, event)
+            end
+            table_of_things[number] = { thing = thing, event = lying and lying.event or event }
             return
         end
     end
     -- An item that lies in several places needs a second table.
-    self.pick_ups[#self.pick_ups + 1] = { [number] = thing }
+    self.pick_ups[#self.pick_ups + 1] = { [number] = { thing = thing, event = event } }
+end
+
+local function top_of(thing)
+    while thing.parent do
+        thing = thing.parent
+    end
+    return thing
 end
 
 -- The pose of the room once nothing is left to pick up.
 function items:all_taken()
     local pose = {}
     for _, things in ipairs(self.pick_ups) do
-        for _, thing in pairs(things) do
-            pose[thing] = { active = false }
+        for _, lying in pairs(things) do
+            pose[lying.thing] = top_of(lying.thing) == self.scene and { active = false } or nil
         end
     end
     return pose
@@ -131,9 +142,25 @@ function items:build_items()
         local size = entry and entry.size or CELL
         return { sizex = size, sizey = size, zoomsizex = FLAT_ZOOM, zoomsizey = FLAT_ZOOM }
     end)
+    -- What lies in a template, such as a thing that a cut-scene brings, is hidden by a node of that template.
     for i, things in ipairs(self.pick_ups) do
-        hiders[i] = node { name = "GetItemController" .. i, tag = "GetItemController",
-            C.GetItemController { m_GetItemObj = by_number(things, function(thing) return thing end) } }
+        local by_tree = {}
+        for number, lying in pairs(things) do
+            local top = top_of(lying.thing)
+            by_tree[top] = by_tree[top] or {}
+            by_tree[top][number] = lying
+        end
+        for top, these in pairs(by_tree) do
+            local hider = node { name = "GetItemController" .. i, tag = "GetItemController",
+                C.GetItemController { m_GetItemObj = by_number(these, function(lying) return lying and lying.thing end),
+                    m_OnGetItemEvent = by_number(these, function(lying) return lying and lying.event ~= nil end),
+                    m_GetItemEventNo = by_number(these, function(lying) return lying and lying.event or 0 end) } }
+            if top == self.scene then
+                hiders[#hiders + 1] = hider
+            else
+                top:add(hider)
+            end
+        end
     end
     self.item_controller.m_ItemPrefab = by_number(self.items, function(entry) return entry and entry.zoom_model end)
     self.item_controller.m_ItemImageSprite = by_number(self.items, function(entry) return entry and entry.picture end)

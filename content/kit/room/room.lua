@@ -5,7 +5,7 @@ local sight = require "kit.room.sight"
 local util = require "kit.room.util"
 
 local Room = util.joined("room method", require "kit.room.items", require "kit.room.mechanisms",
-    require "kit.room.steps")
+    require "kit.room.poses", require "kit.room.steps")
 Room.__index = Room
 
 -- These two match the defaults of the game's settings.

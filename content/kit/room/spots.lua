@@ -125,17 +125,14 @@ define("take", { class = "GetItemButton", tap = "OnGetItemButton",
     options = "sets tool uses_up after before wait send next hide", slots = { ITEM_MESSAGE, LATER_BY_PATH },
     held = function(_, o) return o.tool end,
     mount = function(room, thing, item, o)
-        if o.hide ~= false and type(o.hide) ~= "string" then
-            room:lying(item, o.hide or thing)
+        if type(o.hide) == "string" then
+            fail "`hide` takes a node or `false`: the thing goes when it is taken, and `send` reaches the controller"
+        end
+        if o.hide ~= false then
+            room:lying(item, o.hide or thing, o.sets)
         end
     end,
 }, function(fields, item, o, screen)
-    if type(o.hide) == "string" then
-        if o.send then
-            fail "a `hide` that is a message leaves no room for `send`"
-        end
-        messages.fill(screen.room, fields, o.hide, { ITEM_MESSAGE })
-    end
     fields.m_ItemNo, fields.m_OnDeleteUseItem = screen.room:known_item(item), o.uses_up
     switch(fields, "m_OnEvent", "m_EventNo", o.sets)
     switch(fields, "m_OnUseItem", "m_UseItemNo", o.tool)

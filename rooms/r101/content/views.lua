@@ -72,7 +72,7 @@ room:tile { view = facing({ the.bear, the.sofa }, { pitch = 12 }) }
 -- The mouse sees the player off, through the open door.
 local host = the.mouse
 room:ending { view = camera { at = { 0.55, 0.62, 0.3 }, look = { 0.65, 0.33, 2.4 }, fov = 50 }, pose = {
-    [the.door] = { rot = { 0, 110, 0 } },
+    [the.door] = the.door_open[the.door],
     [host] = { at = { 0.95, 0.02, 2.75 }, rot = { 0, 180, 0 }, scale = 2.4 },
     [host.arm.right] = { rot = { 30, 0, -105 } }, [host.head] = { rot = { 0, 0, -8 } },
     [host.eyes] = { active = false }, [host.glad_eyes] = { active = true },

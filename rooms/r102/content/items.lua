@@ -35,6 +35,9 @@ room:item(item.scratch_card, { model = card(clues.unscratched, SCRATCH_SIZE, col
 
 -- A tap gives the model a fixed pose. The card lies so far from its origin that this pose brings it up to the eye.
 local CLOSE_AT, CLOSE_TILT, EYE_LEVEL = vec(0, 0.292, 0.158), 26.168, vec(0, 0.05, -1.5)
+-- The code's pose lies a hair to the right of the one that the model is built round.
+room:zoom_board { fields = { m_ScratchCardClose = { position = CLOSE_AT + vec(0.0016, 0, 0),
+    euler = { CLOSE_TILT, 0, 0 } } } }
 room:item(item.scratched_card, { zoom = { rot = { CLOSE_TILT + 5, -5, 0 }, scale = SCRATCH_ZOOM }, model = node {
     group { at = (EYE_LEVEL - CLOSE_AT):turned { -CLOSE_TILT, 0, 0 } / SCRATCH_ZOOM, rot = { -CLOSE_TILT, 0, 0 },
         card(clues.scratched, SCRATCH_SIZE, colors.bottle) } } })

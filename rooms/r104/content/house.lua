@@ -7,9 +7,9 @@ the.HATCH = { x = -1.05, z = 1.65, width = 0.8, depth = 0.8 }
 the.EXIT = { x = 0.55, width = 1.8, height = japan.LINTEL }
 the.WINDOW = { x = 0.78, y = 0.85, width = 1.2, height = 0.95 }
 
--- The code lands its kunai at a fixed point, so the house stands where that is on the attic's target.
-the.KUNAI_AT = vec(0.4, 3.8, 2.08)
-the.house = room:add(japan.shell { at = vec(0.32, 8.948, 1.69) - the.KUNAI_AT, height = the.HEIGHT, hole = the.HATCH,
+-- Where the kunai lands in the code's space, and where that is on the attic's target in the house's.
+the.KUNAI_LANDED, the.KUNAI_AT = vec(0.32, 8.948, 1.69), vec(0.4, 3.8, 2.08)
+the.house = room:add(japan.shell { at = the.KUNAI_LANDED - the.KUNAI_AT, height = the.HEIGHT, hole = the.HATCH,
     openings = { north = { the.EXIT }, south = { the.WINDOW },
         west = { { x = 0, width = 1.8, height = japan.LINTEL } } } })
 room:music(require "music")
@@ -30,4 +30,5 @@ local function panel(name, x) return shoji:add(node { name = name, at = { x, 0, 
 the.shoji = { panel("ShojiL", 9.515), panel("ShojiR", 7.655) }
 the.shoji_open = { [the.shoji[1]] = { at = { 11.17, 0, 0 } }, [the.shoji[2]] = { at = { 6, 0, 0 } } }
 
-room:bind { m_ShojiLObj = the.shoji[1], m_ShojiRObj = the.shoji[2] }
+room:bind { m_ShojiLObj = room:slide_row(the.shoji[1], the.shoji_open),
+    m_ShojiRObj = room:slide_row(the.shoji[2], the.shoji_open) }

@@ -66,9 +66,11 @@ local slider = node { name = "SetSlider", at = ON_BEAR, rot = shut:rotation(the.
 the.house:add(fixed.frame { name = "SliderRail", at = shut:point(on_back(0, 0.225) + vec(0, 0, 0.012), the.bear_turned),
     point = ON_BEAR, slider })
 the.sofa_bolted[slider] = { at = ON_BEAR }
+local slider_moved = { [slider] = { at = vec(ON_BEAR) + the.sofa_travel } }
 
-room:bind { m_KumaNuigurumiObj = shut, m_KumaNuigurumiOpenObj = open, m_GetItemButtonObj = button,
-    m_SetItemSliderObj = slider }
+room:bind { m_KumaNuigurumiObj = room:hinge_row(shut, the.bear_turned), m_KumaNuigurumiOpenObj = open,
+    m_GetItemButtonObj = button,
+    m_SetItemSliderObj = room:slide_row(slider, slider_moved) }
 
 -- Screen `number` shows the bear, the one before turns it round, and the one after is close to its back.
 local function bear_screens(number, class, pose)

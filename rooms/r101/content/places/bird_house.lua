@@ -52,7 +52,7 @@ local slider = drawer.inside:add(room:copy(item.slider, { name = "Slider", at = 
     rot = { 90, -60, 0 }, scale = 1.3 }))
 
 room:bind { m_ShikakeBunchoButtonGrpObj = as_one, m_ShikakeBunchoButtonKoObj = one_by_one,
-    m_ShikakeBunchoHikidashiObj = drawer, m_GetItemSliderObj = slider }
+    m_ShikakeBunchoHikidashiObj = room:slide_row(drawer, drawer.opened) }
 
 room:screen(105, { view = facing(house, { pitch = 4, margin = 0.02, safe = PHOTO_AREA }), back = 100,
     glide = true, on_start = "DispShikakeBunchoButtonKoObj", on_back = "DispShikakeBunchoButtonGrpObj",
@@ -62,5 +62,5 @@ room:screen(105, { view = facing(house, { pitch = 4, margin = 0.02, safe = PHOTO
 room:screen(106, { view = 107, cinema = true, glide = true, on_arrive = "OpenShikakeBunchoHikidashi", leads = 107 })
 room:screen(107, { view = facing(drawer.front, { pitch = 56 }), pose = drawer.opened, back = 100,
     on_back = "DispShikakeBunchoButtonGrpObj",
-    spot.take(slider, item.slider, { sets = event.slider_taken, hide = "UnDispGetItemSliderObj", pad = 20 }),
+    spot.take(slider, item.slider, { sets = event.slider_taken, pad = 20 }),
 })

@@ -2,8 +2,11 @@
 local _ENV = require "kit.room.words"
 local animals = require "art.animals"
 
--- The code's slots run askew in the shelf's own space.
-local MIDDLE, PITCH, YAW = vec(-6.5, 1.408417, -1.315), 0.1104, 60
+-- The code's slots run askew in the shelf's own space. The yellow block stands beyond the last.
+local SLOTS = { vec(-6.389684, 1.408417, -1.506073), vec(-6.4449, 1.408417, -1.410437), vec(-6.5, 1.408417, -1.315),
+    vec(-6.555356, 1.408417, -1.21912) }
+local MIDDLE, PITCH, YAW = SLOTS[3], 0.1104, 60
+local LID_OPEN, LID_AJAR = { -110, 0, 0 }, { -10, 0, 0 }
 local TRAY = 0.022
 
 the.toy_shelf = the.wall.north:add(furniture.wall_shelf { at = { -1.32, 1.45, 0 }, width = 0.86, depth = 0.26 })
@@ -16,11 +19,12 @@ the.tray = the.toy_shelf.top:add(group {
     end) })
 
 -- They stand in their solved order, for a game that has no saved slots.
-local shelf, blocks, slots = C.TsumikiController {}, {}, {}
+local shelf, blocks, slots = C.TsumikiController { m_SlotPos = SLOTS, m_LidOpenTurn = LID_OPEN,
+    m_LidAjarTurn = LID_AJAR }, {}, {}
 for i, animal in ipairs(animals.ROW) do
     local title = animal.name:gsub("^.", string.upper)
     blocks[i] = the.block(animal, { name = "set_item_tsumiki_" .. animal.name, rot = { 0, YAW, 0 },
-        at = MIDDLE + vec((3 - i) * PITCH, 0, 0):turned { 0, YAW, 0 } })
+        at = SLOTS[i] or MIDDLE + vec((3 - i) * PITCH, 0, 0):turned { 0, YAW, 0 } })
     slots[i] = region { on = the.tray, at = { (i - 3) * PITCH, 0.07, -0.05 }, size = { PITCH - 0.012, 0.16, 0 } }
     shelf["m_Tsumiki" .. title .. "Obj"] = blocks[i]
 end
@@ -30,7 +34,7 @@ the.blocks, the.slots = blocks, slots
 
 the.lids_open = {}
 for _, block in ipairs(blocks) do
-    the.lids_open[block.lid] = { rot = { -110, 0, 0 } }
+    the.lids_open[block.lid] = { rot = LID_OPEN }
 end
 
 local function buttons(count)

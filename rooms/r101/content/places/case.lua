@@ -72,8 +72,12 @@ the.book_poses = {
     on_edge = { [book] = { at = { -0.721, 1.6, 2.984 }, rot = { 77.932, 62.072, -87.639 } } },
 }
 
-room:bind { m_AttacheCaseLockObj = clasp, m_AttacheCaseFutaObj = lid, m_BookObj = book,
-    m_GetItemTsumikiPinkObj = pink }
+-- The clasp turns over before the lid.
+local open = { [clasp] = { rot = { -90, 0, 0 } }, [lid] = { rot = { -160, 0, 0 } } }
+room:bind { m_AttacheCaseLockObj = room:hinge_row(clasp, open), m_AttacheCaseFutaObj = room:hinge_row(lid, open),
+    m_BookObj = book, m_BookAtRest = room:pose_row(book, the.book_poses.at_rest),
+    m_BookLifted = room:pose_row(book, the.book_poses.lifted),
+    m_BookOnEdge = room:pose_row(book, the.book_poses.on_edge) }
 
 local shapes = lock.shapes { on = lid.front, at = { 0, 0.082, -0.2 }, rot = FLAT, answer = the.flowers, style = "brass",
     symbols = { "heart", "star", "diamond", "moon" }, labels = the.sprigs, motif = false,
@@ -84,7 +88,7 @@ room:screen(581, { view = 582, cinema = true, on_arrive = "OpenAttacheCaseFuta",
 -- The camera stands on the line along which the book rises, so that it comes to the player and fits in a photo.
 room:screen(582, { view = camera { at = { 0.155, 1.386, 2.336 }, look = { -2.349, -0.08, 0.967 }, fov = 28 },
     back = 300,
-    pose = { [lid] = { rot = { -160, 0, 0 } } }, on_leave = "SetInitPosBook", C.Screen582 {},
+    pose = { [lid] = open[lid] }, on_leave = "SetInitPosBook", C.Screen582 {},
     spot.tap(book, "OnBookButton", { rect = { 0, 120, 240, 560 } }),
-    spot.take(pink, item.pink_block, { sets = event.pink_taken, hide = "UnDispGetItemTsumikiPinkObj", pad = 20 }),
+    spot.take(pink, item.pink_block, { sets = event.pink_taken, pad = 20 }),
 })

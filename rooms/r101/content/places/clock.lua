@@ -26,14 +26,16 @@ end
 local short, long = hand("ShortHand", 0.105, 0.02, -0.046), hand("LongHand", 0.165, 0.011, -0.052)
 
 the.clock_face = face
-the.clock_wound = { [short] = { rot = 250 }, [long] = { rot = 120 }, [cog] = { active = true } }
+-- The long hand goes round eight times and a third, and the short one by as many hours.
+the.clock_wound = { [short] = { rot = 250 }, [long] = { rot = 3000 }, [cog] = { active = true } }
 
 -- The works run down over the three seconds that the hands take, and then the clock strikes.
 local whirr = C.AudioSource { clip = sound { name = "Clockwork",
     sound.ratchet { length = 2.9, pitch = 2100, rate = { 48, 40, 26, 14, 5 } }, sound.bell { at = 3, gain = 0.7 } } }
 face:add(node { name = "Clockwork", whirr })
 
-room:bind { m_SetItemTokeiPartsObj = cog, m_TokeiHariSObj = short, m_TokeiHariLObj = long, m_TokeiSound = whirr }
+room:bind { m_SetItemTokeiPartsObj = cog, m_TokeiHariSObj = room:hinge_row(short, the.clock_wound),
+    m_TokeiHariLObj = room:hinge_row(long, the.clock_wound), m_TokeiSound = whirr }
 
 room:screen(120, { view = facing(the.clock, { pitch = -4, margin = 0.16 }), back = 100, glide = true,
     spot.use(works, item.cog, { sets = event.cog_set, send = "SetItemTokeiParts", next = 121, cinema = true }),

@@ -45,7 +45,8 @@ local toolbox = shelf[3]:add(group {
 local wrench = shelf[3]:add(room:copy(item.wrench,
     { name = "Wrench", at = { 0.1, 0.04, -0.085 }, rot = { 30, 0, -86 } }))
 
-room:bind { m_SujiTanaHirakiObj = door, m_GetItemSupanaObj = wrench }
+local open = { [door] = { rot = { 0, 110, 0 } } }
+room:bind { m_SujiTanaHirakiObj = room:hinge_row(door, open) }
 
 local counts, pictures = {}, {}
 for i, one in ipairs(the.flags) do
@@ -58,7 +59,7 @@ room:screen(220, { view = facing(the.bunting, { margin = 0.04, pitch = -6 }), ba
 room:screen(551, { view = digits.view, back = 600, glide = true, digits })
 room:opening(552, "OpenSujiTanaHirakiObj", 553)
 room:screen(553, { view = facing(region { on = shelf[3], at = { 0, 0.02, 0 }, size = { 0.62, 0.5, 0.4 } },
-        { world = true, pitch = 14, yaw = -6, margin = 0 }), pose = { [door] = { rot = { 0, 110, 0 } } }, back = 600,
+        { world = true, pitch = 14, yaw = -6, margin = 0 }), pose = open, back = 600,
     spot.stuck(toolbox, { after = event.wrench_taken }),
-    spot.take(wrench, item.wrench, { sets = event.wrench_taken, hide = "UnDispGetItemSupanaObj", pad = 20 }),
+    spot.take(wrench, item.wrench, { sets = event.wrench_taken, pad = 20 }),
 })

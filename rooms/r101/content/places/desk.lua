@@ -28,8 +28,8 @@ the.file_case:add(tray.frame)
 local sheet = tray.inside:add(room:copy(item.memo,
     { name = "Memo", at = { 0, 0.004, 0.035 }, rot = { 90, 12, 0 }, scale = 0.9 }))
 
-room:bind { m_DeskHikidashiObj = drawer, m_GetItemTsumikiBlueObj = block, m_ShoruiCaseHikidashiObj = tray,
-    m_GetItemMemoObj = sheet }
+room:bind { m_DeskHikidashiObj = room:slide_row(drawer, drawer.opened),
+    m_ShoruiCaseHikidashiObj = room:slide_row(tray, tray.opened) }
 
 -- A bracket across one end of the drawer, and the cut-scene screen on which its screw comes out.
 local function screwed(name, side, out, number)
@@ -56,7 +56,7 @@ room:screen(555, { view = facing(the.file_case, { pitch = 22 }), back = 400, gli
 room:screen(560, { view = 555, back = 400, glide = true, spot.go(tray, 561) })
 room:opening(561, "OpenShoruiCaseHikidashi", 562)
 room:screen(562, { view = facing(the.file_case, { pitch = 56 }), pose = tray.opened, back = 400,
-    spot.take(sheet, item.memo, { sets = event.memo_taken, hide = "UnDispGetItemMemo", pad = 20 }),
+    spot.take(sheet, item.memo, { sets = event.memo_taken, pad = 20 }),
 })
 
 -- The code stops the clock at this time. The lock has the memo's signs in an order of its own.
@@ -72,5 +72,5 @@ local digits = lock.digits { on = drawer.front, answer = answer, labels = labels
 room:screen(565, { view = digits.view, back = 400, glide = true, digits })
 room:opening(566, "OpenDeskHikidashi", 567)
 room:screen(567, { view = facing(drawer.front, { pitch = 48, margin = 0.04 }), pose = drawer.opened, back = 400,
-    spot.take(block, item.blue_block, { sets = event.blue_taken, hide = "UnDispGetItemTsumikiBlue", pad = 20 }),
+    spot.take(block, item.blue_block, { sets = event.blue_taken, pad = 20 }),
 })

@@ -16,10 +16,11 @@ the.umbrella_stand = the.wall.north:add(group { at = { -0.2, 0, -0.19 },
 local umbrella = the.umbrella_stand:add(room:copy(item.umbrella,
     { name = "Umbrella", at = { 0.01, 0.55, 0 }, rot = { 0, 0, -6 } }))
 
-room:bind { m_DoorObj = exit.leaf, m_FlashRoomObj = light, m_GetItemKasaObj = umbrella }
+the.door_open = { [exit.leaf] = { rot = { 0, 110, 0 } } }
+room:bind { m_DoorObj = room:hinge_row(exit.leaf, the.door_open), m_FlashRoomObj = light }
 
 room:screen(610, { view = facing(the.umbrella_stand, { pitch = 18, margin = 0.2 }), back = 600, glide = true,
-    spot.take(umbrella, item.umbrella, { sets = event.umbrella_taken, hide = "UnDispGetItemKasaObj", pad = 20 }),
+    spot.take(umbrella, item.umbrella, { sets = event.umbrella_taken, pad = 20 }),
 })
 
 room:screen(130, { view = facing(exit.handle, { yaw = -20, pitch = 10, margin = 0.35 }), back = 600, glide = true,

@@ -23,7 +23,8 @@ shelf[2]:add(props.jar { at = { -0.18, 0, -0.1 }, color = "#c9405a", lid = palet
 shelf[1]:add(melon { -0.12, 0.1, -0.08 }, props.bottle { at = { 0.15, 0, -0.08 }, height = 0.25 })
 
 the.cheese = cheese
-room:bind { m_ReizokoTobiraObj = door, m_GetItemCheeseObj = cheese }
+local open = { [door] = { rot = door.opened } }
+room:bind { m_ReizokoTobiraObj = room:hinge_row(door, open) }
 
 local numbers, pictures = {}, {}
 for i, one in ipairs(fruit.ROW) do
@@ -41,7 +42,7 @@ room:screen(521, { view = numerals.view, back = 700, glide = true, numerals })
 
 local top_shelves = region { on = shelf[3], at = { 0, -0.02, -0.2 }, size = { 0.72, 0.7, 0.1 } }
 room:screen(524, { view = facing(top_shelves, { world = true, yaw = 92, pitch = 14, margin = 0, fov = 62 }),
-    pose = { [door] = { rot = door.opened } }, back = 700, glide = true,
+    pose = open, back = 700, glide = true,
     on_start = "OpenReizokoTobira", on_back = "CloseReizokoTobira",
-    spot.take(cheese, item.cheese, { sets = event.cheese_taken, hide = "UnDispGetItemCheese", pad = 20 }),
+    spot.take(cheese, item.cheese, { sets = event.cheese_taken, pad = 20 }),
 })

@@ -30,7 +30,7 @@ the.mirror_tilted = { [mirror] = { rot = { -60, 0, 0 } } }
 the.mirror_shelf = the.wall.east:add(furniture.wall_shelf { at = { 0.42, 1.72, 0 }, width = 0.72, depth = 0.34,
     shape.decal { picture = fruit.stickers, size = 0.26, at = { 0, -0.036, -0.17 }, rot = { -90, 0, 0 } } })
 
-room:bind { m_MirrorObj = mirror, m_MirrorReflectionObj = reflection }
+room:bind { m_MirrorObj = room:hinge_row(mirror, the.mirror_tilted), m_MirrorReflectionObj = reflection }
 
 room:screen(180, { view = facing(the.mirror, { pitch = 14, margin = 0.2 }), back = 700, glide = true,
     spot.go(mirror, 181),

@@ -73,11 +73,13 @@ local crumbs = home:add(node { name = "Crumbs", options.times(9, function()
 end) })
 
 local function heading(degrees) return { 0, degrees, 0 } end
+-- The door stands so wide when it is open.
+local SWUNG = heading(120)
 local carrying = C.TLAnimeNezumiGetCheeseAsset {}
 local fetching = room:add(node { name = "CheeseCutscene", carrying, anim.cutscene { length = 7.6,
     -- The message brings the creak; the track shuts the door again.
     anim.event(0, "OpenNezumiDoor", room.root),
-    anim.rotation(door, { [0] = 0, [0.8] = heading(120), [6.9] = heading(120), [7.4] = 0 }),
+    anim.rotation(door, { [0] = 0, [0.8] = SWUNG, [6.9] = SWUNG, [7.4] = 0 }),
     anim.position(resident, { [1] = AT_DOOR, [1.8] = OUTSIDE, [3.4] = OUTSIDE, [3.9] = AT_PLATE, [5.1] = AT_PLATE,
         [5.7] = OUTSIDE, [6.9] = AT_HOME }, "linear"),
     anim.rotation(resident, { [1.7] = 0, [1.9] = heading(-70), [2.2] = heading(-70), [2.4] = heading(-15),
@@ -96,8 +98,10 @@ local sleeping = room:add(node { name = "SleepCutscene", anim.cutscene { length 
     anim.cue(0, resident, "sleep"),
 } })
 
-room:bind { m_NezumiDoorObj = door, m_CharaNezumiObj = resident, m_CharaNezumiHanaChotinObj = bubble,
-    m_GetItemDriverObj = screwdriver, m_SetItemCheeseObj = cheese, m_CheeseZangaiObj = crumbs,
+room:bind { m_NezumiDoorObj = room:hinge_row(door, { [door] = { rot = SWUNG } }), m_CharaNezumiObj = resident,
+    m_MouseAtDoor = room:pose_row(resident, { [resident] = { at = AT_DOOR, rot = { 0, 0, 0 } } }),
+    m_CharaNezumiHanaChotinObj = bubble, m_GetItemDriverObj = screwdriver, m_SetItemCheeseObj = cheese,
+    m_CheeseZangaiObj = crumbs,
     m_BehindNezumiDoorObj = { resident:find "Anezumi", air }, m_CheeseCutscene = fetching, m_SleepCutscene = sleeping,
     m_EffHatenaPrefab = effects.question { scale = 0.7, destroy = true },
     m_EffIkariPrefab = effects.anger { scale = 0.55, destroy = true } }

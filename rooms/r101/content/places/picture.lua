@@ -16,8 +16,9 @@ local function face(picture, yaw)
     return group { rot = { 0, yaw, 0 },
         shape.plane { size = { WIDTH, HEIGHT }, at = { 0, 0, -AXIS_DEPTH }, picture = picture, glow = 0.15 } }
 end
-local prism = node { name = "Picture", face(paintings.cottage, 0), face(birds.picture, 120),
-    face(garden.picture, -120) }
+local BIRDS, BEE = 120, -120
+local prism = node { name = "Picture", face(paintings.cottage, 0), face(birds.picture, BIRDS),
+    face(garden.picture, BEE) }
 wall:add(node { name = "PictureAxis", at = { 0, 0, AXIS_DEPTH }, prism })
 the.picture = wall:add(group { gloss = 0.4,
     shape.extrude { outline = outline.rect(0.96, 0.76, 0.02), holes = { outline.rect(0.83, 0.63, 0.004) }, depth = 0.07,
@@ -66,7 +67,9 @@ local left = button("r101_wall_buttonL", -SIDE, PINK, birds.singer)
 local right = button("set_item_button", SIDE, BLUE, garden.bee)
 the.picture_buttons = { left = left, right = right_socket }
 
-room:bind { m_PictureObj = prism, m_SetItemButtonObj = right,
+-- The code turns it to show a face.
+room:bind { m_PictureObj = prism, m_BirdFaceTurn = { 0, -BIRDS, 0 }, m_ArrowFaceTurn = { 0, -BEE, 0 },
+    m_SetItemButtonObj = right,
     m_LampL_Renderer = lamp("LampL", -SIDE), m_LampR_Renderer = lamp("LampR", SIDE) }
 
 room:screen(501, { view = facing({ the.picture, left_socket, right_socket }, { margin = 0.06 }), back = 100,

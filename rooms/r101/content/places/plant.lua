@@ -27,11 +27,9 @@ the.plant = stand.top:add(group { props.pot { radius = 0.13, height = 0.17 },
 local green = stand.top:add(room:copy(item.green_block,
     { name = "GreenBlock", at = { 0.19, 0, 0.06 }, rot = { 0, 20, 0 } }))
 
-room:bind { m_GetItemTsumikiGreenObj = green }
-
 room:screen(310, { view = facing({ the.plant, green }, { pitch = 6, margin = 0.06 }), back = 300, glide = true,
     sees = event.plant_seen,
-    spot.take(green, item.green_block, { sets = event.green_taken, hide = "UnDispGetItemTsumikiGreen", pad = 20 }),
+    spot.take(green, item.green_block, { sets = event.green_taken, pad = 20 }),
 })
 
 local function sprig(leaves)

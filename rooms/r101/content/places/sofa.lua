@@ -11,6 +11,7 @@ the.sofa.seat:add(furniture.cushion { at = { -0.33, -0.02, 0.08 }, rot = { 20, -
 local sled = node { name = "Sofa", at = BOLTED, the.sofa }
 the.house:add(fixed.frame { name = "SofaRail", at = AT, point = BOLTED, sled })
 the.sofa_bolted, the.sofa_moved = { [sled] = { at = BOLTED } }, { [sled] = { at = MOVED } }
+the.sofa_travel = vec(MOVED) - vec(BOLTED)
 
 -- An iron shoe round a front leg. `side` is -1 for the one on the left.
 local function fixture(name, side)
@@ -52,7 +53,9 @@ the.house:add(props.book { at = { 2.3, 0.02, -1.98 }, rot = { 0, 0, 90 }, size =
     color = palette.blue })
 the.under_sofa = region { on = the.house, at = { 2.13, 0.17, -1.22 }, size = { 0.62, 0.34, 0.02 } }
 
-room:bind { m_SofaObj = sled, m_GetItemTokeiPartsObj = cog,
+-- The umbrella's crook brings it out, and the code gives it.
+room:lying(item.cog, cog, event.cog_taken)
+room:bind { m_SofaObj = room:slide_row(sled, the.sofa_moved),
     m_AnimeKasaPrefab = node { name = "AnimeKasa", room:copy(item.umbrella, { scale = 1.5, rot = { 0, -16, 0 } }) } }
 
 room:screen(230, { view = camera { at = { 2.2, 0.2, -0.25 }, look = { 2.16, 0.17, -1.87 }, fov = 50 },

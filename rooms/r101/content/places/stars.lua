@@ -4,7 +4,11 @@ local animals = require "art.animals"
 
 -- From the left. The yellow one in the middle does not move, and shows how the others are meant.
 local STARS = { animals.green, animals.brown, animals.yellow, animals.blue, animals.pink }
-local MIDDLE, COLUMN, ROW = vec(-4.18135, 2.039871, -2.875412), 0.0943, 0.0655
+-- Where the code moves each of the four stars, at each of the five heights.
+local STAR_X = { -3.993025, -4.087038, -4.275663, -4.370275 }
+local STEP_Y, STEP_Z = { 1.9478, 1.9934, 2.039871, 2.0865, 2.133 }, { -2.7827, -2.8293, -2.875412, -2.9223, -2.9673 }
+local function star_at(n, height) return vec(STAR_X[n], STEP_Y[height], STEP_Z[height]) end
+local MIDDLE, COLUMN, ROW = vec(-4.18135, STEP_Y[3], STEP_Z[3]), 0.0943, 0.0655
 local NIGHT = "#39406e"
 
 the.toy_chest = the.wall.north:add(furniture.bookcase { at = { -1.32, 0, -0.24 }, size = { 0.86, 0.72, 0.42 }, rows = 2,
@@ -38,7 +42,7 @@ for i, animal in ipairs(STARS) do
         board:add(group { at = { 0, (animal.stars - 3) * ROW, 0 }, star(animal) })
     else
         local n = #moving + 1
-        moving[n] = frame:add(node { name = "r101_shikake_takasa_star" .. i, at = MIDDLE + vec((3 - i) * COLUMN, 0, 0),
+        moving[n] = frame:add(node { name = "r101_shikake_takasa_star" .. i, at = star_at(n, 3),
             rot = { 45, 180, 0 }, star(animal) })
         columns[n] = region { on = board, at = { (i - 3) * COLUMN, 0, 0 }, size = { COLUMN - 0.02, 5 * ROW, 0 } }
         heights[n] = animal.stars - 1
@@ -52,13 +56,20 @@ the.star_stand:add(drawer.frame)
 local key = drawer.inside:add(room:copy(item.key,
     { name = "Key", at = { 0, 0.008, -0.01 }, rot = { 90, -70, 0 }, scale = 1.2 }))
 
-room:bind { m_ShikakeTakasaHikidashiObj = drawer, m_GetItemLastKeyObj = key }
+room:bind { m_ShikakeTakasaHikidashiObj = room:slide_row(drawer, drawer.opened) }
 
+local steps, solved = {}, {}
+for n, height in ipairs(heights) do
+    steps[n] = times(#STEP_Y, function(h) return star_at(n, h) end)
+    solved[n] = steps[n][height + 1]
+end
+room:bind { m_SolvedStarPos = solved }
 local stars = lock.stepper { class = "ShikakeTakasaR101", parts = moving, areas = columns, answer = heights,
-    start = { 2, 2, 2, 2 }, ok = { 0, -270 }, needs = event.lids_open, sets = event.stars_solved, next = 591 }
+    start = { 2, 2, 2, 2 }, ok = { 0, -270 }, needs = event.lids_open, sets = event.stars_solved, next = 591,
+    fields = { m_StarPos = steps } }
 room:screen(590, { view = facing(board, { pitch = -8, margin = 0.02, safe = PHOTO_AREA }), back = 400,
     glide = true, stars })
 room:opening(591, "OpenShikakeTakasaHikidashi", 592)
 room:screen(592, { view = facing(the.star_stand, { pitch = 42, margin = 0.04 }), pose = drawer.opened, back = 400,
-    spot.take(key, item.key, { sets = event.key_taken, hide = "UnDispGetItemLastKey", pad = 20 }),
+    spot.take(key, item.key, { sets = event.key_taken, pad = 20 }),
 })

@@ -16,13 +16,14 @@ the.flap:add(props.jar { at = { -0.12, 0, 0.18 }, color = "#f0a526", lid = palet
 local block = the.flap:add(room:copy(item.brown_block,
     { name = "BrownBlock", at = { 0.05, 0.002, 0.07 }, rot = { 0, 14, 0 } }))
 
-room:bind { m_WallHirakiObj = flap, m_GetItemTsumikiChaObj = block }
+local open = { [flap] = { rot = { 90, 0, 0 } } }
+room:bind { m_WallHirakiObj = room:hinge_row(flap, open) }
 
 local arrows = lock.arrows { on = flap.front, answer = garden.FLIGHT, style = "teal", motif = garden.bee,
     needs = event.arrows_shown, sets = event.flap_open, next = 511 }
 room:screen(510, { view = arrows.view, back = 100, glide = true, arrows })
 room:opening(511, "OpenWallHiraki", 512)
-room:screen(512, { view = facing(the.flap, { pitch = 16, margin = 0.04 }), pose = { [flap] = { rot = { 90, 0, 0 } } },
+room:screen(512, { view = facing(the.flap, { pitch = 16, margin = 0.04 }), pose = open,
     back = 100,
-    spot.take(block, item.brown_block, { sets = event.brown_taken, hide = "UnDispGetItemTsumikiCha", pad = 20 }),
+    spot.take(block, item.brown_block, { sets = event.brown_taken, pad = 20 }),
 })

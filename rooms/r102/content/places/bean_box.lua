@@ -44,9 +44,9 @@ the.box = room:add(node { name = "r102_counter_box", at = the.box_place,
 the.box_open = { [the.box_lid] = { rot = { 90, 0, 0 } } }
 the.inner_lid_open = { [the.inner_lid] = { rot = { 90, 0, 0 } } }
 the.single_buttons = { [singles] = { active = true }, [merged] = { active = false } }
-room:bind { m_CounterBoxFutaObj = the.box_lid, m_CounterBoxButtonFutaObj = the.inner_lid,
-    m_CounterBoxButtonObj = singles,
-    m_CounterBoxButtonGRPObj = merged, m_GetItemCoffeeMameObj = the.beans }
+room:bind { m_CounterBoxFutaObj = room:hinge_row(the.box_lid, the.box_open),
+    m_CounterBoxButtonFutaObj = room:hinge_row(the.inner_lid, the.inner_lid_open), m_CounterBoxButtonObj = singles,
+    m_CounterBoxButtonGRPObj = merged }
 
 room:screen(230, { view = facing(the.box, { pitch = 30, margin = 0.3, fov = 50 }), back = 200,
     spot.go(the.box, 231, { sets = event.box_lid_open }),
@@ -62,5 +62,5 @@ room:screen(235, { view = facing(the.inner_lid, { pitch = 62, fov = 50, margin =
 room:opening(236, "OpenCounterBoxButtonFuta", 237)
 room:screen(237, { view = facing(the.beans, { pitch = 48, fov = 50, distance = 1.15 }), back = 200,
     pose = { the.box_open, the.inner_lid_open },
-    spot.take(the.beans, item.beans, { sets = event.beans_taken, hide = "UnDispGetItemCoffeeMame", pad = 20 }),
+    spot.take(the.beans, item.beans, { sets = event.beans_taken, pad = 20 }),
 })

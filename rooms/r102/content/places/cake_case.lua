@@ -41,7 +41,8 @@ for place, i in ipairs { 4, 3, 1, 2 } do
         tiers = codes.puddings.tiers[i], topping = codes.puddings.toppings[i] })
 end
 
-local COVERED, PUT_ASIDE = vec(6.645, 1.05, -0.834), vec(6.645, 1.483, -0.834)
+-- It rises off the dish, and is then put down beside it.
+local COVERED, RAISED, PUT_ASIDE = vec(6.645, 1.05, -0.834), vec(6.645, 1.17, -0.834), vec(6.645, 1.483, -0.834)
 the.cover = node { name = "PuddingCover", at = COVERED,
     shape.extrude { outline = outline.rounded({ { -0.21, 0 }, { 0.21, 0 }, { 0.205, 0.235 }, { -0.205, 0.235 } }, 0.04),
         depth = 0.18, bevel = 0.025, color = "#cfd6dd", gloss = 0.9 },
@@ -78,7 +79,9 @@ hinge, the.case_door = fixed.turned { name = "CaseDoor", axes = { -90, 0, 0 },
         end) } }
 the.case:add(hinge)
 the.case_open = { [the.case_door] = { rot = { 0, 0, 98 } } }
-room:bind { m_CounterHirakiObj = the.case_door, m_PurinFutaObj = the.cover, m_GetItemCoin1Obj = the.coin1 }
+room:bind { m_CounterHirakiObj = room:hinge_row(the.case_door, the.case_open),
+    m_PurinFutaObj = room:slide_row(the.cover, { [the.cover] = { at = RAISED } }),
+    m_PuddingLidAside = room:pose_row(the.cover, the.cover_off) }
 
 local showcase = region { on = the.case, at = { 0, 0.95, -0.28 }, size = { 0.74, 0.76, 0.02 } }
 room:screen(220, { view = facing(showcase, { world = true, yaw = 76, pitch = 13, fov = 62, margin = 0.1 }), back = 200,
@@ -91,7 +94,7 @@ room:opening(222, "OpenCounterHiraki", 223, { view = 220 })
 room:screen(223, { view = 220, pose = the.case_open, back = 200,
     spot.go(region { on = the.dish, at = { 0, 0.1, 0 }, size = { 0.42, 0.2, 0.1 } }, 226,
         { sets = event.puddings_uncovered, once = { [event.puddings_uncovered] = 227 } }),
-    spot.take(the.coin1, item.coin1, { sets = event.coin1_taken, hide = "UnDispGetItemCoin1", pad = 20 }),
+    spot.take(the.coin1, item.coin1, { sets = event.coin1_taken, pad = 20 }),
 })
 room:screen(226, { view = 220, cinema = true, glide = true, on_arrive = "OpenPurinFuta", leads = 227 })
 -- Low in the view, so that the plates below go under the item bar.

@@ -105,5 +105,5 @@ room:screen(266, { view = robot_view({ 0, 1.38, -2.95 }, { 0, 0.42, -0.4 }), bac
 room:screen(270, { view = 263, cinema = true, on_arrive = "RoboDozoItem", leads = 271 })
 room:screen(271, { view = 264, back = 200, glide = { time = 0.5, except = { 200 } }, greeting(),
     spot.take(the.card_key, item.card_key,
-        { sets = event.card_key_taken, hide = "GetItemCardKey", pad = 24 }),
+        { sets = event.card_key_taken, hide = false, send = "GetItemCardKey", pad = 24 }),
 })

@@ -18,7 +18,7 @@ the.side_drawer:add(shape.box { size = { 0.44, 0.2, 0.34 }, on = { 0, -0.16, 0.2
 the.coin2 = the.side_drawer:add(room:copy(item.coin2, { name = "Coin2", at = { 0, 0.04, 0.21 } }))
 the.rack:add(fixed.frame { name = "DrawerSpace", at = { 0, 0.81, -0.235 }, point = SHUT, the.side_drawer })
 the.side_drawer_open = { [the.side_drawer] = { at = { 0, 0, -4.2 } } }
-room:bind { m_RackDoorYokoHikidashiObj = the.side_drawer, m_GetItemCoin2Obj = the.coin2 }
+room:bind { m_RackDoorYokoHikidashiObj = room:slide_row(the.side_drawer, the.side_drawer_open) }
 
 local tiers = lock.heights { on = the.side_drawer, at = { 0, -0.02, 0 }, width = 0.42, style = "teal",
     motif = signs.pudding,
@@ -28,4 +28,4 @@ local tiers = lock.heights { on = the.side_drawer, at = { 0, -0.02, 0 }, width =
 room:screen(531, { view = tiers.view, back = 500, once = { [event.side_drawer_open] = 533 }, tiers })
 room:opening(532, "OpenRackDoorYokoHikidashi", 533)
 room:screen(533, { view = facing(the.side_drawer, { pitch = 62, fov = 50, margin = 0.2 }), pose = the.side_drawer_open,
-    back = 500, spot.take(the.coin2, item.coin2, { sets = event.coin2_taken, hide = "UnDispGetItemCoin2", pad = 20 }) })
+    back = 500, spot.take(the.coin2, item.coin2, { sets = event.coin2_taken, pad = 20 }) })

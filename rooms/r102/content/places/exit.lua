@@ -45,7 +45,7 @@ the.door = room:add(node { name = "Door", at = the.entrance:point { W / 2, 0, 0.
 the.flash = the.entrance:add(node { name = "Flash", active = false, at = { 0, 1.15, 0.2 },
     effects.glow { scale = 4, color = "#fff3c870" }, effects.sparkle { scale = 3, loop = true, at = { 0, 0, -0.3 } } })
 the.door_open = { [the.door] = { rot = { 0, 110, 0 } } }
-room:bind { m_DoorObj = the.door, m_FlashRoomObj = the.flash }
+room:bind { m_DoorObj = room:hinge_row(the.door, the.door_open), m_FlashRoomObj = the.flash }
 
 local function facing_door(things, o)
     o.world, o.yaw = true, 180 + (o.yaw or 0)

@@ -25,9 +25,15 @@ for hour = 1, 12 do
             color = colors.walnut } })
 end
 
+-- Where the code lays a coin on each spot, from the one at one o'clock, in a space of its own.
 local RING_CENTRE = vec(-4.37, 0.61267, 3.45)
+local COIN_SPOTS = { vec(-4.5575, 0.61267, 3.3419), vec(-4.5865, 0.61267, 3.45), vec(-4.5575, 0.61267, 3.5583),
+    vec(-4.4783, 0.61267, 3.6375), vec(-4.37, 0.61267, 3.6665), vec(-4.2618, 0.61267, 3.6375),
+    vec(-4.1826, 0.61267, 3.5582), vec(-4.1536, 0.61267, 3.4501), vec(-4.1826, 0.61267, 3.3418),
+    vec(-4.2618, 0.61267, 3.2626), vec(-4.3701, 0.61267, 3.2335), vec(-4.4782, 0.61267, 3.2625) }
 room.controller.m_ShikakeCoinOki = room:add(fixed.frame { name = "ShikakeCoinOki", point = RING_CENTRE,
-    at = the.glass_table:point { 0, FACE + 0.002, 0 }, yaw = the.glass_table:rotation().y, C.R102ShikakeCoinOki {},
+    at = the.glass_table:point { 0, FACE + 0.002, 0 }, yaw = the.glass_table:rotation().y,
+    C.R102ShikakeCoinOki { m_SetCoinPos = COIN_SPOTS },
     times(5, function(i)
         return room:copy(item.coin1, { name = "r102_set_item_coin" .. i, at = RING_CENTRE, active = false })
     end) })
@@ -83,8 +89,11 @@ local sliding = node { name = "SlidingCard", at = CARD_FROM, active = false,
 the.reader:add(fixed.frame { name = "CardSpace", at = { 0, -0.022, -0.01 }, point = CARD_TO,
     yaw = -math.deg(math.atan(way.x, way.z)), sliding })
 
-room:bind { m_GetItemCoin5Obj = the.coin5, m_GetItemLastKeyObj = the.last_key, m_TableRiftObj = the.lift,
-    m_TableGlassOpenObj = the.glass, m_CardReaderMarkObj = mark, m_AnimeItemCardKeyObj = sliding }
+-- The code lays the card on its face, and slides it from one end of its path to the other.
+room:bind { m_TableRiftObj = room:slide_row(the.lift, the.lift_up), m_TableGlassOpenObj = the.glass,
+    m_GlassFolded = room:pose_row(the.glass, the.glass_open), m_CardReaderMarkObj = mark,
+    m_AnimeItemCardKeyObj = sliding, m_CardKeyTo = CARD_TO,
+    m_CardKeyFrom = room:pose_row(sliding, { [sliding] = { at = CARD_FROM, rot = { -90, 60, 0 } } }) }
 
 room:screen(560, { view = facing({ the.glass, the.reader }, { pitch = 36, fov = 50, margin = 0.14 }), back = 500,
     spot.stuck(the.glass, { sound = "PlayDoorKnockSound" }),
@@ -101,8 +110,8 @@ room:screen(562, { view = facing(the.glass,
         spot.group { name = "GrpButtonObj", times(12, function(i)
             return spot.tap(the.coin_spots[i], "OnButton" .. i, { name = "Spot" .. i, pad = 0 })
         end) } },
-    spot.take(the.coin5, item.coin5, { sets = event.coin5_taken, hide = "UnDispGetItemCoin5", pad = 4 }),
+    spot.take(the.coin5, item.coin5, { sets = event.coin5_taken, pad = 4 }),
 })
 room:screen(566, { view = 567, cinema = true, glide = true, on_arrive = "OpenTableRift", leads = 567 })
 room:screen(567, { view = facing(the.lift, { pitch = 20, fov = 50, distance = 1.05 }), pose = the.lift_up, back = 500,
-    spot.take(the.last_key, item.last_key, { sets = event.last_key_taken, hide = "UnDispGetItemLastKey", pad = 20 }) })
+    spot.take(the.last_key, item.last_key, { sets = event.last_key_taken, pad = 20 }) })

@@ -56,7 +56,8 @@ the.folded_memo = the.table2:add(room:copy(item.folded_memo, { name = "FoldedMem
     at = { WELL_X - 0.02, HEIGHT - 0.127, 0.03 } }))
 the.flap1_open = { [the.flap1] = { rot = { 0, 0, 170 } } }
 the.flap2_open = { [the.flap2] = { rot = { 0, 0, -110 } } }
-room:bind { m_Table2HirakiObj = the.flap1, m_Table2Hiraki2Obj = the.flap2, m_GetItemMemo2CloseObj = the.folded_memo }
+room:bind { m_Table2HirakiObj = room:hinge_row(the.flap1, the.flap1_open),
+    m_Table2Hiraki2Obj = room:hinge_row(the.flap2, the.flap2_open) }
 
 the.north:add(both(function(x)
     return group { detail = 0.45, furniture.chair { at = { x * 1.2, 0, -0.66 }, rot = { 0, x * 28, 0 },
@@ -100,5 +101,5 @@ room:opening(126, "OpenTable2Hiraki2", 127)
 room:screen(127, { view = facing(well, { pitch = 58, margin = 0.2, fov = 50 }), back = 120,
     pose = { the.flap1_open, the.flap2_open },
     spot.take(the.folded_memo, item.folded_memo,
-        { sets = event.memo2_taken, hide = "UnDispGetItemMemo2Close", pad = 20 }),
+        { sets = event.memo2_taken, pad = 20 }),
 })

@@ -41,8 +41,8 @@ the.case_key = the.low_rack:add(room:copy(item.case_key, { name = "CaseKey", at 
     rot = { 90, 60, 0 }, scale = 1.2 }))
 the.low_rack:add(props.jar { at = { -0.32, SHELF, 0.03 }, radius = 0.07, height = 0.19 },
     shape.box { size = { 0.28, 0.02, 0.22 }, on = { 0.32, SHELF, -0.13 }, color = colors.cherry })
-room:bind { m_LowRackHirakiLObj = the.left_door.node, m_LowRackHirakiRObj = the.right_door.node,
-    m_GetItemMemo1Obj = the.memo1, m_GetItemKeyObj = the.case_key }
+room:bind { m_LowRackHirakiLObj = room:hinge_row(the.left_door.node, the.left_door.opened),
+    m_LowRackHirakiRObj = room:hinge_row(the.right_door.node, the.right_door.opened) }
 
 local function inside(door) return facing(door.inside,
     { world = true, yaw = 270, pitch = 20, fov = 50, margin = 0.12 }) end
@@ -59,7 +59,7 @@ local paws = lock.sequence { on = the.right_door.face, at = { 0, 0.1, -0.018 }, 
 room:screen(601, { view = paws.view, back = 600, once = { [event.right_door_open] = 603 }, paws })
 room:opening(602, "OpenLowRackHirakiR", 603)
 room:screen(603, { view = inside(the.right_door), pose = the.right_door.opened, back = 600,
-    spot.take(the.case_key, item.case_key, { sets = event.case_key_taken, hide = "UnDispGetItemKey", pad = 20 }) })
+    spot.take(the.case_key, item.case_key, { sets = event.case_key_taken, pad = 20 }) })
 
 -- Above each wheel is the dish whose price it wants.
 the.dish_labels = the.left_door.face:add(group { at = { 0, 0.235, -0.02 },
@@ -76,4 +76,4 @@ room:screen(610, { view = facing({ prices.model, the.dish_labels }, { safe = PHO
     once = { [event.left_door_open] = 612 }, prices })
 room:opening(611, "OpenLowRackHirakiL", 612)
 room:screen(612, { view = inside(the.left_door), pose = the.left_door.opened, back = 600,
-    spot.take(the.memo1, item.memo1, { sets = event.memo1_taken, hide = "UnDispGetItemMemo1", pad = 20 }) })
+    spot.take(the.memo1, item.memo1, { sets = event.memo1_taken, pad = 20 }) })

@@ -70,7 +70,7 @@ the.topiary = node { name = "Topiary", at = { 0, SUNK, 0 }, the.winder,
     end) }
 the.stand:add(fixed.frame { name = "TopiarySpace", at = { 0, TOP, 0.26 }, point = { 0, SUNK, 0 }, the.topiary })
 the.topiary_up = { [the.topiary] = { at = { 0, 0.319, 0 } } }
-room:bind { m_DialPlantUeObj = the.topiary, m_GetItemZenmaiObj = the.winder }
+room:bind { m_DialPlantUeObj = room:slide_row(the.topiary, the.topiary_up) }
 
 room:screen(130, { view = facing(the.planter_mats, { pitch = 68, margin = 0, fov = 54 }), back = 100,
     once = { [event.planter_up] = 132 },
@@ -81,7 +81,7 @@ room:screen(130, { view = facing(the.planter_mats, { pitch = 68, margin = 0, fov
 room:opening(131, "MoveUpDialPlantUe", 132)
 room:screen(132, { view = facing(the.topiary, { pitch = 27, margin = 0.3, fov = 48 }), pose = the.topiary_up,
     back = 100,
-    spot.take(the.winder, item.winder, { sets = event.winder_taken, hide = "UnDispGetItemZenmai", pad = 20 }),
+    spot.take(the.winder, item.winder, { sets = event.winder_taken, pad = 20 }),
 })
 
 room:screen(140, { view = facing(the.window, { margin = -0.25, fov = 70, pitch = -4 }), back = 100,

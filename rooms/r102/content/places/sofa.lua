@@ -61,8 +61,7 @@ runners, the.sofa_drawer = fixed.turned { name = "Drawer", axes = { 0, 90, 0 }, 
     tray }
 the.sofa_rack:add(runners)
 the.sofa_tray, the.sofa_drawer_open = tray, { [the.sofa_drawer] = { at = { 0.3, 0, 0 } } }
-room:bind { m_SofaRackHikidashiObj = the.sofa_drawer, m_GetItemScratchCardObj = the.scratch_card,
-    m_GetItemCoin4Obj = the.coin4 }
+room:bind { m_SofaRackHikidashiObj = room:slide_row(the.sofa_drawer, the.sofa_drawer_open) }
 
 room:screen(540, { view = facing(the.cat, { pitch = 24, margin = 0.25, fov = 46 }), back = 500,
     spot.send(the.cat, send(voices.cat, "Say"), { interval = 1.5 }) })
@@ -75,7 +74,7 @@ room:screen(552, { view = facing(the.sofa_tray, { pitch = 66, margin = 0.2, fov 
     back = 500,
     -- The card's area covers the coin's until the card is taken.
     spot.take(the.scratch_card, item.scratch_card,
-        { sets = event.scratch_card_taken, hide = "UnDispGetItemScratchCard", pad = 20, layer = 1 }),
-    spot.take(the.coin4, item.coin4, { sets = event.coin4_taken, hide = "UnDispGetItemCoin4", pad = 20,
+        { sets = event.scratch_card_taken, pad = 20, layer = 1 }),
+    spot.take(the.coin4, item.coin4, { sets = event.coin4_taken, pad = 20,
         after = event.scratch_card_taken, fields = { m_OnEnableEvent = false } }),
 })

@@ -36,7 +36,11 @@ the.low_rack:add(fixed.frame { name = "TinSpace", at = { 0.28, the.low_rack_top,
     the.tin_lid, the.tin_lift })
 the.tin_open = { [the.tin_lid] = { at = LID_ASIDE } }
 the.tin_lift_up = { [the.tin_lift] = { move = { 0, 2.6256 - FOOT.y - DECK, 0 } } }
-room:bind { m_CanFutaObj = the.tin_lid, m_CanShikakeRiftObj = the.tin_lift, m_GetItemCoin3Obj = the.coin3 }
+-- The lid rises before it is put aside.
+local lid_raised = { [the.tin_lid] = { at = { FOOT.x, 2.83, FOOT.z } } }
+room:bind { m_CanFutaObj = room:slide_row(the.tin_lid, lid_raised),
+    m_TinLidAside = room:pose_row(the.tin_lid, the.tin_open),
+    m_CanShikakeRiftObj = room:slide_row(the.tin_lift, the.tin_lift_up) }
 
 room:screen(620, { view = facing({ the.tin, the.tin_lid }, { pitch = 22, fov = 50, margin = 0.36 }), back = 600,
     spot.go({ the.tin, the.tin_lid }, 621, { sets = event.tin_lid_off }),
@@ -51,4 +55,4 @@ room:screen(625, { view = facing(the.cake_lock.model, { fov = 50, margin = 0.24,
 room:opening(626, "OpenCanShikakeRift", 627)
 room:screen(627, { view = facing({ the.tin, the.tin_lift }, { pitch = 16, fov = 50, margin = 0.25 }), back = 600,
     pose = { the.tin_open, the.tin_lift_up },
-        spot.take(the.coin3, item.coin3, { sets = event.coin3_taken, hide = "UnDispGetItemCoin3", pad = 20 }) })
+        spot.take(the.coin3, item.coin3, { sets = event.coin3_taken, pad = 20 }) })

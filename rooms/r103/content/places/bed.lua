@@ -72,7 +72,9 @@ the.garland = the.north:add(group { at = { 0.95, 2.42, 0 }, the.pennants,
     both(function(side) return shape.sphere { radius = 0.022, at = hanging(5 + side * 5),
         material = palette.brass } end) })
 
-room:bind { m_BedHirakiLObj = the.bed_doors[1], m_BedHirakiRObj = the.bed_doors[2] }
+local doors_open = { [the.bed_doors[1]] = { rot = { 0, 130, 0 } }, [the.bed_doors[2]] = { rot = { 0, -130, 0 } } }
+room:bind { m_BedHirakiLObj = room:hinge_row(the.bed_doors[1], doors_open),
+    m_BedHirakiRObj = room:hinge_row(the.bed_doors[2], doors_open) }
 
 the.bed_lock = lock.heights { on = the.bed_doors[1].face, at = { 0, 0.02, 0 }, width = 0.37, style = "night",
     answer = codes.candles.stripes, colors = codes.candles.colors, motif = clues.candle_mark,

@@ -36,6 +36,8 @@ the.clock_doors = both(function(side)
     return door
 end)
 
+the.clock_opened = { [the.clock_doors[1]] = { rot = { 0, 140, 0 } }, [the.clock_doors[2]] = { rot = { 0, -140, 0 } } }
+
 the.clock:add(pendulum, the.clock_doors, group { color = WOOD, gloss = 0.25,
     shape.box { size = { 0.6, 0.3, 0.42 }, on = { 0, 0, 0 }, bevel = 0.02 },
     parts.carcass(0.46, 1.1, 0.34, 0.3, "#4a2c3c", 1),
@@ -62,7 +64,8 @@ the.clock:add(pendulum, the.clock_doors, group { color = WOOD, gloss = 0.25,
 local function stroke(at) return sound.notes { "tubular_bells", "g4", at = at, bar = 1, ring = 1.5 } end
 the.clock:add(C.AudioSource { clip = sound { name = "Chime", room = 0.3, stroke(0), stroke(1.1) } },
     C.R103ShikakeTokei { m_TokeiHariSObj = the.hands[1], m_TokeiHariLObj = the.hands[2], m_FurikoObj = pendulum,
-        m_HirakiLObj = the.clock_doors[1], m_HirakiRObj = the.clock_doors[2] })
+        m_HirakiLObj = room:hinge_row(the.clock_doors[1], the.clock_opened),
+        m_HirakiRObj = room:hinge_row(the.clock_doors[2], the.clock_opened) })
 
 room:screen(120, { view = facing(the.clock, { yaw = -8, fov = 50, margin = 0.02 }), back = 100,
     spot.go(the.dial, 121, { once = { [event.clock_set] = 125 } }),

@@ -80,7 +80,7 @@ the.mirror_gone = { [the.pane] = { active = false }, [hairline] = { active = fal
 
 the.north:add(group { at = { 2.05, 0, -0.3 }, scale = 1.7, figures.gourd(colors.green) })
 
-room:bind { m_KyodaiHikidashiObj = the.drawer, m_GetItemFigiaCatObj = the.spare_cat, m_KagamiObj = the.pane,
+room:bind { m_KyodaiHikidashiObj = room:slide_row(the.drawer, the.drawer.opened), m_KagamiObj = the.pane,
     m_KagamiHibi1Obj = hairline, m_KagamiHibi2Obj = web }
 
 room:screen(650, { view = camera { at = { 1.5, 1.35, -0.75 }, look = { 1.52, 0.85, 1.4 }, fov = 52 }, back = 600,
@@ -103,5 +103,5 @@ room:screen(680, { view = facing(the.drawer_lock.model, { pitch = 19, margin = 0
 room:opening(681, "OpenKyodaiHikidashi", 682, { glide = 0.5 })
 room:screen(682, { view = facing(the.drawer, { pitch = 62 }), pose = the.drawer.opened,
     back = 650, sees = event.owl_seen,
-    spot.take(the.spare_cat, item.cat, { sets = event.cat_taken, hide = "UnDispGetItemFigiaCat", pad = 20 }),
+    spot.take(the.spare_cat, item.cat, { sets = event.cat_taken, pad = 20 }),
 })

@@ -91,7 +91,8 @@ the.cats = times(3, function(i)
         rot = { 0, 90 * codes.cats.start[i], 0 }, the.cat_figure(i) }
 end)
 the.fireplace:add(the.cat_slide.frame, the.cat_stands, the.cats, C.R103ShikakeCat { m_FigiaCat1Obj = the.cats[1],
-    m_FigiaCat2Obj = the.cats[2], m_SetItemFigiaCatObj = the.cats[3], m_SlideObj = the.cat_slide })
+    m_FigiaCat2Obj = the.cats[2], m_SetItemFigiaCatObj = the.cats[3],
+    m_SlideObj = room:slide_row(the.cat_slide, the.cat_slide.opened) })
 
 -- Each cat has sat for its portrait, facing the way that it should.
 local function portrait(i, at)
@@ -112,8 +113,8 @@ the.wreath = the.north:add(group { at = { -0.66, 2.1, 0 },
             at = vec(0, 0.24, -0.085 - i % 3 * 0.006):turned { 0, 0, i * 360 / 14 }, rot = i * 360 / 14 + i % 2 * 70 })
     end) })
 
-room:bind { m_DoorObj = the.door, m_HaikeiYozoraDoorObj = backdrop, m_FlashRoomObj = flash,
-    m_GetItemTakarabakoKeyObj = the.chest_key }
+room:bind { m_DoorObj = room:hinge_row(the.door, { [the.door] = { rot = { 0, 110, 0 } } }),
+    m_HaikeiYozoraDoorObj = backdrop, m_FlashRoomObj = flash }
 
 local mantel = facing(region { on = the.fireplace, at = { 0, 1.22, -0.1 }, size = { 0.8, 0.66, 0.2 } },
     { pitch = 6, margin = 0.02, fov = 32 })
@@ -130,7 +131,7 @@ room:screen(111, { view = 110, back = 100, once = { [event.cats_turned] = 113 },
 room:opening(112, "DispOpenShikakeCatSlide", 113, { glide = 0.5 })
 room:screen(113, { view = 110, pose = the.cat_slide.opened, back = 100,
     spot.take(the.chest_key, item.chest_key,
-        { sets = event.chest_key_taken, hide = "UnDispGetItemTakarabakoKey", pad = 20 }),
+        { sets = event.chest_key_taken, pad = 20 }),
 })
 
 room:screen(140, { view = facing(the.exit_keyhole, { yaw = -25, pitch = 10, distance = 0.95 }), back = 100,

@@ -68,10 +68,12 @@ the.sweets_opened = { [lid] = { rot = { -90, 0, 0 } }, [clasp] = { rot = { -150,
 -- Behind each saucer is the shadow of its cup.
 local SPACING = 0.28
 local first_saucer = the.counter.top:add(group { at = { -0.34 - SPACING / 2, 0.052, -0.02 } })
-the.cup_puzzle = the.space.slots { name = "ShikakeCup", header = "../../layout.h", slots = "kCupSlots",
+-- Where the code puts each cup, in the puzzle's own space.
+local CUP_SLOTS = { vec(13.53468, 2.724272, 3.315252), vec(13.174169, 2.724661, 2.689001) }
+the.cup_puzzle = the.space.slots { name = "ShikakeCup", slots = CUP_SLOTS,
     anchor = first_saucer, left = 1, right = 2, width = SPACING, piece_name = "r103_set_item_cup",
     model = function(i) return room:copy(item["cup" .. i]) end }
-the.cup_puzzle:add(C.R103ShikakeCup { m_SetItemCupObj = the.cup_puzzle.pieces })
+the.cup_puzzle:add(C.R103ShikakeCup { m_SetItemCupObj = the.cup_puzzle.pieces, m_CupObjPos = CUP_SLOTS })
 the.saucers = times(2, function(i)
     local cup, shadow = the.cups[i], {}
     for _, point in ipairs(cup.profile) do
@@ -111,9 +113,9 @@ the.tea_shelf.top:add(props.teapot { at = { -0.16, 0, 0 }, trim = colors.orange 
 the.hall:add(furniture.rug { at = { -1.8, 0, -2.75 }, size = { 2.2, 0.9 }, round = false,
     colors = { "#c9622e", colors.cream, colors.orange } })
 
-room:bind { m_ReizokoTobiraObj = the.fridge_door, m_GetItemDrinkMilkObj = the.milk, m_PumpkinBoxFutaObj = lid,
-    m_PumpkinBoxFutaKanaguObj = clasp, m_WallRackHirakiObj = the.cupboard.door[1],
-    m_GetItemShikakeKeyObj = the.panel_key }
+room:bind { m_PumpkinBoxFutaObj = room:hinge_row(lid, the.sweets_opened),
+    m_PumpkinBoxFutaKanaguObj = room:hinge_row(clasp, the.sweets_opened),
+    m_WallRackHirakiObj = room:hinge_row(the.cupboard.door[1], the.cupboard_opened) }
 
 local garland = codes.garland
 local word = table.concat(options.times(#garland.hops, function(i)
@@ -124,11 +126,12 @@ local letters = lock.letters { on = the.fridge_face, at = { 0, 0, 0 }, width = 0
     next = 311 }
 room:screen(310, { view = letters.view, back = 300, letters })
 the.fridge_opened = { [the.fridge_door] = { rot = { 0, 110, 0 } } }
+room:bind { m_ReizokoTobiraObj = room:hinge_row(the.fridge_door, the.fridge_opened) }
 room:screen(311, { view = facing(region { on = the.fridge, at = { 0, 0.95, -0.3 }, size = { 0.8, 1, 0 } },
     { pitch = 8, fov = 54, world = true, yaw = 180 }),
     pose = the.fridge_opened, back = 300, glide = 0.5, sees = event.garland_seen,
     on_arrive = "OpenReizokoTobira", on_back = "CloseReizokoTobira",
-    spot.take(the.milk, item.corked_milk, { sets = event.milk_taken, hide = "UnDispGetItemDrinkMilk", pad = 20 }),
+    spot.take(the.milk, item.corked_milk, { sets = event.milk_taken, pad = 20 }),
 })
 
 room:screen(320, { view = facing(the.sweets_box, { pitch = 18, margin = 0.12 }), back = 300,
@@ -147,6 +150,6 @@ room:screen(330, { view = facing({ the.cup_stand, the.cupboard }, { pitch = 10, 
 room:opening(331, "OpenWallRackHiraki", 332, { glide = 0.5 })
 room:screen(332, { view = 330, pose = the.cupboard_opened, back = 300,
     spot.take(the.panel_key, item.panel_key,
-        { sets = event.panel_key_taken, hide = "UnDispGetItemShikakeKey", pad = 20 }) })
+        { sets = event.panel_key_taken, pad = 20 }) })
 
 room:screen(340, { view = facing(the.portraits[3], { margin = 0.2 }), back = 300 })

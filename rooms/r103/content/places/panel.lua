@@ -58,10 +58,10 @@ the.panel_case = the.panel:add(group { color = colors.wood, gloss = 0.2, the.gri
 the.panel:add(panels, solved, the.panel_doors, the.hatch.frame, the.exit_key,
     C.SolvedLook { m_EventNo = event.panel_solved, m_SolvedObj = solved },
     C.R103ShikakeZukeiPanel { m_ShikakeHirakiLObj = the.panel_doors[1], m_ShikakeHirakiRObj = the.panel_doors[2],
-        m_ShikakeSlideObj = the.hatch, m_ShikakePanelGrpObj = panels, m_PanelImage = clues.cells })
+        m_ShikakeSlideObj = room:slide_row(the.hatch, the.hatch.opened), m_ShikakePanelGrpObj = panels,
+        m_PanelImage = clues.cells })
 the.panel_opened = { [the.panel_doors[1]] = { active = false }, [the.panel_doors[2]] = { active = false } }
 
-room:bind { m_GetItemLastKeyObj = the.exit_key }
 
 room:screen(750, { view = facing(the.panel_case, { fov = 52, margin = 0.04 }), back = 700,
     spot.unlock(the.panel_keyhole, item.panel_key, { sets = event.panel_open, next = 751, pad = 60 }),
@@ -114,5 +114,5 @@ room:screen(753, { view = 750, pose = the.panel_opened, back = 700,
 })
 room:opening(754, "OpenShikakeZukeiPanelSlide", 755, { glide = 0.5 })
 room:screen(755, { view = 750, pose = { the.panel_opened, the.hatch.opened }, back = 700,
-    spot.take(the.exit_key, item.exit_key, { sets = event.exit_key_taken, hide = "UnDispGetItemLastKey", pad = 20 }) })
+    spot.take(the.exit_key, item.exit_key, { sets = event.exit_key_taken, pad = 20 }) })
 room:screen(760, { view = 750, cinema = true, class = "R103Screen760", leads = 754 })

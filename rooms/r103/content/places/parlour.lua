@@ -46,7 +46,7 @@ the.chest = the.south:add(node { name = "Chest", at = { -1.15, 0, -0.62 }, lid.f
         end) } end) })
 the.chest_opened = { [lid] = { rot = { -110, 0, 0 } } }
 
-room:bind { m_TakarabakoFutaObj = lid, m_GetItemPumpkinObj = the.pumpkin_heap }
+room:bind { m_TakarabakoFutaObj = room:hinge_row(lid, the.chest_opened) }
 
 room:screen(410, { view = facing(the.lake, { safe = PHOTO_AREA, margin = 0, fov = 46 }), back = 400 })
 room:screen(420, { view = facing(the.portraits[1], { margin = 0.2 }), back = 400 })
@@ -61,7 +61,7 @@ room:opening(432, "OpenTakarabakoFuta", 433, { glide = 0.5 })
 room:screen(433, { view = facing(the.chest, { pitch = 38, fov = 46, margin = 0.02 }),
     pose = the.chest_opened, back = 400,
     spot.take(the.pumpkin_heap, item.pumpkins,
-        { sets = event.pumpkins_taken, hide = "UnDispGetItemPumpkin", pad = 20 }),
+        { sets = event.pumpkins_taken, pad = 20 }),
     spot.go(the.vines, 434),
 })
 room:screen(434, { view = facing(the.vines, { margin = 0.02 }), pose = the.chest_opened, back = 433, glide = 0.4 })

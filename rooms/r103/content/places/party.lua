@@ -97,19 +97,33 @@ the.kid:add(anim.animator { anim.state { "idle", loop = true, moves.alive(0), mo
     toast_states(moves, 0, anim.event(1, "AnimationEventEndKanpai")) })
 room:bind { m_CharaObakeKidObj = the.kid }
 
--- How the code seats the guests, for the views and pictures that show them.
+-- Where the code seats the big guests while they wait, and after the toast.
+local SEATED = 3
+local WAITING = { { at = { -7.566, 1.68, 1.059 }, rot = { 7.2, 344.3, 0 }, scale = SEATED },
+    { at = { -9.81, 1.28, 3.61 }, rot = { 0, 97.2, 0 }, scale = SEATED },
+    { at = { -6.52, 1.42, 1.96 }, rot = { 0, 6.4, 0 }, scale = SEATED } }
+local TOASTING = { { at = { -7.78, 2.13, 1.09 }, rot = { 7.2, 21.8, 0 }, scale = SEATED },
+    { at = { -8.48, 1.9, 3.61 }, rot = { 0, 97.2, 0 }, scale = SEATED },
+    { at = { -6.52, 1.74, 2.17 }, rot = { 0, 6.4, 0 }, scale = SEATED } }
+for i, whole in ipairs(the.ghosts) do
+    local own = whole:get("R103CharaObake" .. i)
+    own.m_WaitingSeat = room:pose_row(whole, { [whole] = WAITING[i] })
+    own.m_ToastSeat = room:pose_row(whole, { [whole] = TOASTING[i] })
+end
+the.ghosts[1]:get("R103CharaObake1").m_InMirror = room:pose_row(the.ghosts[1], { [the.ghosts[1]] = AT_MIRROR })
+
+-- How the code seats the guests, for the views and pictures that show them. They draw the sleepy one as its
+-- animation turns it aside.
 local function seated(seats, with_drinks)
     local pose = {}
     for i, whole in ipairs { the.ghosts[1], the.ghosts[2], the.ghosts[3], the.kid } do
-        pose[whole] = seats[i] and { at = seats[i][1], rot = seats[i][2], scale = 3 }
+        pose[whole] = seats[i]
         pose[whole.parts.glass], pose[whole.parts.drink] = { active = with_drinks }, { active = with_drinks }
     end
     return pose
 end
-the.waiting = seated({ { { -7.566, 1.68, 1.059 }, { 7.2, 344.3, 0 } }, { { -9.81, 1.28, 3.61 }, { 0, 62, 0 } },
-    { { -6.52, 1.42, 1.96 }, { 0, 6.4, 0 } } }, true)
-the.toasting = seated({ { { -7.78, 2.13, 1.09 }, { 7.2, 21.8, 0 } }, { { -8.48, 1.9, 3.61 }, { 0, 17, 0 } },
-    { { -6.52, 1.74, 2.17 }, { 0, 6.4, 0 } } }, true)
+the.waiting = seated({ WAITING[1], util.merged(WAITING[2], { rot = { 0, 62, 0 } }), WAITING[3] }, true)
+the.toasting = seated({ TOASTING[1], util.merged(TOASTING[2], { rot = { 0, 17, 0 } }), TOASTING[3] }, true)
 
 -- Where the guests gather, which shows what the little one is thinking of.
 the.company = region { at = { 2.15, 0.85, -1 }, size = { 0.9, 1.1, 0.8 } }

@@ -67,7 +67,10 @@ the.stage = room:drawer(the.present:add(node { name = "Stage", at = { 0, 0.01, 0
 
 the.present_opened = { [the.ribbon] = { active = false }, [lid] = { at = ASIDE, rot = { 0, -15.1, 0 } } }
 
-room:bind { m_PresentBoxRibbonObj = the.ribbon, m_PresentBoxFutaObj = lid, m_GetItemCup1Obj = the.cup1 }
+-- It rises before it is put aside.
+local lid_raised = { [lid] = { at = vec(lid.at.x, 1.953, lid.at.z) } }
+room:bind { m_PresentBoxRibbonObj = the.ribbon, m_PresentBoxFutaObj = room:slide_row(lid, lid_raised),
+    m_PresentLidAside = room:pose_row(lid, the.present_opened) }
 
 local drinks = options.times(4, function(i) return guests[codes.drinks[i]].drink end)
 the.ribbon_lock = lock.colours { parts = the.ribbon_buttons, answer = drinks, depth = 0.006,
@@ -79,7 +82,7 @@ room:screen(691, { view = 693, cinema = true, glide = 0.5, on_arrive = "OpenPres
 local opened = { the.present_opened, the.stage.opened }
 room:screen(693, { view = facing({ the.present_box, the.owl }, { pitch = 20, margin = 0.25 }), pose = opened,
     back = 600, on_arrive = the.stage.open,
-    spot.take(the.cup1, item.cup1, { sets = event.cup1_taken, hide = "UnDispGetItemCup1", pad = 20 }),
+    spot.take(the.cup1, item.cup1, { sets = event.cup1_taken, pad = 20 }),
     spot.go(the.owl, 694),
 })
 the.wind_owl = send(the.owl, "WindUp")

@@ -9,7 +9,10 @@ local CELL, DEPTH, BOTTOM = 0.235, 0.2, 1.55
 
 the.rack = the.east:add(node { name = "Rack", at = { -1.85, 0, 0 } })
 local corner = the.rack:add(group { at = { -1.5 * CELL, BOTTOM + 0.01, -DEPTH / 2 - 0.01 } })
-the.pumpkins = the.space.slots { name = "ShikakePumpkin", header = "../../layout.h", slots = "kPumpkinSlots",
+-- Where the code puts each pumpkin, in the puzzle's own space.
+local PUMPKIN_SLOTS = { vec(-11.64427, 6.202393, 1.413765), vec(-12.50052, 5.413849, 2.828272),
+    vec(-12.0943, 4.620556, 2.133625), vec(-11.27724, 3.829226, 0.745266) }
+the.pumpkins = the.space.slots { name = "ShikakePumpkin", slots = PUMPKIN_SLOTS,
     anchor = corner, left = 4, right = 2, width = 3 * CELL, piece_name = "r103_set_item_pumpkin",
     model = figures.pumpkin }
 local ROW = the.pumpkins.places[1].y / 3
@@ -84,8 +87,8 @@ sideboard.top:add(props.candle { at = { -0.39, 0, -0.1 } }, props.candle { at = 
 the.rack_opened = { [the.rack_doors[1]] = { rot = { 0, 70, 0 } }, [the.rack_doors[2]] = { rot = { 0, -30, 0 } } }
 
 the.pumpkins:add(C.R103ShikakePumpkin { m_SetItemPumpkinObj = the.pumpkins.pieces,
-    m_RackPumpkinHirakiLObj = the.rack_doors[1], m_RackPumpkinHirakiRObj = the.rack_doors[2] })
-room:bind { m_GetItemCup2Obj = the.cup2 }
+    m_PumpkinObjPos = PUMPKIN_SLOTS, m_RackPumpkinHirakiLObj = room:hinge_row(the.rack_doors[1], the.rack_opened),
+    m_RackPumpkinHirakiRObj = room:hinge_row(the.rack_doors[2], the.rack_opened) })
 
 the.place_pumpkins = { go(720), slots.fill({ item.pumpkin1, item.pumpkin2, item.pumpkin3, item.pumpkin4 }, 9) }
 room:screen(720, { view = facing({ the.rack_case, the.great_pumpkin }, { fov = 58, margin = 0.02 }), back = 700,
@@ -93,4 +96,4 @@ room:screen(720, { view = facing({ the.rack_case, the.great_pumpkin }, { fov = 5
     spot.stuck(the.great_pumpkin) })
 room:opening(721, "OpenRackPumpkinHiraki", 722, { glide = 0.5 })
 room:screen(722, { view = facing(the.great_pumpkin, { pitch = 14 }), pose = the.rack_opened,
-    back = 700, spot.take(the.cup2, item.cup2, { sets = event.cup2_taken, hide = "UnDispGetItemCup2", pad = 20 }) })
+    back = 700, spot.take(the.cup2, item.cup2, { sets = event.cup2_taken, pad = 20 }) })

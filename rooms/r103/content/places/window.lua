@@ -56,14 +56,14 @@ the.lantern = the.west:add(group { at = { 1.1, 0, -0.4 }, scale = 2.2, rot = { 0
 the.west:add(group { at = { 1.42, 0, -0.62 }, scale = 1.2, figures.gourd(colors.cream) },
     the.glow({ 1.1, 0.5, -0.9 }, 0.7, 1.8))
 
-room:bind { m_UgokuCusionObj = the.cushion, m_GetItemMemoObj = the.memo, m_WallBoxFutaObj = lid,
-    m_GetItemHammerObj = the.hammer }
+room:bind { m_UgokuCusionObj = room:slide_row(the.cushion, the.cushion_lifted),
+    m_WallBoxFutaObj = room:hinge_row(lid, the.wall_box_opened) }
 
 room:screen(210, { view = facing(the.cushion.body, { pitch = 6, distance = 2 }), back = 200,
     spot.go({ the.cushion, the.memo }, 211) })
 room:screen(211, { view = 210, pose = the.cushion_lifted, back = 200,
     on_arrive = "MoveUpUgokuCusion", on_back = "ModosuUgokuCusion",
-    spot.take(the.memo, item.folded_memo, { sets = event.memo_taken, hide = "UnDispGetItemMemo", pad = 20 }),
+    spot.take(the.memo, item.folded_memo, { sets = event.memo_taken, pad = 20 }),
 })
 
 the.windows_lock = lock.lights { on = the.wall_box_face, at = { 0, -0.025, 0 }, width = 0.37, form = "square",
@@ -73,7 +73,7 @@ room:screen(220, { view = facing(the.wall_box, { safe = { left = -300, right = 3
     back = 200, once = { [event.wall_box_open] = 222 }, the.windows_lock })
 room:opening(221, "OpenWallBoxFuta", 222, { glide = 0.5 })
 room:screen(222, { view = facing(the.wall_box, { yaw = 10 }), pose = the.wall_box_opened, back = 200,
-    spot.take(the.hammer, item.hammer, { sets = event.hammer_taken, hide = "UnDispGetItemHammer", pad = 20 }) })
+    spot.take(the.hammer, item.hammer, { sets = event.hammer_taken, pad = 20 }) })
 
 room:screen(230, { view = facing(the.portraits[2], { margin = 0.2 }), back = 200 })
 room:screen(240, { view = facing(the.window, { margin = 0, fov = 56 }), back = 200, spot.go(the.cushion, 210) })

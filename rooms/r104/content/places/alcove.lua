@@ -37,7 +37,7 @@ the.press_keys = times(2, function(i)
         lock.symbol.shape(i == 1 and "left" or "right", { size = 0.062, at = { 0, 0, -0.025 } }) } })
 end)
 
-room:bind { m_ShikakeButtonHirakiObj = the.press_flap, m_GetItemHookObj = the.hook_found }
+room:bind { m_ShikakeButtonHirakiObj = room:hinge_row(the.press_flap, the.press_flap.opened) }
 the.lay_card(6, the.alcove.top, { 0.42, 0, -0.06 }, 330)
 
 room:screen(330, { view = front_view(the.alcove, { 0, 0.55, -0.1 }, { 1.28, 1.1, 0.2 }, { pitch = 24, fov = 60 }),
@@ -57,4 +57,4 @@ room:screen(350, { view = front_view(the.press_flap.face, { 0, -0.03, 0 }, { 0.5
         needs = { event.memo_unfolded, event.fan_taken }, sets = event.presses_solved, next = 351 } })
 room:opening(351, "OpenShikakeButtonHiraki", 352, { sees = event.scroll_seen })
 room:screen(352, { view = staging.inside(the.alcove.cubby[2], 0.55), back = 330, pose = the.press_flap.opened,
-    spot.take(the.hook_found, item.hook, { sets = event.hook_taken, hide = "UnDispGetItemHook" }) })
+    spot.take(the.hook_found, item.hook, { sets = event.hook_taken }) })

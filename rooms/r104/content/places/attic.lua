@@ -36,10 +36,11 @@ local KUNAI = the.KUNAI_AT
 the.house:add(group { at = { KUNAI.x, KUNAI.y - 0.1, 2.23 }, shadow = false,
     shape.extrude { outline = outline.circle(0.27), depth = 0.08, bevel = 0.03, color = palette.indigo },
     shape.decal { picture = art.target, size = 0.44, at = { 0, 0, -0.04 } } })
+local key_on_kunai = node { name = "r104_get_item_lastkey", at = { 0, 0.1, -0.15 }, glow = 0.3,
+    shape.cylinder { radius = 0.003, height = 0.07, on = { 0, -0.07, 0 }, color = palette.vermilion },
+    room:copy(item.last_key, { at = { 0, -0.135, 0 }, scale = 1.3 }) }
 local kunai = node { name = "AnimeKunai", shadow = false, japan.kunai { rot = { 130, 0, 0 }, scale = 1.3 },
-    node { name = "r104_get_item_lastkey", at = { 0, 0.1, -0.15 }, glow = 0.3,
-        shape.cylinder { radius = 0.003, height = 0.07, on = { 0, -0.07, 0 }, color = palette.vermilion },
-        room:copy(item.last_key, { at = { 0, -0.135, 0 }, scale = 1.3 }) } }
+    key_on_kunai }
 the.last_key = region { on = the.house, at = KUNAI + vec(0, -0.02, -0.14), size = { 0.16, 0.28, 0.06 } }
 
 the.coin_place = the.attic:add(group { at = { 0.38, 0, 1.55 } })
@@ -64,7 +65,8 @@ the.coin_lid = node { name = "Futa",
 box:add(node { name = "FutaHinge", at = { 0, 0.24, 0.22 }, rot = { 0, -90, 0 }, the.coin_lid })
 the.coin_lid_open = { [the.coin_lid] = { rot = { 0, 0, -110 } } }
 
-local component = box:add(C.R104ShikakeKoban { m_SenryoBakoFutaObj = the.coin_lid })
+local component = box:add(C.R104ShikakeKoban { m_SenryoBakoFutaObj = room:hinge_row(the.coin_lid,
+    the.coin_lid_open) })
 the.piles = times(#riddles.piles, function(i)
     local lane = box:add(group { at = { (i - 2) * 0.195, 0.133, 0 },
         shape.box { size = { 0.17, 0.006, 0.38 }, on = { 0, 0, 0 }, color = "#8f2f3a" },
@@ -78,7 +80,8 @@ the.piles = times(#riddles.piles, function(i)
     return region { on = lane, size = { 0.17, 0.01, 0.38 } }
 end)
 
-room:bind { m_AnimeKunaiPrefab = kunai }
+-- It flies down from above the attic.
+room:bind { m_AnimeKunaiPrefab = kunai, m_KunaiLanded = the.KUNAI_LANDED, m_KunaiStart = { 0.32, 11.63, 0.11 } }
 
 room:screen(520, { view = camera { on = the.attic, at = { 0, 1.2, -1.1 }, look = { 0.25, 0.55, 2 }, fov = 58 },
     back = 100,
@@ -112,4 +115,4 @@ room:screen(556, { view = camera { on = the.attic, at = { -0.35, 1.1, -0.4 }, lo
     cinema = true, on_arrive = send("TondeKuruKunai", { after = 0.7 }), leads = 557 })
 room:screen(557, { view = front_view(the.house, the.KUNAI_AT + vec(0, -0.06, 0), { 0.65, 0.65, 0.2 },
     { yaw = 38, pitch = 5 }), back = 520, glide = true,
-    spot.take(the.last_key, item.last_key, { sets = event.last_key_taken, hide = "UnDispGetItemLastKey" }) })
+    spot.take(the.last_key, item.last_key, { sets = event.last_key_taken, hide = key_on_kunai }) })

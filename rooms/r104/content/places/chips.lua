@@ -39,8 +39,11 @@ the.chip_panel = rig:add(node { name = "r104_kunai_chip_panel", at = { 0, LOWERE
     group { at = MIDDLE, rig.metres(face) } })
 the.chip_panel_raised = { [the.chip_panel] = { at = { 0, RAISED, 0 } } }
 
-rig:add(C.R104ShikakeKunaiChip { m_KunaiChipPanelObj = the.chip_panel, m_SetItemKunaiChipObj = chips })
-room:bind { m_GetItemKoban1Obj = the.coins1 }
+-- Where the code puts a chip in each slot, in the panel's space.
+local CHIP_SLOTS = { vec(-0.412797, 0.717348, -0.589299), vec(0.303875, -0.716595, 0.652014),
+    vec(-0.413151, -0.716595, -0.589912) }
+rig:add(C.R104ShikakeKunaiChip { m_KunaiChipPanelObj = room:slide_row(the.chip_panel, the.chip_panel_raised),
+    m_SetItemKunaiChipObj = chips, m_KunaiObjPos = CHIP_SLOTS })
 
 local NO_CHIP = 9
 local chips = { sets = event.chips_solved, next = 211 }
@@ -60,4 +63,4 @@ room:screen(210, { view = front_view(the.chip_case, { 0, 0, -0.16 }, { 0.56, 0.5
 room:opening(211, "MoveUpKunaiChipPanel", 212)
 room:screen(212, { view = front_view(the.chip_case, { 0, 0.15, -0.16 }, { 0.56, 0.8, 0 }, { pitch = 8 }), back = 200,
     pose = the.chip_panel_raised,
-    spot.take(the.coins1, item.coins1, { sets = event.coins1_taken, hide = "UnDispGetItemKoban1" }) })
+    spot.take(the.coins1, item.coins1, { sets = event.coins1_taken }) })

@@ -53,13 +53,13 @@ local function doll(i, name, o)
         times(9, function(n) return button(place(n)) end) })
     local single = figure.belly:add(node { name = "r104_daruma_button" .. name, active = false, buttons })
     local hatch = revolving_hatch(figure, tint, o.angle, name ~= "Green")
-    component["m_DarumaHatch" .. name .. "Obj"] = hatch
+    component["m_DarumaHatch" .. name .. "Obj"] = room:hinge_row(hatch, hatch.opened)
     component["m_DarumaButtonGrp" .. name .. "Obj"], component["m_DarumaButtonKo" .. name .. "Obj"] = plain, single
 
     local flap = the.sideboard:close(i, "Hiraki" .. o.letter, 90)
     flap.face:add(shape.extrude { outline = outline.circle(0.12), depth = 0.006, color = palette.paper },
         shape.decal { picture = art.daruma(tint), size = 0.17, at = { 0, 0.004, -0.003 } })
-    room.controller["m_Hiraki" .. o.letter .. "Obj"] = flap
+    room.controller["m_Hiraki" .. o.letter .. "Obj"] = room:hinge_row(flap, flap.opened)
     return { name = name, letter = o.letter, body = body, buttons = buttons, plain = plain,
         hatch = hatch, flap = flap, cubby = the.sideboard.cubby[i], rig = rig }
 end
@@ -81,17 +81,16 @@ the.t_socket = the.green.body:add(group { at = { 0, 0.056, -0.2 },
         color = "#1f3526" } })
 the.t_placed = the.t_socket:add(room:copy(item.t_piece, { name = "TPiece", at = { 0, 0, -0.006 }, active = false }))
 
-room:bind { m_GetItemKunaiChip1Obj = the.blue.prize, m_GetItemHyotanObj = the.red.prize,
-    m_GetItemUchiwaObj = the.green.prize, m_SetItemTObj = the.t_placed }
+room:bind { m_SetItemTObj = the.t_placed }
 
 -- Each daruma has five screens: shut, opening, its lock, the cubby opening, and the cubby.
 local DOLLS = {
     { the.blue, shut = 713, lock = 715, cubby = 717, open = event.blue_daruma_open, solved = event.blue_daruma_solved,
-        prize = item.chip1, taken = event.chip1_taken, hide = "UnDispGetItemKunaiChip1" },
+        prize = item.chip1, taken = event.chip1_taken },
     { the.red, shut = 723, lock = 725, cubby = 727, open = event.red_daruma_open, solved = event.red_daruma_solved,
-        prize = item.gourd, taken = event.gourd_taken, hide = "UnDispGetItemHyotan" },
+        prize = item.gourd, taken = event.gourd_taken },
     { the.green, shut = 343, lock = 345, cubby = 347, open = event.t_piece_placed, solved = event.green_daruma_solved,
-        prize = item.fan, taken = event.fan_taken, hide = "UnDispGetItemUchiwa" },
+        prize = item.fan, taken = event.fan_taken },
 }
 local ways_in = {}
 for _, o in ipairs(DOLLS) do
@@ -117,7 +116,7 @@ for _, o in ipairs(DOLLS) do
                 m_UnDispButtonSendMessage = "UnDispDarumaButtonGrp" .. doll.name } } })
     room:opening(o.lock + 1, "OpenHiraki" .. doll.letter, o.cubby)
     room:screen(o.cubby, { view = staging.inside(doll.cubby, 0.6), back = 720, pose = doll.flap.opened,
-        spot.take(doll.prize, o.prize, { sets = o.taken, hide = o.hide }) })
+        spot.take(doll.prize, o.prize, { sets = o.taken }) })
 end
 room:screen(720, { view = front_view(the.sideboard, { 0, 0.65, -0.25 }, { 1.46, 1.25, 0 }, { pitch = 14, fov = 62 }),
     back = 300, ways_in })

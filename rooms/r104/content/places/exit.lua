@@ -71,9 +71,13 @@ the.mouse = seat.top:add(ninja { height = 0.58, states = function(m) return {
     mouse.clips.idle(m, { "rest", loop = false, next = "glad" }), mouse.clips.glad(m, { "glad", next = "idle" }),
 } end })
 
-room:bind { m_FusumaRObj = the.fusuma, m_FusumaUshiroItaObj = board, m_FlashRoomObj = flash }
+-- At the end, the fusuma goes as far as the board behind it.
+local WIDE = 5.77
+local board_gone = { [board] = { at = { WIDE, 0, 0.16 } } }
+room:bind { m_FusumaRObj = room:slide_row(the.fusuma, the.fusuma_ajar),
+    m_FusumaUshiroItaObj = room:slide_row(board, board_gone), m_FlashRoomObj = flash }
 room:ending { view = camera { on = north, at = { 0.42, 0.6, -2.2 }, look = { 1, 0.62, 0 }, fov = 46 }, pose = {
-    [the.fusuma] = { at = { 5.77, 0, 0 } }, [board] = { at = { 5.77, 0, 0.16 } },
+    [the.fusuma] = { at = { WIDE, 0, 0 } }, [board] = board_gone[board],
     [the.mouse] = { move = { 1.03, -0.075, 0.3 }, turn = { 0, 24, 0 }, scale = 1.15 },
     [the.mouse.arm.left] = { rot = { 0, 0, 110 } },
     [the.mouse.eyes] = { active = false }, [the.mouse.glad_eyes] = { active = true } } }

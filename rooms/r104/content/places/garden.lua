@@ -43,11 +43,10 @@ the.lantern = the.garden:add(japan.stone_lantern { at = { -1.15, 0, 3.7 } })
 the.chip2 = the.lantern.chamber:add(room:copy(item.chip2,
     { name = "Chip2", at = { 0, 0.068, -0.04 }, rot = { 12, 0, 0 }, glow = 0.35 }))
 
-room:bind { m_GetItemKunaiChip2Obj = the.chip2 }
 the.lay_card(3, the.veranda, { 0.42, 0, 0.75 }, 610)
 
 room:screen(620, { view = front_view(the.stones, { 0, 0.1, 0.2 }, { 1.35, 0.2, 1.8 },
     { pitch = 62, safe = PHOTO_AREA }), back = 610 })
 room:screen(650, { view = front_view(the.lantern.chamber, { 0, 0.1, 0 }, { 0.75, 0.8, 0.2 }, { pitch = 4 }),
     back = 610,
-    spot.take(the.chip2, item.chip2, { sets = event.chip2_taken, hide = "UnDispGetItemKunaiChip2" }) })
+    spot.take(the.chip2, item.chip2, { sets = event.chip2_taken }) })

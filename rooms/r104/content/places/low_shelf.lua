@@ -36,8 +36,8 @@ dials:add(C.SolvedLook { m_EventNo = event.dials_solved, m_UnsolvedObj = the.dia
     m_SolvedObj = dials:add(node { name = "Solved", active = false,
         times(#riddles.dials, function(i) return dial(i, "Dial", riddles.dials[i].turn) end) }) })
 
-room:bind { m_LowTanaHirakiRObj = the.shelf_door, m_GetItemKoban2Obj = the.coins2,
-    m_ShikakeDialFutaObj = the.dial_lid, m_GetItemTObj = the.t_piece }
+room:bind { m_LowTanaHirakiRObj = room:slide_row(the.shelf_door, the.shelf_open),
+    m_ShikakeDialFutaObj = room:hinge_row(the.dial_lid, the.dial_lid.opened) }
 the.lay_card(4, the.shelf.top, { 0.32, 0, -0.06 }, 220)
 
 room:screen(220, { view = front_view(the.shelf, { 0, 0.42, -0.1 }, { 1.36, 0.85, 0.2 }, { pitch = 26, fov = 60 }),
@@ -57,11 +57,11 @@ room:screen(230, { view = front_view(the.dial_box, { 0, 0.09, -0.14 }, { 0.56, 0
 room:opening(231, "OpenShikakeDialFuta", 232, { sees = event.sweets_seen })
 room:screen(232, { view = front_view(the.dial_box, { 0, 0.2, 0 }, { 0.58, 0.4, 0.3 }, { pitch = 48 }), back = 220,
     pose = the.dial_lid.opened,
-    spot.take(the.t_piece, item.t_piece, { sets = event.t_piece_taken, hide = "UnDispGetItemT" }) })
+    spot.take(the.t_piece, item.t_piece, { sets = event.t_piece_taken }) })
 
 local letters = lock.letters { on = the.shelf_face, at = { 0, 0, 0 }, width = 0.54, answer = riddles.letters,
     style = "lacquer", motif = art.target, needs = event.shuriken_thrown, sets = event.letters_solved, next = 241 }
 room:screen(240, { view = staging.lock_view(letters), back = 220, once = { [event.letters_solved] = 242 }, letters })
 room:opening(241, "OpenLowTanaHirakiR", 242)
 room:screen(242, { view = staging.inside(the.shelf.cubby[2], 0.7), back = 220, pose = the.shelf_open,
-    spot.take(the.coins2, item.coins2, { sets = event.coins2_taken, hide = "UnDispGetItemKoban2" }) })
+    spot.take(the.coins2, item.coins2, { sets = event.coins2_taken }) })

@@ -37,8 +37,8 @@ the.case_shuriken = times(#riddles.dice, function(i)
             at = { 0, 0.006, 0 } } })
 end)
 
-room:bind { m_ShurikenAngoHatchObj = the.dice_flap, m_GetItemJyomaeKeyObj = the.window_key,
-    m_ShurikenHatchObj = the.case_lid }
+room:bind { m_ShurikenAngoHatchObj = room:hinge_row(the.dice_flap, the.dice_flap.opened),
+    m_ShurikenHatchObj = room:hinge_row(the.case_lid, the.case_lid.opened) }
 
 room:screen(750, { view = front_view(the.case, { 0, 0.1, 0.04 }, { 0.5, 0.25, 0.46 }, { pitch = 62 }), back = 610,
     spot.go(the.case_lid, 751, { sets = event.shuriken_case_open }) })
@@ -59,4 +59,4 @@ room:screen(760, { view = front_view(the.shrine, { 0, 0.76, -0.25 }, { 0.62, 0.6
     once = { [event.dice_solved] = 762 }, dice })
 room:opening(761, "OpenShurikenAngoHatch", 762)
 room:screen(762, { view = staging.inside(the.shrine.cubby[1], 0.66), back = 610, pose = the.dice_flap.opened,
-    spot.take(the.window_key, item.window_key, { sets = event.window_key_taken, hide = "UnDispGetItemJyomaeKey" }) })
+    spot.take(the.window_key, item.window_key, { sets = event.window_key_taken }) })

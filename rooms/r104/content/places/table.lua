@@ -29,9 +29,13 @@ local UNIT = 0.17
 the.tea_place = the.table.top:add(group { at = { 0.22, 0, 0.03 } })
 the.tea = fixed.rig { name = "ShikakeOcha", parent = room.mechanisms, on = the.tea_place, anchor = { 2.95, 0, 2.55 },
     unit = UNIT, turn = 180 }
-local marks, teas = {}, {}
+-- Where the teapot stands to pour into each bowl, and how high above the bowls the tea starts to fall.
+local TEAPOT_AT = { vec(3.39, 1.37, 2.06), vec(1.08, 1.37, 2.06), vec(3.39, 1.37, 3.33), vec(1.09, 1.37, 3.33) }
+local POUR_Y = 1.317
+local marks, teas, pours = {}, {}, {}
 the.bowls = {}
 for i, at in ipairs { { 4.1, 0, 1.888 }, { 1.801, 0, 1.888 }, { 4.113, 0, 3.21 }, { 1.801, 0, 3.21 } } do
+    pours[i] = vec(at[1], POUR_Y, at[3])
     local bowl = japan.tea_bowl { radius = 0.1 }
     the.bowls[i] = the.tea:add(group { at = at, the.tea.metres(bowl) })
     teas[i] = bowl.surface:add(node { name = "Ocha" .. i, active = false,
@@ -47,7 +51,8 @@ the.teapot = the.tea:add(node { name = "TableKyusu", at = { 2.95, 0.06 / UNIT, 2
 local stream = node { name = "Sosogu", node { name = "Upright", rot = { 90, 0, 0 }, scale = 1 / UNIT,
     effects.pour { height = 0.18, speed = 0.01, seconds = 1.3, width = 0.012, color = "#b9d178", destroy = true } } }
 the.tea:add(C.AudioSource { clip = require("sounds").SosoguOyu },
-    C.R104ShikakeOcha { m_TableKyusuObj = the.teapot, m_MarkObj = marks, m_OchaObj = teas,
+    C.R104ShikakeOcha { m_TableKyusuObj = the.teapot, m_MarkObj = marks, m_OchaObj = teas, m_TeapotPos = TEAPOT_AT,
+        m_PourPos = pours,
         m_OchaEffectPrefab = stream })
 the.lay_card(1, the.table.top, { -0.105, 0, -0.24 }, 440)
 

@@ -16,7 +16,7 @@ the.tea_cupboard.top:add(group { detail = 0.7,
 the.heights_flap = the.tea_cupboard:close(1, "TakasaHatch", -90)
 the.shuriken = the.tea_cupboard:rest(1, 0.32, 0.31, { 0, 0, -0.03 }):add(room:copy(item.shuriken,
     { name = "Shuriken", at = { 0, -0.005, -0.016 } }))
-room:bind { m_ShikakeTakasaHatchObj = the.heights_flap, m_GetItemShurikenObj = the.shuriken }
+room:bind { m_ShikakeTakasaHatchObj = room:hinge_row(the.heights_flap, the.heights_flap.opened) }
 the.lay_card(2, the.tea_cupboard.top, { 0.13, 0, -0.06 }, 680)
 
 room:screen(680, { view = front_view(the.tea_cupboard, { 0, 0.8, -0.1 }, { 0.7, 1.1, 0.2 }, { pitch = 26, fov = 52 }),
@@ -30,4 +30,4 @@ local heights = lock.heights { on = the.heights_flap.face, at = { 0, -0.02, 0 },
 room:screen(360, { view = staging.lock_view(heights), back = 680, once = { [event.heights_solved] = 362 }, heights })
 room:opening(361, "OpenShikakeTakasaHatch", 362, { sees = event.sweets_seen })
 room:screen(362, { view = staging.inside(the.tea_cupboard.cubby[1], 0.6), back = 680, pose = the.heights_flap.opened,
-    spot.take(the.shuriken, item.shuriken, { sets = event.shuriken_taken, hide = "UnDispGetItemShuriken" }) })
+    spot.take(the.shuriken, item.shuriken, { sets = event.shuriken_taken }) })

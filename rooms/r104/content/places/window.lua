@@ -82,11 +82,15 @@ local function branch(name, side, height)
 end
 momiji:add(C.AudioSource { clip = sound { sound.whoosh { length = 1.6, pitch = { 300, 700, 350 } },
         sound.rustle { at = 0.2, length = 1.2, gain = 0.5 } } },
-    C.R104Momiji { m_MomijiKiroObj = the.yellow_leaf, m_MomijiAkaParentObj = red_parent, m_MomijiAkaObj = the.red_leaf,
+    C.R104Momiji { m_MomijiKiroObj = the.yellow_leaf, m_MomijiAkaParentObj = red_parent,
+        m_MomijiAkaObj = room:hinge_row(the.red_leaf, the.red_leaf_turned),
+        m_KiroFallen = room:pose_row(the.yellow_leaf, the.leaves_fallen),
+        m_AkaFallen = room:pose_row(red_parent, the.leaves_fallen),
         m_EdaLObj = branch("EdaL", 1, 4.2), m_EdaRObj = branch("EdaR", -1, 4.5) })
 
-room:bind { m_MadoShojiLObj = the.window_shoji[1], m_MadoShojiRObj = the.window_shoji[2],
-    m_MadoShojiJyomaeObj = the.padlock, m_ShikakeSujiHatchObj = the.digits_flap, m_GetItemKoban3Obj = the.coins3 }
+room:bind { m_MadoShojiLObj = room:slide_row(the.window_shoji[1], the.window_open),
+    m_MadoShojiRObj = room:slide_row(the.window_shoji[2], the.window_open), m_MadoShojiJyomaeObj = the.padlock,
+    m_ShikakeSujiHatchObj = room:hinge_row(the.digits_flap, the.digits_flap.opened) }
 
 local function to_digits()
     local front = region { on = the.leaf_cupboard, at = { 0, 0.48, -0.23 }, size = { 0.7, 0.44, 0.02 } }
@@ -127,4 +131,4 @@ room:screen(690, { view = staging.lock_view(digits), back = 700, back_once = { [
 room:opening(691, "OpenShikakeSujiHatch", 692, { sees = event.yellow_leaf_seen })
 room:screen(692, { view = front_view(the.leaf_cupboard.cubby[1], { 0, 0.12, -0.15 }, { 0.66, 0.36, 0.1 },
     { pitch = 25, fov = 52 }), back = 710, pose = the.digits_flap.opened,
-    spot.take(the.coins3, item.coins3, { sets = event.coins3_taken, hide = "UnDispGetItemKoban3" }) })
+    spot.take(the.coins3, item.coins3, { sets = event.coins3_taken }) })

@@ -1,4 +1,5 @@
 // Drawers, doors and lids.
+#include "core/navigation/panel_wall.h"
 #include "rooms/r101/controller.h"
 
 namespace doors::r101 {
@@ -52,7 +53,11 @@ void Room101Controller::OpenAttacheCaseFuta() {
         .Pause(0.2f)
         .Call(this, [] { PlaySound("PlayOpenAtachecaseSound"); })
         .Append(Animate(m_AttacheCaseFutaObj).TurnBy(kCaseLidSwing, 1.2f))
-        .Then(this, [] { GoToScreen(kOpenCaseScreen); });
+        .Then(this, [] {
+            // The case lies before two walls: the open case leads back to the one from which its lock was reached.
+            FindTagged(tag::kPanelWall)->Get<PanelWall>()->ChangeKeyBackScreenTable(kCaseLockScreen, kOpenCaseScreen);
+            GoToScreen(kOpenCaseScreen);
+        });
 }
 
 void Room101Controller::OpenReizokoTobira() {
@@ -60,7 +65,8 @@ void Room101Controller::OpenReizokoTobira() {
 }
 
 void Room101Controller::CloseReizokoTobira() {
-    if (std::exchange(m_OnOpenReizoko, false)) Animate(m_ReizokoTobiraObj).TurnTo(kFront, kOpenTime);
+    if (!std::exchange(m_OnOpenReizoko, false)) return;
+    Animate(m_ReizokoTobiraObj).TurnTo(kFront, kOpenTime).Then(this, [] { PlaySound("PlayCloseNezumiDoorSound"); });
 }
 
 void Room101Controller::OpenDoor() {

@@ -45,7 +45,7 @@ room:screen(600, { view = wide({ 0.75, 1.5, -2.05 }, { 0.88, 1.05, 2.4 }), left 
 
 room:screen(700, { view = wide({ -1.4, 1.5, 0.55 }, { 3.35, 1, 0.6 }), left = 600, right = 200,
     spot.go(the.fridge, 520),
-    spot.go(the.mirror, 180, { once = { [event.mirror_tilted] = 183 } }),
+    spot.go(the.mirror, 180),
     spot.stuck(the.counter.door),
     spot.stuck(the.mirror_drawers),
     spot.go(the.tea_table, 710),

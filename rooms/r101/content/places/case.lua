@@ -82,12 +82,12 @@ room:bind { m_AttacheCaseLockObj = clasp, m_AttacheCaseFutaObj = lid, m_BookObj 
 local shapes = lock.shapes { on = lid.front, at = { 0, 0.082, -0.2 }, rot = FLAT, answer = the.flowers, style = "brass",
     symbols = { "heart", "star", "diamond", "moon" }, labels = the.sprigs, motif = false,
     ok = { 0, -292 }, needs = event.plant_seen, sets = event.case_open, next = 581 }
-room:screen(580, { view = shapes.view, back = 300, shapes })
+room:screen(580, { view = shapes.view, back = 300, history = true, shapes })
 room:screen(581, { view = 582, cinema = true, on_arrive = "OpenAttacheCaseFuta", leads = 582 })
 
 -- The camera stands on the line along which the book rises, so that it comes to the player and fits in a photo.
 room:screen(582, { view = camera { at = { 0.155, 1.386, 2.336 }, look = { -2.349, -0.08, 0.967 }, fov = 28 },
-    back = 300,
+    back = 300, history = true,
     pose = { [lid] = { rot = { -160, 0, 0 } } }, on_leave = "SetInitPosBook", C.Screen582 {},
     spot.tap(book, "OnBookButton", { rect = { 0, 120, 240, 560 } }),
     spot.take(pink, item.pink_block, { sets = event.pink_taken, hide = "UnDispGetItemTsumikiPinkObj", pad = 20 }),

@@ -37,15 +37,15 @@ local numerals = lock.numerals { on = door.face, at = { 0.04, 0.3, 0 }, width = 
     labels = pictures, style = "steel", motif = false,
     needs = event.mirror_tilted, sets = event.fridge_unlocked, next = 524 }
 
+-- The fridge stays open as long as the player stands at it, and shuts in sight as the player steps back.
 room:screen(520, { view = facing(the.fridge, { pitch = 8, yaw = -10, fov = 55 }), back = 700, glide = true,
-    C.Screen520 {},
+    on_back = "CloseReizokoTobira", C.Screen520 {},
     spot.tap(door, "OnReizokoButton", { leads = { { 524, when = happened(event.fridge_unlocked) }, { 521 } } }),
 })
-room:screen(521, { view = numerals.view, back = 700, glide = true, numerals })
+room:screen(521, { view = numerals.view, back = 520, glide = true, numerals })
 
 local top_shelves = region { on = shelf[3], at = { 0, -0.02, -0.2 }, size = { 0.72, 0.7, 0.1 } }
 room:screen(524, { view = facing(top_shelves, { world = true, yaw = 92, pitch = 14, margin = 0, fov = 62 }),
-    pose = { [door] = { rot = door.opened } }, back = 700, glide = true,
-    on_start = "OpenReizokoTobira", on_back = "CloseReizokoTobira",
+    pose = { [door] = { rot = door.opened } }, back = 520, glide = true, on_start = "OpenReizokoTobira",
     spot.take(cheese, item.cheese, { sets = event.cheese_taken, hide = "UnDispGetItemCheese", pad = 20 }),
 })

@@ -111,7 +111,7 @@ corner("DeskCorner", the.wall.north, { the.high_shelf,
     props.painting { picture = paintings.balloon, size = { 0.36, 0.45 }, at = { -1.32, 2.12, 0 } } })
 
 the.cupboard.top:add(props.vase { at = { -0.14, 0, 0 }, color = palette.orange }, props.candle { at = { 0.18, 0, 0 } })
-corner("DoorCorner", the.wall.north, { hanging_hat { -0.17, 1.68, 0 }, boots { 1.32, 0, -0.3 },
+corner("DoorCorner", the.wall.north, { hanging_hat { -0.17, 1.68, 0 }, boots { 2.42, 0, -0.26 },
     props.painting { picture = paintings.cat, size = { 0.48, 0.36 }, at = { 1.82, 2.05, 0 } },
     furniture.rug { at = { 0.65, 0, -0.45 }, size = { 1.05, 0.6 }, round = false, colors = { "#a8573c", "#e3b877" } },
     furniture.rug { at = { 0.75, 0, -1.65 }, size = { 0.9, 1.3 }, round = false,

@@ -38,7 +38,7 @@ local numerals = lock.numerals { on = door.face, at = { 0.04, 0.3, 0 }, width = 
     needs = event.mirror_tilted, sets = event.fridge_unlocked, next = 524 }
 
 -- The fridge stays open as long as the player stands at it, and shuts in sight as the player steps back.
-room:screen(520, { view = facing(the.fridge, { pitch = 8, yaw = -10, fov = 55 }), back = 700, glide = true,
+room:screen(520, { view = facing(the.fridge, { pitch = 8, yaw = -24, fov = 55 }), back = 700, glide = true,
     on_back = "CloseReizokoTobira", C.Screen520 {},
     spot.tap(door, "OnReizokoButton", { leads = { { 524, when = happened(event.fridge_unlocked) }, { 521 } } }),
 })

@@ -37,8 +37,7 @@ private:
         m_Shown = text;
 
         size_t digits = m_PassDigits == UnitShikake::kWholeNumber ? std::max<size_t>(text.size(), 1) : m_PassDigits;
-        std::vector<int> values =
-            ParseDigits(text, m_StartValue.size(), m_ValueCount, digits).value_or(m_StartValue);
+        std::vector<int> values = ParseDigits(text, m_StartValue.size(), m_ValueCount, digits).value_or(m_StartValue);
         for (size_t element = 0; element < values.size(); ++element)
             for (int value = 0; value < m_ValueCount; ++value)
                 m_ValueObj[element * m_ValueCount + value]->SetActive(value == values[element]);

@@ -43,7 +43,8 @@ the.case = the.house:add(group { at = { -2.349, 0, 0.967 }, rot = { 0, 236.38, 0
     shape.box { size = { 0.24, 0.026, 0.29 }, on = { 0, 0.07, 0 }, bevel = 0.012, color = palette.cream },
     shape.tube { radius = 0.013, color = palette.walnut,
         path = { { -0.1, 0.05, -0.2 }, { -0.08, 0.03, -0.26 }, { 0.08, 0.03, -0.26 }, { 0.1, 0.05, -0.2 } } },
-    pocket_camera { -0.22, 0.072, -0.02 } })
+    })
+local toy_camera = the.case:add(pocket_camera { -0.22, 0.072, -0.02 })
 local pink = the.case:add(room:copy(item.pink_block,
     { name = "PinkBlock", at = { 0.235, 0.07, 0 }, rot = { 0, 8, 0 } }))
 
@@ -91,4 +92,5 @@ room:screen(582, { view = camera { at = { 0.155, 1.386, 2.336 }, look = { -2.349
     pose = { [lid] = { rot = { -160, 0, 0 } } }, on_leave = "SetInitPosBook", C.Screen582 {},
     spot.tap(book, "OnBookButton", { rect = { 0, 120, 240, 560 } }),
     spot.take(pink, item.pink_block, { sets = event.pink_taken, hide = "UnDispGetItemTsumikiPinkObj", pad = 20 }),
+    spot.noise(toy_camera, "click"),
 })

@@ -124,6 +124,9 @@ void Room101Controller::Update() {
 
 Routine Room101Controller::CoNezumiDozoDriver() {
     SetNezumiDoorMaeDriver();
+    // Behind the shut door the mouse fetches the screwdriver: the player hears and sees it at the door meanwhile.
+    PlaySound("PlayDoorKnockSound");
+    Animate(m_NezumiDoorObj).ShakePosition({0.005f, 0.002f, 0}, 0.9f);
     co_await Seconds(1);
     SwingNezumiDoor(true, 1.2f).Then(this, EndCinema);
 }

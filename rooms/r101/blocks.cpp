@@ -140,6 +140,8 @@ class ShikakeSetTsumiki : public ShelfButtons {
             m_TsumikiController->SetTsumiki(colour);
             return CheckSetAllTsumiki();
         }
+        // An empty slot tapped without a block says that it wants one.
+        PlaySound("PlayLockKeySound");
     }
 
     void CheckSetAllTsumiki() {

@@ -122,6 +122,9 @@ void Room101Controller::Update() {
 
 Routine Room101Controller::CoNezumiDozoDriver() {
     SetNezumiDoorMaeDriver();
+    // Behind the shut door the mouse fetches the screwdriver: the player hears and sees it at the door meanwhile.
+    PlaySound("PlayDoorKnockSound");
+    Animate(m_NezumiDoorObj.node).ShakePosition({0.005f, 0.002f, 0}, 0.9f);
     co_await Seconds(1);
     SwingNezumiDoor(true, 1.2f).Then(this, EndCinema);
 }
@@ -159,7 +162,8 @@ public:
     NodeRef m_KnockImage1Obj, m_KnockImage2Obj, m_KnockImage3Obj;
 
     void OnSaraButton() {
-        if (Once(kCheeseSet) || !IsItemSelected(kCheese)) return;
+        if (Once(kCheeseSet)) return;
+        if (!IsItemSelected(kCheese)) return PlaySound("PlayLockKeySound");
         SaveEvent(kCheeseSet);
         DeleteItem(kCheese);
         PlaySound("PlaySetItemSound");

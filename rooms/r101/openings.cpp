@@ -1,4 +1,5 @@
 // Drawers, doors and lids.
+#include "core/navigation/panel_wall.h"
 #include "rooms/r101/controller.h"
 
 namespace doors::r101 {
@@ -50,7 +51,11 @@ void Room101Controller::OpenAttacheCaseFuta() {
         .Pause(0.2f)
         .Call(this, [] { PlaySound("PlayOpenAtachecaseSound"); })
         .Append(m_AttacheCaseFutaObj.TurnOpen(1.2f))
-        .Then(this, [] { GoToScreen(kOpenCaseScreen); });
+        .Then(this, [] {
+            // The case lies before two walls: the open case leads back to the one from which its lock was reached.
+            FindTagged(tag::kPanelWall)->Get<PanelWall>()->ChangeKeyBackScreenTable(kCaseLockScreen, kOpenCaseScreen);
+            GoToScreen(kOpenCaseScreen);
+        });
 }
 
 void Room101Controller::OpenReizokoTobira() {
@@ -58,7 +63,8 @@ void Room101Controller::OpenReizokoTobira() {
 }
 
 void Room101Controller::CloseReizokoTobira() {
-    if (std::exchange(m_OnOpenReizoko, false)) m_ReizokoTobiraObj.Close(kOpenTime);
+    if (!std::exchange(m_OnOpenReizoko, false)) return;
+    m_ReizokoTobiraObj.Close(kOpenTime).Then(this, [] { PlaySound("PlayCloseNezumiDoorSound"); });
 }
 
 void Room101Controller::OpenDoor() {

@@ -31,6 +31,9 @@ public:
             SendToRoom("UnDispGetItemButton");
             OnBearClosed();
             GetItem(kButton);
+        } else if (Until(kSliderSet)) {
+            // The zip wants its slider.
+            PlaySound("PlayLockKeySound");
         }
     }
 

@@ -36,6 +36,27 @@ TEST_F(LivingRoom, TheSecondBoltAndTheSecondScrewAreSavedWithAllThatTheyEarn) {
     }
 }
 
+// The case lies before two walls, and its lock leads through a cut-scene to the open case.
+TEST_F(LivingRoom, TheCaseLeadsBackToTheWallFromWhichItWasReached) {
+    PlayUpTo(kCaseOpen);
+    Go(400);
+    player->TapAndSettle("ScreenButton580");
+    ASSERT_EQ(App::nowScreenNo, kCaseLockScreen);
+    Walkthrough(*player).Step();
+    player->Settle();
+    ASSERT_EQ(App::nowScreenNo, kOpenCaseScreen);
+    player->TapAndSettle("BackButton");
+    EXPECT_EQ(App::nowScreenNo, 400);
+
+    for (int wall : {300, 400, 300}) {
+        Go(wall);
+        player->TapAndSettle("ScreenButton580");
+        ASSERT_EQ(App::nowScreenNo, kOpenCaseScreen);
+        player->TapAndSettle("BackButton");
+        EXPECT_EQ(App::nowScreenNo, wall);
+    }
+}
+
 TEST_F(LivingRoom, TheExitOpensAgainAfterAQuitWithTheKeyUsedUp) {
     PlayUpTo(kDoorUnlocked);
     Go(130);

@@ -246,6 +246,39 @@ TEST_F(Families, ThePicturePuzzleOpensByItselfOnceWhole) {
     EXPECT_TRUE(RoomObject(solved)->IsActive());
 }
 
+// Wheels are drawn on the canvas only while the player stands at the lock; from afar its plate must read the same.
+TEST_F(Families, AHalfEnteredLockShowsItsEntryFromAfar) {
+    struct {
+        std::string kind, presses;
+    } cases[] = {
+        {"Suji4", "1 2*2"}, {"Moji4", "Up1 Down3"}, {"RomanSuji4", "2*3"}, {"Zukei2x2", "1 4*2"}, {"Zukei1", "1*2"}};
+    std::vector<std::pair<std::string, std::vector<int>>> seen;
+    for (const auto& [kind, presses] : cases) {
+        SCOPED_TRACE(kind);
+        Visit(kind);
+        Press(presses);
+        seen.emplace_back(Model()->Name(), Entry());
+    }
+    Leave();
+    auto shows = [](const std::string& model, size_t element, int value) {
+        return RoomObject(fmt::format("{}/Start/Value{}_{}", model, element + 1, value))->IsActive();
+    };
+    for (const auto& [model, entry] : seen) {
+        SCOPED_TRACE(model);
+        for (size_t i = 0; i < entry.size(); ++i) {
+            EXPECT_TRUE(shows(model, i, entry[i]));
+            if (entry[i] != 0) {
+                EXPECT_FALSE(shows(model, i, 0));
+            }
+        }
+    }
+
+    player->Restart();
+    player->Enter(106, Player::Entry::Continue);
+    for (const auto& [model, entry] : seen)
+        for (size_t i = 0; i < entry.size(); ++i) EXPECT_TRUE(shows(model, i, 0)) << "a room entered anew forgets";
+}
+
 TEST_F(Families, ALockLooksSolvedAfterARestart) {
     Visit("Dial3");
     std::string path = Model()->Name();

@@ -18,6 +18,7 @@ local BETWEEN_DOTS_AND_OK = { left = -300, right = 300, bottom = -220, top = 380
 --   start, solved    the value of each element at the start and at the end
 --   size, body()     the working face of the plate, and what is fixed on it
 --   draw(i, value)   element i as a node's options, or as { many = a list of them }; `tint` is a colour that changes
+--   value_count      how many values each element has, where the unit draws them on the canvas
 --   holder           the pose of a node that the parts stand in, if they need one
 --   cells, cell      the centre of each tap area on the plate, and their size; `taps`, their operations
 --   offers           fields for the unit
@@ -119,14 +120,36 @@ local function pose_on(o, size)
     return { front.center.x, front.center.y - crest / 2 * scale, front.min.z }, scale
 end
 
+-- Each value of each element, of which the plate shows the one entered, for a unit that draws its values on the canvas.
+local function entry_look(self)
+    local values = {}
+    for i, start in ipairs(self.start) do
+        for value = 0, self.value_count - 1 do
+            local drawn, shown = self:draw(i, value), {}
+            -- A lone piece is placed by its node, so that the cook makes its mesh once for every window.
+            local one = not drawn.many
+            for _, piece in ipairs(pieces(drawn)) do
+                if piece.active ~= false then
+                    shown[#shown + 1] = group { at = not one and piece.at or nil, rot = not one and piece.rot or nil,
+                        color = piece.tint, table.unpack(piece) }
+                end
+            end
+            values[#values + 1] = node { name = ("Value%d_%d"):format(i, value), at = one and drawn.at or nil,
+                rot = one and drawn.rot or nil, active = value == start, shown }
+        end
+    end
+    local _, key = unit.own_key(self.class, self.options)
+    return node { name = "Start", values, C.EntryLook { m_UnitClass = self.class, m_PassKey = key,
+        m_ValueCount = self.value_count, m_StartValue = self.start, m_ValueObj = values } }
+end
+
 local function make_model(self)
     local o = self.options
     local at, scale = pose_on(o, self.size)
     self.face = group { at = { 0, 0, -hardware.THICKNESS }, self:plate() }
     self.model = node { name = o.name or "Lock" .. (o.sets or ""), at = at, rot = o.rot, scale = scale, self.face }
     -- Values that the unit shows on the canvas need no parts: the plate has a likeness of them.
-    local unsolved = self.is_drawn_over and { self.face:add(node { name = "Start", self:still(self.start) }) }
-        or make_parts(self)
+    local unsolved = self.is_drawn_over and { self.face:add(entry_look(self)) } or make_parts(self)
     if o.sets and self.solved then
         local solved = self.face:add(node { name = "Solved", active = false, self:still(self.solved) })
         self.model:add(C.SolvedLook { m_EventNo = o.sets, m_UnsolvedObj = unsolved, m_SolvedObj = solved,

@@ -103,6 +103,15 @@ local function part_paths(class, parts, room)
     return fields
 end
 
+-- Where the kind allows it, each lock keeps its input apart from that of its like: the field, and the key.
+function unit.own_key(class, o)
+    for _, field in ipairs(KEYS) do
+        if registry.has_field(class, field) then
+            return field, o.fields and o.fields[field] or "Lock" .. tostring(o.sets)
+        end
+    end
+end
+
 -- The components of a lock's unit. Of what the family `offers`, the class takes the fields that it has.
 function unit.components(lock, room, offers)
     local class, o = lock.class, lock.options
@@ -112,9 +121,9 @@ function unit.components(lock, room, offers)
         offers[answer] = lock.answer_text and not registry.takes_list(class, answer) and lock.answer_text
             or one_or_all(class, answer, lock.answer)
     end
-    -- Where the kind allows it, each lock keeps its input apart from that of its like.
-    for _, key in ipairs(KEYS) do
-        offers[key] = "Lock" .. tostring(o.sets)
+    local field, key = unit.own_key(class, o)
+    if field then
+        offers[field] = key
     end
 
     local fields = {}

@@ -81,6 +81,7 @@ local function text_wheels(self, o, classes, alphabet)
         return at and at - 1 or fail("%s in the lock's answer is out of range: it takes %s", character, alphabet)
     end)
     self.classes, self.answer_text = answers.classes(classes, #self.solved, o), table.concat(characters)
+    self.value_count = #alphabet
     windows(self, {}, { 0.084, 0.104 }, function(_, value)
         return shape.text { text = alphabet:sub(value + 1, value + 1), height = 0.054, bold = true,
             color = self.style.ink }
@@ -159,7 +160,7 @@ locks.numerals = family("numerals", "labels", function(self, o)
     self.classes = answers.classes({ [4] = "UnitShikakeRomanSuji4" }, #self.solved, o)
     local set = answers.map({ "I", "II", "III", "IV", "V", "VI", "VII", "VIII", "IX", "X", "XI", "XII" },
         function(text) return numeral(text, self.style.ink) end)
-    self.offers = { m_RomanSujiSprite = set }
+    self.offers, self.value_count = { m_RomanSujiSprite = set }, #set
     windows(self, {}, { 0.084, 0.104 }, function(_, value) return sign_decal(set[value + 1]) end)
     drums(self, "GrpRomanSuji", "Image%d", sign_image)
 end)
@@ -181,6 +182,7 @@ locks.shapes = family("shapes", "labels symbols each columns ring places group",
     end)
 
     local pictures = answers.map(sets, pictures_of)
+    self.value_count = #pictures[1]
     self.offers = { m_ZukeiSprite = pictures[1], m_ZukeiTexture = pictures[1] }
     for i, set in ipairs(pictures) do
         self.offers["m_ZukeiSprite" .. i], self.offers["m_Zukei" .. i .. "Sprite"] = set, set
@@ -199,6 +201,7 @@ locks.turning = family("turning", "symbols columns places group", function(self,
     self.solved = answers.numbers(o.answer, 0, 3)
     self.classes = answers.classes({ [4] = "UnitShikakeZukeiKaiten4" }, #self.solved, o)
     local pictures, made = pictures_of(o.symbols or answers.filled(#self.solved, "up")), 0
+    self.value_count = 4
     windows(self, o, { 0.084, 0.084 }, function(i, value) return sign_decal(pictures[i], -90 * value) end)
     drums(self, "GrpZukei", "Image%d", function(name, at, size)
         local image = sign_image(name, at, size)

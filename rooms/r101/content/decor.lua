@@ -60,12 +60,16 @@ local function corner(name, wall, things)
     return wall:add(node { name = name, things })
 end
 
-the.sideboard.top:add(props.vase { at = { -0.48, 0, 0 } }, props.table_lamp { at = { 0.47, 0, 0.02 }, scale = 0.9 })
+-- The things that a player may try, each of which answers with a sound of its own (see the views).
+the.toys = {}
+the.sideboard.top:add(props.vase { at = { -0.48, 0, 0 } })
+the.toys.sideboard_lamp = the.sideboard.top:add(props.table_lamp { at = { 0.47, 0, 0.02 }, scale = 0.9 })
 the.engine = toy_engine { at = { 1.55, 0.016, -1.3 }, rot = { 0, -25, 0 } }
+the.toys.pouffe, the.toys.wool = pouffe({ 0.85, 0.01, -1.3 }, "#dd7a5f"), wool_basket { 2.1, 0, -0.42 }
 corner("PictureCorner", the.wall.south, {
     furniture.rug { at = { 1.3, 0, -1.4 }, size = { 2.1, 1.4 },
         colors = { "#4f8f9a", palette.cream, "#f2b866", "#f7d596" } },
-    pouffe({ 0.85, 0.01, -1.3 }, "#dd7a5f"), wool_basket { 2.1, 0, -0.42 },
+    the.toys.pouffe, the.toys.wool,
     the.engine,
     props.floor_lamp { at = { -0.55, 0, -0.35 }, light = 0.35 },
     props.plant { at = { 2.98, 0, -0.38 }, height = 1.05 },
@@ -73,8 +77,8 @@ corner("PictureCorner", the.wall.south, {
 
 the.tea_table = the.house:add(furniture.round_table { name = "TeaTable", at = { 2.05, 0, 0.2 }, radius = 0.42,
     height = 0.42, pedestal = true })
-the.tea_table.top:add(props.teapot { at = { 0.06, 0, -0.07 }, rot = { 0, 160, 0 } },
-    props.cup { at = { -0.24, 0, -0.04 } })
+the.toys.tea = { the.tea_table.top:add(props.teapot { at = { 0.06, 0, -0.07 }, rot = { 0, 160, 0 } }),
+    the.tea_table.top:add(props.cup { at = { -0.24, 0, -0.04 } }) }
 corner("SofaCorner", the.house, {
     furniture.rug { at = { 2.05, 0, 0.2 }, size = { 1.7, 1.5 }, colors = { "#f2b866", palette.cream, "#7db3ae" } },
 })
@@ -93,11 +97,12 @@ corner("WindowCorner", the.wall.west, { the.window, the.bookcase,
     props.painting { picture = paintings.boat, size = { 0.3, 0.375 }, at = { -0.58, 2.1, 0 } },
 })
 
-the.desk.top:add(props.table_lamp { at = { -0.36, 0, 0.1 }, color = palette.red },
-    props.cup { at = { -0.12, 0, 0.1 } })
+the.toys.desk_lamp = the.desk.top:add(props.table_lamp { at = { -0.36, 0, 0.1 }, color = palette.red })
+the.desk.top:add(props.cup { at = { -0.12, 0, 0.1 } })
 the.toy_chest.shelf[1]:add(props.books { at = { -0.12, 0, -0.05 }, width = 0.5, height = 0.24, seed = 8 })
-the.toy_chest.shelf[2]:add(toy_engine { at = { -0.15, 0, -0.08 } },
-    shape.sphere { radius = 0.1, on = { 0.23, 0, -0.08 }, color = palette.teal, gloss = 0.5 })
+the.toys.train = the.toy_chest.shelf[2]:add(toy_engine { at = { -0.15, 0, -0.08 } })
+the.toys.ball = the.toy_chest.shelf[2]:add(shape.sphere { radius = 0.1, on = { 0.23, 0, -0.08 }, color = palette.teal,
+    gloss = 0.5 })
 the.high_shelf = furniture.wall_shelf { at = { -2.55, 1.85, 0 }, width = 0.95 }
 the.high_shelf.top:add(props.books { at = { -0.15, 0, 0 }, width = 0.5, height = 0.24, seed = 6 },
     props.cactus { at = { 0.3, 0, 0 } })
@@ -105,7 +110,8 @@ corner("DeskCorner", the.wall.north, { the.high_shelf,
     props.painting { picture = paintings.balloon, size = { 0.36, 0.45 }, at = { -1.32, 2.12, 0 } } })
 
 the.cupboard.top:add(props.vase { at = { -0.14, 0, 0 }, color = palette.orange }, props.candle { at = { 0.18, 0, 0 } })
-corner("DoorCorner", the.wall.north, { hanging_hat { -0.17, 1.68, 0 }, boots { 1.32, 0, -0.3 },
+the.toys.hat = hanging_hat { -0.17, 1.68, 0 }
+corner("DoorCorner", the.wall.north, { the.toys.hat, boots { 2.42, 0, -0.26 },
     props.painting { picture = paintings.cat, size = { 0.48, 0.36 }, at = { 1.82, 2.05, 0 } },
     furniture.rug { at = { 0.65, 0, -0.45 }, size = { 1.05, 0.6 }, round = false, colors = { "#a8573c", "#e3b877" } },
     furniture.rug { at = { 0.75, 0, -1.65 }, size = { 0.9, 1.3 }, round = false,
@@ -114,10 +120,12 @@ corner("DoorCorner", the.wall.north, { hanging_hat { -0.17, 1.68, 0 }, boots { 1
 
 the.counter = furniture.cabinet { name = "Counter", at = { -0.42, 0, -0.3 }, size = { 0.9, 0.88, 0.52 },
     color = "#f3e6cc" }
-the.counter.top:add(props.teapot { at = { -0.18, 0, 0 }, color = palette.red, trim = palette.ink, scale = 1.2 },
-    props.jar { at = { 0.16, 0, 0.1 }, height = 0.2 }, props.jar { at = { 0.31, 0, 0.08 }, color = palette.teal })
+the.toys.kitchen = {
+    the.counter.top:add(props.teapot { at = { -0.18, 0, 0 }, color = palette.red, trim = palette.ink, scale = 1.2 }),
+    the.counter.top:add(props.jar { at = { 0.16, 0, 0.1 }, height = 0.2 }),
+    the.counter.top:add(props.jar { at = { 0.31, 0, 0.08 }, color = palette.teal }),
+}
 the.mirror_shelf.top:add(props.plant { at = { 0.15, 0, 0 }, height = 0.45, seed = 5, pot = palette.blue },
     props.bottle { at = { -0.2, 0, 0 }, color = "#d98aa8" })
-the.fridge.top:add(props.jar { at = { 0.1, 0, -0.1 }, radius = 0.09, height = 0.17, color = palette.red })
 corner("KitchenCorner", the.wall.east,
     { the.counter, interior.window { at = { -0.42, 1.75, 0 }, width = 0.7, height = 0.9 } })

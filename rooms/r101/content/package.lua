@@ -7,7 +7,7 @@ require("kit.room").cook {
     zoom_board = "ZoomItemCameraBoardR101",
     files = {
         "house", "items",
-        "places.picture", "places.bird_house", "places.sofa", "places.bear", "places.wall_flap", "places.cupboard",
+        "places.bird_house", "places.picture", "places.sofa", "places.bear", "places.wall_flap", "places.cupboard",
         "places.mirror", "places.fridge", "places.mouse_hole", "places.desk", "places.clock", "places.plant",
         "places.case", "places.blocks", "places.stars", "places.exit",
         "decor", "views", "riddles", "steps",

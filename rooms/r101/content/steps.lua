@@ -16,8 +16,8 @@ local function at_the_bear(text, tool)
             tool and use(tool, 204, the.zipper) or tap_on(204, the.zipper, { text = text }) } }
 end
 
-local function at_the_mouse(page, play)
-    return { play = play, hint = by_the_sofa { look(200, the.mouse_door, { pose = the.sofa_moved }), page } }
+local function at_the_mouse(play, ...)
+    return { play = play, hint = by_the_sofa { look(200, the.mouse_door, { pose = the.sofa_moved }), ... } }
 end
 
 -- Any empty slot will do, so the walkthrough tries them all.
@@ -59,11 +59,12 @@ room:step(event.mirror_tilted,
 room:step(event.fridge_unlocked, riddle.fruit)
 room:step(event.cheese_taken,
     { hint = { look(700, the.fridge, { text = say.look_inside }), take(item.cheese, 524, the.cheese) } })
-room:step(event.cheese_set, at_the_mouse(use(item.cheese, 250, the.plate, { text = say.put_here })))
-room:step(event.mouse_fed, at_the_mouse(tap_on(250, the.mouse_door, { mark.row { the.knock, the.knock, the.knock } }),
-    { go(250), tap_until("OnDoorButton", happened(event.mouse_fed)) }))
+room:step(event.cheese_set, at_the_mouse(nil, use(item.cheese, 250, the.plate, { text = say.put_here })))
+room:step(event.mouse_fed, at_the_mouse({ go(250), tap_until("OnDoorButton", happened(event.mouse_fed)) },
+    look(250, the.knock_sign, { text = say.this_is_a_clue }),
+    tap_on(250, the.mouse_door, { mark.row { the.knock, the.knock, the.knock } })))
 room:step(event.screwdriver_taken,
-    at_the_mouse(take(item.screwdriver, 250, the.mouse_door), { go(250), tap "OnDoorButton" }))
+    at_the_mouse({ go(250), tap "OnDoorButton" }, take(item.screwdriver, 250, the.mouse_door)))
 
 room:step(event.right_screw_out)
 room:step(event.left_screw_out)

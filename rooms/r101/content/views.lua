@@ -5,6 +5,10 @@ local function wide(at, look)
     return camera { at = at, look = look, fov = 60 }
 end
 
+local function clinks(things)
+    return require("kit.options").map(things, function(thing) return spot.noise(thing, "clink") end)
+end
+
 room:screen(100, { view = wide({ -1.15, 1.5, 1.9 }, { -1.38, 1.02, -2.31 }), left = 200, right = 300,
     spot.go({ the.picture, the.picture_buttons.left, the.picture_buttons.right }, 501),
     spot.go(the.bird_house, 105, { once = { [event.bird_drawer_open] = 107 } }),
@@ -12,6 +16,8 @@ room:screen(100, { view = wide({ -1.15, 1.5, 1.9 }, { -1.38, 1.02, -2.31 }), lef
     spot.go(the.flap, 510, { once = { [event.flap_open] = 512 } }),
     spot.stuck(the.sideboard.door),
     spot.stuck(the.engine, { sound = "PlayZenmaiSound" }),
+    spot.noise(the.toys.pouffe, "thump"), spot.noise(the.toys.wool, "rustle"),
+    spot.noise(the.toys.sideboard_lamp, "click"),
 })
 
 -- It lies in two views.
@@ -35,36 +41,44 @@ room:screen(400, { view = wide({ -1.85, 1.6, -1.55 }, { -2, 0.78, 2.4 }), left =
     spot.go(the.star_stand, 590, { once = { [event.stars_solved] = 592 } }),
     to_the_case(),
     spot.stuck(the.high_shelf, { sound = "PlayBookTurnPageSound" }),
+    spot.stuck(the.toys.train, { sound = "PlayZenmaiSound" }), spot.noise(the.toys.ball, "thump"),
+    spot.noise(the.toys.desk_lamp, "click"),
 })
 
 room:screen(600, { view = wide({ 0.75, 1.5, -2.05 }, { 0.88, 1.05, 2.4 }), left = 400, right = 700,
     spot.go(the.umbrella_stand, 610),
     spot.go(the.door, 130, { once = { [event.door_unlocked] = 131 } }),
     spot.go(the.cupboard, 551, { once = { [event.cupboard_open] = 553 } }),
+    spot.noise(the.toys.hat, "rustle"),
 })
 
 room:screen(700, { view = wide({ -1.4, 1.5, 0.55 }, { 3.35, 1, 0.6 }), left = 600, right = 200,
     spot.go(the.fridge, 520),
-    spot.go(the.mirror, 180, { once = { [event.mirror_tilted] = 183 } }),
+    spot.go(the.mirror, 180),
     spot.stuck(the.counter.door),
     spot.stuck(the.mirror_drawers),
     spot.go(the.tea_table, 710),
+    clinks(the.toys.kitchen), spot.noise(the.fridge_jar, "clink"),
 })
-room:screen(710, { view = facing(the.tea_table, { world = true, yaw = 150, pitch = 30 }), back = 700, glide = true })
+room:screen(710, { view = facing(the.tea_table, { world = true, yaw = 110, pitch = 30 }), back = 700, glide = true,
+    clinks(the.toys.tea) })
 
 local bolted = spot.group { name = "SofaUgokasuMae",
     spot.go(the.bear, 203, { before = event.sofa_moved }),
+    spot.stuck(the.cushion, { sound = "PlayTakeBookSound", before = event.sofa_moved }),
     spot.go(the.right_fixture, 210, { before = event.right_bolt_out }),
     spot.go(the.left_fixture, 241, { before = event.left_bolt_out }),
 }
 local moved = spot.group { name = "SofaUgokasitaAto",
     spot.go(the.bear, 207, { after = event.sofa_moved, pose = the.sofa_moved }),
     spot.go({ the.mouse_door, the.plate }, 250, { after = event.sofa_moved }),
+    spot.stuck(the.cushion, { sound = "PlayTakeBookSound", after = event.sofa_moved, pose = the.sofa_moved }),
 }
 room:screen(200, { view = wide({ 1.72, 1.55, 2.02 }, { 2.12, 0.95, -2.31 }), left = 700, right = 100, bolted, moved,
     C.Screen200 { m_SofaUgokasuMaeObj = "SofaUgokasuMae", m_SofaUgokasitaAtoObj = "SofaUgokasitaAto" },
     spot.go(the.bunting, 220),
     spot.go(the.under_sofa, 230),
+    clinks(the.toys.tea),
 })
 
 room:tile { view = facing({ the.bear, the.sofa }, { pitch = 12 }) }

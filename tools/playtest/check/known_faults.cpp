@@ -13,19 +13,11 @@ struct KnownFault {
 };
 
 constexpr KnownFault kKnownFaults[] = {
-    // The knock on the mouse door is followed by a wait with nothing to see.
-    {101, 8, "on screen 250, after the tap on Screen250/OnDoorButton, taps are refused"},
     // The clasp of the pumpkin box: the cut-scene waits before the clasp moves.
     {103, 8, "on screen 321, after the tap on Screen320/Clasp, taps are refused"},
     // The shuriken is thrown only after a wait with nothing to see.
     {104, 8, "on screen 625, after the tap on Screen625/UseItemButton7, taps are refused"},
     // Places and things that want an item, tapped without it.
-    {101, 9, "on screen 204: a tap on Screen204/OnKumaButton"},
-    {101, 9, "on screen 250: a tap on Screen250/OnSaraButton"},
-    {101, 9, "on screen 575: a tap on Screen575/OnTsumikiButton1 "},
-    {101, 9, "on screen 575: a tap on Screen575/OnTsumikiButton2 "},
-    {101, 9, "on screen 575: a tap on Screen575/OnTsumikiButton3 "},
-    {101, 9, "on screen 575: a tap on Screen575/OnTsumikiButton4 "},
     {104, 9, "on screen 210: a tap on GrpButtonObj/Button1 "},
     {104, 9, "on screen 210: a tap on GrpButtonObj/Button2 "},
     {104, 9, "on screen 210: a tap on GrpButtonObj/Button3 "},

@@ -84,7 +84,8 @@ local function bear_screens(number, class, pose)
     })
     room:screen(number - 1, { view = number, cinema = true, leads = number,
         on_arrive = { "TurnKumaNuigurumi", send("AudioMixerController", "PlayTakeBookSound") } })
-    room:screen(number + 1, { view = sight({ 0.34, 0.5, 0.2 }, 196), pose = pose, back = 200, glide = true, C[class] {},
+    room:screen(number + 1, { view = sight({ 0.34, 0.5, 0.2 }, 196), pose = pose, back = number, glide = true,
+        C[class] {},
         spot.tap(seat, "OnKumaButton"),
     })
 end

@@ -39,7 +39,8 @@ the.case = the.house:add(group { at = { -2.349, 0, 0.967 }, rot = { 0, 236.38, 0
     shape.box { size = { 0.24, 0.026, 0.29 }, on = { 0, 0.07, 0 }, bevel = 0.012, color = palette.cream },
     shape.tube { radius = 0.013, color = palette.walnut,
         path = { { -0.1, 0.05, -0.2 }, { -0.08, 0.03, -0.26 }, { 0.08, 0.03, -0.26 }, { 0.1, 0.05, -0.2 } } },
-    pocket_camera { -0.22, 0.072, -0.02 } })
+    })
+local toy_camera = the.case:add(pocket_camera { -0.22, 0.072, -0.02 })
 local pink = the.case:add(room:copy(item.pink_block,
     { name = "PinkBlock", at = { 0.235, 0.07, 0 }, rot = { 0, 8, 0 } }))
 
@@ -82,13 +83,14 @@ room:bind { m_AttacheCaseLockObj = room:hinge_row(clasp, open), m_AttacheCaseFut
 local shapes = lock.shapes { on = lid.front, at = { 0, 0.082, -0.2 }, rot = FLAT, answer = the.flowers, style = "brass",
     symbols = { "heart", "star", "diamond", "moon" }, labels = the.sprigs, motif = false,
     ok = { 0, -292 }, needs = event.plant_seen, sets = event.case_open, next = 581 }
-room:screen(580, { view = shapes.view, back = 300, shapes })
+room:screen(580, { view = shapes.view, back = 300, history = true, shapes })
 room:screen(581, { view = 582, cinema = true, on_arrive = "OpenAttacheCaseFuta", leads = 582 })
 
 -- The camera stands on the line along which the book rises, so that it comes to the player and fits in a photo.
 room:screen(582, { view = camera { at = { 0.155, 1.386, 2.336 }, look = { -2.349, -0.08, 0.967 }, fov = 28 },
-    back = 300,
+    back = 300, history = true,
     pose = { [lid] = open[lid] }, on_leave = "SetInitPosBook", C.Screen582 {},
     spot.tap(book, "OnBookButton", { rect = { 0, 120, 240, 560 } }),
     spot.take(pink, item.pink_block, { sets = event.pink_taken, pad = 20 }),
+    spot.noise(toy_camera, "click"),
 })

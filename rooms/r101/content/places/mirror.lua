@@ -33,9 +33,9 @@ the.mirror_shelf = the.wall.east:add(furniture.wall_shelf { at = { 0.42, 1.72, 0
 room:bind { m_MirrorObj = room:hinge_row(mirror, the.mirror_tilted), m_MirrorReflectionObj = reflection }
 
 room:screen(180, { view = facing(the.mirror, { pitch = 14, margin = 0.2 }), back = 700, glide = true,
-    spot.go(mirror, 181),
+    spot.go(mirror, 181, { once = { [event.mirror_tilted] = 183 } }),
 })
 room:screen(181, { view = 180, cinema = true, leads = 183,
     on_arrive = { "TurnMirror", send("AudioMixerController", "PlayOpenHirakidoSound") } })
-room:screen(183, { view = facing(the.mirror, { pitch = 42, margin = 0.02 }), pose = the.mirror_tilted, back = 700,
+room:screen(183, { view = facing(the.mirror, { pitch = 42, margin = 0.02 }), pose = the.mirror_tilted, back = 180,
     glide = true })

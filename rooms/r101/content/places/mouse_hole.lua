@@ -4,9 +4,25 @@ local paintings = require "art.paintings"
 
 local hole = the.opening.mouse
 local WIDTH, HEIGHT = hole.width, hole.height
+local RED = "#d5524a"
+
+-- What a knock on the door shows.
+the.knock = svg { size = { 100, 100 },
+    svg.path { d = svg.outline(outline.star(9, 46, 29)), transform = "translate(50 50)",
+    fill = "#fff3b0", stroke = "#f0942e", stroke_width = 5, stroke_linejoin = "round" },
+    [[<path d="M50 33V53M50 65V66" stroke="#c2571c" stroke-width="9" stroke-linecap="round"/>]] }
+
+-- Hung over the house: its door with three knocks over it, just where the knocks show when the door is tapped.
+local KNOCKS = { { 4, 30 }, { 52, 6 }, { 100, 30 } }
+local knock_sign = svg { size = { 160, 130 }, density = 3,
+    [[<rect width="160" height="130" fill="#35507a"/>
+    <path d="M60 130V104a20 20 0 0 1 40 0V130z" fill="]] .. RED .. [[" stroke="#fff6e4" stroke-width="4"/>
+    <circle cx="80" cy="106" r="8" fill="#35507a" stroke="#fff6e4" stroke-width="2"/>
+    <path d="M74 109L85 102V109z" fill="#fde488"/>]],
+    table.concat(options.map(KNOCKS, function(at) return svg.embed(the.knock, at[1], at[2], 56, 56) end)) }
 
 local door = node { name = "MouseDoor", group { at = { WIDTH / 2, HEIGHT / 2, 0 },
-    shape.extrude { outline = outline.arch(WIDTH, HEIGHT), depth = 0.014, color = "#d5524a", gloss = 0.3 },
+    shape.extrude { outline = outline.arch(WIDTH, HEIGHT), depth = 0.014, color = RED, gloss = 0.3 },
     options.times(3, function(i)
         return shape.box { size = { 0.003, 0.22, 0.015 }, at = { (i - 2) * 0.052, -0.03, 0 }, bevel = 0,
             color = "#a83a36" }
@@ -29,12 +45,14 @@ the.mouse_door = home:add(group { at = { 0, HEIGHT / 2, 0 },
         holes = { outline.arch(WIDTH, HEIGHT) }, at = { 0, -0.002, 0.004 } } })
 home:add(options.both(function(side)
         return shape.box { size = { 0.2, 0.016, 0.09 }, at = { side * 0.088, HEIGHT + 0.07, -0.03 },
-            rot = { 0, 0, -side * 26 }, color = "#d5524a" }
+            rot = { 0, 0, -side * 26 }, color = RED }
     end),
     shape.extrude { outline = { { -0.145, 0 }, { 0.145, 0 }, { 0, 0.085 } }, depth = 0.05, color = palette.cream,
         at = { 0, HEIGHT + 0.025, 0 } },
     interior.window { at = { 0.27, 0.26, -0.02 }, width = 0.7, height = 0.7, scale = 0.15,
         view = svg { size = { 8, 8 }, svg.rect { width = 8, height = 8, fill = "#ffd877" } } })
+the.knock_sign = home:add(props.painting { picture = knock_sign, size = { 0.32, 0.26 }, mat = 0.02, scale = 0.5,
+    at = { 0, HEIGHT + 0.2, 0 } })
 the.plate = the.house:add(group { at = { 1.305, 0, -2.191 },
     shape.lathe { profile = { { 0.04, 0 }, { 0.018, 0.01 }, { 0.03, 0.026 } }, material = palette.china },
     props.plate { at = { 0, 0.025, 0 }, radius = 0.075, rim = palette.blue } })
@@ -106,16 +124,11 @@ room:bind { m_NezumiDoorObj = room:hinge_row(door, { [door] = { rot = SWUNG } })
     m_EffHatenaPrefab = effects.question { scale = 0.7, destroy = true },
     m_EffIkariPrefab = effects.anger { scale = 0.55, destroy = true } }
 
-the.knock = svg { size = { 100, 100 },
-    svg.path { d = svg.outline(outline.star(9, 46, 29)), transform = "translate(50 50)",
-    fill = "#fff3b0", stroke = "#f0942e", stroke_width = 5, stroke_linejoin = "round" },
-    [[<path d="M50 33V53M50 65V66" stroke="#c2571c" stroke-width="9" stroke-linecap="round"/>]] }
-
 local knocking = C.Screen250 {}
 local function knock_marks(screen)
     local x, y = screen:point(the.mouse_door)
     return options.times(3, function(i)
-        local image = node { name = "KnockImage" .. i, at = { x + (i - 2) * 105, y + 235 + (i == 2 and 30 or 0) },
+        local image = node { name = "KnockImage" .. i, at = { x + (i - 2) * 105, y + 215 + (i == 2 and 30 or 0) },
             rot = (2 - i) * 16, size = { 100, 100 }, C.Image { picture = the.knock } }
         knocking["m_KnockImage" .. i .. "Obj"] = image
         return image

@@ -72,10 +72,16 @@ room:bind { m_PictureObj = prism, m_BirdFaceTurn = { 0, -BIRDS, 0 }, m_ArrowFace
     m_SetItemButtonObj = right,
     m_LampL_Renderer = lamp("LampL", -SIDE), m_LampR_Renderer = lamp("LampR", SIDE) }
 
+-- The bird house shows below the picture, and leads to its lock from here too.
+local function to_the_bird_house()
+    return spot.go(the.bird_house, 105, { once = { [event.bird_drawer_open] = 107 } })
+end
+
 room:screen(501, { view = facing({ the.picture, left_socket, right_socket }, { margin = 0.06 }), back = 100,
     glide = true,
     C.Screen501 {},
     spot.go(the.picture, 503),
+    to_the_bird_house(),
     spot.tap(left, "OnLeftButton", { sets = event.birds_shown, pad = 14 }),
     spot.tap(right_socket, "OnRightButton", { sets = event.arrows_shown, pad = 14,
         leads = { { 502, when = no(happened(event.button_set)) } } }),
@@ -85,4 +91,5 @@ room:screen(502, { view = facing(right_socket, { yaw = 12, pitch = 8, margin = 0
         cinema = true }),
 })
 -- Seen a little from below, so that the bird house stays clear of the back button.
-room:screen(503, { view = facing(the.picture, { pitch = -14, margin = 0.02 }), back = 501, glide = true })
+room:screen(503, { view = facing(the.picture, { pitch = -14, margin = 0.02 }), back = 501, glide = true,
+    to_the_bird_house() })

@@ -274,7 +274,7 @@ TEST_F(Families, AHalfEnteredLockShowsItsEntryFromAfar) {
     }
 
     player->Restart();
-    player->Enter(106, Player::Entry::Continue);
+    player->Enter(123, Player::Entry::Continue);
     for (const auto& [model, entry] : seen)
         for (size_t i = 0; i < entry.size(); ++i) EXPECT_TRUE(shows(model, i, 0)) << "a room entered anew forgets";
 }

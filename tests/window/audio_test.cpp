@@ -21,10 +21,11 @@ protected:
         setenv("SDL_DISKAUDIODELAY", "1", true);
     }
 
-    // Whether anything sounds in a second of output, taken once what was mixed already has gone by.
+    // Whether anything sounds in a second of output, taken once what was mixed already has gone by. On a loaded
+    // machine the mixer may run well ahead of the file, so a whole second is let go by first.
     bool IsSounding() const {
         constexpr size_t kSecond = 44100 * 4;
-        size_t start = file_size(m_File) + kSecond / 2;
+        size_t start = file_size(m_File) + kSecond;
         while (file_size(m_File) < start + kSecond) std::this_thread::sleep_for(std::chrono::milliseconds(5));
         std::vector<uint8_t> output = ReadFile(m_File).value();
         return std::ranges::any_of(std::span(output).subspan(start, kSecond), std::identity());

@@ -167,7 +167,7 @@ TEST_F(WebStore, EachFaultFailsTheLoadWithItsReasonAndHarmsNothing) {
     fs::resize_file(file, bytes.size() / 2);
     expectFailure("SHA-256");
     fs::resize_file(file, bytes.size() * 2);
-    expectFailure("too large");
+    expectFailure("two.bundle does not match the catalog: it is larger");
     fs::remove(file);
     expectFailure("404");
 

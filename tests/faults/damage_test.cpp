@@ -77,6 +77,15 @@ TEST_P(DamagedValue, InAnyKeyIsLoggedAndCostsAtMostThisRoomsProgress) {
     }
 }
 
+TEST_F(RoomTest, ItemStatesThatAreNegativeNumbersCountAsMissing) {
+    const std::string key = "ItemInfoR" + std::to_string(room.number);
+    options.saved = {{"StageStatus", "1"}, {key, ToDigits(std::vector<int>(kItemCount, -1))}};
+    Launch();
+    Continue();
+    Finish();
+    EXPECT_THAT(log.lines, HasLine(key + " is damaged"));
+}
+
 class SavedGame : public RoomTest {
 protected:
     SavedGame() {

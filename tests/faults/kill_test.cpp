@@ -48,5 +48,21 @@ TEST_P(Kill, LeavesAWholeFrameWithAllThatWasSeenAndTheRoomCanBeFinished) {
     EXPECT_THAT(log.lines, Not(HasLine("damaged")));
 }
 
+TEST_F(RoomTest, ASecondGameOnAFolderInUseSaysSoInALineAndPlaysNothing) {
+    const std::string script = fmt::format("enter {} new\nframes 2000000000\n", room.number);
+    ChildProcess first(Playtest(script));
+    ASSERT_TRUE(first.WaitUntil([&] { return !first.Output().empty(); })) << first.Errors();
+
+    ChildProcess second(Playtest(fmt::format("enter {} new\n", room.number)));
+    EXPECT_EQ(second.Wait(), 1);
+    EXPECT_EQ(second.Output(), "");
+    EXPECT_THAT(second.Errors(), testing::MatchesRegex("playtest: the data folder .* is in use by another game\n"));
+
+    // The lock goes with the program that held it.
+    ASSERT_EQ(first.Stop(SIGKILL), -1);
+    ChildProcess third(Playtest(fmt::format("enter {} continue\n", room.number)));
+    EXPECT_EQ(third.Wait(), 0) << third.Errors();
+}
+
 }  // namespace
 }  // namespace doors

@@ -28,6 +28,7 @@ TEST_P(Kill, LeavesAWholeFrameWithAllThatWasSeenAndTheRoomCanBeFinished) {
     script += "frames 2000000000\n";
 
     std::mt19937 random(room.number);
+    int logsLeft = 0;
     for (int kill = 0; kill < kKills; ++kill) {
         Quit();
         std::filesystem::remove_all(data);
@@ -37,6 +38,8 @@ TEST_P(Kill, LeavesAWholeFrameWithAllThatWasSeenAndTheRoomCanBeFinished) {
         ASSERT_TRUE(playtest.WaitUntil([&] { return exists(data) && answers() >= awaited; })) << playtest.Errors();
         std::this_thread::sleep_for(std::chrono::microseconds(random() % 3000));
         ASSERT_EQ(playtest.Stop(SIGKILL), -1) << playtest.Errors();
+        std::error_code missing;
+        logsLeft += std::filesystem::file_size(data / "save.sqlite-wal", missing) > 32 && !missing;
 
         const Values left = OpenSettingsStore(data)->All();
         SCOPED_TRACE(fmt::format("killed after {} answers, leaving {}", answers(), testing::PrintToString(left)));
@@ -46,6 +49,8 @@ TEST_P(Kill, LeavesAWholeFrameWithAllThatWasSeenAndTheRoomCanBeFinished) {
         Finish();
     }
     EXPECT_THAT(log.lines, Not(HasLine("damaged")));
+    // What was found after most kills was in the store's log.
+    EXPECT_GT(logsLeft, kKills / 2);
 }
 
 TEST_F(RoomTest, ASecondGameOnAFolderInUseSaysSoInALineAndPlaysNothing) {

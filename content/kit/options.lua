@@ -1,4 +1,6 @@
 -- What the kit's makers do alike with the options that they are given.
+local util = require "kit.room.util"
+
 local options = {}
 
 local PLACING = { "name", "tag", "at", "rot", "scale", "active" }
@@ -40,6 +42,9 @@ function options.times(count, make)
     for i = 1, count do list[#list + 1] = make(i) or nil end
     return list
 end
+
+-- The list of make(value, i) for each value of a list.
+options.map = util.map
 
 -- make(-1) and make(1), for what stands on both sides.
 function options.both(make) return { make(-1), make(1) } end

@@ -22,7 +22,9 @@ return node {
     controller("ScreenShotController", C.ScreenShotController(require "boards.notes")),
     controller("AdController", C.GoogleUmpController {}, C.AdController {}, C.AdmobBanner {}, C.AdmobInterstitial {},
         C.AdmobRewardedVideo {}, C.AdmobAppOpenAdManager {}),
-    controller("PanelWall", C.PanelWall {}, ui.canvas { name = "PanelWallCanvas", order = ui.order.screen }),
+    controller("PanelWall", C.PanelWall {}, ui.canvas { name = "PanelWallCanvas", order = ui.order.screen },
+        ui.canvas { name = "ScreenCoverCanvas", order = ui.order.screen_cover, active = false,
+            ui.backdrop { name = "ScreenCover", color = ui.palette.clear } }),
 
     -- The zoom boards come first, since the item bar stays in reach above them.
     ui.canvas { name = "CanvasUI", tag = "CanvasUI", order = ui.order.interface,

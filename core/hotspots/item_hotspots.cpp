@@ -62,7 +62,9 @@ void GetItemButton::OnGetItemButton() {
 }
 
 void SetItemButton::OnSetItemButton() {
-    if (m_EventNo == 0 || IsEventSet(m_EventNo) || !IsItemSelected(m_ItemNo)) return;
+    if (m_EventNo == 0 || IsEventSet(m_EventNo)) return;
+    // A place that waits for an item says so to a tap without it.
+    if (!IsItemSelected(m_ItemNo)) return PlaySound("PlayLockKeySound");
     if (m_ChangeItem)
         SendTo(tag::kItemController, "ChangeItem", ChangeItemInfo{m_ItemNo, m_ChangeItemNo});
     else
@@ -140,7 +142,11 @@ Routine FukidashiController::CoShowBubble() {
 }
 
 void FukidashiController::OnItemButton() {
-    if (!IsItemSelected(m_WatasuItemNo)) return;
+    if (!IsItemSelected(m_WatasuItemNo)) {
+        // A wish that waits says so to a tap without its item.
+        if (Until(m_EventNo)) PlaySound("PlayLockKeySound");
+        return;
+    }
     SaveEvent(m_EventNo);
     DeleteItem(m_WatasuItemNo);
     m_FukidashiObj->Hide();

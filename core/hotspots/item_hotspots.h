@@ -38,7 +38,7 @@ private:
 // Puts the selected item in place, once.
 class SetItemButton : public Component {
 public:
-    // With event 0 the hotspot never works.
+    // With event 0 the hotspot never works. Until its event, a tap without the item is refused aloud.
     int m_ItemNo = 0, m_EventNo = 0;
     // The item becomes another, in place of being used up.
     bool m_ChangeItem = false;

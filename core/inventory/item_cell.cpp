@@ -16,7 +16,8 @@ namespace {
 
 using State = Const::ItemInfo;
 
-constexpr Color CONST_OFF_COLOR = kWhite, kPlainFrameColor = Color::Bytes(255, 255, 255, 50);
+// Only a selected cell shows its ring: players took the ring of a held item for a selection.
+constexpr Color CONST_OFF_COLOR = kWhite.WithAlpha(0), kPlainFrameColor = Color::Bytes(255, 255, 255, 50);
 constexpr int kR108FramelessItem = 5;
 
 // Gives an item a state that only one can have at a time.

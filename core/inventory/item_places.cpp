@@ -4,7 +4,8 @@
 
 namespace doors {
 
-void ItemPlaces::Read(std::string_view name) const {
+void ItemPlaces::Load() const {
+    const std::string_view name = key.key;
     std::ranges::fill(places, 0);
     if (!Store().Has(name)) return;
     auto stored = ParseDigits(Store().GetString(name), places.size(), lastItem + 1, Digits());
@@ -15,16 +16,6 @@ void ItemPlaces::Read(std::string_view name) const {
         LogDamagedValue(name);
         Store().Delete(name);
     }
-}
-
-void ItemPlaces::Delete() const {
-    std::ranges::fill(places, 0);
-    key.Delete();
-}
-
-void ItemPlaces::DebugLoad() const {
-    Read(key.debugKey);
-    Save();
 }
 
 void ItemPlaces::RecoverStrayItems() const {
@@ -46,6 +37,8 @@ std::optional<int> ItemPlaces::PutSelected(int place) const {
         PutItem(item);
         return item;
     }
+    // An empty place says so to a tap without an item that it takes.
+    PlaySound("PlayLockKeySound");
     return {};
 }
 

@@ -14,20 +14,16 @@ struct ItemPlaces {
     RoomKey key;
 
     // A value that the room cannot have written counts as missing, and leaves every place empty.
-    void Load() const { Read(key.key); }
+    void Load() const;
     void Save() const { key.SaveString(Text()); }
-    void Delete() const;
-    void DebugSave() const { Store().SetString(key.debugKey, Text()); }
-    void DebugLoad() const;
     // Returns to the bar what was put down but lies on no place, so that a damaged key loses no item.
     void RecoverStrayItems() const;
 
-    // Each gives the item that moved, if one did. Neither saves the places.
+    // Each gives the item that moved, if one did. Neither saves the places. PutSelected refuses aloud.
     std::optional<int> TakeBack(int place) const;
     std::optional<int> PutSelected(int place) const;
 
 private:
-    void Read(std::string_view name) const;
     size_t Digits() const { return lastItem < 10 ? 1 : 2; }
     std::string Text() const { return ToDigits(places, Digits()); }
 };

@@ -27,6 +27,7 @@ int StartScreen() {
 
 void PanelWall::OnCreate() {
     m_PanelWallCanvasParent = Find("PanelWallCanvas");
+    m_ScreenCoverObj = Find("ScreenCoverCanvas");
     m_MoveButtonGroupObj = InterfaceObject("GameUIObj/GameUIMoveButtonCanvas");
     NodeRef buttons = m_MoveButtonGroupObj->Find("MoveButtonObj");
     m_LeftButtonObj = buttons->Find("LeftButton");
@@ -52,6 +53,7 @@ void PanelWall::OnScreenButton(int screenNo) {
     m_Moves.leftNo = m_Moves.rightNo = m_Moves.backNo = m_Moves.upNo = 0;
     DispLockImage(false);
     SendToUI("DispCinemaLockImage", false);
+    CoverScreens(true);
 
     int request = ++m_LastRequest;
     if (Template screen = DevelopmentTemplate(TemplateKind::Screen, screenNo)) {
@@ -93,12 +95,14 @@ void PanelWall::Recover() {
     App::moveScreenButton = Const::MoveScreenButton::NONE;
     m_Moves = m_Shown.moves;
     backScreenTable = m_Shown.history;
+    CoverScreens(false);
     // Undoes whatever the sender did to keep the player still: lock, hidden buttons, cut-scene layer.
     EndCinema();
 }
 
 void PanelWall::ClearScreen() {
     m_LastSettled = m_LastRequest;
+    CoverScreens(false);
     DestroyScreen();
 }
 

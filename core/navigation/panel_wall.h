@@ -27,6 +27,8 @@ public:
     bool IsLoadingScreen() const { return m_LastSettled != m_LastRequest; }
     // Takes the screen away, and forgets those that are still loading.
     void ClearScreen();
+    // The camera of the screen on show has come to rest: its tap areas may be reached again.
+    void ScreenArrived() { CoverScreens(false); }
     void DispScreen() { SetScreenActive(true); }
     void UnDispScreen() { SetScreenActive(false); }
 
@@ -60,9 +62,13 @@ private:
     void Recover();
     void DestroyScreen();
     void SetScreenActive(bool active);
+    void CoverScreens(bool covered) { m_ScreenCoverObj->SetActive(covered); }
     void ShowButtons(const MoveButtonInfo& moves);
 
     NodeRef m_PanelWallCanvasParent, m_MoveButtonGroupObj;
+    // It lies over every screen from the moment a move is asked for until the next screen has arrived. The screen on
+    // its way out must take no more taps, and the areas of the one that comes stand where its camera is going.
+    NodeRef m_ScreenCoverObj;
     NodeRef m_LeftButtonObj, m_RightButtonObj, m_BackButtonObj, m_UpButtonObj;
     MoveButtonInfo m_Moves;
     // From each screen to the one from which it was entered.

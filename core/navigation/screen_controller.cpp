@@ -62,6 +62,7 @@ void ScreenController::Glide() {
 }
 
 void ScreenController::MoveEndKyotsuProc() {
+    FindTagged(tag::kPanelWall)->Get<PanelWall>()->ScreenArrived();
     if (m_OnMoveEndChangeScreen) NowOrAfter(m_OnMoveEndChangeDelay, [this] { GoToScreen(m_OnMoveEndChangeScreenNo); });
 
     bool hasMoveButton = m_LeftScreenNo != 0 || m_RightScreenNo != 0 || m_BackScreenNo != 0 || m_UpScreenNo != 0;

@@ -10,4 +10,17 @@ DOORS_COMPONENT(RoomController, FIELDS(m_RoomVersionNo),
 
 void RoomController::OnCreate() { App::roomVersionNo = m_RoomVersionNo; }
 
+void RoomController::DeleteRoomData() const {
+    LogInfo("*** DeleteRoomData ***");
+    for (const RoomKey& key : ownKeys) key.Delete();
+}
+
+void RoomController::DebugSaveProc() const {
+    for (const RoomKey& key : ownKeys) key.DebugSave();
+}
+
+void RoomController::DebugLoadProc() const {
+    for (const RoomKey& key : ownKeys) key.DebugLoad();
+}
+
 }  // namespace doors

@@ -7,34 +7,53 @@ namespace doors {
 
 DOORS_COMPONENT(SkipPanel, OPERATIONS(OnButtonProc));
 
+namespace {
+
 constexpr int kSetButton = kSkipButtonCount - 1, kClearButton = kSkipButtonCount;
 
-const SkipTable& SkipPanel::StepsOf(int roomNo) {
-    const ClassInfo* panel = FindClass(fmt::format("TestSkipR{}", roomNo));
-    if (!panel) throw ContentFault(fmt::format("there is no skip panel for room {}", roomNo));
-    return static_cast<SkipPanel&>(*panel->make()).m_Steps;
+template <int stageNo>
+struct RoomSkipPanel : SkipPanel {
+    RoomSkipPanel() : SkipPanel(stageNo) {}
+};
+
+template <int... stageNo>
+bool RegisterPanels(std::integer_sequence<int, stageNo...>) {
+    return (RegisterClass<RoomSkipPanel<stageNo>>(
+                fmt::format("TestSkipR{}", kFirstRoomNo + stageNo),
+                [](ClassBuilder<RoomSkipPanel<stageNo>>& builder) { builder.template Base<SkipPanel>(); }) &&
+            ...);
 }
+[[maybe_unused]] const bool kPanelsRegistered = RegisterPanels(std::make_integer_sequence<int, kRoomCount>());
+
+}  // namespace
+
+const std::vector<SkipStep>& SkipPanel::StepsOf(int roomNo) { return SkipTableOf(roomNo - kFirstRoomNo).steps; }
 
 void SkipPanel::OnCreate() {
+    m_Table = &SkipTableOf(m_StageNo);
     for (int button = 1; button <= kSkipButtonCount; ++button)
         Find(fmt::format("P1Obj/Text{}", button))->Get<Text>()->text = Label(button);
 }
 
 std::string_view SkipPanel::Label(int buttonNo) const {
-    if (buttonNo >= 1 && buttonNo <= std::ssize(m_Steps)) return m_Steps[buttonNo - 1].label;
-    if (m_Toggle && buttonNo == kSetButton) return m_Toggle->setLabel;
-    if (m_Toggle && buttonNo == kClearButton) return m_Toggle->clearLabel;
+    // A room without a table has had its fault reported when the panel was made.
+    if (!m_Table) return {};
+    const std::vector<SkipStep>& steps = m_Table->steps;
+    const std::optional<SkipToggle>& toggle = m_Table->toggle;
+    if (buttonNo >= 1 && buttonNo <= std::ssize(steps)) return steps[buttonNo - 1].label;
+    if (toggle && buttonNo == kSetButton) return toggle->setLabel;
+    if (toggle && buttonNo == kClearButton) return toggle->clearLabel;
     return {};
 }
 
 void SkipPanel::OnButtonProc(int buttonNo) {
     if (Label(buttonNo).empty()) return;
-    if (buttonNo <= std::ssize(m_Steps)) {
+    if (buttonNo <= std::ssize(m_Table->steps)) {
         SendTo(tag::kGameController, "DeleteDataProc");
-        ReplaySteps(std::span(m_Steps).first(buttonNo));
+        ReplaySteps(std::span(m_Table->steps).first(buttonNo));
         SendToUI("DispTitleFromMenu");
     } else {
-        App::eventInfo.at(m_Toggle->eventNo) = buttonNo == kSetButton;
+        App::eventInfo.at(m_Table->toggle->eventNo) = buttonNo == kSetButton;
         App::SavePlayerPrefsEventInfo();
         App::onPlayGame = true;
     }

@@ -7,36 +7,25 @@ namespace doors {
 
 inline constexpr int kSkipButtonCount = 32;
 
-// The last two buttons of a panel may set and clear one event, without leaving the room.
-struct SkipToggle {
-    int eventNo;
-    std::string_view setLabel, clearLabel;
-};
-
-// One room's labels on the skip board, at "P1Obj/Text1" and on, and what its buttons do.
+// One room's labels on the skip board, at "P1Obj/Text1" and on, and what its buttons do. There is one class for each
+// room, "TestSkipR101" and so on, which takes its table from the room.
 class SkipPanel : public Component {
 public:
     // The steps of room 101 and so on. Button n replays the first n.
-    static const SkipTable& StepsOf(int roomNo);
+    static const std::vector<SkipStep>& StepsOf(int roomNo);
 
     // A button without a label does nothing.
     void OnButtonProc(int buttonNo);
 
 protected:
-    explicit SkipPanel(const SkipTable& steps, const SkipToggle* toggle = nullptr) : m_Steps(steps), m_Toggle(toggle) {}
+    explicit SkipPanel(int stageNo) : m_StageNo(stageNo) {}
 
 private:
     void OnCreate() override;
     std::string_view Label(int buttonNo) const;
 
-    const SkipTable& m_Steps;
-    const SkipToggle* m_Toggle;
+    int m_StageNo;
+    const SkipTable* m_Table = nullptr;
 };
 
 }  // namespace doors
-
-#define DOORS_SKIP_PANEL(Class, ...)        \
-    struct Class : SkipPanel {              \
-        Class() : SkipPanel(__VA_ARGS__) {} \
-    };                                      \
-    DOORS_COMPONENT(Class, BASE(SkipPanel))

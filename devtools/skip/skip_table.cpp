@@ -2,7 +2,6 @@
 
 #include "core/core.h"
 #include "core/state/progress.h"
-#include "rooms/r104/controller.h"
 
 namespace doors {
 
@@ -24,9 +23,7 @@ void EventProc(const SkipStep& step) {
     for (int item : step.gives) GetStateItem(item);
     for (int item : step.deletes) RemoveItem(item, Const::ItemInfo::DELETE_ITEM);
     for (int item : step.puts) RemoveItem(item, Const::ItemInfo::PUT_ITEM);
-    if (!step.coins) return;
-    Room104Controller::kobanCount = *step.coins;
-    Room104Controller::SaveKobanCount();
+    for (const SavedNumber& saved : step.saves) saved.key.SaveInt(saved.value);
 }
 
 void SetGameState() {
@@ -39,11 +36,30 @@ void SetGameState() {
     WriteSlots();
 }
 
+std::map<int, SkipTable>& PlannedTables() {
+    static std::map<int, SkipTable> tables;
+    return tables;
+}
+
 }  // namespace
 
 void ReplaySteps(std::span<const SkipStep> steps) {
     std::ranges::for_each(steps, EventProc);
     SetGameState();
+}
+
+const SkipTable& PlanSkipTable(int stageNo, SkipTable table) {
+    auto [entry, isNew] = PlannedTables().try_emplace(stageNo, std::move(table));
+    if (!isNew) throw std::logic_error(fmt::format("two planned skip tables for room {}", kFirstRoomNo + stageNo));
+    return entry->second;
+}
+
+const SkipTable& SkipTableOf(int stageNo) {
+    if (const SkipTable* own = FindSkipTable(stageNo)) return *own;
+    auto planned = PlannedTables().find(stageNo);
+    if (planned == PlannedTables().end())
+        throw ContentFault(fmt::format("there is no skip table for room {}", kFirstRoomNo + stageNo));
+    return planned->second;
 }
 
 }  // namespace doors

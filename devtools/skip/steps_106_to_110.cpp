@@ -1,8 +1,8 @@
-#include "devtools/skip/skip_panel.h"
+#include "devtools/skip/skip_table.h"
 
 namespace doors {
 
-static const SkipTable kSteps106 = {
+static const std::vector<SkipStep> kSteps106 = {
     {.label = "はじめから"},
     {.label = "高さ合わせ", .sets = {1, 2, 3}, .gives = {1}},
     {.label = "壁ランプ\n回転入力", .sets = {4, 5, 6}, .gives = {2}},
@@ -22,9 +22,9 @@ static const SkipTable kSteps106 = {
     {.label = "最後のカギ\nを使う", .sets = {39, 40}, .gives = {0}, .deletes = {13}},
     {.label = "全クリア", .sets = {0, 41}, .deletes = {0}},
 };
-DOORS_SKIP_PANEL(TestSkipR106, kSteps106);
+DOORS_PLANNED_SKIP_TABLE(ROOM106, .steps = kSteps106);
 
-static const SkipTable kSteps107 = {
+static const std::vector<SkipStep> kSteps107 = {
     {.label = "はじめから"},
     {.label = "ドーナッツ\nを渡す", .sets = {1, 2, 3}, .gives = {2}, .deletes = {1}},
     {.label = "謎ボックス②", .sets = {4}, .deletes = {2}},
@@ -45,9 +45,9 @@ static const SkipTable kSteps107 = {
     {.label = "最後のカギ\nを使う", .sets = {36, 37}, .gives = {0}},
     {.label = "全クリア", .sets = {0, 38, 44}, .deletes = {0}},
 };
-DOORS_SKIP_PANEL(TestSkipR107, kSteps107);
+DOORS_PLANNED_SKIP_TABLE(ROOM107, .steps = kSteps107);
 
-static const SkipTable kSteps108 = {
+static const std::vector<SkipStep> kSteps108 = {
     {.label = "はじめから"},
     {.label = "トランプ\n数字5桁", .sets = {1, 2}},
     {.label = "ランプ\n色変更", .sets = {3, 4, 5}, .gives = {1}},
@@ -70,9 +70,9 @@ static const SkipTable kSteps108 = {
 };
 // While event 46 is set, the bomb's countdown is 15 seconds in place of 180.
 static const SkipToggle kShortCountdown{46, "スキップ\nON", "スキップ\nOFF"};
-DOORS_SKIP_PANEL(TestSkipR108, kSteps108, &kShortCountdown);
+DOORS_PLANNED_SKIP_TABLE(ROOM108, .steps = kSteps108, .toggle = kShortCountdown);
 
-static const SkipTable kSteps109 = {
+static const std::vector<SkipStep> kSteps109 = {
     {.label = "はじめから"},
     {.label = "ネズミくん\n駒の取得", .sets = {1, 2, 3}, .gives = {1}},
     {.label = "数字入力\nケーキ", .sets = {4, 5}, .gives = {2}, .deletes = {1}},
@@ -101,9 +101,9 @@ static const SkipTable kSteps109 = {
     {.label = "最後のカギ\nを使う", .sets = {63}, .gives = {0}, .deletes = {22, 23}},
     {.label = "全クリア", .sets = {0, 64}, .deletes = {0}},
 };
-DOORS_SKIP_PANEL(TestSkipR109, kSteps109);
+DOORS_PLANNED_SKIP_TABLE(ROOM109, .steps = kSteps109);
 
-static const SkipTable kSteps110 = {
+static const std::vector<SkipStep> kSteps110 = {
     {.label = "はじめから"},
     {.label = "---"},
     {.label = "高さ合わせ\nカエル", .sets = {10, 11}},
@@ -130,6 +130,6 @@ static const SkipTable kSteps110 = {
     {.label = "縄ばしご\n使う", .sets = {54, 55}, .gives = {16}},
     {.label = "全クリア", .sets = {0, 56, 57}, .deletes = {16}},
 };
-DOORS_SKIP_PANEL(TestSkipR110, kSteps110);
+DOORS_PLANNED_SKIP_TABLE(ROOM110, .steps = kSteps110);
 
 }  // namespace doors

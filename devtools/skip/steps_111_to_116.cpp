@@ -1,8 +1,8 @@
-#include "devtools/skip/skip_panel.h"
+#include "devtools/skip/skip_table.h"
 
 namespace doors {
 
-static const SkipTable kSteps111 = {
+static const std::vector<SkipStep> kSteps111 = {
     {.label = "はじめから"},
     {.label = "---", .sets = {1, 2, 3, 35}, .gives = {1}},
     {.label = "ボタン押し\nマカロン"},
@@ -19,9 +19,9 @@ static const SkipTable kSteps111 = {
     {.label = "最後のカギ\n使う", .sets = {31, 32, 33}, .gives = {0}},
     {.label = "全クリア", .sets = {0, 34, 48}, .deletes = {0}},
 };
-DOORS_SKIP_PANEL(TestSkipR111, kSteps111);
+DOORS_PLANNED_SKIP_TABLE(ROOM111, .steps = kSteps111);
 
-static const SkipTable kSteps112 = {
+static const std::vector<SkipStep> kSteps112 = {
     {.label = "はじめから\n図形入力"},
     {.label = "木札を使う", .sets = {12, 13, 14, 15, 16, 17}, .gives = {4}},
     {.label = "並び替え\n寿司", .sets = {18}, .deletes = {4}},
@@ -40,9 +40,9 @@ static const SkipTable kSteps112 = {
     {.label = "最後のカギ\n使う", .sets = {50, 51, 52, 53, 54, 55}, .gives = {0}, .deletes = {12, 13, 14, 15}},
     {.label = "全クリア", .sets = {0, 56}, .deletes = {0}},
 };
-DOORS_SKIP_PANEL(TestSkipR112, kSteps112);
+DOORS_PLANNED_SKIP_TABLE(ROOM112, .steps = kSteps112);
 
-static const SkipTable kSteps113 = {
+static const std::vector<SkipStep> kSteps113 = {
     {.label = "はじめから\nダイヤル回し"},
     {.label = "図形入力\nクロスケ", .sets = {1, 2}},
     {.label = "数字入力\nクッキー", .sets = {3, 4}},
@@ -62,9 +62,9 @@ static const SkipTable kSteps113 = {
     {.label = "順番押し\nドア", .sets = {32}},
     {.label = "全クリア", .sets = {0, 33}},
 };
-DOORS_SKIP_PANEL(TestSkipR113, kSteps113);
+DOORS_PLANNED_SKIP_TABLE(ROOM113, .steps = kSteps113);
 
-static const SkipTable kSteps114 = {
+static const std::vector<SkipStep> kSteps114 = {
     {.label = "はじめから\n高さ合わせ"},
     {.label = "錠前のカギ\nを使う", .sets = {1, 2, 3}, .gives = {1}},
     {.label = "ボタン押し\n色紙", .sets = {4}, .deletes = {1}},
@@ -82,9 +82,9 @@ static const SkipTable kSteps114 = {
     {.label = "最後のカギ\n使う", .sets = {23, 24}, .gives = {0}, .deletes = {3}},
     {.label = "全クリア", .sets = {0, 25, 26}, .deletes = {0}},
 };
-DOORS_SKIP_PANEL(TestSkipR114, kSteps114);
+DOORS_PLANNED_SKIP_TABLE(ROOM114, .steps = kSteps114);
 
-static const SkipTable kSteps115 = {
+static const std::vector<SkipStep> kSteps115 = {
     {.label = "はじめから\n図形入力"},
     {.label = "絵のパーツ\nを使う", .sets = {1, 2, 3}, .gives = {1}},
     {.label = "絵のパズル", .sets = {4}, .deletes = {1}},
@@ -108,9 +108,9 @@ static const SkipTable kSteps115 = {
     {.label = "最後のカギ\nを使う", .sets = {44, 45}, .gives = {0}, .deletes = {12, 13, 14}},
     {.label = "全クリア", .sets = {0, 46}, .deletes = {0}},
 };
-DOORS_SKIP_PANEL(TestSkipR115, kSteps115);
+DOORS_PLANNED_SKIP_TABLE(ROOM115, .steps = kSteps115);
 
-static const SkipTable kSteps116 = {
+static const std::vector<SkipStep> kSteps116 = {
     {.label = "はじめから\n図形入力・薪"},
     {.label = "マッチ\nを使う", .sets = {1, 2, 3, 4, 5, 6, 7}, .gives = {1}},
     {.label = "図形入力\nドーナッツ", .sets = {8}},
@@ -143,6 +143,6 @@ static const SkipTable kSteps116 = {
     {.label = "最後のカギ\nを使う", .sets = {83, 84, 85}, .gives = {0}, .deletes = {20}},
     {.label = "全クリア", .sets = {0, 86}, .deletes = {0}},
 };
-DOORS_SKIP_PANEL(TestSkipR116, kSteps116);
+DOORS_PLANNED_SKIP_TABLE(ROOM116, .steps = kSteps116);
 
 }  // namespace doors

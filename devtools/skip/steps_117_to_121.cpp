@@ -1,8 +1,8 @@
-#include "devtools/skip/skip_panel.h"
+#include "devtools/skip/skip_table.h"
 
 namespace doors {
 
-static const SkipTable kSteps117 = {
+static const std::vector<SkipStep> kSteps117 = {
     {.label = "はじめから\n図形入力"},
     {.label = "ボタン押し\nライト", .sets = {1}},
     {.label = "打ち出の小槌", .sets = {3}},
@@ -23,9 +23,9 @@ static const SkipTable kSteps117 = {
     {.label = "最後のカギ\nを使う", .sets = {53, 54, 55, 56, 57, 58}, .gives = {0}, .deletes = {12, 13, 14, 15}},
     {.label = "全クリア", .sets = {0, 59}, .deletes = {0}},
 };
-DOORS_SKIP_PANEL(TestSkipR117, kSteps117);
+DOORS_PLANNED_SKIP_TABLE(ROOM117, .steps = kSteps117);
 
-static const SkipTable kSteps118 = {
+static const std::vector<SkipStep> kSteps118 = {
     {.label = "はじめから\nボタン押し"},
     {.label = "クランク\n回す", .sets = {1, 2, 3}, .gives = {1}},
     {.label = "ボタン押し\nカステラ", .sets = {4, 5}, .deletes = {1}},
@@ -49,9 +49,9 @@ static const SkipTable kSteps118 = {
     {.label = "最後のカギ\nを使う", .sets = {53, 54}, .gives = {0}},
     {.label = "全クリア", .sets = {0, 55}, .deletes = {0}},
 };
-DOORS_SKIP_PANEL(TestSkipR118, kSteps118);
+DOORS_PLANNED_SKIP_TABLE(ROOM118, .steps = kSteps118);
 
-static const SkipTable kSteps119 = {
+static const std::vector<SkipStep> kSteps119 = {
     {.label = "色合わせ\nプリン"},
     {.label = "順番押し\n本", .sets = {1, 2, 3}, .gives = {1}},
     {.label = "ローマ字\n植木鉢", .sets = {4, 5, 6}, .gives = {2}},
@@ -82,9 +82,9 @@ static const SkipTable kSteps119 = {
     {.label = "ペンキ気球\nを渡す", .sets = {61, 62, 63, 64, 65}, .gives = {21}},
     {.label = "全クリア", .sets = {0, 66, 67}, .deletes = {21}},
 };
-DOORS_SKIP_PANEL(TestSkipR119, kSteps119);
+DOORS_PLANNED_SKIP_TABLE(ROOM119, .steps = kSteps119);
 
-static const SkipTable kSteps120 = {
+static const std::vector<SkipStep> kSteps120 = {
     {.label = "順番押し\nライト"},
     {.label = "図形入力\nクッション", .sets = {1, 2, 49}},
     {.label = "ダイヤル回し\n椅子", .sets = {3, 4, 5}, .gives = {1}},
@@ -105,9 +105,9 @@ static const SkipTable kSteps120 = {
     {.label = "船に乗る", .sets = {46}, .deletes = {15}},
     {.label = "全クリア", .sets = {0, 48}},
 };
-DOORS_SKIP_PANEL(TestSkipR120, kSteps120);
+DOORS_PLANNED_SKIP_TABLE(ROOM120, .steps = kSteps120);
 
-static const SkipTable kSteps121 = {
+static const std::vector<SkipStep> kSteps121 = {
     {.label = "上下スイッチ\nフラスコ"},
     {.label = "研究室のカギ\nを使う", .sets = {1, 2, 50}},
     {.label = "図形入力\n博士", .sets = {3, 4}, .deletes = {1}},
@@ -133,6 +133,6 @@ static const SkipTable kSteps121 = {
     {.label = "出口を\nタップ", .sets = {48}, .deletes = {8, 9, 10, 11}},
     {.label = "全クリア", .sets = {0}},
 };
-DOORS_SKIP_PANEL(TestSkipR121, kSteps121);
+DOORS_PLANNED_SKIP_TABLE(ROOM121, .steps = kSteps121);
 
 }  // namespace doors

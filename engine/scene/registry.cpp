@@ -34,6 +34,10 @@ const Operation* ClassInfo::FindOperation(std::string_view operation) const {
     return FindInherited(this, &ClassInfo::operations, operation);
 }
 
+const std::string* ClassInfo::FindReceiver(std::string_view field) const {
+    return FindInherited(this, &ClassInfo::receivers, field);
+}
+
 const ClassInfo* FindClass(std::string_view name) {
     auto found = TheRegistry().byName.find(name);
     return found == TheRegistry().byName.end() ? nullptr : &found->second;

@@ -31,11 +31,15 @@ struct ClassInfo {
     // Without those of the base.
     std::map<std::string, FieldInfo, std::less<>> fields;
     std::map<std::string, Operation, std::less<>> operations;
+    // For a field that names a message, the path below the room controller of the node that receives it. The check of
+    // a room's names reads this where nothing in the field's name tells.
+    std::map<std::string, std::string, std::less<>> receivers;
 
     const ClassInfo* Base() const;
     // The most derived one, or null.
     const FieldInfo* FindField(std::string_view field) const;
     const Operation* FindOperation(std::string_view operation) const;
+    const std::string* FindReceiver(std::string_view field) const;
 };
 
 const ClassInfo* FindClass(std::string_view name);
@@ -74,6 +78,12 @@ public:
         m_Info.fields[std::string(name)] = {&TypeOfField<M>, [locate](Component& self, const FieldValue& value) {
                                                 value.Read(locate(static_cast<T&>(self)));
                                             }};
+        return *this;
+    }
+
+    // The field names a message for the node at `path` below the room controller.
+    ClassBuilder& SendsTo(std::string_view field, std::string_view path) {
+        m_Info.receivers[std::string(field)] = path;
         return *this;
     }
 

@@ -1,6 +1,6 @@
 #include "rooms/r101/blocks.h"
 
-#include "rooms/r101/room101_controller.h"
+#include "rooms/r101/controller.h"
 #include "units/kind.h"
 #include "units/swap_rows.h"
 

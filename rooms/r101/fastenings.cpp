@@ -1,6 +1,6 @@
 // The sofa's two bolts and the document case's two screws. With the second of a pair, all that it earns is saved at
 // once; what follows is only show, so the player may quit in the middle of it.
-#include "rooms/r101/room101_controller.h"
+#include "rooms/r101/controller.h"
 
 namespace doors::r101 {
 namespace {

@@ -1,5 +1,5 @@
 // The bear, the umbrella, the clock, the mirror and the book.
-#include "rooms/r101/room101_controller.h"
+#include "rooms/r101/controller.h"
 
 namespace doors::r101 {
 

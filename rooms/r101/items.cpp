@@ -1,12 +1,8 @@
 #include "core/core.h"
-#include "core/inventory/item_controller.h"
 #include "core/inventory/zoom_board.h"
 #include "rooms/r101/names.h"
 
 namespace doors::r101 {
-
-class ItemControllerR101 : public ItemController {};
-DOORS_COMPONENT(ItemControllerR101, BASE(ItemController));
 
 // A tap flips the button over, and the next one turns it the rest of the way round.
 class ZoomItemCameraBoardR101 : public ZoomItemCameraBoard {

@@ -1,6 +1,6 @@
 // The mouse behind its little door: it answers three knocks, and pays for cheese with a screwdriver.
 #include "engine/motion/animator.h"
-#include "rooms/r101/room101_controller.h"
+#include "rooms/r101/controller.h"
 
 namespace doors::r101 {
 namespace {

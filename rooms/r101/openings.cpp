@@ -1,5 +1,5 @@
 // Drawers, doors and lids.
-#include "rooms/r101/room101_controller.h"
+#include "rooms/r101/controller.h"
 
 namespace doors::r101 {
 namespace {

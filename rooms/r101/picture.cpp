@@ -1,5 +1,5 @@
 // The picture with three faces, its two lamps and its two buttons.
-#include "rooms/r101/room101_controller.h"
+#include "rooms/r101/controller.h"
 
 namespace doors::r101 {
 namespace {

@@ -1,5 +1,5 @@
 // Taking the three cups from the robot, and serving them.
-#include "rooms/r102/room102_controller.h"
+#include "rooms/r102/controller.h"
 
 namespace doors {
 

@@ -1,7 +1,7 @@
 // Five coins to lay on a ring of twelve spots: the half in the room, and the half on the screen.
 #include "rooms/r102/coins.h"
 
-#include "rooms/r102/room102_controller.h"
+#include "rooms/r102/controller.h"
 
 namespace doors {
 

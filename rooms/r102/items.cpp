@@ -2,15 +2,11 @@
 #include "core/inventory/zoom_board.h"
 
 #include "core/core.h"
-#include "core/inventory/item_controller.h"
 #include "rooms/r102/names.h"
 
 namespace doors {
 
 using namespace r102;
-
-class ItemControllerR102 : public ItemController {};
-DOORS_COMPONENT(ItemControllerR102, BASE(ItemController));
 
 class ZoomItemCameraBoardR102 : public ZoomItemCameraBoard {
     void ItemButtonProc() override {

@@ -55,6 +55,8 @@ public:
         }
     }
 
+    Room103Controller() : RoomController({kCupKey, kPumpkinKey}) {}
+
     void InitRoom() override {
         // Each of these two is saved some seconds after what earns it, and the game may have ended in between.
         if (AreAllGhostsOut()) SaveEvent(kAllGhostsOut);
@@ -70,13 +72,6 @@ public:
         for (const PickUp& pickUp : kPickUps) (this->*pickUp.object)->SetActive(Until(pickUp.taken));
         PoseObjects();
     }
-
-    void DeleteRoomData() override {
-        m_ShikakePumpkinObj->Send("DeleteShikakePumpkinPos");
-        m_ShikakeCupObj->Send("DeleteShikakeCupPos");
-    }
-    void DebugSaveProc() override { SendToPlacingPuzzles("DebugSaveProc"); }
-    void DebugLoadProc() override { SendToPlacingPuzzles("DebugLoadProc"); }
 
     void OpenPumpkinBoxFutaKanagu() {
         SaveEvent(kPumpkinBoxOpen);
@@ -249,10 +244,6 @@ private:
     void SendToAllGhosts(std::string_view message) {
         m_CharaObakeKidObj->Send(message);
         SendToBigGhosts(message);
-    }
-    void SendToPlacingPuzzles(std::string_view message) {
-        m_ShikakePumpkinObj->Send(message);
-        m_ShikakeCupObj->Send(message);
     }
     void CoMoveScreen(int screenNo, float waitTime) { GoToScreenAfter(*this, screenNo, waitTime); }
 

@@ -28,15 +28,6 @@ public:
         for (int slot = 0; slot < Count(); ++slot)
             if (int item = Once(m_Solved) ? m_FirstItem + slot : m_Items[slot]) Show(item, slot);
     }
-    void DeletePos() { Places().Delete(); }
-    void DebugSaveProc() {
-        Store().SetString(m_Key.debugKey, ToDigits(Entry()));
-        Store().Flush();
-    }
-    void DebugLoadProc() {
-        Load(m_Key.debugKey);
-        Save();
-    }
 
     // Takes back what the slot holds, or else puts the selected piece there. True if that solved the puzzle.
     bool TapButtonProc(int slot) {
@@ -101,10 +92,7 @@ private:
 template <class Puzzle>
 void DescribePlacing(ClassBuilder<Puzzle>& builder, std::string_view piece) {
     builder.Field(fmt::format("m_SetItem{}Obj", piece), &Puzzle::m_SetItemObj)
-        .Field(fmt::format("m_{}ObjPos", piece), &Puzzle::m_ObjPos)
-        .Operation(fmt::format("DeleteShikake{}Pos", piece), &Puzzle::DeletePos)
-        .Operation("DebugSaveProc", &Puzzle::DebugSaveProc)
-        .Operation("DebugLoadProc", &Puzzle::DebugLoadProc);
+        .Field(fmt::format("m_{}ObjPos", piece), &Puzzle::m_ObjPos);
 }
 
 }  // namespace

@@ -35,8 +35,11 @@ public:
     void DispKobanFromLoadData() { Show(Between(kCoinBoxOpen, kPilesSolved) ? m_SenryobakoKobanCount : kEmpty); }
     void DispKobanSeikaiForAnswer() { Show(kAnswer); }
 
-    // Coins that were found, but that a damaged key has lost, go back into the stack, or the box could never open.
+    // Sent as the room starts, after a new game may have deleted the piles: shows them, and gives the stack back the
+    // coins that were found but that a damaged key has lost, or the box could never open.
     void RecoverLostCoins() {
+        Load();
+        DispKobanFromLoadData();
         if (Once(kPilesSolved)) return;
         int loose = -std::reduce(m_SenryobakoKobanCount.begin(), m_SenryobakoKobanCount.end());
         for (const CoinFind& find : kCoinFinds) loose += Once(find.eventNo) ? find.worth : 0;
@@ -47,25 +50,11 @@ public:
         if (loose > 0 && !IsItemHeld(kCoinStack)) GetAgainItem(kCoinStack);
     }
 
-    void DeleteSenryobakoKobanCount() {
-        kSenryobakoKobanKey.Delete();
-        Load();
-    }
-    void DebugSaveProc() { kSenryobakoKobanKey.DebugSave(); }
-    void DebugLoadProc() {
-        kSenryobakoKobanKey.DebugLoad();
-        Load();
-    }
-
 private:
     static constexpr Vec3 kLidOpen{0, 0, -110};
     static inline const Piles kEmpty{0, 0, 0}, kAnswer{4, 3, 1};
 
-    void OnCreate() override {
-        Load();
-        m_SenryoBakoFutaObj->SetEuler(Once(kCoinBoxOpen) ? kLidOpen : Vec3(0));
-        DispKobanFromLoadData();
-    }
+    void OnCreate() override { m_SenryoBakoFutaObj->SetEuler(Once(kCoinBoxOpen) ? kLidOpen : Vec3(0)); }
 
     void Load() {
         Piles piles = kSenryobakoKobanKey.LoadAllDigits(kEmpty);
@@ -109,8 +98,7 @@ private:
     Piles m_SenryobakoKobanCount = kEmpty;
 };
 DOORS_COMPONENT(R104ShikakeKoban, FIELDS(m_SenryoBakoFutaObj, m_Koban1Obj, m_Koban2Obj, m_Koban3Obj),
-                OPERATIONS(RecoverLostCoins, OpenSenryoBakoFuta, DispKobanFromLoadData, DispKobanSeikaiForAnswer,
-                           DeleteSenryobakoKobanCount, DebugSaveProc, DebugLoadProc));
+                OPERATIONS(RecoverLostCoins, OpenSenryoBakoFuta, DispKobanFromLoadData, DispKobanSeikaiForAnswer));
 
 // The buttons over the piles, and OK.
 class R104ShikakeKobanScreen : public UnitShikake {

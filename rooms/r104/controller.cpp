@@ -113,6 +113,8 @@ DOORS_COMPONENT(Room104Controller, BASE(RoomController), AddTabledOperations(bui
                            OpenMadoShoji, OpenLowTanaHirakiR, OpenShurikenHatch, OpenShurikenAngoHatch,
                            UraGaesuMomijiAka, TondeKuruKunai, OpenSukoshiFusumaR, OpenFusumaR));
 
+Room104Controller::Room104Controller() : RoomController({kKobanCountKey, kSenryobakoKobanKey, kKunaiChipPosKey}) {}
+
 void Room104Controller::OnCreate() {
     RoomController::OnCreate();
     for (const Panel& panel : kPanels) m_PanelPosBK.push_back((this->*panel.part)->Position().x);
@@ -148,24 +150,6 @@ void Room104Controller::InitKunai() {
     m_AnimeKunaiObj = {};
     if (Once(kPilesSolved)) MakeKunai(kKunaiLanded);
     if (Once(kLastKeyTaken)) UnDispGetItemLastKey();
-}
-
-void Room104Controller::DeleteRoomData() {
-    LogInfo("*** DeleteRoomData ***");
-    kKobanCountKey.Delete();
-    Find(kKunaiChipPath)->Send("DeleteShikakeKunaiChipPos");
-    Find(kKobanPath)->Send("DeleteSenryobakoKobanCount");
-}
-
-void Room104Controller::DebugSaveProc() {
-    kKobanCountKey.DebugSave();
-    for (std::string_view path : {kKunaiChipPath, kKobanPath}) Find(path)->Send("DebugSaveProc");
-}
-
-void Room104Controller::DebugLoadProc() {
-    kKobanCountKey.DebugLoad();
-    kobanCount = kKobanCountKey.LoadInt(0, 0, kCoinTotal);
-    for (std::string_view path : {kKunaiChipPath, kKobanPath}) Find(path)->Send("DebugLoadProc");
 }
 
 void Room104Controller::SaveKobanCount() { kKobanCountKey.SaveInt(kobanCount); }

@@ -23,10 +23,9 @@ public:
     // The kunai that brings the last key.
     Template m_AnimeKunaiPrefab;
 
+    Room104Controller();
+
     void InitRoom() override;
-    void DeleteRoomData() override;
-    void DebugSaveProc() override;
-    void DebugLoadProc() override;
     static void SaveKobanCount();
 
     void UnDispGetItemLastKey();

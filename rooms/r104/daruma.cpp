@@ -89,6 +89,7 @@ private:
     NodeRef m_ShikakeDarumaObj;
 };
 DOORS_UNIT(R104ShikakeDarumaButtonOshi, LightsUnit, kind.Buttons(9).PathList().Answer("m_Kaito"),
-           FIELDS(m_DispButtonSendMessage, m_UnDispButtonSendMessage));
+           FIELDS(m_DispButtonSendMessage, m_UnDispButtonSendMessage),
+           builder.SendsTo("m_DispButtonSendMessage", kDarumaPath).SendsTo("m_UnDispButtonSendMessage", kDarumaPath));
 
 }  // namespace doors

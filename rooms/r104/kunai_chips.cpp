@@ -45,11 +45,6 @@ public:
     const Slots& Chips() const { return m_ShikakeKunaiChipPos; }
 
     void DeleteShikakeKunaiChipPos() { kKunaiChipPosKey.Delete(); }
-    void DebugSaveProc() { kKunaiChipPosKey.DebugSave(); }
-    void DebugLoadProc() {
-        kKunaiChipPosKey.DebugLoad();
-        LoadShikakeKunaiChipPos();
-    }
 
 private:
     static constexpr int CONST_NASHI = 9;
@@ -109,8 +104,7 @@ private:
     Vec3 m_KunaiChipPanelPosBK{0};
 };
 DOORS_COMPONENT(R104ShikakeKunaiChip, FIELDS(m_KunaiChipPanelObj, m_SetItemKunaiChipObj, m_KunaiObjPos),
-                OPERATIONS(InitShikakeKunaiChip, MoveUpKunaiChipPanel, DeleteShikakeKunaiChipPos, DebugSaveProc,
-                           DebugLoadProc));
+                OPERATIONS(InitShikakeKunaiChip, MoveUpKunaiChipPanel, DeleteShikakeKunaiChipPos));
 
 // The buttons over the slots. It has no OK: the last chip opens it.
 class R104ShikakeKunaiChipScreen : public UnitShikake {

@@ -44,6 +44,8 @@ enum Event {
     kCordTied = 38,
     kHookThrown = 39,
     kTeaPoured = 40,
+    // Nothing in the house reads it, but the skip board sets it with the last key.
+    kSpareEvent = 41,
     kPilesSolved = 42,
     kLastKeyTaken = 43,
     kLastKeyUsed = 44,

@@ -20,6 +20,11 @@ protected:
         return slots;
     }
     static size_t ModelCount() { return GameplayController::Instance()->ItemHolder()->Children().size(); }
+    // Whether the cell at that place in the bar shows its ring.
+    static bool ShowsRing(size_t index) {
+        NodeRef cell = FindTagged(tag::kItemContent)->Children().at(index);
+        return cell->Find("FrameImage/FrameWakuImage")->Get<Image>()->color.a > 0;
+    }
 };
 
 TEST_F(Inventory, AGapStaysUntilTheNextItemComes) {
@@ -36,9 +41,12 @@ TEST_F(Inventory, AGapStaysUntilTheNextItemComes) {
 TEST_F(Inventory, OneItemIsSelectedAndOneZoomedAtATime) {
     EnterRoad();
     Hold({kHoney, kBlade});
+    // A held item must not look selected.
+    EXPECT_FALSE(ShowsRing(0) || ShowsRing(1));
     TapCell(0);
     TapCell(1);
     EXPECT_EQ(ItemState(kHoney), State::GET_ITEM);
+    EXPECT_TRUE(!ShowsRing(0) && ShowsRing(1));
     TapCell(1);
     TapCell(0);
     EXPECT_EQ(player->Get("ItemInfoR105"), "00025" + std::string(25, '0'));

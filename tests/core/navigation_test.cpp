@@ -12,19 +12,59 @@ Vec3 CameraPosition() { return Camera::Main()->GetNode().Position(); }
 TEST_F(Navigation, AGlideLocksTheWayUntilItArrivesAtTheRowOfItsShape) {
     options.size = {540, 1080};
     EnterRoad();
+    Taps({"ScreenButton520"});
+    Vec2 picture = player->FindTarget("ScreenButton510")->point;
+    Taps({"BackButton"});
     Vec3 from = CameraPosition();
     ScreenCameraInfo row = CameraRow(520);
     player->Tap("ScreenButton520");
     player->Seconds(0.42f);
     EXPECT_NEAR(glm::distance(from, CameraPosition()) / glm::distance(from, row.cameraPos), 0.5f, 0.06f);
     EXPECT_FALSE(player->CanTap("BackButton"));
-    player->TapAndSettle("ScreenButton510");
+    player->Tap(picture);
+    player->Settle();
 
     EXPECT_EQ(App::nowScreenNo, 520);
     EXPECT_LT(glm::distance(CameraPosition(), row.cameraPos), 1e-4f);
     EXPECT_FLOAT_EQ(Camera::Main()->fieldOfView, row.camera12FOV);
     EXPECT_NE(row.camera12FOV, row.cameraFOV);
     EXPECT_TRUE(player->CanTap("BackButton"));
+}
+
+TEST_F(Navigation, NoScreenTakesATapFromTheMoveUntilTheCameraHasArrived) {
+    EnterRoad();
+    NodeRef screens = FindTagged(tag::kPanelWall)->Find("PanelWallCanvas");
+    auto screenTargets = [&] {
+        std::vector<std::string> names;
+        for (const TapTarget& target : ReachableTargets())
+            for (NodeRef above = target.node; above; above = above->Parent())
+                if (above == screens) names.push_back(target.node->Name());
+        return names;
+    };
+    // Neither the screen that is left nor the one that glides in, until its camera is there.
+    player->Tap("ScreenButton520");
+    int frames = 0;
+    for (; ShownScreen() != "Screen520" || App::onMoveLock; ++frames) {
+        EXPECT_THAT(screenTargets(), testing::IsEmpty()) << "frame " << frames;
+        player->Frames(1);
+    }
+    EXPECT_GT(frames, 40);
+    EXPECT_THAT(screenTargets(), testing::Contains("ScreenButton510"));
+
+    // Not even an area that pays no heed to the navigation lock.
+    Taps({"BackButton"});
+    player->Tap("ScreenButton520");
+    player->Seconds(0.4f);
+    NodeRef everywhere = Make("SendMessageButton", {{"m_SendTag", "UIController"}, {"m_SendMessage", "DispMenuBoard"}});
+    everywhere->Add<Button>()->onTap = "OnSendMessageButton";
+    everywhere->SetParent(screens->Children().at(0));
+    everywhere->stretch = true;
+    player->Tap(Vec2(270, 480));
+    player->Settle();
+    EXPECT_FALSE(player->CanTap("MenuBoard/CloseButton"));
+    player->Tap(Vec2(270, 480));
+    player->Settle();
+    EXPECT_TRUE(player->CanTap("MenuBoard/CloseButton"));
 }
 
 TEST_F(Navigation, AGlideThatIsCutShortLeavesTheCameraToTheNextScreen) {
@@ -131,8 +171,11 @@ TEST_F(Navigation, AScreenThatLoadsAfterTheRoomWasLeftIsReleasedUnused) {
 TEST_F(Navigation, TwoTapsWithinOneLongFrameMakeOneMove) {
     EnterRoad();
     Taps({"ScreenButton520"});
-    player->Tap("ScreenButton510");
-    Taps({"ScreenButton510", "BackButton"});
+    Vec2 picture = player->FindTarget("ScreenButton510")->point;
+    player->Tap(picture);
+    player->Tap(picture);
+    player->Settle();
+    Taps({"BackButton"});
     EXPECT_EQ(ShownScreen(), "Screen520");
 }
 

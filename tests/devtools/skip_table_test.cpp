@@ -7,6 +7,7 @@
 namespace doors {
 namespace {
 
+using testing::HasSubstr;
 using Slots = std::map<int, int>;
 
 class SkipTables : public testing::Test {
@@ -30,7 +31,7 @@ protected:
 
 TEST_F(SkipTables, RunFromAFreshRoomToAClearedOneAndKeepTheBarTrue) {
     for (int room = kFirstRoomNo; room < kFirstRoomNo + kRoomCount; ++room) {
-        const SkipTable& steps = SkipPanel::StepsOf(room);
+        const std::vector<SkipStep>& steps = SkipPanel::StepsOf(room);
         EXPECT_EQ(steps.back().label, "全クリア");
         for (size_t button = 1; button <= steps.size(); ++button) {
             SCOPED_TRACE(fmt::format("room {}, button {}", room, button));
@@ -72,6 +73,22 @@ TEST_F(SkipTables, PutItemsClearEventsAndCountCoins) {
         Replay(104, button);
         EXPECT_EQ(Store().GetInt("R104KobanCount", -1), coins);
     }
+}
+
+// A room's folder brings its table whether the planned one registers before it or after; a second of its own stops
+// the program.
+TEST_F(SkipTables, TakeTheRoomsOwnTableOverThePlannedOneAndRefuseASecond) {
+    // Stages that no room takes.
+    constexpr int kPlannedFirst = 900, kOwnFirst = 901, kNeither = 902;
+    PlanSkipTable(kPlannedFirst, {.steps = {{.label = "planned"}}});
+    RegisterSkipTable(kPlannedFirst, {.steps = {{.label = "own"}}});
+    RegisterSkipTable(kOwnFirst, {.steps = {{.label = "own"}}});
+    PlanSkipTable(kOwnFirst, {.steps = {{.label = "planned"}}});
+    for (int stage : {kPlannedFirst, kOwnFirst}) EXPECT_EQ(SkipTableOf(stage).steps.at(0).label, "own");
+
+    EXPECT_THAT([] { RegisterSkipTable(kOwnFirst, {}); },
+                testing::ThrowsMessage<std::logic_error>(HasSubstr("two skip tables are registered for room 1002")));
+    EXPECT_THAT([] { SkipTableOf(kNeither); }, testing::ThrowsMessage<ContentFault>(HasSubstr("room 1003")));
 }
 
 }  // namespace

@@ -77,6 +77,18 @@ TEST_F(HintsTest, TheNumberIsTheFirstOpenStepUnlessTheScreenHasItsOwn) {
     EXPECT_THAT(log.lines, ElementsAre("*** UNREGISTERED STAGE ***"));
 }
 
+// Rooms register their screen rules as the program starts, so a second room with one number must stop it.
+TEST(HintSelectors, TwoForOneStageAreRefused) {
+    constexpr int kNoRoomsStage = 700;
+    RegisterHintSelector(kNoRoomsStage, {.priorities = {{100, {1}}}});
+    try {
+        RegisterHintSelector(kNoRoomsStage, {.priorities = {{200, {2}}}});
+        ADD_FAILURE() << "the second selector was taken";
+    } catch (const std::logic_error& error) {
+        EXPECT_THAT(error.what(), HasSubstr("stage 700"));
+    }
+}
+
 TEST_F(HintsTest, PagesPoseTheRoomAndClosingGivesAllBack) {
     ContinueWith({kPictureSeen, kTinOpened});
     TakeTin();
@@ -158,20 +170,33 @@ TEST_F(HintsTest, APageCanRecordAnEvent) {
     EXPECT_TRUE(IsEventSet(kWayOutSeen));
 }
 
-TEST_F(HintsTest, TheControlsFollowTheShapeAndJapanesePartsTheLanguage) {
+TEST_F(HintsTest, TheControlsStandClearOfTheMoveButtonsAndJapanesePartsFollowTheLanguage) {
+    // The squares that two buttons of the interface take overlap.
+    auto overlap = [](const Node& a, const Node& b) {
+        Ref<Canvas> canvas = FindTagged(tag::kCanvasUI)->Get<Canvas>();
+        Vec2 apart = glm::abs(canvas->ToPixels(Vec2(a.WorldPosition())) - canvas->ToPixels(Vec2(b.WorldPosition())));
+        Vec2 reach = (a.size + b.size) * canvas->PixelsPerUnit() / 2.f;
+        return apart.x < reach.x && apart.y < reach.y;
+    };
+    // A player who has just closed the board taps where a control was.
+    auto clearOfTheMoveButtons = [&](std::string_view control) {
+        NodeRef moves = InterfaceObject("GameUIObj/GameUIMoveButtonCanvas/MoveButtonObj");
+        for (NodeRef button : moves->Children())
+            EXPECT_FALSE(overlap(*Pages()->Find(control), *button)) << control << " and " << button->Name();
+    };
     const struct {
         glm::ivec2 size;
         const char* language;
-        float answerX, rightX;
-    } cases[] = {{{600, 800}, "ja", 310, 310}, {{540, 1170}, "ar", 250, 260}};
+    } cases[] = {{{600, 800}, "ja"}, {{540, 1170}, "ar"}, {{540, 960}, "en"}};
     for (const auto& row : cases) {
         options.size = row.size;
         options.language = row.language;
         EnterRoad();
         Taps({"HintButton", "HintRightButton"});
-        EXPECT_EQ(Pages()->Find("HintAnswerButton")->Position(), Vec3(row.answerX, -378, 0));
+        for (const char* control : {"HintLeftButton", "HintRightButton", "HintAnswerButton"})
+            clearOfTheMoveButtons(control);
         Taps({"HintAnswerButton", "HintRightButton", "HintRightButton"});
-        EXPECT_EQ(Pages()->Find("HintRightButton")->Position(), Vec3(row.rightX, -378, 0));
+        for (const char* control : {"HintLeftButton", "HintRightButton"}) clearOfTheMoveButtons(control);
         EXPECT_TRUE(Pages()->Find("HintItemBG")->IsActive());
         Taps({"HintRightButton"});
         EXPECT_FALSE(Pages()->Find("HintItemBG")->IsActive());

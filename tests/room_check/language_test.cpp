@@ -37,6 +37,9 @@ TEST(RoomLanguage, ReportsMistakesAtTheAuthorsLine) {
         {"room:screen(100, { view = view, spot.go(cube(1, 0.1), 100) })", "does not lead to this node alone"},
         {"room:screen(100, { view = camera { at = { 9, 0, 0 } }, spot.go(a, 100) })", "is off the screen"},
         {"room:screen(100, { view = view }) room:step(event.tv_seen)", "nothing on a screen sets event 5"},
+        {"room:screen(100, { view = view, spot.noise(a, 'crackel') })", "the nearest is 'crackle'"},
+        {"room:screen(100, { view = front_view(a, { 0, 0, 0 }, 0.1, { pich = 5 }) })", "the nearest is 'pitch'"},
+        {"require('kit.room.fixed').points('kOther{}', 'kSlots')", "lists no positions under the name kSlots"},
     };
     for (auto [code, message] : mistakes)
         EXPECT_THAT(CookRoom(code), testing::AllOf(testing::HasSubstr("own.lua:3: "), testing::HasSubstr(message)));

@@ -18,7 +18,8 @@ std::string Findings(int room, int point) {
 
 TEST(RoomCheck, PassesSoundRooms) {
     for (int room : {kRoad, kWorkshop})
-        for (int point : {1, 2, 3, 5}) EXPECT_EQ(Findings(room, point), "") << "room " << room << ", point " << point;
+        for (int point : {1, 2, 3, 5, 8, 9})
+            EXPECT_EQ(Findings(room, point), "") << "room " << room << ", point " << point;
     for (int point : {6, 7}) EXPECT_EQ(Findings(kRoad, point), "");
 }
 
@@ -34,6 +35,8 @@ TEST(RoomCheck, FindsEachFlaw) {
         {7,
          {"there is no screen 777", "nothing is tagged Nobody", "Bin does not answer OpenTobira", "has no Nowhere",
           "does not answer PlaySilence", "\"Ring\" lacks zh-CN", "no hint 5", "no music"}},
+        {8, {"after the tap on Screen100/UseKeyButton2, taps are refused for 2.0 s while nothing moves"}},
+        {9, {"a tap on Screen100/SendMessageButton (over Vase) answers with no sound"}},
     };
     for (const auto& [point, messages] : flaws) {
         const std::string findings = Findings(kFlawed, point);

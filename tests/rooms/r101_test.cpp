@@ -1,6 +1,6 @@
 #include "engine/draw/display_list.h"
 #include "engine/motion/animator.h"
-#include "rooms/r101/room101_controller.h"
+#include "rooms/r101/controller.h"
 #include "support/game_test.h"
 #include "tools/playtest/walkthrough/walkthrough.h"
 #include "ui/hints/hint_number.h"

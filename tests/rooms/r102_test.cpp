@@ -1,6 +1,6 @@
 #include "core/inventory/item_cell.h"
 #include "engine/motion/animator.h"
-#include "rooms/r102/room102_controller.h"
+#include "rooms/r102/controller.h"
 #include "support/game_test.h"
 #include "tools/playtest/walkthrough/walkthrough.h"
 

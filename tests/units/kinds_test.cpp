@@ -147,6 +147,8 @@ TEST_F(Kinds, TheKitsTapsOpenEachFromAHalfEnteredInput) {
 }
 
 TEST_F(Kinds, EachHasAnAnswerThatShowsSomething) {
+    // The items are taken first, as the steps have it, and then the clue is seen.
+    for (int taken : {locks::kPieceTaken, locks::kCoinTaken, locks::kTokenTaken}) SaveEvent(taken);
     for (int lock = 1; lock <= locks::kLockCount; ++lock) {
         bool shown = false;
         ReadHelp(*player, true, [&](const std::string&) {

@@ -1,6 +1,7 @@
 #include "tools/playtest/room_commands.h"
 
 #include "platform/log.h"
+#include "tools/playtest/check/known_faults.h"
 #include "tools/playtest/check/room_check.h"
 #include "tools/playtest/sheets/sheets.h"
 
@@ -23,11 +24,16 @@ bool Check(const PlayerOptions& options, int room, const std::vector<int>& point
     bool passed = true;
     for (int point = 1; point <= kRoomCheckPoints; ++point) {
         if (!points.empty() && std::ranges::count(points, point) == 0) continue;
-        const std::vector<std::string> findings = CheckRoom(options, room, point);
-        fmt::print("room {}, point {}: {}\n", room, point, findings.empty() ? "passed" : "FAILED");
-        for (const std::string& finding : findings) fmt::print("  {}\n", finding);
+        const KnownFaults findings = SortFindings(room, point, CheckRoom(options, room, point));
+        const bool sound = findings.fresh.empty() && findings.mended.empty();
+        fmt::print("room {}, point {}: {}\n", room, point, sound ? "passed" : "FAILED");
+        for (const std::string& finding : findings.fresh) fmt::print("  {}\n", finding);
+        for (const std::string& finding : findings.known)
+            fmt::print("  known, to be mended in the room: {}\n", finding);
+        for (const std::string& finding : findings.mended)
+            fmt::print("  no longer found; take it off the known faults: {}\n", finding);
         std::fflush(stdout);
-        passed = passed && findings.empty();
+        passed = passed && sound;
     }
     return passed;
 }

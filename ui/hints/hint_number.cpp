@@ -17,9 +17,18 @@ int FirstUnset(const std::vector<int>& events, int otherwise) {
     return found == events.end() ? otherwise : *found;
 }
 
+// That of the room which is loaded, if it is the room of the stage.
+Ref<HintOrder> OrderOf(int stageNo) {
+    if (stageNo != App::gameStage) return {};
+    NodeRef room = TryFindTagged(tag::kRoomController);
+    return room ? room->TryGet<HintOrder>() : Ref<HintOrder>();
+}
+
 }  // namespace
 
-int HintSelector::GetHintNo() const {
+DOORS_COMPONENT(HintOrder, FIELDS(m_Events));
+
+int HintSelector::GetHintNo(const std::vector<int>& order) const {
     int hintNo = SetYusenHintNo(FirstUnset(order, 0));
     return amend ? amend(hintNo) : hintNo;
 }
@@ -30,14 +39,22 @@ int HintSelector::SetYusenHintNo(int hintNo) const {
 }
 
 int GetHintNo::SetHintNo(int stageNo) {
+    Ref<HintOrder> order = OrderOf(stageNo);
+    if (!order) {
+        LogInfo("*** UNREGISTERED STAGE ***");
+        return 0;
+    }
+    static const HintSelector kNoRules;
     auto found = Selectors().find(stageNo);
-    if (found != Selectors().end()) return found->second.GetHintNo();
-    LogInfo("*** UNREGISTERED STAGE ***");
-    return 0;
+    return (found != Selectors().end() ? found->second : kNoRules).GetHintNo(order->m_Events);
 }
 
 const HintSelector& RegisterHintSelector(int stageNo, HintSelector selector) {
-    return Selectors()[stageNo] = std::move(selector);
+    auto [entry, isNew] = Selectors().try_emplace(stageNo, std::move(selector));
+    if (!isNew)
+        throw std::logic_error(
+            fmt::format("two hint selectors are registered for stage {} (room {})", stageNo, kFirstRoomNo + stageNo));
+    return entry->second;
 }
 
 }  // namespace doors

@@ -3,9 +3,16 @@
 #include <vector>
 
 #include "core/state/const.h"
+#include "engine/scene/component.h"
 
 // Which step a hint explains. A hint number is the number of the event that the step sets.
 namespace doors {
+
+// The events of a room's steps, in the order of play. The cook puts it beside the room's controller, so that the
+// order is written once, by the steps.
+struct HintOrder : Component {
+    std::vector<int> m_Events;
+};
 
 // On this screen, once all of `needs` are set, the first unset of `events` comes before the room's order.
 struct HintPriority {
@@ -13,29 +20,29 @@ struct HintPriority {
     std::vector<int> events, needs;
 };
 
+// A room's screen rules. A room without any needs no selector.
 struct HintSelector {
-    std::vector<int> order;
     std::vector<HintPriority> priorities;
     // The last word, for a room with a rule that these lists cannot express.
     int (*amend)(int hintNo) = nullptr;
 
-    // 0 when every step is done.
-    int GetHintNo() const;
+    // The first unset event of `order`, as the rules amend it; 0 when every step is done.
+    int GetHintNo(const std::vector<int>& order) const;
     int SetYusenHintNo(int hintNo) const;
 };
 
 struct GetHintNo {
-    // 0, and a line in the log, for a stage that has no selector.
+    // 0, and a line in the log, unless the room of that stage is the one that is loaded.
     static int SetHintNo(int stageNo);
     static int GetRoomHintNo(int stageNo) { return SetHintNo(stageNo); }
 };
 
-// Returns the selector as it is kept.
+// Returns the selector as it is kept. A second one for the same stage is refused, so the program does not start.
 const HintSelector& RegisterHintSelector(int stageNo, HintSelector selector);
 
 }  // namespace doors
 
-// In a room's source file:  DOORS_HINT_SELECTOR(GetHintNoR101, ROOM101, .order = {1, 2}, .priorities = {{551, {2}}});
+// In a room's source file:  DOORS_HINT_SELECTOR(GetHintNoR101, ROOM101, .priorities = {{551, {2}}});
 #define DOORS_HINT_SELECTOR(Name, stage, ...)                   \
     [[maybe_unused]] static const ::doors::HintSelector& Name = \
         ::doors::RegisterHintSelector(::doors::Const::STAGE::stage, {__VA_ARGS__})

@@ -17,7 +17,7 @@ void HelpPages::Start() {
     m_RightButtonObj = Find("HintRightButton");
     m_LeftButtonObj = Find("HintLeftButton");
     m_HintItemBGObj = Find("HintItemBG");
-    PlaceControls();
+    FindControls();
 
     m_PageCount = static_cast<int>(m_ScreenNo.size());
     for (int page = 1; page <= m_PageCount; ++page) m_PageObj.emplace_back(Find(fmt::format("Page{}", page)))->Hide();
@@ -28,11 +28,6 @@ void HelpPages::Start() {
     if (m_OnStartSendMessagePath) RoomObject(m_StartSendPath)->Send(m_StartSendPathMessage);
     BackUpGameObjectState();
     DispPage();
-}
-
-void HelpPages::PlacePageControls(float x) {
-    m_RightButtonObj->SetPosition({x, kControlsY, 0});
-    m_LeftButtonObj->SetPosition({-x, kControlsY, 0});
 }
 
 void HelpPages::DispPage() {
@@ -103,12 +98,6 @@ void HintBase::SetCameraPos() {
     if (!m_OnDoNotChangeCamera) HelpPages::SetCameraPos();
 }
 
-void HintBase::PlaceControls() {
-    PlacePageControls(IsTablet() ? kTabletControlsX : 260);
-    m_AnswerButtonObj = Find("HintAnswerButton");
-    m_AnswerButtonObj->SetPosition({IsTablet() ? kTabletControlsX : 250, kControlsY, 0});
-}
-
 void HintBase::ShowControls() {
     HelpPages::ShowControls();
     m_AnswerButtonObj->SetActive(m_OnAnswer && m_PageNo == m_LastPageNo);
@@ -118,10 +107,6 @@ void HintBase::RestoreRoom() {
     RestoreMechanisms();
     SendEndMessages();
     RestoreGameObject();
-}
-
-void AnswerBase::PlaceControls() {
-    if (IsTablet()) PlacePageControls(kTabletControlsX);
 }
 
 void AnswerBase::RestoreRoom() {

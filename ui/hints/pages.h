@@ -34,7 +34,6 @@ public:
 
 protected:
     static constexpr PressStyle kPagePress{.seconds = 0.1f};
-    static constexpr float kControlsY = -378, kTabletControlsX = 310;
 
     HelpPages() = default;
 
@@ -53,11 +52,10 @@ protected:
     std::vector<NodeRef> BorrowNumbered(std::string_view prefix, int count, Place place = Place::current());
     void Paint(NodeRef node, Color color) { Borrow(node)->Get<Tinted>()->color = color; }
 
-    // Where hints and answers differ.
-    virtual void PlaceControls() = 0;
+    // Where hints and answers differ. The template places the controls.
+    virtual void FindControls() {}
     virtual void ShowControls();
     virtual void RestoreRoom() = 0;
-    void PlacePageControls(float x);
     void RestoreMechanisms() const;
     void SendEndMessages() const;
 
@@ -86,7 +84,7 @@ protected:
     void SetCameraPos() override;
 
 private:
-    void PlaceControls() final;
+    void FindControls() final { m_AnswerButtonObj = Find("HintAnswerButton"); }
     void ShowControls() final;
     void RestoreRoom() final;
 
@@ -99,7 +97,6 @@ protected:
     void RestoreGameObject() override { RestoreMechanisms(); }
 
 private:
-    void PlaceControls() final;
     void RestoreRoom() final;
 };
 

@@ -16,7 +16,7 @@ struct HintController : Component {
                                     15, 16, 17, 18, 19, 20, 22, 23, 24, 25, 27, 28, 29, 30};
     int m_HintNo = 0;
 
-    int GetHintNo() { return m_HintNo = HintSelector{m_HintJunbanNo}.GetHintNo(); }
+    int GetHintNo() { return m_HintNo = HintSelector{}.GetHintNo(m_HintJunbanNo); }
 };
 DOORS_COMPONENT(HintController, FIELDS(m_HintJunbanNo));
 

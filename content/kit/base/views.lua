@@ -20,11 +20,13 @@ local function new_view(at, rot, fov, near)
         near = near }, View)
 end
 
+-- `on` is a thing in whose space `at` and a `look` that is a point are given.
 local function camera(o)
-    check_options(o, "at look rot fov near", "camera")
-    local at, rot = vec(o.at), vec(o.rot or { 0, 0, 0 })
+    check_options(o, "at look rot fov near on", "camera")
+    local function placed(point) return o.on and o.on:point(point) or vec(point) end
+    local at, rot = placed(o.at), vec(o.rot or { 0, 0, 0 })
     if o.look then
-        local ahead = (things.is_thing(o.look) and o.look:bounds().center or vec(o.look)) - at
+        local ahead = (things.is_thing(o.look) and o.look:bounds().center or placed(o.look)) - at
         local level = math.sqrt(ahead.x ^ 2 + ahead.z ^ 2)
         rot = vec(math.atan(-ahead.y, level), math.atan(ahead.x, ahead.z), 0) * math.deg(1)
     end

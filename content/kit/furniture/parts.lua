@@ -61,4 +61,15 @@ function parts.door(o)
     return door
 end
 
+-- A box that is open at the top, standing on y = 0: walls of `tint`, filled with `lining` to over half its height.
+function parts.open_box(size, tint, lining)
+    local w, h, d = table.unpack(size)
+    return group { color = tint, gloss = 0.25,
+        shape.box { size = { w - 0.02, h * 0.55, d - 0.02 }, on = { 0, 0, 0 }, color = lining, gloss = 0 },
+        both(function(side) return {
+            shape.box { size = { w, h, 0.02 }, on = { 0, 0, side * (d / 2 - 0.01) } },
+            shape.box { size = { 0.02, h, d - 0.01 }, on = { side * (w / 2 - 0.01), 0, 0 } },
+        } end) }
+end
+
 return parts

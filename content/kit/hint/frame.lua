@@ -5,7 +5,9 @@ local ui = require "kit.ui"
 local palette = ui.palette
 local parts = {}
 
-local CONTROLS_Y, TOP_ROW = -378, 506
+-- The page controls stand beside the page number and never where the room's move buttons stand, on any shape of
+-- screen: a player who has just closed the board taps where a page control was.
+local CONTROLS_X, CONTROLS_Y, TOP_ROW = 150, -378, 506
 
 -- A control's component and operation are named after it.
 local function control(name, o)
@@ -15,14 +17,14 @@ end
 
 local function right_button()
     local button = control("HintRightButton", { image = "RightImageObj", icon = "right", color = palette.teal,
-        at = { 260, CONTROLS_Y } })
+        at = { CONTROLS_X, CONTROLS_Y } })
     button:find("RightImageObj/Icon"):set { name = "Image" }
     return button
 end
 
 local function answer_button()
     local button = control("HintAnswerButton", { image = "AnswerImageObj", icon = "key", color = palette.gold,
-        ink = palette.ink, at = { 250, CONTROLS_Y }, active = false })
+        ink = palette.ink, at = { CONTROLS_X, CONTROLS_Y }, active = false })
     button:find("AnswerImageObj"):add(ui.plate { size = { 128, 36 }, radius = 17, color = palette.ink, at = { 0, 56 },
         ui.label { text = say.answer, size = { 116, 34 }, font = 21, color = palette.cream, at = { 0, 1 } } })
     return button
@@ -31,7 +33,7 @@ end
 function parts.controls(is_hint)
     return {
         control("HintLeftButton", { image = "LeftImageObj", icon = "left", color = palette.teal,
-            at = { -260, CONTROLS_Y } }),
+            at = { -CONTROLS_X, CONTROLS_Y } }),
         right_button(),
         is_hint and answer_button(),
         control("HintCloseButton", { image = "CloseImage", icon = "close", color = palette.coral,

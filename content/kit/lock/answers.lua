@@ -19,13 +19,7 @@ function answers.list(answer)
     return list
 end
 
-function answers.map(list, change)
-    local changed = {}
-    for i, element in ipairs(list) do
-        changed[i] = change(element, i)
-    end
-    return changed
-end
+answers.map = util.map
 
 function answers.filled(count, value)
     local list = {}

@@ -159,6 +159,7 @@ function Room:finish()
     end
     -- Help comes first: it gives drawers and doors their numbered tags, which the screens' messages then use.
     self:build_help(add)
+    self.root:add(C.HintOrder { m_Events = self:hint_order() })
     for number, screen in pairs(self.screens) do
         add("Screen", number, util.on_behalf(screen.place, "screen " .. number, screen.build, screen))
     end

@@ -14,6 +14,12 @@ function sight.region(o)
     return { is_region = true, on = o.on, min = at - size / 2, max = at + size / 2 }
 end
 
+-- The way that the back of a thing points, in degrees about y.
+function sight.heading(thing)
+    local ahead = thing:direction { 0, 0, 1 }
+    return math.deg(math.atan(ahead.x, ahead.z))
+end
+
 -- The eight corners of a region or of a thing's own bounds, in the world.
 local function corners(thing, pose)
     local box, space = thing, thing.on
@@ -61,6 +67,14 @@ function sight.facing(things, o)
             return frame(framed, util.merged(defaults, o, { pose = pose }))
         end,
     }
+end
+
+-- A close view of a box of air in the space of `on`, from that thing's front, which `yaw` and `pitch` turn away from.
+function sight.front_view(on, at, size, o)
+    o = check_options(o or {}, "yaw pitch fov margin safe", "front_view")
+    return sight.facing(sight.region { on = on, at = at, size = size }, { world = true,
+        yaw = sight.heading(on) + (o.yaw or 0), pitch = o.pitch or 12, fov = o.fov or 48, margin = o.margin or 0.05,
+        safe = o.safe })
 end
 
 function sight.new(room, view, pose)

@@ -221,6 +221,14 @@ function spot.stuck(thing, o)
     return spot.send(thing, messages.send("AudioMixerController", o and o.sound or "PlayLockKeySound"), options)
 end
 
+-- What only dresses a room answers a tap with the shared effect that sounds most like the thing.
+local NOISES = { boo = "Obake", crackle = "MameIreru", rustle = "OpenMemo", thump = "TakeBook", click = "Switch",
+    squeak = "OpenCork", clink = "OpenTableGalss" }
+function spot.noise(thing, kind)
+    return spot.stuck(thing, { sound = ("Play%sSound"):format(NOISES[check_name(kind, NOISES, "noise")]),
+        interval = 0.8 })
+end
+
 function spot.back(target, o)
     o = o or {}
     check_options(o, "once class fields", "spot.back")

@@ -22,6 +22,17 @@ function steps:step(event, o)
     self.steps[#self.steps + 1] = { event = event, play = o.play, done = o.done, place = here() }
 end
 
+-- The events of the steps in the order of play, which is the order of the hints. The cleared room has none.
+function steps:hint_order()
+    local order = {}
+    for _, step in ipairs(self.steps) do
+        if step.event ~= 0 then
+            order[#order + 1] = step.event
+        end
+    end
+    return order
+end
+
 -- Notes that a part of a screen, or the sight of the screen itself, sets the event.
 function steps:note_source(event, screen, part)
     self.sources[event] = self.sources[event] or {}

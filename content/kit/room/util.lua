@@ -14,6 +14,16 @@ function util.merged(...)
     return all
 end
 
+-- The list of make(value, i) for each value of a list. It lives with the language, so that a mistake that `make` finds
+-- is reported at the author's line.
+function util.map(list, make)
+    local made = {}
+    for i, value in ipairs(list) do
+        made[i] = make(value, i)
+    end
+    return made
+end
+
 -- A plain list stays as it is; nothing becomes an empty list, and anything else a list of one.
 function util.list(value)
     if not value then

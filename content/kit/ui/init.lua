@@ -48,6 +48,7 @@ function ui.canvas(o)
 end
 
 -- Where cameras and canvases come in the drawing.
-ui.order = { darkness = 3, scope = 4, screen = 10, zoom_frame = 20, zoom_camera = 30, clear = 40, interface = 100 }
+ui.order = { darkness = 3, scope = 4, screen = 10, screen_cover = 11, zoom_frame = 20, zoom_camera = 30, clear = 40,
+    interface = 100 }
 
 return ui

@@ -20,9 +20,9 @@ function parts.clear_canvas(picture, class)
     }
 end
 
--- The ring is dashed so that its turning shows.
+-- The ring of the selected cell; a held one has none. It is dashed so that its turning shows.
 local ring = ui.art.draw(100, 100, [[
-    <circle cx="50" cy="50" r="45" fill="none" stroke="#fff" stroke-width="6.5" stroke-dasharray="23.3 12.04"/>
+    <circle cx="50" cy="50" r="45" fill="none" stroke="#fff" stroke-width="9" stroke-dasharray="23.3 12.04"/>
 ]])
 
 local function for_every_stage(value)

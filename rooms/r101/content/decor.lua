@@ -1,12 +1,6 @@
 -- What makes it a home. Each corner is a node, so that it is only drawn when it is in view.
 local _ENV = require "kit.room.words"
 local paintings = require "art.paintings"
-local furniture = require "kit.furniture"
-local interior = require "kit.interior"
-local options = require "kit.options"
-local palette = require "kit.palette"
-local props = require "kit.props"
-local both, times = options.both, options.times
 
 local function pouffe(at, tint)
     return group { at = at,

@@ -7,13 +7,11 @@
 --   700 east         the fridge and the mirror
 --   200 south-east   the sofa with the bear, the bunting, and the mouse's door behind them
 local _ENV = require "kit.room.words"
-local interior = require "kit.interior"
 
 -- The code's own positions are for a house half as large again. So the controller is scaled down and the house inside
 -- it up: `room:add` takes the code's units, while `the.house`, its walls and the cameras take metres.
-local CODE_UNITS = 1.5
-room.root:set { scale = 1 / CODE_UNITS }
-the.house = room:add(group { scale = CODE_UNITS })
+local space = fixed.space { unit = 1 / 1.5 }
+the.house = room:add(group { scale = 1 / space.unit })
 
 -- The holes in the walls, each in its wall's own space.
 the.opening = {

@@ -2,10 +2,6 @@ local _ENV = require "kit.room.words"
 local animals = require "art.animals"
 local garden = require "art.garden"
 local memo = require "art.memo"
-local options = require "kit.options"
-local palette = require "kit.palette"
-local props = require "kit.props"
-local times = options.times
 
 local FACE_ON = { 90, 0, 0 }
 

@@ -1,4 +1,5 @@
 -- A sunny afternoon at home: a clarinet ambles over a picked guitar, and a music box answers.
+local _ENV = require "kit.room.words"
 
 local opening = "a4 - c5 d c - a4 f | g - - a g - e . | f - a c5 d - c a4 | c5 - - - a4 - . . |"
 

@@ -4,7 +4,6 @@ require("kit.room").cook {
     number = 101,
     names = "../names.h",
     controller = "Room101Controller",
-    item_controller = "ItemControllerR101",
     zoom_board = "ZoomItemCameraBoardR101",
     files = {
         "house", "items",

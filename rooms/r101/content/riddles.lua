@@ -2,14 +2,7 @@
 local _ENV = require "kit.room.words"
 local animals, birds = require "art.animals", require "art.birds"
 local fruit, garden = require "art.fruit", require "art.garden"
-
-local function map(list, make)
-    local made = {}
-    for i, value in ipairs(list) do
-        made[i] = make(value, i)
-    end
-    return made
-end
+local map = require("kit.options").map
 
 local RESET_PICTURE = "ModosuPictureForHint"
 local BIRDS, BEE = "DispBunchoPictureForHint", "DispYajirushiPictureForHint"

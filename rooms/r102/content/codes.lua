@@ -1,4 +1,5 @@
 -- The answer of each lock. Its clue, its unit and its answer pages are all made from this.
+local _ENV = require "kit.room.words"
 local codes = {}
 
 -- Each planter, from the left, takes that many quarter turns to point at the mark of that number, counted from 0.

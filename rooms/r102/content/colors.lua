@@ -1,4 +1,5 @@
 -- The cafe's own palette.
+local _ENV = require "kit.room.words"
 return {
     cream = "#fbf1dc", butter = "#f3dfb4", cherry = "#cf4a42", bottle = "#2f6b5e", mint = "#62c2b4",
     card = "#4a6fd0",

@@ -2,10 +2,6 @@
 local _ENV = require "kit.room.words"
 local colors = require "colors"
 local decor = require "art.decor"
-local interior = require "kit.interior"
-local options = require "kit.options"
-local props = require "kit.props"
-local both, times = options.both, options.times
 
 local WEST, EAST, HALF_DEPTH, HEIGHT = -2.4, 3.85, 2.5, 3.15
 

@@ -2,7 +2,6 @@ local _ENV = require "kit.room.words"
 local clues = require "art.clues"
 local colors = require "colors"
 local decor = require "art.decor"
-local props = require "kit.props"
 local ware = require "models.ware"
 
 room:item(item.last_key, { model = props.key { bow = "heart" }, roll = 40 })

@@ -1,4 +1,5 @@
 -- A bossa nova for the cafe: vibraphone and flute trade the tune over guitar, bass and rim clicks.
+local _ENV = require "kit.room.words"
 
 local opening = [[. e5 - g b - - g | - - e - d - e - | f# - - - - - . . | . . a4 c5 e - d - |
                   f - - a c6 - - a5 | - - f - e - d - |]]

@@ -4,7 +4,6 @@ require("kit.room").cook {
     number = 102,
     names = "../names.h",
     controller = "Room102Controller",
-    item_controller = "ItemControllerR102",
     zoom_board = "ZoomItemCameraBoardR102",
     files = {
         "house", "items",

@@ -4,7 +4,6 @@ local _ENV = require "kit.room.words"
 local clues = require "art.clues"
 local codes = require "codes"
 local signs = require "art.signs"
-local times = require("kit.options").times
 
 local answers = {}
 

@@ -2,7 +2,8 @@ local _ENV = require "kit.room.words"
 local answers = require "riddles"
 local clues = require "art.clues"
 local codes = require "codes"
-local times = require("kit.options").times
+
+-- The robot's chain comes first, then the cake case's. Neither needs the other until the coins are laid.
 
 -- Winding the robot.
 room:step(event.pots_seen)
@@ -82,23 +83,22 @@ room:step(event.coin3_taken)
 room:step(event.coin1_taken)
 room:step(event.coin5_taken)
 
--- The way out. Laying the last coin sets two events at once, so both numbers get the same help.
+-- The way out. Laying the last coin sets two events at once, so both steps get the same help and the same play.
 local wanted = {}
 for _, hour in ipairs(codes.hours) do
     wanted[codes.spot_of(hour)] = true
 end
-local function coin_help()
-    return { answer = answers.coins(), hint = { look(500, the.glass_table), page(562, { text = say.find_the_clue }),
-        look(600, the.blackboard), page(650, { text = say.note_time }) } }
-end
-local lay_coins = coin_help()
-lay_coins.play = { go(562),
+local lay_coins = { go(562),
     times(12, function(i) return not wanted[i] and unless(is_empty("R102CoinPos", i, 1), tap("Spot" .. i)) end),
     times(12, function(i)
         return wanted[i] and when(is_empty("R102CoinPos", i, 1), { hold_any(item.coin1, item.coin5), tap("Spot" .. i) })
     end) }
-room:step(event.coins_laid, lay_coins)
-room:hint(event.table_lift_up, coin_help())
+local function coin_help()
+    return { answer = answers.coins(), play = lay_coins, hint = { look(500, the.glass_table),
+        page(562, { text = say.find_the_clue }), look(600, the.blackboard), page(650, { text = say.note_time }) } }
+end
+room:step(event.coins_laid, coin_help())
+room:step(event.table_lift_up, coin_help())
 room:step(event.last_key_taken)
 room:step(event.door_unlocked)
 room:step(0, { play = go(513), hint = look(500, the.door, { text = say.way_out }) })

@@ -1,4 +1,5 @@
 -- What the robot and the animals say. Each is a node that speaks when it is sent "Say".
+local _ENV = require "kit.room.words"
 local voices = {}
 
 local function voice(name, layers)

@@ -1,4 +1,5 @@
 -- The answers of the room's locks, from which their clues are made.
+local _ENV = require "kit.room.words"
 return {
     -- The windows of the house, from the top floor down.
     windows = { 1, 1, 0, 0, 1, 0, 1, 0, 1 },

@@ -1,4 +1,5 @@
 -- The room's palette: violet dusk, with pumpkin and candlelight against it.
+local _ENV = require "kit.room.words"
 return {
     wall = "#6557a8", wainscot = "#3f3a78", trim = "#b9aee0", floor = "#8a6470",
     plum = "#6e3f63", wood = "#8a5446", teal = "#3e8f94", night = "#1f2354",

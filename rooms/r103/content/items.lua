@@ -1,11 +1,7 @@
 local _ENV = require "kit.room.words"
-local options = require "kit.options"
-local palette = require "kit.palette"
-local props = require "kit.props"
-local clues = require "clues"
+local clues = require "art.clues"
 local colors = require "colors"
 local figures = require "models.figures"
-local both, times = options.both, options.times
 
 room:item(item.exit_key, { model = group { glow = 0.3, props.key { bow = "star", scale = 1.2 } }, roll = -35,
     pitch = 5 })

@@ -1,4 +1,5 @@
 -- The ghosts' waltz: a celesta on tiptoe, a bassoon that follows it, and a wobbly whistle when the party warms up.
+local _ENV = require "kit.room.words"
 
 local opening = "a5 . d6 | f - [e d] | c# . d | a5 - . | bb . d6 | g - [f e] | f [e d] c# | e - . |"
 local ending = "a5 . d6 | f - [g a] | bb . g | e - [f g] | a [f d] a5 | [g# a] c#6 e | d . a5 | d . ."

@@ -1,6 +1,5 @@
 local _ENV = require "kit.room.words"
-local options = require "kit.options"
-local answers = require "answers"
+local answers = require "riddles"
 local codes = require "codes"
 
 room:step(event.wall_box_open, { answer = answers.windows,

@@ -1,7 +1,6 @@
 -- How each clue gives its code. Where a list names a class, the class poses the room by the page's number.
 local _ENV = require "kit.room.words"
 local art, riddles = require "art", require "riddles"
-local times = require("kit.options").times
 
 local answer = {}
 

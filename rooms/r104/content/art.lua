@@ -1,8 +1,7 @@
 -- The house's signs and clues. A sign is a picture of 100 by 100.
+local _ENV = require "kit.room.words"
 local riddles = require "riddles"
-local japan = require "kit.japan"
 local symbol = require "kit.lock.symbols"
-local times = require("kit.options").times
 
 local art = {}
 

@@ -1,7 +1,5 @@
 -- A room of 4.5 by 4.5 m. North: the way out. East: the alcove. South: the daruma and the window. West: the garden.
 local _ENV = require "kit.room.words"
-local staging = require "staging"
-local japan = require "kit.japan"
 local both = require("kit.options").both
 
 the.HEIGHT = 2.7
@@ -26,7 +24,7 @@ the.house.north:add(japan.plaque { at = { the.EXIT.x, 2.26, -0.05 }, rot = { -6,
     size = { 1.35, 0.44 } })
 
 -- The shoji to the garden. The code's x runs from right to left here.
-local shoji = staging.rig { name = "Shoji", on = the.house.west, at = { 0, 0, 0.06 }, anchor = { 8.585, 0, 0 },
+local shoji = fixed.rig { name = "Shoji", on = the.house.west, at = { 0, 0, 0.06 }, anchor = { 8.585, 0, 0 },
     unit = 0.484, turn = 180 }
 local function panel(name, x) return shoji:add(node { name = name, at = { x, 0, 0 }, shoji.metres(japan.shoji {}) }) end
 the.shoji = { panel("ShojiL", 9.515), panel("ShojiR", 7.655) }

@@ -1,8 +1,6 @@
 local _ENV = require "kit.room.words"
-local art, riddles, japan = require "art", require "riddles", require "kit.japan"
-local props, ui = require "kit.props", require "kit.ui"
-local options = require "kit.options"
-local both, times, palette = options.both, options.times, japan.palette
+local art, riddles = require "art", require "riddles"
+local palette = japan.palette
 
 room:item(item.last_key, { model = props.key { bow = outline.rounded(outline.star(4, 0.048, 0.024), 0.003) },
     roll = -35 })

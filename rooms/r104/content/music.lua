@@ -1,4 +1,5 @@
 -- The ninja house: koto and shakuhachi on five notes (d f g a c), with a shamisen that sneaks in over the drums.
+local _ENV = require "kit.room.words"
 
 local call = "a4 - - c5 d - - - | f - d c d - - . | a4 - c5 - a4 g f g | a - - - - - . . |"
 

@@ -1,4 +1,5 @@
 -- What opens each lock. The clues, the locks and the answer pages are all made from these.
+local _ENV = require "kit.room.words"
 local riddles = {}
 
 -- The buttons that are lit, in reading order, draw N, U and T.

@@ -1,10 +1,9 @@
 -- The four walls and the garden, and the ways from them to each puzzle as it stands.
 local _ENV = require "kit.room.words"
-local staging = require "staging"
 local north, south, west = the.house.north, the.house.south, the.house.west
 
 -- The view of a whole wall.
-local function wide(wall) return staging.eye(wall, { 0, 1.5, -4.2 }, { 0, 0.82, 0 }, 71) end
+local function wide(wall) return camera { on = wall, at = { 0, 1.5, -4.2 }, look = { 0, 0.82, 0 }, fov = 71 } end
 
 room:screen(100, { view = wide(north), left = 600, right = 200, up = 500,
     spot.go({ the.left_fusuma, the.fusuma }, 110,
@@ -41,8 +40,8 @@ room:screen(600, { view = wide(west), left = 300, right = 100, up = 500,
 })
 room:opening(601, "OpenShoji", 600, { glide = false })
 
-room:screen(610, { view = staging.eye(west, { 0, 1.5, -1.45 }, { 0, 0.25, 2.8 }, 62), back = 600, glide = true,
-    pose = the.shoji_open,
+room:screen(610, { view = camera { on = west, at = { 0, 1.5, -1.45 }, look = { 0, 0.25, 2.8 }, fov = 62 }, back = 600,
+    glide = true, pose = the.shoji_open,
     spot.go(the.stones, 620),
     spot.go(the.board, 625, { once = { [event.shuriken_thrown] = 630 } }),
     spot.go(the.lantern, 650),

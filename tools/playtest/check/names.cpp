@@ -14,7 +14,7 @@ namespace doors {
 namespace {
 
 // A field that names a message, and the fields that may name its receiver: a tag, or a path below `base`. With
-// no such fields, `base` itself receives it.
+// no such fields, `base` itself receives it. A component's class may name the receiver instead.
 struct MessageRule {
     std::regex field;
     std::vector<const char*> receivers;
@@ -24,7 +24,6 @@ struct MessageRule {
 const std::vector<MessageRule>& MessageRules() {
     static const std::vector<MessageRule> rules{
         {std::regex("m_ShikakeObjSendMessage"), {"m_ShikakeObjName"}, "ShikakeObj"},
-        {std::regex("m_(Un)?DispButtonSendMessage"), {}, "ShikakeDaruma"},
         {std::regex("(.*Path)Message"), {"$1"}, ""},
         {std::regex("m_SendMessagePass(\\d)"), {"m_SendPass$1"}, ""},
         {std::regex("(.*)Message(\\d?)"), {"$1Tag$2", "$1MessageTag$2", "m_TagName"}},
@@ -45,6 +44,7 @@ public:
     void CheckTree(const Data& tree) {
         for (const Data& component : tree.value("components", Data::array())) {
             const Data fields = component.value("fields", Data::object());
+            m_Class = FindClass(component.value("class", ""));
             for (const auto& [name, value] : fields.items()) {
                 m_Field = fmt::format("{} of {} on {}", name, component.value("class", ""), tree.value("name", ""));
                 CheckField(fields, name, value);
@@ -84,6 +84,8 @@ private:
     }
 
     void CheckMessage(const Data& fields, const std::string& name, const std::string& message) {
+        if (const std::string* path = m_Class ? m_Class->FindReceiver(name) : nullptr)
+            return CheckReceiver(AtPath("", *path), message);
         for (const MessageRule& rule : MessageRules()) {
             std::smatch match;
             if (!std::regex_match(name, match, rule.field)) continue;
@@ -113,6 +115,7 @@ private:
 
     RoomCheck& m_Check;
     std::string m_Address, m_Field = "the screen";
+    const ClassInfo* m_Class = nullptr;
 };
 
 void CheckPhrases(RoomCheck& check, const Bundle& bundle) {

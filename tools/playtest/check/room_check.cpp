@@ -24,7 +24,8 @@ Values WithoutSelection(Values values) {
 bool RoomCheck::Visit(const std::string& context, const Play& play, const Values* saved) {
     PlayerOptions own = options;
     // Hundreds of games are launched, and none needs to outlast its run.
-    own.changeServices = [saved](Services& services) {
+    own.changeServices = [saved, earlier = options.changeServices](Services& services) {
+        if (earlier) earlier(services);
         services.store = std::make_shared<SettingsStore>();
         for (const auto& [key, value] : saved ? *saved : Values()) services.store->Set(key, value);
     };
@@ -94,7 +95,8 @@ void RoomCheck::Report(const std::string& context, const std::string& finding) {
 
 std::vector<std::string> CheckRoom(const PlayerOptions& options, int room, int point) {
     constexpr std::array<void (*)(RoomCheck&), kRoomCheckPoints> kPoints{
-        CheckScreenShapes, CheckTapAreas, CheckRestarts, CheckSkips, CheckRandomTaps, CheckHelp, CheckNames};
+        CheckScreenShapes, CheckTapAreas, CheckRestarts,  CheckSkips,     CheckRandomTaps,
+        CheckHelp,         CheckNames,    CheckHeldInput, CheckSilentTaps};
     RoomCheck check(options, room);
     kPoints.at(point - 1)(check);
     return check.findings;

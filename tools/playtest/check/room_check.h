@@ -7,7 +7,7 @@
 // The check that every room must pass; docs/rooms.md lists its points.
 namespace doors {
 
-inline constexpr int kRoomCheckPoints = 7;
+inline constexpr int kRoomCheckPoints = 9;
 
 // What is wrong with the room on that point, counted from 1. Each finding is one line.
 std::vector<std::string> CheckRoom(const PlayerOptions& options, int room, int point);
@@ -46,5 +46,7 @@ void CheckSkips(RoomCheck& check);
 void CheckRandomTaps(RoomCheck& check);
 void CheckHelp(RoomCheck& check);
 void CheckNames(RoomCheck& check);
+void CheckHeldInput(RoomCheck& check);
+void CheckSilentTaps(RoomCheck& check);
 
 }  // namespace doors

@@ -1,4 +1,5 @@
 -- The five animals of the toy blocks. The book stands them on each other's heads in the order that the shelf wants.
+local _ENV = require "kit.room.words"
 local animals = {}
 
 local INK = "#3d2c2a"

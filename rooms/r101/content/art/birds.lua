@@ -1,4 +1,5 @@
 -- Java sparrows on three wires. The bird house wants the places of those that sing.
+local _ENV = require "kit.room.words"
 local birds = { SINGING = "1000 0100 1010", COLUMNS = 4, singers = {} }
 
 -- It looks to the right, and its feet are at the origin.

@@ -1,4 +1,5 @@
 -- Stickers under a shelf, which only the mirror can show. The fridge wants the number on each fruit.
+local _ENV = require "kit.room.words"
 local fruit = {}
 
 local LEAF = [[<path d="M0-30Q2-46 20-44Q18-30 0-30" fill="#4f9a4c"/>]]

@@ -1,4 +1,5 @@
 -- A bee's flight from its hive, flower by flower. The wall flap wants the direction of each hop.
+local _ENV = require "kit.room.words"
 local garden = { FLIGHT = "URDRUUL" }
 
 local WAYS = { L = { -1, 0, 180 }, R = { 1, 0, 0 }, U = { 0, -1, -90 }, D = { 0, 1, 90 } }

@@ -1,5 +1,6 @@
 -- The memo: how to write a time as four digits, and which sign each digit of the mended clock's time belongs to.
-local symbol = require("kit.lock").symbol
+local _ENV = require "kit.room.words"
+local symbol = lock.symbol
 
 local memo = { SIGNS = { "circle", "triangle", "square", "star" } }
 

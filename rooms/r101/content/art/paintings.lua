@@ -1,4 +1,5 @@
 -- Pictures that are no clue to anything.
+local _ENV = require "kit.room.words"
 local paintings = {}
 
 paintings.cottage = svg { size = { 320, 240 }, density = 3, [[

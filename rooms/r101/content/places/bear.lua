@@ -1,9 +1,5 @@
 -- The teddy bear. Its zipper lacks a slider, and the picture's second button is inside.
 local _ENV = require "kit.room.words"
-local fixed = require "kit.room.fixed"
-local options = require "kit.options"
-local palette = require "kit.palette"
-local both, times = options.both, options.times
 
 local FUR, PALE, TURNED = "#b47a44", "#f2d9b0", { 0, -160, 0 }
 local BODY = vec(0.27, 0.3, 0.23)

@@ -1,12 +1,6 @@
 -- A bird house on the sideboard, with twelve bird buttons and a drawer that holds the zipper's slider.
 local _ENV = require "kit.room.words"
 local birds = require "art.birds"
-local fixed = require "kit.room.fixed"
-local furniture = require "kit.furniture"
-local options = require "kit.options"
-local palette = require "kit.palette"
-local parts = require "kit.furniture.parts"
-local both, times = options.both, options.times
 
 local OFF, ON, WALLS = "#fff3cb", "#ffbaff", "#4f7fa8"
 

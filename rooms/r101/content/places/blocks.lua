@@ -1,10 +1,6 @@
 -- The shelf of toy blocks: they are put in its slots, swapped into the book's order, and opened.
 local _ENV = require "kit.room.words"
 local animals = require "art.animals"
-local fixed = require "kit.room.fixed"
-local furniture = require "kit.furniture"
-local options = require "kit.options"
-local palette = require "kit.palette"
 
 -- The code's slots run askew in the shelf's own space.
 local MIDDLE, PITCH, YAW = vec(-6.5, 1.408417, -1.315), 0.1104, 60

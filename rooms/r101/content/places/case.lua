@@ -1,10 +1,6 @@
 -- The attache case, with the pink block and the book in it.
 local _ENV = require "kit.room.words"
 local animals = require "art.animals"
-local fixed = require "kit.room.fixed"
-local options = require "kit.options"
-local palette = require "kit.palette"
-local both = options.both
 
 local FLAT = { 90, 0, 0 }
 

@@ -1,10 +1,6 @@
 -- The wall clock. It stands at twelve until the gap in its works is filled.
 local _ENV = require "kit.room.words"
-local fixed = require "kit.room.fixed"
 local memo = require "art.memo"
-local options = require "kit.options"
-local palette = require "kit.palette"
-local props = require "kit.props"
 
 local face = props.wall_clock { radius = 0.24, hands = false }
 local works = group { at = { 0, -0.335, -0.034 },

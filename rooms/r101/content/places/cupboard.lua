@@ -1,8 +1,5 @@
 -- The cupboard with the wrench. Its three digits count the flags of the bunting over the sofa.
 local _ENV = require "kit.room.words"
-local furniture = require "kit.furniture"
-local palette = require "kit.palette"
-local props = require "kit.props"
 
 local function flag(tint, pattern)
     return { hung = {}, picture = svg { size = { 100, 100 },

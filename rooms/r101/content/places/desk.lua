@@ -1,13 +1,8 @@
 -- The desk. Its document case is screwed shut over the memo, and its own drawer wants the memo's four digits.
 local _ENV = require "kit.room.words"
-local fixed = require "kit.room.fixed"
 local memo = require "art.memo"
 local paintings = require "art.paintings"
 local tool_at_work = require "tool_at_work"
-local furniture = require "kit.furniture"
-local palette = require "kit.palette"
-local parts = require "kit.furniture.parts"
-local props = require "kit.props"
 
 the.desk = the.wall.north:add(furniture.table { at = { -2.55, 0, -0.36 }, size = { 1.2, 0.8, 0.62 },
     color = palette.oak,

@@ -1,8 +1,5 @@
 -- The way out, and the umbrella beside it.
 local _ENV = require "kit.room.words"
-local effects = require "kit.effects"
-local interior = require "kit.interior"
-local palette = require "kit.palette"
 
 local hole = the.opening.exit
 local exit = the.wall.north:add(interior.door { name = "Exit", at = { hole.x, 0, 0 }, width = hole.width,

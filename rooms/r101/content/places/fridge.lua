@@ -1,10 +1,6 @@
 -- The fridge with the cheese.
 local _ENV = require "kit.room.words"
 local fruit = require "art.fruit"
-local furniture = require "kit.furniture"
-local options = require "kit.options"
-local palette = require "kit.palette"
-local props = require "kit.props"
 
 local function melon(at)
     return group { at = at, shape.sphere { radius = 0.1, color = "#8fc46a" }, options.times(5, function(i)

@@ -1,10 +1,6 @@
 -- The mirror. Tilted, it shows the stickers under the shelf above it, which open the fridge.
 local _ENV = require "kit.room.words"
-local fixed = require "kit.room.fixed"
 local fruit = require "art.fruit"
-local furniture = require "kit.furniture"
-local options = require "kit.options"
-local palette = require "kit.palette"
 
 local stand = the.wall.east:add(furniture.chest { name = "MirrorChest", at = { 0.42, 0, -0.265 },
     size = { 0.66, 0.7, 0.42 }, drawers = 2, color = "#e9b9a4" })

@@ -1,12 +1,6 @@
 -- The mouse's door, its plate and its home. The mouse, its cheese and its cut-scenes are in the code's units.
 local _ENV = require "kit.room.words"
 local paintings = require "art.paintings"
-local effects = require "kit.effects"
-local interior = require "kit.interior"
-local mouse = require "kit.mouse"
-local options = require "kit.options"
-local palette = require "kit.palette"
-local props = require "kit.props"
 
 local hole = the.opening.mouse
 local WIDTH, HEIGHT = hole.width, hole.height

@@ -3,8 +3,6 @@ local _ENV = require "kit.room.words"
 local birds = require "art.birds"
 local garden = require "art.garden"
 local paintings = require "art.paintings"
-local interior = require "kit.interior"
-local palette = require "kit.palette"
 
 local WIDTH, HEIGHT, SIDE = 0.8, 0.6, 0.62
 local AXIS_DEPTH = WIDTH / 2 / math.sqrt(3)

@@ -1,9 +1,5 @@
 -- The house plant. Its flowers, by the number of leaves on their stalks, open the attache case.
 local _ENV = require "kit.room.words"
-local furniture = require "kit.furniture"
-local options = require "kit.options"
-local palette = require "kit.palette"
-local props = require "kit.props"
 
 -- The flower on the stalk with one leaf, with two, and so on.
 local FLOWERS = { "moon", "heart", "diamond", "star" }

@@ -1,10 +1,6 @@
 -- The sofa, bolted to the floor in front of the mouse's door, and the cog that has rolled under it.
 local _ENV = require "kit.room.words"
-local fixed = require "kit.room.fixed"
 local tool_at_work = require "tool_at_work"
-local furniture = require "kit.furniture"
-local palette = require "kit.palette"
-local props = require "kit.props"
 
 local AT, WIDTH = vec(1.93, 0, -1.62), 1.52
 local BOLTED, MOVED = { 3.528231, 0, 0 }, { 4.13, 0, 0 }

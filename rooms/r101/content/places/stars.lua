@@ -1,12 +1,6 @@
 -- Five stars on a sloping board, over the drawer with the key. Each climbs to the number in its block's lid.
 local _ENV = require "kit.room.words"
 local animals = require "art.animals"
-local fixed = require "kit.room.fixed"
-local furniture = require "kit.furniture"
-local options = require "kit.options"
-local palette = require "kit.palette"
-local parts = require "kit.furniture.parts"
-local times = options.times
 
 -- From the left. The yellow one in the middle does not move, and shows how the others are meant.
 local STARS = { animals.green, animals.brown, animals.yellow, animals.blue, animals.pink }

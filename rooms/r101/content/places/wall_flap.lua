@@ -1,10 +1,6 @@
 -- A flap in the wall with four arrows. It drops open on the brown block.
 local _ENV = require "kit.room.words"
-local fixed = require "kit.room.fixed"
 local garden = require "art.garden"
-local interior = require "kit.interior"
-local palette = require "kit.palette"
-local props = require "kit.props"
 
 local hole = the.opening.flap
 local SIZE = hole.width

@@ -1,4 +1,5 @@
 -- The printed clues, each drawn from its lock's code.
+local _ENV = require "kit.room.words"
 local codes = require "codes"
 local colors = require "colors"
 local signs = require "art.signs"

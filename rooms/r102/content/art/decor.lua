@@ -1,4 +1,5 @@
 -- Pictures that only dress the cafe.
+local _ENV = require "kit.room.words"
 local colors = require "colors"
 local signs = require "art.signs"
 

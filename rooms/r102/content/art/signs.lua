@@ -1,7 +1,7 @@
 -- The small pictures that clues and locks share.
+local _ENV = require "kit.room.words"
 local codes = require "codes"
 local colors = require "colors"
-local times = require("kit.options").times
 local treats = require "models.treats"
 local ware = require "models.ware"
 

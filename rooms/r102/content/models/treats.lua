@@ -1,7 +1,7 @@
 -- What the cafe serves. Each is some 10 cm across and stands on y = 0.
+local _ENV = require "kit.room.words"
 local colors = require "colors"
-local options = require "kit.options"
-local maker, both, times = options.maker, options.both, options.times
+local maker = options.maker
 
 local treats = {}
 

@@ -1,9 +1,7 @@
 -- Cups, pots, coins and the can of beans.
+local _ENV = require "kit.room.words"
 local colors = require "colors"
-local options = require "kit.options"
-local palette = require "kit.palette"
-local props = require "kit.props"
-local maker, both, times = options.maker, options.both, options.times
+local maker = options.maker
 
 local ware = {}
 

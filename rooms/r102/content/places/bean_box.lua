@@ -2,10 +2,7 @@
 local _ENV = require "kit.room.words"
 local codes = require "codes"
 local colors = require "colors"
-local options = require "kit.options"
-local palette = require "kit.palette"
 local ware = require "models.ware"
-local both, times = options.both, options.times
 
 local SIDE, DEPTH = 0.38, 0.22
 local function buttons(make)

@@ -2,13 +2,8 @@
 local _ENV = require "kit.room.words"
 local codes = require "codes"
 local colors = require "colors"
-local fixed = require "kit.room.fixed"
-local options = require "kit.options"
-local palette = require "kit.palette"
-local props = require "kit.props"
 local signs = require "art.signs"
 local treats = require "models.treats"
-local both, times = options.both, options.times
 
 local WIDTH, DEPTH, FLOOR, SHELF, TOP = 0.72, 0.56, 0.58, 0.87, 1.303
 local GLASS = { color = "#d8f0f4", alpha = 0.16, gloss = 1 }

@@ -2,15 +2,9 @@
 local _ENV = require "kit.room.words"
 local clips = require "robot.clips"
 local colors = require "colors"
-local furniture = require "kit.furniture"
-local interior = require "kit.interior"
-local options = require "kit.options"
-local palette = require "kit.palette"
-local props = require "kit.props"
 local robot = require "robot"
 local voices = require "voices"
 local ware = require "models.ware"
-local both, times = options.both, options.times
 
 local TOP, ROBOT_Z, FRONT, BACK = 1, -0.67, -1.66, -0.94
 

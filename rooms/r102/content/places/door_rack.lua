@@ -2,12 +2,7 @@
 local _ENV = require "kit.room.words"
 local codes = require "codes"
 local colors = require "colors"
-local fixed = require "kit.room.fixed"
-local options = require "kit.options"
-local parts = require "kit.furniture.parts"
-local props = require "kit.props"
 local signs = require "art.signs"
-local times = options.times
 
 the.rack = the.south:add(node { name = "DoorRack", at = { 0.33, 0, -0.25 },
     parts.carcass(0.54, 0.56, 0.42, 0.06, colors.oak, 1), parts.carcass(0.54, 0.42, 0.42, 0.6, colors.oak, 1),

@@ -3,11 +3,6 @@ local _ENV = require "kit.room.words"
 local clues = require "art.clues"
 local colors = require "colors"
 local decor = require "art.decor"
-local effects = require "kit.effects"
-local furniture = require "kit.furniture"
-local options = require "kit.options"
-local palette = require "kit.palette"
-local both = options.both
 
 local W, H = the.doorway.width, the.doorway.height
 

@@ -3,10 +3,6 @@ local _ENV = require "kit.room.words"
 local codes = require "codes"
 local colors = require "colors"
 local decor = require "art.decor"
-local fixed = require "kit.room.fixed"
-local options = require "kit.options"
-local palette = require "kit.palette"
-local both, times = options.both, options.times
 
 local SIZE, FACE, RIM, RING = 0.62, 0.46, 0.51, 0.2165
 

@@ -4,12 +4,7 @@ local clues = require "art.clues"
 local codes = require "codes"
 local colors = require "colors"
 local cup_places = require "cup_places"
-local furniture = require "kit.furniture"
-local interior = require "kit.interior"
-local options = require "kit.options"
-local parts = require "kit.furniture.parts"
 local signs = require "art.signs"
-local both, times = options.both, options.times
 
 local HEIGHT = 0.75
 

@@ -2,10 +2,7 @@
 local _ENV = require "kit.room.words"
 local codes = require "codes"
 local colors = require "colors"
-local furniture = require "kit.furniture"
-local options = require "kit.options"
 local ware = require "models.ware"
-local times = options.times
 
 local HEIGHT, SAUCER = 0.46, 0.145
 

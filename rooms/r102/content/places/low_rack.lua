@@ -2,12 +2,7 @@
 local _ENV = require "kit.room.words"
 local codes = require "codes"
 local colors = require "colors"
-local fixed = require "kit.room.fixed"
-local options = require "kit.options"
-local parts = require "kit.furniture.parts"
-local props = require "kit.props"
 local signs = require "art.signs"
-local both, times = options.both, options.times
 
 local WIDTH, DEPTH, TOP = 1.3, 0.52, 0.92
 

@@ -3,15 +3,9 @@ local _ENV = require "kit.room.words"
 local clues = require "art.clues"
 local codes = require "codes"
 local colors = require "colors"
-local furniture = require "kit.furniture"
-local mouse = require "kit.mouse"
-local options = require "kit.options"
-local palette = require "kit.palette"
-local props = require "kit.props"
 local treats = require "models.treats"
 local voices = require "voices"
 local ware = require "models.ware"
-local both, times = options.both, options.times
 
 the.blackboard = the.west:add(props.painting { at = { -0.05, 2.02, 0 }, size = { 0.66, 0.88 }, mat = 0,
     color = colors.oak,

@@ -3,15 +3,9 @@ local _ENV = require "kit.room.words"
 local codes = require "codes"
 local colors = require "colors"
 local decor = require "art.decor"
-local interior = require "kit.interior"
-local fixed = require "kit.room.fixed"
-local options = require "kit.options"
-local palette = require "kit.palette"
-local props = require "kit.props"
 local signs = require "art.signs"
 local treats = require "models.treats"
 local ware = require "models.ware"
-local both, times = options.both, options.times
 
 the.window = the.north:add(interior.window { at = { 0, 1.92, 0 }, width = 1.75, height = 1.2, panes = { 3, 2 },
     view = decor.street, curtains = colors.cherry, trim = colors.cream })

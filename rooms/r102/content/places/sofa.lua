@@ -3,15 +3,8 @@ local _ENV = require "kit.room.words"
 local colors = require "colors"
 local cup_places = require "cup_places"
 local decor = require "art.decor"
-local effects = require "kit.effects"
-local furniture = require "kit.furniture"
-local fixed = require "kit.room.fixed"
-local options = require "kit.options"
-local parts = require "kit.furniture.parts"
-local props = require "kit.props"
 local signs = require "art.signs"
 local voices = require "voices"
-local both, times = options.both, options.times
 
 local function sleeping_cat()
     local FUR, PALE = "#8d8f9c", "#fff1dc"

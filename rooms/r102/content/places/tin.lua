@@ -2,12 +2,8 @@
 local _ENV = require "kit.room.words"
 local codes = require "codes"
 local colors = require "colors"
-local fixed = require "kit.room.fixed"
-local options = require "kit.options"
-local palette = require "kit.palette"
 local signs = require "art.signs"
 local treats = require "models.treats"
-local both, times = options.both, options.times
 
 -- The tin stands beside the fixed place where its lid is put down.
 local LID_ASIDE, RADIUS, HEIGHT = vec(-10.358, 2.137, -1.213), 0.22, 0.33

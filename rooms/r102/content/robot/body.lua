@@ -1,10 +1,7 @@
 -- The barista: a tin toy with a moustache, a bow tie and arms that stretch. His origin is level with the counter.
+local _ENV = require "kit.room.words"
 local colors = require "colors"
-local options = require "kit.options"
-local palette = require "kit.palette"
 local ware = require "models.ware"
-local effects = require "kit.effects"
-local both, times = options.both, options.times
 
 local TIN = { color = colors.mint, gloss = 0.6 }
 local DEEP = { color = "#2f8f86", gloss = 0.6 }

@@ -1,4 +1,5 @@
 -- The barista's acting, as beats (see puppet.lua). Left and right are the player's.
+local _ENV = require "kit.room.words"
 local tools = require "robot.tools"
 local util = require "kit.room.util"
 local voice = require("voices").robot

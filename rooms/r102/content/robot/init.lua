@@ -1,7 +1,7 @@
 -- The barista at his counter: his figure and his tools, and the strings that tie them to his clips.
+local _ENV = require "kit.room.words"
 local body = require "robot.body"
 local clips = require "robot.clips"
-local effects = require "kit.effects"
 local puppet = require "robot.puppet"
 local tools = require "robot.tools"
 local voices = require "voices"

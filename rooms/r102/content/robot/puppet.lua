@@ -4,6 +4,7 @@
 -- a hand can follow the thing that it holds. A beat is { seconds, channel = value, ... }: those channels ease to their
 -- values and the others stay. With `hop = height`, the channels named "..._at" travel in an arc. Between two beats,
 -- a string is an operation to call at that moment, and a node is a voice that speaks.
+local _ENV = require "kit.room.words"
 local util = require "kit.room.util"
 
 local puppet = {}

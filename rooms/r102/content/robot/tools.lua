@@ -1,8 +1,6 @@
 -- What the barista works with, and the effects of his work.
+local _ENV = require "kit.room.words"
 local colors = require "colors"
-local effects = require "kit.effects"
-local options = require "kit.options"
-local palette = require "kit.palette"
 local ware = require "models.ware"
 
 local tools = { CRANK = vec(0.1, 0.345, 0), SPOUT = vec(0.235, 0.19, 0) }

@@ -1,7 +1,6 @@
 -- Cats, pumpkins, bats and the toy owl.
-local options = require "kit.options"
+local _ENV = require "kit.room.words"
 local colors = require "colors"
-local both, times = options.both, options.times
 
 local figures = {}
 

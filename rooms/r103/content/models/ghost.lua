@@ -1,7 +1,6 @@
 -- What the four ghosts share: a body, a face, a drink and the ways they move. One is about 0.55 tall.
-local options = require "kit.options"
+local _ENV = require "kit.room.words"
 local colors = require "colors"
-local both, times = options.both, options.times
 
 local ghost = { HEAD = 0.36, RADIUS = 0.19 }
 

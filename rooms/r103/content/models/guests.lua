@@ -1,8 +1,8 @@
 -- The four ghosts' looks. Each is known by its hat, and each drinks something else.
-local options = require "kit.options"
+local _ENV = require "kit.room.words"
 local colors = require "colors"
 local ghost = require "models.ghost"
-local both, times, on_face, line = options.both, options.times, ghost.on_face, ghost.line
+local on_face, line = ghost.on_face, ghost.line
 
 local guests = {}
 

@@ -3,9 +3,7 @@ local _ENV = require "kit.room.words"
 local art = require "art"
 local riddles = require "riddles"
 local staging = require "staging"
-local japan = require "kit.japan"
-local options = require "kit.options"
-local times, palette, east = options.times, japan.palette, the.house.east
+local palette, east = japan.palette, the.house.east
 
 east:add(shape.box { size = { 1.3, japan.LINTEL, 0.02 }, on = { -0.8, 0, 0 }, color = "#7d8f72", shadow = false },
     japan.post { at = { -1.48, 0, -0.03 } },
@@ -14,14 +12,14 @@ east:add(shape.box { size = { 1.3, japan.LINTEL, 0.02 }, on = { -0.8, 0, 0 }, co
 the.scroll = east:add(japan.scroll { at = { -0.8, 2.05, -0.06 }, size = { 0.48, 1.008 }, picture = art.scroll,
     silk = art.SILK })
 
-the.alcove = staging.cupboard(east,
-    { at = { -0.8, 0, -0.24 }, size = { 1.22, 0.52, 0.42 }, cubbies = 3, lining = "#e9dcb8", color = "#6e3f28" })
+the.alcove = east:add(japan.cupboard { at = { -0.8, 0, -0.24 }, size = { 1.22, 0.52, 0.42 }, cubbies = 3,
+    lining = "#e9dcb8", color = "#6e3f28" })
 the.alcove.top:add(japan.ikebana { at = { -0.43, 0, 0 } })
 local side_doors = options.both(function(side)
     return the.alcove:add(japan.fusuma { width = 0.405, height = 0.348, color = "#e6c977", pull = -side,
         at = { the.alcove.cubby[2 + side].at[1], 0.14, -0.21 } })
 end)
-the.press_flap = the.alcove.close(2, "ButtonHiraki", -90)
+the.press_flap = the.alcove:close(2, "ButtonHiraki", -90)
 the.hook_found = the.alcove.cubby[2]:add(room:copy(item.hook,
     { name = "Hook", at = { 0, 0.05, -0.08 }, rot = { 10, 0, -76 }, glow = 0.25 }))
 
@@ -42,7 +40,7 @@ end)
 room:bind { m_ShikakeButtonHirakiObj = the.press_flap, m_GetItemHookObj = the.hook_found }
 the.lay_card(6, the.alcove.top, { 0.42, 0, -0.06 }, 330)
 
-room:screen(330, { view = staging.view(the.alcove, { 0, 0.55, -0.1 }, { 1.28, 1.1, 0.2 }, { pitch = 24, fov = 60 }),
+room:screen(330, { view = front_view(the.alcove, { 0, 0.55, -0.1 }, { 1.28, 1.1, 0.2 }, { pitch = 24, fov = 60 }),
     back = 200,
     spot.go(region { on = the.alcove, at = { 0, 0.31, -0.22 }, size = { 0.38, 0.34, 0.02 } }, 350,
         { once = { [event.presses_solved] = 352 } }),
@@ -52,7 +50,7 @@ room:screen(330, { view = staging.view(the.alcove, { 0, 0.55, -0.1 }, { 1.28, 1.
 })
 room:screen(340, { view = facing(the.scroll.painting, { margin = 0.02, fov = 50, safe = PHOTO_AREA }), back = 200,
     sees = event.scroll_seen })
-room:screen(350, { view = staging.view(the.press_flap.face, { 0, -0.03, 0 }, { 0.5, 0.4, 0 }, { pitch = 14 }),
+room:screen(350, { view = front_view(the.press_flap.face, { 0, -0.03, 0 }, { 0.5, 0.4, 0 }, { pitch = 14 }),
     back = 330, once = { [event.presses_solved] = 352 },
     lock.left_right { class = "R104ShikakeButtonOshi", parts = the.press_keys, answer = riddles.presses,
         dots = { 0, 340 }, ok = { 0, -220 },

@@ -3,11 +3,9 @@ local _ENV = require "kit.room.words"
 local art = require "art"
 local riddles = require "riddles"
 local staging = require "staging"
-local interior = require "kit.interior"
-local japan = require "kit.japan"
-local options = require "kit.options"
 local overlay = require "kit.lock.overlay"
-local both, times, palette = options.both, options.times, japan.palette
+local slots = require "kit.room.slots"
+local palette = japan.palette
 
 local planks = interior.patterns.planks("#8a5c36")
 local function boards(size, at, rot)
@@ -45,7 +43,7 @@ local kunai = node { name = "AnimeKunai", shadow = false, japan.kunai { rot = { 
 the.last_key = region { on = the.house, at = KUNAI + vec(0, -0.02, -0.14), size = { 0.16, 0.28, 0.06 } }
 
 the.coin_place = the.attic:add(group { at = { 0.38, 0, 1.55 } })
-local box = staging.rig { name = "ShikakeKoban", parent = room.mechanisms, on = the.coin_place }
+local box = fixed.rig { name = "ShikakeKoban", parent = room.mechanisms, on = the.coin_place }
 the.coin_box = box:set { shadow = false }
 local function straps(h, d, y)
     return times(4, function(i)
@@ -53,7 +51,8 @@ local function straps(h, d, y)
             material = palette.iron }
     end)
 end
-box:add(staging.box({ 0.64, 0.24, 0.44 }, "#9a5a2c", "#31486f"), group { at = { 0, 0, -0.22 }, straps(0.24, 0.008, 0) },
+box:add(parts.open_box({ 0.64, 0.24, 0.44 }, "#9a5a2c", "#31486f"),
+    group { at = { 0, 0, -0.22 }, straps(0.24, 0.008, 0) },
     shape.decal { picture = art.coin, size = 0.14, at = { 0, 0.12, -0.22 } })
 -- The code turns the lid about z.
 the.coin_lid = node { name = "Futa",
@@ -81,11 +80,12 @@ end)
 
 room:bind { m_AnimeKunaiPrefab = kunai }
 
-room:screen(520, { view = staging.eye(the.attic, { 0, 1.2, -1.1 }, { 0.25, 0.55, 2 }, 58), back = 100,
+room:screen(520, { view = camera { on = the.attic, at = { 0, 1.2, -1.1 }, look = { 0.25, 0.55, 2 }, fov = 58 },
+    back = 100,
     spot.go(the.coin_box, 550, { once = { { [event.coin_box_open] = 555 }, { [event.piles_solved] = 558 } } }),
     spot.go(the.last_key, 557, { after = event.piles_solved, pad = 40 }),
 })
-room:screen(550, { view = staging.view(the.coin_place, { 0, 0.2, 0 }, { 0.75, 0.5, 0.45 }, { pitch = 32 }), back = 520,
+room:screen(550, { view = front_view(the.coin_place, { 0, 0.2, 0 }, { 0.75, 0.5, 0.45 }, { pitch = 32 }), back = 520,
     spot.go(the.coin_lid, 551, { sets = event.coin_box_open }) })
 room:opening(551, send(the.coin_box, "OpenSenryoBakoFuta"), 555, { view = 550, glide = false })
 
@@ -100,16 +100,16 @@ function piles:build(screen)
         end) } }
 end
 function piles.play()
-    return { staging.clear_places(0),
-        times(#riddles.piles, function(i) return staging.put(item.coin_stack, i, riddles.piles[i].coins) end),
+    return { slots.clear(#the.piles, 0),
+        times(#riddles.piles, function(i) return slots.put(item.coin_stack, i, riddles.piles[i].coins) end),
         tap "GrpButtonObj/OKButton" }
 end
-room:screen(555, { view = staging.view(the.coin_place, { 0, 0.2, 0.04 }, { 0.66, 0.2, 0.5 }, { pitch = 55, fov = 56 }),
+room:screen(555, { view = front_view(the.coin_place, { 0, 0.2, 0.04 }, { 0.66, 0.2, 0.5 }, { pitch = 55, fov = 56 }),
     back = 520, glide = 0.4, pose = the.coin_lid_open, once = { [event.piles_solved] = 558 }, piles })
 room:screen(558, { view = 555, back = 520 })
 
-room:screen(556, { view = staging.eye(the.attic, { -0.35, 1.1, -0.4 }, { 0.4, 1.05, 2.1 }, 54), cinema = true,
-    on_arrive = send("TondeKuruKunai", { after = 0.7 }), leads = 557 })
-room:screen(557, { view = staging.view(the.house, the.KUNAI_AT + vec(0, -0.06, 0), { 0.65, 0.65, 0.2 },
+room:screen(556, { view = camera { on = the.attic, at = { -0.35, 1.1, -0.4 }, look = { 0.4, 1.05, 2.1 }, fov = 54 },
+    cinema = true, on_arrive = send("TondeKuruKunai", { after = 0.7 }), leads = 557 })
+room:screen(557, { view = front_view(the.house, the.KUNAI_AT + vec(0, -0.06, 0), { 0.65, 0.65, 0.2 },
     { yaw = 38, pitch = 5 }), back = 520, glide = true,
     spot.take(the.last_key, item.last_key, { sets = event.last_key_taken, hide = "UnDispGetItemLastKey" }) })

@@ -3,7 +3,7 @@ local _ENV = require "kit.room.words"
 local art = require "art"
 local riddles = require "riddles"
 local staging = require "staging"
-local japan = require "kit.japan"
+local sight = require "kit.room.sight"
 local palette = japan.palette
 
 local UNIT, SIZE = 0.35, { 0.11, 0.17 }
@@ -38,10 +38,10 @@ function the.lay_card(i, on, at, back)
         staging.flat(face(i), SIZE[1] - 0.01, { 0, 0.003, 0 }),
         group { rot = 180, staging.flat(underside(i), SIZE[1] - 0.01, { 0, 0.003, 0 }) } } }
     parents[i] = hanafuda:add(node { name = "Hanafuda" .. i, at = on:point(vec(at) + vec(0, 0.005, 0)) / UNIT,
-        rot = { 0, staging.heading(on), 0 }, the.cards[i] })
+        rot = { 0, sight.heading(on), 0 }, the.cards[i] })
 
     local number = the.card_screens[i]
-    room:screen(number, { view = staging.view(on, at, { 0.24, 0, 0.26 }, { pitch = 55, fov = 50 }), back = back,
+    room:screen(number, { view = front_view(on, at, { 0.24, 0, 0.26 }, { pitch = 55, fov = 50 }), back = back,
         spot.go(the.cards[i], number + 1, { sets = EVENTS[i] }) })
     room:screen(number + 1, { view = number, no_hint = true, on_arrive = send(hanafuda, "KaitenHanafuda" .. i),
         leads = number })

@@ -1,16 +1,13 @@
 -- The chest of drawers, right of the shoji.
 local _ENV = require "kit.room.words"
-local staging = require "staging"
-local japan = require "kit.japan"
-local options = require "kit.options"
-local times, west = options.times, the.house.west
+local west = the.house.west
 
-the.chest = west:add(require("kit.furniture").chest { at = { 1.28, 0, -0.27 }, size = { 0.54, 0.72, 0.42 }, legs = 0,
+the.chest = west:add(furniture.chest { at = { 1.28, 0, -0.27 }, size = { 0.54, 0.72, 0.42 }, legs = 0,
     color = "#9a5a2c", lining = "#3f4f86" })
 the.chest.top:add(japan.andon { height = 0.6, width = 0.24 })
 the.drawers = {}
 for i, drawer in ipairs(the.chest.drawer) do
-    drawer:add(staging.fittings(0.49, 0.2))
+    drawer:add(japan.fittings(0.49, 0.2))
     the.drawers[i] = room:drawer(drawer)
 end
 the.chest.drawer[1].inside:add(japan.manju { at = { -0.08, 0, 0.06 }, scale = 1.4 },
@@ -19,7 +16,7 @@ the.chip3 = the.chest.drawer[2].inside:add(room:copy(item.chip3, { name = "Chip3
     rot = { 90, 15, 0 } }))
 room:bind { m_GetItemKunaiChip3Obj = the.chip3 }
 
-room:screen(660, { view = staging.view(the.chest, { 0, 0.6, -0.1 }, { 0.7, 1.3, 0.2 }, { pitch = 18, fov = 52 }),
+room:screen(660, { view = front_view(the.chest, { 0, 0.6, -0.1 }, { 0.7, 1.3, 0.2 }, { pitch = 18, fov = 52 }),
     back = 600,
     times(#the.drawers, function(i) return spot.go(the.drawers[i].node, 660 + i) end) })
 for i, drawer in ipairs(the.drawers) do

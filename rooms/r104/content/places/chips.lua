@@ -2,10 +2,8 @@
 local _ENV = require "kit.room.words"
 local art = require "art"
 local riddles = require "riddles"
-local staging = require "staging"
-local japan = require "kit.japan"
-local options = require "kit.options"
-local both, times, palette = options.both, options.times, japan.palette
+local slots = require "kit.room.slots"
+local palette = japan.palette
 
 the.chip_case = the.house.east:add(group { at = { 1.02, 1.2, 0 }, color = palette.timber,
     shape.box { size = { 0.44, 0.42, 0.02 }, at = { 0, 0, -0.01 }, color = "#8f2f3a", glow = 0.3 },
@@ -20,10 +18,10 @@ the.coins1 = the.chip_case:add(room:copy(item.coins1,
 -- The code's slots are three corners of a square that stands at 60 degrees to its x axis.
 local UNIT, RAISED, MIDDLE, HALF = 0.125, 4.513, vec(-0.0545, 0, 0.031), 0.717
 local LOWERED = RAISED - 0.42 / UNIT
-local rig = staging.rig { name = "ShikakeKunaiChip", on = the.chip_case, at = { 0, 0, -0.16 }, unit = UNIT, turn = 60,
+local rig = fixed.rig { name = "ShikakeKunaiChip", on = the.chip_case, at = { 0, 0, -0.16 }, unit = UNIT, turn = 60,
     anchor = MIDDLE + vec(0, LOWERED, 0) }
 local face = group { shape.box { size = { 0.41, 0.41, 0.024 }, at = { 0, 0, 0.018 }, color = palette.indigo },
-    group { at = { 0, 0, 0.006 }, staging.fittings(0.41, 0.41) },
+    group { at = { 0, 0, 0.006 }, japan.fittings(0.41, 0.41) },
     shape.extrude { outline = outline.circle(0.04), depth = 0.006, at = { 0, 0, 0.005 }, color = palette.paper },
     shape.decal { picture = art.kunai_pair, size = 0.07, at = { 0, 0, 0.002 } } }
 the.chip_slots = times(#riddles.corners, function(i)
@@ -55,11 +53,11 @@ function chips:build(screen)
         end) } }
 end
 function chips.play()
-    return { staging.clear_places(NO_CHIP), times(3, function(i) return staging.put(item["chip" .. i], i) end) }
+    return { slots.clear(3, NO_CHIP), times(3, function(i) return slots.put(item["chip" .. i], i) end) }
 end
-room:screen(210, { view = staging.view(the.chip_case, { 0, 0, -0.16 }, { 0.56, 0.5, 0 }, { pitch = 4 }), back = 200,
+room:screen(210, { view = front_view(the.chip_case, { 0, 0, -0.16 }, { 0.56, 0.5, 0 }, { pitch = 4 }), back = 200,
     once = { [event.chips_solved] = 212 }, chips })
 room:opening(211, "MoveUpKunaiChipPanel", 212)
-room:screen(212, { view = staging.view(the.chip_case, { 0, 0.15, -0.16 }, { 0.56, 0.8, 0 }, { pitch = 8 }), back = 200,
+room:screen(212, { view = front_view(the.chip_case, { 0, 0.15, -0.16 }, { 0.56, 0.8, 0 }, { pitch = 8 }), back = 200,
     pose = the.chip_panel_raised,
     spot.take(the.coins1, item.coins1, { sets = event.coins1_taken, hide = "UnDispGetItemKoban1" }) })

@@ -3,15 +3,13 @@ local _ENV = require "kit.room.words"
 local art = require "art"
 local riddles = require "riddles"
 local staging = require "staging"
-local japan = require "kit.japan"
-local options = require "kit.options"
-local times, palette, south = options.times, japan.palette, the.house.south
+local palette, south = japan.palette, the.house.south
 
-the.sideboard = staging.cupboard(south,
-    { at = { -0.76, 0, -0.29 }, size = { 1.42, 0.66, 0.52 }, plinth = 0.24, cubbies = 3, color = "#8a5230" })
+the.sideboard = south:add(japan.cupboard { at = { -0.76, 0, -0.29 }, size = { 1.42, 0.66, 0.52 }, plinth = 0.24,
+    cubbies = 3, color = "#8a5230" })
 south:add(japan.plaque { at = { -0.76, 1.55, -0.03 }, text = "七転八起", size = { 1.15, 0.38 } })
 
-local rig = staging.rig { name = "ShikakeDaruma", on = the.sideboard.top }
+local rig = fixed.rig { name = "ShikakeDaruma", on = the.sideboard.top }
 local component = rig:add(C.R104ShikakeDaruma {})
 
 local function button(at)
@@ -58,7 +56,7 @@ local function doll(i, name, o)
     component["m_DarumaHatch" .. name .. "Obj"] = hatch
     component["m_DarumaButtonGrp" .. name .. "Obj"], component["m_DarumaButtonKo" .. name .. "Obj"] = plain, single
 
-    local flap = the.sideboard.close(i, "Hiraki" .. o.letter, 90)
+    local flap = the.sideboard:close(i, "Hiraki" .. o.letter, 90)
     flap.face:add(shape.extrude { outline = outline.circle(0.12), depth = 0.006, color = palette.paper },
         shape.decal { picture = art.daruma(tint), size = 0.17, at = { 0, 0.004, -0.003 } })
     room.controller["m_Hiraki" .. o.letter .. "Obj"] = flap
@@ -70,10 +68,10 @@ the.blue = doll(1, "Blue", { letter = "N", angle = 70 })
 the.red = doll(2, "Red", { letter = "U", angle = 60 })
 the.green = doll(3, "Green", { letter = "T", angle = 70, group = "green" })
 
-the.blue.prize = staging.rest(the.blue.cubby, 0.2, 0.19, { 0, 0, -0.12 }):add(room:copy(item.chip1,
+the.blue.prize = the.sideboard:rest(1, 0.2, 0.19, { 0, 0, -0.12 }):add(room:copy(item.chip1,
     { name = "Chip1", at = { 0, 0, -0.011 }, scale = 1.1 }))
 the.red.prize = the.red.cubby:add(room:copy(item.gourd, { name = "Gourd", at = { 0, 0, -0.13 }, glow = 0.2 }))
-the.green.prize = staging.rest(the.green.cubby, 0.3, 0.4):add(room:copy(item.fan,
+the.green.prize = the.sideboard:rest(3, 0.3, 0.4):add(room:copy(item.fan,
     { name = "Fan", at = { 0, 0.06, -0.012 } }))
 
 -- The hollow for the T piece, in the green daruma's stand.
@@ -102,7 +100,7 @@ for _, o in ipairs(DOLLS) do
     table.insert(ways_in, { spot.go(doll.body, o.shut, { once = { { [o.open] = o.lock }, { [o.solved] = o.cubby } } }),
         spot.go(front, o.cubby, { after = o.solved }), spot.stuck(front, { before = o.solved }) })
 
-    room:screen(o.shut, { view = staging.view(doll.body, { 0, 0.28, -0.2 }, { 0.42, 0.6, 0 }, { pitch = 8 }),
+    room:screen(o.shut, { view = front_view(doll.body, { 0, 0.28, -0.2 }, { 0.42, 0.6, 0 }, { pitch = 8 }),
         back = 720,
         doll == the.green and { spot.put(the.t_socket, item.t_piece,
             { sets = o.open, send = "DispSetItemT", next = o.shut + 1, delay = 0.6 }),
@@ -110,7 +108,7 @@ for _, o in ipairs(DOLLS) do
     room:opening(o.shut + 1, "OpenDarumaHatch" .. doll.name, o.lock, { view = o.shut, glide = false })
 
     local code = riddles.daruma[doll.name]
-    room:screen(o.lock, { view = staging.view(doll.body, { 0, 0.27, -0.2 }, { 0.36, 0.52, 0 }, { pitch = 8 }),
+    room:screen(o.lock, { view = front_view(doll.body, { 0, 0.27, -0.2 }, { 0.36, 0.52, 0 }, { pitch = 8 }),
         back = 720, glide = 0.3, pose = doll.hatch.opened, once = { [o.solved] = o.cubby },
         lock.lights { class = "R104ShikakeDarumaButtonOshi", parts = doll.buttons, answer = code.lit,
             ok = { 205, -300 }, style = { on = code.color, off = "#ffffff" }, sets = o.solved, next = o.lock + 1,
@@ -121,5 +119,5 @@ for _, o in ipairs(DOLLS) do
     room:screen(o.cubby, { view = staging.inside(doll.cubby, 0.6), back = 720, pose = doll.flap.opened,
         spot.take(doll.prize, o.prize, { sets = o.taken, hide = o.hide }) })
 end
-room:screen(720, { view = staging.view(the.sideboard, { 0, 0.65, -0.25 }, { 1.46, 1.25, 0 }, { pitch = 14, fov = 62 }),
+room:screen(720, { view = front_view(the.sideboard, { 0, 0.65, -0.25 }, { 1.46, 1.25, 0 }, { pitch = 14, fov = 62 }),
     back = 300, ways_in })

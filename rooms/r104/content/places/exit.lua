@@ -1,11 +1,6 @@
 -- The north wall: the fusuma that leads out, the swords, and the mouse who keeps the house.
 local _ENV = require "kit.room.words"
-local staging = require "staging"
-local effects = require "kit.effects"
-local japan = require "kit.japan"
-local mouse = require "kit.mouse"
-local options = require "kit.options"
-local both, times, palette, north = options.both, options.times, japan.palette, the.house.north
+local palette, north = japan.palette, the.house.north
 
 the.left_fusuma = japan.fusuma { at = { -0.45, 0, 0.03 }, picture = japan.art.screen_painting(1), pull = false }
 local doorway = north:add(group { at = { the.EXIT.x, 0, 0 }, the.left_fusuma,
@@ -17,7 +12,7 @@ local doorway = north:add(group { at = { the.EXIT.x, 0, 0 }, the.left_fusuma,
 
 -- The right panel slides aside a little, and shows a locked board behind it.
 local CLOSED = 3.065
-local rig = staging.rig { name = "Fusuma", on = doorway, at = { 0.45, 0, 0.07 }, anchor = { CLOSED, 0, 0 },
+local rig = fixed.rig { name = "Fusuma", on = doorway, at = { 0.45, 0, 0.07 }, anchor = { CLOSED, 0, 0 },
     unit = 0.314 }
 the.fusuma = rig:add(node { name = "FusumaR", at = { CLOSED, 0, 0 },
     rig.metres(japan.fusuma { picture = japan.art.screen_painting(2) }) })
@@ -50,7 +45,7 @@ the.dais = north:add(group { at = { -1.05, 0, -0.19 },
     japan.katana { at = { 0, 0.54, 0.085 }, scale = 0.85, color = "#a02c28" } })
 the.kunai_rack = north:add(group { at = { -1.05, 1.2, -0.02 },
     shape.box { size = { 0.9, 0.6, 0.03 }, color = palette.cedar },
-    group { at = { 0, 0, -0.016 }, staging.fittings(0.9, 0.6) },
+    group { at = { 0, 0, -0.016 }, japan.fittings(0.9, 0.6) },
     times(5, function(i) return {
         japan.kunai { at = { (i - 3) * 0.16, 0, -0.035 }, rot = 180, scale = 1.4, grip = palette.indigo },
         shape.sphere { radius = 0.012, at = { (i - 3) * 0.16, 0.2, -0.03 }, material = palette.iron },
@@ -77,21 +72,21 @@ the.mouse = seat.top:add(ninja { height = 0.58, states = function(m) return {
 } end })
 
 room:bind { m_FusumaRObj = the.fusuma, m_FusumaUshiroItaObj = board, m_FlashRoomObj = flash }
-room:ending { view = staging.eye(north, { 0.42, 0.6, -2.2 }, { 1, 0.62, 0 }, 46), pose = {
+room:ending { view = camera { on = north, at = { 0.42, 0.6, -2.2 }, look = { 1, 0.62, 0 }, fov = 46 }, pose = {
     [the.fusuma] = { at = { 5.77, 0, 0 } }, [board] = { at = { 5.77, 0, 0.16 } },
     [the.mouse] = { move = { 1.03, -0.075, 0.3 }, turn = { 0, 24, 0 }, scale = 1.15 },
     [the.mouse.arm.left] = { rot = { 0, 0, 110 } },
     [the.mouse.eyes] = { active = false }, [the.mouse.glad_eyes] = { active = true } } }
-room:tile { view = staging.eye(north, { 0.05, 0.6, -1.85 }, { -0.05, 0.42, -0.6 }, 42) }
+room:tile { view = camera { on = north, at = { 0.05, 0.6, -1.85 }, look = { -0.05, 0.42, -0.6 }, fov = 42 } }
 the.lay_card(5, the.dais, { 0.36, 0.16, -0.08 }, 130)
 
-room:screen(130, { view = staging.view(the.dais, { 0, 0.75, 0 }, { 1.05, 1.5, 0.3 },
+room:screen(130, { view = front_view(the.dais, { 0, 0.75, 0 }, { 1.05, 1.5, 0.3 },
     { pitch = 16, yaw = -24, fov = 55 }), back = 100,
     spot.go(the.cards[5], 607), spot.stuck(the.kunai_rack) })
 room:screen(140, { view = facing(the.mouse, { pitch = 10, margin = 0.2, fov = 50 }), back = 100, history = true,
     spot.stuck(the.mouse, { sound = "PlayTapSound" }) })
 
-room:screen(110, { view = staging.view(north, { 0.9, 1, 0 }, { 1.1, 1.7, 0 }, { pitch = 4, fov = 55 }), back = 100,
+room:screen(110, { view = front_view(north, { 0.9, 1, 0 }, { 1.1, 1.7, 0 }, { pitch = 4, fov = 55 }), back = 100,
     spot.go(the.fusuma, 111, { sets = event.fusuma_ajar }) })
 room:opening(111, "OpenSukoshiFusumaR", 112, { view = 110, glide = false })
 room:screen(112, { view = facing(the.keyhole, { margin = 0.55, yaw = 12, pitch = 6 }), pose = the.fusuma_ajar,
@@ -100,4 +95,5 @@ room:screen(112, { view = facing(the.keyhole, { margin = 0.55, yaw = 12, pitch =
 room:screen(113, { view = 112, cinema = true,
     turning_key(item.last_key, { on = the.keyhole, at = { 0, 0.008, -0.04 }, rot = { -90, 0, 0 }, next = 115 }) })
 room:screen(115, { view = 110, cinema = true, on_arrive = "OpenFusumaR", leads = 117 })
-room:screen(117, { view = staging.eye(north, { 1, 1.2, -1 }, { 1.2, 1.3, 3 }, 55), cinema = true, glide = 3 })
+room:screen(117, { view = camera { on = north, at = { 1, 1.2, -1 }, look = { 1.2, 1.3, 3 }, fov = 55 }, cinema = true,
+    glide = 3 })

@@ -2,9 +2,7 @@
 local _ENV = require "kit.room.words"
 local riddles = require "riddles"
 local staging = require "staging"
-local japan = require "kit.japan"
-local options = require "kit.options"
-local both, times, palette, west = options.both, options.times, japan.palette, the.house.west
+local palette, west = japan.palette, the.house.west
 
 local gravel = japan.art.gravel()
 the.garden = west:add(group { at = { 0, -0.3, 0 },
@@ -48,8 +46,8 @@ the.chip2 = the.lantern.chamber:add(room:copy(item.chip2,
 room:bind { m_GetItemKunaiChip2Obj = the.chip2 }
 the.lay_card(3, the.veranda, { 0.42, 0, 0.75 }, 610)
 
-room:screen(620, { view = staging.view(the.stones, { 0, 0.1, 0.2 }, { 1.35, 0.2, 1.8 },
+room:screen(620, { view = front_view(the.stones, { 0, 0.1, 0.2 }, { 1.35, 0.2, 1.8 },
     { pitch = 62, safe = PHOTO_AREA }), back = 610 })
-room:screen(650, { view = staging.view(the.lantern.chamber, { 0, 0.1, 0 }, { 0.75, 0.8, 0.2 }, { pitch = 4 }),
+room:screen(650, { view = front_view(the.lantern.chamber, { 0, 0.1, 0 }, { 0.75, 0.8, 0.2 }, { pitch = 4 }),
     back = 610,
     spot.take(the.chip2, item.chip2, { sets = event.chip2_taken, hide = "UnDispGetItemKunaiChip2" }) })

@@ -1,19 +1,17 @@
 -- The hatch in the ceiling, and the ladder up to it.
 local _ENV = require "kit.room.words"
-local staging = require "staging"
-local japan = require "kit.japan"
 local palette = japan.palette
 
 -- The hatch hangs from its far edge. The folded ladder is kept on top of it.
 the.hatch_place = the.house:add(group { at = { the.HATCH.x, the.HEIGHT, the.HATCH.z + the.HATCH.depth / 2 } })
-the.hatch_rig = staging.rig { name = "ShikakeTenjoHiraki", parent = room.mechanisms, on = the.hatch_place, unit = 0.3,
+the.hatch_rig = fixed.rig { name = "ShikakeTenjoHiraki", parent = room.mechanisms, on = the.hatch_place, unit = 0.3,
     turn = 180 }
 local rig = the.hatch_rig
 the.folded_ladder = room:copy(item.ladder,
     { name = "Hashigo", at = { 0, 0.075, -0.4 }, rot = { 90, 0, 0 }, shadow = false })
 the.hatch = rig:add(node { name = "TenjoHiraki", shadow = false, rig.metres { the.folded_ladder,
     shape.box { size = { 0.79, 0.03, 0.79 }, at = { 0, 0, -0.4 }, color = palette.pale_wood, glow = 0.25 },
-    group { at = { 0, -0.016, -0.4 }, rot = { -90, 0, 0 }, staging.fittings(0.79, 0.79) },
+    group { at = { 0, -0.016, -0.4 }, rot = { -90, 0, 0 }, japan.fittings(0.79, 0.79) },
     shape.torus { radius = 0.045, thickness = 0.016, at = { 0, -0.055, -0.72 }, rot = { 90, 0, 0 },
         material = palette.gold, glow = 0.3 } } })
 the.hatch_open = { [the.hatch] = { rot = { 90, 0, 0 } } }
@@ -30,7 +28,7 @@ the.ladder = the.house:add(japan.ladder { name = "SetHashigo", active = false, h
     at = { the.HATCH.x, 0, 1.3 }, rot = { 11.5, 0, 0 } })
 room:bind { m_GetItemHashigoObj = the.folded_ladder, m_SetItemHashigoObj = the.ladder }
 
-local look_up = staging.eye(the.hatch_place, { 0.55, -1.35, -2.6 }, { 0, -0.3, -0.3 }, 52)
+local look_up = camera { on = the.hatch_place, at = { 0.55, -1.35, -2.6 }, look = { 0, -0.3, -0.3 }, fov = 52 }
 local opening = region { on = the.hatch_place, at = { 0, 0, -0.4 }, size = { 0.8, 0.02, 0.8 } }
 
 room:screen(500, { view = look_up, back = 100, history = true, once = { [event.hook_thrown] = 513 },

@@ -3,30 +3,29 @@ local _ENV = require "kit.room.words"
 local art = require "art"
 local riddles = require "riddles"
 local staging = require "staging"
-local japan = require "kit.japan"
-local options = require "kit.options"
-local times, palette, east = options.times, japan.palette, the.house.east
+local palette, east = japan.palette, the.house.east
 
-the.shelf = staging.cupboard(east,
-    { at = { 0.78, 0, -0.24 }, size = { 1.3, 0.62, 0.42 }, cubbies = 2, color = palette.cedar })
+the.shelf = east:add(japan.cupboard { at = { 0.78, 0, -0.24 }, size = { 1.3, 0.62, 0.42 }, cubbies = 2,
+    color = palette.cedar })
 local function sliding_door() return japan.fusuma { width = 0.63, height = 0.445, color = "#9db8c4", pull = false } end
 local fixed_door = the.shelf:add(group { at = { -0.315, 0.14, -0.215 }, sliding_door(),
     shape.decal { size = 0.3, at = { 0, 0.22, -0.009 }, picture = art.flowers[6] } })
-local rig = staging.rig { name = "LowTana", on = the.shelf, at = { 0.315, 0.14, -0.25 }, anchor = { 3, 0, 0 },
+local rig = fixed.rig { name = "LowTana", on = the.shelf, at = { 0.315, 0.14, -0.25 }, anchor = { 3, 0, 0 },
     unit = 0.3 }
 the.shelf_face = group { at = { 0, 0.205, -0.008 } }
 the.shelf_door = rig:add(node { name = "HirakiR", at = { 3, 0, 0 }, rig.metres { sliding_door(), the.shelf_face } })
 the.shelf_open = { [the.shelf_door] = { at = { 1, 0, 0 } } }
-the.coins2 = staging.rest(the.shelf.cubby[2], 0.32, 0.22):add(room:copy(item.coins2,
+the.coins2 = the.shelf:rest(2, 0.32, 0.22):add(room:copy(item.coins2,
     { name = "Coins2", at = { 0, 0.005, 0.005 }, scale = 1.3 }))
 
 the.dial_box = the.shelf.top:add(group { at = { -0.36, 0, -0.02 },
-    staging.box({ 0.54, 0.18, 0.28 }, palette.lacquer.color, "#e9dcb8") })
-the.dial_lid = staging.hinged(the.dial_box, { name = "DialFuta", at = { 0, 0.18, 0.14 }, angle = -110, lid = true,
-    shape.box { size = { 0.55, 0.03, 0.29 }, on = { 0, 0, -0.14 }, color = "#a02c28", gloss = 0.5 } })
+    parts.open_box({ 0.54, 0.18, 0.28 }, palette.lacquer.color, "#e9dcb8") })
+the.dial_lid = fixed.hinge { name = "DialFuta", at = { 0, 0.18, 0.14 }, open = -110, lid = true,
+    shape.box { size = { 0.55, 0.03, 0.29 }, on = { 0, 0, -0.14 }, color = "#a02c28", gloss = 0.5 } }
+the.dial_box:add(the.dial_lid.frame)
 the.t_piece = the.dial_box:add(room:copy(item.t_piece,
     { name = "TPiece", at = { 0, 0.11, 0.02 }, rot = { 90, 0, 0 }, scale = 1.5 }))
-local dials = staging.rig { name = "ShikakeDial", on = the.dial_box, at = { 0, 0.09, -0.14 } }
+local dials = fixed.rig { name = "ShikakeDial", on = the.dial_box, at = { 0, 0.09, -0.14 } }
 local function dial(i, name, turn)
     return node { name = name .. i, at = { (i - 2.5) * 0.128, 0, 0 }, rot = -90 * turn,
         shape.extrude { outline = outline.circle(0.058), depth = 0.02, color = riddles.dials[i].color, detail = 1.5 },
@@ -41,7 +40,7 @@ room:bind { m_LowTanaHirakiRObj = the.shelf_door, m_GetItemKoban2Obj = the.coins
     m_ShikakeDialFutaObj = the.dial_lid, m_GetItemTObj = the.t_piece }
 the.lay_card(4, the.shelf.top, { 0.32, 0, -0.06 }, 220)
 
-room:screen(220, { view = staging.view(the.shelf, { 0, 0.42, -0.1 }, { 1.36, 0.85, 0.2 }, { pitch = 26, fov = 60 }),
+room:screen(220, { view = front_view(the.shelf, { 0, 0.42, -0.1 }, { 1.36, 0.85, 0.2 }, { pitch = 26, fov = 60 }),
     back = 200,
     spot.go(the.dial_box, 230, { once = { [event.dials_solved] = 232 } }),
     spot.go(region { on = the.shelf, at = { 0.315, 0.36, -0.25 }, size = { 0.62, 0.44, 0.02 } }, 240,
@@ -51,12 +50,12 @@ room:screen(220, { view = staging.view(the.shelf, { 0, 0.42, -0.1 }, { 1.36, 0.8
     spot.stuck(fixed_door),
 })
 
-room:screen(230, { view = staging.view(the.dial_box, { 0, 0.09, -0.14 }, { 0.56, 0.2, 0 }, { pitch = 12 }), back = 220,
+room:screen(230, { view = front_view(the.dial_box, { 0, 0.09, -0.14 }, { 0.56, 0.2, 0 }, { pitch = 12 }), back = 220,
     once = { [event.dials_solved] = 232 },
     lock.dials { parts = the.dials, positions = 4, answer = times(4, function(i) return riddles.dials[i].turn end),
         sets = event.dials_solved, next = 231 } })
 room:opening(231, "OpenShikakeDialFuta", 232, { sees = event.sweets_seen })
-room:screen(232, { view = staging.view(the.dial_box, { 0, 0.2, 0 }, { 0.58, 0.4, 0.3 }, { pitch = 48 }), back = 220,
+room:screen(232, { view = front_view(the.dial_box, { 0, 0.2, 0 }, { 0.58, 0.4, 0.3 }, { pitch = 48 }), back = 220,
     pose = the.dial_lid.opened,
     spot.take(the.t_piece, item.t_piece, { sets = event.t_piece_taken, hide = "UnDispGetItemT" }) })
 

@@ -3,30 +3,29 @@ local _ENV = require "kit.room.words"
 local art = require "art"
 local riddles = require "riddles"
 local staging = require "staging"
-local japan = require "kit.japan"
-local options = require "kit.options"
-local both, times, palette = options.both, options.times, japan.palette
+local palette = japan.palette
 
 -- A wayside shrine, whose door has the dice lock.
-the.shrine = staging.cupboard(the.garden,
-    { at = { 1.15, 0, 3.7 }, size = { 0.6, 1, 0.42 }, plinth = 0.52, lining = palette.indigo, color = "#c4452f" })
+the.shrine = the.garden:add(japan.cupboard { at = { 1.15, 0, 3.7 }, size = { 0.6, 1, 0.42 }, plinth = 0.52,
+    lining = palette.indigo, color = "#c4452f" })
 the.shrine:add(shape.box { size = { 0.7, 0.42, 0.52 }, on = { 0, 0, 0 }, bevel = 0.03, color = palette.stone },
     shape.extrude { outline = { { -0.3, 1 }, { 0.3, 1 }, { 0, 1.2 } }, depth = 0.42, color = palette.paper },
     both(function(side)
         return shape.box { size = { 0.52, 0.045, 0.6 }, at = { side * 0.2, 1.1, 0 }, rot = -side * 33,
             color = "#3f6b62" }
     end), shape.decal { picture = art.crest, size = 0.14, at = { 0, 1.08, -0.21 } })
-the.dice_flap = the.shrine.close(1, "ShurikenAngoHatch", 90)
+the.dice_flap = the.shrine:close(1, "ShurikenAngoHatch", 90)
 the.window_key = the.shrine.cubby[1]:add(room:copy(item.window_key, { name = "WindowKey", at = { 0, 0.012, -0.1 },
     rot = { 90, -65, 0 }, scale = 1.5, glow = 0.3 }))
 
 -- On the veranda, a case with four shuriken in hollows of four sizes.
 the.case = the.veranda:add(group { at = { -0.36, 0, 0.72 },
-    staging.box({ 0.46, 0.08, 0.46 }, palette.lacquer.color, "#8f2f3a") })
-the.case_lid = staging.hinged(the.case, { name = "ShurikenHatch", at = { 0, 0.08, 0.23 }, angle = -90, lid = true,
+    parts.open_box({ 0.46, 0.08, 0.46 }, palette.lacquer.color, "#8f2f3a") })
+the.case_lid = fixed.hinge { name = "ShurikenHatch", at = { 0, 0.08, 0.23 }, open = -90, lid = true,
     shape.box { size = { 0.47, 0.025, 0.47 }, on = { 0, 0, -0.23 }, color = "#c4452f", gloss = 0.4 },
     staging.flat(art.crest, 0.24, { 0, 0.025, -0.23 }),
-    shape.decal { picture = art.crest, size = 0.2, at = { 0, 0, -0.16 }, rot = { -90, 0, 0 } } })
+    shape.decal { picture = art.crest, size = 0.2, at = { 0, 0, -0.16 }, rot = { -90, 0, 0 } } }
+the.case:add(the.case_lid.frame)
 local HOLLOWS = { { 0.125, 0.125 }, { -0.12, -0.1 }, { 0.105, -0.08 }, { -0.09, 0.095 } }
 the.case_shuriken = times(#riddles.dice, function(i)
     local size = riddles.dice[i].size
@@ -41,7 +40,7 @@ end)
 room:bind { m_ShurikenAngoHatchObj = the.dice_flap, m_GetItemJyomaeKeyObj = the.window_key,
     m_ShurikenHatchObj = the.case_lid }
 
-room:screen(750, { view = staging.view(the.case, { 0, 0.1, 0.04 }, { 0.5, 0.25, 0.46 }, { pitch = 62 }), back = 610,
+room:screen(750, { view = front_view(the.case, { 0, 0.1, 0.04 }, { 0.5, 0.25, 0.46 }, { pitch = 62 }), back = 610,
     spot.go(the.case_lid, 751, { sets = event.shuriken_case_open }) })
 room:opening(751, "OpenShurikenHatch", 752, { glide = false })
 room:screen(752, { view = 750, back = 610, pose = the.case_lid.opened })
@@ -56,7 +55,7 @@ the.dice_rings = times(#riddles.dice, function(i)
             detail = 1.5 },
         shape.torus { radius = radius, thickness = 0.007, rot = { 90, 0, 0 }, material = palette.gold } })
 end)
-room:screen(760, { view = staging.view(the.shrine, { 0, 0.76, -0.25 }, { 0.62, 0.6, 0 }, { pitch = 0 }), back = 610,
+room:screen(760, { view = front_view(the.shrine, { 0, 0.76, -0.25 }, { 0.62, 0.6, 0 }, { pitch = 0 }), back = 610,
     once = { [event.dice_solved] = 762 }, dice })
 room:opening(761, "OpenShurikenAngoHatch", 762)
 room:screen(762, { view = staging.inside(the.shrine.cubby[1], 0.66), back = 610, pose = the.dice_flap.opened,

@@ -3,10 +3,6 @@ local _ENV = require "kit.room.words"
 local art = require "art"
 local riddles = require "riddles"
 local staging = require "staging"
-local effects = require "kit.effects"
-local japan = require "kit.japan"
-local options = require "kit.options"
-local both, times = options.both, options.times
 
 the.table = the.house:add(japan.low_table { size = { 1.2, 0.33, 0.7 } })
 the.house:add(both(function(side) return japan.zabuton { at = { side * 0.3, 0, side * -0.72 }, color = "#3b4a86" } end))
@@ -31,7 +27,7 @@ end
 -- The code pours at the corners of a rectangle, from the far left to the near right.
 local UNIT = 0.17
 the.tea_place = the.table.top:add(group { at = { 0.22, 0, 0.03 } })
-the.tea = staging.rig { name = "ShikakeOcha", parent = room.mechanisms, on = the.tea_place, anchor = { 2.95, 0, 2.55 },
+the.tea = fixed.rig { name = "ShikakeOcha", parent = room.mechanisms, on = the.tea_place, anchor = { 2.95, 0, 2.55 },
     unit = UNIT, turn = 180 }
 local marks, teas = {}, {}
 the.bowls = {}
@@ -55,16 +51,16 @@ the.tea:add(C.AudioSource { clip = require("sounds").SosoguOyu },
         m_OchaEffectPrefab = stream })
 the.lay_card(1, the.table.top, { -0.105, 0, -0.24 }, 440)
 
-room:screen(440, { view = staging.view(the.table.top, { 0, 0, 0 }, { 1.22, 0.1, 0.7 }, { pitch = 50, fov = 66 }),
+room:screen(440, { view = front_view(the.table.top, { 0, 0, 0 }, { 1.22, 0.1, 0.7 }, { pitch = 50, fov = 66 }),
     back = 100, history = true,
     spot.go(the.sweets, 410),
     spot.go({ the.teapot, table.unpack(the.bowls) }, 420, { once = { [event.tea_poured] = 400 } }),
     spot.go(the.cards[1], 430),
 })
-room:screen(410, { view = staging.view(the.sweets, { 0, 0, 0 }, { 0.36, 0.04, 0.62 },
+room:screen(410, { view = front_view(the.sweets, { 0, 0, 0 }, { 0.36, 0.04, 0.62 },
     { pitch = 68, margin = 0.01, safe = PHOTO_AREA }), back = 440, sees = event.sweets_seen })
 
-room:screen(420, { view = staging.view(the.tea_place, { 0.07, 0.1, 0 }, { 0.8, 0.3, 0.4 }, { pitch = 40 }), back = 440,
+room:screen(420, { view = front_view(the.tea_place, { 0.07, 0.1, 0 }, { 0.8, 0.3, 0.4 }, { pitch = 40 }), back = 440,
     spot.go(the.teapot, 424, { sets = event.tea_poured }) })
 -- The code leads from each pour to the screen of the next.
 local POURS = { 424, 421, 422, 423, 400 }
@@ -72,5 +68,5 @@ for i = 1, 4 do
     room:screen(POURS[i], { view = 420, cinema = true, on_arrive = send(the.tea, "OchaIreru" .. i),
         leads = POURS[i + 1] })
 end
-room:screen(400, { view = staging.view(the.tea_place, { 0, 0.06, 0 }, { 0.6, 0, 0.45 },
+room:screen(400, { view = front_view(the.tea_place, { 0, 0.06, 0 }, { 0.6, 0, 0.45 },
     { pitch = 76, fov = 40, margin = 0 }), back = 440, glide = 0.5, pose = the.tea_poured })

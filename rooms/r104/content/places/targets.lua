@@ -2,11 +2,7 @@
 local _ENV = require "kit.room.words"
 local art = require "art"
 local riddles = require "riddles"
-local staging = require "staging"
-local japan = require "kit.japan"
-local options = require "kit.options"
-local ui = require "kit.ui"
-local both, times, palette = options.both, options.times, japan.palette
+local palette = japan.palette
 
 the.board = the.garden:add(group { at = { 0, 1.15, 5.2 },
     times(6, function(i)
@@ -24,7 +20,7 @@ the.board:add(shape.decal { picture = art.target, size = 0.24, at = { 0, 0.75, 0
 local UNIT = 0.4
 local HITS = { { -25.354, 0.95, -6.272 }, { -25.341, 1.73, -6.355 }, { -25.048, 0.654, -6.856 },
     { -24.184, 1.039, -8.358 }, { -24.42, 1.936, -7.939 } }
-the.throws = staging.rig { name = "ShikakeShuriken", on = the.board, at = { 0, 0, -0.015 },
+the.throws = fixed.rig { name = "ShikakeShuriken", on = the.board, at = { 0, 0, -0.015 },
     anchor = { -24.78, 1.3, -7.32 }, unit = UNIT, turn = 120 }
 
 local function target(letter, x, y)
@@ -49,7 +45,7 @@ local thrown = node { name = "ThrowShuriken", C.R104ThrowShuriken { m_ShurikenOb
 the.throws:add(C.AudioSource { clip = sound { sound.knock { pitch = 260 }, sound.clank { pitch = 1500, gain = 0.3 } } },
     C.R104ShikakeShuriken { m_ThrowShurikenPrefab = thrown, m_HitPos = HITS })
 
-local targets_view = staging.eye(the.board, { 0.2, 0.28, -3.75 }, { 0.03, -0.1, 0 }, 47)
+local targets_view = camera { on = the.board, at = { 0.2, 0.28, -3.75 }, look = { 0.03, -0.1, 0 }, fov = 47 }
 room:screen(625, { view = targets_view, back = 610,
     spot.use(the.board, item.shuriken, { sets = event.shuriken_thrown, next = 626, cinema = true }) })
 room:screen(626, { view = 625, cinema = true, on_arrive = "ThrowShuriken", leads = 630 })

@@ -3,24 +3,23 @@ local _ENV = require "kit.room.words"
 local art = require "art"
 local riddles = require "riddles"
 local staging = require "staging"
-local japan = require "kit.japan"
-local times, palette, west = require("kit.options").times, japan.palette, the.house.west
+local palette, west = japan.palette, the.house.west
 
-the.tea_cupboard = staging.cupboard(west, { at = { -1.27, 0, -0.26 }, size = { 0.54, 0.92, 0.4 }, plinth = 0.42,
+the.tea_cupboard = west:add(japan.cupboard { at = { -1.27, 0, -0.26 }, size = { 0.54, 0.92, 0.4 }, plinth = 0.42,
     color = palette.cedar })
-the.tea_cupboard:add(group { at = { 0, 0.23, -0.2 }, staging.fittings(0.5, 0.3),
+the.tea_cupboard:add(group { at = { 0, 0.23, -0.2 }, japan.fittings(0.5, 0.3),
     times(7, function(i)
         return shape.box { size = { 0.02, 0.24, 0.012 }, at = { (i - 4) * 0.055, 0, 0 }, color = palette.timber }
     end) })
 the.tea_cupboard.top:add(group { detail = 0.7,
     japan.ikebana { at = { -0.12, 0, 0.06 }, scale = 0.75, color = "#e9e2d0", blossom = "#d8403a" } })
-the.heights_flap = the.tea_cupboard.close(1, "TakasaHatch", -90)
-the.shuriken = staging.rest(the.tea_cupboard.cubby[1], 0.32, 0.31, { 0, 0, -0.03 }):add(room:copy(item.shuriken,
+the.heights_flap = the.tea_cupboard:close(1, "TakasaHatch", -90)
+the.shuriken = the.tea_cupboard:rest(1, 0.32, 0.31, { 0, 0, -0.03 }):add(room:copy(item.shuriken,
     { name = "Shuriken", at = { 0, -0.005, -0.016 } }))
 room:bind { m_ShikakeTakasaHatchObj = the.heights_flap, m_GetItemShurikenObj = the.shuriken }
 the.lay_card(2, the.tea_cupboard.top, { 0.13, 0, -0.06 }, 680)
 
-room:screen(680, { view = staging.view(the.tea_cupboard, { 0, 0.8, -0.1 }, { 0.7, 1.1, 0.2 }, { pitch = 26, fov = 52 }),
+room:screen(680, { view = front_view(the.tea_cupboard, { 0, 0.8, -0.1 }, { 0.7, 1.1, 0.2 }, { pitch = 26, fov = 52 }),
     back = 600,
     spot.go(region { on = the.tea_cupboard, at = { 0, 0.65, -0.21 }, size = { 0.5, 0.44, 0.02 } }, 360,
         { once = { [event.heights_solved] = 362 } }),

@@ -3,9 +3,7 @@ local _ENV = require "kit.room.words"
 local art = require "art"
 local riddles = require "riddles"
 local staging = require "staging"
-local japan = require "kit.japan"
-local options = require "kit.options"
-local times, palette, south = options.times, japan.palette, the.house.south
+local palette, south = japan.palette, the.house.south
 
 local hills = svg { size = { 140, 120 },
     svg.rect { width = 140, height = 120, fill = "#a9d3f0" }, japan.art.cloud(70, 34, 36, "#fff"),
@@ -15,7 +13,7 @@ the.window = south:add(group { at = { the.WINDOW.x, the.WINDOW.y, 0 },
     shape.plane { size = { 4.2, 3.6 }, at = { 0.3, 0, 1.8 }, glow = 0.9, shadow = false, picture = hills } })
 
 -- The code's x runs from right to left here.
-local rig = staging.rig { name = "MadoShoji", on = the.window, at = { 0, 0, 0.06 }, anchor = { -5.563, 0, 0 },
+local rig = fixed.rig { name = "MadoShoji", on = the.window, at = { 0, 0, 0.06 }, anchor = { -5.563, 0, 0 },
     unit = 0.6, turn = 180 }
 local function panel(name, x)
     return rig:add(node { name = name, at = { x, 0, 0 },
@@ -34,9 +32,9 @@ the.padlock = the.window:add(node { name = "Jyomae", at = { 0, 0.62, 0.01 },
     shape.box { size = { 0.012, 0.036, 0.048 }, bevel = 0, at = { 0, -0.012, 0 }, color = palette.ink } })
 
 -- The red leaf lands on this, 0.755 m up.
-the.leaf_cupboard = staging.cupboard(south,
-    { at = { the.WINDOW.x, 0, -0.25 }, size = { 0.72, 0.748, 0.44 }, plinth = 0.26, color = "#c08a50" })
-the.digits_flap = the.leaf_cupboard.close(1, "SujiHatch", 90)
+the.leaf_cupboard = south:add(japan.cupboard { at = { the.WINDOW.x, 0, -0.25 }, size = { 0.72, 0.748, 0.44 },
+    plinth = 0.26, color = "#c08a50" })
+the.digits_flap = the.leaf_cupboard:close(1, "SujiHatch", 90)
 the.coins3 = the.leaf_cupboard.cubby[1]:add(room:copy(item.coins3,
     { name = "Coins3", at = { 0.25, 0.062, -0.13 }, rot = { 20, 0, 0 }, scale = 1.1, glow = 0.3 }))
 the.leaf_cupboard.cubby[1]:add(shape.plane { size = { 0.43, 0.3 }, at = { -0.07, 0.155, -0.02 },
@@ -45,7 +43,7 @@ the.leaf_cupboard.cubby[1]:add(shape.plane { size = { 0.43, 0.3 }, at = { -0.07,
 -- The code turns the leaves about the world's axes, so this rig stands square to the world.
 local UNIT = 1 / 3
 local RED_FALLEN = { at = { -6.051, 2.265, -5.849 }, rot = { 90, 180, 0 } }
-local momiji = staging.rig { name = "Momiji", on = south, at = { the.WINDOW.x + 0.1, 0.755, -0.27 },
+local momiji = fixed.rig { name = "Momiji", on = south, at = { the.WINDOW.x + 0.1, 0.755, -0.27 },
     anchor = RED_FALLEN.at, unit = UNIT, turn = 180 }
 
 -- The digits are on the back, which is up once the yellow leaf has fallen or the red one is turned.
@@ -94,7 +92,7 @@ local function to_digits()
     local front = region { on = the.leaf_cupboard, at = { 0, 0.48, -0.23 }, size = { 0.7, 0.44, 0.02 } }
     return spot.go(front, 690, { once = { [event.digits_solved] = 692 } })
 end
-local window_view = staging.eye(south, { 0.62, 1.6, -2.95 }, { 0.68, 0.42, -0.1 }, 58)
+local window_view = camera { on = south, at = { 0.62, 1.6, -2.95 }, look = { 0.68, 0.42, -0.1 }, fov = 58 }
 room:screen(700, { view = window_view, back = 300, spot.go(the.padlock, 701, { pad = 40 }), to_digits() })
 room:screen(701, { view = facing(the.padlock, { margin = 0.55, yaw = 18, pitch = 8 }), back = 700,
     spot.unlock(the.padlock, item.window_key, { sets = event.window_open, next = 702 }) })
@@ -108,7 +106,7 @@ room:screen(710, { view = window_view, back = 300, pose = { the.leaves_fallen, t
     to_digits(),
 })
 
-room:screen(730, { view = staging.view(the.leaf_cupboard.top, { 0.1, 0, 0.02 }, { 0.4, 0, 0.36 }, { pitch = 68 }),
+room:screen(730, { view = front_view(the.leaf_cupboard.top, { 0.1, 0, 0.02 }, { 0.4, 0, 0.36 }, { pitch = 68 }),
     back = 710, pose = the.leaves_fallen, spot.go(the.red_leaf, 731, { sets = event.red_leaf_turned }) })
 room:screen(731, { view = 730, no_hint = true, on_arrive = "UraGaesuMomijiAka", leads = 732 })
 room:screen(732, { view = 730, back = 710, pose = { the.leaves_fallen, the.red_leaf_turned } })
@@ -127,6 +125,6 @@ digits.face:add(shape.extrude { outline = outline.rect(0.44, 0.115, 0.015), dept
 room:screen(690, { view = staging.lock_view(digits), back = 700, back_once = { [event.window_open] = 710 },
     once = { [event.digits_solved] = 692 }, digits })
 room:opening(691, "OpenShikakeSujiHatch", 692, { sees = event.yellow_leaf_seen })
-room:screen(692, { view = staging.view(the.leaf_cupboard.cubby[1], { 0, 0.12, -0.15 }, { 0.66, 0.36, 0.1 },
+room:screen(692, { view = front_view(the.leaf_cupboard.cubby[1], { 0, 0.12, -0.15 }, { 0.66, 0.36, 0.1 },
     { pitch = 25, fov = 52 }), back = 710, pose = the.digits_flap.opened,
     spot.take(the.coins3, item.coins3, { sets = event.coins3_taken, hide = "UnDispGetItemKoban3" }) })

@@ -1,0 +1,56 @@
+#include "tools/playtest/check/known_faults.h"
+
+#include <algorithm>
+#include <string_view>
+
+namespace doors {
+namespace {
+
+struct KnownFault {
+    int room, point;
+    // The beginning of the finding, without its measures.
+    std::string_view finding;
+};
+
+constexpr KnownFault kKnownFaults[] = {
+    // The knock on the mouse door is followed by a wait with nothing to see.
+    {101, 8, "on screen 250, after the tap on Screen250/OnDoorButton, taps are refused"},
+    // The clasp of the pumpkin box: the cut-scene waits before the clasp moves.
+    {103, 8, "on screen 321, after the tap on Screen320/Clasp, taps are refused"},
+    // The shuriken is thrown only after a wait with nothing to see.
+    {104, 8, "on screen 625, after the tap on Screen625/UseItemButton7, taps are refused"},
+    // Places and things that want an item, tapped without it.
+    {101, 9, "on screen 204: a tap on Screen204/OnKumaButton"},
+    {101, 9, "on screen 250: a tap on Screen250/OnSaraButton"},
+    {101, 9, "on screen 575: a tap on Screen575/OnTsumikiButton1 "},
+    {101, 9, "on screen 575: a tap on Screen575/OnTsumikiButton2 "},
+    {101, 9, "on screen 575: a tap on Screen575/OnTsumikiButton3 "},
+    {101, 9, "on screen 575: a tap on Screen575/OnTsumikiButton4 "},
+    {104, 9, "on screen 210: a tap on GrpButtonObj/Button1 "},
+    {104, 9, "on screen 210: a tap on GrpButtonObj/Button2 "},
+    {104, 9, "on screen 210: a tap on GrpButtonObj/Button3 "},
+};
+
+}  // namespace
+
+KnownFaults SortFindings(int room, int point, const std::vector<std::string>& findings) {
+    KnownFaults sorted;
+    std::vector<bool> met(std::size(kKnownFaults));
+    for (const std::string& finding : findings) {
+        auto known = std::ranges::find_if(kKnownFaults, [&](const KnownFault& fault) {
+            return fault.room == room && fault.point == point && finding.starts_with(fault.finding);
+        });
+        if (known == std::end(kKnownFaults)) {
+            sorted.fresh.push_back(finding);
+            continue;
+        }
+        met[known - std::begin(kKnownFaults)] = true;
+        sorted.known.push_back(finding);
+    }
+    for (size_t i = 0; i < met.size(); ++i)
+        if (!met[i] && kKnownFaults[i].room == room && kKnownFaults[i].point == point)
+            sorted.mended.emplace_back(kKnownFaults[i].finding);
+    return sorted;
+}
+
+}  // namespace doors

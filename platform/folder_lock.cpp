@@ -18,9 +18,10 @@ std::shared_ptr<FolderLock> FolderLock::Take(const fs::path& folder) {
     static std::map<fs::path, std::weak_ptr<FolderLock>> held;
     std::error_code error;
     fs::create_directories(folder, error);
-    const fs::path file = fs::weakly_canonical(folder, error) / "doors.lock";
+    const fs::path canonical = fs::weakly_canonical(folder, error), file = (error ? folder : canonical) / "doors.lock";
 
     std::lock_guard guard(mutex);
+    std::erase_if(held, [](const auto& entry) { return entry.second.expired(); });
     if (auto lock = held[file].lock()) return lock;
     // Reading is enough for the lock, and it is all that a read-only folder allows.
     int handle = open(file.c_str(), O_RDONLY | O_CREAT | O_CLOEXEC, 0644);

@@ -92,7 +92,7 @@ public:
         : m_File(fs::absolute(file)), m_GoodCopy(m_File.string() + ".good"), m_Lock(std::move(lock)) {
         try {
             Contents found = Inspect(m_File);
-            // A store that is not there was removed on purpose; one that is there always holds something.
+            // A store that is missing was removed on purpose; one that is empty beside a good copy has lost all.
             std::error_code unknown;
             if (found.damage.empty() && found.rows.empty() && fs::exists(m_File, unknown) &&
                 InspectCopy(m_GoodCopy).checked)
@@ -172,6 +172,11 @@ private:
             if (!IsFailing()) LogError("Not saving: that would overwrite {}, which could not be read", m_File.string());
             return false;
         }
+        // Else it would go on writing a file that nobody can find again.
+        if (m_Database && m_Database->HasMoved()) {
+            LogWarning("The saved game {} has gone from its place, and is written there anew", m_File.string());
+            m_Database.reset();
+        }
         if (m_Database && values == m_Kept) return true;
         try {
             if (!m_Database) Open();
@@ -219,6 +224,7 @@ private:
     }
 
     fs::path m_File, m_GoodCopy;
+    // Held for as long as the store is open.
     std::shared_ptr<FolderLock> m_Lock;
     std::unique_ptr<Database> m_Database;
     // What the file holds.

@@ -108,4 +108,9 @@ SettingsStore::Values Database::Pairs(const char* sql) {
     return pairs;
 }
 
+bool Database::HasMoved() {
+    int moved = 0;
+    return sqlite3_file_control(m_Handle.get(), "main", SQLITE_FCNTL_HAS_MOVED, &moved) == SQLITE_OK && moved;
+}
+
 }  // namespace doors

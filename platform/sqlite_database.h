@@ -38,6 +38,8 @@ public:
     std::vector<Value> Column(const char* sql);
     // The first two columns of each row.
     SettingsStore::Values Pairs(const char* sql);
+    // Whether the file that was opened is no longer under its name: renamed, removed, or its folder with it.
+    bool HasMoved();
 
 private:
     Database(const std::string& name, int flags);

@@ -66,6 +66,16 @@ TEST_F(SettingsStoreTest, AWriteThatFailsKeepsNothingAndIsTriedAgainAtTheNextFlu
     EXPECT_EQ(Open()->All(), store->All());
 }
 
+TEST_F(SettingsStoreTest, AFolderRemovedWhileTheStoreIsOpenIsMadeAgainWithAllThatItHeld) {
+    auto store = Open();
+    store->SetInt("before", 1);
+    Save(*store);
+    fs::remove_all(folder.Path());
+    store->SetInt("after", 2);
+    Save(*store);
+    EXPECT_EQ(Open()->All(), (Values{{"after", 2}, {"before", 1}}));
+}
+
 TEST_F(SettingsStoreTest, EachDamagedStoreIsSetAsideAndTheLastGoodStateTakesItsPlace) {
     for (std::string number : {"1", "2"}) {
         std::string damage = "not a database, number " + number;

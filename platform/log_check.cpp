@@ -61,7 +61,8 @@ std::string FindLostCommits(const std::filesystem::path& log) {
     auto isSound = [&](size_t index) {
         if (index == 0 && !headerSound) return false;
         Sum sum = index == 0 ? StoredSum(header + 24) : StoredSum(frame(index - 1) + 16);
-        sum = Add(Add(sum, frame(index), 8, bigEndian), frame(index) + kFrameHeaderBytes, frameBytes - 24, bigEndian);
+        sum = Add(Add(sum, frame(index), 8, bigEndian), frame(index) + kFrameHeaderBytes,
+                  frameBytes - kFrameHeaderBytes, bigEndian);
         return isOfThisPass(index) && BigEndian(frame(index)) != 0 && sum == StoredSum(frame(index) + 16);
     };
 

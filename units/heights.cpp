@@ -10,12 +10,12 @@ constexpr float kSlideTime = 0.2f;
 
 Kind<HeightColumnUnit>& Columns(Kind<HeightColumnUnit>& kind, int count) {
     kind.Buttons(count).Set(&UnitShikake::m_DisplayGroup, "GrpMemori");
-    return kind.Numbered("m_Memori{}Obj", &HeightColumnUnit::m_MemoriObj);
+    return kind.Numbered("m_Memori{}Obj", &HeightColumnUnit::m_Marks);
 }
 
 template <class T>
 Kind<T>& Lists(Kind<T>& kind, int count) {
-    kind.Buttons(count).Tag("m_Tag").Prefix().Numbered("m_Obj{}Pass", &T::m_ObjPass).Answer("m_Ango").OneHint();
+    kind.Buttons(count).Tag("m_Tag").Prefix().Numbered("m_Obj{}Pass", &T::m_ObjectPaths).Answer("m_Ango").OneHint();
     return kind.Set(&T::m_PutsPartsBack, true);
 }
 
@@ -31,7 +31,7 @@ void HeightColumnUnit::SetUp() {
 
 void HeightColumnUnit::Show(int column) {
     int mark = 0;
-    for (const NodeRef& node : m_MemoriObj[column]) node->SetActive(mark++ < m_Input[column]);
+    for (const NodeRef& node : m_Marks[column]) node->SetActive(mark++ < m_Input[column]);
 }
 
 DOORS_UNIT_KIND(UnitShikakeTakasa4, HeightColumnUnit,
@@ -44,7 +44,7 @@ DOORS_UNIT_KIND(UnitShikakeTakasa5UI, HeightColumnUnit, Columns(kind, 5).Answer(
 
 Vec3 SlidingHeightUnit::GetMovePos(int object) const {
     Vec3 position = m_ButtonObj[object]->Position();
-    position[static_cast<int>(IdoHoko)] = m_TakasaPos[m_Input[object]];
+    position[static_cast<int>(m_SlideAxis)] = m_TakasaPos[m_Input[object]];
     return position;
 }
 
@@ -54,12 +54,12 @@ void SlidingHeightUnit::ShowStep(int object) { Animate(m_ButtonObj[object]).Move
 
 DOORS_UNIT_KIND(UnitShikakeTakasaObj5, SlidingHeightUnit,
                 kind.Buttons(5).Tag("m_Tag").PathList("m_ObjPass").Answer("m_Ango").OneHint().Key("TakasaObj5"),
-                kind.Message(), FIELDS(IdoHoko, m_TakasaPos, m_MoveScreenTime));
+                kind.Message(), kind.Field("IdoHoko", &Self::m_SlideAxis), FIELDS(m_TakasaPos, m_MoveScreenTime));
 
 void ObjectListUnit::SetUp() {
-    for (const auto& paths : m_ObjPass) {
-        auto& objects = m_Obj.emplace_back();
-        for (const std::string& path : paths) objects.push_back(FindInRoom(path));
+    for (const auto& paths : m_ObjectPaths) {
+        auto& found = objects.emplace_back();
+        for (const std::string& path : paths) found.push_back(FindInRoom(path));
     }
     StepperUnit::SetUp();
 }
@@ -69,7 +69,7 @@ class UnitShikakeTakasaObj4 final : public ObjectListUnit {
     int ValueCount() const override { return 5; }
     void Show(int column) override {
         int height = 0;
-        for (const NodeRef& object : m_Obj[column]) object->SetActive(++height == m_Input[column]);
+        for (const NodeRef& object : objects[column]) object->SetActive(++height == m_Input[column]);
     }
 };
 DOORS_UNIT(UnitShikakeTakasaObj4, StepperUnit, Lists(kind, 4));
@@ -87,14 +87,14 @@ private:
     int ValueCount() const override { return kBeads + 1; }
     void Show(int rod) override {
         for (int bead = 0; bead < kBeads; ++bead) {
-            Animate(m_Obj[rod].at(bead)).KillAll();
-            m_Obj[rod][bead]->SetPosition(Axis::y, Height(rod, bead));
+            Animate(objects[rod].at(bead)).KillAll();
+            objects[rod][bead]->SetPosition(Axis::y, Height(rod, bead));
         }
     }
     void ShowStep(int rod) override {
         for (int bead = 0; bead < kBeads; ++bead)
             if (m_Input[rod] == 0 || m_Input[rod] == bead + 1)
-                Animate(m_Obj[rod].at(bead)).MoveTo(Axis::y, Height(rod, bead), m_MoveTime);
+                Animate(objects[rod].at(bead)).MoveTo(Axis::y, Height(rod, bead), m_MoveTime);
     }
     float Height(int rod, int bead) const { return (bead < m_Input[rod] ? m_KomaAtoPos : m_KomaMaePos)[bead]; }
 };

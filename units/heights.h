@@ -8,7 +8,8 @@ namespace doors {
 // high as there are columns.
 class HeightColumnUnit : public StepperUnit {
 public:
-    std::vector<std::vector<NodeRef>> m_MemoriObj;
+    // Content gives them as m_Memori1Obj, m_Memori2Obj and so on.
+    std::vector<std::vector<NodeRef>> m_Marks;
 
 protected:
     void SetUp() override;
@@ -22,7 +23,8 @@ protected:
 // Objects of the room that slide to one place for each height.
 class SlidingHeightUnit : public StepperUnit {
 public:
-    Axis IdoHoko = Axis::x;
+    // The axis along which the objects slide. Content calls it "IdoHoko".
+    Axis m_SlideAxis = Axis::x;
     // The coordinate on that axis for each height.
     std::vector<float> m_TakasaPos = std::vector<float>(5);
 
@@ -36,12 +38,13 @@ protected:
 // A unit whose buttons each command a list of objects of the room.
 class ObjectListUnit : public StepperUnit {
 public:
-    std::vector<std::vector<std::string>> m_ObjPass;
+    // For each button, the paths of its objects. Content gives them as m_Obj1Pass, m_Obj2Pass and so on.
+    std::vector<std::vector<std::string>> m_ObjectPaths;
 
 protected:
     void SetUp() override;
 
-    std::vector<std::vector<NodeRef>> m_Obj;
+    std::vector<std::vector<NodeRef>> objects;
 };
 
 }  // namespace doors

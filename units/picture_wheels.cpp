@@ -9,9 +9,14 @@ namespace {
 using PictureSet = PictureWheelUnit::PictureSet;
 
 // Wheels of the unit's own interface that share one set.
-Kind<PictureWheelUnit>& Shapes(Kind<PictureWheelUnit>& kind, int wheels, size_t pictures) {
-    kind.Buttons(wheels).Display("GrpZukei", "Image{0}").Answer("m_Ango");
+Kind<PictureWheelUnit>& Wheels(Kind<PictureWheelUnit>& kind, int wheels, size_t pictures) {
+    kind.Buttons(wheels).Display("GrpZukei", "Image{0}");
     return kind.Named({"m_ZukeiSprite"}, &PictureWheelUnit::m_ZukeiSprite, PictureSet(pictures));
+}
+
+// With an answer of a number for each wheel.
+Kind<PictureWheelUnit>& Shapes(Kind<PictureWheelUnit>& kind, int wheels, size_t pictures) {
+    return Wheels(kind, wheels, pictures).Answer("m_Ango");
 }
 
 }  // namespace
@@ -27,7 +32,7 @@ const PictureRef& PictureWheelUnit::PictureOf(int wheel) const {
 void PictureWheelUnit::Show(int wheel) { m_ButtonObj[wheel]->Get<Image>()->picture = PictureOf(wheel); }
 
 DOORS_UNIT_KIND(UnitShikakeZukei1, PictureWheelUnit,
-                Shapes(kind, 1, 3).Named({"m_Ango"}, &Self::m_Kaito).OneHint().Key("Zukei1", Self::kWholeNumber));
+                Wheels(kind, 1, 3).Named({"m_Ango"}, &Self::m_Kaito).OneHint().Key("Zukei1", Self::kWholeNumber));
 DOORS_UNIT_KIND(UnitShikakeZukei2x2, PictureWheelUnit,
                 Shapes(kind, 4, 4).HintList(1).KeyField("m_PassKeyZukei2x2", "Zukei2x2"));
 DOORS_UNIT_KIND(UnitShikakeZukei3, PictureWheelUnit, Shapes(kind, 3, 3).OneHint());

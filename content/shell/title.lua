@@ -6,7 +6,8 @@ local logo = require "art.logo"
 local scenery = require "art.scenery"
 local palette = ui.palette
 
-local ROOMS, COLUMNS = 21, 3
+-- After the rooms come the tiles of the test rooms, hidden unless the store holds their room.
+local ROOMS, TEST_ROOMS, COLUMNS = 21, 9, 3
 local PITCH = { x = 198, y = 234 }
 local RAIL_Y = 120
 -- The list runs to the foot of the tallest screen, so its end is padded for the shortest.
@@ -33,7 +34,7 @@ local rosette = ui.art.draw(80, 88, [[
 local function tile(stage, at)
     local number = tostring(101 + stage)
     return ui.tap_area { name = "Room" .. number .. "Button", tag = "StageTile", size = { 188, 226 }, at = at,
-        tap = "OnRoomButton",
+        active = stage < ROOMS, tap = "OnRoomButton",
         C.SelectStageRoomButton { m_RoomNo = stage, m_RoomSprite = scenery.door, m_RoomGreySprite = scenery.grey_door },
         ui.image { name = "RoomImage", picture = scenery.grey_door, size = 156, at = { 0, 20 },
             ui.image { name = "Card", picture = card, at = { 0, -21 } },
@@ -47,7 +48,7 @@ local function stage_list()
     local height = LIST_PADDING.top + math.ceil(ROOMS / COLUMNS) * PITCH.y + LIST_PADDING.bottom
     local view_height = LIST_TOP - LIST_BOTTOM
     local content = node { name = "Content", size = { 640, height }, at = { 0, (view_height - height) / 2 } }
-    for stage = 0, ROOMS - 1 do
+    for stage = 0, ROOMS + TEST_ROOMS - 1 do
         local x = (stage % COLUMNS - (COLUMNS - 1) / 2) * PITCH.x
         content:add(tile(stage, { x, height / 2 - LIST_PADDING.top - (stage // COLUMNS + 0.5) * PITCH.y }))
     end

@@ -87,7 +87,7 @@ void SceneController::UnloadSceneFromTitle() {
 }
 
 void SceneController::UnloadScene() {
-    for (int stage = 0; stage < kRoomCount; ++stage) World::Current().UnloadScene(RoomSceneName(stage));
+    for (int stage = 0; stage < kStageCapacity; ++stage) World::Current().UnloadScene(RoomSceneName(stage));
 }
 
 void SceneController::CheckUpdateCatalog() {

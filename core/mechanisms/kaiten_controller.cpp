@@ -4,8 +4,8 @@
 
 namespace doors {
 
-DOORS_COMPONENT(KaitenController, FIELDS(m_KaitenGridObj, Type, m_KaitenKakudo, m_Sokudo),
-                OPERATIONS(InitProc, SetInitProc));
+DOORS_COMPONENT(KaitenController, FIELDS(m_KaitenGridObj), builder.Field("Type", &Self::m_TurnAxis),
+                FIELDS(m_KaitenKakudo, m_Sokudo), OPERATIONS(InitProc, SetInitProc));
 
 void KaitenController::OnCreate() { m_PoseBK = At(GetNode().Position(), GetNode().Euler()); }
 
@@ -16,7 +16,7 @@ void KaitenController::SetInitProc() {
 
 void KaitenController::PlaySound() { doors::PlaySound("PlayButtonTapSound"); }
 
-void KaitenController::Kaiten(onKaitenComplete callback) {
+void KaitenController::Kaiten(Callback callback) {
     m_KaitenCallback = std::move(callback);
     PlaySound();
     m_Angle = 0;
@@ -28,7 +28,7 @@ void KaitenController::Update() {
     if (!m_OnTurn) return;
     float before = m_Angle;
     m_Angle = std::min(m_Angle + m_KaitenKakudo * DeltaTime() * m_Sokudo, m_KaitenKakudo);
-    GetNode().TurnAround(m_KaitenGridObj->Position(), kAxes[static_cast<int>(Type)], m_Angle - before);
+    GetNode().TurnAround(m_KaitenGridObj->Position(), kAxes[static_cast<int>(m_TurnAxis)], m_Angle - before);
     if (m_Angle < m_KaitenKakudo) return;
     m_OnTurn = false;
     std::exchange(m_KaitenCallback, {})();

@@ -9,15 +9,15 @@ namespace doors {
 // A part that turns about a pivot, by m_KaitenKakudo degrees in 1 / m_Sokudo seconds.
 class KaitenController : public Component {
 public:
-    enum class m_OpenDirection { up, down, left, right, forward, back };
-    using onKaitenComplete = Callback;
+    enum class TurnAxis { up, down, left, right, forward, back };
 
     // Its local position is taken as a point of the scene.
     NodeRef m_KaitenGridObj;
-    m_OpenDirection Type = m_OpenDirection::up;
+    // Content calls it "Type".
+    TurnAxis m_TurnAxis = TurnAxis::up;
     float m_KaitenKakudo = 0, m_Sokudo = 1;
 
-    void Kaiten(onKaitenComplete callback);
+    void Kaiten(Callback callback);
     void InitProc() { m_OnTurn = false; }
     // Back to the pose that it was made with.
     void SetInitProc();
@@ -33,8 +33,8 @@ private:
     Pose m_PoseBK;
     bool m_OnTurn = false;
     float m_Angle = 0;
-    onKaitenComplete m_KaitenCallback;
+    Callback m_KaitenCallback;
 };
-DOORS_ENUM_NAMES(KaitenController::m_OpenDirection, up, down, left, right, forward, back);
+DOORS_ENUM_NAMES(KaitenController::TurnAxis, up, down, left, right, forward, back);
 
 }  // namespace doors

@@ -5,7 +5,7 @@
 
 namespace doors {
 
-// What drawers and doors share. Hint pages may snap one open or shut; m_OnOpen remembers where it really stands.
+// What drawers and doors share. Hint pages may snap one open or shut; `standsOpen` remembers where it really stands.
 class Openable : public Component {
 public:
     float m_OpenTime = 0.8f;
@@ -16,19 +16,19 @@ public:
     bool m_OnSound = false;
     std::string m_SoundName;
 
-    bool IsOpen() const { return m_OnOpen; }
+    bool IsOpen() const { return standsOpen; }
     // With sound and motion, unless it stands so already.
     void Open() { Operate(true); }
     void Close() { Operate(false); }
     // These three change the pose alone.
     void OpenState() { Snap(true); }
     void CloseState() { Snap(false); }
-    void RestoreState() { Snap(m_OnOpen); }
+    void RestoreState() { Snap(standsOpen); }
     // Stands as its event says.
     void SetInitProc();
 
 protected:
-    explicit Openable(std::string_view sound) : m_OwnSound(sound) {}
+    explicit Openable(std::string_view sound) : ownSound(sound) {}
 
     virtual void SoundProc();
     virtual void Snap(bool open) = 0;
@@ -37,16 +37,17 @@ protected:
 private:
     void Operate(bool open);
 
-    std::string_view m_OwnSound;
-    bool m_OnOpen = false;
+    std::string_view ownSound;
+    bool standsOpen = false;
 };
 
 // A drawer. It slides along one axis to m_MovePos, or to the point m_MoveXYZPos.
 class HikidashiController : public Openable {
 public:
-    enum class m_OpenDirection { x, y, z, xyz };
+    enum class SlideAxis { x, y, z, xyz };
 
-    m_OpenDirection Type = m_OpenDirection::x;
+    // Content calls it "Type".
+    SlideAxis m_SlideAxis = SlideAxis::x;
     float m_MovePos = 0;
     Vec3 m_MoveXYZPos{0};
     float m_CloseTime = 0.8f;
@@ -59,7 +60,7 @@ private:
     void Snap(bool open) override;
     void Travel(bool open) override;
 
-    Vec3 m_OpenPos{0}, m_PosBK{0};
+    Vec3 openPosition{0}, closedPosition{0};
 };
 
 // A sliding door of one or two panels. It looks at its event only when sent "SetInitProc".
@@ -80,7 +81,7 @@ private:
     void Snap(bool open) override;
     void Travel(bool open) override;
 
-    Vec3 m_Pos1BK{0}, m_Pos2BK{0};
+    Vec3 closedPosition1{0}, closedPosition2{0};
 };
 
 // A hinged door of one or two leaves. It turns to its angles in the scene's frame or, with m_OnLocal, by them about
@@ -101,9 +102,9 @@ private:
     void Snap(bool open) override;
     void Travel(bool open) override;
 
-    Vec3 m_HirakiRotationBK1{0}, m_HirakiRotationBK2{0};
+    Vec3 closedAngle1{0}, closedAngle2{0};
 };
 
-DOORS_ENUM_NAMES(HikidashiController::m_OpenDirection, x, y, z, xyz);
+DOORS_ENUM_NAMES(HikidashiController::SlideAxis, x, y, z, xyz);
 
 }  // namespace doors

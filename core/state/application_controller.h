@@ -92,10 +92,13 @@ private:
 
 using App = ApplicationController;
 
-inline bool IsRoomSelected() { return App::gameStage >= 0 && App::gameStage < kRoomCount; }
+// A room of the game, or a test room.
+inline bool IsRoomSelected() { return App::gameStage >= 0 && App::gameStage < kStageCapacity; }
 // "R101" and so on; empty while no room is selected.
 inline std::string RoomId() {
-    return IsRoomSelected() ? std::string(Const::RoomIdentifier::Room[App::gameStage]) : std::string();
+    if (!IsRoomSelected()) return {};
+    if (App::gameStage < kRoomCount) return std::string(Const::RoomIdentifier::Room[App::gameStage]);
+    return "R" + std::to_string(kFirstRoomNo + App::gameStage);
 }
 inline bool IsJapanese() { return App::language == Const::Language::JAPANESE; }
 // `language`, or English if that is no Const::Language.

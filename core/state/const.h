@@ -7,6 +7,9 @@ namespace doors {
 
 inline constexpr int kRoomCount = 21, kFirstRoomNo = 101;
 inline constexpr int kStageCapacity = 30, kEventCount = 100, kItemCount = 30, kSlotCount = 30;
+// The stages after the rooms' belong to the test rooms, 122 and on: no room of the game takes one, and each has a digit
+// in the saved statuses that the game itself never sets.
+inline constexpr int kFirstTestRoomNo = kFirstRoomNo + kRoomCount, kTestRoomCount = kStageCapacity - kRoomCount;
 inline constexpr int kEmptySlot = 99;
 inline constexpr int kRoomClearedEvent = 0;
 
@@ -16,7 +19,9 @@ struct Const {
     struct STAGE {
         enum : int {
             ROOM101, ROOM102, ROOM103, ROOM104, ROOM105, ROOM106, ROOM107, ROOM108, ROOM109, ROOM110, ROOM111,
-            ROOM112, ROOM113, ROOM114, ROOM115, ROOM116, ROOM117, ROOM118, ROOM119, ROOM120, ROOM121, TITLE = 999
+            ROOM112, ROOM113, ROOM114, ROOM115, ROOM116, ROOM117, ROOM118, ROOM119, ROOM120, ROOM121,
+            TEST_ROOM122, TEST_ROOM123, TEST_ROOM124, TEST_ROOM125, TEST_ROOM126, TEST_ROOM127, TEST_ROOM128,
+            TEST_ROOM129, TEST_ROOM130, TITLE = 999
         };
     };
     struct RoomIdentifier {
@@ -33,6 +38,7 @@ struct Const {
             "en", "ja", "zh-CN", "zh-TW", "ko", "es", "de", "fr", "ru", "it", "pt", "ar"};
     };
     // clang-format on
+    static_assert(STAGE::TEST_ROOM122 == kRoomCount && STAGE::TEST_ROOM130 == kStageCapacity - 1);
     struct StageStatus {
         enum : int { NO_PLAY, PLAYING, CLEAR, UNLOCK_NO_PLAY = 9 };
     };

@@ -23,7 +23,7 @@ bool RegisterPanels(std::integer_sequence<int, stageNo...>) {
                 [](ClassBuilder<RoomSkipPanel<stageNo>>& builder) { builder.template Base<SkipPanel>(); }) &&
             ...);
 }
-[[maybe_unused]] const bool kPanelsRegistered = RegisterPanels(std::make_integer_sequence<int, kRoomCount>());
+[[maybe_unused]] const bool kPanelsRegistered = RegisterPanels(std::make_integer_sequence<int, kStageCapacity>());
 
 }  // namespace
 

@@ -8,7 +8,7 @@ namespace doors {
 inline constexpr int kSkipButtonCount = 32;
 
 // One room's labels on the skip board, at "P1Obj/Text1" and on, and what its buttons do. There is one class for each
-// room, "TestSkipR101" and so on, which takes its table from the room.
+// room, "TestSkipR101" and so on (the test rooms too, from "TestSkipR122"), which takes its table from the room.
 class SkipPanel : public Component {
 public:
     // The steps of room 101 and so on. Button n replays the first n.

@@ -75,9 +75,9 @@ public:
     template <class Locate>
     ClassBuilder& FieldAt(std::string_view name, Locate locate) {
         using M = std::remove_reference_t<decltype(locate(std::declval<T&>()))>;
-        m_Info.fields[std::string(name)] = {&TypeOfField<M>, [locate](Component& self, const FieldValue& value) {
-                                                value.Read(locate(static_cast<T&>(self)));
-                                            }};
+        AddOnce(m_Info.fields, name, "field", {&TypeOfField<M>, [locate](Component& self, const FieldValue& value) {
+                                                   value.Read(locate(static_cast<T&>(self)));
+                                               }});
         return *this;
     }
 
@@ -113,8 +113,14 @@ private:
         });
     }
     ClassBuilder& Add(std::string_view name, doors::Operation operation) {
-        m_Info.operations[std::string(name)] = std::move(operation);
+        AddOnce(m_Info.operations, name, "operation", std::move(operation));
         return *this;
+    }
+    // A second one of a name would hide the first from content.
+    template <class Table>
+    void AddOnce(Table& table, std::string_view name, const char* what, typename Table::mapped_type entry) {
+        if (!table.try_emplace(std::string(name), std::move(entry)).second)
+            throw std::logic_error(fmt::format("{} has two {}s called {}", m_Info.name, what, name));
     }
 
     ClassInfo& m_Info;

@@ -120,5 +120,20 @@ TEST_F(CookTest, AStoreDropsBundlesThatNoPackageMakesAnyMore) {
     EXPECT_EQ(Catalog::Parse(ReadFile(store / kCatalogFile).value()).BundleHolding("Root")->name, "new");
 }
 
+TEST_F(CookTest, AStoreRefusesABundleThatTwoPackagesMake) {
+    const auto store = folder.Path() / "store";
+    std::vector<std::filesystem::path> cooked;
+    for (const char* address : {"Room", "Other"}) {
+        cooked.push_back(folder.Path() / address);
+        WriteBundles(Cook(fmt::format("bundle('room', {{ {} = node {{}} }})", address)).bundles, cooked.back());
+    }
+    try {
+        AssembleStore(store, cooked);
+        ADD_FAILURE() << "the store was made";
+    } catch (const std::runtime_error& error) {
+        EXPECT_STREQ(error.what(), "two packages make the bundle 'room'");
+    }
+}
+
 }  // namespace
 }  // namespace doors

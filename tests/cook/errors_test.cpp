@@ -54,5 +54,19 @@ TEST_F(CookTest, BadBundlesAndTranslationsAreRefused) {
     EXPECT_THAT(ErrorOf("tr 'Door'"), HasSubstr("locale/de.po:2:"));
 }
 
+TEST_F(CookTest, ANameThatTwoPlacesGiveIsRefused) {
+    const std::pair<const char*, const char*> kTwice[] = {
+        {"require('kit.room.names').read [[enum Event { kChestOpen = 1, kEventChestOpen };]]",
+         "kChestOpen and kEventChestOpen are both event.chest_open"},
+        {"require('kit.room.names').read [[enum Item { kKey }; enum ItemOfR9 { kItemKey = 3 };]]",
+         "kKey and kItemKey are both item.key"},
+        {"require('kit.room.util').joined('word', { look = 1 }, { go = 2 }, { look = 3 })",
+         "the word 'look' is given twice"},
+    };
+    for (auto [code, message] : kTwice) EXPECT_THAT(ErrorOf(code), HasSubstr(message)) << code;
+    Write("locale/de.po", "msgid \"Door\"\nmsgstr \"Tuer\"\n\nmsgid \"Door\"\nmsgstr \"Tor\"\n");
+    EXPECT_THAT(ErrorOf("tr 'Door'"), HasSubstr("locale/de.po:4:"));
+}
+
 }  // namespace
 }  // namespace doors

@@ -12,15 +12,15 @@ protected:
         std::filesystem::copy(options.programStore, store.Path());
         options.programStore = store.Path();
         options.settings.content.templateSuffix = ".missing";
-        BuildInDevelopmentRoom(store.Path(), "R105");
+        BuildInDevelopmentRoom(store.Path(), "R122");
     }
 
     TemporaryFolder store;
 };
 
 TEST_F(DevelopmentRoom, TakesItsScreensAndHintsFromTheBuiltInResources) {
-    options.settings.developmentRoom = "R105";
-    EnterRoad();
+    options.settings.developmentRoom = "R122";
+    Begin();
     Taps({"RightButton"});
     EXPECT_EQ(ShownScreen(), "Screen200");
     Taps({"HintButton"});
@@ -28,8 +28,8 @@ TEST_F(DevelopmentRoom, TakesItsScreensAndHintsFromTheBuiltInResources) {
 }
 
 TEST_F(DevelopmentRoom, MustBeBothTheOneBuiltInAndTheOneThatTheSettingNames) {
-    options.settings.developmentRoom = "R106";
-    for (int room : {105, 106}) {
+    options.settings.developmentRoom = "R123";
+    for (int room : {122, 123}) {
         EXPECT_THROW(Launch().Enter(room), PlayError) << room;
         EXPECT_THAT(TakeFaults(), testing::ElementsAre(testing::HasSubstr("no screen template")));
     }

@@ -27,8 +27,8 @@ protected:
 };
 
 TEST_F(Download, ADeadServerCostsNeitherTheScreenOnShowNorTheSecret) {
-    EnterRoad();
-    EXPECT_THAT(server.Requests(), Contains(testing::ContainsRegex("r105.*\\.bundle\\?sig=hush$")));
+    Begin();
+    EXPECT_THAT(server.Requests(), Contains(testing::ContainsRegex("r122.*\\.bundle\\?sig=hush$")));
     server.Stop();
     UnDispMoveButton();
     GoToScreen(kFarScreen);
@@ -41,7 +41,7 @@ TEST_F(Download, ADeadServerCostsNeitherTheScreenOnShowNorTheSecret) {
 }
 
 TEST_F(Download, AScreenThatIsOvertakenIsReleasedUnused) {
-    EnterRoad();
+    Begin();
     int held = Content().HeldHandles();
     GoToScreen(kFarScreen);
     GoToScreen(200);
@@ -55,26 +55,27 @@ TEST_F(Download, ARoomThatCannotBeFetchedShowsTheErrorBoard) {
     server.Stop();
     EXPECT_THROW(player->Enter(kRoad), PlayError);
     Taps({"ErrorLoadSceneBoard/CloseButton"});
-    EXPECT_TRUE(player->CanTap("Room105Button"));
+    EXPECT_TRUE(player->CanTap(Tile()));
 }
 
 TEST_F(Download, ClearingARoomsDownloadFetchesItAgainAndKeepsItsProgress) {
     auto fetches = [this] {
         return std::ranges::count_if(server.Requests(),
-                                     [](const std::string& path) { return path.starts_with("/r105.bundle"); });
+                                     [](const std::string& path) { return path.starts_with("/r122.bundle"); });
     };
     auto continueAfter = [this](std::string_view answer) {
         player->Restart();
         player->Settle();
-        Taps({"Room105Button", "CacheButton", answer, "ContinueGameButton"});
+        player->ScrollTo(Tile());
+        Taps({Tile(), "CacheButton", answer, "ContinueGameButton"});
     };
-    EnterRoad();
+    Begin();
     TakeTin();
     continueAfter("ClearCacheBoard/CloseButton");
     EXPECT_EQ(fetches(), 1);
     continueAfter("ClearCacheBoard/CheckButton");
     EXPECT_EQ(fetches(), 2);
-    EXPECT_EQ(Bar(), Json({road::kTin}));
+    EXPECT_EQ(Bar(), Items{road::kTin});
 }
 
 TEST(SignedAddress, IsOnlyForContentInTheContainer) {

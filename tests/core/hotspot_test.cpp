@@ -76,7 +76,7 @@ class Hotspots : public RoadTest, public testing::WithParamInterface<Case> {};
 
 TEST_P(Hotspots, Tap) {
     const Case& test = GetParam();
-    EnterRoad();
+    Begin();
     SaveEvent(20);
     GetAgainItem(kHoney);
     GetAgainItem(kTin);
@@ -87,7 +87,7 @@ TEST_P(Hotspots, Tap) {
     player->Settle();
 
     EXPECT_EQ(App::nowScreenNo, test.screen);
-    EXPECT_EQ(Bar(), Json(test.bar));
+    EXPECT_EQ(Bar(), test.bar);
     EXPECT_EQ(IsEventSet(21), test.setsEvent21);
     EXPECT_FALSE(App::onMoveLock);
 }
@@ -98,7 +98,7 @@ INSTANTIATE_TEST_SUITE_P(, Hotspots, testing::ValuesIn(kCases),
 using MessageHotspot = RoadTest;
 
 TEST_F(MessageHotspot, RestsForItsInterval) {
-    EnterRoad();
+    Begin();
     NodeRef hotspot =
         Make("SendMessageButton", {{"m_OnRoomController", true}, {"m_SendMessage", "InitRoom"}, {"m_IntervalTime", 2}});
     for (int tap = 0; tap < 3; ++tap) {
@@ -110,7 +110,7 @@ TEST_F(MessageHotspot, RestsForItsInterval) {
 }
 
 TEST_F(MessageHotspot, RestsAndDelaysEndThoughAHintHidTheScreenMeanwhile) {
-    EnterRoad();
+    Begin();
     NodeRef message =
         Make("SendMessageButton", {{"m_OnRoomController", true}, {"m_SendMessage", "InitRoom"}, {"m_IntervalTime", 2}});
     NodeRef pickUp = Make("GetItemButton", {{"m_OnDelayEnable", true}, {"m_OnDelayEnableTime", 2}});

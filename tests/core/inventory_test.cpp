@@ -16,7 +16,7 @@ protected:
     }
     Json SavedSlots(int count) const {
         Json slots;
-        for (int slot = 1; slot <= count; ++slot) slots.push_back(player->Get(fmt::format("Item{}R105", slot)));
+        for (int slot = 1; slot <= count; ++slot) slots.push_back(player->Get(fmt::format("Item{}R122", slot)));
         return slots;
     }
     static size_t ModelCount() { return GameplayController::Instance()->ItemHolder()->Children().size(); }
@@ -28,7 +28,7 @@ protected:
 };
 
 TEST_F(Inventory, AGapStaysUntilTheNextItemComes) {
-    EnterRoad();
+    Begin();
     Hold({kTin, kHoney, kBlade});
     PutItem(kHoney);
     EXPECT_EQ(SavedSlots(4), Json({kTin, nullptr, kBlade, nullptr}));
@@ -39,7 +39,7 @@ TEST_F(Inventory, AGapStaysUntilTheNextItemComes) {
 }
 
 TEST_F(Inventory, OneItemIsSelectedAndOneZoomedAtATime) {
-    EnterRoad();
+    Begin();
     Hold({kHoney, kBlade});
     // A held item must not look selected.
     EXPECT_FALSE(ShowsRing(0) || ShowsRing(1));
@@ -49,7 +49,7 @@ TEST_F(Inventory, OneItemIsSelectedAndOneZoomedAtATime) {
     EXPECT_TRUE(!ShowsRing(0) && ShowsRing(1));
     TapCell(1);
     TapCell(0);
-    EXPECT_EQ(player->Get("ItemInfoR105"), "00025" + std::string(25, '0'));
+    EXPECT_EQ(player->Get("ItemInfoR122"), "00025" + std::string(25, '0'));
     EXPECT_FALSE(player->CanTap("RightButton"));
 
     TapCell(0);
@@ -59,7 +59,7 @@ TEST_F(Inventory, OneItemIsSelectedAndOneZoomedAtATime) {
 
     TapCell(1);
     Taps({"CloseButton"});
-    EXPECT_EQ(player->Get("ItemInfoR105"), "00011" + std::string(25, '0'));
+    EXPECT_EQ(player->Get("ItemInfoR122"), "00011" + std::string(25, '0'));
     EXPECT_TRUE(player->CanTap("RightButton"));
 
     App::onMoveLock = true;
@@ -68,23 +68,23 @@ TEST_F(Inventory, OneItemIsSelectedAndOneZoomedAtATime) {
 }
 
 TEST_F(Inventory, ATakenItemStaysOutOfTheRoom) {
-    EnterRoad();
+    Begin();
     TakeTin();
     Resume();
     Make("GetItemButton", {{"m_ItemNo", kTin}})->Send("OnGetItemButton");
-    EXPECT_EQ(Bar(), Json({kTin}));
+    EXPECT_EQ(Bar(), Items{kTin});
     EXPECT_FALSE(RoomObject("Drawer/Tin")->IsActive());
 }
 
 TEST_F(Inventory, AnItemWithoutAModelZoomsToAnEmptyView) {
     constexpr int kNoModel = 0;
-    EnterRoad();
+    Begin();
     GetItem(kTin);
     GetItem(kNoModel);
     player->Settle();
     EXPECT_EQ(ModelCount(), 0u);
     Taps({"ItemButton", "CloseButton"});
-    EXPECT_EQ(Bar(), Json({kTin, kNoModel}));
+    EXPECT_EQ(Bar(), (Items{kTin, kNoModel}));
 }
 
 TEST_F(Inventory, FlatBoardsHideTheMenuUntilTheyAreClosed) {
@@ -95,7 +95,7 @@ TEST_F(Inventory, FlatBoardsHideTheMenuUntilTheyAreClosed) {
         player->Settle();
         return board;
     };
-    EnterRoad();
+    Begin();
     Hold({kTin});
     for (const char* address : {"CloseUp/Book", "CloseUp/Memo", "CloseUp/Item"}) {
         SCOPED_TRACE(address);
@@ -111,14 +111,14 @@ TEST_F(Inventory, FlatBoardsHideTheMenuUntilTheyAreClosed) {
     EXPECT_EQ(board->Find("ItemImage")->size, Vec2(480));
     board->Send("ChangeItemProc", ChangeItemInfo{kTin, kBow});
     Taps({"CloseButton"});
-    EXPECT_EQ(Bar(), Json({kBow}));
+    EXPECT_EQ(Bar(), Items{kBow});
     EXPECT_EQ(ItemState(kBow), State::GET_ITEM);
 }
 
 TEST_F(Inventory, TheArrowsShowOnceTheBarOverflows) {
     for (auto [size, overflows] : {std::pair{glm::ivec2(540, 960), true}, {{640, 960}, false}}) {
         options.size = size;
-        EnterRoad();
+        Begin();
         Hold({1, 2, 3, 4, 5});
         EXPECT_FALSE(player->CanTap("Lobj"));
         Hold({0});
@@ -129,7 +129,7 @@ TEST_F(Inventory, TheArrowsShowOnceTheBarOverflows) {
 }
 
 TEST_F(Inventory, AScreenThatArrivesUnderAZoomBoardLeavesTheMenuHidden) {
-    EnterRoad();
+    Begin();
     Make("GetItemButton", {{"m_ItemNo", kTin}, {"m_OnMoveScreen", true}, {"m_MoveScreenNo", 200}})
         ->Send("OnGetItemButton");
     player->Settle();

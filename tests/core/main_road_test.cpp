@@ -50,7 +50,7 @@ protected:
 
     // The store on the title afterwards, apart from the count of visits.
     SettingsStore::Values Play(const std::function<void()>& betweenLegs) {
-        EnterRoad();
+        Begin();
         for (const auto& leg : Legs()) {
             leg();
             betweenLegs();
@@ -64,17 +64,17 @@ protected:
 };
 
 TEST_F(MainRoad, LeadsFromTheTitleToATileInColour) {
-    std::vector<Json> bars;
+    std::vector<Items> bars;
     Play([&] { bars.push_back(Bar()); });
 
     EXPECT_EQ(Json(bars), Json::parse("[[], [1], [2], [2, 3], [2, 4], [5]]"));
-    EXPECT_EQ(player->Get("EventInfoR105"), std::string(9, '1') + std::string(91, '0'));
-    EXPECT_EQ(player->Get("ItemInfoR105"), "099999" + std::string(24, '0'));
-    EXPECT_EQ(player->Get("StageStatus"), "00002" + std::string(25, '0'));
-    Ref<SelectStageRoomButton> tile = SelectStageRoomButton::Of(Const::STAGE::ROOM105);
+    EXPECT_EQ(player->Get("EventInfoR122"), std::string(9, '1') + std::string(91, '0'));
+    EXPECT_EQ(player->Get("ItemInfoR122"), "099999" + std::string(24, '0'));
+    EXPECT_EQ(player->Get("StageStatus"), std::string(21, '0') + "2" + std::string(8, '0'));
+    Ref<SelectStageRoomButton> tile = SelectStageRoomButton::Of(Const::STAGE::TEST_ROOM122);
     EXPECT_EQ(tile->Find("RoomImage")->Get<Image>()->picture, tile->m_RoomSprite);
     EXPECT_NE(tile->m_RoomSprite, tile->m_RoomGreySprite);
-    EXPECT_FALSE(player->GetWorld().FindScene("Room105Scene"));
+    EXPECT_FALSE(player->GetWorld().FindScene("Room122Scene"));
 }
 
 TEST_F(MainRoad, EndsTheSameWhenRestartedAlongTheWay) {
@@ -83,15 +83,15 @@ TEST_F(MainRoad, EndsTheSameWhenRestartedAlongTheWay) {
 }
 
 TEST_F(MainRoad, EveryCommitHoldsWholeTaps) {
-    EnterRoad();
+    Begin();
     std::vector<SettingsStore::Values> commits;
     player->onCommit = [&](const SettingsStore::Values& values) { commits.push_back(values); };
     for (const auto& leg : Legs()) leg();
 
     ASSERT_GT(commits.size(), Legs().size());
     for (SettingsStore::Values& saved : commits) {
-        auto events = std::get<std::string>(saved["EventInfoR105"]),
-             items = std::get<std::string>(saved["ItemInfoR105"]);
+        auto events = std::get<std::string>(saved["EventInfoR122"]),
+             items = std::get<std::string>(saved["ItemInfoR122"]);
         SCOPED_TRACE(events.substr(0, 9) + " " + items.substr(0, 6));
         for (auto [event, item] :
              {std::pair{kTinTaken, kTin}, {kTinOpened, kBow}, {kBladeTaken, kBlade}, {kKeyMade, kKey}}) {
@@ -105,11 +105,11 @@ TEST_F(MainRoad, EveryCommitHoldsWholeTaps) {
 }
 
 TEST_F(MainRoad, AKillWhileTheKeyTurnsLeavesTheExitOpen) {
-    EnterRoad();
+    Begin();
     for (const auto& leg : Legs()) leg();
     UseKey();
     Resume();
-    EXPECT_EQ(Bar(), Json::array());
+    EXPECT_TRUE(Bar().empty());
     Taps({"RightButton", "ScreenButton550"});
     EXPECT_TRUE(player->CanTap("GoTitleButton"));
 }

@@ -9,7 +9,7 @@ namespace {
 
 class Mechanisms : public RoadTest {
 protected:
-    void SetUp() override { EnterRoad(); }
+    void SetUp() override { Begin(); }
 
     const Json kTwoParts = Json::parse(R"([{"name": "A", "position": [1, 0, 0]}, {"name": "B"}])");
 };

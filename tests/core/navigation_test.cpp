@@ -11,7 +11,7 @@ Vec3 CameraPosition() { return Camera::Main()->GetNode().Position(); }
 
 TEST_F(Navigation, AGlideLocksTheWayUntilItArrivesAtTheRowOfItsShape) {
     options.size = {540, 1080};
-    EnterRoad();
+    Begin();
     Taps({"ScreenButton520"});
     Vec2 picture = player->FindTarget("ScreenButton510")->point;
     Taps({"BackButton"});
@@ -32,7 +32,7 @@ TEST_F(Navigation, AGlideLocksTheWayUntilItArrivesAtTheRowOfItsShape) {
 }
 
 TEST_F(Navigation, NoScreenTakesATapFromTheMoveUntilTheCameraHasArrived) {
-    EnterRoad();
+    Begin();
     NodeRef screens = FindTagged(tag::kPanelWall)->Find("PanelWallCanvas");
     auto screenTargets = [&] {
         std::vector<std::string> names;
@@ -68,7 +68,7 @@ TEST_F(Navigation, NoScreenTakesATapFromTheMoveUntilTheCameraHasArrived) {
 }
 
 TEST_F(Navigation, AGlideThatIsCutShortLeavesTheCameraToTheNextScreen) {
-    EnterRoad();
+    Begin();
     player->Tap("ScreenButton520");
     player->Seconds(0.3f);
     GoToScreen(200);
@@ -77,7 +77,7 @@ TEST_F(Navigation, AGlideThatIsCutShortLeavesTheCameraToTheNextScreen) {
 }
 
 TEST_F(Navigation, BackReturnsOnceToWhereAScreenWasEnteredFrom) {
-    EnterRoad();
+    Begin();
     Taps({"ScreenButton520", "ScreenButton510", "BackButton"});
     EXPECT_EQ(ShownScreen(), "Screen520");
     Taps({"BackButton", "ScreenButton510", "BackButton"});
@@ -100,7 +100,7 @@ TEST_F(Navigation, AScreenRedirectsByItsEvents) {
         {R"({"m_OnSwitchScreenBeforeEvent": true, "m_OnSwitchBeforeEventScreenNo": 200})", 200},
         {R"({"m_OnMoveEndChangeScreen": true, "m_OnMoveEndChangeScreenNo": 200, "m_OnMoveEndChangeDelay": 1})", 200},
     };
-    EnterRoad();
+    Begin();
     SaveEvent(20);
     for (const auto& [fields, endsOn] : cases) {
         GoToScreen(100);
@@ -122,7 +122,7 @@ TEST_F(Navigation, ThreeRoomsChooseTheirFirstScreenByEvents) {
     const Case cases[] = {{108, {40, 43}, 900}, {108, {40, 43, 45}, 600}, {116, {29}, 500},
                           {116, {29, 87}, 600}, {116, {29, 87, 77}, 100}, {119, {19}, 500},
                           {119, {19, 30}, 700}, {120, {19, 30, 40}, 100}};
-    EnterRoad();
+    Begin();
     for (const auto& [room, events, screen] : cases) {
         App::gameStage = room - kFirstRoomNo;
         App::eventInfo = {};
@@ -135,7 +135,7 @@ TEST_F(Navigation, ThreeRoomsChooseTheirFirstScreenByEvents) {
 }
 
 TEST_F(Navigation, AMissingScreenGivesBackTheOneOnShow) {
-    EnterRoad();
+    Begin();
     Taps({"ScreenButton520", "ScreenButton510"});
     StartCinema();
     GoToScreen(777);
@@ -149,12 +149,12 @@ TEST_F(Navigation, AMissingScreenGivesBackTheOneOnShow) {
 
 TEST_F(Navigation, AMissingFirstScreenLeadsToTheTitleAndTheErrorBoard) {
     options.settings.content.templateSuffix = ".missing";
-    EXPECT_THROW(EnterRoad(), PlayError);
+    EXPECT_THROW(Begin(), PlayError);
     EXPECT_THAT(TakeFaults(), testing::ElementsAre(testing::HasSubstr("Screen100")));
 
     EXPECT_FALSE(TryFindTagged(tag::kRoomController));
     Taps({"ErrorLoadSceneBoard/CloseButton"});
-    EXPECT_TRUE(player->CanTap("Room105Button"));
+    EXPECT_TRUE(player->CanTap(Tile()));
 }
 
 TEST_F(Navigation, AScreenThatLoadsAfterTheRoomWasLeftIsReleasedUnused) {
@@ -169,7 +169,7 @@ TEST_F(Navigation, AScreenThatLoadsAfterTheRoomWasLeftIsReleasedUnused) {
 }
 
 TEST_F(Navigation, TwoTapsWithinOneLongFrameMakeOneMove) {
-    EnterRoad();
+    Begin();
     Taps({"ScreenButton520"});
     Vec2 picture = player->FindTarget("ScreenButton510")->point;
     player->Tap(picture);

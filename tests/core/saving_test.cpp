@@ -28,19 +28,19 @@ TEST_F(Saving, DamagedSettingsTakeTheirDefaultsAndTheRestIsKept) {
 }
 
 TEST_F(Saving, DamagedProgressTakesItsDefaultsAndHeldItemsGetSlots) {
-    options.saved = {{"EventInfoR105", "01?71"}, {"ItemInfoR105", "071252" + std::string(40, '0') + "1"},
-                     {"Item1R105", -3},          {"Item2R105", int{kBlade}},
-                     {"Item3R105", 30},          {"Item4R105", "5"},
-                     {"HintInfoR105", 4}};
-    ContinueRoad();
+    options.saved = {{"EventInfoR122", "01?71"}, {"ItemInfoR122", "071252" + std::string(40, '0') + "1"},
+                     {"Item1R122", -3},          {"Item2R122", int{kBlade}},
+                     {"Item3R122", 30},          {"Item4R122", "5"},
+                     {"HintInfoR122", 4}};
+    ContinueSaved();
     EXPECT_EQ(Events(), Json({1, 4}));
-    EXPECT_EQ(Bar(), Json({kBow, kBlade, kHoney, kKey}));
-    EXPECT_EQ(player->Get("ItemInfoR105"), "001111" + std::string(24, '0'));
-    EXPECT_EQ(player->Get("Item1R105"), kBow);
+    EXPECT_EQ(Bar(), (Items{kBow, kBlade, kHoney, kKey}));
+    EXPECT_EQ(player->Get("ItemInfoR122"), "001111" + std::string(24, '0'));
+    EXPECT_EQ(player->Get("Item1R122"), kBow);
 }
 
 TEST_F(Saving, TheRoomsOwnKeysSurviveAContinueButNoNewGame) {
-    EnterRoad();
+    Begin();
     Resume();
     EXPECT_EQ(kVisitsKey.LoadInt(0, 0, 99), 2);
     player->Restart();
@@ -49,23 +49,23 @@ TEST_F(Saving, TheRoomsOwnKeysSurviveAContinueButNoNewGame) {
 }
 
 TEST_F(Saving, ANewGameCutShortBeforeItsRoomLoadedStillStartsAfresh) {
-    EnterRoad();
+    Begin();
     TakeTin();
     player->Restart();
     player->Settle();
-    player->ScrollTo("Room105Button");
-    Taps({"Room105Button", "NewGameButton"});
+    player->ScrollTo(Tile());
+    Taps({Tile(), "NewGameButton"});
     player->Tap("CheckButton");
-    player->RunUntil([] { return !Store().Has("EventInfoR105"); });
+    player->RunUntil([] { return !Store().Has("EventInfoR122"); });
     ASSERT_TRUE(kVisitsKey.Exists());
 
     Resume();
     EXPECT_EQ(kVisitsKey.LoadInt(0, 0, 99), 1);
-    EXPECT_EQ(Bar(), Json::array());
+    EXPECT_TRUE(Bar().empty());
 }
 
 TEST_F(Saving, ALateSaveOnTheTitleWritesNothing) {
-    EnterRoad();
+    Begin();
     TakeTin();
     SendToUI("DispTitleFromMenu");
     SettingsStore::Values before = Store().All();
@@ -80,7 +80,7 @@ TEST_F(Saving, ALateSaveOnTheTitleWritesNothing) {
 }
 
 TEST_F(Saving, OnlyAChangeOfAFlagIsWritten) {
-    EnterRoad();
+    Begin();
     auto writes = [this](auto change) {
         int before = Store().CommitCount();
         change();
@@ -92,12 +92,12 @@ TEST_F(Saving, OnlyAChangeOfAFlagIsWritten) {
     EXPECT_TRUE(writes([] { SaveEvent(99, 98); }));
     EXPECT_FALSE(writes([] { ClearEvent(97); }));
     EXPECT_TRUE(writes([] { ClearEvent(99); }));
-    EXPECT_EQ(player->Get("EventInfoR105"), std::string(98, '0') + "10");
+    EXPECT_EQ(player->Get("EventInfoR122"), std::string(98, '0') + "10");
     EXPECT_THROW(SaveEvent(100), ContentFault);
 }
 
 TEST_F(Saving, ANewGameInTheSameProcessInheritsNothing) {
-    EnterRoad();
+    Begin();
     TakeTin();
     App::shikakePass["Dial4"] = "1234";
     Launch();

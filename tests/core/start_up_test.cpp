@@ -55,7 +55,7 @@ TEST_F(StartUp, EachOfThe48EffectsHasAClipOfItsOwn) {
 
 TEST_F(StartUp, EffectsAndMusicFollowTheSavedSoundSettings) {
     options.saved = {{"SoundOn", 0}, {"MusicVolume", 0.5f}, {"EffectVolume", 0.25f}};
-    EnterRoad();
+    Begin();
     Ref<AudioSource> effects = FindTagged(tag::kAudioMixerController)->Get<AudioSource>();
     Ref<AudioSource> music = FindTagged(tag::kAudioRoomController)->Get<AudioSource>();
     EXPECT_TRUE(effects->IsMuted() && music->IsMuted());

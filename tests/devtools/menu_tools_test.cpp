@@ -19,23 +19,25 @@ protected:
 };
 
 TEST_F(DevTools, ASkipReplacesTheProgressWithThatOfTheTable) {
-    options.saved = {{"EventInfoR105", "000000001"}, {"ItemInfoR105", "000001"}, {"HintInfoR105", "01"}};
-    ContinueRoad();
+    options.saved = {{"EventInfoR122", "000000001"}, {"ItemInfoR122", "000001"}, {"HintInfoR122", "01"}};
+    ContinueSaved();
     Json answer = RunCommand(*player, "skip 6");
 
     EXPECT_EQ(answer["ok"], true) << answer["error"];
     EXPECT_EQ(answer["room"], 0);
-    EXPECT_EQ(player->Get("EventInfoR105"), "01111110100101" + std::string(86, '0'));
-    EXPECT_EQ(player->Get("ItemInfoR105"), "0991" + std::string(26, '0'));
-    EXPECT_EQ(player->Get("Item1R105"), 3);
-    EXPECT_EQ(player->Get("HintInfoR105"), nullptr);
+    // Events 1 to 6; the tin and the honey used up, the bow and the blade held.
+    EXPECT_EQ(player->Get("EventInfoR122"), "0111111" + std::string(93, '0'));
+    EXPECT_EQ(player->Get("ItemInfoR122"), "09191" + std::string(25, '0'));
+    EXPECT_EQ(player->Get("Item1R122"), kBow);
+    EXPECT_EQ(player->Get("Item2R122"), kBlade);
+    EXPECT_EQ(player->Get("HintInfoR122"), nullptr);
     EXPECT_FALSE(kVisitsKey.Exists());
     player->Enter(kRoad, Player::Entry::Continue);
-    EXPECT_EQ(Bar(), Json({3}));
+    EXPECT_EQ(Bar(), (Items{kBow, kBlade}));
 }
 
 TEST_F(DevTools, AButtonWithoutALabelChangesNothing) {
-    EnterRoad();
+    Begin();
     SettingsStore::Values before = Store().All();
     for (const char* command : {"skip 18", "skip 31", "skip 33"}) EXPECT_EQ(RunCommand(*player, command)["ok"], false);
     EXPECT_EQ(Store().All(), before);
@@ -43,7 +45,7 @@ TEST_F(DevTools, AButtonWithoutALabelChangesNothing) {
 }
 
 TEST_F(DevTools, Room108sTogglesChangeOneEventAndStayInTheRoom) {
-    EnterRoad();
+    Begin();
     // The test store has no room 108, and its panel needs nothing of the room.
     App::gameStage = Const::STAGE::ROOM108;
     SaveEvent(2);
@@ -56,7 +58,7 @@ TEST_F(DevTools, Room108sTogglesChangeOneEventAndStayInTheRoom) {
 }
 
 TEST_F(DevTools, LoadBringsBackWhatWasSaved) {
-    EnterRoad();
+    Begin();
     TakeTin();
     Taps({"CloseButton", "MenuButton", "DebugSaveButton", "CloseButton"});
     Resume();
@@ -65,34 +67,34 @@ TEST_F(DevTools, LoadBringsBackWhatWasSaved) {
 
     player->Enter(kRoad, Player::Entry::Continue);
     EXPECT_EQ(Events(), Json({kTinTaken}));
-    EXPECT_EQ(Bar(), Json({kTin}));
-    EXPECT_EQ(player->Get("SaveItem1R105"), kTin);
-    EXPECT_EQ(player->Get("SaveItemInfoR105"), player->Get("ItemInfoR105"));
+    EXPECT_EQ(Bar(), Items{kTin});
+    EXPECT_EQ(player->Get("SaveItem1R122"), kTin);
+    EXPECT_EQ(player->Get("SaveItemInfoR122"), player->Get("ItemInfoR122"));
 }
 
 TEST_F(DevTools, ADamagedCopyLoadsAsFarAsItIsSound) {
-    options.saved = {{"SaveEventInfoR105", "0x1"}, {"SaveItemInfoR105", "0108"}, {"SaveItem1R105", 500}};
-    EnterRoad();
+    options.saved = {{"SaveEventInfoR122", "0x1"}, {"SaveItemInfoR122", "0108"}, {"SaveItem1R122", 500}};
+    Begin();
     Taps({"ScreenButton510", "MenuButton", "DebugLoadButton"});
     player->Enter(kRoad, Player::Entry::Continue);
     EXPECT_EQ(Events(), Json({kTinTaken}));
-    EXPECT_EQ(Bar(), Json({kTin}));
+    EXPECT_EQ(Bar(), Items{kTin});
 }
 
 TEST_F(DevTools, TheAreasAndTheOverlayFollowThePlayer) {
-    EnterRoad();
+    Begin();
     Taps({"MenuButton", "DispButtonAreaButton"});
     EXPECT_GT(AreaAlpha(), 0);
     Taps({"CloseButton", "RightButton"});
     EXPECT_GT(AreaAlpha(), 0);
     Taps({"MenuButton", "DispButtonAreaButton"});
     EXPECT_EQ(AreaAlpha(), 0);
-    EXPECT_EQ(Overlay("SceneText") + " " + Overlay("DebugScreenText"), "R105 200");
+    EXPECT_EQ(Overlay("SceneText") + " " + Overlay("DebugScreenText"), "R122 200");
 }
 
 TEST_F(DevTools, NoneOfItCanBeReachedWithoutTheDebugFlag) {
     options.settings.debug = false;
-    EnterRoad();
+    Begin();
     EXPECT_EQ(RunCommand(*player, "skip 2")["ok"], false);
     Taps({"MenuButton"});
     for (const char* button : {"TestSkipButton", "DebugSaveButton", "DebugLoadButton", "DispButtonAreaButton"})

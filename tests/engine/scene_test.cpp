@@ -203,5 +203,32 @@ TEST_F(Scene, OneFramesFlushesAreOneCommit) {
     EXPECT_THAT(seen, ElementsAre("2 keys"));
 }
 
+// A second class, field or operation of one name would silently hide the first from content.
+TEST(Registry, RefusesAClassFieldOrOperationOfANameThatItHasAlready) {
+    struct Twice : Component {
+        int number = 0;
+        void Ring() {}
+    };
+    ClassInfo info{.name = "Twice"};
+    ClassBuilder<Twice> builder(info);
+    builder.Field("m_Number", &Twice::number).Operation("Ring", &Twice::Ring);
+    const std::vector<std::pair<std::function<void()>, std::string>> twice{
+        {[&] { builder.Field("m_Number", &Twice::number); }, "Twice has two fields called m_Number"},
+        {[&] { builder.FieldAt("m_Number", [](Twice& self) -> int& { return self.number; }); },
+         "Twice has two fields called m_Number"},
+        {[&] { builder.Operation("Ring", &Twice::Ring); }, "Twice has two operations called Ring"},
+        {[&] { builder.OperationAs("Ring", [](Twice&) {}); }, "Twice has two operations called Ring"},
+        {[] { AddClass(typeid(Probe), "Probe"); }, "two component classes are called Probe"},
+    };
+    for (const auto& [add, message] : twice) {
+        try {
+            add();
+            ADD_FAILURE() << "no complaint of: " << message;
+        } catch (const std::logic_error& error) {
+            EXPECT_EQ(error.what(), message);
+        }
+    }
+}
+
 }  // namespace
 }  // namespace doors

@@ -34,13 +34,13 @@ std::map<std::string, SettingsStore::Values> MomentsOfEachKey(const std::vector<
     return moments;
 }
 
-using DamagedValue = InEveryRoom<RoomTest>;
+using DamagedValue = InEveryRoom<FaultTest>;
 DOORS_TEST_IN_EVERY_ROOM(DamagedValue);
 
 TEST_P(DamagedValue, InAnyKeyIsLoggedAndCostsAtMostThisRoomsProgress) {
     const Values others{{"EventInfoR121", "011"}, {"Item1R121", 4}, {"MusicVolume", 0.5f}};
     auto store = std::make_shared<SettingsStore>();
-    RoomCheck check(options, room.number);
+    RoomCheck check(options, room);
     const auto moments = MomentsOfEachKey(check.CollectCommits());
     ASSERT_THAT(check.findings, testing::IsEmpty());
     options.changeServices = [&](Services& services) { services.store = store; };
@@ -58,8 +58,7 @@ TEST_P(DamagedValue, InAnyKeyIsLoggedAndCostsAtMostThisRoomsProgress) {
             log.lines.clear();
 
             Launch();
-            App::stageStatus[room.number - kFirstRoomNo] == Const::StageStatus::NO_PLAY ? player->Enter(room.number)
-                                                                                        : Continue();
+            App::stageStatus[room - kFirstRoomNo] == Const::StageStatus::NO_PLAY ? player->Enter(room) : Continue();
             try {
                 Finish();
             } catch (const PlayError& error) {
@@ -77,8 +76,8 @@ TEST_P(DamagedValue, InAnyKeyIsLoggedAndCostsAtMostThisRoomsProgress) {
     }
 }
 
-TEST_F(RoomTest, ItemStatesThatAreNegativeNumbersCountAsMissing) {
-    const std::string key = "ItemInfoR" + std::to_string(room.number);
+TEST_F(FaultTest, ItemStatesThatAreNegativeNumbersCountAsMissing) {
+    const std::string key = "ItemInfoR" + std::to_string(room);
     options.saved = {{"StageStatus", "1"}, {key, ToDigits(std::vector<int>(kItemCount, -1))}};
     Launch();
     Continue();
@@ -86,7 +85,7 @@ TEST_F(RoomTest, ItemStatesThatAreNegativeNumbersCountAsMissing) {
     EXPECT_THAT(log.lines, HasLine(key + " is damaged"));
 }
 
-class SavedGame : public RoomTest {
+class SavedGame : public FaultTest {
 protected:
     SavedGame() {
         Begin();
@@ -117,7 +116,7 @@ TEST_F(SavedGame, ThatIsDamagedIsSetAsideWholeAndItsLastGoodStateComesBackWithAN
     Bytes noHeader = sound, noRows = sound, cutShort(sound.begin(), sound.begin() + kPage / 2), flipped = sound;
     std::fill_n(noHeader.begin(), 100, 0);
     std::fill_n(noRows.begin() + kPage, kPage, 0xff);
-    const std::string key = fmt::format("EventInfoR{}", room.number);
+    const std::string key = fmt::format("EventInfoR{}", room);
     *std::search(flipped.begin(), flipped.end(), key.begin(), key.end()) ^= 1;
 
     int number = 0;
@@ -131,7 +130,7 @@ TEST_F(SavedGame, ThatIsDamagedIsSetAsideWholeAndItsLastGoodStateComesBackWithAN
     };
     // The store was new when the last launch opened it, so it has no good copy yet.
     launchOn(noHeader, "AfreshSaveBoard");
-    player->Enter(room.number);
+    player->Enter(room);
     PlayHalf();
     EXPECT_EQ(player->State()["events"], events);
     // A launch that finds the store sound keeps a copy of it.
@@ -241,7 +240,7 @@ TEST_F(SavedGame, ThatCannotBeWrittenIsToldOnceWhileItLastsAndCatchesUpOnceTheDi
 }
 
 // Each return to the title empties the log into the store.
-TEST_F(RoomTest, TheLogStaysSmallWhileTwoRoomsArePlayed) {
+TEST_F(FaultTest, TheLogStaysSmallWhileTwoRoomsArePlayed) {
     const fs::path wal = data / "save.sqlite-wal";
     auto logBytes = [&] {
         std::error_code missing;
@@ -263,9 +262,9 @@ TEST_F(RoomTest, TheLogStaysSmallWhileTwoRoomsArePlayed) {
     RecordProperty("LargestLogBytes", std::to_string(largest));
 }
 
-TEST_F(RoomTest, TheProgramPlaysEvenWhereNoDataFolderCanBeMade) {
+TEST_F(FaultTest, TheProgramPlaysEvenWhereNoDataFolderCanBeMade) {
     std::ofstream(data) << "a file in the folder's place";
-    ChildProcess playtest(Playtest(fmt::format("enter {} new\nsolve\n", room.number)));
+    ChildProcess playtest(Playtest(fmt::format("enter {} new\nsolve\n", room)));
     EXPECT_EQ(playtest.Wait(), 0) << playtest.Output();
     EXPECT_THAT(playtest.Errors(), testing::HasSubstr("Cannot save to " + data.string()));
 }

@@ -33,9 +33,9 @@ struct Network : HttpClient {
     bool framesWait = true;
 };
 
-class Hosting : public RoomTest {
+class Hosting : public FaultTest {
 protected:
-    explicit Hosting(StoredRoom played = AllRooms().front()) : RoomTest(std::move(played)) {
+    explicit Hosting(StoredRoom played = AllRooms().front()) : FaultTest(std::move(played)) {
         fs::copy(options.programStore / "", server.Root());
         Settings::Content& content = options.settings.content;
         content.store = content.containerAddress = server.Url();
@@ -72,7 +72,7 @@ protected:
     }
 
     void OpenStartBoard() {
-        const std::string tile = fmt::format("Room{}Button", room.number);
+        const std::string tile = fmt::format("Room{}Button", room);
         player->ScrollTo(tile);
         player->TapAndSettle(tile);
     }
@@ -80,7 +80,7 @@ protected:
     WebServer server{WebServer::Scheme::Https, kServerRules};
     const std::shared_ptr<Network> network = std::make_shared<Network>();
     const std::string bundleName =
-        CatalogOf(options.programStore).BundleHolding(RoomSceneName(room.number - kFirstRoomNo))->FileName();
+        CatalogOf(options.programStore).BundleHolding(RoomSceneName(room - kFirstRoomNo))->FileName();
     const fs::path bundle = server.Root() / bundleName;
 
 private:
@@ -92,7 +92,7 @@ DOORS_TEST_IN_EVERY_ROOM(HostedRoom);
 
 TEST_P(HostedRoom, IsPlayedByTheProgramAndAgainWithTheServerStopped) {
     const auto command =
-        Playtest(fmt::format("enter {} new\nsolve\n", room.number),
+        Playtest(fmt::format("enter {} new\nsolve\n", room),
                  {"DOORS_CONTENT_STORE=" + server.Url(), "DOORS_CONTENT_CA_FILE=" + server.CaFile(),
                   "DOORS_CONTENT_CONTAINER_ADDRESS=" + server.Url(), "DOORS_CONTENT_SIGNED_QUERY=" + kQuery});
     for (const char* check : {"Catalog check succeeded", "Catalog check failed"}) {

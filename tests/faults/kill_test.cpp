@@ -9,7 +9,7 @@ namespace {
 
 constexpr int kKills = 8;
 
-using Kill = InEveryRoom<RoomTest>;
+using Kill = InEveryRoom<FaultTest>;
 DOORS_TEST_IN_EVERY_ROOM(Kill);
 
 TEST_P(Kill, LeavesAWholeFrameWithAllThatWasSeenAndTheRoomCanBeFinished) {
@@ -19,7 +19,7 @@ TEST_P(Kill, LeavesAWholeFrameWithAllThatWasSeenAndTheRoomCanBeFinished) {
     std::string script;
     player = std::make_unique<Player>(options);
     player->onCommit = [&](const Values& values) { frames.push_back(values); };
-    for (std::string line = fmt::format("enter {} new", room.number); !player->CanTap("GoTitleButton"); line = "step") {
+    for (std::string line = fmt::format("enter {} new", room); !player->CanTap("GoTitleButton"); line = "step") {
         ASSERT_EQ(RunCommand(*player, line).value("error", ""), "");
         script += line + '\n';
         frameAfterAnswers.push_back(frames.size() - 1);
@@ -27,7 +27,7 @@ TEST_P(Kill, LeavesAWholeFrameWithAllThatWasSeenAndTheRoomCanBeFinished) {
     // However late the kill comes, the program is still there to be killed.
     script += "frames 2000000000\n";
 
-    std::mt19937 random(room.number);
+    std::mt19937 random(room);
     int logsLeft = 0;
     for (int kill = 0; kill < kKills; ++kill) {
         Quit();
@@ -45,7 +45,7 @@ TEST_P(Kill, LeavesAWholeFrameWithAllThatWasSeenAndTheRoomCanBeFinished) {
         SCOPED_TRACE(fmt::format("killed after {} answers, leaving {}", answers(), testing::PrintToString(left)));
         ASSERT_TRUE(std::find(frames.begin() + frameAfterAnswers.at(answers()), frames.end(), left) != frames.end());
         Launch();
-        left.contains("StageStatus") ? Continue() : player->Enter(room.number);
+        left.contains("StageStatus") ? Continue() : player->Enter(room);
         Finish();
     }
     EXPECT_THAT(log.lines, Not(HasLine("damaged")));
@@ -53,19 +53,19 @@ TEST_P(Kill, LeavesAWholeFrameWithAllThatWasSeenAndTheRoomCanBeFinished) {
     EXPECT_GT(logsLeft, kKills / 2);
 }
 
-TEST_F(RoomTest, ASecondGameOnAFolderInUseSaysSoInALineAndPlaysNothing) {
-    const std::string script = fmt::format("enter {} new\nframes 2000000000\n", room.number);
+TEST_F(FaultTest, ASecondGameOnAFolderInUseSaysSoInALineAndPlaysNothing) {
+    const std::string script = fmt::format("enter {} new\nframes 2000000000\n", room);
     ChildProcess first(Playtest(script));
     ASSERT_TRUE(first.WaitUntil([&] { return !first.Output().empty(); })) << first.Errors();
 
-    ChildProcess second(Playtest(fmt::format("enter {} new\n", room.number)));
+    ChildProcess second(Playtest(fmt::format("enter {} new\n", room)));
     EXPECT_EQ(second.Wait(), 1);
     EXPECT_EQ(second.Output(), "");
     EXPECT_THAT(second.Errors(), testing::MatchesRegex("playtest: the data folder .* is in use by another game\n"));
 
     // The lock goes with the program that held it.
     ASSERT_EQ(first.Stop(SIGKILL), -1);
-    ChildProcess third(Playtest(fmt::format("enter {} continue\n", room.number)));
+    ChildProcess third(Playtest(fmt::format("enter {} continue\n", room)));
     EXPECT_EQ(third.Wait(), 0) << third.Errors();
 }
 

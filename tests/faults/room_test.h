@@ -4,9 +4,8 @@
 #include "core/flow/addresses.h"
 #include "engine/content/catalog.h"
 #include "support/child_process.h"
-#include "support/game_test.h"
 #include "support/log_capture.h"
-#include "tools/playtest/walkthrough/walkthrough.h"
+#include "support/room_test.h"
 
 namespace doors {
 
@@ -30,7 +29,7 @@ inline std::vector<StoredRoom> AllRooms() {
     const Catalog catalog = CatalogOf(ProgramStore());
     for (int stage = 0; stage < kRoomCount; ++stage)
         if (catalog.BundleHolding(RoomSceneName(stage))) rooms.push_back({kFirstRoomNo + stage, "store", "playtest"});
-    rooms.push_back({105, "test-store", "fixture-playtest"});
+    rooms.push_back({kFirstTestRoomNo, "test-store", "fixture-playtest"});
     return rooms;
 }
 
@@ -38,19 +37,16 @@ inline std::vector<StoredRoom> AllRooms() {
     INSTANTIATE_TEST_SUITE_P(, Suite, testing::ValuesIn(AllRooms()), testing::PrintToStringParamName())
 
 // Plays one room, with a data folder that outlasts each launch. What does not depend on the room takes the first.
-class RoomTest : public GameTest {
+class FaultTest : public RoomTest {
 protected:
     using Values = SettingsStore::Values;
 
-    explicit RoomTest(StoredRoom played = AllRooms().front()) : room(std::move(played)) {
+    explicit FaultTest(StoredRoom played = AllRooms().front())
+        : RoomTest(played.number, ProgramStore(played.store)), stored(std::move(played)) {
         SetLogLevel(LogLevel::Error);
-        options.programStore = ProgramStore(room.store);
         options.dataFolder = data;
     }
 
-    void Begin() { Launch().Enter(room.number); }
-    void Continue() { player->Enter(room.number, Player::Entry::Continue); }
-    void Finish() { Walkthrough(*player).Solve(); }
     void PlayHalf() {
         Walkthrough walkthrough(*player);
         for (size_t step = 0; step < walkthrough.StepCount() / 2; ++step) walkthrough.Step();
@@ -65,7 +61,7 @@ protected:
         const std::filesystem::path file = m_Folder.Path() / "script";
         std::ofstream(file) << script;
         environment.insert(environment.begin(), "env");
-        environment.insert(environment.end(), {ProgramFolder() / room.playtest, "--data", data, file});
+        environment.insert(environment.end(), {ProgramFolder() / stored.playtest, "--data", data, file});
         return environment;
     }
 
@@ -73,7 +69,7 @@ private:
     TemporaryFolder m_Folder;
 
 protected:
-    const StoredRoom room;
+    const StoredRoom stored;
     const std::filesystem::path data = m_Folder.Path() / "my saves #1?";
     LogCapture log;
 };

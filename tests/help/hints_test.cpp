@@ -47,8 +47,8 @@ protected:
     void ContinueWith(std::initializer_list<int> events) {
         Flags flags{};
         for (int event : events) flags[event] = true;
-        options.saved["EventInfoR105"] = ToDigits(flags);
-        ContinueRoad();
+        options.saved["EventInfoR122"] = ToDigits(flags);
+        ContinueSaved();
     }
 };
 
@@ -65,7 +65,7 @@ TEST_F(HintsTest, TheNumberIsTheFirstOpenStepUnlessTheScreenHasItsOwn) {
         {{kHoneyTaken, kBearFed}, 540, kBladeTaken},
         {{1, 2, 3, 4, 5, 6, 7, 8}, 540, 0},
     };
-    EnterRoad();
+    Begin();
     for (const auto& row : cases) {
         App::eventInfo = {};
         for (int event : row.events) App::eventInfo[event] = true;
@@ -117,7 +117,7 @@ TEST_F(HintsTest, PagesPoseTheRoomAndClosingGivesAllBack) {
         Taps({"HintCloseButton"});
         EXPECT_EQ(Game(), before);
     }
-    for (const char* key : {"HintInfoR105", "AnswerInfoR105"})
+    for (const char* key : {"HintInfoR122", "AnswerInfoR122"})
         EXPECT_EQ(player->Get(key), "00001" + std::string(95, '0'));
 }
 
@@ -191,7 +191,7 @@ TEST_F(HintsTest, TheControlsStandClearOfTheMoveButtonsAndJapanesePartsFollowThe
     for (const auto& row : cases) {
         options.size = row.size;
         options.language = row.language;
-        EnterRoad();
+        Begin();
         Taps({"HintButton", "HintRightButton"});
         for (const char* control : {"HintLeftButton", "HintRightButton", "HintAnswerButton"})
             clearOfTheMoveButtons(control);
@@ -205,7 +205,7 @@ TEST_F(HintsTest, TheControlsStandClearOfTheMoveButtonsAndJapanesePartsFollowThe
 }
 
 TEST_F(HintsTest, PagesThatCannotBeLoadedCloseTheirBoard) {
-    EnterRoad();
+    Begin();
     const Json before = Game();
     for (const char* button : {"HintButton", "HintAnswerButton"}) {
         LogCapture log;
@@ -231,7 +231,7 @@ TEST_F(HintsTest, ABoardClosesOrHandsOverOnce) {
                  {"HintAnswerButton", "HintAnswerButton", 1, true},
                  {"HintAnswerButton", "HintCloseButton", 2, true}};
     auto ear = Listen(options);
-    EnterRoad();
+    Begin();
     const Json before = Game();
     for (const auto& race : races) {
         SCOPED_TRACE(fmt::format("{}, {}", race.first, race.second));
@@ -253,7 +253,7 @@ TEST_F(HintsTest, ABoardClosesOrHandsOverOnce) {
 
 // The move begins at every moment of the hint button's punch, so that the screen is loading or gliding when it ends.
 TEST_F(HintsTest, NoHintOpensInTheMiddleOfAMove) {
-    EnterRoad();
+    Begin();
     int moves = 0;
     for (int frames = 0;; ++frames) {
         player->Tap("HintButton");
@@ -270,7 +270,7 @@ TEST_F(HintsTest, NoHintOpensInTheMiddleOfAMove) {
 }
 
 TEST_F(HintsTest, TheConfirmationBoardsPausePlayAndLeadToTheHintAndTheAnswer) {
-    EnterRoad();
+    Begin();
     const Json before = Game();
     for (const char* button : {"CloseButton", "CheckButton"}) {
         SendToUI("DispWatchAdsBoard");

@@ -11,8 +11,8 @@ namespace fs = std::filesystem;
 
 class NotesTest : public RoadTest {
 protected:
-    fs::path File(int slot) const { return player->DataFolder() / fmt::format("R105ss{}.png", slot); }
-    Json Saved() const { return player->Get("R105ThumbnailInfo"); }
+    fs::path File(int slot) const { return player->DataFolder() / fmt::format("R122ss{}.png", slot); }
+    Json Saved() const { return player->Get("R122ThumbnailInfo"); }
     static NodeRef Part(const std::string& path) { return InterfaceObject("PanelCanvas/NoteBoard/" + path); }
 
     // For each thumbnail, "1" if it shows a photo.
@@ -25,7 +25,7 @@ protected:
 };
 
 TEST_F(NotesTest, APhotoSurvivesARestartAndGoesWithANewGame) {
-    EnterRoad();
+    Begin();
     const Json targets = player->State()["targets"];
     Taps(
         {"ScreenShotButton", "CaptureButton", "ThumbnailButton3", "CaptureButton", "ThumbnailButton1", "DeleteButton"});
@@ -60,7 +60,7 @@ TEST_F(NotesTest, ThePhotoIsTheBandOfTheRoomWithNothingOfTheBoardInIt) {
     for (const auto& [size, bottom, rows] : shapes) {
         SCOPED_TRACE(size.y);
         options.size = size;
-        EnterRoad();
+        Begin();
         Taps({"ScreenShotButton", "CaptureButton"});
         const std::vector<uint8_t> png = ReadFile(File(1)).value();
         constexpr int kColorTypeAt = 25, kRgb = 2;
@@ -91,7 +91,7 @@ TEST_F(NotesTest, TheBandStaysInsideTheFrame) {
 }
 
 TEST_F(NotesTest, AFileThatCannotBeWrittenOrReadLeavesItsSlotEmpty) {
-    EnterRoad();
+    Begin();
     fs::create_directory(File(1));
     Taps({"ScreenShotButton", "CaptureButton"});
     EXPECT_EQ(Saved(), "0000");
@@ -114,7 +114,7 @@ TEST_F(NotesTest, TheShutterObeysTheSoundSettings) {
     options.saved["EffectVolume"] = 0.25f;
     for (int soundOn : {Const::Sound::SOUND_ON, Const::Sound::SOUND_OFF}) {
         options.saved["SoundOn"] = soundOn;
-        EnterRoad();
+        Begin();
         ear->volumes.clear();
         Taps({"ScreenShotButton", "CaptureButton"});
         EXPECT_EQ(ear->volumes, std::vector<float>(soundOn, 0.25f));
@@ -125,7 +125,7 @@ TEST_F(NotesTest, ALockedSlotOffersAVideoWhoseRewardOpensIt) {
     auto ads = std::make_shared<StandInAdService>();
     ads->hasAds = true;
     options.changeServices = [ads](Services& services) { services.ads = ads; };
-    EnterRoad();
+    Begin();
     ScreenShotController::m_ThumbnailInfo.fill(CONST_LOCK);
     Taps({"ScreenShotButton", "ThumbnailButton2", "WatchAdsScreenShotBoard/CloseButton"});
     EXPECT_TRUE(player->CanTap("ScreenShotButton"));

@@ -126,7 +126,7 @@ TEST_F(AdsTest, LoadsEachFormatOnceAndShowsNothingEvenOnReturningToTheForeground
 TEST_F(AdsTest, TheWaitBoardRetriesUntilAVideoPlaysAndOnlyAWatchedOneOpensTheRoom) {
     network->online = false;
     Launch();
-    App::gameStage = Const::STAGE::ROOM105;
+    App::gameStage = Const::STAGE::TEST_ROOM122;
     Ask("ShowMovieAdsForUnlockStage");
     player->TapAndSettle("RetryButton");
     EXPECT_EQ(Waiting(), "MessageOffNet");
@@ -144,7 +144,7 @@ TEST_F(AdsTest, TheWaitBoardRetriesUntilAVideoPlaysAndOnlyAWatchedOneOpensTheRoo
 
     ads->showing = Showing::Watched;
     Ask("ShowMovieAdsForUnlockStage");
-    EXPECT_EQ(player->State()["room"], 105);
+    EXPECT_EQ(player->State()["room"], 122);
 }
 
 TEST_F(AdsTest, TheUnlockBoardOpensTheRoomForAVideoOrForADeveloper) {
@@ -154,7 +154,7 @@ TEST_F(AdsTest, TheUnlockBoardOpensTheRoomForAVideoOrForADeveloper) {
         options.settings.debug = debug;
         ads->shown.clear();
         Launch();
-        App::gameStage = Const::STAGE::ROOM105;
+        App::gameStage = Const::STAGE::TEST_ROOM122;
         SendToUI("DispUnlockStageBoard");
         player->TapAndSettle("UnlockStageBoard/CheckButton");
         EXPECT_EQ(ads->shown.size(), debug ? 0u : 1u);

@@ -32,11 +32,11 @@ private:
 };
 
 TEST_F(PlaytestProgram, ARecordingReplaysToTheSameState) {
-    Outcome played = Play("settle\ndrag 270 900 270 500\n\n# The tile is out of view now.\nenter 105 new\nframes 7\n",
+    Outcome played = Play("settle\ndrag 270 900 270 500\n\n# The tile is out of view now.\nenter 122 new\nframes 7\n",
                           {"--record", File("recording"), "--size", "540x1170"});
     ASSERT_EQ(played.status, 0);
     ASSERT_EQ(played.answers.size(), 4u);
-    EXPECT_EQ(played.answers.back()["room"], 105);
+    EXPECT_EQ(played.answers.back()["room"], 122);
     EXPECT_EQ(played.answers.back()["screen"], 100);
 
     std::ostringstream recording;
@@ -49,13 +49,13 @@ TEST_F(PlaytestProgram, ARecordingReplaysToTheSameState) {
 }
 
 TEST_F(PlaytestProgram, ProgressStaysInTheDataFolderAndAShotIsAPng) {
-    ASSERT_EQ(Play("enter 105 new", {"--data", File("data")}).status, 0);
+    ASSERT_EQ(Play("enter 122 new", {"--data", File("data")}).status, 0);
 
-    Outcome again = Play("get StageStatus\nget Nothing\nenter 105 continue\nshot " + File("shot.png"),
+    Outcome again = Play("get StageStatus\nget Nothing\nenter 122 continue\nshot " + File("shot.png"),
                          {"--data", File("data"), "--size", "180x320"});
 
     ASSERT_EQ(again.status, 0);
-    EXPECT_THAT(again.answers[0]["value"].get<std::string>(), testing::StartsWith("00001"));
+    EXPECT_EQ(again.answers[0]["value"], std::string(21, '0') + "1" + std::string(8, '0'));
     EXPECT_TRUE(again.answers[1].at("value").is_null());
     EXPECT_EQ(DecodePng(ReadFile(File("shot.png")).value()).value().height, 320);
 }
@@ -91,12 +91,12 @@ TEST_F(GameTest, AStepOrAnEntryFindsItsWayFromWhereverThePlayerStands) {
     Launch();
     // Each pair puts the player somewhere, and then asks to go on from there.
     const std::pair<const char*, const char*> cases[] = {
-        {"tap Room101Button", "enter 105 new"},
-        {"tap ScreenShotButton", "enter 105 continue"},
-        {"tap HintButton", "enter 105 continue"},
-        {"tap MenuButton", "enter 105 continue"},
+        {"tap Room101Button", "enter 122 new"},
+        {"tap ScreenShotButton", "enter 122 continue"},
+        {"tap HintButton", "enter 122 continue"},
+        {"tap MenuButton", "enter 122 continue"},
         {"tap ScreenShotButton", "step"},
-        {"solve", "enter 105 new"},
+        {"solve", "enter 122 new"},
         {"tap MenuButton", "step"},
     };
     for (auto [there, command] : cases) {

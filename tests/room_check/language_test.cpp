@@ -40,6 +40,12 @@ TEST(RoomLanguage, ReportsMistakesAtTheAuthorsLine) {
         {"room:screen(100, { view = view, spot.noise(a, 'crackel') })", "the nearest is 'crackle'"},
         {"room:screen(100, { view = front_view(a, { 0, 0, 0 }, 0.1, { pich = 5 }) })", "the nearest is 'pitch'"},
         {"require('kit.room.fixed').points('kOther{}', 'kSlots')", "lists no positions under the name kSlots"},
+        // What is described twice.
+        {"room:screen(100, { view = view }) room:screen(100, { view = view })", "screen 100 is described twice"},
+        {"room:camera(view, 700) room:camera(view, 700)", "screen 700 is described twice"},
+        {"room:item(item.key2, { model = a }) room:item(item.key2, { model = a })", "item 0 is described twice"},
+        {"room:hint(4, {}) room:hint(4, {})", "hint 4 is described twice"},
+        {"room:step(event.door_open) room:step(event.door_open)", "the step of event 4 is described twice"},
     };
     for (auto [code, message] : mistakes)
         EXPECT_THAT(CookRoom(code), testing::AllOf(testing::HasSubstr("own.lua:3: "), testing::HasSubstr(message)));

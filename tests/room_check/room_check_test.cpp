@@ -5,22 +5,37 @@
 
 #include <filesystem>
 
+#include "core/flow/addresses.h"
+#include "core/state/const.h"
+#include "engine/content/catalog.h"
+#include "platform/files.h"
+
 namespace doors {
 namespace {
 
 using testing::HasSubstr;
 
-constexpr int kRoad = 105, kWorkshop = 110, kFlawed = 111;
+constexpr int kRoad = 122, kWorkshop = 124, kFlawed = 125;
 
 std::string Findings(int room, int point) {
     return fmt::format("{}", fmt::join(CheckRoom({.programStore = ProgramData("test-store")}, room, point), "\n"));
+}
+
+// So that a room of the game and a fixture never share a number, and with it a hint order or a skip panel.
+TEST(RoomCheck, FixturesTakeOnlyTheNumbersOfTestRooms) {
+    const Catalog catalog = Catalog::Parse(ReadFile(ProgramData("test-store") / kCatalogFile).value());
+    std::vector<int> rooms;
+    for (int stage = 0; stage < kStageCapacity; ++stage)
+        if (catalog.BundleHolding(RoomSceneName(stage))) rooms.push_back(kFirstRoomNo + stage);
+    EXPECT_THAT(rooms, testing::Each(testing::Ge(kFirstTestRoomNo)));
+    EXPECT_THAT(rooms, testing::IsSupersetOf({kRoad, kWorkshop, kFlawed}));
 }
 
 TEST(RoomCheck, PassesSoundRooms) {
     for (int room : {kRoad, kWorkshop})
         for (int point : {1, 2, 3, 5, 8, 9})
             EXPECT_EQ(Findings(room, point), "") << "room " << room << ", point " << point;
-    for (int point : {6, 7}) EXPECT_EQ(Findings(kRoad, point), "");
+    for (int point : {4, 6, 7}) EXPECT_EQ(Findings(kRoad, point), "") << "point " << point;
 }
 
 TEST(RoomCheck, FindsEachFlaw) {
@@ -28,7 +43,6 @@ TEST(RoomCheck, FindsEachFlaw) {
         {1, {"step 3: the tap area GetItemButton2 is hidden"}},
         {2, {"ScreenButton510 stands for \"Bell\", which cannot be seen there; the area shows mostly Curtain"}},
         {3, {"(new events: 4)", "no way to screen 520"}},
-        // The skip buttons are those of the real room of that number.
         {4, {"after skip button 2", "item 2 is not in the bar"}},
         {5, {"item 2 is not in the bar"}},
         {6, {"hint 2 leaves", "Bin moved"}},

@@ -1,36 +1,18 @@
 #include "engine/draw/display_list.h"
 #include "engine/motion/animator.h"
 #include "rooms/r101/controller.h"
-#include "support/game_test.h"
-#include "tools/playtest/walkthrough/walkthrough.h"
+#include "support/room_test.h"
 #include "ui/hints/hint_number.h"
 
 namespace doors::r101 {
 namespace {
 
-class LivingRoom : public GameTest {
+class LivingRoom : public RoomTest {
 protected:
-    void SetUp() override {
-        options.programStore = ProgramStore();
-        Launch().Enter(101);
-    }
+    LivingRoom() : RoomTest(101) {}
 
-    void PlayUpTo(int event) {
-        for (Walkthrough walk(*player); walk.NextEvent() != event;) walk.Step();
-    }
-    void Go(int screen) { Walkthrough(*player).Go({screen}); }
-    void Select(Item item) {
-        if (IsItemSelected(item)) return;
-        Walkthrough(*player).CloseBoards();
-        NodeRef cell = FindTagged(tag::kItemContent)->Children().at(*SlotOf(item));
-        const auto targets = ReachableTargets();
-        player->Tap(std::ranges::find(targets, cell, &TapTarget::node)->point);
-        player->Settle();
-    }
-    void KillAndContinue() {
-        player->Restart();
-        player->Enter(101, Player::Entry::Continue);
-    }
+    void SetUp() override { Begin(); }
+
     static Room101Controller& Room() { return *FindTagged(tag::kRoomController)->Get<Room101Controller>(); }
     static bool IsNear(Vec3 a, Vec3 b) { return glm::distance(a, b) < 1e-3f; }
 };
@@ -48,7 +30,7 @@ TEST_F(LivingRoom, TheSecondBoltAndTheSecondScrewAreSavedWithAllThatTheyEarn) {
         Go(c.screen);
         Select(c.tool);
         player->Tap(c.area);
-        KillAndContinue();
+        Resume();
         EXPECT_TRUE(AreAllEventsSet({c.second, c.earned}));
         EXPECT_FALSE(IsItemHeld(c.tool));
     }
@@ -59,7 +41,7 @@ TEST_F(LivingRoom, TheExitOpensAgainAfterAQuitWithTheKeyUsedUp) {
     Go(130);
     Select(kKey);
     player->Tap("UseKeyButton0");
-    KillAndContinue();
+    Resume();
     ASSERT_TRUE(Between(kDoorUnlocked, kRoomClearedEvent));
     ASSERT_FALSE(IsItemHeld(kKey));
 
@@ -77,10 +59,10 @@ TEST_F(LivingRoom, DamagedSlotsCountAsMissingAndThePlacedBlocksGetSlotsAgain) {
     Store().SetString("TsumikiPos", "7777");
     Store().Flush();
     player->Frames(1);
-    KillAndContinue();
+    Resume();
     EXPECT_THAT(Room101Controller::tsumikiPos,
                 testing::UnorderedElementsAre(Colour::PINK, Colour::GREEN, Colour::NASHI, Colour::NASHI));
-    Walkthrough(*player).Solve();
+    Finish();
 }
 
 TEST_F(LivingRoom, TheSwapUnitTakesNoTapsWhileASlotIsEmpty) {
@@ -133,7 +115,7 @@ TEST_F(LivingRoom, TheSleepingMouseChangesThePictureOnlyWhileItsDoorIsOpen) {
 
 TEST_F(LivingRoom, ASideButtonIsSwallowedWhileThePictureTurns) {
     PlayUpTo(kArrowsShown);
-    KillAndContinue();
+    Resume();
     Go(501);
     const Vec2 right = player->FindTarget("OnRightButton")->point;
     player->Tap("OnLeftButton");

@@ -1,8 +1,6 @@
-#include "core/inventory/item_cell.h"
 #include "engine/motion/animator.h"
 #include "rooms/r102/controller.h"
-#include "support/game_test.h"
-#include "tools/playtest/walkthrough/walkthrough.h"
+#include "support/room_test.h"
 
 namespace doors {
 namespace {
@@ -11,33 +9,15 @@ using namespace r102;
 using testing::ElementsAre;
 using testing::UnorderedElementsAre;
 
-class Room102Test : public GameTest {
+class Room102Test : public RoomTest {
 protected:
-    static constexpr int kRoom = 102;
+    Room102Test() : RoomTest(102) {}
 
-    Room102Test() { options.programStore = ProgramStore(); }
-
-    void PlayUpTo(int event) {
-        if (!player) Launch().Enter(kRoom);
-        Walkthrough walkthrough(*player);
-        while (walkthrough.NextEvent() != event) walkthrough.Step();
-    }
-    void Resume() {
-        player->Restart();
-        player->Enter(kRoom, Player::Entry::Continue);
-    }
-    void Go(int screen) { Walkthrough(*player).Go({screen}); }
-    void Select(int item) {
-        for (NodeRef cell : FindAllTagged(tag::kItemCell))
-            if (cell->Get<ItemCell>()->m_ItemNo == item) cell->Send("OnItemButton");
-        player->Settle();
-    }
     void TapOn(int screen, std::string_view area, std::optional<int> item = {}) {
         Go(screen);
         if (item) Select(*item);
         player->TapAndSettle(area);
     }
-    std::vector<int> Bar() const { return player->State()["items"]; }
     static std::string RobotState() { return RoomObject("r102_robo")->Get<Animator>()->StateName(); }
 };
 
@@ -119,7 +99,7 @@ TEST_F(Room102Test, DamagedPlacesCountAsMissingAndLoseNoItem) {
     TapOn(562, "Spot1", kCoin1);
     damage("R102CoinPos", "290000000000");
     EXPECT_THAT(Room102Controller::coinPos, testing::Each(0));
-    Walkthrough(*player).Solve();
+    Finish();
 }
 
 TEST_F(Room102Test, TheExitOpensAgainAfterAQuitWithTheLastKeyGone) {
@@ -172,7 +152,7 @@ TEST_F(Room102Test, ALocksScreenHintsAtItsOwnClueAndTheMenuHintRecordsItsPages) 
 }
 
 TEST_F(Room102Test, TheCakeCaseChainCanComeFirst) {
-    Launch().Enter(kRoom);
+    Begin();
     Walkthrough walkthrough(*player);
     for (Event event : {kPawPrintsSeen, kRightDoorOpen, kCaseKeyTaken, kCakeCaseOpen, kCoin1Taken, kPuddingsUncovered,
                         kSideDrawerOpen, kCoin2Taken, kSlicesSeen, kTinLidOff, kTinLiftUp, kCoin3Taken})

@@ -1,35 +1,16 @@
-#include "core/core.h"
 #include "engine/content/loader.h"
 #include "rooms/r103/names.h"
-#include "support/game_test.h"
-#include "tools/playtest/walkthrough/walkthrough.h"
+#include "support/room_test.h"
 
 namespace doors {
 namespace {
 
 using namespace r103;
 
-class Room103Test : public GameTest {
+class Room103Test : public RoomTest {
 protected:
-    static constexpr int kRoom = 103;
+    Room103Test() : RoomTest(103) {}
 
-    Room103Test() { options.programStore = ProgramStore(); }
-
-    // Continues a game in which just these events are set.
-    void ContinueWith(std::initializer_list<int> events) {
-        std::string flags(100, '0');
-        for (int event : events) flags[event] = '1';
-        options.saved["EventInfoR103"] = flags;
-        options.saved["StageStatus"] = "001";
-        options.saved.try_emplace("ItemInfoR103", std::string(30, '0'));
-        Launch().Enter(kRoom, Player::Entry::Continue);
-    }
-    void PlayUpTo(Event event) {
-        Launch().Enter(kRoom);
-        Walkthrough walkthrough(*player);
-        while (walkthrough.NextEvent() != event) walkthrough.Step();
-    }
-    void Go(int screen) { Walkthrough(*player).Go({screen}); }
     void Tap(std::string_view name, int times = 1) {
         while (times-- > 0) player->TapAndSettle(name);
     }
@@ -42,22 +23,22 @@ protected:
 };
 
 TEST_F(Room103Test, TheKidHoldsItsGlassAfterAQuitBeforeTheLastFlight) {
-    ContinueWith({kMirrorBroken, kBedOpen});
+    ContinueWith({{kMirrorBroken, kBedOpen}});
     EXPECT_FALSE(IsEventSet(kAllGhostsOut));
 
-    ContinueWith({kMirrorBroken, kBedOpen, kClockSet});
+    ContinueWith({{kMirrorBroken, kBedOpen, kClockSet}});
     EXPECT_TRUE(IsEventSet(kAllGhostsOut));
     EXPECT_TRUE(Shows("r103obake_kid/kid_glass"));
 }
 
 TEST_F(Room103Test, AQuitAfterGivingTheMilkCountsAsTheToast) {
-    ContinueWith({kMirrorBroken, kBedOpen, kClockSet, kAllGhostsOut, kMilkGiven});
+    ContinueWith({{kMirrorBroken, kBedOpen, kClockSet, kAllGhostsOut, kMilkGiven}});
     EXPECT_TRUE(IsEventSet(kToasted));
     EXPECT_TRUE(Shows("r103obake2/obake_drink"));
 }
 
 TEST_F(Room103Test, TheUnlockedExitOpensAtATap) {
-    ContinueWith({kExitKeyTaken, kExitUnlocked});
+    ContinueWith({{kExitKeyTaken, kExitUnlocked}});
     Tap("ScreenButton140");
     EXPECT_TRUE(IsEventSet(0));
 }
@@ -67,8 +48,7 @@ TEST_F(Room103Test, DamagedPlacesCountAsEmptyAndLoseNoPiece) {
         SCOPED_TRACE(damaged);
         options.saved["R103PumpkinPos"] = options.saved["R103CupPos"] = damaged;
         // The first cup and the first pumpkin have been put down.
-        options.saved["ItemInfoR103"] = "000030003" + std::string(21, '0');
-        ContinueWith({kCup1Taken, kPumpkinsTaken});
+        ContinueWith({{kCup1Taken, kPumpkinsTaken}, {}, {kCup1, kPumpkin1}});
         EXPECT_FALSE(Shows("ShikakeCup/r103_set_item_cup1"));
         EXPECT_FALSE(Shows("ShikakePumpkin/r103_set_item_pumpkin1"));
         EXPECT_TRUE(IsItemHeld(kCup1) && IsItemHeld(kPumpkin1));
@@ -77,7 +57,7 @@ TEST_F(Room103Test, DamagedPlacesCountAsEmptyAndLoseNoPiece) {
 
 TEST_F(Room103Test, AMisplacedPumpkinOutlastsARestartAndCanBeTakenBack) {
     options.saved["R103PumpkinPos"] = "3999";
-    ContinueWith({kPumpkinsTaken});
+    ContinueWith({{kPumpkinsTaken}});
     EXPECT_TRUE(Shows("ShikakePumpkin/r103_set_item_pumpkin4"));
 
     Go(720);
@@ -87,7 +67,7 @@ TEST_F(Room103Test, AMisplacedPumpkinOutlastsARestartAndCanBeTakenBack) {
 }
 
 TEST_F(Room103Test, TheClockWaitsForItsClue) {
-    Launch().Enter(kRoom);
+    Begin();
     Go(121);
     Tap("HariSButton", 5);
     Tap("HariLButton", 7);
@@ -105,7 +85,7 @@ TEST_F(Room103Test, TheGhostsMayBeFreedInAnyOrder) {
         {kWallBoxOpen, kHammerTaken, kMirrorCracked, kMirrorBroken}, {kBedOpen}, {kPumpkinBoxOpen, kClockSet}};
     do {
         SCOPED_TRACE(testing::PrintToString(rescues));
-        ContinueWith({});
+        ContinueWith(Progress{});
         Walkthrough walkthrough(*player);
         for (const std::vector<Event>& rescue : rescues) {
             EXPECT_FALSE(IsEventSet(kAllGhostsOut));
@@ -118,7 +98,7 @@ TEST_F(Room103Test, TheGhostsMayBeFreedInAnyOrder) {
 }
 
 TEST_F(Room103Test, TheOwlStartsItsDanceAfreshForWhoeverComesToWatch) {
-    ContinueWith({kPresentOpen});
+    ContinueWith({{kPresentOpen}});
     constexpr std::string_view kFirstLamp = "NoBakeStaticObj/Stage/Owl/Lamp1";
     Go(693);
     for (std::string_view tap : {"ScreenButton694", "OwlButton"}) {
@@ -145,7 +125,7 @@ TEST_F(Room103Test, TheAnswersShortcutSolvesTheGridAndReturnsToPlay) {
     EXPECT_FALSE(App::onDispAnswer);
     EXPECT_EQ(Content().HeldHandles(), handles);
     EXPECT_EQ(App::nowScreenNo, 755);
-    Walkthrough(*player).Solve();
+    Finish();
 }
 
 }  // namespace

@@ -1,46 +1,19 @@
 #include "rooms/r104/controller.h"
 #include "rooms/r104/names.h"
-#include "support/game_test.h"
-#include "tools/playtest/walkthrough/walkthrough.h"
+#include "support/room_test.h"
 #include "ui/hints/hint_number.h"
 
 namespace doors::r104 {
 namespace {
 
-class NinjaHouse : public GameTest {
+class NinjaHouse : public RoomTest {
 protected:
-    // Continues a game in which these events are set and these items are in the bar.
-    void Continue(const std::vector<int>& events, const std::vector<int>& bar = {}, const std::vector<int>& put = {}) {
-        std::string flags(100, '0'), states(30, '0');
-        for (int event : events) flags[event] = '1';
-        for (int item : put) states[item] = '0' + Const::ItemInfo::PUT_ITEM;
-        for (size_t slot = 0; slot < bar.size(); ++slot) {
-            states[bar[slot]] = '0' + Const::ItemInfo::GET_ITEM;
-            options.saved[fmt::format("Item{}R104", slot + 1)] = bar[slot];
-        }
-        options.saved["StageStatus"] = "0001";
-        options.saved["EventInfoR104"] = flags;
-        options.saved["ItemInfoR104"] = states;
-        options.programStore = ProgramStore();
-        Launch().Enter(104, Player::Entry::Continue);
-    }
-    void KillAndEnter(Player::Entry entry = Player::Entry::Continue) {
-        player->Restart();
-        player->Enter(104, entry);
-    }
+    NinjaHouse() : RoomTest(104) {}
 
-    void Go(int screen) { Walkthrough(*player).Go({screen}); }
-    void Select(Item item) {
-        NodeRef cell = FindTagged(tag::kItemContent)->Children().at(*SlotOf(item));
-        const auto targets = ReachableTargets();
-        player->Tap(std::ranges::find(targets, cell, &TapTarget::node)->point);
-        player->Settle();
-    }
     void TapPlaces(std::initializer_list<int> places) {
         for (int place : places) player->TapAndSettle(fmt::format("GrpButtonObj/Button{}", place));
     }
 
-    std::vector<int> Bar() const { return player->State()["items"]; }
     static std::string CountOnCell() {
         return FindTagged(tag::kItemContent)->Children().at(*SlotOf(kCoinStack))->GetAllBelow<Text>().at(0)->text;
     }
@@ -54,11 +27,11 @@ protected:
 };
 
 TEST_F(NinjaHouse, TheExitOpensAgainAfterAQuitWithTheKeyUsedUp) {
-    Continue({kFusumaAjar}, {kLastKey});
+    ContinueWith({{kFusumaAjar}, {kLastKey}});
     Go(112);
     Select(kLastKey);
     player->Tap("UseKeyButton0");
-    KillAndEnter();
+    Resume();
     ASSERT_TRUE(Between(kLastKeyUsed, kRoomClearedEvent));
     ASSERT_FALSE(IsItemHeld(kLastKey));
 
@@ -71,7 +44,7 @@ TEST_F(NinjaHouse, CoinsTakenInAnyOrderMakeOneStackOfEightAndAreTakenOnce) {
         {kCoins1, {212, 4}}, {kCoins2, {242, 3}}, {kCoins3, {692, 1}}};
     std::array order{kCoins1, kCoins2, kCoins3};
     do {
-        Continue({kChipsSolved, kLettersSolved, kWindowOpen, kDigitsSolved});
+        ContinueWith({{kChipsSolved, kLettersSolved, kWindowOpen, kDigitsSolved}});
         int count = 0;
         for (int find : order) {
             auto [screen, worth] = screenAndWorth.at(find);
@@ -89,7 +62,7 @@ TEST_F(NinjaHouse, CoinsTakenInAnyOrderMakeOneStackOfEightAndAreTakenOnce) {
 
 TEST_F(NinjaHouse, PilesSurviveARestartWaitForTheTeaAndGoWithANewGame) {
     options.saved["R104KobanCount"] = 8;
-    Continue(kAtTheBox, {kCoinStack});
+    ContinueWith({kAtTheBox, {kCoinStack}});
     Go(555);
     Select(kCoinStack);
     TapPlaces({1, 1, 1, 1, 2, 2, 2, 3});
@@ -97,7 +70,7 @@ TEST_F(NinjaHouse, PilesSurviveARestartWaitForTheTeaAndGoWithANewGame) {
     player->TapAndSettle("OKButton");
     EXPECT_TRUE(Until(kPilesSolved));
 
-    KillAndEnter();
+    Resume();
     EXPECT_EQ(CoinsOnShow(), 8);
     Go(555);
     // The stack comes back unselected, so the next tap takes a pile too.
@@ -105,7 +78,7 @@ TEST_F(NinjaHouse, PilesSurviveARestartWaitForTheTeaAndGoWithANewGame) {
     EXPECT_EQ(CountOnCell(), "4");
     EXPECT_EQ(player->Get("R104SenryobakoKoban"), "400");
 
-    KillAndEnter(Player::Entry::New);
+    Resume(Player::Entry::New);
     EXPECT_EQ(Room104Controller::kobanCount, 0);
     EXPECT_EQ(CoinsOnShow(), 0);
 }
@@ -113,7 +86,7 @@ TEST_F(NinjaHouse, PilesSurviveARestartWaitForTheTeaAndGoWithANewGame) {
 TEST_F(NinjaHouse, ADamagedCountCountsAsMissing) {
     for (SettingsStore::Values::mapped_type count : {SettingsStore::Values::mapped_type(9), {-1}, {std::string("x")}}) {
         options.saved["R104KobanCount"] = count;
-        Continue({});
+        ContinueWith(Progress{});
         EXPECT_EQ(Room104Controller::kobanCount, 0);
     }
 }
@@ -122,7 +95,7 @@ TEST_F(NinjaHouse, DamagedPilesCountAsMissingAndTheirCoinsComeBack) {
     for (const char* piles : {"900", "888", "43", "4310", "4x1", ""}) {
         SCOPED_TRACE(piles);
         options.saved["R104SenryobakoKoban"] = piles;
-        Continue(kAtTheBox);
+        ContinueWith({kAtTheBox});
         EXPECT_EQ(CoinsOnShow(), 0);
         ASSERT_EQ(Bar(), std::vector<int>{kCoinStack});
         EXPECT_EQ(CountOnCell(), "8");
@@ -131,22 +104,22 @@ TEST_F(NinjaHouse, DamagedPilesCountAsMissingAndTheirCoinsComeBack) {
 
 TEST_F(NinjaHouse, ALostStackComesBackOnlyWhileTheBoxStillNeedsIt) {
     options.saved["R104KobanCount"] = 4;
-    Continue({kCoins1Taken});
+    ContinueWith({{kCoins1Taken}});
     EXPECT_EQ(Bar(), std::vector<int>{kCoinStack});
 
     options.saved["R104KobanCount"] = 0;
-    Continue({kCoins1Taken, kPilesSolved});
+    ContinueWith({{kCoins1Taken, kPilesSolved}});
     EXPECT_TRUE(Bar().empty());
 }
 
 TEST_F(NinjaHouse, TheSweetsMayBeReadFromAfarAndTheDialsStaySolved) {
-    Continue({});
+    ContinueWith(Progress{});
     Walkthrough(*player).Play(kDialsSolved);
     player->Settle();
     EXPECT_TRUE(Once(kDialsSolved));
     EXPECT_TRUE(Once(kSweetsSeen));
 
-    KillAndEnter();
+    Resume();
     EXPECT_TRUE(RoomObject("ShikakeDial/Solved")->IsActive());
     EXPECT_FALSE(RoomObject("ShikakeDial/r104_shikake_dial1")->IsActive());
 }
@@ -155,7 +128,7 @@ TEST_F(NinjaHouse, DamagedSlotsCountAsMissingAndTheirChipsComeBack) {
     for (std::string slots : {"019", "039", "009", "01", "0199", "0-9"}) {
         SCOPED_TRACE(slots);
         options.saved["R104KunaiChipPos"] = slots;
-        Continue({kChip1Taken, kChip2Taken}, {}, {kChip1, kChip2});
+        ContinueWith({{kChip1Taken, kChip2Taken}, {}, {kChip1, kChip2}});
         const bool sound = slots == "019";
         EXPECT_EQ(Bar(), (sound ? std::vector<int>{} : std::vector<int>{kChip1, kChip2}));
         EXPECT_EQ(RoomObject("ShikakeKunaiChip/r104_kunai_chip_panel/r104_set_item_kunai_chip1")->IsActive(), sound);
@@ -165,7 +138,7 @@ TEST_F(NinjaHouse, DamagedSlotsCountAsMissingAndTheirChipsComeBack) {
 TEST_F(NinjaHouse, TheFanGivesItsCordBeforeOrAfterThePressesAndNothingIsLeftOver) {
     for (bool early : {true, false}) {
         SCOPED_TRACE(early);
-        Continue({});
+        ContinueWith(Progress{});
         Walkthrough walk(*player);
         while (walk.NextEvent() != (early ? kScrollSeen : kCordTaken)) walk.Step();
         walk.Zoom(kFan);
@@ -179,7 +152,7 @@ TEST_F(NinjaHouse, TheFanGivesItsCordBeforeOrAfterThePressesAndNothingIsLeftOver
 }
 
 TEST_F(NinjaHouse, TheLockInViewWinsTheHintOnlyOnceItsClueCanBeReached) {
-    Continue({kShurikenTaken});
+    ContinueWith({{kShurikenTaken}});
     Go(240);
     EXPECT_EQ(GetHintNo::SetHintNo(App::gameStage), kShojiOpen);
     Go(600);

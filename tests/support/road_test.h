@@ -1,28 +1,17 @@
 #pragma once
 
-#include "core/core.h"
 #include "fixtures/road/names.h"
-#include "support/game_test.h"
+#include "support/room_test.h"
 
 namespace doors {
 
 // Plays in the small room of tests/fixtures/road.
-class RoadTest : public GameTest {
+class RoadTest : public RoomTest {
 protected:
     using Json = nlohmann::json;
-    static constexpr int kRoad = 105;
+    static constexpr int kRoad = kFirstTestRoomNo;
 
-    void EnterRoad() { Launch().Enter(kRoad); }
-    // Continues from the values in `options.saved`.
-    void ContinueRoad() {
-        options.saved.try_emplace("StageStatus", "00001");
-        Launch().Enter(kRoad, Player::Entry::Continue);
-    }
-    // Kills the game, and continues.
-    void Resume() {
-        player->Restart();
-        player->Enter(kRoad, Player::Entry::Continue);
-    }
+    RoadTest() : RoomTest(kRoad, ProgramStore("test-store")) {}
 
     void Taps(std::initializer_list<std::string_view> names) {
         for (std::string_view name : names) player->TapAndSettle(name);
@@ -39,7 +28,6 @@ protected:
         player->Settle();
     }
 
-    Json Bar() const { return player->State()["items"]; }
     Json Events() const { return player->State()["events"]; }
     static std::string ShownScreen() {
         return FindTagged(tag::kPanelWall)->Find("PanelWallCanvas")->Children().at(0)->Name();

@@ -122,7 +122,7 @@ TEST_F(HubTest, LeavingARoomAsItIsClearedLeavesTheTitleOnShow) {
         player->Seconds(seconds);
         SendToUI("DispTitleFromMenu");
         player->Settle();
-        ASSERT_TRUE(player->CanTap("Room105Button")) << seconds;
+        ASSERT_TRUE(player->CanTap(kTile)) << seconds;
         player->Enter(kRoom, Player::Entry::Continue);
     }
 }

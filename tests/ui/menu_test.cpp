@@ -37,9 +37,9 @@ TEST_F(MenuTest, OnlyARoomsMenuLeadsToTheTitleAndNamesTheRoom) {
     Taps({"CloseButton"});
     player->Enter(kRoom);
     Taps({"MenuButton"});
-    EXPECT_EQ(TextOf("RoomVersionText"), "( R105 Ver. 1.0 )");
+    EXPECT_EQ(TextOf("RoomVersionText"), "( R122 Ver. 1.0 )");
     Taps({"GoTitleButton"});
-    EXPECT_TRUE(player->CanTap("Room105Button"));
+    EXPECT_TRUE(player->CanTap(kTile));
 }
 
 TEST_F(MenuTest, EachLanguageTakesEffectAtOnceAndTheLastSurvivesARestart) {

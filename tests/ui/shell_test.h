@@ -8,7 +8,9 @@ namespace doors {
 
 class ShellTest : public GameTest {
 protected:
-    static constexpr int kRoom = 105, kStage = kRoom - kFirstRoomNo;
+    static constexpr int kRoom = kFirstTestRoomNo, kStage = kRoom - kFirstRoomNo;
+    // The room's tile, which lies at the foot of the list, and the last room's, which shows beside it.
+    inline static const std::string kTile = fmt::format("Room{}Button", kRoom), kNeighbour = "Room121Button";
 
     void LaunchWithStatus(int status) {
         std::string statuses(kStageCapacity, '0');
@@ -17,6 +19,10 @@ protected:
         Launch();
     }
 
+    void TapTile() {
+        player->ScrollTo(kTile);
+        player->TapAndSettle(kTile);
+    }
     int SavedStatus() const { return player->Get("StageStatus").get<std::string>()[kStage] - '0'; }
 
     static bool Shows(std::string_view path) { return InterfaceObject(path)->IsActive(); }

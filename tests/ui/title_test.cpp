@@ -17,7 +17,7 @@ TEST_F(TitleTest, TilesShowTheRoomsOwnPictureAndOnlyClearedOnesAreInColour) {
     PictureRef colour = PictureOf(Tile(kRoom)->Find("RoomImage"));
     EXPECT_NE(colour->file, grey->file);
     EXPECT_TRUE(Tile(kRoom)->Find("ClearImage")->IsActive());
-    player->TapAndSettle("Room105Button");
+    TapTile();
     EXPECT_EQ(PictureOf(Boards().at(0)->Find("RoomImage")), colour);
 }
 
@@ -30,10 +30,10 @@ TEST_F(TitleTest, TheRoomsStatusDecidesWhatTheStartBoardOffers) {
                    Case{Status::PLAYING, true, true}, Case{Status::CLEAR, true, true}}) {
         SCOPED_TRACE(c.status);
         LaunchWithStatus(c.status);
-        player->TapAndSettle("Room105Button");
+        TapTile();
         EXPECT_EQ(player->CanTap("ContinueGameButton"), c.canContinue);
         EXPECT_EQ(player->CanTap("CacheButton"), c.canContinue);
-        EXPECT_FALSE(player->CanTap("Room101Button"));
+        EXPECT_FALSE(player->CanTap(kNeighbour));
 
         player->TapAndSettle("NewGameButton");
         EXPECT_EQ(player->CanTap("CheckButton"), c.asksFirst);
@@ -45,9 +45,9 @@ TEST_F(TitleTest, TheRoomsStatusDecidesWhatTheStartBoardOffers) {
 }
 
 TEST_F(TitleTest, ProgressIsWipedOnlyByAConfirmedNewGame) {
-    options.saved["EventInfoR105"] = "01" + std::string(kEventCount - 2, '0');
+    options.saved["EventInfoR122"] = "01" + std::string(kEventCount - 2, '0');
     LaunchWithStatus(Status::CLEAR);
-    player->TapAndSettle("Room105Button");
+    TapTile();
     player->TapAndSettle("NewGameButton");
     player->TapAndSettle("NewGameKakuninBoard/CloseButton");
     player->TapAndSettle("ContinueGameButton");
@@ -58,13 +58,14 @@ TEST_F(TitleTest, ProgressIsWipedOnlyByAConfirmedNewGame) {
     player->Settle();
     player->Enter(kRoom, Player::Entry::New);
     EXPECT_FALSE(IsEventSet(1));
-    EXPECT_TRUE(player->Get("EventInfoR105").is_null());
+    EXPECT_TRUE(player->Get("EventInfoR122").is_null());
 }
 
 TEST_F(TitleTest, TwoQuickTapsOnTilesOpenOneBoardForTheFirst) {
     Launch();
-    player->Tap("Room105Button");
-    player->Tap("Room101Button");
+    player->ScrollTo(kTile);
+    player->Tap(kTile);
+    player->Tap(kNeighbour);
     player->Settle();
     EXPECT_EQ(Boards().size(), 1u);
     EXPECT_EQ(App::gameStage, kStage);
@@ -72,13 +73,13 @@ TEST_F(TitleTest, TwoQuickTapsOnTilesOpenOneBoardForTheFirst) {
     player->TapAndSettle("CloseButton");
     EXPECT_EQ(App::gameStage, Const::STAGE::TITLE);
     EXPECT_FALSE(Shows("TitleUIObj/TitleUISelectStageBGCanvas/SelectStageBG"));
-    player->TapAndSettle("Room101Button");
-    EXPECT_EQ(App::gameStage, Const::STAGE::ROOM101);
+    player->TapAndSettle(kNeighbour);
+    EXPECT_EQ(App::gameStage, Const::STAGE::ROOM121);
 }
 
 TEST_F(TitleTest, ClosingTheStartBoardWhileItStartsTheRoomChangesNothing) {
     Launch();
-    player->TapAndSettle("Room105Button");
+    TapTile();
     player->Tap("NewGameButton");
     player->TapAndSettle("CloseButton");
     EXPECT_EQ(App::gameStage, kStage);
@@ -112,7 +113,7 @@ TEST_F(TitleTest, JapaneseAloneGetsTheJapanesePictures) {
     for (std::string language : {"ja", "ko"}) {
         options.language = language;
         Launch();
-        player->TapAndSettle("Room105Button");
+        TapTile();
         NodeRef button = Boards().at(0)->Find("ButtonObj/NewGameButton");
         EXPECT_EQ(Shows("TitleUIObj/TitleUITitleCanvas/Title/LogoImageJPN"), language == "ja");
         EXPECT_EQ(button->Find("NewGameImageJPN")->IsActive(), language == "ja");
@@ -122,7 +123,8 @@ TEST_F(TitleTest, JapaneseAloneGetsTheJapanesePictures) {
 
 TEST_F(TitleTest, TheMenuDoesNotOpenBeneathAStartBoardThatIsOnItsWay) {
     Launch();
-    player->Tap("Room105Button");
+    player->ScrollTo(kTile);
+    player->Tap(kTile);
     player->TapAndSettle("MenuButton");
     EXPECT_EQ(Boards().size(), 1u);
 }

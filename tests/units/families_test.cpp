@@ -242,7 +242,7 @@ TEST_F(Families, ThePicturePuzzleOpensByItselfOnceWhole) {
     const std::string solved = fmt::format("Lock{}/Solved", event);
     EXPECT_FALSE(RoomObject(solved)->IsActive()) << "the last two pieces are seen to glide home";
     player->Restart();
-    player->Enter(106, Player::Entry::Continue);
+    player->Enter(123, Player::Entry::Continue);
     EXPECT_TRUE(RoomObject(solved)->IsActive());
 }
 
@@ -252,7 +252,7 @@ TEST_F(Families, ALockLooksSolvedAfterARestart) {
     Press("1 1 3 OK");
     player->Restart();
     player->Settle();
-    player->Enter(106, Player::Entry::Continue);
+    player->Enter(123, Player::Entry::Continue);
     EXPECT_TRUE(RoomObject(path + "/Solved")->IsActive());
     EXPECT_FALSE(RoomObject(path + "/Part1")->IsActive());
 }

@@ -16,7 +16,7 @@ protected:
     static constexpr int kOverview = 100, kOpened = 101;
 
     void SetUp() override {
-        Launch().Enter(106);
+        Launch().Enter(123);
         SaveEvent(locks::kClueSeen);
     }
 

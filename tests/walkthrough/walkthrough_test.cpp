@@ -12,7 +12,7 @@ namespace {
 
 using testing::HasSubstr;
 
-constexpr int kRoad = 105, kWorkshop = 110;
+constexpr int kRoad = 122, kWorkshop = 124;
 
 class WalkthroughTest : public GameTest {
 protected:

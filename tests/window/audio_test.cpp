@@ -38,7 +38,7 @@ private:
 TEST_F(AudioTest, EffectsAndStreamedMusicLoopAndObeyVolumePauseAndStop) {
     auto collector = std::make_shared<SoundCollector>();
     options.changeServices = [&](Services& services) { services.audio = collector; };
-    Launch().Enter(105);
+    Launch().Enter(122);
     auto [effect, tune] = std::ranges::minmax(collector->sounds, {}, &Sound::seconds);
     auto music = std::make_shared<Sound>(Sound{"long enough to be streamed", 60, tune->ogg});
     auto output = OpenAudioOutput();

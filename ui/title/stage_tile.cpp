@@ -1,5 +1,6 @@
 #include "ui/title/stage_tile.h"
 
+#include "core/flow/addresses.h"
 #include "engine/canvas/canvas.h"
 #include "engine/content/loader.h"
 
@@ -17,6 +18,21 @@ Ref<SelectStageRoomButton> FindTile(std::predicate<const SelectStageRoomButton&>
     return {};
 }
 
+// Shows a tile below the others, and lengthens the list under it by as much, so that its top stays put and the margin
+// under the lowest tile stays as it was.
+void ShowAtTheFoot(Node& tile) {
+    Node& list = *tile.Parent();
+    auto foot = [](const Node& node) { return node.Position().y - node.size.y / 2; };
+    float lowest = std::numeric_limits<float>::infinity();
+    for (const NodeRef& other : list.Children())
+        if (other->IsActiveSelf()) lowest = std::min(lowest, foot(*other));
+    tile.SetActive(true);
+    const float growth = lowest - foot(tile);
+    if (growth <= 0) return;
+    list.size.y += growth;
+    for (const NodeRef& child : list.Children()) child->SetPosition(Axis::y, child->Position().y + growth / 2);
+}
+
 }  // namespace
 
 Ref<SelectStageRoomButton> SelectStageRoomButton::Of(int stage) {
@@ -30,6 +46,12 @@ bool SelectStageRoomButton::IsAnyPressed() {
 void SelectStageRoomButton::OnCreate() {
     m_RoomImageObj = Find("RoomImage");
     m_ClearImageObj = Find("ClearImage");
+    ShowIfStored();
+}
+
+void SelectStageRoomButton::ShowIfStored() {
+    if (m_RoomNo >= kRoomCount && !GetNode().IsActiveSelf() && Content().Has(RoomSceneName(m_RoomNo)))
+        ShowAtTheFoot(GetNode());
 }
 
 void SelectStageRoomButton::Refresh() {
@@ -39,6 +61,7 @@ void SelectStageRoomButton::Refresh() {
 }
 
 void SelectStageRoomButton::OnCatalogUpdated() {
+    ShowIfStored();
     std::string address = RoomTile::Address(m_RoomNo);
     if (!Content().Has(address)) return;
     Content().LoadTemplate(address).Then(this, [this](LoadHandle load) {

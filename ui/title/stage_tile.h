@@ -34,6 +34,8 @@ private:
     void OnEnable() override { Refresh(); }
     void Start() override { OnCatalogUpdated(); }
     void Refresh();
+    // A test room's tile shows only in a store that holds the room.
+    void ShowIfStored();
     bool IsCleared() const { return Checked(App::stageStatus, m_RoomNo, "stage") == Const::StageStatus::CLEAR; }
 
     NodeRef m_RoomImageObj, m_ClearImageObj;

@@ -60,9 +60,14 @@ local function read_file(path)
     errors.fail("there is no file '%s'", path)
 end
 
+-- A part may stand in for one of Lua's own, as `pairs` does, but no two parts give one name.
+local given = {}
 local function define(globals)
     for name, value in next, globals do
-        _G[name] = errors.public(value)
+        if given[name] then
+            errors.fail("the global '%s' is given twice", name)
+        end
+        _G[name], given[name] = errors.public(value), true
     end
 end
 

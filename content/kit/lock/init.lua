@@ -1,7 +1,7 @@
 -- The locks that a room places in one line; docs/locks.md is their manual.
 local util = require "kit.room.util"
 
-local lock = util.merged(require "kit.lock.presses", require "kit.lock.lamps", require "kit.lock.wheels",
+local lock = util.joined("lock", require "kit.lock.presses", require "kit.lock.lamps", require "kit.lock.wheels",
     require "kit.lock.dials", require "kit.lock.levers", require "kit.lock.heights", require "kit.lock.arrangements")
 
 -- For clues that match their locks.

@@ -4,7 +4,8 @@ local interface = require "kit.ui.room"
 local sight = require "kit.room.sight"
 local util = require "kit.room.util"
 
-local Room = util.merged(require "kit.room.items", require "kit.room.mechanisms", require "kit.room.steps")
+local Room = util.joined("room method", require "kit.room.items", require "kit.room.mechanisms",
+    require "kit.room.steps")
 Room.__index = Room
 
 -- These two match the defaults of the game's settings.

@@ -16,6 +16,11 @@ end
 function steps:step(event, o)
     o = o or {}
     check_options(o, "hint answer play done", "a step")
+    for _, step in ipairs(self.steps) do
+        if step.event == event then
+            fail("the step of event %d is described twice", event)
+        end
+    end
     if o.hint or o.answer ~= nil then
         self:hint(event, { hint = o.hint, answer = o.answer })
     end

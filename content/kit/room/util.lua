@@ -24,6 +24,22 @@ function util.map(list, make)
     return made
 end
 
+-- Like `merged`, for tables of names that several modules give, such as the words of a language: a name that two
+-- of them give stops the cook, naming it as `what`.
+function util.joined(what, ...)
+    local all = {}
+    for i = 1, select("#", ...) do
+        local part = select(i, ...)
+        for key, value in next, part do
+            if all[key] ~= nil then
+                fail("the %s '%s' is given twice", what, tostring(key))
+            end
+            all[key] = value
+        end
+    end
+    return all
+end
+
 -- A plain list stays as it is; nothing becomes an empty list, and anything else a list of one.
 function util.list(value)
     if not value then

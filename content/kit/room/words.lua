@@ -3,7 +3,7 @@ local messages = require "kit.room.messages"
 local sight = require "kit.room.sight"
 local util = require "kit.room.util"
 
-local words = util.merged(require "kit.room.play", {
+local words = util.joined("room word", require "kit.room.play", {
     the = util.strict({}, "shared thing"),
     spot = require "kit.room.spots",
     turning_key = require "kit.room.turning_key",

@@ -26,6 +26,10 @@ local panels = {}
 for room = 101, 121 do
     panels[#panels + 1] = panel("TestSkipR" .. room)
 end
+-- Then those of the test rooms, 122 to 130.
+for room = 122, 130 do
+    panels[#panels + 1] = panel("TestSkipR" .. room)
+end
 
 return ui.board { name = "TestSkipBoard", size = { 620, 890 }, title = "SKIP", title_color = ui.palette.blue,
     C.TestSkipBoard { m_TestSkipPrefab = panels },

@@ -34,6 +34,8 @@ public:
     // Closes any board, and leaves a screen that hides the hint button.
     void GoWhereHelpIsOffered();
     void CloseBoards();
+    // Taps the item's cell, paging the bar to it, unless the item is selected already.
+    void Select(int item);
     // Opens the zoom view of an item in the bar.
     void Zoom(int item);
 
@@ -64,7 +66,6 @@ private:
     bool Await(const std::function<bool()>& state);
 
     void TapCell(int item);
-    void Select(int item);
     void Deselect();
 
     // The first tap of the cheapest way, or null.

@@ -1,0 +1,91 @@
+#pragma once
+
+#include "core/core.h"
+#include "core/state/progress.h"
+#include "support/game_test.h"
+#include "tools/playtest/walkthrough/walkthrough.h"
+
+namespace doors {
+
+// Plays one room: from a new game, from a save that the game's own writers make, or along its walkthrough.
+class RoomTest : public GameTest {
+protected:
+    using Items = std::vector<int>;
+
+    // What a save holds of a room, apart from its own keys.
+    struct Progress {
+        std::vector<int> events;
+        // The items in the bar, slot by slot, and those that have been put down in the room.
+        std::vector<int> bar = {}, put = {};
+    };
+
+    explicit RoomTest(int number, std::filesystem::path store = ProgramStore()) : room(number) {
+        options.programStore = std::move(store);
+    }
+
+    // A new game, launched afresh.
+    void Begin() { Launch().Enter(room); }
+    // Continues the room in the game that runs.
+    void Continue() { player->Enter(room, Player::Entry::Continue); }
+    // Launches the game on `options.saved`, in which the room counts as being played, and continues the room.
+    void ContinueSaved() {
+        Launch();
+        Save([] {});
+        Continue();
+    }
+    // The same, with just this progress written over `options.saved` by the game's own writers.
+    void ContinueWith(const Progress& progress) {
+        Launch();
+        Save([&] {
+            App::eventInfo = {};
+            for (int event : progress.events) Checked(App::eventInfo, event, "event") = true;
+            App::itemInfo = {};
+            App::itemTBL.fill(kEmptySlot);
+            for (int item : progress.put) Checked(App::itemInfo, item, "item") = Const::ItemInfo::PUT_ITEM;
+            for (size_t slot = 0; slot < progress.bar.size(); ++slot) {
+                App::itemTBL.at(slot) = progress.bar[slot];
+                Checked(App::itemInfo, progress.bar[slot], "item") = Const::ItemInfo::GET_ITEM;
+            }
+            WriteProgress();
+        });
+        Continue();
+    }
+    // Kills the game, and enters the room again.
+    void Resume(Player::Entry entry = Player::Entry::Continue) {
+        player->Restart();
+        player->Enter(room, entry);
+    }
+
+    // Plays the walkthrough, from a new game if none is on, until the step of that event is the next.
+    void PlayUpTo(int event) {
+        if (!player) Begin();
+        for (Walkthrough walkthrough(*player); walkthrough.NextEvent() != event;) walkthrough.Step();
+    }
+    void Finish() { Walkthrough(*player).Solve(); }
+    void Go(int screen) { Walkthrough(*player).Go({screen}); }
+    // Closes any board, and taps the item's cell unless it is selected already.
+    void Select(int item) {
+        Walkthrough walkthrough(*player);
+        walkthrough.CloseBoards();
+        walkthrough.Select(item);
+    }
+    Items Bar() const { return player->State()["items"]; }
+    // The name of the room's tile on the title.
+    std::string Tile() const { return fmt::format("Room{}Button", room); }
+
+    const int room;
+
+private:
+    // Writes on the title, as the game would while the room is selected, and marks the room as being played.
+    void Save(const std::function<void()>& write) {
+        App::gameStage = room - kFirstRoomNo;
+        write();
+        if (App::stageStatus.at(App::gameStage) == Const::StageStatus::NO_PLAY) {
+            App::stageStatus[App::gameStage] = Const::StageStatus::PLAYING;
+            App::SaveStageStatusProc();
+        }
+        App::gameStage = Const::STAGE::TITLE;
+    }
+};
+
+}  // namespace doors

@@ -137,6 +137,20 @@ void Assign(const std::vector<Entry>& entries, Text assignment, Text source) {
     entry->Set(Trim(assignment.substr(equals + 1)), source);
 }
 
+// Reads no more than the limit, for the file may be a device that never ends.
+std::string ReadSettingsFile(const std::filesystem::path& path, bool required) {
+    constexpr std::streamsize kMostBytes = 1 << 20;
+    std::ifstream file(path, std::ios::binary);
+    std::string text(kMostBytes + 1, '\0');
+    file.read(text.data(), kMostBytes + 1);
+    text.resize(file.gcount());
+    if (std::ssize(text) > kMostBytes)
+        throw SettingsError(fmt::format("the settings file {} is larger than {} bytes", path.string(), kMostBytes));
+    if (file.bad() || (!file.is_open() && required))
+        throw SettingsError("cannot read the settings file " + path.string());
+    return text;
+}
+
 }  // namespace
 
 Settings ReadSettings(const SettingsSources& sources) {
@@ -144,12 +158,11 @@ Settings ReadSettings(const SettingsSources& sources) {
     std::vector<Entry> entries = EntriesOf(settings);
 
     std::filesystem::path path = sources.file.empty() ? ProgramData("doors.conf") : sources.file;
-    std::ifstream file(path);
+    std::istringstream file(ReadSettingsFile(path, !sources.file.empty()));
     std::string line;
     for (int number = 1; std::getline(file, line); ++number)
         if (Text text = Trim(line); !text.empty() && !text.starts_with('#'))
             Assign(entries, text, fmt::format("{}:{}", path.string(), number));
-    if (!file.eof() && !sources.file.empty()) throw SettingsError("cannot read the settings file " + path.string());
 
     for (const Entry& entry : entries)
         if (const char* value = std::getenv(entry.Variable().c_str())) entry.Set(value, entry.Variable());

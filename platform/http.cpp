@@ -11,6 +11,7 @@ namespace {
 
 // A trickle counts as a stall: the player cannot leave the loading board.
 constexpr long kLeastBytesPerSecond = 256;
+constexpr const char* kTooLarge = "the body is too large";
 
 struct Transfer {
     std::weak_ptr<HttpRequest> request;
@@ -32,7 +33,7 @@ std::string Failure(CURL* handle, CURLcode result) {
     curl_easy_getinfo(handle, CURLINFO_RESPONSE_CODE, &status);
     bool answered = result == CURLE_OK || result == CURLE_WRITE_ERROR;
     if (answered && status != 200) return fmt::format("HTTP status {}", status);
-    if (result == CURLE_WRITE_ERROR) return "the body is too large";
+    if (result == CURLE_WRITE_ERROR) return kTooLarge;
     return result == CURLE_OK ? "" : curl_easy_strerror(result);
 }
 
@@ -105,6 +106,7 @@ private:
         HttpRequest& request = *m_Transfers.at(handle).request.lock();
         request.done = true;
         request.error = Failure(handle, result);
+        request.tooLarge = request.error == kTooLarge;
         request.succeeded = request.error.empty();
         if (!request.succeeded) request.body.clear();
         Remove(handle);

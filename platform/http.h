@@ -13,6 +13,8 @@ struct HttpRequest {
     bool succeeded = false;
     // Why it failed. Never holds the address, which may be signed.
     std::string error;
+    // The server sent more than was allowed.
+    bool tooLarge = false;
     // Grows as it arrives.
     std::vector<uint8_t> body;
 };

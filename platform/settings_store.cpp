@@ -1,152 +1,181 @@
 #include "platform/settings_store.h"
 
-#include <sqlite3.h>
+#include <fcntl.h>
+#include <unistd.h>
 
+#include "platform/folder_lock.h"
 #include "platform/log.h"
+#include "platform/log_check.h"
+#include "platform/sqlite_database.h"
 
 namespace doors {
 namespace fs = std::filesystem;
 namespace {
 
-struct SqliteError : std::runtime_error {
-    explicit SqliteError(int failure) : std::runtime_error(sqlite3_errstr(failure)), code(failure) {}
+// How many commits go by, while saving fails, before it is tried again with no change: five seconds of play.
+constexpr int kCommitsBetweenTries = 300;
+// The row that holds the check of all the others. No key of the game is empty.
+const std::string kCheckKey;
 
-    // The others say nothing against the file itself.
-    bool IsDamage() const { return code == SQLITE_CORRUPT || code == SQLITE_NOTADB || code == SQLITE_ERROR; }
-    bool IsFailureToWrite() const {
-        return code == SQLITE_FULL || code == SQLITE_IOERR || code == SQLITE_READONLY || code == SQLITE_CANTOPEN;
+// FNV-1a over every key and value with its type: enough to catch any damage short of a deliberate one.
+std::string CheckOf(const SettingsStore::Values& values) {
+    uint64_t hash = 14695981039346656037u;
+    auto add = [&hash](std::string_view bytes) {
+        for (unsigned char byte : bytes) hash = (hash ^ byte) * 1099511628211u;
+    };
+    auto addText = [&add](std::string_view text) {
+        add(fmt::format("{}:", text.size()));
+        add(text);
+    };
+    for (const auto& [key, value] : values) {
+        addText(key);
+        if (const int* number = std::get_if<int>(&value)) add(fmt::format("i{};", *number));
+        if (const float* number = std::get_if<float>(&value)) add(fmt::format("f{:a};", *number));
+        if (const auto* text = std::get_if<std::string>(&value)) addText(*text);
     }
-
-    int code;
-};
-
-int Check(int result) {
-    if (result != SQLITE_OK && result != SQLITE_ROW && result != SQLITE_DONE) throw SqliteError(result);
-    return result;
+    return fmt::format("{:016x}", hash);
 }
 
-class Statement {
-public:
-    // The arguments must outlive the statement.
-    template <class... Args>
-    Statement(sqlite3* database, const char* sql, const Args&... arguments) {
-        sqlite3_stmt* prepared = nullptr;
-        Check(sqlite3_prepare_v2(database, sql, -1, &prepared, nullptr));
-        m_Handle.reset(prepared);
-        [[maybe_unused]] int index = 0;
-        (Check(Bind(++index, arguments)), ...);
-    }
-
-    // True while there is a row.
-    bool Step() { return Check(sqlite3_step(m_Handle.get())) == SQLITE_ROW; }
-
-    std::string Text(int column) const {
-        const auto* text = reinterpret_cast<const char*>(sqlite3_column_text(m_Handle.get(), column));
-        return text ? std::string(text, sqlite3_column_bytes(m_Handle.get(), column)) : "";
-    }
-    SettingsStore::Value Value(int column) const {
-        int type = sqlite3_column_type(m_Handle.get(), column);
-        if (type == SQLITE_INTEGER) return sqlite3_column_int(m_Handle.get(), column);
-        if (type == SQLITE_FLOAT) return static_cast<float>(sqlite3_column_double(m_Handle.get(), column));
-        return Text(column);
-    }
-
-private:
-    int Bind(int index, int value) { return sqlite3_bind_int(m_Handle.get(), index, value); }
-    int Bind(int index, float value) { return sqlite3_bind_double(m_Handle.get(), index, value); }
-    int Bind(int index, const std::string& value) {
-        return sqlite3_bind_text(m_Handle.get(), index, value.data(), static_cast<int>(value.size()), SQLITE_STATIC);
-    }
-    int Bind(int index, const SettingsStore::Value& value) {
-        return std::visit([&](const auto& held) { return Bind(index, held); }, value);
-    }
-
-    std::unique_ptr<sqlite3_stmt, int (*)(sqlite3_stmt*)> m_Handle{nullptr, sqlite3_finalize};
+// What a store file holds, and whether it can be trusted.
+struct Contents {
+    SettingsStore::Values rows;
+    // The rows match the check that was written with them.
+    bool checked = false;
+    // What is wrong with the file; empty if nothing is.
+    std::string damage;
 };
+
+// Writes nothing. Throws SqliteError for a failure that says nothing against the file.
+Contents Inspect(const fs::path& file) {
+    Contents found;
+    std::error_code unknown;
+    if (!fs::exists(file, unknown)) return found;
+    found.damage = FindLostCommits(file.string() + "-wal");
+    try {
+        Database database = Database::OpenForReading(file);
+        if (auto result = database.Column("PRAGMA quick_check(1)"); result != std::vector<Database::Value>{"ok"}) {
+            const auto* text = result.empty() ? nullptr : std::get_if<std::string>(&result[0]);
+            std::string finding = text ? *text : "nothing";
+            std::ranges::replace(finding, '\n', ' ');
+            found.damage = "its own check finds " + finding;
+        }
+        // A first launch on a full disk leaves a file with no table.
+        if (!database.Column("SELECT name FROM sqlite_schema WHERE name = 'settings'").empty())
+            found.rows = database.Pairs("SELECT key, value FROM settings");
+    } catch (const SqliteError& error) {
+        if (!error.IsDamage()) throw;
+        found.damage = error.what();
+    }
+    if (auto check = found.rows.extract(kCheckKey)) {
+        found.checked = check.mapped() == SettingsStore::Value(CheckOf(found.rows));
+        if (!found.checked && found.damage.empty()) found.damage = "its rows do not match their check";
+    }
+    return found;
+}
+
+// A copy that cannot be read now is no copy.
+Contents InspectCopy(const fs::path& file) try { return Inspect(file); } catch (const SqliteError&) {
+    return {};
+}
+
+// The file's data on the disk, and its name in the folder.
+bool SyncFile(const fs::path& file) {
+    int handle = open(file.c_str(), O_RDONLY | O_CLOEXEC);
+    bool synced = handle >= 0 && fsync(handle) == 0;
+    if (handle >= 0) close(handle);
+    return synced;
+}
 
 class SqliteStore : public SettingsStore {
 public:
-    explicit SqliteStore(fs::path file) : m_File(std::move(file)) {
+    SqliteStore(const fs::path& file, std::shared_ptr<FolderLock> lock)
+        : m_File(fs::absolute(file)), m_GoodCopy(m_File.string() + ".good"), m_Lock(std::move(lock)) {
         try {
-            Load();
+            Contents found = Inspect(m_File);
+            // A store that is missing was removed on purpose; one that is empty beside a good copy has lost all.
+            std::error_code unknown;
+            if (found.damage.empty() && found.rows.empty() && fs::exists(m_File, unknown) &&
+                InspectCopy(m_GoodCopy).checked)
+                found.damage = "it has lost all that it held";
+            found.damage.empty() ? Load(std::move(found.rows)) : Recover(std::move(found));
         } catch (const SqliteError& error) {
             LogError("Cannot read the saved game {}: {}", m_File.string(), error.what());
-            // Closing may remove the log, which belongs with the file, so the files move first.
-            if (error.IsDamage()) SetAside();
-            m_Database.reset();
             std::error_code unknown;
             m_Unread = fs::exists(m_File, unknown);
         }
     }
 
 private:
-    void Load() try {
+    void Load(Values rows) {
+        m_Values = std::move(rows);
+        if (!OpenOrLog()) return;
+        // Once it is known to be sound, it is also the last good copy.
+        WriteGoodCopy();
+    }
+
+    // The last good state is what the damaged file held before its damage, or else the last good copy.
+    void Recover(Contents damaged) {
+        LogError("The saved game {} is damaged: {}", m_File.string(), damaged.damage);
+        Contents copy = damaged.checked ? Contents() : InspectCopy(m_GoodCopy);
+        m_Opening = damaged.checked || copy.checked ? Opening::Restored : Opening::Afresh;
+        m_Values = damaged.checked ? std::move(damaged.rows) : copy.checked ? std::move(copy.rows) : Values();
+        if (!SetAside()) {
+            m_Unread = true;
+            return;
+        }
+        LogWarning("{}", m_Opening == Opening::Restored ? "The last good state is restored" : "The game starts afresh");
+        // It is written at once, for the damaged file is no longer in its place; and if that fails, again soon.
+        if (!OpenOrLog() || !Write(m_Values)) Flush();
+    }
+
+    // A file that cannot be written now may be tried again at the next commit.
+    bool OpenOrLog() try {
         Open();
-        m_Values = m_Kept;
+        return true;
     } catch (const SqliteError& error) {
         if (!error.IsFailureToWrite()) throw;
         LogError("Cannot open the saved game {} for writing: {}", m_File.string(), error.what());
-        if (std::error_code unknown; fs::exists(m_File, unknown)) m_Values = ReadWithoutWriting();
         m_Database.reset();
-    }
-
-    void Connect(const std::string& name, int flags) {
-        sqlite3* opened = nullptr;
-        m_Database.reset();
-        int result = sqlite3_open_v2(name.c_str(), &opened, flags, nullptr);
-        m_Database.reset(opened);
-        Check(result);
+        return false;
     }
 
     void Open() {
         std::error_code ignored;
         fs::create_directories(m_File.parent_path(), ignored);
-        Connect(m_File, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE);
-        sqlite3_busy_timeout(m_Database.get(), 250);
-        Execute("PRAGMA journal_mode = WAL");
-        Execute("PRAGMA synchronous = FULL");
-        Execute("CREATE TABLE IF NOT EXISTS settings (key TEXT PRIMARY KEY, value) WITHOUT ROWID");
-        m_Kept = ReadRows();
+        m_Database = std::make_unique<Database>(Database::OpenForWriting(m_File));
+        m_Database->Execute("CREATE TABLE IF NOT EXISTS settings (key TEXT PRIMARY KEY, value) WITHOUT ROWID");
+        m_Kept = m_Database->Pairs("SELECT key, value FROM settings");
+        // A store of an earlier edition has no check until it is given one here.
+        if (auto check = m_Kept.extract(kCheckKey); !check || check.mapped() != Value(CheckOf(m_Kept)))
+            m_Database->Execute("INSERT OR REPLACE INTO settings VALUES (?, ?)", {kCheckKey, CheckOf(m_Kept)});
     }
 
-    // Even reading makes files beside the store, which a full or read-only folder refuses. Without locks, SQLite keeps
-    // the log's index in memory; and where there is no log, "immutable" stops it from making one.
-    Values ReadWithoutWriting() {
-        std::error_code unknown;
-        bool hasLog = fs::exists(m_File.string() + "-wal", unknown);
-        std::string uri = "file:";
-        for (unsigned char letter : m_File.string()) uri += fmt::format("%{:02x}", letter);
-        Connect(uri + (hasLog ? "?vfs=unix-none" : "?immutable=1"), SQLITE_OPEN_READONLY | SQLITE_OPEN_URI);
-        sqlite3_db_config(m_Database.get(), SQLITE_DBCONFIG_NO_CKPT_ON_CLOSE, 1, nullptr);
-        Execute("PRAGMA locking_mode = EXCLUSIVE");
-        // A first launch on a full disk leaves a file with no table.
-        bool hasTable = Statement(m_Database.get(), "SELECT name FROM sqlite_schema").Step();
-        return hasTable ? ReadRows() : Values();
-    }
-
-    Values ReadRows() const {
-        Values rows;
-        for (Statement row(m_Database.get(), "SELECT key, value FROM settings"); row.Step();)
-            rows[row.Text(0)] = row.Value(1);
-        return rows;
-    }
-
-    void SetAside() const {
+    // Closing may remove the log, which belongs with the file, so the files move first. False if they cannot.
+    bool SetAside() const {
         std::error_code error;
         std::string name;
         int number = 0;
         do name = fmt::format("{}.damaged-{}", m_File.string(), ++number);
         while (fs::exists(name, error));
         fs::rename(m_File, name, error);
-        if (error) return;
+        if (error) {
+            LogError("It cannot be set aside, so nothing is saved: {}", error.message());
+            return false;
+        }
         for (const char* suffix : {"-wal", "-shm"}) fs::rename(m_File.string() + suffix, name + suffix, error);
-        LogWarning("It is kept as {}, and the game starts afresh", name);
+        LogWarning("It is kept as {}", name);
+        return true;
     }
 
     bool Write(const Values& values) override {
         if (m_Unread) {
-            LogError("Not saving: that would overwrite {}, which could not be read", m_File.string());
+            if (!IsFailing()) LogError("Not saving: that would overwrite {}, which could not be read", m_File.string());
             return false;
+        }
+        // Else it would go on writing a file that nobody can find again.
+        if (m_Database && m_Database->HasMoved()) {
+            LogWarning("The saved game {} has gone from its place, and is written there anew", m_File.string());
+            m_Database.reset();
         }
         if (m_Database && values == m_Kept) return true;
         try {
@@ -155,7 +184,7 @@ private:
             m_Kept = values;
             return true;
         } catch (const SqliteError& error) {
-            LogError("Cannot save to {}: {}", m_File.string(), error.what());
+            if (!IsFailing()) LogError("Cannot save to {}: {}", m_File.string(), error.what());
             // Closing rolls back, and the next try reads what the file really holds.
             m_Database.reset();
             return false;
@@ -163,19 +192,41 @@ private:
     }
 
     void WriteChanges(const Values& values) {
-        Execute("BEGIN IMMEDIATE");
+        m_Database->Execute("BEGIN IMMEDIATE");
         for (const auto& [key, value] : m_Kept)
-            if (!values.contains(key)) Execute("DELETE FROM settings WHERE key = ?", key);
+            if (!values.contains(key)) m_Database->Execute("DELETE FROM settings WHERE key = ?", {key});
         for (const auto& [key, value] : values)
             if (auto kept = m_Kept.find(key); kept == m_Kept.end() || kept->second != value)
-                Execute("INSERT OR REPLACE INTO settings VALUES (?, ?)", key, value);
-        Execute("COMMIT");
+                m_Database->Execute("INSERT OR REPLACE INTO settings VALUES (?, ?)", {key, value});
+        m_Database->Execute("INSERT OR REPLACE INTO settings VALUES (?, ?)", {kCheckKey, CheckOf(values)});
+        m_Database->Execute("COMMIT");
     }
 
-    void Execute(const char* sql, const auto&... arguments) { Statement(m_Database.get(), sql, arguments...).Step(); }
+    // Empties the log into the file, and copies the file. The copy replaces the last one only once it is known to
+    // hold all that the store does.
+    void WriteGoodCopy() override {
+        if (!m_Database || m_Kept.empty()) return;
+        const fs::path part = m_GoodCopy.string() + ".part";
+        std::error_code error;
+        try {
+            m_Database->Execute("PRAGMA wal_checkpoint(TRUNCATE)");
+            fs::remove(part, error);
+            m_Database->Execute("VACUUM INTO ?", {part.string()});
+            Contents copy = Inspect(part);
+            if (!copy.checked || copy.rows != m_Kept || !SyncFile(part))
+                throw std::runtime_error("the copy does not hold what the game does");
+            fs::rename(part, m_GoodCopy);
+            SyncFile(m_File.parent_path());
+        } catch (const std::exception& failure) {
+            LogWarning("Cannot keep a copy of the saved game: {}", failure.what());
+        }
+        fs::remove(part, error);
+    }
 
-    fs::path m_File;
-    std::unique_ptr<sqlite3, int (*)(sqlite3*)> m_Database{nullptr, sqlite3_close};
+    fs::path m_File, m_GoodCopy;
+    // Held for as long as the store is open.
+    std::shared_ptr<FolderLock> m_Lock;
+    std::unique_ptr<Database> m_Database;
     // What the file holds.
     Values m_Kept;
     bool m_Unread = false;
@@ -183,12 +234,25 @@ private:
 
 }  // namespace
 
+void SettingsStore::Commit() {
+    bool retry = m_Failing && ++m_CommitsSinceTry % kCommitsBetweenTries == 0;
+    if (std::exchange(m_Flushed, false) || retry) {
+        bool written = Write(m_Values);
+        if (written && m_Failing) LogInfo("The saved game is written again");
+        m_Failing = !written;
+        m_CommitsSinceTry = 0;
+        m_Commits += written;
+    }
+    if (!m_Failing && std::exchange(m_GoodCopyDue, false)) WriteGoodCopy();
+}
+
 void LogDamagedValue(std::string_view key) {
     LogWarning("The saved value {} is damaged; what cannot be read of it takes its default", key);
 }
 
 std::unique_ptr<SettingsStore> OpenSettingsStore(const fs::path& dataFolder) {
-    return std::make_unique<SqliteStore>(dataFolder / "save.sqlite");
+    auto lock = FolderLock::Take(dataFolder);
+    return std::make_unique<SqliteStore>(dataFolder / "save.sqlite", std::move(lock));
 }
 
 }  // namespace doors

@@ -8,6 +8,8 @@
 #include <utility>
 #include <variant>
 
+#include "platform/folder_lock.h"
+
 namespace doors {
 
 // For whoever reads a value that the game cannot have written.
@@ -20,6 +22,9 @@ class SettingsStore {
 public:
     using Value = std::variant<int, float, std::string>;
     using Values = std::map<std::string, Value, std::less<>>;
+    // What was found on opening: a sound store, or a damaged one that was set aside and replaced by the last good
+    // state, or by nothing.
+    enum class Opening { Sound, Restored, Afresh };
 
     virtual ~SettingsStore() = default;
 
@@ -37,17 +42,24 @@ public:
     void Delete(std::string_view key) { m_Values.erase(std::string(key)); }
 
     void Flush() { m_Flushed = true; }
-    // After a failure the values stay in memory, and the next flush tries again.
-    void Commit() {
-        if (std::exchange(m_Flushed, false) && Write(m_Values)) ++m_Commits;
-    }
+    // After a failure the values stay in memory, and all of them are tried again at the next flush, and now and then
+    // until one succeeds.
+    void Commit();
     int CommitCount() const { return m_Commits; }
+    // From a commit that fails until one succeeds.
+    bool IsFailing() const { return m_Failing; }
+    Opening HowOpened() const { return m_Opening; }
+    // For a quiet moment, such as a return to the title: after the next commit, the store keeps what it holds then as
+    // its last good copy.
+    void KeepGoodCopy() { m_GoodCopyDue = true; }
 
 protected:
     // Makes the lasting copy equal to `values`, whole or not at all.
     virtual bool Write(const Values& /*values*/) { return true; }
+    virtual void WriteGoodCopy() {}
 
     Values m_Values;
+    Opening m_Opening = Opening::Sound;
 
 private:
     template <class T>
@@ -59,11 +71,12 @@ private:
         return fallback;
     }
 
-    bool m_Flushed = false;
-    int m_Commits = 0;
+    bool m_Flushed = false, m_Failing = false, m_GoodCopyDue = false;
+    int m_Commits = 0, m_CommitsSinceTry = 0;
 };
 
-// Opens the store in the data folder. A damaged one is set aside under another name.
+// Opens the store in the data folder, which it holds for this process: throws FolderInUse if another has it.
+// A damaged store is set aside under another name, and the last good state that can be found takes its place.
 std::unique_ptr<SettingsStore> OpenSettingsStore(const std::filesystem::path& dataFolder);
 
 }  // namespace doors

@@ -11,7 +11,7 @@ return node {
         C.PostProcessLayer { enabled = false },
         C.DepthTexture { enabled = false },
     },
-    controller("ApplicationController", C.ApplicationController {}),
+    controller("ApplicationController", C.ApplicationController {}, C.SaveNotices(require "boards.saved_game")),
     controller("SceneController", C.SceneController {
         m_LoadingSceneBoardPrefab = require "boards.loading",
         m_ErrorLoadSceneBoardPrefab = require "boards.load_error",

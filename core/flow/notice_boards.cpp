@@ -1,4 +1,4 @@
-// The small boards that go with the loading of rooms.
+// The small boards that go with the loading of rooms, and with the saved game.
 #include "core/core.h"
 
 namespace doors {
@@ -11,6 +11,9 @@ DOORS_COMPONENT(ErrorLoadSceneBoard, OPERATIONS(OnCloseButton));
 
 class ConnectInternetBoard : public ErrorLoadSceneBoard {};
 DOORS_COMPONENT(ConnectInternetBoard, BASE(ErrorLoadSceneBoard));
+
+class SaveNoticeBoard : public ErrorLoadSceneBoard {};
+DOORS_COMPONENT(SaveNoticeBoard, BASE(ErrorLoadSceneBoard));
 
 class ClearCacheBoard : public Pressable {
 public:

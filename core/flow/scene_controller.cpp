@@ -77,6 +77,8 @@ void SceneController::DeleteLoadingSceneBoard() {
 void SceneController::DispErrorLoadSceneBoard() { OpenBoard(m_ErrorLoadSceneBoardPrefab); }
 
 void SceneController::UnloadSceneFromTitle() {
+    // Leaving a room is a quiet moment: its log is emptied into the store, and the store copied as the last good one.
+    Store().KeepGoodCopy();
     UnloadScene();
     if (!m_SceneHandle.IsValid()) return;
     Content().UnloadScene(std::exchange(m_SceneHandle, {})).Then(this, [](LoadHandle unload) {

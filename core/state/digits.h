@@ -23,13 +23,24 @@ std::string ToDigits(const Range& values, size_t width = 1) {
     return text;
 }
 
-// One digit into each element. An element whose digit is missing, or is not one of `allowed`, keeps its value.
-// False if the text has too many digits, or one that is not allowed.
+// One digit into each element. An element whose digit is missing, or is not one of `allowed`, keeps its value; so
+// does one written as a negative number, which lies outside every range. False if the text has too many elements,
+// or one that is not allowed.
 template <class Range>
 bool ReadDigits(std::string_view text, Range& values, std::string_view allowed = kAnyDigit) {
-    for (size_t i = 0; i < text.size() && i < std::size(values); ++i)
-        if (allowed.find(text[i]) != std::string_view::npos) values[i] = text[i] - '0';
-    return text.size() <= std::size(values) && text.find_first_not_of(allowed) == std::string_view::npos;
+    bool sound = true;
+    size_t element = 0;
+    for (size_t i = 0; i < text.size(); ++i, ++element) {
+        if (text[i] == '-') {
+            sound = false;
+            while (i + 1 < text.size() && kAnyDigit.find(text[i + 1]) != std::string_view::npos) ++i;
+        } else if (allowed.find(text[i]) == std::string_view::npos) {
+            sound = false;
+        } else if (element < std::size(values)) {
+            values[element] = text[i] - '0';
+        }
+    }
+    return sound && element <= std::size(values);
 }
 
 // All or nothing: exactly `count` numbers of `width` digits, each below `limit`.

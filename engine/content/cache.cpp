@@ -10,6 +10,7 @@ namespace fs = std::filesystem;
 DownloadCache::DownloadCache(fs::path folder, std::string_view origin) : m_Folder(std::move(folder)) {
     const std::vector<uint8_t> bytes(origin.begin(), origin.end());
     m_CatalogPath = m_Folder / fmt::format("catalog.{}.json", Sha256(bytes));
+    RemoveParts();
 }
 
 bool DownloadCache::Has(const BundleEntry& entry) const {
@@ -54,6 +55,15 @@ fs::path DownloadCache::PathOf(const BundleEntry& entry) const {
 
 void DownloadCache::Replace(const fs::path& path, std::span<const uint8_t> bytes) const {
     if (WriteFileAtomically(path, bytes)) RemoveOtherVersions(path);
+}
+
+// One game at a time has the data folder, so a part of a file that is there now was left by a run that was killed.
+void DownloadCache::RemoveParts() const {
+    std::error_code error;
+    for (auto file = fs::directory_iterator(m_Folder, error); !error && file != fs::directory_iterator();
+         file.increment(error))
+        if (file->path().extension() == ".part" && fs::remove(file->path(), error))
+            LogInfo("Removed {}, which a download left unfinished", file->path().filename().string());
 }
 
 bool DownloadCache::RemoveOtherVersions(const fs::path& path) const try {

@@ -9,7 +9,7 @@ namespace doors {
 // Downloads on disk: one version of each bundle, and the last catalog. Failing to keep one is only logged.
 class DownloadCache {
 public:
-    // A kept catalog counts only for the same `origin`.
+    // A kept catalog counts only for the same `origin`. What a killed run left half written is removed.
     DownloadCache(std::filesystem::path folder, std::string_view origin);
 
     bool Has(const BundleEntry& entry) const;
@@ -26,6 +26,7 @@ private:
     std::filesystem::path PathOf(const BundleEntry& entry) const;
     void Replace(const std::filesystem::path& path, std::span<const uint8_t> bytes) const;
     bool RemoveOtherVersions(const std::filesystem::path& path) const;
+    void RemoveParts() const;
 
     std::filesystem::path m_Folder, m_CatalogPath;
 };

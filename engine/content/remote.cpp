@@ -48,6 +48,10 @@ void RemoteStore::BeginDownload(const BundleEntry& entry, Transfers& transfers) 
 }
 
 const std::vector<uint8_t>* RemoteStore::FinishDownload(const Transfers& transfers) const {
+    // A bundle is allowed no more than the size that the catalog gives it, so more is another bundle.
+    if (transfers.bundle->tooLarge)
+        throw ContentError(fmt::format("{} does not match the catalog: it is larger than the catalog says",
+                                       transfers.expected.FileName()));
     if (!HasArrived(*transfers.bundle, transfers.expected.FileName())) return nullptr;
     const std::vector<uint8_t>& file = transfers.bundle->body;
     RequireContent(transfers.expected.Matches(file), "the download does not match the catalog's SHA-256");

@@ -72,5 +72,13 @@ TEST_F(SettingsTest, AMalformedSettingIsRefusedByNameWithoutItsValue) {
     EXPECT_THROW(ReadSettings({"no such file"}), SettingsError);
 }
 
+TEST_F(SettingsTest, AFileWithoutEndIsRefusedAfterItsFirstMegabyte) {
+    const auto start = std::chrono::steady_clock::now();
+    EXPECT_THAT([] { ReadSettings({"/dev/zero"}); },
+                testing::ThrowsMessage<SettingsError>(HasSubstr("/dev/zero is larger than")));
+    EXPECT_LT(std::chrono::steady_clock::now() - start, std::chrono::seconds(1));
+    EXPECT_EQ(Read("# " + std::string(500'000, '=') + "\nbuild = 5").buildNumber, 5);
+}
+
 }  // namespace
 }  // namespace doors

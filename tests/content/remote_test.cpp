@@ -167,7 +167,7 @@ TEST_F(WebStore, EachFaultFailsTheLoadWithItsReasonAndHarmsNothing) {
     fs::resize_file(file, bytes.size() / 2);
     expectFailure("SHA-256");
     fs::resize_file(file, bytes.size() * 2);
-    expectFailure("too large");
+    expectFailure("two.bundle does not match the catalog: it is larger");
     fs::remove(file);
     expectFailure("404");
 
@@ -188,8 +188,14 @@ TEST_F(WebStore, ProgressMovesAndADownloadThatIsCutOffLeavesNothingBehind) {
 
     server.Stop();
     EXPECT_EQ(Finish(load).GetStatus(), LoadHandle::Status::Failed);
-    EXPECT_THAT(CachedFiles(), ElementsAre(testing::Property(&fs::path::extension, ".json")));
+    const auto onlyTheCatalog = ElementsAre(testing::Property(&fs::path::extension, ".json"));
+    EXPECT_THAT(CachedFiles(), onlyTheCatalog);
     EXPECT_EQ(Content().HeldHandles(), 0);
+
+    // A kill between writing a download and renaming it leaves this.
+    std::ofstream(cache / "two.0123456789abcdef.bundle.4242.part") << "served";
+    Launch();
+    EXPECT_THAT(CachedFiles(), onlyTheCatalog);
 }
 
 }  // namespace

@@ -76,6 +76,15 @@ TEST_P(DamagedValue, InAnyKeyIsLoggedAndCostsAtMostThisRoomsProgress) {
     }
 }
 
+TEST_F(FaultTest, ItemStatesThatAreNegativeNumbersCountAsMissing) {
+    const std::string key = "ItemInfoR" + std::to_string(room);
+    options.saved = {{"StageStatus", "1"}, {key, ToDigits(std::vector<int>(kItemCount, -1))}};
+    Launch();
+    Continue();
+    Finish();
+    EXPECT_THAT(log.lines, HasLine(key + " is damaged"));
+}
+
 class SavedGame : public FaultTest {
 protected:
     SavedGame() {
@@ -99,28 +108,79 @@ protected:
     nlohmann::json events;
 };
 
-TEST_F(SavedGame, ThatIsDamagedIsSetAsideWholeAndTheGameStartsAfresh) {
+TEST_F(SavedGame, ThatIsDamagedIsSetAsideWholeAndItsLastGoodStateComesBackWithANotice) {
     constexpr size_t kPage = 4096;
     Quit();
     const Bytes sound = ReadFile(file).value();
     ASSERT_GE(sound.size(), 2 * kPage);
-    Bytes noHeader = sound, noRows = sound, cutShort(sound.begin(), sound.begin() + kPage / 2);
+    Bytes noHeader = sound, noRows = sound, cutShort(sound.begin(), sound.begin() + kPage / 2), flipped = sound;
     std::fill_n(noHeader.begin(), 100, 0);
     std::fill_n(noRows.begin() + kPage, kPage, 0xff);
+    const std::string key = fmt::format("EventInfoR{}", room);
+    *std::search(flipped.begin(), flipped.end(), key.begin(), key.end()) ^= 1;
 
     int number = 0;
-    for (const Bytes& damaged : {noHeader, noRows, cutShort}) {
+    auto launchOn = [&](const Bytes& damaged, const std::string& notice) {
         const std::string aside = fmt::format("{}.damaged-{}", file.string(), ++number);
         WriteFileAtomically(file, damaged);
-        Begin();
+        Launch();
         EXPECT_THAT(log.lines, HasLine("kept as " + aside));
         EXPECT_EQ(ReadFile(aside), damaged);
-        PlayHalf();
-        Launch();
+        EXPECT_TRUE(player->CanTap(notice + "/CloseButton"));
+    };
+    // The store was new when the last launch opened it, so it has no good copy yet.
+    launchOn(noHeader, "AfreshSaveBoard");
+    player->Enter(room);
+    PlayHalf();
+    EXPECT_EQ(player->State()["events"], events);
+    // A launch that finds the store sound keeps a copy of it.
+    Launch();
+    Quit();
+
+    for (const Bytes& damaged : {noHeader, noRows, cutShort, flipped, Bytes()}) {
+        launchOn(damaged, "RestoredSaveBoard");
         Continue();
         EXPECT_EQ(player->State()["events"], events);
         Quit();
     }
+    Launch();
+    Continue();
+    Finish();
+}
+
+// After a kill the log holds the room's latest commits. A damaged frame among them costs only what came after it.
+TEST_F(SavedGame, WhoseLogIsDamagedComesBackAsItWasBeforeTheDamageWithANotice) {
+    constexpr size_t kHeader = 32, kFrame = 24 + 4096;
+    const fs::path wal = file.string() + "-wal";
+    // The frames since the log last began again, whose salts are those of its header.
+    auto framesOfThisPass = [&] {
+        const Bytes written = ReadFile(wal).value_or(Bytes());
+        size_t frames = 0;
+        while (written.size() >= kHeader + (frames + 1) * kFrame &&
+               std::equal(&written[16], &written[24], &written[kHeader + frames * kFrame + 8]))
+            ++frames;
+        return frames;
+    };
+    for (Walkthrough walkthrough(*player); framesOfThisPass() < 3;) walkthrough.Step();
+    const nlohmann::json reached = player->State()["events"];
+    TemporaryFolder killed;
+    fs::copy(data, killed.Path(), fs::copy_options::recursive);
+    Quit();
+    fs::remove_all(data);
+    fs::copy(killed.Path(), data, fs::copy_options::recursive);
+    Bytes damaged = ReadFile(wal).value();
+    damaged[kHeader + kFrame + 24 + 100] ^= 1;
+    WriteFileAtomically(wal, damaged);
+
+    Launch();
+    EXPECT_THAT(log.lines, HasLine("its log is damaged at frame 2"));
+    EXPECT_EQ(ReadFile(file.string() + ".damaged-1-wal"), damaged);
+    EXPECT_TRUE(player->CanTap("RestoredSaveBoard/CloseButton"));
+    Continue();
+    const auto restored = player->State()["events"].get<std::vector<int>>();
+    EXPECT_NE(restored, reached.get<std::vector<int>>());
+    EXPECT_TRUE(std::ranges::includes(reached.get<std::vector<int>>(), restored));
+    Finish();
 }
 
 TEST_F(SavedGame, InAFullOrReadOnlyFolderIsStillReadAndNeverHarmed) {
@@ -149,16 +209,57 @@ TEST_F(SavedGame, InAFullOrReadOnlyFolderIsStillReadAndNeverHarmed) {
     }
 }
 
-TEST_F(SavedGame, CatchesUpOnceTheDiskHasRoomAgain) {
+TEST_F(SavedGame, ThatCannotBeWrittenIsToldOnceWhileItLastsAndCatchesUpOnceTheDiskHasRoom) {
     Quit();
+    Launch();
+    int told = 0;
+    bool shown = false;
+    player->onFrame = [&] {
+        bool now = FindTagged(tag::kCanvasUI)->TryFind("PanelCanvas/CannotSaveBoard") != nullptr;
+        told += now && !shown;
+        shown = now;
+    };
     {
         FullDisk disk(0);
-        Launch();
         Continue();
         Walkthrough(*player).Step();
+        Walkthrough(*player).Step();
+        EXPECT_EQ(told, 1);
+    }
+    // With no change, it is tried again within seconds.
+    player->Seconds(6);
+    EXPECT_FALSE(Store().IsFailing());
+    EXPECT_EQ(OpenSettingsStore(data)->All(), Store().All());
+    {
+        FullDisk disk(0);
+        Walkthrough(*player).Step();
+        EXPECT_EQ(told, 2);
     }
     Walkthrough(*player).Step();
     EXPECT_EQ(OpenSettingsStore(data)->All(), Store().All());
+}
+
+// Each return to the title empties the log into the store.
+TEST_F(FaultTest, TheLogStaysSmallWhileTwoRoomsArePlayed) {
+    const fs::path wal = data / "save.sqlite-wal";
+    auto logBytes = [&] {
+        std::error_code missing;
+        uintmax_t bytes = fs::file_size(wal, missing);
+        return missing ? 0 : bytes;
+    };
+    uintmax_t largest = 0;
+    Launch();
+    player->onFrame = [&] { largest = std::max(largest, logBytes()); };
+    const std::vector<StoredRoom> rooms = AllRooms();
+    ASSERT_GE(rooms.size(), 3u);
+    for (const StoredRoom& played : {rooms[0], rooms[1]}) {
+        player->Enter(played.number);
+        Finish();
+        player->TapAndSettle("GoTitleButton");
+        EXPECT_EQ(logBytes(), 0u);
+    }
+    EXPECT_LT(largest, 100'000u);
+    RecordProperty("LargestLogBytes", std::to_string(largest));
 }
 
 TEST_F(FaultTest, TheProgramPlaysEvenWhereNoDataFolderCanBeMade) {

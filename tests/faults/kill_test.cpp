@@ -28,6 +28,7 @@ TEST_P(Kill, LeavesAWholeFrameWithAllThatWasSeenAndTheRoomCanBeFinished) {
     script += "frames 2000000000\n";
 
     std::mt19937 random(room);
+    int logsLeft = 0;
     for (int kill = 0; kill < kKills; ++kill) {
         Quit();
         std::filesystem::remove_all(data);
@@ -37,6 +38,8 @@ TEST_P(Kill, LeavesAWholeFrameWithAllThatWasSeenAndTheRoomCanBeFinished) {
         ASSERT_TRUE(playtest.WaitUntil([&] { return exists(data) && answers() >= awaited; })) << playtest.Errors();
         std::this_thread::sleep_for(std::chrono::microseconds(random() % 3000));
         ASSERT_EQ(playtest.Stop(SIGKILL), -1) << playtest.Errors();
+        std::error_code missing;
+        logsLeft += std::filesystem::file_size(data / "save.sqlite-wal", missing) > 32 && !missing;
 
         const Values left = OpenSettingsStore(data)->All();
         SCOPED_TRACE(fmt::format("killed after {} answers, leaving {}", answers(), testing::PrintToString(left)));
@@ -46,6 +49,24 @@ TEST_P(Kill, LeavesAWholeFrameWithAllThatWasSeenAndTheRoomCanBeFinished) {
         Finish();
     }
     EXPECT_THAT(log.lines, Not(HasLine("damaged")));
+    // What was found after most kills was in the store's log.
+    EXPECT_GT(logsLeft, kKills / 2);
+}
+
+TEST_F(FaultTest, ASecondGameOnAFolderInUseSaysSoInALineAndPlaysNothing) {
+    const std::string script = fmt::format("enter {} new\nframes 2000000000\n", room);
+    ChildProcess first(Playtest(script));
+    ASSERT_TRUE(first.WaitUntil([&] { return !first.Output().empty(); })) << first.Errors();
+
+    ChildProcess second(Playtest(fmt::format("enter {} new\n", room)));
+    EXPECT_EQ(second.Wait(), 1);
+    EXPECT_EQ(second.Output(), "");
+    EXPECT_THAT(second.Errors(), testing::MatchesRegex("playtest: the data folder .* is in use by another game\n"));
+
+    // The lock goes with the program that held it.
+    ASSERT_EQ(first.Stop(SIGKILL), -1);
+    ChildProcess third(Playtest(fmt::format("enter {} continue\n", room)));
+    EXPECT_EQ(third.Wait(), 0) << third.Errors();
 }
 
 }  // namespace

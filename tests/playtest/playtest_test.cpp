@@ -87,6 +87,25 @@ TEST_F(GameTest, ACommandThatCannotBePlayedSaysWhyAndPlaysNothing) {
     }
 }
 
+TEST_F(GameTest, AStepOrAnEntryFindsItsWayFromWhereverThePlayerStands) {
+    Launch();
+    // Each pair puts the player somewhere, and then asks to go on from there.
+    const std::pair<const char*, const char*> cases[] = {
+        {"tap Room101Button", "enter 122 new"},
+        {"tap ScreenShotButton", "enter 122 continue"},
+        {"tap HintButton", "enter 122 continue"},
+        {"tap MenuButton", "enter 122 continue"},
+        {"tap ScreenShotButton", "step"},
+        {"solve", "enter 122 new"},
+        {"tap MenuButton", "step"},
+    };
+    for (auto [there, command] : cases) {
+        ASSERT_EQ(RunCommand(*player, there).value("error", ""), "") << there;
+        player->Settle();
+        EXPECT_EQ(RunCommand(*player, command).value("error", ""), "") << there << ", then " << command;
+    }
+}
+
 TEST_F(GameTest, ThePlayerScrollsBothWaysToATileAndItsClockFollowsTheFrames) {
     options.time = {2026, 12, 31, 23, 59, 59};
     ASSERT_FALSE(Launch().CanTap("Room121Button"));

@@ -112,6 +112,9 @@ TEST_F(WindowTest, TheProgramOpensOnTheTitleSavesAndEndsCleanly) {
     Click(tile);
 
     EXPECT_TRUE(logs("Stage = 1")) << doors.Errors();
+    ChildProcess second({ProgramFolder() / "doors", "--data", data.Path()});
+    EXPECT_EQ(second.Wait(), 1);
+    EXPECT_THAT(second.Errors(), testing::MatchesRegex("doors: the data folder .* is in use by another game\n"));
     EXPECT_EQ(doors.Stop(), 0);
     EXPECT_TRUE(OpenSettingsStore(data.Path())->Has("VersionNo"));
 }

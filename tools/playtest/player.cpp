@@ -37,13 +37,6 @@ bool PathEndsIn(const Node& node, std::string_view name) {
     return ("/" + node.Path()).ends_with(fmt::format("/{}", name));
 }
 
-// Whether or not a finger can reach it.
-NodeRef FindShownButton(std::string_view name) {
-    for (const Ref<Button>& button : World::Current().Root().GetAllBelow<Button>())
-        if (button->IsLive() && PathEndsIn(button->GetNode(), name)) return button->GetNode();
-    return {};
-}
-
 template <class T>
 Ref<T> FindAbove(NodeRef node) {
     for (; node; node = node->Parent())
@@ -52,6 +45,12 @@ Ref<T> FindAbove(NodeRef node) {
 }
 
 }  // namespace
+
+NodeRef FindShownButton(std::string_view name) {
+    for (const Ref<Button>& button : World::Current().Root().GetAllBelow<Button>())
+        if (button->IsLive() && PathEndsIn(button->GetNode(), name)) return button->GetNode();
+    return {};
+}
 
 Player::Player(PlayerOptions options) : m_Options(std::move(options)) {
     if (m_Options.dataFolder.empty()) m_Options.dataFolder = m_TemporaryData.emplace().Path();

@@ -31,6 +31,9 @@ struct PlayerOptions {
     std::function<void(Services&)> changeServices;
 };
 
+// The button whose path ends in `name`, if it is on show, whether or not a finger can reach it.
+NodeRef FindShownButton(std::string_view name);
+
 // Plays the game with no window and no audio device, on a stepped clock and by taps alone. It starts at frame 0.
 // A move that cannot be made throws a PlayError.
 class Player {
@@ -60,8 +63,10 @@ public:
     bool CanTap(std::string_view name) const { return FindTarget(name).has_value(); }
 
     enum class Entry { New, Continue };
-    // Taps from the title into a room (101 ...), and settles.
+    // Taps from wherever the player stands, by way of the title, into a room (101 ...), and settles.
     void Enter(int room, Entry entry = Entry::New);
+    // The button that closes the topmost board, if a finger can reach it.
+    std::optional<TapTarget> FindBoardCloser() const;
     // With the debug flag: taps through the menu to that skip button, and settles. If the button has no label, it
     // closes the board again and returns false.
     bool Skip(int button);

@@ -50,9 +50,26 @@ Json Player::Get(std::string_view key) const {
     return found == values.end() ? Json() : std::visit([](const auto& value) { return Json(value); }, found->second);
 }
 
+std::optional<TapTarget> Player::FindBoardCloser() const {
+    std::optional<TapTarget> found;
+    for (const TapTarget& target : ReachableTargets())
+        if (target.node->Name().ends_with("CloseButton") || target.node->Name() == "ReturnButton") found = target;
+    return found;
+}
+
 void Player::Enter(int room, Entry entry) {
+    constexpr int kMostTaps = 12;
     Settle();
     std::string tile = fmt::format("Room{}Button", room);
+    // The clear screen and the menu lead to the title; in a room, the menu is behind its own button.
+    for (int taps = 0; !FindShownButton(tile) || FindBoardCloser(); ++taps) {
+        std::optional<TapTarget> way = FindTarget("GoTitleButton");
+        if (!way) way = FindBoardCloser();
+        if (!way) way = FindTarget("MenuObj/MenuButton");
+        if (!way || taps == kMostTaps) throw PlayError("cannot find the way to the title");
+        Tap(way->point);
+        Settle();
+    }
     ScrollTo(tile);
     TapAndSettle(tile);
     TapAndSettle(entry == Entry::New ? "NewGameButton" : "ContinueGameButton");

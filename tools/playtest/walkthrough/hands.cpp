@@ -26,7 +26,7 @@ NodeRef CellOf(int item) {
 
 void Walkthrough::CloseBoards() {
     for (int closed = 0;; ++closed) {
-        auto button = TopmostTarget([](const Node& node) { return node.Name().ends_with("CloseButton"); });
+        auto button = m_Player.FindBoardCloser();
         if (!button) return;
         if (closed == kMostBoards) throw PlayError(button->node->Path() + " does not close its board");
         Tap(*button);

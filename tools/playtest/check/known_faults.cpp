@@ -17,8 +17,6 @@ constexpr KnownFault kKnownFaults[] = {
     {101, 8, "on screen 250, after the tap on Screen250/OnDoorButton, taps are refused"},
     // The clasp of the pumpkin box: the cut-scene waits before the clasp moves.
     {103, 8, "on screen 321, after the tap on Screen320/Clasp, taps are refused"},
-    // The shuriken is thrown only after a wait with nothing to see.
-    {104, 8, "on screen 625, after the tap on Screen625/UseItemButton7, taps are refused"},
     // Places and things that want an item, tapped without it.
     {101, 9, "on screen 204: a tap on Screen204/OnKumaButton"},
     {101, 9, "on screen 250: a tap on Screen250/OnSaraButton"},

@@ -24,9 +24,6 @@ constexpr KnownFault kKnownFaults[] = {
     {101, 9, "on screen 575: a tap on Screen575/OnTsumikiButton2 "},
     {101, 9, "on screen 575: a tap on Screen575/OnTsumikiButton3 "},
     {101, 9, "on screen 575: a tap on Screen575/OnTsumikiButton4 "},
-    {104, 9, "on screen 210: a tap on GrpButtonObj/Button1 "},
-    {104, 9, "on screen 210: a tap on GrpButtonObj/Button2 "},
-    {104, 9, "on screen 210: a tap on GrpButtonObj/Button3 "},
 };
 
 }  // namespace

@@ -13,7 +13,7 @@ void PressSequenceUnit::SetUp() {
 
 void PressSequenceUnit::ClearAngo() {
     m_Input.assign(m_Kaito.size(), 0);
-    m_Guide.Show(0);
+    m_Guide.Show(m_Input);
 }
 
 void PressSequenceUnit::SetAngo(int number) {
@@ -21,7 +21,7 @@ void PressSequenceUnit::SetAngo(int number) {
     if (m_Input.back() != 0) ClearAngo();
     auto slot = std::ranges::find(m_Input, 0);
     *slot = number;
-    m_Guide.Show(slot - m_Input.begin() + 1);
+    m_Guide.Show(m_Input);
 }
 
 DOORS_UNIT_KIND(UnitShikakeButtonOshi3, PressSequenceUnit,

@@ -63,8 +63,11 @@ private:
 
     void SaveSenryobakoKobanCount() const { kSenryobakoKobanKey.SaveDigits(m_SenryobakoKobanCount); }
 
+    // An empty pile tapped without the stack, or a full one, says so.
+    static void Refuse() { PlaySound("PlayLockKeySound"); }
+
     void Put(int pile) {
-        if (m_SenryobakoKobanCount[pile] == kCoinTotal) return;
+        if (m_SenryobakoKobanCount[pile] == kCoinTotal) return Refuse();
         MoveCoins(pile, 1);
         PlaySound("PlaySetItemSound");
         if (Room104Controller::kobanCount == 0)
@@ -74,7 +77,7 @@ private:
     }
 
     void TakeBack(int pile) {
-        if (m_SenryobakoKobanCount[pile] == 0) return;
+        if (m_SenryobakoKobanCount[pile] == 0) return Refuse();
         MoveCoins(pile, -m_SenryobakoKobanCount[pile]);
         GetAgainItem(kCoinStack);
     }

@@ -38,7 +38,11 @@ public:
             return false;
         }
         std::optional<int> item = SelectedItem();
-        if (!item || *item < kChip1 || *item > kChip3) return false;
+        // An empty slot says so to a tap without a chip.
+        if (!item || *item < kChip1 || *item > kChip3) {
+            PlaySound("PlayLockKeySound");
+            return false;
+        }
         SetKunaiChip(*item, slot);
         return CheckKaijo();
     }

@@ -62,6 +62,8 @@ private:
     static constexpr Vec3 CONST_START_POS{-20.39f, 0.86f, -3.88f}, CONST_START_ROTATE{0, -50, 0}, CONST_START_SCALE{3};
     static constexpr Vec3 kHitScale{1.5f};
     static constexpr std::array<float, kCount> kFlightTime{0.4f, 0.4f, 0.4f, 0.5f, 0.5f};
+    // After the board is cleared, in the hand, and after a hit.
+    static constexpr float kFirstWait = 0.3f, kWindUp = 0.4f, kBetweenThrows = 0.2f;
     static constexpr int kTargetsScreen = 630;
 
     NodeRef DispThrowShuriken(const Pose& pose) {
@@ -70,17 +72,20 @@ private:
         return shuriken;
     }
 
+    // Each shuriken spins in the hand from the moment it shows, so that the throws, and each replay of them, are
+    // seen to begin at once: the player is held for as long as they last.
     Routine CoThrowShuriken() {
         for (int i = 0; i < kCount; ++i) {
-            co_await Seconds(i == 0 ? 1.0f : 0.5f);
+            co_await Seconds(i == 0 ? kFirstWait : kBetweenThrows);
             NodeRef shuriken = DispThrowShuriken({CONST_START_POS, CONST_START_ROTATE, CONST_START_SCALE});
-            co_await Seconds(0.5f);
+            shuriken->Send("StartKaiten");
+            co_await Seconds(kWindUp);
             Fly(shuriken, i);
+            co_await Seconds(kFlightTime[i]);
         }
     }
 
     void Fly(NodeRef shuriken, int i) {
-        shuriken->Send("StartKaiten");
         Animate flight(shuriken);
         flight.TurnTo(m_HitRotate[i], kFlightTime[i]).Easing(Ease::Linear);
         flight.ScaleTo(kHitScale, kFlightTime[i]).Easing(Ease::Linear);

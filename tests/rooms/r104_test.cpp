@@ -139,6 +139,31 @@ TEST_F(NinjaHouse, TheSweetsMayBeReadFromAfarAndTheDialsStaySolved) {
     EXPECT_FALSE(RoomObject("ShikakeDial/r104_shikake_dial1")->IsActive());
 }
 
+TEST_F(NinjaHouse, ASolvedDarumaShowsItsPatternFromAfarAndAfterARestart) {
+    // The nine buttons that the room shows when the doll's lock is not on screen.
+    auto buttons = [](const std::string& color, std::string_view look) {
+        std::function<NodeRef(NodeRef)> below = [&](NodeRef top) -> NodeRef {
+            for (NodeRef child : top->Children()) {
+                if (child->Name() == "r104_daruma_buttonGrp_" + color) return child->Find(look);
+                if (NodeRef found = below(child)) return found;
+            }
+            return {};
+        };
+        return below(RoomObject(kDarumaPath))->IsActive();
+    };
+    Continue({});
+    Walkthrough(*player).Play(kBlueDarumaSolved);
+    player->Settle();
+    Go(720);
+    EXPECT_TRUE(buttons("Blue", "Solved"));
+    EXPECT_FALSE(buttons("Blue", "Start"));
+    EXPECT_TRUE(buttons("Red", "Start"));
+
+    KillAndEnter();
+    EXPECT_TRUE(buttons("Blue", "Solved"));
+    EXPECT_FALSE(buttons("Red", "Solved"));
+}
+
 TEST_F(NinjaHouse, DamagedSlotsCountAsMissingAndTheirChipsComeBack) {
     for (std::string slots : {"019", "039", "009", "01", "0199", "0-9"}) {
         SCOPED_TRACE(slots);

@@ -24,6 +24,23 @@ TEST_F(Families, APressIsRecordedWhenItsButtonIsBackAndNoOtherIsTakenMeanwhile) 
     EXPECT_EQ(Unit()->Find("GuideObj/checkImage2")->Scale().x, 0.6f);
 }
 
+TEST_F(Families, EachDotShowsTheKeyThatFilledIt) {
+    auto shown = [](int dot) {
+        std::string keys;
+        for (int key = 1; key <= 2; ++key)
+            if (Unit()->Find(fmt::format("GuideObj/checkImage{}/Key{}", dot, key))->IsActiveSelf())
+                keys += std::to_string(key);
+        return keys;
+    };
+    Visit("ButtonOshiLR");
+    Press("Left Right Right");
+    EXPECT_EQ(shown(1) + shown(2) + shown(3) + shown(4), "122") << "left, right, right, and the fourth empty";
+    EXPECT_EQ(Unit()->Find("GuideObj/checkImage4")->Scale().x, 0.6f);
+    Tap("OK");
+    player->Settle();
+    EXPECT_EQ(shown(1) + shown(2), "") << "a refused entry leaves the dots empty";
+}
+
 TEST_F(Families, APushSwitchFlipsWhenFullyInEvenAfterARefusal) {
     Visit("SwitchOshi15");
     Press("1");

@@ -181,7 +181,7 @@ function Lock:build(screen)
     if not self.opens_itself then
         buttons:add(overlay.ok_button(rect, o.ok))
     end
-    local dots = self.dot_count and o.dots ~= false and overlay.dots(rect, self.dot_count, o.dots)
+    local dots = self.dot_count and o.dots ~= false and overlay.dots(rect, self.dot_count, o.dots, self.dot_keys)
     screen:to(o.next)
     return node { name = screen:unique "UnitShikake", tag = "UnitShikake", shown or false, dots or false, buttons,
         unit.components(self, screen.room, util.merged(overlay.dot_colors, self.offers, offers)) }

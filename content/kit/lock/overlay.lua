@@ -1,4 +1,5 @@
 -- What a lock draws on the canvas: its OK button and guide dots, and its answer.
+local symbols = require "kit.lock.symbols"
 local ui = require "kit.ui"
 
 local overlay = {}
@@ -19,16 +20,24 @@ function overlay.ok_button(rect, at)
         at = at or fits and { math.max(-200, math.min(200, rect.x)), y } or SPARE }
 end
 
--- Above the lock's rectangle.
-function overlay.dots(rect, count, at)
-    local pitch = math.min(44, 560 / count)
+-- Above the lock's rectangle. Given the keys' symbols, a filled dot shows the key that filled it, so that a slip can
+-- be seen.
+function overlay.dots(rect, count, at, keys)
+    local size = keys and 50 or 30
+    local pitch = math.min(size + 14, 560 / count)
     local width = count * pitch + 24
     local reach = 312 - width / 2
-    local dots = ui.plate { name = "GuideObj", size = { width, 54 }, radius = 26, color = "#3a2618c0",
+    local dots = ui.plate { name = "GuideObj", size = { width, size + 24 }, radius = size / 2 + 11,
+        color = "#3a2618c0",
         at = at or { math.max(-reach, math.min(reach, rect.x)), math.min(TOP - 30, rect.y + rect.h / 2 + 48) } }
     for i = 1, count do
-        dots:add(ui.plate { name = "checkImage" .. i, size = 30, radius = 14,
+        local dot = dots:add(ui.plate { name = "checkImage" .. i, size = size, radius = size / 2 - 1,
             at = { (i - (count + 1) / 2) * pitch, 0 } })
+        -- A cap like a key's, in the dot's ring.
+        for k, key in ipairs(keys or {}) do
+            dot:add(ui.image { name = "Key" .. k, picture = ui.art.disc, color = palette.cream, size = size - 2,
+                active = false, ui.image { picture = symbols.picture(key), size = size - 18 } })
+        end
     end
     return dots
 end

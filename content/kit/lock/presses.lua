@@ -27,7 +27,7 @@ local function turn_badges(self, seen)
 end
 
 local function sequence(self, keys, answer)
-    self.answer, self.dot_count, self.start = answer, #answer, answers.filled(#keys, 0)
+    self.answer, self.dot_count, self.dot_keys, self.start = answer, #answer, keys, answers.filled(#keys, 0)
     self.offers = { m_MoveValue = self.options.depth or 0.012, OsuHoko = self.options.push }
 
     function self:enter()
@@ -79,6 +79,9 @@ locks.sequence = family("sequence", "keys columns ring places push depth", funct
     end
     if not registry.has_field(self.classes[1], "m_GuideColorOn") then
         self.dot_count = nil
+    elseif o.parts and not o.keys then
+        -- The room's own keys may show anything: the dots cannot picture them.
+        self.dot_keys = nil
     end
 end)
 

@@ -57,7 +57,10 @@ art.winking_mouse = sign(table.concat(times(2, function(i)
     svg.ellipse { cx = 50, cy = 66, rx = 28, ry = 23, fill = "#cfc5ca" },
     pen("M38 58v1", INK, 9), pen("M50 69v0.1", "#e0607c", 10),
     pen("M56 59q6-6 12 0M41 77q9 8 18 0M30 69L8 65M30 74L9 79M70 69L92 65M70 74L91 79", INK, 2.5))
-art.again = symbol.picture("turn_right", "white")
+-- Throw again: a shuriken inside a turning arrow.
+art.again = sign(put(symbol.picture("turn_right", "white"), 50, 50, 100),
+    svg.path { d = "M50 29L56 48L75 54L56 60L50 79L44 60L25 54L44 48z", fill = "#fff" },
+    svg.circle { cx = 50, cy = 54, r = 4, fill = RED })
 
 function art.daruma(tint)
     return sign(svg.path { d = "M50 4C76 4 80 30 82 42C100 70 86 96 68 96H32C14 96 0 70 18 42C20 30 24 4 50 4z",

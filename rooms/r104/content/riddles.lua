@@ -23,7 +23,6 @@ end
 -- Each dial's fish points as the cake on the napkin of its colour does, in quarter turns clockwise from the top.
 riddles.dials = { { color = "#7a4fb0", turn = 3 }, { color = "#f7e05a", turn = 2 }, { color = "#7cc8ee", turn = 3 },
     { color = "#d8403a", turn = 1 } }
-riddles.napkin_order = { 3, 1, 4, 2 }
 
 -- The targets that the five shuriken hit, in turn.
 riddles.letters = "KOBAN"

@@ -15,12 +15,7 @@ struct KnownFault {
 constexpr KnownFault kKnownFaults[] = {
     // The clasp of the pumpkin box: the cut-scene waits before the clasp moves.
     {103, 8, "on screen 321, after the tap on Screen320/Clasp, taps are refused"},
-    // The shuriken is thrown only after a wait with nothing to see.
-    {104, 8, "on screen 625, after the tap on Screen625/UseItemButton7, taps are refused"},
     // Places and things that want an item, tapped without it.
-    {104, 9, "on screen 210: a tap on GrpButtonObj/Button1 "},
-    {104, 9, "on screen 210: a tap on GrpButtonObj/Button2 "},
-    {104, 9, "on screen 210: a tap on GrpButtonObj/Button3 "},
 };
 
 }  // namespace

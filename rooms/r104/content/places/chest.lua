@@ -10,8 +10,8 @@ for i, drawer in ipairs(the.chest.drawer) do
     drawer:add(japan.fittings(0.49, 0.2))
     the.drawers[i] = room:drawer(drawer)
 end
-the.chest.drawer[1].inside:add(japan.manju { at = { -0.08, 0, 0.06 }, scale = 1.4 },
-    japan.manju { at = { 0.07, 0, 0.04 }, scale = 1.4, color = "#fbf6ea" })
+local buns = the.chest.drawer[1].inside:add(group { japan.manju { at = { -0.08, 0, 0.06 }, scale = 1.4 },
+    japan.manju { at = { 0.07, 0, 0.04 }, scale = 1.4, color = "#fbf6ea" } })
 the.chip3 = the.chest.drawer[2].inside:add(room:copy(item.chip3, { name = "Chip3", at = { 0.03, 0.012, 0.05 },
     rot = { 90, 15, 0 } }))
 
@@ -21,5 +21,6 @@ room:screen(660, { view = front_view(the.chest, { 0, 0.6, -0.1 }, { 0.7, 1.3, 0.
 for i, drawer in ipairs(the.drawers) do
     room:screen(660 + i, { view = facing(drawer.node, { pitch = 60, fov = 48 }), pose = drawer.opened, back = 660,
         glide = 0.4, on_arrive = drawer.open, on_back = drawer.close,
+        i == 1 and spot.noise(buns, "thump"),
         i == 2 and spot.take(the.chip3, item.chip3, { sets = event.chip3_taken }) })
 end

@@ -12,9 +12,9 @@ south:add(japan.plaque { at = { -0.76, 1.55, -0.03 }, text = "七転八起", siz
 local rig = fixed.rig { name = "ShikakeDaruma", on = the.sideboard.top }
 local component = rig:add(C.R104ShikakeDaruma {})
 
-local function button(at)
-    return shape.extrude { outline = outline.circle(0.022), depth = 0.012, bevel = 0.003, color = "#fff", glow = 0.15,
-        at = at }
+local function button(at, tint)
+    return shape.extrude { outline = outline.circle(0.022), depth = 0.012, bevel = 0.003, color = tint or "#fff",
+        glow = 0.15, at = at }
 end
 
 -- The code turns a hatch about x, and too little for a flap to clear the buttons. So that axis stands upright in the
@@ -49,8 +49,13 @@ local function doll(i, name, o)
 
     local function place(n) return { ((n - 1) % 3 - 1) * 0.052, (1 - (n - 1) // 3) * 0.052, -0.002 } end
     local buttons = times(9, function(n) return node { name = "r104_daruma_button" .. n, at = place(n), button() } end)
-    local plain = figure.belly:add(node { name = "r104_daruma_buttonGrp_" .. (o.group or name),
-        times(9, function(n) return button(place(n)) end) })
+    -- Seen from afar, the buttons show the pattern that opened the doll once it is open.
+    local code = riddles.daruma[name]
+    local white = node { name = "Start", times(9, function(n) return button(place(n)) end) }
+    local lit = node { name = "Solved", active = false, times(9, function(n)
+        return button(place(n), code.lit:sub(n, n) == "1" and code.color or nil)
+    end) }
+    local plain = figure.belly:add(node { name = "r104_daruma_buttonGrp_" .. (o.group or name), white, lit })
     local single = figure.belly:add(node { name = "r104_daruma_button" .. name, active = false, buttons })
     local hatch = revolving_hatch(figure, tint, o.angle, name ~= "Green")
     component["m_DarumaHatch" .. name .. "Obj"] = room:hinge_row(hatch, hatch.opened)
@@ -60,7 +65,7 @@ local function doll(i, name, o)
     flap.face:add(shape.extrude { outline = outline.circle(0.12), depth = 0.006, color = palette.paper },
         shape.decal { picture = art.daruma(tint), size = 0.17, at = { 0, 0.004, -0.003 } })
     room.controller["m_Hiraki" .. o.letter .. "Obj"] = room:hinge_row(flap, flap.opened)
-    return { name = name, letter = o.letter, body = body, buttons = buttons, plain = plain,
+    return { name = name, letter = o.letter, body = body, buttons = buttons, plain = plain, white = white, lit = lit,
         hatch = hatch, flap = flap, cubby = the.sideboard.cubby[i], rig = rig }
 end
 
@@ -95,6 +100,7 @@ local DOLLS = {
 local ways_in = {}
 for _, o in ipairs(DOLLS) do
     local doll = o[1]
+    doll.plain:add(C.SolvedLook { m_EventNo = o.solved, m_UnsolvedObj = { doll.white }, m_SolvedObj = doll.lit })
     local front = region { on = doll.cubby, at = { 0, 0.19, -0.27 }, size = { 0.44, 0.37, 0.02 } }
     table.insert(ways_in, { spot.go(doll.body, o.shut, { once = { { [o.open] = o.lock }, { [o.solved] = o.cubby } } }),
         spot.go(front, o.cubby, { after = o.solved }), spot.stuck(front, { before = o.solved }) })

@@ -86,7 +86,7 @@ the.lay_card(5, the.dais, { 0.36, 0.16, -0.08 }, 130)
 
 room:screen(130, { view = front_view(the.dais, { 0, 0.75, 0 }, { 1.05, 1.5, 0.3 },
     { pitch = 16, yaw = -24, fov = 55 }), back = 100,
-    spot.go(the.cards[5], 607), spot.stuck(the.kunai_rack) })
+    spot.go(the.cards[5], 607), spot.stuck(the.kunai_rack), spot.noise(the.dais, "clink") })
 room:screen(140, { view = facing(the.mouse, { pitch = 10, margin = 0.2, fov = 50 }), back = 100, history = true,
     spot.stuck(the.mouse, { sound = "PlayTapSound" }) })
 

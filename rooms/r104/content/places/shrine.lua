@@ -43,7 +43,8 @@ room:bind { m_ShurikenAngoHatchObj = room:hinge_row(the.dice_flap, the.dice_flap
 room:screen(750, { view = front_view(the.case, { 0, 0.1, 0.04 }, { 0.5, 0.25, 0.46 }, { pitch = 62 }), back = 610,
     spot.go(the.case_lid, 751, { sets = event.shuriken_case_open }) })
 room:opening(751, "OpenShurikenHatch", 752, { glide = false })
-room:screen(752, { view = 750, back = 610, pose = the.case_lid.opened })
+-- The shuriken sit fast in their hollows.
+room:screen(752, { view = 750, back = 610, pose = the.case_lid.opened, spot.noise(the.case_shuriken, "clink") })
 
 local dice = lock.shapes { on = the.dice_flap.face, at = { 0, -0.08, 0 }, width = 0.5, motif = false, style = "night",
     symbols = times(6, art.die), answer = times(#riddles.dice, function(i) return riddles.dice[i].points end),

@@ -7,26 +7,25 @@ local staging = require "staging"
 the.table = the.house:add(japan.low_table { size = { 1.2, 0.33, 0.7 } })
 the.house:add(both(function(side) return japan.zabuton { at = { side * 0.3, 0, side * -0.72 }, color = "#3b4a86" } end))
 
-the.sweets = the.table.top:add(group { at = { -0.37, 0, 0 } })
-the.dango_tray = the.sweets:add(japan.tray { size = { 0.33, 0.25 }, at = { 0, 0, 0.175 } })
+the.sweets = the.table.top:add(group { at = { -0.33, 0, 0 } })
+the.dango_tray = the.sweets:add(japan.tray { size = { 0.33, 0.25 }, at = { -0.05, 0, 0.175 } })
 for i, skewer in ipairs(riddles.skewers) do
     the.dango_tray.top:add(japan.dango { at = { (i - 2.5) * 0.072, 0, 0.01 },
         colors = times(#skewer, function(j) return riddles.dango_colors[skewer[j]] end) })
 end
 
-local cake_tray = the.sweets:add(japan.tray { size = { 0.33, 0.33 }, at = { 0, 0, -0.135 } })
-the.cakes = {}
-for place, i in ipairs(riddles.napkin_order) do
-    the.cakes[i] = cake_tray.top:add(group { at = { ((place - 1) % 2 - 0.5) * 0.15, 0,
-        (0.5 - (place - 1) // 2) * 0.15 },
-        shape.cylinder { radius = 0.07, height = 0.003, on = { 0, 0, 0 }, bevel = 0, color = riddles.dials[i].color,
+-- The cakes lie in a row as the dials do, so only the view from the front of the table reads as the box does.
+local cake_tray = the.sweets:add(japan.tray { size = { 0.5, 0.15 }, at = { 0, 0, -0.19 } })
+the.cakes = times(#riddles.dials, function(i)
+    return cake_tray.top:add(group { at = { (i - 2.5) * 0.118, 0, 0 },
+        shape.cylinder { radius = 0.055, height = 0.003, on = { 0, 0, 0 }, bevel = 0, color = riddles.dials[i].color,
             detail = 1.5 },
-        japan.taiyaki { rot = { 0, riddles.dials[i].turn * 90, 0 }, at = { 0, 0.003, 0 } } })
-end
+        japan.taiyaki { rot = { 0, riddles.dials[i].turn * 90, 0 }, at = { 0, 0.003, 0 }, scale = 0.85 } })
+end)
 
 -- The code pours at the corners of a rectangle, from the far left to the near right.
 local UNIT = 0.17
-the.tea_place = the.table.top:add(group { at = { 0.22, 0, 0.03 } })
+the.tea_place = the.table.top:add(group { at = { 0.25, 0, 0.03 } })
 the.tea = fixed.rig { name = "ShikakeOcha", parent = room.mechanisms, on = the.tea_place, anchor = { 2.95, 0, 2.55 },
     unit = UNIT, turn = 180 }
 -- Where the teapot stands to pour into each bowl, and how high above the bowls the tea starts to fall.
@@ -54,7 +53,7 @@ the.tea:add(C.AudioSource { clip = require("sounds").SosoguOyu },
     C.R104ShikakeOcha { m_TableKyusuObj = the.teapot, m_MarkObj = marks, m_OchaObj = teas, m_TeapotPos = TEAPOT_AT,
         m_PourPos = pours,
         m_OchaEffectPrefab = stream })
-the.lay_card(1, the.table.top, { -0.105, 0, -0.24 }, 440)
+the.lay_card(1, the.table.top, { -0.125, 0, -0.01 }, 440)
 
 room:screen(440, { view = front_view(the.table.top, { 0, 0, 0 }, { 1.22, 0.1, 0.7 }, { pitch = 50, fov = 66 }),
     back = 100, history = true,
@@ -62,7 +61,7 @@ room:screen(440, { view = front_view(the.table.top, { 0, 0, 0 }, { 1.22, 0.1, 0.
     spot.go({ the.teapot, table.unpack(the.bowls) }, 420, { once = { [event.tea_poured] = 400 } }),
     spot.go(the.cards[1], 430),
 })
-room:screen(410, { view = front_view(the.sweets, { 0, 0, 0 }, { 0.36, 0.04, 0.62 },
+room:screen(410, { view = front_view(the.sweets, { 0, 0, 0.02 }, { 0.52, 0.04, 0.58 },
     { pitch = 68, margin = 0.01, safe = PHOTO_AREA }), back = 440, sees = event.sweets_seen })
 
 room:screen(420, { view = front_view(the.tea_place, { 0.07, 0.1, 0 }, { 0.8, 0.3, 0.4 }, { pitch = 40 }), back = 440,

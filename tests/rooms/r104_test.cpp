@@ -151,7 +151,7 @@ TEST_F(NinjaHouse, ASolvedDarumaShowsItsPatternFromAfarAndAfterARestart) {
         };
         return below(RoomObject(kDarumaPath))->IsActive();
     };
-    Continue({});
+    Begin();
     Walkthrough(*player).Play(kBlueDarumaSolved);
     player->Settle();
     Go(720);
@@ -159,7 +159,7 @@ TEST_F(NinjaHouse, ASolvedDarumaShowsItsPatternFromAfarAndAfterARestart) {
     EXPECT_FALSE(buttons("Blue", "Start"));
     EXPECT_TRUE(buttons("Red", "Start"));
 
-    KillAndEnter();
+    Resume();
     EXPECT_TRUE(buttons("Blue", "Solved"));
     EXPECT_FALSE(buttons("Red", "Solved"));
 }

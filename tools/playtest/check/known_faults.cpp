@@ -15,7 +15,6 @@ struct KnownFault {
 constexpr KnownFault kKnownFaults[] = {
     // The clasp of the pumpkin box: the cut-scene waits before the clasp moves.
     {103, 8, "on screen 321, after the tap on Screen320/Clasp, taps are refused"},
-    // Places and things that want an item, tapped without it.
 };
 
 }  // namespace

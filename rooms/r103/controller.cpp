@@ -78,10 +78,11 @@ public:
     void DebugSaveProc() override { SendToPlacingPuzzles("DebugSaveProc"); }
     void DebugLoadProc() override { SendToPlacingPuzzles("DebugLoadProc"); }
 
+    // The lid follows the clasp at once: a pause in which nothing moves would seem to have swallowed the tap.
     void OpenPumpkinBoxFutaKanagu() {
         SaveEvent(kPumpkinBoxOpen);
         PlaySound("PlayOpenAtachecaseSound");
-        Animate(m_PumpkinBoxFutaKanaguObj).TurnBy(kClaspOpen, 0.3f).Then(this, [this] { CoMoveScreen(322, 1); });
+        Animate(m_PumpkinBoxFutaKanaguObj).TurnBy(kClaspOpen, 0.3f).Then(this, [this] { CoMoveScreen(322, 0.15f); });
     }
     void OpenPumpkinBoxFuta() {
         Lift(m_PumpkinBoxFutaObj, kPumpkinLidOpen, "PlayOpenBoxSound").Then(this, [] { GoToScreen(323); });

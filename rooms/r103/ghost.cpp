@@ -4,11 +4,12 @@ namespace doors::r103 {
 
 namespace {
 
-constexpr float kSeatedScale = 3, kPause = 1, kFlightTime = 3, kToastMoveTime = 2;
+constexpr float kSeatedScale = 3, kPause = 0.4f, kToastMoveTime = 2;
 
 }  // namespace
 
-DOORS_COMPONENT(Ghost, OPERATIONS(InitCharaObake, DispKanpaiMati, MoveUpDownKanpaiMati,
+DOORS_COMPONENT(Ghost, FIELDS(m_SeatFlightTime),
+                OPERATIONS(InitCharaObake, DispKanpaiMati, MoveUpDownKanpaiMati,
                                   KillMoveUpDownKanpaiMatiSequence, ToridasuGlass, SetPosKanpai, DoKanpai, KanpaiOwari,
                                   SetPosKanpaiGo, DispKanpaiGo, MoveUpDownKanpaiGo, KillMoveUpDownKanpaiGoSequence));
 
@@ -39,12 +40,23 @@ void Ghost::Lurk(const std::string& state) {
 
 void Ghost::FlyOut() {
     Animate ghost(GetNode());
-    Tween rise = ghost.MoveTo(Axis::y, m_Role.flightEndY, kFlightTime);
+    Tween rise = ghost.MoveTo(Axis::y, m_Role.flightEndY, m_Role.flightTime);
     rise.Delay(kPause).OnStart(this, [] { PlaySound("PlayObakeSound"); });
-    Sequence().Append(ghost.MoveTo(m_Role.flightTo, kFlightTime)).Append(rise).Then(this, [this] {
-        DispKanpaiMati();
+    Sequence().Append(ghost.MoveTo(m_Role.flightTo, m_Role.flightTime)).Append(rise).Then(this, [this] {
         GoToScreen(m_Role.screenNo);
+        FlyToSeat();
     });
+}
+
+// At the even pace of a glide, so that a view which follows it keeps it in sight.
+void Ghost::FlyToSeat() {
+    const Seat& seat = m_Role.waiting;
+    Animate ghost(GetNode());
+    m_SeatFlight = Sequence()
+                       .Append(ghost.MoveTo(seat.position, m_SeatFlightTime).Easing(Ease::Linear))
+                       .Join(ghost.TurnTo(seat.euler, m_SeatFlightTime).Easing(Ease::Linear))
+                       .Join(ghost.ScaleTo(kSeatedScale, m_SeatFlightTime).Easing(Ease::Linear))
+                       .Then(this, [this] { DispKanpaiMati(); });
 }
 
 void Ghost::DispKanpaiMati() {
@@ -100,7 +112,9 @@ Tween Ghost::Bob(float topY, float lowY, float seconds, std::optional<std::pair<
     return bob.Loop();
 }
 
+// Wherever it was flying, it is there now.
 void Ghost::Sit(const Seat& seat, const std::string& state, bool withGlass) {
+    m_SeatFlight.Kill();
     Pose{seat.position, seat.euler, Vec3(kSeatedScale)}.ApplyTo(GetNode());
     m_Animator->Play(state);
     ShowGlass(withGlass);

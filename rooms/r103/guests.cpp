@@ -106,10 +106,11 @@ public:
         : Ghost({.freed = kClockSet,
                  .flightTo = {8.709f, 6.276f, -3.356f},
                  .flightEndY = 5.633f,
-                 .screenNo = 125,
+                 .screenNo = 126,
                  .waiting = {{-6.52f, 1.42f, 1.96f}, {0, 6.4f, 0}, 1.731f},
                  .afterToast = {{-6.52f, 1.74f, 2.17f}, {0, 6.4f, 0}, 2.3f},
-                 .bobTime = 7}) {}
+                 .bobTime = 7,
+                 .flightTime = 1.2f}) {}
 
     void DetekuruTokei() { FlyOut(); }
 };

@@ -51,8 +51,7 @@ the.sweet_lid = shape.decal { picture = clues.sweet_lid, size = SIDE - 0.04, at 
 local clasp = fixed.hinge { name = "Clasp", at = { 0, 0.025, -SIDE - 0.006 },
     shape.box { size = { 0.06, 0.085, 0.012 }, at = { 0, -0.036, 0 }, bevel = 0.005, material = palette.brass } }
 local lid = fixed.hinge { name = "SweetsLid", at = { 0, TRAY + 0.02, SIDE / 2 }, the.sweet_lid, clasp.frame,
-    shape.box { size = { SIDE, 0.04, SIDE }, on = { 0, 0, -SIDE / 2 }, bevel = 0.012, color = colors.orange },
-    group { at = { 0, 0.025, -SIDE / 2 }, scale = { 1.8, 1.3, 1.6 }, figures.pumpkin(1) } }
+    shape.box { size = { SIDE, 0.04, SIDE }, on = { 0, 0, -SIDE / 2 }, bevel = 0.012, color = colors.orange } }
 the.clasp = clasp
 the.sweets_tray = shape.cylinder { radius = 0.195, height = 0.004, at = { 0, TRAY, 0 }, bevel = 0, detail = 3,
     color = colors.cream }
@@ -70,6 +69,9 @@ the.sweets_box = the.counter.top:add(node { name = "SweetsBox", at = { 0.45, 0, 
         return shape.box { size = { 0.005, 0.002, hour % 3 == 0 and 0.03 or 0.014 }, bevel = 0, color = "#4a2c3c",
             at = vec(0, TRAY + 0.003, 0.088):turned { 0, 30 * hour, 0 }, rot = { 0, 30 * hour, 0 } }
     end) })
+-- The jack-o'-lantern keeps watch beside the box, not on its lid, so that it stays in sight when the box is open.
+the.box_lantern = the.counter.top:add(group { at = { 0.1, 0, -0.12 }, rot = { 0, 12, 0 },
+    scale = { 1.5, 1.1, 1.35 }, figures.pumpkin(1) })
 the.sweets_opened = { [lid] = { rot = { -90, 0, 0 } }, [clasp] = { rot = { -150, 0, 0 } } }
 
 -- Behind each saucer is the shadow of its cup.
@@ -134,15 +136,15 @@ the.fridge_opened = { [the.fridge_door] = { rot = { 0, 110, 0 } } }
 room:screen(311, { view = facing(region { on = the.fridge, at = { 0, 0.95, -0.3 }, size = { 0.8, 1, 0 } },
     { pitch = 8, fov = 54, world = true, yaw = 180 }),
     pose = the.fridge_opened, back = 300, glide = 0.5, sees = event.garland_seen,
-    on_arrive = "OpenReizokoTobira", on_back = "CloseReizokoTobira",
+    on_start = "OpenReizokoTobira", on_back = "CloseReizokoTobira",
     spot.take(the.milk, item.corked_milk, { sets = event.milk_taken, hide = "UnDispGetItemDrinkMilk", pad = 20 }),
 })
 
-room:screen(320, { view = facing(the.sweets_box, { pitch = 18, margin = 0.12 }), back = 300,
+room:screen(320, { view = facing({ the.sweets_box, the.box_lantern }, { pitch = 18, margin = 0.08 }), back = 300,
     spot.go(the.clasp, 321, { pad = 50, name = "Clasp" }),
 })
 room:screen(321, { view = 320, cinema = true, on_arrive = "OpenPumpkinBoxFutaKanagu", leads = 322 })
-room:screen(322, { view = 323, cinema = true, glide = 0.5, on_arrive = "OpenPumpkinBoxFuta", leads = 323 })
+room:screen(322, { view = 323, cinema = true, glide = 0.5, on_start = "OpenPumpkinBoxFuta", leads = 323 })
 room:screen(323, { view = facing({ the.sweets_tray, the.sweet_lid },
     { pitch = 46, safe = PHOTO_AREA, margin = 0.02, world = true, yaw = 180 }),
     pose = the.sweets_opened, back = 300 })

@@ -14,6 +14,8 @@ local util = require "kit.room.util"
 local times = options.times
 
 local TOP = 0.48
+-- How long a ghost flies from where it was shut to its seat.
+local SEAT_FLIGHT = 3
 
 the.hall:add(furniture.rug { at = { 2.3, 0, -1.15 }, size = { 2.1, 2.3 },
     colors = { "#8f3560", colors.gold, "#b8477a", "#b8477a", "#8f3560", "#c95f8c" } })
@@ -64,7 +66,7 @@ local function big_ghost(number, look, place, o)
     whole:add(anim.animator { anim.state { "idle", loop = true, moves.alive(o.turns[1]), moves.bob() },
         anim.state { "dasuGlass", moves.alive(o.turns[1]), moves.conjure(), next = "idle" },
         o.more and o.more(whole, parts, moves), anim.trigger { "idleKanpai" }, toast_states(moves, o.turns[2]),
-    }, C["R103CharaObake" .. number] {})
+    }, C["R103CharaObake" .. number] { m_SeatFlightTime = SEAT_FLIGHT })
     whole.parts, whole.look = parts, look
     room:bind { ["m_CharaObake" .. number .. "Obj"] = whole }
     return whole
@@ -144,6 +146,8 @@ local function close_up(i)
     local head = the.ghosts[i].parts.body:point({ 0, 0.35, 0 }, the.waiting)
     return camera { at = head + vec(0, 0.15, -1.7):turned { 0, ({ 10, 50, 8 })[i], 0 }, look = head, fov = 44 }
 end
+-- Where the witch lands, having flown from the clock.
+room:screen(126, { view = the.party_view, glide = SEAT_FLIGHT, back = 700 })
 room:screen(731, { view = camera { at = { 1.05, 1.0, -3.3 }, look = { 1.98, 0.9, -0.9 }, fov = 44 }, cinema = true,
     glide = 0.6, on_arrive = "SosoguMilkObakeKid", leads = 732 })
 room:screen(732, { view = close_up(2), cinema = true, glide = true, next = { 733, after = 2 },

@@ -9,9 +9,9 @@ constexpr float kSeatedScale = 3, kPause = 0.4f, kToastMoveTime = 2;
 }  // namespace
 
 DOORS_COMPONENT(Ghost, FIELDS(m_SeatFlightTime),
-                OPERATIONS(InitCharaObake, DispKanpaiMati, MoveUpDownKanpaiMati,
-                                  KillMoveUpDownKanpaiMatiSequence, ToridasuGlass, SetPosKanpai, DoKanpai, KanpaiOwari,
-                                  SetPosKanpaiGo, DispKanpaiGo, MoveUpDownKanpaiGo, KillMoveUpDownKanpaiGoSequence));
+                OPERATIONS(InitCharaObake, DispKanpaiMati, MoveUpDownKanpaiMati, KillMoveUpDownKanpaiMatiSequence,
+                           ToridasuGlass, SetPosKanpai, DoKanpai, KanpaiOwari, SetPosKanpaiGo, DispKanpaiGo,
+                           MoveUpDownKanpaiGo, KillMoveUpDownKanpaiGoSequence));
 
 void Ghost::OnCreate() {
     m_ObakePoseBK = Pose::Of(GetNode());

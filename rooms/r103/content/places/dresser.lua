@@ -48,11 +48,11 @@ for place, column in ipairs(codes.candles.standing) do
     the.candles[column] = candle(column, place)
 end
 
-local function cracks(name, count, reach)
-    return node { name = name, shape.decal { picture = art.cracks(count, reach), size = { w, h }, glow = 0.8,
+local function cracks(name, rays, reach, rings)
+    return node { name = name, shape.decal { picture = art.cracks(rays, reach, rings), size = { w, h }, glow = 0.5,
         at = { 0, h / 2, -0.006 } } }
 end
-local hairline, web = cracks("Crack1", 8, 30), cracks("Crack2", 11, 120):set { active = false }
+local hairline, web = cracks("Crack1", 5, 50, 0), cracks("Crack2", 9, 120, 2):set { active = false }
 -- What is seen in the mirror goes with the glass.
 the.pane = node { name = "Pane",
     interior.niche { size = { 1.1, 1.08, 0.42 }, at = { 0, 0.003, 0.005 }, color = "#6f9fcb" },

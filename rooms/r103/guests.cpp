@@ -135,6 +135,12 @@ public:
     }
     void DoKanpai() { m_Animator->SetTrigger("kanpai"); }
     void KanpaiOwari() { m_Animator->SetTrigger("kanpaiOwari"); }
+    // No, not that.
+    void ShakeHead() {
+        if (m_ShakeHead.IsPlaying()) return;
+        PlaySound("PlayLockKeySound");
+        m_ShakeHead = Animate(GetNode()).PunchRotation({0, 32, 0}, 0.8f, 4);
+    }
     // The glasses meet.
     void AnimationEventEndKanpai() { PlayOwnSound(m_AudioSource, m_KanpaiSound); }
 
@@ -154,8 +160,10 @@ private:
     Ref<Animator> m_Animator;
     Ref<AudioSource> m_AudioSource;
     NodeRef m_GlassObj, m_DrinkMilkObj;
+    Tween m_ShakeHead;
 };
 DOORS_COMPONENT(R103CharaObakeKid, FIELDS(m_SosoguMilkSound, m_KanpaiSound),
-                OPERATIONS(InitCharaObakeKid, MotuGlass, SosoguMilk, DoKanpai, KanpaiOwari, AnimationEventEndKanpai));
+                OPERATIONS(InitCharaObakeKid, MotuGlass, SosoguMilk, DoKanpai, KanpaiOwari, ShakeHead,
+                           AnimationEventEndKanpai));
 
 }  // namespace doors

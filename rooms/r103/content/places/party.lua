@@ -137,7 +137,13 @@ local friends = svg { size = { 120, 110 }, density = 2, table.concat(times(3, fu
 end)) }
 local at_kid = camera { at = { 1.25, 0.95, -3.1 }, look = { 1.72, 0.66, -1.45 }, fov = 44 }
 room:screen(729, { view = at_kid, back = 700, spot.noise(the.kid, "boo"), thinking_of(friends) })
-room:screen(730, { view = 729, back = 700, C.R103Screen730 {}, thinking_of(room:picture(item.open_milk)),
+-- What it wants is its milk with the cork off.
+local uncorked = svg { size = { 140, 140 }, density = 2,
+    svg.embed(picture.of(group { the.milk_bottle(false), the.cork(0.05, 30) },
+        { size = 280, yaw = 0, pitch = 6, margin = 0.02 }), 0, 0, 140, 140),
+    svg.path { d = "M92 14l12-8M98 28l15-1M84 6l3-6", stroke = colors.ink, stroke_width = 5,
+        stroke_linecap = "round" } }
+room:screen(730, { view = 729, back = 700, C.R103Screen730 {}, thinking_of(uncorked),
     spot.tap(the.kid, "OnDrinkButton", { name = "DrinkButton", pad = 40, layer = 1 }),
 })
 

@@ -118,8 +118,20 @@ the.waiting = seated({ { { -7.566, 1.68, 1.059 }, { 7.2, 344.3, 0 } }, { { -9.81
 the.toasting = seated({ { { -7.78, 2.13, 1.09 }, { 7.2, 21.8, 0 } }, { { -8.48, 1.9, 3.61 }, { 0, 17, 0 } },
     { { -6.52, 1.74, 2.17 }, { 0, 6.4, 0 } } }, true)
 
--- Where the guests gather, which shows what the little one is thinking of.
-the.company = region { at = { 2.15, 0.85, -1 }, size = { 0.9, 1.1, 0.8 } }
+-- Where the guests gather, which shows what the little one is thinking of: the little one and its table, and each big
+-- ghost once it has come, wherever it floats. The sideboard behind them is none of it.
+the.company = region { at = { 2.05, 0.48, -1.35 }, size = { 1.15, 0.5, 0.7 } }
+local FREED = { event.mirror_broken, event.bed_open, event.clock_set }
+function the.company_spots(o)
+    local spots = { spot.go({ the.kid, the.company }, 729, o) }
+    for i, whole in ipairs(the.ghosts) do
+        for _, seat in ipairs { { the.waiting, before = event.toasted }, { the.toasting, after = event.toasted } } do
+            spots[#spots + 1] = spot.go(whole.parts.body, 729, util.merged(o, { layer = 1, pose = seat[1],
+                after = seat.after or FREED[i], before = seat.before }))
+        end
+    end
+    return spots
+end
 
 -- The little one thinks first of its three friends, and once they are all there, of milk.
 local function thinking_of(wish)

@@ -99,10 +99,10 @@ clues.pennant_mark = svg { size = { 100, 100 },
     svg.path { d = "M2 14H48L25 88z", fill = colors.orange }, svg.path { d = "M52 14H98L75 88z", fill = colors.green },
     svg.path { d = "M0 14H100", stroke = colors.ink, stroke_width = 6 } }
 
--- Tangled vines lead from each slot's emblem to its pumpkin. A vine is the rows that it passes, from left to right. Each
--- has a colour of its own, lighter or darker than the others, and a dark edge that shows which lies on top where two
--- cross; no two cross more than once, and never more than two at one place. A vine is the colour of its own emblem or
--- of none, so that no colour leads the eye to another emblem's pumpkin.
+-- Tangled vines lead from each slot's emblem to its pumpkin. A vine is the rows that it passes, from left to right.
+-- Each has a colour of its own, lighter or darker than the others, and a dark edge that shows which lies on top where
+-- two cross; no two cross more than once, and never more than two at one place. A vine is the colour of its own
+-- emblem or of none, so that no colour leads the eye to another emblem's pumpkin.
 clues.EMBLEMS = { "moon", "heart", "drop", "flower" }
 clues.VINES = { { 2, 1, 1 }, { 4, 3, 2 }, { 1, 2, 3 }, { 3, 4, 4 } }
 clues.VINE_COLORS = { "#f6cf2a", "#d23a2f", "#4fc3ea", "#5a2d82" }

@@ -32,7 +32,7 @@ public:
         SaveEvent(kMilkGiven);
         DeleteItem(kOpenMilk);
         StartCinema();
-        GoToScreenAfter(*this, 731, 1);
+        GoToScreenAfter(*this, 731, 0.4f);
     }
 };
 DOORS_COMPONENT(R103Screen730, OPERATIONS(OnDrinkButton));

@@ -82,8 +82,8 @@ local function hop(from, to, lift)
     x1, y1, y2 = x1 + (from == 1 and 0 or to > from and 6 or -6), y1 - 5, y2 - 5
     x2 = x2 + (to > from and 4 or -5)
     return svg.path { d = ("M%g %gC%g %g %g %g %g %g"):format(x1, y1, x1, y1 - lift, x2, y2 - lift, x2, y2 - 9),
-            fill = "none", stroke = "#c8352e", stroke_width = 3 }
-        .. svg.path { d = ("M%g %gl-6-12h12z"):format(x2, y2 + 1), fill = "#c8352e" }
+            fill = "none", stroke = "#c8352e", stroke_width = 4.5 }
+        .. svg.path { d = ("M%g %gl-7.5-14h15z"):format(x2, y2 + 2), fill = "#c8352e" }
 end
 local hops = codes.garland.hops
 local start_x, start_y = pennant_place(hops[1])

@@ -90,7 +90,8 @@ public:
     void MoveUpUgokuCusion() { Animate(m_UgokuCusionObj).MoveTo(Axis::y, kCushionLiftedY, 0.3f); }
     void ModosuUgokuCusion() { PutBack(m_UgokuCusionObj, At(m_UgokuCusionPosBK)); }
     void OpenReizokoTobira() { Swing(m_ReizokoTobiraObj, kFridgeOpen, "PlayOpenReizokoSound"); }
-    void CloseReizokoTobira() { PutBack(m_ReizokoTobiraObj, Turned(kShut)); }
+    // Once unlocked, the fridge stands open, so that the kitchen wall shows it as it was left.
+    void CloseReizokoTobira() { PutBack(m_ReizokoTobiraObj, Turned(Once(kFridgeUnlocked) ? kFridgeOpen : kShut)); }
     void OpenWallBoxFuta() { Lift(m_WallBoxFutaObj, kWallLidOpen, "PlayOpenHirakidoSound2"); }
     void OpenTakarabakoFuta() { Lift(m_TakarabakoFutaObj, kChestLidOpen, "PlayOpenTakarabakoSound"); }
     void OpenWallRackHiraki() { Swing(m_WallRackHirakiObj, kDoorOpen, "PlayOpenHirakidoSound2"); }

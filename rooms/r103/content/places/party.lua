@@ -165,7 +165,8 @@ local function close_up(i)
     return camera { at = head + vec(0, 0.15, -1.7):turned { 0, ({ 10, 50, 8 })[i], 0 }, look = head, fov = 44 }
 end
 -- Where the witch lands, having flown from the clock.
-room:screen(126, { view = the.party_view, glide = SEAT_FLIGHT, back = 700 })
+room:screen(126, { view = the.party_view, glide = SEAT_FLIGHT, back = 700,
+    the.company_spots { once = { [event.all_ghosts_out] = 730 } } })
 room:screen(731, { view = camera { at = { 1.05, 1.0, -3.3 }, look = { 1.98, 0.9, -0.9 }, fov = 44 }, cinema = true,
     glide = 0.6, on_arrive = "SosoguMilkObakeKid", leads = 732 })
 room:screen(732, { view = close_up(2), cinema = true, glide = true, next = { 733, after = 2 },

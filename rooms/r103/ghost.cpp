@@ -52,8 +52,13 @@ void Ghost::FlyOut() {
 void Ghost::FlyToSeat() {
     const Seat& seat = m_Role.waiting;
     Animate ghost(GetNode());
+    const Vec3 from = GetNode().Position(), to = seat.position;
+    const float y = m_Role.overHeadY.value_or(0);
+    Tween flight = m_Role.overHeadY ? ghost.MoveAlong({{from.x, y, from.z}, {to.x, y, to.z}, to}, m_SeatFlightTime,
+                                                      Animate::Path::Curved)
+                                    : ghost.MoveTo(to, m_SeatFlightTime);
     m_SeatFlight = Sequence()
-                       .Append(ghost.MoveTo(seat.position, m_SeatFlightTime).Easing(Ease::Linear))
+                       .Append(flight.Easing(Ease::Linear))
                        .Join(ghost.TurnTo(seat.euler, m_SeatFlightTime).Easing(Ease::Linear))
                        .Join(ghost.ScaleTo(kSeatedScale, m_SeatFlightTime).Easing(Ease::Linear))
                        .Then(this, [this] { DispKanpaiMati(); });

@@ -49,6 +49,8 @@ protected:
         // Where it turns to as it rises, after the toast.
         std::optional<Vec3> lookAround;
         float flightTime = 2;
+        // Where no view follows it, it goes on to its seat over the player's head, at this height.
+        std::optional<float> overHeadY;
     };
 
     explicit Ghost(Role role) : m_Role(role) {}

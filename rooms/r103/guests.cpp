@@ -10,11 +10,12 @@ public:
     R103CharaObake1()
         : Ghost({.freed = kMirrorBroken,
                  .flightTo = {-4.95f, 1.86f, -2.8f},
-                 .flightEndY = 2.6f,
+                 .flightEndY = 4,
                  .screenNo = 665,
                  .waiting = {{-7.566f, 1.68f, 1.059f}, {7.2f, 344.3f, 0}, 2.1f},
                  .afterToast = {{-7.78f, 2.13f, 1.09f}, {7.2f, 21.8f, 0}, 2.65f},
-                 .bobTime = 5}) {}
+                 .bobTime = 5,
+                 .overHeadY = 9}) {}
 
     void DispTaikiBasho() {
         KillMoveUpDownSequence();

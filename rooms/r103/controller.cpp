@@ -174,7 +174,7 @@ public:
         co_await Seconds(0.5f);
         PlaySound("PlayOpenPresentBoxSound");
         m_PresentBoxRibbonObj->Hide();
-        co_await Seconds(1);
+        co_await Seconds(0.3f);
         Animate(m_PresentBoxFutaObj).MoveTo(Axis::y, kPresentLidLiftedY, kOpenTime);
         co_await Seconds(kOpenTime + 0.5f);
         kPresentLidAside.ApplyTo(m_PresentBoxFutaObj);

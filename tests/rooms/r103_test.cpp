@@ -134,6 +134,17 @@ TEST_F(Room103Test, TheLittleOneShakesItsHeadAtMilkThatIsStillCorked) {
     EXPECT_TRUE(IsItemHeld(kCorkedMilk));
 }
 
+TEST_F(Room103Test, AnUnlockedFridgeIsSeenOpenFromTheKitchenWall) {
+    for (bool unlocked : {false, true}) {
+        ContinueWith(unlocked ? std::initializer_list<int>{kFridgeUnlocked} : std::initializer_list<int>{});
+        Go(300);
+        EXPECT_NEAR(RoomObject("r103_reizoko_tobira")->Euler().y, unlocked ? 110 : 0, 0.01f) << unlocked;
+    }
+    Go(311);
+    Go(300);
+    EXPECT_NEAR(RoomObject("r103_reizoko_tobira")->Euler().y, 110, 0.01f);
+}
+
 TEST_F(Room103Test, TheOwlStartsItsDanceAfreshForWhoeverComesToWatch) {
     ContinueWith({kPresentOpen});
     constexpr std::string_view kFirstLamp = "NoBakeStaticObj/Stage/Owl/Lamp1";

@@ -19,7 +19,7 @@ room:screen(600, { view = camera { at = { 1.15, 1.6, -2.6 }, look = { 0.74, 0.85
 
 room:screen(700, { view = camera { at = { 0.55, 1.75, -3.85 }, look = { 2.55, 1.0, -0.3 }, fov = 60 }, left = 600,
     right = 400,
-    the.company_spots { once = { { [event.all_ghosts_out] = 730 }, { [event.milk_given] = 736 } } },
+    the.company_spots(),
     spot.stuck(the.sideboard.door),
     spot.go(the.panel_case, 750, { once = { { [event.panel_open] = 753 }, { [event.panel_solved] = 755 } } }),
     spot.go({ the.rack_case, the.great_pumpkin }, 720, { once = { [event.pumpkins_placed] = 722 } }),

@@ -122,11 +122,12 @@ the.toasting = seated({ { { -7.78, 2.13, 1.09 }, { 7.2, 21.8, 0 } }, { { -8.48, 
 -- ghost once it has come, wherever it floats. The sideboard behind them is none of it.
 the.company = region { at = { 2.05, 0.48, -1.35 }, size = { 1.15, 0.5, 0.7 } }
 local FREED = { event.mirror_broken, event.bed_open, event.clock_set }
-function the.company_spots(o)
-    local spots = { spot.go({ the.kid, the.company }, 729, o) }
+function the.company_spots()
+    local once = { once = { { [event.all_ghosts_out] = 730 }, { [event.milk_given] = 736 } } }
+    local spots = { spot.go({ the.kid, the.company }, 729, once) }
     for i, whole in ipairs(the.ghosts) do
         for _, seat in ipairs { { the.waiting, before = event.toasted }, { the.toasting, after = event.toasted } } do
-            spots[#spots + 1] = spot.go(whole.parts.body, 729, util.merged(o, { layer = 1, pose = seat[1],
+            spots[#spots + 1] = spot.go(whole.parts.body, 729, util.merged(once, { layer = 1, pose = seat[1],
                 after = seat.after or FREED[i], before = seat.before }))
         end
     end
@@ -165,8 +166,7 @@ local function close_up(i)
     return camera { at = head + vec(0, 0.15, -1.7):turned { 0, ({ 10, 50, 8 })[i], 0 }, look = head, fov = 44 }
 end
 -- Where the witch lands, having flown from the clock.
-room:screen(126, { view = the.party_view, glide = SEAT_FLIGHT, back = 700,
-    the.company_spots { once = { [event.all_ghosts_out] = 730 } } })
+room:screen(126, { view = the.party_view, glide = SEAT_FLIGHT, back = 700, the.company_spots() })
 room:screen(731, { view = camera { at = { 1.05, 1.0, -3.3 }, look = { 1.98, 0.9, -0.9 }, fov = 44 }, cinema = true,
     glide = 0.6, on_arrive = "SosoguMilkObakeKid", leads = 732 })
 room:screen(732, { view = close_up(2), cinema = true, glide = true, next = { 733, after = 2 },

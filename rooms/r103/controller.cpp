@@ -35,10 +35,11 @@ public:
         PoseObjects();
     }
 
+    // The lid follows the clasp at once: a pause in which nothing moves would seem to have swallowed the tap.
     void OpenPumpkinBoxFutaKanagu() {
         SaveEvent(kPumpkinBoxOpen);
         PlaySound("PlayOpenAtachecaseSound");
-        m_PumpkinBoxFutaKanaguObj.TurnOpen(0.3f).Then(this, [this] { CoMoveScreen(322, 1); });
+        m_PumpkinBoxFutaKanaguObj.TurnOpen(0.3f).Then(this, [this] { CoMoveScreen(322, 0.15f); });
     }
     void OpenPumpkinBoxFuta() {
         Lift(m_PumpkinBoxFutaObj, "PlayOpenBoxSound").Then(this, [] { GoToScreen(323); });
@@ -46,7 +47,11 @@ public:
     void MoveUpUgokuCusion() { m_UgokuCusionObj.Open(0.3f); }
     void ModosuUgokuCusion() { PutBack(m_UgokuCusionObj); }
     void OpenReizokoTobira() { Swing(m_ReizokoTobiraObj, "PlayOpenReizokoSound"); }
-    void CloseReizokoTobira() { PutBack(m_ReizokoTobiraObj); }
+    // Once unlocked, the fridge stands open, so that the kitchen wall shows it as it was left.
+    void CloseReizokoTobira() {
+        Animate(m_ReizokoTobiraObj.node).KillAll();
+        m_ReizokoTobiraObj.SetOpen(Once(kFridgeUnlocked));
+    }
     void OpenWallBoxFuta() { Lift(m_WallBoxFutaObj, "PlayOpenHirakidoSound2"); }
     void OpenTakarabakoFuta() { Lift(m_TakarabakoFutaObj, "PlayOpenTakarabakoSound"); }
     void OpenWallRackHiraki() { Swing(m_WallRackHirakiObj, "PlayOpenHirakidoSound2"); }
@@ -129,7 +134,7 @@ public:
         co_await Seconds(0.5f);
         PlaySound("PlayOpenPresentBoxSound");
         m_PresentBoxRibbonObj->Hide();
-        co_await Seconds(1);
+        co_await Seconds(0.3f);
         m_PresentBoxFutaObj.Open(kOpenTime);
         co_await Seconds(kOpenTime + 0.5f);
         m_PresentLidAside.ApplyTo(m_PresentBoxFutaObj.node);

@@ -4,13 +4,13 @@ namespace doors::r103 {
 
 namespace {
 
-constexpr float kPause = 1, kFlightTime = 3, kToastMoveTime = 2;
+constexpr float kPause = 0.4f, kToastMoveTime = 2;
 
 float Height(const Pose& pose) { return pose.position.value_or(Vec3(0)).y; }
 
 }  // namespace
 
-DOORS_COMPONENT(Ghost, FIELDS(m_WaitingSeat, m_ToastSeat),
+DOORS_COMPONENT(Ghost, FIELDS(m_WaitingSeat, m_ToastSeat, m_SeatFlightTime),
                 OPERATIONS(InitCharaObake, DispKanpaiMati, MoveUpDownKanpaiMati, KillMoveUpDownKanpaiMatiSequence,
                            ToridasuGlass, SetPosKanpai, DoKanpai, KanpaiOwari, SetPosKanpaiGo, DispKanpaiGo,
                            MoveUpDownKanpaiGo, KillMoveUpDownKanpaiGoSequence));
@@ -42,12 +42,28 @@ void Ghost::Lurk(const std::string& state) {
 
 void Ghost::FlyOut() {
     Animate ghost(GetNode());
-    Tween rise = ghost.MoveTo(Axis::y, m_Role.flightEndY, kFlightTime);
+    Tween rise = ghost.MoveTo(Axis::y, m_Role.flightEndY, m_Role.flightTime);
     rise.Delay(kPause).OnStart(this, [] { PlaySound("PlayObakeSound"); });
-    Sequence().Append(ghost.MoveTo(m_Role.flightTo, kFlightTime)).Append(rise).Then(this, [this] {
-        DispKanpaiMati();
+    Sequence().Append(ghost.MoveTo(m_Role.flightTo, m_Role.flightTime)).Append(rise).Then(this, [this] {
         GoToScreen(m_Role.screenNo);
+        FlyToSeat();
     });
+}
+
+// At the even pace of a glide, so that a view which follows it keeps it in sight.
+void Ghost::FlyToSeat() {
+    Animate ghost(GetNode());
+    const Vec3 from = GetNode().Position(), to = m_WaitingSeat.position.value_or(from);
+    const float y = m_Role.overHeadY.value_or(0);
+    Tween flight = m_Role.overHeadY ? ghost.MoveAlong({{from.x, y, from.z}, {to.x, y, to.z}, to}, m_SeatFlightTime,
+                                                      Animate::Path::Curved)
+                                    : ghost.MoveTo(to, m_SeatFlightTime);
+    m_SeatFlight =
+        Sequence()
+            .Append(flight.Easing(Ease::Linear))
+            .Join(ghost.TurnTo(m_WaitingSeat.euler.value_or(Vec3(0)), m_SeatFlightTime).Easing(Ease::Linear))
+            .Join(ghost.ScaleTo(m_WaitingSeat.scale.value_or(Vec3(1)), m_SeatFlightTime).Easing(Ease::Linear))
+            .Then(this, [this] { DispKanpaiMati(); });
 }
 
 void Ghost::DispKanpaiMati() {
@@ -102,7 +118,9 @@ Tween Ghost::Bob(float topY, float lowY, float seconds, std::optional<std::pair<
     return bob.Loop();
 }
 
+// Wherever it was flying, it is there now.
 void Ghost::Sit(const Pose& seat, const std::string& state, bool withGlass) {
+    m_SeatFlight.Kill();
     seat.ApplyTo(GetNode());
     m_Animator->Play(state);
     ShowGlass(withGlass);

@@ -11,6 +11,8 @@ class Ghost : public Component {
 public:
     // Its place at the table while it waits, and after the toast, as content gives them.
     Pose m_WaitingSeat, m_ToastSeat;
+    // How long it takes from its hiding place to its seat. A view that follows it glides as long.
+    float m_SeatFlightTime = 3;
 
     void InitCharaObake();
 
@@ -34,7 +36,8 @@ public:
 protected:
     struct Role {
         Event freed;
-        // Its flight leads to `flightTo`, on to the height `flightEndY`, and then takes the view to `screenNo`.
+        // Its flight leads to `flightTo` and on to the height `flightEndY`, each leg `flightTime` long; then it takes
+        // the view to `screenNo` and flies on to its seat.
         Vec3 flightTo;
         float flightEndY;
         int screenNo;
@@ -43,6 +46,9 @@ protected:
         float bobTime;
         // Where it turns to as it rises, after the toast.
         std::optional<Vec3> lookAround;
+        float flightTime = 2;
+        // Where no view follows it, it goes on to its seat over the player's head, at this height.
+        std::optional<float> overHeadY;
     };
 
     explicit Ghost(Role role) : m_Role(role) {}
@@ -55,6 +61,7 @@ protected:
     // At the place that it has in the scene, with no glass.
     void Lurk(const std::string& state);
     void FlyOut();
+    void FlyToSeat();
     // Up from `lowY` and down again, for ever. With `turns`, it turns to the first going up and the second going down.
     Tween Bob(float topY, float lowY, float seconds, std::optional<std::pair<Vec3, Vec3>> turns = {});
 
@@ -67,7 +74,7 @@ private:
 
     Role m_Role;
     NodeRef m_GlassObj, m_DrinkObj;
-    Tween m_MoveUpDownKanpaiMatiSequence, m_MoveUpDownKanpaiGoSequence;
+    Tween m_MoveUpDownKanpaiMatiSequence, m_MoveUpDownKanpaiGoSequence, m_SeatFlight;
 };
 
 }  // namespace doors::r103

@@ -13,11 +13,12 @@ public:
     R103CharaObake1()
         : Ghost({.freed = kMirrorBroken,
                  .flightTo = {-4.95f, 1.86f, -2.8f},
-                 .flightEndY = 2.6f,
+                 .flightEndY = 4,
                  .screenNo = 665,
                  .waitingTopY = 2.1f,
                  .toastTopY = 2.65f,
-                 .bobTime = 5}) {}
+                 .bobTime = 5,
+                 .overHeadY = 9}) {}
 
     void DispTaikiBasho() {
         KillMoveUpDownSequence();
@@ -109,10 +110,11 @@ public:
         : Ghost({.freed = kClockSet,
                  .flightTo = {8.709f, 6.276f, -3.356f},
                  .flightEndY = 5.633f,
-                 .screenNo = 125,
+                 .screenNo = 126,
                  .waitingTopY = 1.731f,
                  .toastTopY = 2.3f,
-                 .bobTime = 7}) {}
+                 .bobTime = 7,
+                 .flightTime = 1.2f}) {}
 
     void DetekuruTokei() { FlyOut(); }
 };
@@ -137,6 +139,12 @@ public:
     }
     void DoKanpai() { m_Animator->SetTrigger("kanpai"); }
     void KanpaiOwari() { m_Animator->SetTrigger("kanpaiOwari"); }
+    // No, not that.
+    void ShakeHead() {
+        if (m_ShakeHead.IsPlaying()) return;
+        PlaySound("PlayLockKeySound");
+        m_ShakeHead = Animate(GetNode()).PunchRotation({0, 32, 0}, 0.8f, 4);
+    }
     // The glasses meet.
     void AnimationEventEndKanpai() { PlayOwnSound(m_AudioSource, m_KanpaiSound); }
 
@@ -156,8 +164,10 @@ private:
     Ref<Animator> m_Animator;
     Ref<AudioSource> m_AudioSource;
     NodeRef m_GlassObj, m_DrinkMilkObj;
+    Tween m_ShakeHead;
 };
 DOORS_COMPONENT(R103CharaObakeKid, FIELDS(m_SosoguMilkSound, m_KanpaiSound),
-                OPERATIONS(InitCharaObakeKid, MotuGlass, SosoguMilk, DoKanpai, KanpaiOwari, AnimationEventEndKanpai));
+                OPERATIONS(InitCharaObakeKid, MotuGlass, SosoguMilk, DoKanpai, KanpaiOwari, ShakeHead,
+                           AnimationEventEndKanpai));
 
 }  // namespace doors

@@ -24,6 +24,16 @@ DOORS_COMPONENT(ItemControllerR103, BASE(ItemController));
 
 // A tap uncorks the milk, though not on the board that shows it being picked up, and unfolds the memo.
 class ZoomItemCameraBoardR103 : public ZoomItemCameraBoard {
+    // Now and then the cork stirs, as if it would come out at a touch.
+    void InitItemProc() override {
+        if (m_ItemNo != kCorkedMilk || m_ZoomType != Const::ZoomItemType::ZOOM_ITEM || !m_ItemObj) return;
+        Animate cork(m_ItemObj->Find("Cork"));
+        Sequence()
+            .Pause(0.9f)
+            .Append(cork.PunchPosition({0, 0.008f, 0}, 0.45f, 2))
+            .Join(cork.PunchRotation({0, 0, 12}, 0.45f, 2))
+            .Loop();
+    }
     void ItemButtonProc() override {
         if (m_ItemNo == kCorkedMilk && m_ZoomType == Const::ZoomItemType::ZOOM_ITEM)
             Open(kOpenMilk, kMilkUncorked, "PlayOpenCorkSound");

@@ -26,11 +26,13 @@ DOORS_COMPONENT(R103Screen660, OPERATIONS(OnKagamiButton));
 class R103Screen730 : public Component {
 public:
     void OnDrinkButton() {
-        if (Until(kAllGhostsOut) || !IsItemSelected(kOpenMilk)) return;
+        if (Until(kAllGhostsOut)) return;
+        // Even the milk, while it is corked.
+        if (!IsItemSelected(kOpenMilk)) return RoomObject("r103obake_kid")->Send("ShakeHead");
         SaveEvent(kMilkGiven);
         DeleteItem(kOpenMilk);
         StartCinema();
-        GoToScreenAfter(*this, 731, 1);
+        GoToScreenAfter(*this, 731, 0.4f);
     }
 };
 DOORS_COMPONENT(R103Screen730, OPERATIONS(OnDrinkButton));

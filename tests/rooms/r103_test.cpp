@@ -97,6 +97,34 @@ TEST_F(Room103Test, TheGhostsMayBeFreedInAnyOrder) {
     } while (std::ranges::next_permutation(rescues).found);
 }
 
+TEST_F(Room103Test, TheLittleOneShakesItsHeadAtMilkThatIsStillCorked) {
+    PlayUpTo(kMilkUncorked);
+    Go(730);
+    Tap("ItemCell");
+    ASSERT_TRUE(IsItemSelected(kCorkedMilk));
+    NodeRef kid = RoomObject("r103obake_kid");
+    const Vec3 rest = kid->Euler();
+
+    player->Tap("DrinkButton");
+    player->Frames(8);
+    EXPECT_GT(glm::distance(kid->Euler(), rest), 3.f);
+    player->Settle();
+    EXPECT_LT(glm::distance(kid->Euler(), rest), 0.01f);
+    EXPECT_FALSE(IsEventSet(kMilkGiven));
+    EXPECT_TRUE(IsItemHeld(kCorkedMilk));
+}
+
+TEST_F(Room103Test, AnUnlockedFridgeIsSeenOpenFromTheKitchenWall) {
+    for (bool unlocked : {false, true}) {
+        ContinueWith({unlocked ? std::vector<int>{kFridgeUnlocked} : std::vector<int>{}});
+        Go(300);
+        EXPECT_NEAR(RoomObject("r103_reizoko_tobira")->Euler().y, unlocked ? 110 : 0, 0.01f) << unlocked;
+    }
+    Go(311);
+    Go(300);
+    EXPECT_NEAR(RoomObject("r103_reizoko_tobira")->Euler().y, 110, 0.01f);
+}
+
 TEST_F(Room103Test, TheOwlStartsItsDanceAfreshForWhoeverComesToWatch) {
     ContinueWith({{kPresentOpen}});
     constexpr std::string_view kFirstLamp = "NoBakeStaticObj/Stage/Owl/Lamp1";

@@ -26,7 +26,15 @@ local cow_spots = svg { size = { 120, 60 }, svg.rect { width = 120, height = 60,
     svg.ellipse { cx = 60, cy = 42, rx = 17, ry = 11, fill = "#f6b3c0" },
     svg.path { d = "M54 42h.1M66 42h.1M70 24h.1", stroke = colors.ink, stroke_width = 5, stroke_linecap = "round" },
     svg.circle { cx = 50, cy = 23, r = 2, fill = "#fff" } }
-local function milk(corked)
+-- A stopper that stands proud of the neck, with a wide top to pull it by. It turns about the mouth of the bottle.
+function the.cork(lift, tilt)
+    return node { name = "Cork", at = { 0, 0.2 + (lift or 0), 0 }, rot = { 0, 0, tilt or 0 }, color = "#c08a50",
+        gloss = 0.2,
+        shape.lathe { smooth = true, profile = { { 0, -0.01 }, { 0.02, -0.01 }, { 0.022, 0.014 }, { 0.031, 0.017 },
+            { 0.033, 0.032 }, { 0.029, 0.042 }, { 0, 0.044 } } },
+        shape.cylinder { radius = 0.024, height = 0.002, at = { 0, 0.044, 0 }, color = "#dcaa6e" } }
+end
+function the.milk_bottle(corked)
     return group {
         shape.lathe { color = "#fdfdf8", gloss = 0.8, glow = 0.15, profile = { { 0.042, 0 }, { 0.048, 0.01 },
             { 0.048, 0.12 }, { 0.042, 0.145 }, { 0.028, 0.17 }, { 0.026, 0.185 } } },
@@ -34,11 +42,10 @@ local function milk(corked)
             { 0.031, 0.214 }, { 0.022, 0.214 }, { 0.022, 0.2 } } },
         shape.cylinder { radius = 0.022, height = 0.004, at = { 0, 0.202, 0 }, color = "#fff", glow = 0.5 },
         shape.decal { picture = cow_spots, size = { 0.15, 0.075 }, wrap = 0.0485, at = { 0, 0.07, 0 } },
-        corked and shape.cylinder { radius = 0.021, top = 0.026, height = 0.045, on = { 0, 0.2, 0 },
-            color = "#c08a50" } }
+        corked and the.cork() }
 end
-room:item(item.corked_milk, { model = milk(true), yaw = 0 })
-room:item(item.open_milk, { model = milk(false), yaw = 0, pitch = 28 })
+room:item(item.corked_milk, { model = the.milk_bottle(true), yaw = 0 })
+room:item(item.open_milk, { model = the.milk_bottle(false), yaw = 0, pitch = 28 })
 
 -- The two cups are told apart by their outlines: { profile, handle, color }
 the.cups = {

@@ -56,10 +56,11 @@ answers.cats = { class = "R103Answer30", solution = false, times(3, function(tur
         look(111, the.cats[i], { text = say.match_this }) }
 end) }
 
--- One vine, drawn over the picture in the chest's lid.
+-- One vine, drawn again over the picture in the chest's lid, whose other vines fade.
 local function traced(i)
-    local vine = svg { size = clues.VINES_SIZE, svg.path { d = clues.vine_path(clues.VINES[i]), fill = "none",
-        stroke = "#e5382e", stroke_width = 7, stroke_linecap = "round" } }
+    local vine = svg { size = clues.VINES_SIZE,
+        svg.rect { width = clues.VINES_SIZE[1], height = clues.VINES_SIZE[2], fill = "#e8d3a4", opacity = 0.65 },
+        clues.vine(i, 11), clues.vine_ends(i) }
     return over(the.vines, vine, 0)
 end
 local function vine_end(i, column, shift)
@@ -72,7 +73,7 @@ answers.pumpkins = { class = "R103Answer38", times(4, function(turn)
     local i = ({ 4, 1, 3, 2 })[turn]
     return { look(720, the.cubbies[i], { text = say.remember_this }),
         look(434, vine_end(i, 1, -21), { text = say.same_mark }),
-        page(434, { text = say.follow_the_line, traced(i), mark.ring(vine_end(i, 5, 22)) }),
+        page(434, { text = say.follow_the_line, traced(i), mark.ring(vine_end(i, #clues.VINES[i], 22)) }),
         use(item["pumpkin" .. i], 720, the.cubbies[i], { text = say.put_here }),
         look(720, the.cubbies[i], { text = say.arrange_like_this }) }
 end) }

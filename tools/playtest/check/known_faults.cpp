@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <string_view>
+#include <vector>
 
 namespace doors {
 namespace {
@@ -12,10 +13,8 @@ struct KnownFault {
     std::string_view finding;
 };
 
-constexpr KnownFault kKnownFaults[] = {
-    // The clasp of the pumpkin box: the cut-scene waits before the clasp moves.
-    {103, 8, "on screen 321, after the tap on Screen320/Clasp, taps are refused"},
-};
+// Findings that are known and not yet mended, each with a line on what it is. None are known now.
+const std::vector<KnownFault> kKnownFaults{};
 
 }  // namespace
 

@@ -81,8 +81,8 @@ local function hop(from, to, lift)
     x1, y1, y2 = x1 + (from == 1 and 0 or to > from and 6 or -6), y1 - 5, y2 - 5
     x2 = x2 + (to > from and 4 or -5)
     return svg.path { d = ("M%g %gC%g %g %g %g %g %g"):format(x1, y1, x1, y1 - lift, x2, y2 - lift, x2, y2 - 9),
-            fill = "none", stroke = "#c8352e", stroke_width = 3 }
-        .. svg.path { d = ("M%g %gl-6-12h12z"):format(x2, y2 + 1), fill = "#c8352e" }
+            fill = "none", stroke = "#c8352e", stroke_width = 4.5 }
+        .. svg.path { d = ("M%g %gl-7.5-14h15z"):format(x2, y2 + 2), fill = "#c8352e" }
 end
 local hops = codes.garland.hops
 local start_x, start_y = pennant_place(hops[1])
@@ -99,30 +99,42 @@ clues.pennant_mark = svg { size = { 100, 100 },
     svg.path { d = "M0 14H100", stroke = colors.ink, stroke_width = 6 } }
 
 -- Tangled vines lead from each slot's emblem to its pumpkin. A vine is the rows that it passes, from left to right.
+-- Each has a colour of its own, lighter or darker than the others, and a dark edge that shows which lies on top where
+-- two cross; no two cross more than once, and never more than two at one place. A vine is the colour of its own
+-- emblem or of none, so that no colour leads the eye to another emblem's pumpkin.
 clues.EMBLEMS = { "moon", "heart", "drop", "flower" }
-clues.VINES = { { 2, 4, 3, 1, 3 }, { 4, 3, 1, 2, 1 }, { 1, 2, 4, 3, 4 }, { 3, 1, 2, 4, 2 } }
+clues.VINES = { { 2, 1, 1 }, { 4, 3, 2 }, { 1, 2, 3 }, { 3, 4, 4 } }
+clues.VINE_COLORS = { "#f6cf2a", "#d23a2f", "#4fc3ea", "#5a2d82" }
 clues.VINES_SIZE = { 320, 220 }
-function clues.vine_point(column, row) return 52 + (column - 1) * 53, row * 52 - 20 end
+local VINE_STEP = 103
+function clues.vine_point(column, row) return 55 + (column - 1) * VINE_STEP, row * 52 - 20 end
 function clues.vine_path(rows)
+    local bend = VINE_STEP * 0.42
     return ("M%g %g"):format(clues.vine_point(1, rows[1])) .. joined(#rows - 1, function(i)
         local x1, y1 = clues.vine_point(i, rows[i])
         local x2, y2 = clues.vine_point(i + 1, rows[i + 1])
-        return ("C%g %g %g %g %g %g"):format(x1 + 24, y1, x2 - 24, y2, x2, y2)
+        return ("C%g %g %g %g %g %g"):format(x1 + bend, y1, x2 - bend, y2, x2, y2)
     end)
+end
+function clues.vine(i, width)
+    local d = clues.vine_path(clues.VINES[i])
+    return svg.path { d = d, fill = "none", stroke = colors.ink, stroke_width = width + 6, stroke_linecap = "round" }
+        .. svg.path { d = d, fill = "none", stroke = clues.VINE_COLORS[i], stroke_width = width,
+            stroke_linecap = "round" }
+end
+-- The emblem at the start of a vine, and the pumpkin at its end.
+function clues.vine_ends(i)
+    local rows = clues.VINES[i]
+    local _, from = clues.vine_point(1, rows[1])
+    local _, to = clues.vine_point(#rows, rows[#rows])
+    return svg.circle { cx = 31, cy = from, r = 23, fill = colors.ink }
+        .. svg.embed(symbols.picture(clues.EMBLEMS[i]), 14, from - 17, 34, 34)
+        .. svg.embed(picture.of(figures.pumpkin(i), { size = 160, yaw = 0, pitch = 5, margin = 0 }), 262, to - 24, 46,
+            46)
 end
 clues.vines = svg { size = clues.VINES_SIZE,
     svg.rect { width = 320, height = 220, rx = 10, fill = "#e8d3a4" },
-    joined(4, function(i)
-        local rows = clues.VINES[i]
-        local _, from = clues.vine_point(1, rows[1])
-        local _, to = clues.vine_point(5, rows[5])
-        return svg.path { d = clues.vine_path(rows), fill = "none", stroke = "#e8d3a4", stroke_width = 11 }
-            .. svg.path { d = clues.vine_path(rows), fill = "none", stroke = "#3f7d3a", stroke_width = 5 }
-            .. svg.circle { cx = 31, cy = from, r = 23, fill = colors.ink }
-            .. svg.embed(symbols.picture(clues.EMBLEMS[i]), 14, from - 17, 34, 34)
-            .. svg.embed(picture.of(figures.pumpkin(i), { size = 160, yaw = 0, pitch = 5, margin = 0 }), 262, to - 24,
-                46, 46)
-    end) }
+    joined(4, function(i) return clues.vine(i, 9) end), joined(4, clues.vine_ends) }
 
 -- The five faces of a cell of the shape panel, the blank one first.
 clues.SHAPES = { { "circle", color = "red" }, { "triangle", color = "green" }, { "star", color = "yellow" },

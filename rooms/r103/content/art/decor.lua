@@ -67,23 +67,50 @@ end
 art.cobweb = svg { size = { 100, 100 }, density = 3,
     svg.path { d = table.concat(threads), fill = "none", stroke = "#e6e0ff", stroke_width = 1.1, opacity = 0.75 } }
 
--- Splinters that run out from one point, `reach` far, and two broken rings that join them.
-function art.cracks(count, reach)
-    local r = random(count)
-    local function point(angle, length) return { 78 + length * math.cos(angle), 52 + length * math.sin(angle) } end
-    local angles = times(count, function(i) return (i + r(0, 0.6)) / count * 2 * math.pi end)
-    local cracks = table.concat(times(count, function(i)
-        local angle, next_angle = angles[i], angles[i % count + 1]
-        return svg.polygon { fill = "#ffffff",
-            points = { point(angle - 1.5, 0.9), point(angle, reach * r(0.6, 1.2)), point(angle + 1.5, 0.9) } }
-            .. table.concat(times(2, function(ring)
-                local length = reach * ring * r(0.16, 0.21)
-                return svg.polyline { points = { point(angle, length), point(next_angle, length * r(0.85, 1.15)) },
-                    stroke = "#ffffff", stroke_width = 0.6, opacity = (i + ring) % 4 == 0 and 0 or 0.9 }
-            end))
-    end))
-    return svg { size = { 112, 170 }, density = 4, svg.polygon { fill = "#ffffff", opacity = 0.45,
-        points = times(count, function(i) return point(angles[i], r(3, 8)) end) }, cracks }
+-- Cracks in glass, from the chipped point where it was struck: jagged dark lines with a bright edge, which no twinkle
+-- of the room looks like. `rays` run out up to `reach` far, each with a branch; a struck pane also has `rings`,
+-- broken rings that join the rays into a web.
+function art.cracks(rays, reach, rings)
+    local r = random(rays * 7 + rings)
+    local CX, CY = 78, 52
+    local function at(angle, length) return { CX + length * math.cos(angle), CY + length * math.sin(angle) } end
+    -- A line that wanders off its way in short straight steps, as glass breaks.
+    local function jagged(from, angle, length, steps)
+        local points, x, y = { from }, from[1], from[2]
+        for _ = 1, steps do
+            local turn = angle + r(-0.35, 0.35)
+            x, y = x + length / steps * math.cos(turn), y + length / steps * math.sin(turn)
+            points[#points + 1] = { x, y }
+        end
+        return points
+    end
+    local lines = {}
+    local angles = times(rays, function(i) return (i + r(-0.25, 0.25)) / rays * 2 * math.pi end)
+    for i, angle in ipairs(angles) do
+        local length = reach * r(0.7, 1.15)
+        local ray = jagged({ CX, CY }, angle, length, 4)
+        lines[#lines + 1] = ray
+        local fork = ray[r(2, 3.9) // 1]
+        lines[#lines + 1] = jagged(fork, angle + (i % 2 == 0 and 0.6 or -0.6), length * 0.4, 2)
+        for ring = 1, rings do
+            local radius, next_angle = reach * ring * r(0.22, 0.28), angles[i % rays + 1]
+            if (i + ring) % 4 ~= 0 then
+                lines[#lines + 1] = { at(angle, radius), at((angle + next_angle) / 2 + (i == rays and math.pi or 0),
+                    radius * r(0.85, 1.1)), at(next_angle, radius * r(0.9, 1.1)) }
+            end
+        end
+    end
+    local function stroke(tint, width, shift, opacity)
+        return table.concat(times(#lines, function(i)
+            local points = times(#lines[i], function(j) return { lines[i][j][1] + shift, lines[i][j][2] + shift } end)
+            return svg.polyline { points = points, fill = "none", stroke = tint, stroke_width = width,
+                stroke_linejoin = "round", stroke_linecap = "round", opacity = opacity }
+        end))
+    end
+    local chip = times(7, function(i) return at(i / 7 * 2 * math.pi, r(2.5, 4.5)) end)
+    return svg { size = { 112, 170 }, density = 4, stroke("#ffffff", 2.6, -0.7, 0.9), stroke("#263866", 1.6, 0, 0.95),
+        svg.polygon { points = chip, fill = "#263866" },
+        svg.polygon { points = chip, fill = "none", stroke = "#ffffff", stroke_width = 0.8 } }
 end
 
 return art

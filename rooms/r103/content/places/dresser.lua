@@ -9,12 +9,14 @@ local WOOD, TOP = "#d9a7b8", 0.72
 local opening = the.mirror_opening
 local w, h = opening.width, opening.height
 
+local perfume = props.bottle { at = { 0.29, TOP, -0.12 }, height = 0.13, color = "#b070d8", label = false }
+local powder = props.jar { at = { -0.28, TOP, -0.12 }, radius = 0.04, height = 0.035, color = colors.teal,
+    lid = colors.gold }
 the.dresser = the.north:add(node { name = "Dresser", at = { opening.x, 0, -0.23 },
     parts.carcass(0.7, 0.3, 0.42, TOP - 0.33, color(WOOD):darker(0.12), 1),
     shape.box { size = { 0.75, 0.035, 0.47 }, on = { 0, TOP - 0.035, -0.005 }, bevel = 0.014, color = colors.cream },
     options.corners(0.6, 0.32, function(x, z) return parts.leg(x, z, TOP - 0.32, WOOD, 0.036) end),
-    props.bottle { at = { 0.29, TOP, -0.12 }, height = 0.13, color = "#b070d8", label = false },
-    props.jar { at = { -0.28, TOP, -0.12 }, radius = 0.04, height = 0.035, color = colors.teal, lid = colors.gold } })
+    perfume, powder })
 
 local box = parts.drawer { name = "Box", size = { 0.64, 0.26, 0.4 }, color = WOOD, lining = "#f8e6c8", knobs = 0 }
 the.drawer = fixed.slide { name = "Drawer", at = { 0, TOP - 0.18, -0.235 }, open = { 0, 0, -3.841 },
@@ -41,11 +43,11 @@ for place, column in ipairs(codes.candles.standing) do
     the.candles[column] = candle(column, place)
 end
 
-local function cracks(name, count, reach)
-    return node { name = name, shape.decal { picture = art.cracks(count, reach), size = { w, h }, glow = 0.8,
+local function cracks(name, rays, reach, rings)
+    return node { name = name, shape.decal { picture = art.cracks(rays, reach, rings), size = { w, h }, glow = 0.5,
         at = { 0, h / 2, -0.006 } } }
 end
-local hairline, web = cracks("Crack1", 8, 30), cracks("Crack2", 11, 120):set { active = false }
+local hairline, web = cracks("Crack1", 5, 50, 0), cracks("Crack2", 9, 120, 2):set { active = false }
 -- What is seen in the mirror goes with the glass.
 the.pane = node { name = "Pane",
     interior.niche { size = { 1.1, 1.08, 0.42 }, at = { 0, 0.003, 0.005 }, color = "#6f9fcb" },
@@ -87,6 +89,7 @@ room:screen(650, { view = camera { at = { 1.5, 1.35, -0.75 }, look = { 1.52, 0.8
     on_start = "Obake1DispKagamiNaka",
     spot.go(the.mirror_frame, 660, { once = { [event.mirror_broken] = 665 } }),
     spot.go(the.drawer, 680, { once = { [event.drawer_open] = 682 } }),
+    spot.noise(perfume, "clink"), spot.noise(powder, "clink"),
 })
 room:screen(660, { view = facing(the.mirror_frame, { margin = 0.04, fov = 44 }), back = 650, glide = 0.4,
     C.R103Screen660 {},

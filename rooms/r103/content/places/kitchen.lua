@@ -8,15 +8,18 @@ local figures = require "models.figures"
 
 local MINT, W, H, D = "#9fdcc8", 0.72, 1.5, 0.6
 
+-- What else is in the fridge answers a tap, though none of it is wanted.
+the.fridge_food = { cheese = props.cheese { at = { 0.12, 0.575, -0.1 } },
+    jar = props.jar { at = { -0.15, 0.575, -0.08 }, color = "#d8483e" },
+    gourd = group { at = { 0, 0.125, -0.14 }, scale = 1.6, figures.gourd(colors.green) },
+    bottle = props.bottle { at = { 0.2, 0.997, 0.1 }, height = 0.24, color = "#8d6bb8" } }
 the.fridge = the.south:add(node { name = "Fridge", at = { 2.75, 0, -D / 2 - 0.03 },
     group { glow = 0.45, parts.carcass(W - 0.06, H - 0.2, D - 0.02, 0.12, "#eef6fa", 3) },
     group { color = MINT, gloss = 0.6, shape.box { size = { W, 0.14, D }, on = { 0, H - 0.12, 0 }, bevel = 0.05 },
         both(function(side) return shape.box { size = { 0.04, H - 0.14, D },
             on = { side * (W / 2 - 0.02), 0.08, 0 } } end) },
     shape.box { size = { W - 0.06, 0.12, D - 0.04 }, on = { 0, 0, 0 }, material = palette.iron },
-    props.cheese { at = { 0.12, 0.575, -0.1 } }, props.jar { at = { -0.15, 0.575, -0.08 }, color = "#d8483e" },
-    group { at = { 0, 0.125, -0.14 }, scale = 1.6, figures.gourd(colors.green) },
-    props.bottle { at = { 0.2, 0.997, 0.1 }, height = 0.24, color = "#8d6bb8" },
+    the.fridge_food.cheese, the.fridge_food.jar, the.fridge_food.gourd, the.fridge_food.bottle,
     group { at = { 0, H + 0.02, -0.05 }, rot = { 0, 15, 0 }, scale = 1.1, figures.gourd(colors.gold) } })
 the.milk = the.fridge:add(room:copy(item.corked_milk, { name = "Milk", at = { -0.02, 0.997, -0.14 }, scale = 1.15 }))
 
@@ -44,8 +47,7 @@ the.sweet_lid = shape.decal { picture = clues.sweet_lid, size = SIDE - 0.04, at 
 local clasp = fixed.hinge { name = "Clasp", at = { 0, 0.025, -SIDE - 0.006 },
     shape.box { size = { 0.06, 0.085, 0.012 }, at = { 0, -0.036, 0 }, bevel = 0.005, material = palette.brass } }
 local lid = fixed.hinge { name = "SweetsLid", at = { 0, TRAY + 0.02, SIDE / 2 }, the.sweet_lid, clasp.frame,
-    shape.box { size = { SIDE, 0.04, SIDE }, on = { 0, 0, -SIDE / 2 }, bevel = 0.012, color = colors.orange },
-    group { at = { 0, 0.025, -SIDE / 2 }, scale = { 1.8, 1.3, 1.6 }, figures.pumpkin(1) } }
+    shape.box { size = { SIDE, 0.04, SIDE }, on = { 0, 0, -SIDE / 2 }, bevel = 0.012, color = colors.orange } }
 the.clasp = clasp
 the.sweets_tray = shape.cylinder { radius = 0.195, height = 0.004, at = { 0, TRAY, 0 }, bevel = 0, detail = 3,
     color = colors.cream }
@@ -63,6 +65,9 @@ the.sweets_box = the.counter.top:add(node { name = "SweetsBox", at = { 0.45, 0, 
         return shape.box { size = { 0.005, 0.002, hour % 3 == 0 and 0.03 or 0.014 }, bevel = 0, color = "#4a2c3c",
             at = vec(0, TRAY + 0.003, 0.088):turned { 0, 30 * hour, 0 }, rot = { 0, 30 * hour, 0 } }
     end) })
+-- The jack-o'-lantern keeps watch beside the box, not on its lid, so that it stays in sight when the box is open.
+the.box_lantern = the.counter.top:add(group { at = { 0.1, 0, -0.12 }, rot = { 0, 12, 0 },
+    scale = { 1.5, 1.1, 1.35 }, figures.pumpkin(1) })
 the.sweets_opened = { [lid] = { rot = { -90, 0, 0 } }, [clasp] = { rot = { -150, 0, 0 } } }
 
 -- Behind each saucer is the shadow of its cup.
@@ -130,18 +135,20 @@ room:bind { m_ReizokoTobiraObj = room:hinge_row(the.fridge_door, the.fridge_open
 room:screen(311, { view = facing(region { on = the.fridge, at = { 0, 0.95, -0.3 }, size = { 0.8, 1, 0 } },
     { pitch = 8, fov = 54, world = true, yaw = 180 }),
     pose = the.fridge_opened, back = 300, glide = 0.5, sees = event.garland_seen,
-    on_arrive = "OpenReizokoTobira", on_back = "CloseReizokoTobira",
+    on_start = "OpenReizokoTobira",
     spot.take(the.milk, item.corked_milk, { sets = event.milk_taken, pad = 20 }),
+    spot.noise(the.fridge_food.jar, "clink"), spot.noise(the.fridge_food.bottle, "clink"),
+    spot.noise(the.fridge_food.cheese, "thump"), spot.noise(the.fridge_food.gourd, "thump"),
 })
 
-room:screen(320, { view = facing(the.sweets_box, { pitch = 18, margin = 0.12 }), back = 300,
-    spot.go(the.clasp, 321, { pad = 50, name = "Clasp" }),
+room:screen(320, { view = facing({ the.sweets_box, the.box_lantern }, { pitch = 18, margin = 0.08 }), back = 300,
+    spot.go(the.clasp, 321, { pad = 50, name = "Clasp" }), spot.noise(the.box_lantern, "boo"),
 })
 room:screen(321, { view = 320, cinema = true, on_arrive = "OpenPumpkinBoxFutaKanagu", leads = 322 })
-room:screen(322, { view = 323, cinema = true, glide = 0.5, on_arrive = "OpenPumpkinBoxFuta", leads = 323 })
+room:screen(322, { view = 323, cinema = true, glide = 0.5, on_start = "OpenPumpkinBoxFuta", leads = 323 })
 room:screen(323, { view = facing({ the.sweets_tray, the.sweet_lid },
     { pitch = 46, safe = PHOTO_AREA, margin = 0.02, world = true, yaw = 180 }),
-    pose = the.sweets_opened, back = 300 })
+    pose = the.sweets_opened, back = 300, spot.noise(the.sweets_tray, "rustle"), spot.noise(the.box_lantern, "boo") })
 
 the.place_cups = { go(330), slots.fill({ item.cup1, item.cup2 }, 9) }
 room:screen(330, { view = facing({ the.cup_stand, the.cupboard }, { pitch = 10, margin = 0.03 }), back = 300,

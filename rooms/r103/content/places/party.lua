@@ -9,6 +9,8 @@ local guests = require "models.guests"
 local util = require "kit.room.util"
 
 local TOP = 0.48
+-- How long a ghost flies from where it was shut to its seat.
+local SEAT_FLIGHT = 3
 
 the.hall:add(furniture.rug { at = { 2.3, 0, -1.15 }, size = { 2.1, 2.3 },
     colors = { "#8f3560", colors.gold, "#b8477a", "#b8477a", "#8f3560", "#c95f8c" } })
@@ -59,7 +61,7 @@ local function big_ghost(number, look, place, o)
     whole:add(anim.animator { anim.state { "idle", loop = true, moves.alive(o.turns[1]), moves.bob() },
         anim.state { "dasuGlass", moves.alive(o.turns[1]), moves.conjure(), next = "idle" },
         o.more and o.more(whole, parts, moves), anim.trigger { "idleKanpai" }, toast_states(moves, o.turns[2]),
-    }, C["R103CharaObake" .. number] {})
+    }, C["R103CharaObake" .. number] { m_SeatFlightTime = SEAT_FLIGHT })
     whole.parts, whole.look = parts, look
     room:bind { ["m_CharaObake" .. number .. "Obj"] = whole }
     return whole
@@ -125,8 +127,21 @@ end
 the.waiting = seated({ WAITING[1], util.merged(WAITING[2], { rot = { 0, 62, 0 } }), WAITING[3] }, true)
 the.toasting = seated({ TOASTING[1], util.merged(TOASTING[2], { rot = { 0, 17, 0 } }), TOASTING[3] }, true)
 
--- Where the guests gather, which shows what the little one is thinking of.
-the.company = region { at = { 2.15, 0.85, -1 }, size = { 0.9, 1.1, 0.8 } }
+-- Where the guests gather, which shows what the little one is thinking of: the little one and its table, and each big
+-- ghost once it has come, wherever it floats. The sideboard behind them is none of it.
+the.company = region { at = { 2.05, 0.48, -1.35 }, size = { 1.15, 0.5, 0.7 } }
+local FREED = { event.mirror_broken, event.bed_open, event.clock_set }
+function the.company_spots()
+    local once = { once = { { [event.all_ghosts_out] = 730 }, { [event.milk_given] = 736 } } }
+    local spots = { spot.go({ the.kid, the.company }, 729, once) }
+    for i, whole in ipairs(the.ghosts) do
+        for _, seat in ipairs { { the.waiting, before = event.toasted }, { the.toasting, after = event.toasted } } do
+            spots[#spots + 1] = spot.go(whole.parts.body, 729, util.merged(once, { layer = 1, pose = seat[1],
+                after = seat.after or FREED[i], before = seat.before }))
+        end
+    end
+    return spots
+end
 
 -- The little one thinks first of its three friends, and once they are all there, of milk.
 local function thinking_of(wish)
@@ -144,7 +159,13 @@ local friends = svg { size = { 120, 110 }, density = 2, table.concat(times(3, fu
 end)) }
 local at_kid = camera { at = { 1.25, 0.95, -3.1 }, look = { 1.72, 0.66, -1.45 }, fov = 44 }
 room:screen(729, { view = at_kid, back = 700, spot.noise(the.kid, "boo"), thinking_of(friends) })
-room:screen(730, { view = 729, back = 700, C.R103Screen730 {}, thinking_of(room:picture(item.open_milk)),
+-- What it wants is its milk with the cork off.
+local uncorked = svg { size = { 140, 140 }, density = 2,
+    svg.embed(picture.of(group { the.milk_bottle(false), the.cork(0.05, 30) },
+        { size = 280, yaw = 0, pitch = 6, margin = 0.02 }), 0, 0, 140, 140),
+    svg.path { d = "M92 14l12-8M98 28l15-1M84 6l3-6", stroke = colors.ink, stroke_width = 5,
+        stroke_linecap = "round" } }
+room:screen(730, { view = 729, back = 700, C.R103Screen730 {}, thinking_of(uncorked),
     spot.tap(the.kid, "OnDrinkButton", { name = "DrinkButton", pad = 40, layer = 1 }),
 })
 
@@ -153,6 +174,8 @@ local function close_up(i)
     local head = the.ghosts[i].parts.body:point({ 0, 0.35, 0 }, the.waiting)
     return camera { at = head + vec(0, 0.15, -1.7):turned { 0, ({ 10, 50, 8 })[i], 0 }, look = head, fov = 44 }
 end
+-- Where the witch lands, having flown from the clock.
+room:screen(126, { view = the.party_view, glide = SEAT_FLIGHT, back = 700, the.company_spots() })
 room:screen(731, { view = camera { at = { 1.05, 1.0, -3.3 }, look = { 1.98, 0.9, -0.9 }, fov = 44 }, cinema = true,
     glide = 0.6, on_arrive = "SosoguMilkObakeKid", leads = 732 })
 room:screen(732, { view = close_up(2), cinema = true, glide = true, next = { 733, after = 2 },

@@ -74,6 +74,7 @@ local function shell(from, to, radius)
 end
 local sideboard = the.rack:add(furniture.cabinet { name = "Sideboard", at = { 0, 0, -0.32 }, size = { 1, 0.95, 0.58 },
     color = colors.plum })
+the.sideboard = sideboard
 the.rack_doors = { node { name = "DoorL", shell(-50, 20, 0.262) }, node { name = "DoorR", shell(20, 50, 0.262) } }
 the.cup2 = room:copy(item.cup2, { name = "Cup", at = { 0, 0.03, -0.08 } })
 the.great_pumpkin = sideboard.top:add(node { name = "GreatPumpkin", the.rack_doors, the.cup2, shell(50, 310, 0.248),

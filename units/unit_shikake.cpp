@@ -74,7 +74,15 @@ void UnitShikake::OnOKButton() {
     if (m_Unlocked) return;
     if (CheckHint() && CheckAngo()) return Unlock();
     PlaySound("PlayLockKeySound");
+    ShakeOKButton();
     ClearAngo();
+}
+
+// A refusal shows as well as sounds: the OK button shakes its head.
+void UnitShikake::ShakeOKButton() {
+    NodeRef ok = m_GrpButtonObj->TryFind("OKButton");
+    if (!ok || m_Refusal.IsPlaying()) return;
+    m_Refusal = Animate(ok).PunchPosition({kRefusalShake, 0, 0}, kRefusalTime, kRefusalShakes, 1);
 }
 
 bool UnitShikake::CheckHint() const { return !m_OnHint || AreAllEventsSet(m_HintNo); }

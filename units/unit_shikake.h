@@ -102,9 +102,14 @@ protected:
     NodeRef m_GrpButtonObj;
 
 private:
+    static constexpr float kRefusalShake = 26, kRefusalTime = 0.5f;
+    static constexpr int kRefusalShakes = 6;
+
     void FindParts();
+    void ShakeOKButton();
 
     bool m_OnButton = false, m_Unlocked = false;
+    Tween m_Refusal;
 };
 
 }  // namespace doors

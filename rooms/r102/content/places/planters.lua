@@ -9,10 +9,13 @@ local ware = require "models.ware"
 
 the.window = the.north:add(interior.window { at = { 0, 1.92, 0 }, width = 1.75, height = 1.2, panes = { 3, 2 },
     view = decor.street, curtains = colors.cherry, trim = colors.cream })
-the.north:add(both(function(x)
-    return props.painting { at = { x * 1.56, 1.85, 0 }, size = { 0.26, 0.33 }, mat = 0.02,
+the.window_prints = both(function(x)
+    return props.painting { name = x < 0 and "WindowPrint1" or "WindowPrint2", at = { x * 1.56, 1.85, 0 },
+        size = { 0.26, 0.33 }, mat = 0.02,
         picture = decor.print(x < 0 and signs.dish.croissant or signs.dish.donut, x < 0 and "#a9d3c8" or "#f5d27c") }
-end), group { detail = 0.5, props.plant { at = { 1.75, 0, -0.4 }, height = 1.4, pot = colors.cream } })
+end)
+the.north:add(the.window_prints,
+    group { detail = 0.5, props.plant { at = { 1.75, 0, -0.4 }, height = 1.4, pot = colors.cream } })
 
 local TOP, PITCH, MARK_DISTANCE = 0.95, 0.37, 0.158
 

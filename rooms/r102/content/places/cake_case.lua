@@ -98,8 +98,8 @@ room:screen(223, { view = 220, pose = the.case_open, back = 200,
     spot.take(the.coin1, item.coin1, { sets = event.coin1_taken, pad = 20 }),
     the.shelf_noises { 1 },
 })
-room:screen(226, { view = 220, cinema = true, glide = true, on_arrive = "OpenPurinFuta", leads = 227 })
+room:screen(226, { view = 220, cinema = true, on_arrive = "OpenPurinFuta", leads = 227 })
 -- Low in the view, so that the plates below go under the item bar.
 local LOW = { left = -320, right = 320, bottom = -227, top = 130 }
-room:screen(227, { view = facing(the.dish, { pitch = 8, fov = 50, safe = LOW }), back = 223, glide = 0.6,
+room:screen(227, { view = facing(the.dish, { pitch = 20, fov = 50, safe = LOW }), back = 223, glide = 0.6,
     pose = { the.case_open, the.cover_off } })

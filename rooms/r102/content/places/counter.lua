@@ -103,8 +103,9 @@ room:screen(260, { view = robot_view({ 0, 1.25, -2.6 }, { 0, 0.62, -0.2 }), back
     spot.use(the.robot_figure, item.winder, { sets = event.robot_wound, sound = "PlaySetPartsSound", next = 261,
         delay = 0, cinema = true, refusal = "PlayTapSound" }),
 })
-room:screen(261, { view = robot_view({ 0, 0.72, -2.05 }, { 0, 0.68, -0.2 }), cinema = true, on_start = "SetZenmaiRobo",
-    glide = 4, leads = 262 })
+-- Close on his head, where the key turns and the eyes open.
+room:screen(261, { view = robot_view({ -0.05, 0.95, -1.55 }, { -0.05, 0.8, -0.2 }), cinema = true,
+    on_start = "SetZenmaiRobo", glide = 1.2, leads = 262 })
 room:screen(262, { view = 263, cinema = true, glide = 0.3, on_start = "WakeUpRobo", leads = 263 })
 room:screen(263, { view = robot_view({ 0, 1.05, -3.2 }, { 0, 0.56, -0.3 }), back = 200, noises(),
     spot.wish(the.robot_figure, item.beans, { sets = event.beans_given, next = 264, delay = 0, cinema = true,

@@ -71,10 +71,10 @@ local order = times(#macarons.order, function(turn)
 end)
 local paws = lock.sequence { on = the.right_door.face, at = { 0, 0.1, -0.018 }, width = 0.48, style = "lacquer",
     motif = signs.paw, keys = times(4, function(key) return signs.macaron[macarons.keys[key]] end), answer = order,
-    needs = event.paw_prints_seen, sets = event.right_door_open, next = 602 }
+    needs = event.paw_prints_seen, sets = event.right_door_open, send = "OpenLowRackHirakiR", next = 603 }
+-- The door swings open as its lock opens, while the player still stands before it.
 room:screen(601, { view = paws.view, back = 600, once = { [event.right_door_open] = 603 }, paws })
-room:opening(602, "OpenLowRackHirakiR", 603)
-room:screen(603, { view = inside(the.right_door), pose = the.right_door.opened, back = 600,
+room:screen(603, { view = inside(the.right_door), pose = the.right_door.opened, back = 600, glide = true,
     spot.take(the.case_key, item.case_key, { sets = event.case_key_taken, pad = 20 }),
     clinks("Jar1", "Jar2") })
 
@@ -91,7 +91,8 @@ local prices = lock.digits { on = the.left_door.face, at = { 0, 0.075, -0.018 },
     needs = event.prices_seen, sets = event.left_door_open, next = 611 }
 room:screen(610, { view = facing({ prices.model, the.dish_labels }, { safe = PHOTO_AREA }), back = 600,
     once = { [event.left_door_open] = 612 }, prices })
-room:opening(611, "OpenLowRackHirakiL", 612)
+-- This one swings open while the camera goes in.
+room:screen(611, { view = 612, cinema = true, glide = true, on_start = "OpenLowRackHirakiL", next = 612 })
 room:screen(612, { view = inside(the.left_door), pose = the.left_door.opened, back = 600,
     spot.take(the.memo1, item.memo1, { sets = event.memo1_taken, pad = 20 }),
     clinks("Jar3", "Plates") })

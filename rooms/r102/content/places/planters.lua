@@ -40,7 +40,13 @@ end
 
 -- The marks stand on the diagonals, where no planter hides one. Every spout starts at the near left.
 local FIRST_HEADING = 135
+local function planter(tint)
+    return group { rot = { 0, FIRST_HEADING, 0 }, scale = { 0.9, 0.62, 0.9 }, ware.pot { color = tint, lid = false },
+        succulent() }
+end
 the.planters, the.planter_mats = {}, {}
+-- The code sets the planters straight as the room is entered, so once solved they are shown by these.
+local solved = room:add(node { name = "SolvedPlanters", active = false })
 for i, tint in ipairs(codes.planters.colors) do
     local mat = the.stand:add(group { at = { (i - 2) * PITCH, TOP, -0.05 },
         shape.box { size = { 0.355, 0.006, 0.355 }, on = { 0, 0, 0 }, bevel = 0.003, color = colors.cream },
@@ -50,11 +56,12 @@ for i, tint in ipairs(codes.planters.colors) do
                 at = vec(MARK_DISTANCE, 0.006, 0):turned { 0, FIRST_HEADING + (mark - 1) * 90, 0 } }
         end) })
     the.planter_mats[i] = mat
-    the.planters[i] = room:add(node { name = "r102_dial_plant" .. i, at = mat:point { 0, 0.016, 0 },
-        group { rot = { 0, FIRST_HEADING, 0 }, scale = { 0.9, 0.62, 0.9 }, ware.pot { color = tint, lid = false },
-            succulent() } })
+    the.planters[i] = room:add(node { name = "r102_dial_plant" .. i, at = mat:point { 0, 0.016, 0 }, planter(tint) })
+    solved:add(group { at = mat:point { 0, 0.016, 0 }, rot = { 0, codes.planters.turns[i] * 90, 0 }, planter(tint) })
     room.controller["m_DialPlant" .. i .. "Obj"] = the.planters[i]
 end
+the.stand:add(C.SolvedLook { m_EventNo = event.planter_up, m_UnsolvedObj = the.planters, m_SolvedObj = solved,
+    m_OnlyAtStart = true })
 
 -- A box sunk in the stand, with a clipped tree for a lid.
 local SUNK = 0.08

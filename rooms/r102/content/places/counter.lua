@@ -76,14 +76,14 @@ room:bind { m_CharaRoboObj = the.robot, m_GetItemCardKeyObj = the.card_key }
 function the.shelf_noises(shelves)
     local noises = {}
     for _, i in ipairs(shelves or { 1, 2, 3, 4 }) do
-        noises[#noises + 1] = spot.stuck(the.shelves[i], { shake = true, turn = { 0, 0, 2.5 },
+        noises[#noises + 1] = spot.stuck(the.shelves[i], { shake = true, turn = { 0, 0, 4 },
             sound = "PlayOpenTableGalssSound", interval = 0.6, layer = -1 })
     end
     return noises
 end
 local function tool_noises()
-    return { spot.stuck(the.robot.kit.kettle, { shake = true, swell = 0.1, sound = "PlaySetItemSound", layer = -1 }),
-        spot.stuck(the.robot.kit.mill, { shake = true, swell = 0.1, sound = "PlayCoffeeHikuSound", layer = -1 }) }
+    return { spot.stuck(the.robot.kit.kettle, { shake = true, swell = 0.16, sound = "PlaySetItemSound", layer = -1 }),
+        spot.stuck(the.robot.kit.mill, { shake = true, swell = 0.16, sound = "PlayCoffeeHikuSound", layer = -1 }) }
 end
 local function noises() return { the.shelf_noises(), tool_noises() } end
 

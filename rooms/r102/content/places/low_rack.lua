@@ -57,7 +57,7 @@ local function inside(door) return facing(door.inside,
 local function clinks(...)
     local noises = {}
     for _, name in ipairs { ... } do
-        noises[#noises + 1] = spot.stuck(kept[name], { shake = true, turn = { 0, 0, 6 },
+        noises[#noises + 1] = spot.stuck(kept[name], { shake = true, turn = { 0, 0, 10 },
             sound = "PlayOpenTableGalssSound", layer = -1 })
     end
     return noises

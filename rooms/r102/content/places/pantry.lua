@@ -67,13 +67,13 @@ room:screen(640, { view = facing(the.cloth, { pitch = 62, fov = 50, margin = 0.0
     sees = event.paw_prints_seen, spot.send(thief, send(voices.mouse, "Say"), { interval = 0.5 }) })
 room:screen(650, { view = facing(the.blackboard, { fov = 50, margin = 0, safe = PHOTO_AREA }), back = 600 })
 room:screen(651, { view = facing(the.clock, { margin = 0.25 }), back = 600,
-    spot.stuck(the.clock, { shake = true, turn = { 0, 0, 4 }, sound = voices.clock, interval = 1 }) })
+    spot.stuck(the.clock, { shake = true, turn = { 0, 0, 7 }, sound = voices.clock, interval = 1 }) })
 
 -- On the wide view, the things on the shelf clink.
 function the.pantry_noises()
     local noises = {}
     for _, thing in ipairs(ware_on_shelf) do
-        noises[#noises + 1] = spot.stuck(thing, { shake = true, turn = { 0, 0, 6 }, sound = "PlayOpenTableGalssSound",
+        noises[#noises + 1] = spot.stuck(thing, { shake = true, turn = { 0, 0, 10 }, sound = "PlayOpenTableGalssSound",
             layer = -1 })
     end
     return noises

@@ -102,8 +102,9 @@ protected:
     NodeRef m_GrpButtonObj;
 
 private:
-    static constexpr float kRefusalShake = 26, kRefusalTime = 0.5f;
+    static constexpr float kRefusalShake = 26, kRefusalTime = 0.6f;
     static constexpr int kRefusalShakes = 6;
+    static constexpr Color kRefusalColor{0.86f, 0.27f, 0.24f, 1};
 
     void FindParts();
     void ShakeOKButton();

@@ -85,12 +85,15 @@ TEST_F(Mechanisms, ARattledThingShakesAndComesToRestWhereItStood) {
         thing->SetPosition(rest);
         float farthest = 0;
         for (int frame = 0; frame < 30; ++frame) {
-            // Taps while it shakes neither start it again nor move where it comes to rest.
+            // Taps while it shakes neither start it again nor move where it comes to rest. Nobody waits for it.
+            if (frame == 1) {
+                EXPECT_FALSE(World::Current().IsBusy());
+            }
             if (frame % 10 == 0) thing->Send("OnRattle");
             player->Frames(1);
             farthest = std::max(farthest, away(thing));
         }
-        player->Settle();
+        player->Frames(30);
         EXPECT_GT(farthest, 0.002f) << fields.dump();
         EXPECT_LT(away(thing), 1e-5f) << fields.dump();
     }

@@ -86,7 +86,6 @@ protected:
             farthest = std::max(farthest, glm::distance(ok->Position(), rest));
         }
         EXPECT_GT(farthest, 10) << "the refusal does not show";
-        player->Settle();
         EXPECT_EQ(ok->Position(), rest);
     }
 

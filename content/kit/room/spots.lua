@@ -213,11 +213,13 @@ end)
 define("tap", { options = "component argument sets holding" }, function() end)
 
 -- With `shake`, a node or `true` for the thing itself, that node rattles as well: by `move`, `turn` or `swell`. Its
--- `sound` may then be a node with an audio source of the room's own.
+-- `sound` may then be a node with an audio source of the room's own, and `padlock = true` shows the padlock of a lock's
+-- screen for a moment, on a screen that has none.
 function spot.stuck(thing, o)
     o = o or {}
-    local options, sound = util.merged({ interval = 0.4 }, o), o.sound or "PlayLockKeySound"
-    for _, own in ipairs { "sound", "shake", "move", "turn", "swell" } do
+    -- What rattles ignores taps while it shakes.
+    local options, sound = util.merged({ interval = not o.shake and 0.4 or nil }, o), o.sound or "PlayLockKeySound"
+    for _, own in ipairs { "sound", "shake", "move", "turn", "swell", "padlock" } do
         options[own] = nil
     end
     if not o.shake then
@@ -230,7 +232,7 @@ function spot.stuck(thing, o)
     if not shaken.rattle then
         local own = kind(sound) == "node" and sound or nil
         shaken.rattle = C.Rattle { m_SoundName = not own and sound or nil, m_SoundObj = own,
-            m_Move = o.move or { 0.006, 0, 0 }, m_Turn = o.turn, m_Swell = o.swell }
+            m_Move = o.move or { 0.006, 0, 0 }, m_Turn = o.turn, m_Swell = o.swell, m_OnPadlock = o.padlock }
         shaken:add(shaken.rattle)
     end
     return spot.send(thing, messages.send(shaken, "OnRattle"), options)

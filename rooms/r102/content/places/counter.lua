@@ -77,7 +77,7 @@ function the.shelf_noises(shelves)
     local noises = {}
     for _, i in ipairs(shelves or { 1, 2, 3, 4 }) do
         noises[#noises + 1] = spot.stuck(the.shelves[i], { shake = true, turn = { 0, 0, 4 },
-            sound = "PlayOpenTableGalssSound", interval = 0.6, layer = -1 })
+            sound = "PlayOpenTableGalssSound", layer = -1 })
     end
     return noises
 end
@@ -97,7 +97,10 @@ the.robot_head = on_robot({ 0, 0.72, -0.1 }, { 0.6, 0.5, 0.3 })
 the.robot_figure = on_robot({ 0, 0.5, -0.15 }, { 0.6, 0.9, 0.2 })
 the.served_cup = on_robot(clips.SERVED + vec(0, 0.06, 0), { 0.24, 0.16, 0.2 })
 
-local function greeting() return spot.send(the.robot_head, send(voices.robot.hello, "Say"), { interval = 0.6 }) end
+-- He nods and chirps hello.
+local function greeting()
+    return spot.stuck(the.robot_head, { shake = the.robot.rig.head, swell = 0.08, sound = voices.robot.hello })
+end
 
 room:screen(260, { view = robot_view({ 0, 1.25, -2.6 }, { 0, 0.62, -0.2 }), back = 200, noises(),
     spot.use(the.robot_figure, item.winder, { sets = event.robot_wound, sound = "PlaySetPartsSound", next = 261,

@@ -64,10 +64,10 @@ local thief = the.cloth:add(mouse { at = on_cloth { 0.28, 0.02 }, height = 0.15,
 room:screen(630, { view = facing(the.tray, { pitch = 74, fov = 50, margin = 0.06 }), back = 600,
     sees = event.pots_seen })
 room:screen(640, { view = facing(the.cloth, { pitch = 62, fov = 50, margin = 0.02 }), back = 600,
-    sees = event.paw_prints_seen, spot.send(thief, send(voices.mouse, "Say"), { interval = 0.5 }) })
+    sees = event.paw_prints_seen, spot.stuck(thief, { shake = true, swell = 0.12, sound = voices.mouse }) })
 room:screen(650, { view = facing(the.blackboard, { fov = 50, margin = 0, safe = PHOTO_AREA }), back = 600 })
 room:screen(651, { view = facing(the.clock, { margin = 0.25 }), back = 600,
-    spot.stuck(the.clock, { shake = true, turn = { 0, 0, 7 }, sound = voices.clock, interval = 1 }) })
+    spot.stuck(the.clock, { shake = true, turn = { 0, 0, 7 }, sound = voices.clock }) })
 
 -- On the wide view, the things on the shelf clink.
 function the.pantry_noises()

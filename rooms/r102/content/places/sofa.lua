@@ -66,7 +66,7 @@ room:bind { m_SofaRackHikidashiObj = room:slide_row(the.sofa_drawer, the.sofa_dr
 
 -- The cat purrs and heaves a breath; a print swings on its nail.
 function the.cat_noise()
-    return spot.stuck(the.cat, { shake = true, swell = 0.07, sound = voices.cat, interval = 1.5, layer = -1 })
+    return spot.stuck(the.cat, { shake = true, swell = 0.07, sound = voices.cat, layer = -1 })
 end
 local function swings(frames)
     local noises = {}
@@ -82,7 +82,8 @@ room:screen(541, { view = facing(the.prints, { margin = 0.02, fov = 66, pitch = 
     swings(prints) })
 
 cup_places.screen(550, 3, { view = facing({ the.coasters[3], the.sofa_tray }, { pitch = 32, margin = 0.22, fov = 48 }),
-    back = 500, spot.stuck(the.sofa_tray, { shake = the.sofa_drawer, before = event.coffee_served }) })
+    back = 500,
+    spot.stuck(the.sofa_tray, { shake = the.sofa_drawer, move = { 0.015, 0, 0 }, before = event.coffee_served }) })
 room:opening(551, "OpenSofaRackHikidashi", 552)
 room:screen(552, { view = facing(the.sofa_tray, { pitch = 66, margin = 0.2, fov = 50 }), pose = the.sofa_drawer_open,
     back = 500,

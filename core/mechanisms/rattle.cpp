@@ -21,13 +21,7 @@ public:
         if (m_Shaking.IsPlaying()) return;
         m_SoundObj ? PlayOwnSound(m_SoundObj->Get<AudioSource>()) : PlaySound(m_SoundName);
         AmbientScope unheeded(true);
-        Animate part(GetNode());
-        if (m_Turn != Vec3(0))
-            m_Shaking = part.PunchRotation(m_Turn, kTime, kShakes, 1);
-        else if (m_Swell != 0)
-            m_Shaking = part.PunchScale(GetNode().Scale() * m_Swell, kTime, kShakes / 2, 1);
-        else
-            m_Shaking = part.PunchPosition(m_Move, kTime, kShakes, 1);
+        Shake();
         if (m_OnPadlock) {
             DispLockImage(true);
             RunAmbient(HidePadlock(App::nowScreenNo, ++m_Taps));
@@ -35,8 +29,30 @@ public:
     }
 
 private:
-    static constexpr float kTime = 0.45f, kPadlockTime = 1.5f;
-    static constexpr int kShakes = 6;
+    static constexpr float kTime = 0.5f, kPadlockTime = 1.5f;
+    static constexpr int kSwings = 5;
+
+    // It starts at its widest, so that even the next frame shows it, and swings back to rest in smaller steps.
+    void Shake() {
+        Node& part = GetNode();
+        const Vec3 position = part.Position(), angles = part.Euler(), scale = part.Scale();
+        auto at = [&](float share) {
+            Animate to(part);
+            if (m_Turn != Vec3(0)) return to.TurnAnglesTo(angles + m_Turn * share, kTime / kSwings);
+            if (m_Swell != 0) return to.ScaleTo(scale * (1 + m_Swell * share), kTime / kSwings);
+            return to.MoveTo(position + m_Move * share, kTime / kSwings);
+        };
+        if (m_Turn != Vec3(0))
+            part.SetEuler(angles + m_Turn);
+        else if (m_Swell != 0)
+            part.SetScale(scale * (1 + m_Swell));
+        else
+            part.SetPosition(position + m_Move);
+        Sequence swings;
+        for (int swing = 1; swing <= kSwings; ++swing)
+            swings.Append(at(swing == kSwings ? 0 : (swing % 2 ? -1.f : 1.f) * (kSwings - swing) / kSwings));
+        m_Shaking = swings;
+    }
 
     // Unless the player has gone on, or tapped again.
     Routine HidePadlock(int screen, int tap) {

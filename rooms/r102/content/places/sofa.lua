@@ -66,12 +66,12 @@ room:bind { m_SofaRackHikidashiObj = room:slide_row(the.sofa_drawer, the.sofa_dr
 
 -- The cat purrs and heaves a breath; a print swings on its nail.
 function the.cat_noise()
-    return spot.stuck(the.cat, { shake = true, swell = 0.07, sound = voices.cat, layer = -1 })
+    return spot.stuck(the.cat, { shake = true, swell = 0.12, sound = voices.cat, layer = -1 })
 end
 local function swings(frames)
     local noises = {}
     for _, frame in ipairs(frames) do
-        noises[#noises + 1] = spot.stuck(frame, { shake = true, turn = { 0, 0, 5 }, sound = "PlayTapSound" })
+        noises[#noises + 1] = spot.stuck(frame, { shake = true, turn = { 0, 0, 7 }, sound = "PlayTapSound" })
     end
     return noises
 end

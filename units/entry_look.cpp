@@ -30,9 +30,16 @@ private:
     void Start() override { Show(); }
     void Update() override { Show(); }
 
-    void Show() {
+    // Until the next frame has shown what the unit has just kept, as after a press that moves a part first.
+    bool IsBusy() const override { return m_Shown != Stored(); }
+
+    std::string Stored() const {
         auto stored = App::shikakePass.find(m_PassKey);
-        std::string text = stored == App::shikakePass.end() ? std::string() : stored->second;
+        return stored == App::shikakePass.end() ? std::string() : stored->second;
+    }
+
+    void Show() {
+        std::string text = Stored();
         if (m_Shown == text) return;
         m_Shown = text;
 

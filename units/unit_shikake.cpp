@@ -1,7 +1,9 @@
 #include "units/unit_shikake.h"
 
 #include "core/core.h"
+#include "engine/canvas/canvas.h"
 #include "engine/draw/mesh_renderer.h"
+#include "engine/scene/guard.h"
 
 namespace doors {
 
@@ -74,7 +76,22 @@ void UnitShikake::OnOKButton() {
     if (m_Unlocked) return;
     if (CheckHint() && CheckAngo()) return Unlock();
     PlaySound("PlayLockKeySound");
+    ShakeOKButton();
     ClearAngo();
+}
+
+// A refusal shows as well as sounds: the OK button shakes its head and blushes. Nobody has to wait for that to end.
+void UnitShikake::ShakeOKButton() {
+    NodeRef ok = m_GrpButtonObj->TryFind("OKButton");
+    if (!ok || m_Refusal.IsPlaying()) return;
+    AmbientScope unheeded(true);
+    m_Refusal = Animate(ok).PunchPosition({kRefusalShake, 0, 0}, kRefusalTime, kRefusalShakes, 1);
+    NodeRef plate = ok->TryFind("Image");
+    if (Ref<Image> image = plate ? plate->TryGet<Image>() : nullptr) {
+        Color rest = image->color;
+        image->color = kRefusalColor;
+        Animate(plate).ColorTo(rest, kRefusalTime);
+    }
 }
 
 bool UnitShikake::CheckHint() const { return !m_OnHint || AreAllEventsSet(m_HintNo); }

@@ -102,9 +102,15 @@ protected:
     NodeRef m_GrpButtonObj;
 
 private:
+    static constexpr float kRefusalShake = 26, kRefusalTime = 0.6f;
+    static constexpr int kRefusalShakes = 6;
+    static constexpr Color kRefusalColor{0.86f, 0.27f, 0.24f, 1};
+
     void FindParts();
+    void ShakeOKButton();
 
     bool m_OnButton = false, m_Unlocked = false;
+    Tween m_Refusal;
 };
 
 }  // namespace doors

@@ -8,7 +8,7 @@ namespace {
 
 constexpr RoomKey kCheckCoffeeKey{"R102CheckCoffee", "R102SaveCheckCoffee"};
 
-constexpr float kOpenTime = 0.8f, kTableTime = 1.2f, kPutAsideDelay = 0.5f;
+constexpr float kOpenTime = 0.8f, kTableTime = 1.2f, kPutAsideTime = 1.3f, kLidAsideTime = 0.7f;
 
 Tween Move(std::string_view sound, const Slide& part, float seconds = kOpenTime) {
     PlaySound(sound);
@@ -123,8 +123,14 @@ void Room102Controller::OpenCounterHiraki() { Swing("PlayOpenHirakidoSound", m_C
 void Room102Controller::OpenPurinFuta() {
     SaveEvent(kPuddingsUncovered);
     Move("PlayOpenBoxSound", m_PurinFutaObj, 1).Then(this, [this] {
-        After(kPutAsideDelay, [this] { m_PuddingLidAside.ApplyTo(m_PurinFutaObj.node); });
-        GoToScreen(227);
+        // The cover leaves the case by its open front, and is set down on the case's roof, where it is put aside.
+        Vec3 lifted = m_PurinFutaObj.node->Position(), aside = m_PuddingLidAside.position.value_or(lifted);
+        Vec3 out{0, 0, -0.34f};
+        auto high = [&](Vec3 at) { return Vec3{at.x, aside.y + 0.03f, at.z}; };
+        std::vector<Vec3> way{lifted, lifted + out, high(lifted + out), high(aside), aside};
+        Animate(m_PurinFutaObj.node).MoveAlong(way, kPutAsideTime, Animate::Path::Curved).Then(this, [] {
+            GoToScreen(227);
+        });
     });
 }
 
@@ -133,7 +139,9 @@ void Room102Controller::MoveUpDialPlantUe() { Move("PlayKaitenPictureSound", m_D
 void Room102Controller::OpenCanFuta() {
     SaveEvent(kTinLidOff);
     Move("PlayOpenBoxSound", m_CanFutaObj).Then(this, [this] {
-        After(kPutAsideDelay, [this] { m_TinLidAside.ApplyTo(m_CanFutaObj.node); });
+        // Carried over to where it is put aside, and set down there.
+        Vec3 lifted = m_CanFutaObj.node->Position(), aside = m_TinLidAside.position.value_or(lifted);
+        Animate(m_CanFutaObj.node).MoveAlong({lifted, {aside.x, lifted.y, aside.z}, aside}, kLidAsideTime);
     });
 }
 

@@ -25,7 +25,8 @@ public:
         m_MoveScreenNo = 236;
     }
 };
-DOORS_UNIT(R102ShikakeJunbanOshi, PressOrderUnit, kind.Buttons(Self::kButtons).Answer("m_Kaito"));
+// It may send a message as it opens, so that the lid starts to move while the player still looks at it.
+DOORS_UNIT(R102ShikakeJunbanOshi, PressOrderUnit, kind.Buttons(Self::kButtons).Answer("m_Kaito").Message());
 
 DOORS_UNIT_KIND(ShikakeCanZukei, RotationUnit,
                 kind.Buttons(4).Set(&Self::m_OwnPartPass, "Zukei{0}").Answer("m_Ango").HintList(),

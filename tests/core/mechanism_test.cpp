@@ -69,6 +69,36 @@ TEST_F(Mechanisms, ARotatingPartEndsExactlyOnItsAngle) {
     EXPECT_LT(glm::distance(part->Position(), Vec3(1, 0, 1)), 1e-4f);
 }
 
+TEST_F(Mechanisms, ARattledThingShakesAndComesToRestWhereItStood) {
+    struct Case {
+        Json fields;
+        std::function<float(NodeRef)> away;
+    };
+    const Vec3 rest{1, 2, 3};
+    const Case cases[] = {
+        {{{"m_Move", {0.01, 0, 0}}}, [&](NodeRef n) { return glm::distance(n->Position(), rest); }},
+        {{{"m_Turn", {0, 0, 5}}}, [](NodeRef n) { return std::abs(SignedAngle(n->Euler().z)); }},
+        {{{"m_Swell", 0.1}}, [](NodeRef n) { return std::abs(n->Scale().x - 1); }},
+    };
+    for (const auto& [fields, away] : cases) {
+        NodeRef thing = Make("Rattle", fields);
+        thing->SetPosition(rest);
+        float farthest = 0;
+        for (int frame = 0; frame < 30; ++frame) {
+            // Taps while it shakes neither start it again nor move where it comes to rest. Nobody waits for it.
+            if (frame == 1) {
+                EXPECT_FALSE(World::Current().IsBusy());
+            }
+            if (frame % 10 == 0) thing->Send("OnRattle");
+            player->Frames(1);
+            farthest = std::max(farthest, away(thing));
+        }
+        player->Frames(30);
+        EXPECT_GT(farthest, 0.002f) << fields.dump();
+        EXPECT_LT(away(thing), 1e-5f) << fields.dump();
+    }
+}
+
 TEST_F(Mechanisms, ClockHandsShowTheDevicesTime) {
     NodeRef clock = Make("TokeiController",
                          {{"Type", 2}, {"onGyakuKaiten", true}, {"hourObj", "A"}, {"minuteObj", "B"}}, kTwoParts);

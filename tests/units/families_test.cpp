@@ -263,12 +263,13 @@ TEST_F(Families, ThePicturePuzzleOpensByItselfOnceWhole) {
     EXPECT_TRUE(RoomObject(solved)->IsActive());
 }
 
-// Wheels are drawn on the canvas only while the player stands at the lock; from afar its plate must read the same.
+// Wheels and heights are drawn on the canvas only while the player stands at the lock; from afar its plate must read
+// the same.
 TEST_F(Families, AHalfEnteredLockShowsItsEntryFromAfar) {
     struct {
         std::string kind, presses;
-    } cases[] = {
-        {"Suji4", "1 2*2"}, {"Moji4", "Up1 Down3"}, {"RomanSuji4", "2*3"}, {"Zukei2x2", "1 4*2"}, {"Zukei1", "1*2"}};
+    } cases[] = {{"Suji4", "1 2*2"},    {"Moji4", "Up1 Down3"}, {"RomanSuji4", "2*3"},
+                 {"Zukei2x2", "1 4*2"}, {"Zukei1", "1*2"},      {"Takasa4", "1*2 3"}};
     std::vector<std::pair<std::string, std::vector<int>>> seen;
     for (const auto& [kind, presses] : cases) {
         SCOPED_TRACE(kind);

@@ -75,6 +75,20 @@ const Row kRows[] = {
 
 class Kinds : public LockTest {
 protected:
+    // A refused OK is seen, not only heard: the button shakes, and comes to rest where it was.
+    void ExpectARefusalThatShows() {
+        NodeRef ok = Unit()->Find("GrpButtonObj/OKButton");
+        Vec3 rest = ok->Position();
+        float farthest = 0;
+        Tap("OK");
+        for (int frame = 0; frame < 40; ++frame) {
+            player->Frames(1);
+            farthest = std::max(farthest, glm::distance(ok->Position(), rest));
+        }
+        EXPECT_GT(farthest, 10) << "the refusal does not show";
+        EXPECT_EQ(ok->Position(), rest);
+    }
+
     void Drive(const std::string& kind, const Row& row) {
         Visit(kind);
         ASSERT_EQ(Unit()->Class()->name, "UnitShikake" + kind);
@@ -87,7 +101,7 @@ protected:
         if (kind != "ButtonOshi6") {
             EXPECT_NE(partial.second, start.second) << "the input does not show";
         }
-        Press("OK");
+        ExpectARefusalThatShows();
         ASSERT_FALSE(IsEventSet(event)) << "a wrong answer opened it";
         EXPECT_EQ(std::pair(Entry(), Look()), row.lasts == Nothing ? start : partial) << "after a refusal";
 

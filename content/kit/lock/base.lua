@@ -19,6 +19,7 @@ local BETWEEN_DOTS_AND_OK = { left = -300, right = 300, bottom = -220, top = 380
 --   size, body()     the working face of the plate, and what is fixed on it
 --   draw(i, value)   element i as a node's options, or as { many = a list of them }; `tint` is a colour that changes
 --   value_count      how many values each element has, where the unit draws them on the canvas
+--   marks(i, value)  where the unit draws only some of an element beside the lock's parts: those, drawn as `draw` does
 --   holder           the pose of a node that the parts stand in, if they need one
 --   cells, cell      the centre of each tap area on the plate, and their size; `taps`, their operations
 --   offers           fields for the unit
@@ -125,7 +126,7 @@ local function entry_look(self)
     local values = {}
     for i, start in ipairs(self.start) do
         for value = 0, self.value_count - 1 do
-            local drawn, shown = self:draw(i, value), {}
+            local drawn, shown = (self.marks or self.draw)(self, i, value), {}
             -- A lone piece is placed by its node, so that the cook makes its mesh once for every window.
             local one = not drawn.many
             for _, piece in ipairs(pieces(drawn)) do
@@ -150,6 +151,9 @@ local function make_model(self)
     self.model = node { name = o.name or "Lock" .. (o.sets or ""), at = at, rot = o.rot, scale = scale, self.face }
     -- Values that the unit shows on the canvas need no parts: the plate has a likeness of them.
     local unsolved = self.is_drawn_over and { self.face:add(entry_look(self)) } or make_parts(self)
+    if self.marks then
+        unsolved[#unsolved + 1] = self.face:add(entry_look(self))
+    end
     if o.sets and self.solved then
         local solved = self.face:add(node { name = "Solved", active = false, self:still(self.solved) })
         self.model:add(C.SolvedLook { m_EventNo = o.sets, m_UnsolvedObj = unsolved, m_SolvedObj = solved,

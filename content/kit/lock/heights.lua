@@ -66,13 +66,15 @@ locks.heights = family("heights", "colors keys push depth", function(self, o)
     local mark_at, key_at = gauges(self, o, { [4] = "UnitShikakeTakasa4", [5] = "UnitShikakeTakasa5" }, top)
     self.offers = { m_MoveValue = o.depth or 0.012, OsuHoko = o.push }
 
-    -- The unit draws the marks, so the part has them only once the lock is solved.
-    function self:draw(i, height)
-        local key = key_at(i)
-        return { at = key, column_key(self, i), marks(column_color(o, i), height, function(level)
-            return { 0, mark_at(i, level)[2] - key[2], -0.002 }
-        end) }
+    -- The unit draws the marks, so the part has them only once the lock is solved; till then they stand beside it.
+    local function column_marks(i, height)
+        return marks(column_color(o, i), height, function(level)
+            return { 0, mark_at(i, level)[2] - key_at(i)[2], -0.002 }
+        end)
     end
+    function self:draw(i, height) return { at = key_at(i), column_key(self, i), column_marks(i, height) } end
+    function self:marks(i, height) return { at = key_at(i), column_marks(i, height) } end
+    self.value_count = top + 1
     function self:display(screen)
         local shown, offers = node { name = "GrpMemori" }, {}
         for i = 1, top do

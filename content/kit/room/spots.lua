@@ -212,10 +212,30 @@ end)
 
 define("tap", { options = "component argument sets holding" }, function() end)
 
+-- With `shake`, a node or `true` for the thing itself, that node rattles as well: by `move`, `turn` or `swell`. Its
+-- `sound` may then be a node with an audio source of the room's own, and `padlock = true` shows the padlock of a lock's
+-- screen for a moment, on a screen that has none.
 function spot.stuck(thing, o)
-    local options = util.merged({ interval = 0.4 }, o)
-    options.sound = nil
-    return spot.send(thing, messages.send("AudioMixerController", o and o.sound or "PlayLockKeySound"), options)
+    o = o or {}
+    -- What rattles ignores taps while it shakes.
+    local options, sound = util.merged({ interval = not o.shake and 0.4 or nil }, o), o.sound or "PlayLockKeySound"
+    for _, own in ipairs { "sound", "shake", "move", "turn", "swell", "padlock" } do
+        options[own] = nil
+    end
+    if not o.shake then
+        return spot.send(thing, messages.send("AudioMixerController", sound), options)
+    end
+    local shaken = o.shake == true and thing or o.shake
+    if kind(shaken) ~= "node" then
+        fail "spot.stuck shakes a node"
+    end
+    if not shaken.rattle then
+        local own = kind(sound) == "node" and sound or nil
+        shaken.rattle = C.Rattle { m_SoundName = not own and sound or nil, m_SoundObj = own,
+            m_Move = o.move or { 0.006, 0, 0 }, m_Turn = o.turn, m_Swell = o.swell, m_OnPadlock = o.padlock }
+        shaken:add(shaken.rattle)
+    end
+    return spot.send(thing, messages.send(shaken, "OnRattle"), options)
 end
 
 -- What only dresses a room answers a tap with the shared effect that sounds most like the thing.

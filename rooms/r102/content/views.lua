@@ -13,7 +13,7 @@ room:screen(100, { view = standing(0, -1.95, 0), left = 600, right = 200,
     spot.go({ the.menu, the.coasters[1] }, 110, { pad = 16 }),
     spot.go({ the.flap1, the.coasters[2] }, 120, { pad = 20 }),
     spot.go(the.window, 140, { layer = -1 }),
-    to_lamps(),
+    to_lamps(), the.swings(the.window_prints),
 })
 
 local to_robot = { { [event.robot_wound] = 263 }, { [event.beans_given] = 266 }, { [event.lamps_set] = 271 } }
@@ -21,7 +21,7 @@ room:screen(200, { view = standing(-1.8, 0, 90), left = 100, right = 500,
     spot.go(region { on = the.robot, at = { 0, 0.5, -0.3 }, size = { 1, 1.05, 0.4 } }, 260, { once = to_robot }),
     spot.go(the.case, 220, { once = { [event.cake_case_open] = 223 } }),
     spot.go(the.box, 230, { once = { { [event.box_lid_open] = 235 }, { [event.inner_lid_open] = 237 } }, pad = 16 }),
-    to_lamps(),
+    to_lamps(), the.shelf_noises(),
 })
 
 room:screen(500, { view = standing(0.08, 2.08, 180), left = 200, right = 600,
@@ -42,7 +42,7 @@ room:screen(600, { view = standing(1.85, 0, 270), left = 500, right = 100,
     spot.go(the.cloth, 640, { pad = 20 }),
     spot.go(the.blackboard, 650),
     spot.go(the.clock, 651),
-    to_lamps(),
+    to_lamps(), the.pantry_noises(),
 })
 
 room:tile { pose = the.robot.serving,

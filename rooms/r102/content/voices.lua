@@ -30,6 +30,7 @@ voices.robot = {
 
 voices.cat = voice("Purr", { sound.each { times = { 0, 0.75 },
     sound.pulses { freq = { 27, 23 }, length = 0.65, resonances = { 180, 420 }, q = 3, shape = { 0, 1, 0.8, 0 } } } })
+voices.clock = voice("Tick", { sound.each { times = { 0, 0.45 }, sound.click { pitch = 2600, gain = 0.7 } } })
 voices.mouse = voice("Squeak", { sound.each { times = { 0, 0.16 },
     sound.tone { freq = { 2300, 3200, 2700 }, length = 0.1, shape = { 0.4, 1, 0 } } } })
 

@@ -51,8 +51,8 @@ clues.blank_poster = svg { size = { 300, 220 }, poster "" }
 
 local filled = poster(joined(4, function(i)
     local x = 150 + (i - 2.5) * 70
-    return svg.rect { x = x - 32, y = 122, width = 64, height = 76, rx = 8, fill = "#ffffff", stroke = colors.crema,
-        stroke_width = 3 } .. placed(signs.facing(codes.poster[i]), x, 160, 56)
+    return svg.rect { x = x - 33, y = 118, width = 66, height = 82, rx = 8, fill = "#ffffff", stroke = colors.crema,
+        stroke_width = 3 } .. placed(signs.facing(codes.poster[i]), x, 159, 64)
 end))
 clues.poster = svg { size = { 300, 220 }, filled }
 -- It faces the street, so from inside it is seen from behind.

@@ -7,12 +7,17 @@ local decor = {}
 
 local joined = signs.joined
 
-local FAINT_BEAN = [[<ellipse cx="50" cy="50" rx="28" ry="39" fill="#e6c995"/>
+local FAINT_BEAN = [[<ellipse cx="50" cy="50" rx="28" ry="39" fill="#ecd3a4"/>
     <path d="M50 12Q62 36 50 50T50 88" fill="none" stroke="#f5e3bd" stroke-width="7"/>]]
 
+-- Small beans between faint stripes, many to a wall, so that none of them looks like a thing that lies about.
 decor.wallpaper = { tile = 0.42, picture = svg { size = { 128, 128 }, density = 3,
     svg.rect { width = 128, height = 128, fill = "#f5e3bd" },
-    signs.placed(FAINT_BEAN, 32, 32, 30, 30), signs.placed(FAINT_BEAN, 96, 96, 30, -30) } }
+    svg.path { d = "M0 0h10v128h-10zM64 0h10v128h-10z", fill = "#f1dcb2" },
+    joined(4, function(i)
+        local x, y = (i - 1) % 2 * 64 + 37, (i - 1) // 2 * 64 + ((i - 1) % 2 == 0 and 20 or 52)
+        return signs.placed(FAINT_BEAN, x, y, 17, i % 2 == 0 and -30 or 30)
+    end) } }
 
 local HOUSES = { "#e9a37c", "#f3d58a", "#9fc6c0", "#e5b3bd", "#c9b8dd" }
 

@@ -30,15 +30,17 @@ for i, tint in ipairs(codes.cakes.colors) do
     signs.slice[i] = portrait(treats.quarters { color = tint, quarters = 1 }, 0, 89.9)
 end
 
--- Markup in a square of 100. The cup's handle and the pot's spout are on the right.
+-- Markup in a square of 100. The cup's handle and the pot's spout are on the right. The pot's spout is a long point
+-- and its handle a round loop, so that which way it faces reads at a glance.
 signs.markup = {
     cup = ([[<path d="M68 38h8a13 13 0 0 1 0 27h-12" fill="none" stroke="%s" stroke-width="9"/>
         <path d="M10 26H70V50A30 28 0 0 1 10 50Z" fill="%s"/><rect x="6" y="80" width="70" height="8" rx="4" fill="%s"/>
     ]]):format(colors.cherry, colors.cherry, colors.cherry),
-    pot = ([[<path d="M28 36H14Q4 50 22 68" fill="none" stroke="%s" stroke-width="6" stroke-linecap="round"/>
-        <path d="M28 28H58L62 58Q74 56 78 34Q80 24 97 24L97 30Q88 32 86 48Q82 72 65 76L67 90H19Z" fill="%s"/>
-        <path d="M27 25Q43 8 59 25Z" fill="%s"/><circle cx="43" cy="12" r="5" fill="%s"/>
-    ]]):format(colors.bottle, colors.bottle, colors.bottle, colors.bottle),
+    pot = ([[<g fill="%s"><path d="M28 42C6 40 4 72 30 74" fill="none" stroke="%s" stroke-width="9"/>
+        <ellipse cx="46" cy="62" rx="25" ry="24"/><rect x="30" y="82" width="32" height="8" rx="3"/>
+        <path d="M24 44Q46 22 68 44Z"/><circle cx="46" cy="27" r="6"/>
+        <path d="M64 56L70 76Q88 62 99 30L92 28Q84 48 64 56Z"/></g>
+    ]]):format(colors.bottle, colors.bottle),
     bean = ([[<ellipse cx="50" cy="50" rx="28" ry="39" fill="%s"/>
         <path d="M50 14V86" stroke="%s" stroke-width="6" stroke-linecap="round"/>
     ]]):format(colors.coffee, colors.crema),

@@ -86,6 +86,7 @@ room:bind { m_CounterHirakiObj = room:hinge_row(the.case_door, the.case_open),
 local showcase = region { on = the.case, at = { 0, 0.95, -0.28 }, size = { 0.74, 0.76, 0.02 } }
 room:screen(220, { view = facing(showcase, { world = true, yaw = 76, pitch = 13, fov = 62, margin = 0.1 }), back = 200,
     spot.unlock(showcase, item.case_key, { sets = event.cake_case_open, next = 221, delay = 0 }),
+    the.shelf_noises { 1 },
 })
 room:screen(221, { view = facing(the.case_keyhole, { yaw = 30, pitch = 14, distance = 0.8 }), cinema = true,
     turning_key(item.case_key, { on = the.case_keyhole, at = { 0, 0.006, -0.05 }, rot = { 0, 90, -90 }, next = 222 }),
@@ -95,9 +96,10 @@ room:screen(223, { view = 220, pose = the.case_open, back = 200,
     spot.go(region { on = the.dish, at = { 0, 0.1, 0 }, size = { 0.42, 0.2, 0.1 } }, 226,
         { sets = event.puddings_uncovered, once = { [event.puddings_uncovered] = 227 } }),
     spot.take(the.coin1, item.coin1, { sets = event.coin1_taken, pad = 20 }),
+    the.shelf_noises { 1 },
 })
-room:screen(226, { view = 220, cinema = true, glide = true, on_arrive = "OpenPurinFuta", leads = 227 })
+room:screen(226, { view = 220, cinema = true, on_arrive = "OpenPurinFuta", leads = 227 })
 -- Low in the view, so that the plates below go under the item bar.
 local LOW = { left = -320, right = 320, bottom = -227, top = 130 }
-room:screen(227, { view = facing(the.dish, { pitch = 8, fov = 50, safe = LOW }), back = 223, glide = 0.6,
+room:screen(227, { view = facing(the.dish, { pitch = 20, fov = 50, safe = LOW }), back = 223, glide = 0.6,
     pose = { the.case_open, the.cover_off } })

@@ -49,8 +49,11 @@ the.east:add(group { at = { 0, 2.42, -0.02 },
     shape.text { text = "CAFE", height = 0.15, bold = true, at = { 0, 0, -0.027 }, color = colors.cream, glow = 0.5 } })
 
 local JARS = { colors.cream, colors.mint, "#f6c443", colors.cherry }
+the.shelves = {}
 the.east:add(both(function(side) return times(2, function(row)
-    local shelf = furniture.wall_shelf { at = { side * 1.2, 1.2 + row * 0.42, 0 }, width = 1.15, color = colors.oak }
+    local shelf = furniture.wall_shelf { name = ("Shelf%d"):format(#the.shelves + 1),
+        at = { side * 1.2, 1.2 + row * 0.42, 0 }, width = 1.15, color = colors.oak }
+    the.shelves[#the.shelves + 1] = shelf
     shelf.top:add(times(5, function(i)
         local at, tint = { (i - 3) * 0.22, 0, 0 }, JARS[(i + row) % #JARS + 1]
         if (row == 1) == (side < 0) then
@@ -68,6 +71,22 @@ the.robot = room:add(robot { at = the.east:point { 0, TOP, ROBOT_Z }, rot = the.
 the.card_key = the.robot:add(room:copy(item.card_key, { name = "CardKey", at = clips.OFFERED, active = false }))
 room:bind { m_CharaRoboObj = the.robot, m_GetItemCardKeyObj = the.card_key }
 
+-- What stands about the counter answers a tap, under every other area: the shelves rock and their cups clink, and the
+-- robot's kettle and mill bob. The shelves go from the left, the lower first.
+function the.shelf_noises(shelves)
+    local noises = {}
+    for _, i in ipairs(shelves or { 1, 2, 3, 4 }) do
+        noises[#noises + 1] = spot.stuck(the.shelves[i], { shake = true, turn = { 0, 0, 4 },
+            sound = "PlayOpenTableGalssSound", layer = -1 })
+    end
+    return noises
+end
+local function tool_noises()
+    return { spot.stuck(the.robot.kit.kettle, { shake = true, swell = 0.16, sound = "PlaySetItemSound", layer = -1 }),
+        spot.stuck(the.robot.kit.mill, { shake = true, swell = 0.16, sound = "PlayCoffeeHikuSound", layer = -1 }) }
+end
+local function noises() return { the.shelf_noises(), tool_noises() } end
+
 local function robot_view(at, look, fov)
     return camera { at = the.robot:point(at), look = the.robot:point(look), fov = fov or 50 }
 end
@@ -78,16 +97,20 @@ the.robot_head = on_robot({ 0, 0.72, -0.1 }, { 0.6, 0.5, 0.3 })
 the.robot_figure = on_robot({ 0, 0.5, -0.15 }, { 0.6, 0.9, 0.2 })
 the.served_cup = on_robot(clips.SERVED + vec(0, 0.06, 0), { 0.24, 0.16, 0.2 })
 
-local function greeting() return spot.send(the.robot_head, send(voices.robot.hello, "Say"), { interval = 0.6 }) end
+-- He nods and chirps hello.
+local function greeting()
+    return spot.stuck(the.robot_head, { shake = the.robot.rig.head, swell = 0.08, sound = voices.robot.hello })
+end
 
-room:screen(260, { view = robot_view({ 0, 1.25, -2.6 }, { 0, 0.62, -0.2 }), back = 200,
+room:screen(260, { view = robot_view({ 0, 1.25, -2.6 }, { 0, 0.62, -0.2 }), back = 200, noises(),
     spot.use(the.robot_figure, item.winder, { sets = event.robot_wound, sound = "PlaySetPartsSound", next = 261,
         delay = 0, cinema = true, refusal = "PlayTapSound" }),
 })
-room:screen(261, { view = robot_view({ 0, 0.72, -2.05 }, { 0, 0.68, -0.2 }), cinema = true, on_start = "SetZenmaiRobo",
-    glide = 4, leads = 262 })
+-- Close on his head, where the key turns and the eyes open.
+room:screen(261, { view = robot_view({ -0.05, 0.95, -1.55 }, { -0.05, 0.8, -0.2 }), cinema = true,
+    on_start = "SetZenmaiRobo", glide = 1.2, leads = 262 })
 room:screen(262, { view = 263, cinema = true, glide = 0.3, on_start = "WakeUpRobo", leads = 263 })
-room:screen(263, { view = robot_view({ 0, 1.05, -3.2 }, { 0, 0.56, -0.3 }), back = 200,
+room:screen(263, { view = robot_view({ 0, 1.05, -3.2 }, { 0, 0.56, -0.3 }), back = 200, noises(),
     spot.wish(the.robot_figure, item.beans, { sets = event.beans_given, next = 264, delay = 0, cinema = true,
         at = { 205, 300 } }),
 })
@@ -98,12 +121,12 @@ room:screen(267, { view = 266, cinema = true, glide = 0.9, next = { 265, after =
 room:screen(265, { view = robot_view({ -0.02, 1, -2.25 }, { -0.02, 0.42, -0.35 }), cinema = true, glide = 1.2,
     leads = 266 })
 room:screen(266, { view = robot_view({ 0, 1.38, -2.95 }, { 0, 0.42, -0.4 }), back = 200,
-    glide = { time = 0.6, except = { 200 } }, C.R102Screen266 {}, greeting(),
+    glide = { time = 0.6, except = { 200 } }, C.R102Screen266 {}, greeting(), noises(),
     spot.tap(the.served_cup, "OnGetCoffeeButton", { name = "Cup", pad = 16 }),
 })
 
 room:screen(270, { view = 263, cinema = true, on_arrive = "RoboDozoItem", leads = 271 })
-room:screen(271, { view = 264, back = 200, glide = { time = 0.5, except = { 200 } }, greeting(),
+room:screen(271, { view = 264, back = 200, glide = { time = 0.5, except = { 200 } }, greeting(), noises(),
     spot.take(the.card_key, item.card_key,
         { sets = event.card_key_taken, hide = false, send = "GetItemCardKey", pad = 24 }),
 })

@@ -55,6 +55,7 @@ end
 room:screen(510, { view = facing_door(the.door, { fov = 60, margin = 0.06, pitch = 8, yaw = 14 }), back = 500,
     spot.go(the.door_poster, 515, { pad = 16 }),
     spot.unlock(the.door_handle, item.last_key, { sets = event.door_unlocked, next = 511, delay = 0, pad = 24 }),
+    spot.stuck(the.door, { shake = true, move = { 0.015, 0, 0 }, padlock = true, before = event.door_unlocked }),
 })
 room:screen(515, { view = facing(the.door_poster, { margin = 0.08 }), back = 510, glide = 0.4,
     sees = event.door_poster_seen })

@@ -96,7 +96,7 @@ room:bind { m_TableRiftObj = room:slide_row(the.lift, the.lift_up), m_TableGlass
     m_CardKeyFrom = room:pose_row(sliding, { [sliding] = { at = CARD_FROM, rot = { -90, 60, 0 } } }) }
 
 room:screen(560, { view = facing({ the.glass, the.reader }, { pitch = 36, fov = 50, margin = 0.14 }), back = 500,
-    spot.stuck(the.glass, { sound = "PlayDoorKnockSound" }),
+    spot.stuck(the.glass, { sound = "PlayDoorKnockSound" }), the.cat_noise(),
     spot.use(the.reader, item.card_key, { sets = event.card_key_used, next = 563, delay = 0, cinema = true, pad = 20 }),
 })
 room:screen(563, { view = facing(the.reader, { yaw = 28, pitch = 26, distance = 1.15 }), cinema = true,
@@ -114,4 +114,5 @@ room:screen(562, { view = facing(the.glass,
 })
 room:screen(566, { view = 567, cinema = true, glide = true, on_arrive = "OpenTableRift", leads = 567 })
 room:screen(567, { view = facing(the.lift, { pitch = 20, fov = 50, distance = 1.05 }), pose = the.lift_up, back = 500,
+    the.cat_noise(),
     spot.take(the.last_key, item.last_key, { sets = event.last_key_taken, pad = 20 }) })

@@ -54,7 +54,7 @@ the.flap2 = the.table2:add(node { name = "Poster", at = { WELL_X + WELL[1] / 2 -
     the.poster })
 the.folded_memo = the.table2:add(room:copy(item.folded_memo, { name = "FoldedMemo", rot = { 90, -12, 0 }, scale = 1.2,
     at = { WELL_X - 0.02, HEIGHT - 0.127, 0.03 } }))
-the.flap1_open = { [the.flap1] = { rot = { 0, 0, 170 } } }
+the.flap1_open = { [the.flap1] = { rot = { 0, 0, 96 } } }
 the.flap2_open = { [the.flap2] = { rot = { 0, 0, -110 } } }
 room:bind { m_Table2HirakiObj = room:hinge_row(the.flap1, the.flap1_open),
     m_Table2Hiraki2Obj = room:hinge_row(the.flap2, the.flap2_open) }
@@ -82,7 +82,7 @@ room:screen(120, { view = facing({ well, the.coasters[2] }, { pitch = 42, fov = 
     spot.go(the.coasters[2], 111),
 })
 cup_places.screen(111, 2, { back = 120 })
-room:opening(121, "OpenTable2Hiraki", 125, { view = 120 })
+room:opening(121, "OpenTable2Hiraki", 125, { view = 120, glide = false })
 
 local symbols, answer = {}, {}
 for name, sign in pairs(signs.poster) do
@@ -97,7 +97,8 @@ the.poster_lock = lock.shapes { on = the.poster, at = { 0, -0.076, -0.001 }, wid
     needs = event.door_poster_seen, sets = event.second_flap_open, next = 126 }
 room:screen(125, { view = facing(the.poster, { fov = 50, safe = PHOTO_AREA }), pose = the.flap1_open, back = 120,
     once = { [event.second_flap_open] = 127 }, the.poster_lock })
-room:opening(126, "OpenTable2Hiraki2", 127)
+-- The poster swings up while the camera draws back to show the well.
+room:screen(126, { view = 127, cinema = true, glide = true, on_start = "OpenTable2Hiraki2", next = 127 })
 room:screen(127, { view = facing(well, { pitch = 58, margin = 0.2, fov = 50 }), back = 120,
     pose = { the.flap1_open, the.flap2_open },
     spot.take(the.folded_memo, item.folded_memo,

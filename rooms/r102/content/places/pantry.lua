@@ -10,12 +10,12 @@ local ware = require "models.ware"
 the.blackboard = the.west:add(props.painting { at = { -0.05, 2.02, 0 }, size = { 0.66, 0.88 }, mat = 0,
     color = colors.oak,
     picture = clues.hours })
-the.clock = the.west:add(props.wall_clock { at = { 1.05, 2.15, 0 }, radius = 0.27, color = colors.cherry,
-    time = { 3, 0 } })
+the.clock = the.west:add(props.wall_clock { name = "Clock", at = { 1.05, 2.15, 0 }, radius = 0.27,
+    color = colors.cherry, time = { 3, 0 }, voices.clock })
 local shelf = the.west:add(furniture.wall_shelf { at = { -1.1, 1.85, 0 }, width = 0.85, color = colors.oak })
-shelf.top:add(props.plant { at = { -0.25, 0, 0 }, height = 0.48, pot = colors.cream },
-    props.jar { at = { 0.05, 0, 0 }, color = colors.cherry, height = 0.2 },
-    props.teapot { at = { 0.27, 0, 0 }, scale = 0.8 })
+local ware_on_shelf = { props.jar { name = "ShelfJar", at = { 0.05, 0, 0 }, color = colors.cherry, height = 0.2 },
+    props.teapot { name = "ShelfTeapot", at = { 0.27, 0, 0 }, scale = 0.8 } }
+shelf.top:add(props.plant { at = { -0.25, 0, 0 }, height = 0.48, pot = colors.cream }, ware_on_shelf)
 
 -- Four plates at the corners, and between each two a pot whose spout is toward one of them.
 local CORNERS = { strawberry = vec(-0.23, 0, 0.2), apple = vec(0.23, 0, 0.2), lemon = vec(0.23, 0, -0.2),
@@ -64,6 +64,17 @@ local thief = the.cloth:add(mouse { at = on_cloth { 0.28, 0.02 }, height = 0.15,
 room:screen(630, { view = facing(the.tray, { pitch = 74, fov = 50, margin = 0.06 }), back = 600,
     sees = event.pots_seen })
 room:screen(640, { view = facing(the.cloth, { pitch = 62, fov = 50, margin = 0.02 }), back = 600,
-    sees = event.paw_prints_seen, spot.send(thief, send(voices.mouse, "Say"), { interval = 0.5 }) })
+    sees = event.paw_prints_seen, spot.stuck(thief, { shake = true, swell = 0.12, sound = voices.mouse }) })
 room:screen(650, { view = facing(the.blackboard, { fov = 50, margin = 0, safe = PHOTO_AREA }), back = 600 })
-room:screen(651, { view = facing(the.clock, { margin = 0.25 }), back = 600 })
+room:screen(651, { view = facing(the.clock, { margin = 0.25 }), back = 600,
+    spot.stuck(the.clock, { shake = true, turn = { 0, 0, 7 }, sound = voices.clock }) })
+
+-- On the wide view, the things on the shelf clink.
+function the.pantry_noises()
+    local noises = {}
+    for _, thing in ipairs(ware_on_shelf) do
+        noises[#noises + 1] = spot.stuck(thing, { shake = true, turn = { 0, 0, 10 }, sound = "PlayOpenTableGalssSound",
+            layer = -1 })
+    end
+    return noises
+end

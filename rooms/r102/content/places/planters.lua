@@ -9,10 +9,13 @@ local ware = require "models.ware"
 
 the.window = the.north:add(interior.window { at = { 0, 1.92, 0 }, width = 1.75, height = 1.2, panes = { 3, 2 },
     view = decor.street, curtains = colors.cherry, trim = colors.cream })
-the.north:add(both(function(x)
-    return props.painting { at = { x * 1.56, 1.85, 0 }, size = { 0.26, 0.33 }, mat = 0.02,
+the.window_prints = both(function(x)
+    return props.painting { name = x < 0 and "WindowPrint1" or "WindowPrint2", at = { x * 1.56, 1.85, 0 },
+        size = { 0.26, 0.33 }, mat = 0.02,
         picture = decor.print(x < 0 and signs.dish.croissant or signs.dish.donut, x < 0 and "#a9d3c8" or "#f5d27c") }
-end), group { detail = 0.5, props.plant { at = { 1.75, 0, -0.4 }, height = 1.4, pot = colors.cream } })
+end)
+the.north:add(the.window_prints,
+    group { detail = 0.5, props.plant { at = { 1.75, 0, -0.4 }, height = 1.4, pot = colors.cream } })
 
 local TOP, PITCH, MARK_DISTANCE = 0.95, 0.37, 0.158
 
@@ -37,7 +40,13 @@ end
 
 -- The marks stand on the diagonals, where no planter hides one. Every spout starts at the near left.
 local FIRST_HEADING = 135
+local function planter(tint)
+    return group { rot = { 0, FIRST_HEADING, 0 }, scale = { 0.9, 0.62, 0.9 }, ware.pot { color = tint, lid = false },
+        succulent() }
+end
 the.planters, the.planter_mats = {}, {}
+-- The code sets the planters straight as the room is entered, so once solved they are shown by these.
+local solved = room:add(node { name = "SolvedPlanters", active = false })
 for i, tint in ipairs(codes.planters.colors) do
     local mat = the.stand:add(group { at = { (i - 2) * PITCH, TOP, -0.05 },
         shape.box { size = { 0.355, 0.006, 0.355 }, on = { 0, 0, 0 }, bevel = 0.003, color = colors.cream },
@@ -47,11 +56,12 @@ for i, tint in ipairs(codes.planters.colors) do
                 at = vec(MARK_DISTANCE, 0.006, 0):turned { 0, FIRST_HEADING + (mark - 1) * 90, 0 } }
         end) })
     the.planter_mats[i] = mat
-    the.planters[i] = room:add(node { name = "r102_dial_plant" .. i, at = mat:point { 0, 0.016, 0 },
-        group { rot = { 0, FIRST_HEADING, 0 }, scale = { 0.9, 0.62, 0.9 }, ware.pot { color = tint, lid = false },
-            succulent() } })
+    the.planters[i] = room:add(node { name = "r102_dial_plant" .. i, at = mat:point { 0, 0.016, 0 }, planter(tint) })
+    solved:add(group { at = mat:point { 0, 0.016, 0 }, rot = { 0, codes.planters.turns[i] * 90, 0 }, planter(tint) })
     room.controller["m_DialPlant" .. i .. "Obj"] = the.planters[i]
 end
+the.stand:add(C.SolvedLook { m_EventNo = event.planter_up, m_UnsolvedObj = the.planters, m_SolvedObj = solved,
+    m_OnlyAtStart = true })
 
 -- A box sunk in the stand, with a clipped tree for a lid.
 local SUNK = 0.08

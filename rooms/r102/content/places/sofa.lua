@@ -38,12 +38,13 @@ the.sofa = the.south:add(furniture.sofa { name = "Sofa", at = { -0.6, 0, -0.48 }
 the.cat = the.sofa.seat:add(sleeping_cat():set { at = { 0.13, -0.018, -0.01 } })
 the.sofa.seat:add(furniture.cushion { at = { -0.25, 0, 0.06 }, rot = { 20, -15, 0 }, size = 0.32,
     color = colors.bottle })
-the.prints = the.south:add(group { at = { -0.62, 1.85, 0 },
-    props.painting { at = { 0, 0.05, 0 }, size = { 0.48, 0.6 }, picture = decor.print(signs.dish.cup, "#8fc7bb") },
-    both(function(x)
-        return props.painting { at = { x * 0.66, -x * 0.12, 0 }, size = { 0.26, 0.33 }, mat = 0.02, color = colors.oak,
+local prints = { props.painting { name = "Print1", at = { 0, 0.05, 0 }, size = { 0.48, 0.6 },
+    picture = decor.print(signs.dish.cup, "#8fc7bb") }, table.unpack(both(function(x)
+        return props.painting { name = x < 0 and "Print2" or "Print3", at = { x * 0.66, -x * 0.12, 0 },
+            size = { 0.26, 0.33 }, mat = 0.02, color = colors.oak,
             picture = decor.print(x < 0 and signs.dish.cake or signs.topping.cherry, x < 0 and "#f2b6ae" or "#f5d27c") }
-    end) })
+    end)) }
+the.prints = the.south:add(group { at = { -0.62, 1.85, 0 }, prints })
 
 local RACK_TOP = 0.7
 the.sofa_rack = the.south:add(node { name = "SofaRack", at = { -1.48, 0, -0.5 },
@@ -63,12 +64,26 @@ the.sofa_rack:add(runners)
 the.sofa_tray, the.sofa_drawer_open = tray, { [the.sofa_drawer] = { at = { 0.3, 0, 0 } } }
 room:bind { m_SofaRackHikidashiObj = room:slide_row(the.sofa_drawer, the.sofa_drawer_open) }
 
-room:screen(540, { view = facing(the.cat, { pitch = 24, margin = 0.25, fov = 46 }), back = 500,
-    spot.send(the.cat, send(voices.cat, "Say"), { interval = 1.5 }) })
-room:screen(541, { view = facing(the.prints, { margin = 0.02, fov = 66, pitch = 10 }), back = 500 })
+-- The cat purrs and heaves a breath; a print swings on its nail.
+function the.cat_noise()
+    return spot.stuck(the.cat, { shake = true, swell = 0.12, sound = voices.cat, layer = -1 })
+end
+local function swings(frames)
+    local noises = {}
+    for _, frame in ipairs(frames) do
+        noises[#noises + 1] = spot.stuck(frame, { shake = true, turn = { 0, 0, 7 }, sound = "PlayTapSound" })
+    end
+    return noises
+end
+the.swings = swings
+
+room:screen(540, { view = facing(the.cat, { pitch = 24, margin = 0.25, fov = 46 }), back = 500, the.cat_noise() })
+room:screen(541, { view = facing(the.prints, { margin = 0.02, fov = 66, pitch = 10 }), back = 500,
+    swings(prints) })
 
 cup_places.screen(550, 3, { view = facing({ the.coasters[3], the.sofa_tray }, { pitch = 32, margin = 0.22, fov = 48 }),
-    back = 500 })
+    back = 500,
+    spot.stuck(the.sofa_tray, { shake = the.sofa_drawer, move = { 0.015, 0, 0 }, before = event.coffee_served }) })
 room:opening(551, "OpenSofaRackHikidashi", 552)
 room:screen(552, { view = facing(the.sofa_tray, { pitch = 66, margin = 0.2, fov = 50 }), pose = the.sofa_drawer_open,
     back = 500,

@@ -45,14 +45,15 @@ room:bind { m_CanFutaObj = room:slide_row(the.tin_lid, lid_raised),
 room:screen(620, { view = facing({ the.tin, the.tin_lid }, { pitch = 22, fov = 50, margin = 0.36 }), back = 600,
     spot.go({ the.tin, the.tin_lid }, 621, { sets = event.tin_lid_off }),
 })
-room:opening(621, "OpenCanFuta", 625, { view = 620, next = { 625, after = 1.5 } })
+room:opening(621, "OpenCanFuta", 625, { view = 620, glide = false, next = { 625, after = 1.7 } })
 the.cake_lock = lock.turning { on = the.tin_lift, at = { 0, 0, 0 }, rot = { 90, 0, 0 }, width = 0.3, columns = 2,
     style = "brass", motif = false, class = "ShikakeCanZukei", group = false, part_names = "Zukei%d",
     symbols = signs.cake, answer = codes.cakes.turns, needs = event.slices_seen, sets = event.tin_lift_up, next = 626 }
 room:screen(625, { view = facing(the.cake_lock.model, { fov = 50, margin = 0.24, safe = PHOTO_AREA }),
     pose = the.tin_open,
     back = 600, once = { [event.tin_lift_up] = 627 }, the.cake_lock })
-room:opening(626, "OpenCanShikakeRift", 627)
+-- The lift rises while the camera draws back to show it.
+room:screen(626, { view = 627, cinema = true, glide = true, on_start = "OpenCanShikakeRift", next = 627 })
 room:screen(627, { view = facing({ the.tin, the.tin_lift }, { pitch = 16, fov = 50, margin = 0.25 }), back = 600,
     pose = { the.tin_open, the.tin_lift_up },
         spot.take(the.coin3, item.coin3, { sets = event.coin3_taken, pad = 20 }) })

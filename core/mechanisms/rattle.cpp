@@ -1,0 +1,68 @@
+#include "core/core.h"
+#include "engine/scene/guard.h"
+
+namespace doors {
+
+// On a thing of the room that cannot be used, or not yet: a tap makes it rattle and sound, so that the player sees
+// that it was heard. It shakes by a move, a turn or a swell, and comes to rest where it stood; nobody waits for that,
+// and a tap while it shakes is not heard.
+class Rattle : public Component {
+public:
+    std::string m_SoundName = "PlayLockKeySound";
+    // A sound of the room's own, the audio source of this node, plays in place of the shared effect.
+    NodeRef m_SoundObj;
+    // In its parent's space: metres, degrees, and a part of its size.
+    Vec3 m_Move{0}, m_Turn{0};
+    float m_Swell = 0;
+    // A thing that is locked also says so: the padlock of a lock's screen shows for a moment.
+    bool m_OnPadlock = false;
+
+    void OnRattle() {
+        if (m_Shaking.IsPlaying()) return;
+        m_SoundObj ? PlayOwnSound(m_SoundObj->Get<AudioSource>()) : PlaySound(m_SoundName);
+        AmbientScope unheeded(true);
+        Shake();
+        if (m_OnPadlock) {
+            DispLockImage(true);
+            RunAmbient(HidePadlock(App::nowScreenNo, ++m_Taps));
+        }
+    }
+
+private:
+    static constexpr float kTime = 0.5f, kPadlockTime = 1.5f;
+    static constexpr int kSwings = 5;
+
+    // It starts at its widest, so that even the next frame shows it, and swings back to rest in smaller steps.
+    void Shake() {
+        Node& part = GetNode();
+        const Vec3 position = part.Position(), angles = part.Euler(), scale = part.Scale();
+        auto at = [&](float share) {
+            Animate to(part);
+            if (m_Turn != Vec3(0)) return to.TurnAnglesTo(angles + m_Turn * share, kTime / kSwings);
+            if (m_Swell != 0) return to.ScaleTo(scale * (1 + m_Swell * share), kTime / kSwings);
+            return to.MoveTo(position + m_Move * share, kTime / kSwings);
+        };
+        if (m_Turn != Vec3(0))
+            part.SetEuler(angles + m_Turn);
+        else if (m_Swell != 0)
+            part.SetScale(scale * (1 + m_Swell));
+        else
+            part.SetPosition(position + m_Move);
+        Sequence swings;
+        for (int swing = 1; swing <= kSwings; ++swing)
+            swings.Append(at(swing == kSwings ? 0 : (swing % 2 ? -1.f : 1.f) * (kSwings - swing) / kSwings));
+        m_Shaking = swings;
+    }
+
+    // Unless the player has gone on, or tapped again.
+    Routine HidePadlock(int screen, int tap) {
+        co_await Seconds(kPadlockTime);
+        if (App::nowScreenNo == screen && tap == m_Taps) DispLockImage(false);
+    }
+
+    Tween m_Shaking;
+    int m_Taps = 0;
+};
+DOORS_COMPONENT(Rattle, FIELDS(m_SoundName, m_SoundObj, m_Move, m_Turn, m_Swell, m_OnPadlock), OPERATIONS(OnRattle));
+
+}  // namespace doors

@@ -16,13 +16,14 @@ the.sofa_travel = vec(MOVED) - vec(BOLTED)
 -- An iron shoe round a front leg. `side` is -1 for the one on the left.
 local function fixture(name, side)
     local place = the.house:add(group { at = AT + vec(-side * (WIDTH / 2 - 0.11), 0, 0.45), rot = { 0, 180, 0 } })
-    local iron = place:add(node { name = "Fixture" .. name, color = "#6f8296", gloss = 0.6,
-        shape.extrude { outline = outline.rect(0.11, 0.25, 0.045), depth = 0.012, bevel = 0.003, rot = { 90, 0, 0 },
-            at = { 0, 0.006, 0.06 } },
-        shape.cylinder { radius = 0.04, height = 0.04, bevel = 0.005, on = { 0, 0.005, 0.12 } } })
-    local bolt = place:add(node { name = "Bolt" .. name, at = { 0, 0.012, 0 }, material = palette.steel,
-        shape.cylinder { radius = 0.034, height = 0.005, on = { 0, 0, 0 } },
-        shape.cylinder { radius = 0.023, height = 0.03, sides = 6, on = { 0, 0, 0 } } })
+    -- A dark shoe and a bright, large bolt, so that the bolts stand out from the floor in the sofa's view.
+    local iron = place:add(node { name = "Fixture" .. name, color = "#34404f", gloss = 0.6,
+        shape.extrude { outline = outline.rect(0.16, 0.3, 0.06), depth = 0.014, bevel = 0.004, rot = { 90, 0, 0 },
+            at = { 0, 0.007, 0.05 } },
+        shape.cylinder { radius = 0.042, height = 0.045, bevel = 0.005, on = { 0, 0.006, 0.12 } } })
+    local bolt = place:add(node { name = "Bolt" .. name, at = { 0, 0.014, 0 }, color = "#f3c446", gloss = 0.7,
+        shape.cylinder { radius = 0.055, height = 0.006, on = { 0, 0, 0 } },
+        shape.cylinder { radius = 0.038, height = 0.045, sides = 6, on = { 0, 0, 0 } } })
     room:bind { ["m_SofaKotei" .. name .. "Obj"] = iron, ["m_SofaKoteiBolt" .. name .. "Obj"] = bolt }
     return iron, bolt
 end
@@ -36,7 +37,7 @@ local function bolt_screens(number, name, side, out)
     })
     room:screen(number + 1, { view = number, cinema = true,
         leads = { { 245, when = happened(event.sofa_moved) }, { number } },
-        tool_at_work(item.wrench, { on = bolt, at = { 0, 0.018, 0 }, rot = { 90, 0, 0 }, twist = { 0, 30, 0 },
+        tool_at_work(item.wrench, { on = bolt, at = { 0, 0.03, 0 }, rot = { 90, 0, 0 }, twist = { 0, 30, 0 },
             seconds = 0.6 }),
     })
     return iron

@@ -96,6 +96,7 @@ void UseItemButton::OnUseItemButton() {
 
 void UseItemButton::Refuse() {
     if (m_OnLockSound) PlaySound(m_SoundName);
+    GetNode().SendOptional("Refused", {});
     if (m_OnNoUseItemMoveScreen) GoToScreenAfter(*this, m_NoUseItemMoveScreenNo, m_NoUseItemMoveScreenDelayTime);
 }
 

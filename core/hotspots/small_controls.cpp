@@ -15,6 +15,31 @@ public:
 };
 DOORS_COMPONENT(ShikakeButton, FIELDS(m_Obj), OPERATIONS(OnPointerDown, OnPointerUp));
 
+// Rocks a thing for a moment when its tap area only makes a sound or refuses an item, so that the answer is seen too.
+class Wobble : public Component {
+public:
+    // Below the room controller.
+    std::string m_WobblePath;
+
+    void OnSendMessageButton() { Rock(); }
+    void Refused() { Rock(); }
+
+private:
+    void Rock() {
+        if (m_WobblePath.empty() || std::exchange(m_Rocking, true)) return;
+        NodeRef thing = RoomObject(m_WobblePath);
+        constexpr float kTilt = 5, kStep = 0.07f;
+        Sequence()
+            .Append(Animate(thing).TurnBy({0, 0, kTilt}, kStep))
+            .Append(Animate(thing).TurnBy({0, 0, -2 * kTilt}, 2 * kStep))
+            .Append(Animate(thing).TurnBy({0, 0, kTilt}, kStep))
+            .Then(this, [this] { m_Rocking = false; });
+    }
+
+    bool m_Rocking = false;
+};
+DOORS_COMPONENT(Wobble, FIELDS(m_WobblePath), OPERATIONS(OnSendMessageButton, Refused));
+
 class TamaPuzzleButton : public Component {
 public:
     int m_ButtonNo = 0;

@@ -72,5 +72,24 @@ TEST(RoomLanguage, TapAreasFitAFingerShareSpaceAndStackBySize) {
               "");
 }
 
+// A sound cannot be seen in a still, so what answers with one alone, or refuses an item, also rocks: if it is a node.
+TEST(RoomLanguage, WhatOnlySoundsOrRefusesAnItemRocksWhenItIsANode) {
+    EXPECT_EQ(CookRoom(R"(
+        local loose = room:add(group { at = { 0.4, 0, 3 }, shape.box { size = { 0.1, 0.1, 0.1 } } })
+        room:item(item.key2, { model = group { shape.box { size = { 0.1, 0.1, 0.1 } } } })
+        room:screen(100, { view = view, spot.noise(a, 'thump'), spot.stuck(loose), spot.use(a, item.key2),
+            spot.go(a, 100) })
+        before_cooking(function()
+            local rocking = {}
+            for _, area in ipairs(room.templates["Rooms/R120/Screen/Screen100.template"].children) do
+                local wobble = area:get "Wobble"
+                rocking[#rocking + 1] = wobble and wobble.m_WobblePath or "-"
+            end
+            local seen = table.concat(rocking, " ")
+            assert(seen == "Cube - Cube -", seen)
+        end))"),
+              "");
+}
+
 }  // namespace
 }  // namespace doors

@@ -68,6 +68,12 @@ local function define(word, kind_of, describe)
             local area = screen:area(thing, { name = self.name, tag = kind_of.tag, tap = kind_of.tap or value,
                 argument = o.argument, pad = o.pad, rect = o.rect, pose = o.pose })
             area:add(kind_of.class and util.component(kind_of.class, fields, o) or o.component or false)
+            -- A thing that answers with a sound alone, or refuses an item, also rocks, to be seen in a still.
+            if (kind_of.wobbles or o.wobble) and kind(thing) == "node" then
+                local root = screen.room.root
+                local path = thing:path(root)
+                area:add(root:try_find(path) == thing and C.Wobble { m_WobblePath = path } or false)
+            end
             if kind_of.dress then
                 kind_of.dress(area, screen, value, o)
             end
@@ -144,7 +150,7 @@ define("take", { class = "GetItemButton", tap = "OnGetItemButton",
     switch(fields, "m_OnMoveScreen", "m_MoveScreenNo", o.next)
 end)
 
-define("use", { class = "UseItemButton", tap = "OnUseItemButton", held = the_item,
+define("use", { class = "UseItemButton", tap = "OnUseItemButton", held = the_item, wobbles = true,
     options = "sets keep used_up_after sound refusal otherwise once after before send next delay cinema",
     slots = { ITEM_MESSAGE, LATER_BY_PATH },
 }, function(fields, item, o, screen)
@@ -198,7 +204,7 @@ define("wish", { class = "FukidashiController", tap = "OnItemButton", held = the
 end)
 
 define("send", { class = "SendMessageButton", tap = "OnSendMessageButton",
-    options = "after before interval one_time once sets holding",
+    options = "after before interval one_time once sets holding wobble",
 }, function(fields, message, o, screen)
     messages.fill(screen.room, fields, message, { by_tag(nil, "m_SendTag", "m_SendMessage") })
     fields.m_IntervalTime, fields.m_OnOneSend = o.interval, o.one_time
@@ -213,7 +219,7 @@ end)
 define("tap", { options = "component argument sets holding" }, function() end)
 
 function spot.stuck(thing, o)
-    local options = util.merged({ interval = 0.4 }, o)
+    local options = util.merged({ interval = 0.4, wobble = true }, o)
     options.sound = nil
     return spot.send(thing, messages.send("AudioMixerController", o and o.sound or "PlayLockKeySound"), options)
 end

@@ -48,7 +48,8 @@ local function boots(at)
 end
 
 local function hanging_hat(at)
-    return group { at = at, shape.sphere { radius = 0.018, at = { 0, 0.27, -0.015 }, material = palette.brass },
+    return node { name = "Hat", at = at,
+        shape.sphere { radius = 0.018, at = { 0, 0.27, -0.015 }, material = palette.brass },
         shape.tube { radius = 0.005, smooth = false, color = palette.red,
             path = { { -0.06, 0.1, -0.008 }, { 0, 0.27, -0.012 }, { 0.06, 0.1, -0.008 } } },
         group { at = { 0, 0, -0.02 }, rot = { -90, 0, 0 }, scale = 0.8,

@@ -8,7 +8,7 @@ local function pocket_camera(at)
     local function lens(radius, length, tint)
         return shape.cylinder { radius = radius, height = length, at = { 0, 0.052, -0.025 }, rot = FLAT, color = tint }
     end
-    return group { at = at, rot = { 0, -10, 0 }, gloss = 0.7,
+    return node { name = "ToyCamera", at = at, rot = { 0, -10, 0 }, gloss = 0.7,
         shape.box { size = { 0.15, 0.1, 0.05 }, on = { 0, 0, 0 }, bevel = 0.012, color = palette.cream },
         shape.box { size = { 0.152, 0.055, 0.052 }, on = { 0, 0.015, 0 }, bevel = 0.01, color = palette.teal },
         shape.cylinder { radius = 0.011, height = 0.012, on = { -0.048, 0.098, 0 }, color = palette.red },

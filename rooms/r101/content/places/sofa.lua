@@ -6,8 +6,8 @@ local AT, WIDTH = vec(1.93, 0, -1.62), 1.52
 local BOLTED, MOVED = { 3.528231, 0, 0 }, { 4.13, 0, 0 }
 
 the.sofa = furniture.sofa { rot = { 0, 180, 0 }, width = WIDTH, legs = 0.18, color = "#dd7a5f" }
-the.cushion = the.sofa.seat:add(furniture.cushion { at = { -0.33, -0.02, 0.08 }, rot = { 20, -14, 4 }, size = 0.38,
-    color = "#f6c95a" })
+the.cushion = the.sofa.seat:add(furniture.cushion { name = "Cushion", at = { -0.33, -0.02, 0.08 }, rot = { 20, -14, 4 },
+    size = 0.38, color = "#f6c95a" })
 local sled = node { name = "Sofa", at = BOLTED, the.sofa }
 the.house:add(fixed.frame { name = "SofaRail", at = AT, point = BOLTED, sled })
 the.sofa_bolted, the.sofa_moved = { [sled] = { at = BOLTED } }, { [sled] = { at = MOVED } }

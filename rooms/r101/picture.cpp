@@ -4,7 +4,8 @@
 namespace doors::r101 {
 namespace {
 
-const Color CONST_LAMP_OFF_COLOR = Color::Bytes(236, 191, 177);
+// Off, a lamp is plain cream; on, it takes the colour of the button under it, to show which face is turned out.
+const Color CONST_LAMP_OFF_COLOR = Color::Bytes(246, 238, 218);
 const Color CONST_LAMP_LEFT_ON_COLOR = Color::Bytes(255, 93, 255),
             CONST_LAMP_RIGHT_ON_COLOR = Color::Bytes(79, 151, 250);
 

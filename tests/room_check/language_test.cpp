@@ -72,5 +72,17 @@ TEST(RoomLanguage, TapAreasFitAFingerShareSpaceAndStackBySize) {
               "");
 }
 
+// A sound cannot be seen in a still, so what answers with one alone also rattles: if it is a node.
+TEST(RoomLanguage, WhatOnlySoundsRattlesWhenItIsANode) {
+    EXPECT_EQ(CookRoom(R"(
+        local loose = room:add(group { at = { 0.4, 0, 3 }, shape.box { size = { 0.1, 0.1, 0.1 } } })
+        room:screen(100, { view = view, spot.noise(a, 'thump'), spot.noise(loose, 'clink'), spot.go(a, 100) })
+        before_cooking(function()
+            assert(a:get "Rattle", "the node does not rattle")
+            assert(not loose.rattle, "the group rattles")
+        end))"),
+              "");
+}
+
 }  // namespace
 }  // namespace doors

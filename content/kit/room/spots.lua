@@ -241,9 +241,10 @@ end
 -- What only dresses a room answers a tap with the shared effect that sounds most like the thing.
 local NOISES = { boo = "Obake", crackle = "MameIreru", rustle = "OpenMemo", thump = "TakeBook", click = "Switch",
     squeak = "OpenCork", clink = "OpenTableGalss" }
-function spot.noise(thing, kind)
-    return spot.stuck(thing, { sound = ("Play%sSound"):format(NOISES[check_name(kind, NOISES, "noise")]),
-        interval = 0.8 })
+-- A sound cannot be seen in a still, so a thing that is a node rattles as well.
+function spot.noise(thing, kind_of_noise)
+    return spot.stuck(thing, { sound = ("Play%sSound"):format(NOISES[check_name(kind_of_noise, NOISES, "noise")]),
+        interval = 0.8, shake = kind(thing) == "node" or nil })
 end
 
 function spot.back(target, o)

@@ -2,14 +2,15 @@
 local _ENV = require "kit.room.words"
 local paintings = require "art.paintings"
 
+-- Named, so that each is a node of its own that rocks when tapped.
 local function pouffe(at, tint)
-    return group { at = at,
+    return node { name = "Pouffe", at = at,
         shape.cylinder { radius = 0.27, height = 0.3, bevel = 0.11, on = { 0, 0, 0 }, color = tint },
         shape.ellipsoid { size = { 0.06, 0.025, 0.06 }, at = { 0, 0.3, 0 }, color = color(tint):darker(0.25) } }
 end
 
 local function wool_basket(at)
-    return group { at = at,
+    return node { name = "WoolBasket", at = at,
         shape.lathe { color = "#d9ad6a", profile = { { 0.15, 0 }, { 0.21, 0.22 }, { 0.19, 0.22 }, { 0.14, 0.02 } } },
         times(3, function(i)
             return { shape.torus { radius = 0.15 + i * 0.02, thickness = 0.022, at = { 0, i * 0.072, 0 },
@@ -47,7 +48,8 @@ local function boots(at)
 end
 
 local function hanging_hat(at)
-    return group { at = at, shape.sphere { radius = 0.018, at = { 0, 0.27, -0.015 }, material = palette.brass },
+    return node { name = "Hat", at = at,
+        shape.sphere { radius = 0.018, at = { 0, 0.27, -0.015 }, material = palette.brass },
         shape.tube { radius = 0.005, smooth = false, color = palette.red,
             path = { { -0.06, 0.1, -0.008 }, { 0, 0.27, -0.012 }, { 0.06, 0.1, -0.008 } } },
         group { at = { 0, 0, -0.02 }, rot = { -90, 0, 0 }, scale = 0.8,

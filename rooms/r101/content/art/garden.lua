@@ -16,7 +16,10 @@ local SKEP = [[<path d="M-23 20Q-26-22 0-22T23 20z" fill="#eab04c" stroke="#a86f
     <path d="M-14-14H14M-20-4H20M-23 7H23" stroke="#a86f26" stroke-width="2"/>
     <path d="M-7 20Q-7 6 0 6T7 20z" fill="#5a3a1e"/>]]
 
-local ARROWHEAD = [[<path d="M-5-10L12 0L-5 10z" fill="#5a4030"/>]]
+local ARROWHEAD = [[<path d="M-9-13L14 0L-9 13z" fill="#5a4030" stroke="#fff8e0" stroke-width="2"
+    stroke-linejoin="round"/>]]
+-- A white ring round the hive marks where the flight starts.
+local START = [[<circle r="34" fill="#fff8e0" stroke="#5a4030" stroke-width="4"/>]]
 
 local function placed(x, y, parts, turn)
     return svg.g { transform = ("translate(%g %g) rotate(%g)"):format(x, y, turn or 0), parts }
@@ -32,14 +35,14 @@ end
 
 local function flight()
     garden.stops = { HIVE }
-    local x, y, trail, stops = HIVE[1], HIVE[2], {}, { placed(HIVE[1], HIVE[2], SKEP) }
+    local x, y, trail, stops = HIVE[1], HIVE[2], {}, { placed(HIVE[1], HIVE[2], START .. SKEP) }
     for letter in garden.FLIGHT:gmatch "." do
         local dx, dy, turn = table.unpack(WAYS[letter])
         local to_x, to_y = x + dx * HOP[1], y + dy * HOP[2]
         trail[#trail + 1] = svg.path { d = ("M%d %dL%d %d"):format(x, y, to_x, to_y), stroke = "#5a4030",
             stroke_width = 4, stroke_dasharray = "0.1 9", stroke_linecap = "round" }
-        -- The first hop alone says which way the flight went.
-        trail[#trail + 1] = #trail == 1 and placed((x + to_x) / 2, (y + to_y) / 2, ARROWHEAD, turn) or nil
+        -- Every hop says which way it went, so that the flight is read from the hive alone.
+        trail[#trail + 1] = placed((x + to_x) / 2, (y + to_y) / 2, ARROWHEAD, turn)
         x, y = to_x, to_y
         table.insert(garden.stops, { x, y })
         stops[#stops + 1] = placed(x, y, flower(PETALS[#stops % #PETALS + 1]), turn)

@@ -55,12 +55,12 @@ room:bind { m_ShikakeBunchoButtonGrpObj = as_one, m_ShikakeBunchoButtonKoObj = o
     m_ShikakeBunchoHikidashiObj = room:slide_row(drawer, drawer.opened) }
 
 room:screen(105, { view = facing(house, { pitch = 4, margin = 0.02, safe = PHOTO_AREA }), back = 100,
-    glide = true, on_start = "DispShikakeBunchoButtonKoObj", on_back = "DispShikakeBunchoButtonGrpObj",
+    -- Once looked at, the birds stay one by one, so that the room shows the ones that are lit.
+    glide = true, on_start = "DispShikakeBunchoButtonKoObj",
     lock.lights { parts = buttons, answer = birds.SINGING, style = { "wood", off = OFF, on = ON }, depth = 0.008,
         ok = { 0, -290 }, needs = event.birds_shown, sets = event.bird_drawer_open, next = 106 },
 })
 room:screen(106, { view = 107, cinema = true, glide = true, on_arrive = "OpenShikakeBunchoHikidashi", leads = 107 })
 room:screen(107, { view = facing(drawer.front, { pitch = 56 }), pose = drawer.opened, back = 100,
-    on_back = "DispShikakeBunchoButtonGrpObj",
     spot.take(slider, item.slider, { sets = event.slider_taken, pad = 20 }),
 })

@@ -8,7 +8,7 @@ local function pocket_camera(at)
     local function lens(radius, length, tint)
         return shape.cylinder { radius = radius, height = length, at = { 0, 0.052, -0.025 }, rot = FLAT, color = tint }
     end
-    return group { at = at, rot = { 0, -10, 0 }, gloss = 0.7,
+    return node { name = "ToyCamera", at = at, rot = { 0, -10, 0 }, gloss = 0.7,
         shape.box { size = { 0.15, 0.1, 0.05 }, on = { 0, 0, 0 }, bevel = 0.012, color = palette.cream },
         shape.box { size = { 0.152, 0.055, 0.052 }, on = { 0, 0.015, 0 }, bevel = 0.01, color = palette.teal },
         shape.cylinder { radius = 0.011, height = 0.012, on = { -0.048, 0.098, 0 }, color = palette.red },
@@ -44,11 +44,16 @@ local toy_camera = the.case:add(pocket_camera { -0.22, 0.072, -0.02 })
 local pink = the.case:add(room:copy(item.pink_block,
     { name = "PinkBlock", at = { 0.235, 0.07, 0 }, rot = { 0, 8, 0 } }))
 
--- It lies on its back, and the picture on the edge of its pages is upright once the code has stood it up.
+-- It lies on its back, and the picture on the edge of its pages is upright once the code has stood it up. The cover
+-- puts the chick, the top of that tower, in the last of five slots: the tower's foot is the shelf's left.
 local COVER = svg { size = { 170, 230 }, svg.rect { x = 10, y = 10, width = 150, height = 210, rx = 10, fill = "none",
-    stroke = "#f4d27a", stroke_width = 4 }, svg.embed(animals.yellow.picture, 35, 34, 100, 100),
-    [[<path d="M48 176Q85 206 122 172M122 172L104 172M122 172L119 190" fill="none" stroke="#f4d27a" stroke-width="8"
-    stroke-linecap="round"/>]] }
+    stroke = "#f4d27a", stroke_width = 4 }, svg.embed(animals.yellow.picture, 35, 24, 100, 100),
+    options.times(5, function(i)
+        return svg.rect { x = i * 29 - 11, y = 160, width = 23, height = 23, rx = 3, stroke = "#f4d27a",
+            stroke_width = 4, fill = i == 5 and animals.yellow.color or "none" }
+    end),
+    [[<path d="M126 128L126 150M118 142L126 152L134 142" fill="none" stroke="#f4d27a" stroke-width="5"
+    stroke-linecap="round" stroke-linejoin="round"/>]] }
 local book = room:add(node { name = "r101_book", at = { -3.524, 0.194822, 1.451 }, rot = { 0, 56.38, 0 },
     group { scale = 1.5, rot = { 0, 180, 0 }, color = "#c8453f",
         shape.box { size = { 0.16, 0.058, 0.216 }, bevel = 0, color = palette.paper },

@@ -11,7 +11,7 @@ end
 the.fridge = the.wall.east:add(furniture.fridge { at = { -1.35, 0, -0.36 }, size = { 0.72, 1.7, 0.62 },
     color = "#f6d77e" })
 local door, shelf = the.fridge.door, the.fridge.shelf
-the.fridge_jar = the.fridge.top:add(props.jar { at = { 0.1, 0, -0.1 }, radius = 0.09, height = 0.17,
+the.fridge_jar = the.fridge.top:add(props.jar { name = "RedJar", at = { 0.1, 0, -0.1 }, radius = 0.09, height = 0.17,
     color = palette.red })
 local cheese = shelf[3]:add(room:copy(item.cheese,
     { name = "Cheese", at = { -0.03, 0.01, -0.11 }, rot = { 0, -28, 0 } }))

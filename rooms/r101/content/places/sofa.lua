@@ -6,8 +6,8 @@ local AT, WIDTH = vec(1.93, 0, -1.62), 1.52
 local BOLTED, MOVED = { 3.528231, 0, 0 }, { 4.13, 0, 0 }
 
 the.sofa = furniture.sofa { rot = { 0, 180, 0 }, width = WIDTH, legs = 0.18, color = "#dd7a5f" }
-the.cushion = the.sofa.seat:add(furniture.cushion { at = { -0.33, -0.02, 0.08 }, rot = { 20, -14, 4 }, size = 0.38,
-    color = "#f6c95a" })
+the.cushion = the.sofa.seat:add(furniture.cushion { name = "Cushion", at = { -0.33, -0.02, 0.08 }, rot = { 20, -14, 4 },
+    size = 0.38, color = "#f6c95a" })
 local sled = node { name = "Sofa", at = BOLTED, the.sofa }
 the.house:add(fixed.frame { name = "SofaRail", at = AT, point = BOLTED, sled })
 the.sofa_bolted, the.sofa_moved = { [sled] = { at = BOLTED } }, { [sled] = { at = MOVED } }
@@ -16,13 +16,14 @@ the.sofa_travel = vec(MOVED) - vec(BOLTED)
 -- An iron shoe round a front leg. `side` is -1 for the one on the left.
 local function fixture(name, side)
     local place = the.house:add(group { at = AT + vec(-side * (WIDTH / 2 - 0.11), 0, 0.45), rot = { 0, 180, 0 } })
-    local iron = place:add(node { name = "Fixture" .. name, color = "#6f8296", gloss = 0.6,
-        shape.extrude { outline = outline.rect(0.11, 0.25, 0.045), depth = 0.012, bevel = 0.003, rot = { 90, 0, 0 },
-            at = { 0, 0.006, 0.06 } },
-        shape.cylinder { radius = 0.04, height = 0.04, bevel = 0.005, on = { 0, 0.005, 0.12 } } })
-    local bolt = place:add(node { name = "Bolt" .. name, at = { 0, 0.012, 0 }, material = palette.steel,
-        shape.cylinder { radius = 0.034, height = 0.005, on = { 0, 0, 0 } },
-        shape.cylinder { radius = 0.023, height = 0.03, sides = 6, on = { 0, 0, 0 } } })
+    -- A dark shoe and a bright, large bolt, so that the bolts stand out from the floor in the sofa's view.
+    local iron = place:add(node { name = "Fixture" .. name, color = "#34404f", gloss = 0.6,
+        shape.extrude { outline = outline.rect(0.16, 0.3, 0.06), depth = 0.014, bevel = 0.004, rot = { 90, 0, 0 },
+            at = { 0, 0.007, 0.05 } },
+        shape.cylinder { radius = 0.042, height = 0.045, bevel = 0.005, on = { 0, 0.006, 0.12 } } })
+    local bolt = place:add(node { name = "Bolt" .. name, at = { 0, 0.014, 0 }, color = "#f3c446", gloss = 0.7,
+        shape.cylinder { radius = 0.055, height = 0.006, on = { 0, 0, 0 } },
+        shape.cylinder { radius = 0.038, height = 0.045, sides = 6, on = { 0, 0, 0 } } })
     room:bind { ["m_SofaKotei" .. name .. "Obj"] = iron, ["m_SofaKoteiBolt" .. name .. "Obj"] = bolt }
     return iron, bolt
 end
@@ -36,7 +37,7 @@ local function bolt_screens(number, name, side, out)
     })
     room:screen(number + 1, { view = number, cinema = true,
         leads = { { 245, when = happened(event.sofa_moved) }, { number } },
-        tool_at_work(item.wrench, { on = bolt, at = { 0, 0.018, 0 }, rot = { 90, 0, 0 }, twist = { 0, 30, 0 },
+        tool_at_work(item.wrench, { on = bolt, at = { 0, 0.03, 0 }, rot = { 90, 0, 0 }, twist = { 0, 30, 0 },
             seconds = 0.6 }),
     })
     return iron

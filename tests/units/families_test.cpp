@@ -161,6 +161,21 @@ TEST_F(Families, ASharedInputThatDoesNotFitCountsAsMissing) {
     EXPECT_EQ(ToDigits(Entry()), "0123400000");
 }
 
+TEST_F(Families, ALetterWheelStepsOnByItsUpperArrowAndBackByItsLower) {
+    Visit("Moji3");
+    std::optional<TapTarget> one = player->FindTarget("UpButton1"), other = player->FindTarget("DownButton1");
+    ASSERT_TRUE(one && other);
+    if (one->point.y > other->point.y) std::swap(one, other);
+    player->Tap(one->point);
+    player->Settle();
+    EXPECT_EQ(Entry().at(0), 1) << "the upper arrow did not step from A to B";
+    for (int taps = 0; taps < 2; ++taps) {
+        player->Tap(other->point);
+        player->Settle();
+    }
+    EXPECT_EQ(Entry().at(0), 25) << "the lower arrow did not step back from B to Z";
+}
+
 TEST_F(Families, APictureButtonCanLeaveItsFirstPictureOutOfLaterRounds) {
     Visit("Zukei8Obj");
     Press("1*3 2*4");

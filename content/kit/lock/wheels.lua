@@ -105,12 +105,13 @@ locks.letters = family("letters", "", function(self, o)
         fail("%s has capitals only", self.classes[1])
     end
 
-    -- Each wheel's upper half, with an arrow above it, steps back, and its lower half steps on.
+    -- Each wheel's upper half, with an arrow pointing up, steps on (A to B), and its lower half steps back. The
+    -- unit's "up" names the drum rolling upwards, which brings the letter before into the window.
     local count, frames, arrows = #self.solved, self.body, {}
     self.offers, self.size[2], self.cells, self.taps = { m_OnKomoji = small }, 0.22, {}, {}
     for i, at in ipairs(self.windows) do
-        self.cells[i], self.taps[i] = { at[1], -0.059 }, "OnDownButton" .. i
-        self.cells[count + i], self.taps[count + i] = { at[1], 0.059 }, "OnUpButton" .. i
+        self.cells[i], self.taps[i] = { at[1], -0.059 }, "OnUpButton" .. i
+        self.cells[count + i], self.taps[count + i] = { at[1], 0.059 }, "OnDownButton" .. i
         arrows[i], arrows[count + i] = { at = { at[1], -0.086 }, rot = 180 }, { at = { at[1], 0.086 } }
     end
     self.cell = { 0.098, 0.116 }
@@ -122,7 +123,7 @@ locks.letters = family("letters", "", function(self, o)
     end
     function self:enter()
         return answers.map(self.solved, function(value, i)
-            return play.tap_until(self:button(value > 13 and count + i or i), play.entry(i, value))
+            return play.tap_until(self:button(value > 13 and i or count + i), play.entry(i, value))
         end)
     end
 end)

@@ -26,8 +26,17 @@ the.house.north:add(japan.plaque { at = { the.EXIT.x, 2.26, -0.05 }, rot = { -6,
 -- The shoji to the garden. The code's x runs from right to left here.
 local shoji = fixed.rig { name = "Shoji", on = the.house.west, at = { 0, 0, 0.06 }, anchor = { 8.585, 0, 0 },
     unit = 0.484, turn = 180 }
-local function panel(name, x) return shoji:add(node { name = name, at = { x, 0, 0 }, shoji.metres(japan.shoji {}) }) end
-the.shoji = { panel("ShojiL", 9.515), panel("ShojiR", 7.655) }
+-- Each panel has a dark pull at the edge where they meet, and a gap of daylight between them, so that they read as
+-- doors that slide and not as a wall.
+local function pull(side)
+    return group { at = { side * 0.405, 0.92, -0.02 },
+        shape.extrude { outline = outline.rect(0.06, 0.17, 0.025), depth = 0.012, color = japan.palette.lacquer.color },
+        shape.extrude { outline = outline.rect(0.032, 0.13, 0.014), depth = 0.014, bevel = 0, color = "#1b1410" } }
+end
+local function panel(name, x, side)
+    return shoji:add(node { name = name, at = { x, 0, 0 }, shoji.metres { japan.shoji {}, pull(side) } })
+end
+the.shoji = { panel("ShojiL", 9.515, 1), panel("ShojiR", 7.6, -1) }
 the.shoji_open = { [the.shoji[1]] = { at = { 11.17, 0, 0 } }, [the.shoji[2]] = { at = { 6, 0, 0 } } }
 
 room:bind { m_ShojiLObj = room:slide_row(the.shoji[1], the.shoji_open),

@@ -4,6 +4,10 @@ local north, south, west = the.house.north, the.house.south, the.house.west
 
 -- The view of a whole wall.
 local function wide(wall) return camera { on = wall, at = { 0, 1.5, -4.2 }, look = { 0, 0.82, 0 }, fov = 71 } end
+-- The table fills the foot of every wide view. Its tap area keeps to the far half of the top, clear of the move
+-- buttons and of the place where a close view has its back button.
+local TABLE = { 0, -285, 426, 104 }
+local function table_spot() return spot.go(the.table, 440, { rect = TABLE }) end
 
 room:screen(100, { view = wide(north), left = 600, right = 200, up = 500,
     spot.go({ the.left_fusuma, the.fusuma }, 110,
@@ -12,7 +16,7 @@ room:screen(100, { view = wide(north), left = 600, right = 200, up = 500,
     spot.go(the.mouse, 140),
     spot.go(the.hatch, 500),
     spot.go(the.ladder, 520, { after = event.ladder_placed, layer = 1 }),
-    spot.go(the.table, 440),
+    table_spot(),
 })
 
 room:screen(200, { view = wide(the.house.east), left = 100, right = 300, up = 500,
@@ -20,14 +24,14 @@ room:screen(200, { view = wide(the.house.east), left = 100, right = 300, up = 50
     spot.go(the.alcove, 330),
     spot.go(the.chip_case, 210, { once = { [event.chips_solved] = 212 } }),
     spot.go({ the.shelf, the.dial_box }, 220),
-    spot.go(the.table, 440),
+    table_spot(),
 })
 
 room:screen(300, { view = wide(south), left = 200, right = 600, up = 500,
     spot.go({ the.sideboard, the.red.body }, 720),
     spot.go({ the.window_shoji[1], the.window_shoji[2], the.leaf_cupboard }, 700,
         { once = { [event.window_open] = 710 } }),
-    spot.go(the.table, 440),
+    table_spot(),
 })
 
 local doorway = region { on = west, at = { 0, 0.92, 0.04 }, size = { 1.8, 1.8, 0.02 } }
@@ -36,7 +40,7 @@ room:screen(600, { view = wide(west), left = 300, right = 100, up = 500,
     spot.go(the.shoji, 601, { before = event.shoji_open, sets = event.shoji_open }),
     spot.go(the.tea_cupboard, 680),
     spot.go(the.chest, 660),
-    spot.go(the.table, 440),
+    table_spot(),
 })
 room:opening(601, "OpenShoji", 600, { glide = false })
 

@@ -15,12 +15,24 @@ local function face(i)
     return card_picture(palette.paper, svg.path { d = "M0 6Q0 0 6 0H94Q100 0 100 6V22Q50 40 0 26z", fill = "#d8403a" },
         svg.embed(art.flowers[i], 5, 50, 90, 90))
 end
+-- The chip panel in small, as the player sees it: four rings, this flower in its own, and the kunai of the panel's
+-- middle pointing there. No card needs the months of the flowers to be read.
+local function little_panel(i, corner)
+    local rings = table.concat(times(4, function(k)
+        local x, y = k % 2 == 1 and -1 or 1, k <= 2 and 1 or -1
+        local cx, cy = 50 + x * 21, 104 - y * 21
+        local mine = x == corner[1] and y == corner[2]
+        return svg.circle { cx = cx, cy = cy, r = 16, fill = mine and palette.paper or "#191c30", stroke = "#d9a92a",
+            stroke_width = 4 } .. (mine and svg.embed(art.flowers[i], cx - 12, cy - 12, 24, 24) or "")
+    end))
+    local turn = math.deg(math.atan(corner[1], corner[2]))
+    return svg.rect { x = 8, y = 62, width = 84, height = 84, rx = 12, fill = palette.indigo } .. rings
+        .. svg.g { transform = ("translate(50 104) rotate(%g)"):format(turn), svg.embed(art.kunai, -13, -15, 26, 26) }
+end
 local function underside(i)
     local corner = riddles.corners[i]
     return card_picture("#f1dfae", svg.embed(art.flowers[i], 30, 6, 40, 40),
-        not corner and svg.embed(art.winking_mouse, 8, 58, 84, 84) or svg.g {
-            transform = ("translate(50 102) rotate(%g)"):format(math.deg(math.atan(corner[1], corner[2]))),
-            svg.embed(art.kunai, -54, -54, 108, 108) })
+        not corner and svg.embed(art.winking_mouse, 8, 58, 84, 84) or little_panel(i, corner))
 end
 
 the.cards, the.card_screens = {}, { 430, 681, 641, 250, 607, 780 }

@@ -29,17 +29,18 @@ local function target(letter, x, y)
         shape.extrude { outline = outline.circle(0.092), depth = 0.032, bevel = 0, color = "#fff", detail = 1.4 },
         shape.text { text = letter, height = 0.105, bold = true, color = palette.ink, at = { 0, 0, -0.018 } } })
 end
--- Each shuriken sticks in a target's rim, and leaves its letter to be read.
-local RIM = { { 0.115, -0.03 }, { 0.11, 0.06 }, { -0.1, -0.07 }, { -0.115, -0.04 }, { -0.115, 0.04 } }
+-- Each shuriken sticks in its target's face, beside the upper right of the letter, so that it is plainly on that
+-- target and the letter still reads.
+local RIM = { { -0.066, -0.062 }, { -0.066, -0.062 }, { -0.066, -0.062 }, { -0.066, -0.062 }, { -0.066, -0.062 } }
 the.targets = times(#HITS, function(i)
     local hit = the.board:to_local(the.throws:point(HITS[i]))
     return target(riddles.letters:sub(i, i), hit.x + RIM[i][1], hit.y + RIM[i][2])
 end)
-for letter, at in pairs { E = { 0.06, 0.3 }, S = { -0.24, -0.3 }, R = { -0.19, 0.02 }, I = { 0.2, 0.02 } } do
+for letter, at in pairs { E = { 0.06, 0.3 }, S = { -0.24, -0.3 }, R = { -0.17, -0.03 }, I = { 0.2, 0.02 } } do
     target(letter, at[1], at[2])
 end
 
-local blade = node { name = "Blade", japan.shuriken { radius = 0.085 / UNIT / 1.5, color = "#2f3542" } }
+local blade = node { name = "Blade", japan.shuriken { radius = 0.06 / UNIT / 1.5, color = "#2f3542" } }
 local thrown = node { name = "ThrowShuriken", C.R104ThrowShuriken { m_ShurikenObj = blade },
     node { name = "Slant", rot = { 0, -72, 0 }, blade } }
 the.throws:add(C.AudioSource { clip = sound { sound.knock { pitch = 260 }, sound.clank { pitch = 1500, gain = 0.3 } } },

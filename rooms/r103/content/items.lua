@@ -82,5 +82,7 @@ room:item(item.folded_memo, { pitch = 12, model = group { color = palette.paper,
         return shape.box { size = { 0.14, 0.095, 0.002 }, bevel = 0, at = { 0, 0.0475, side * 0.008 },
             rot = { -side * 10, 0, 0 } }
     end),
-    shape.decal { picture = clues.pennant_mark, size = 0.055, at = { 0, 0.0475, -0.0095 }, rot = { 10, 0, 0 } } } })
+    shape.decal { picture = clues.pennant_mark, size = 0.055, at = { 0, 0.0475, -0.0095 }, rot = { 10, 0, 0 } },
+    group { at = { 0, 0.0475, -0.008 }, rot = { 10, 0, 0 },
+        shape.decal { picture = clues.memo_corner, size = 0.05, at = { 0.045, -0.0225, -0.0015 } } } } })
 room:item(item.open_memo, { yaw = 0, pitch = 0, model = props.memo { size = { 0.28, 0.19 }, picture = clues.memo } })

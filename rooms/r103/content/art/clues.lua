@@ -94,6 +94,13 @@ clues.memo = svg { size = { 260, 170 }, density = 3,
     end),
     joined(#hops - 1, function(i) return hop(hops[i], hops[i + 1], ({ 78, 34, 104 })[i]) end),
     svg.circle { cx = start_x, cy = start_y - 5, r = 7, fill = "#c8352e" } }
+-- The folded memo's turned corner shows a piece of the hops inside, so that it asks to be opened.
+clues.memo_corner = svg { size = { 100, 100 },
+    svg.path { d = "M100 30V100H30z", fill = "#bfb29a" },
+    svg.path { d = "M100 30L30 100L30 30z", fill = "#fffaf0", stroke = colors.ink, stroke_width = 3,
+        stroke_linejoin = "round" },
+    svg.path { d = "M36 88Q46 44 80 46", fill = "none", stroke = "#c8352e", stroke_width = 9 },
+    svg.path { d = "M30 88l8-22 10 18z", fill = "#c8352e" } }
 clues.pennant_mark = svg { size = { 100, 100 },
     svg.path { d = "M2 14H48L25 88z", fill = colors.orange }, svg.path { d = "M52 14H98L75 88z", fill = colors.green },
     svg.path { d = "M0 14H100", stroke = colors.ink, stroke_width = 6 } }

@@ -16,8 +16,9 @@ function figures.cat(scarf)
         shape.torus { radius = 0.034, thickness = 0.026, at = { 0, 0.132, -0.008 }, rot = { -10, 0, 0 }, color = scarf,
             gloss = 0.1, glow = 0.2 },
         shape.ellipsoid { size = { 0.04, 0.06, 0.03 }, at = { 0, 0.09, -0.04 }, color = "#f3ecf5" },
-        shape.tube { radius = 0.011, path = { { 0, 0.016, 0.045 }, { 0, 0.03, 0.085 }, { 0, 0.09, 0.085 },
-            { 0, 0.125, 0.1 } } },
+        -- The tail sweeps out to one side and curls up, so that a cat seen from behind shows it against the sky.
+        shape.tube { radius = 0.011, path = { { 0, 0.016, 0.045 }, { 0.04, 0.012, 0.075 }, { 0.085, 0.018, 0.05 },
+            { 0.1, 0.05, 0.015 }, { 0.095, 0.085, 0 } } },
         both(function(side) return {
             shape.cone { radius = 0.022, height = 0.05, at = { side * 0.033, 0.228, -0.012 },
                 rot = { 0, 0, -side * 16 } },

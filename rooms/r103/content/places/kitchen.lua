@@ -87,7 +87,7 @@ the.saucers = times(2, function(i)
     end
     return first_saucer:add(group { at = { (i - 1) * SPACING, -0.008, 0 },
         props.plate { radius = 0.1, rim = colors.gold },
-        group { at = { 0, 0.06, 0.125 }, scale = 1.15, color = "#6b5a8c", shape.extrude { outline = shadow, depth = 0 },
+        group { at = { 0, 0.06, 0.125 }, color = "#6b5a8c", shape.extrude { outline = shadow, depth = 0 },
             shape.extrude { outline = outline.circle(cup.handle[3] + 0.005),
                 holes = { outline.circle(cup.handle[3] - 0.006) },
                 depth = 0, at = { cup.handle[1], cup.handle[2], 0 } } } })

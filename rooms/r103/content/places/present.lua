@@ -56,7 +56,22 @@ local lamps = times(#codes.owl, function(move)
     the.owl:add(lit, shape.sphere { radius = 0.012, at = at, color = colors.ink, gloss = 0.8 })
     return anim.active(lit, { [0] = false, [start] = true, [LAST_MOVE_END + DOZE / 2] = false })
 end)
+-- Beside each wing stands the lock's own arrow for it, lit while that wing points, so that its left is the player's.
+local signs = both(function(side)
+    local way, keys = side < 0 and "L" or "R", { [0] = false }
+    for move = 1, #codes.owl do
+        if codes.owl:sub(move, move) == way then keys[start_of(move)], keys[start_of(move) + 0.75] = true, false end
+    end
+    local lit = node { name = "Sign" .. way, active = false,
+        shape.cylinder { radius = 0.037, from = { 0, 0, 0.004 }, to = { 0, 0, 0.008 }, color = "#ffe27a", glow = 1,
+            shadow = false } }
+    the.owl:add(group { at = { side * 0.135, 0.05, -0.03 }, lit,
+        shape.cylinder { radius = 0.027, from = { 0, 0, -0.004 }, to = { 0, 0, 0.004 }, color = colors.cream },
+        lock.symbol.shape(side < 0 and "left" or "right", { size = 0.036, at = { 0, 0, -0.006 } }) })
+    return anim.active(lit, keys)
+end)
 the.owl:add(C.R103Owl {}, anim.animator { anim.state { "Dance", loop = true, length = LAST_MOVE_END + DOZE, lamps,
+    signs,
     anim.turn(the.owl.body, lean), anim.turn(the.owl.wing[1], wings[1]), anim.turn(the.owl.wing[2], wings[2]),
     anim.active(the.owl.lids, { [0] = true, [WAKE] = false, [LAST_MOVE_END] = true }) } })
 

@@ -17,15 +17,21 @@ local function menu_page(heading, body)
         text(heading, 120, 38, 30, colors.cherry), body }
 end
 
--- Each plate has the quarter that its cake on the tin lacks.
+-- The tin lock's frame of four windows, drawn small, and in each window the quarter that its cake lacks, inside the
+-- dashed rim of the whole cake. Each window shows the cake of its own colour, so place and colour say the same.
 local function slices()
-    return joined(4, function(i)
-        return svg.g { transform = ("translate(%d %d)"):format(i % 2 == 1 and 66 or 174, i < 3 and 136 or 256),
-            svg.circle { r = 50, fill = "#ffffff", stroke = "#d9c9a8", stroke_width = 3 },
-            svg.circle { r = 41, fill = "none", stroke = "#d9c9a8", stroke_width = 1.5, stroke_dasharray = "4 4" },
-            svg.g { transform = ("rotate(%d)"):format(codes.cakes.turns[i] * 90),
-                embedded(signs.slice[i], 19, -19, 43) } }
-    end)
+    return svg.rect { x = 14, y = 80, width = 212, height = 232, rx = 14, fill = colors.oak, stroke = colors.walnut,
+        stroke_width = 4 }
+        .. joined(4, function(i)
+            local tint = codes.cakes.colors[i]
+            return svg.g { transform = ("translate(%d %d)"):format(i % 2 == 1 and 70 or 170, i < 3 and 146 or 246),
+                svg.rect { x = -46, y = -46, width = 92, height = 92, rx = 10, fill = "#fffaf0",
+                    stroke = colors.walnut, stroke_width = 3 },
+                svg.circle { r = 41, fill = "none", stroke = tostring(color(tint):darker(0.25)), stroke_width = 3,
+                    stroke_dasharray = "6 5" },
+                svg.g { transform = ("rotate(%d)"):format(codes.cakes.turns[i] * 90),
+                    embedded(signs.slice[i], 19, -19, 43) } }
+        end)
 end
 
 local function sets(first)

@@ -40,17 +40,11 @@ room.controller.m_ShikakeCoinOki = room:add(fixed.frame { name = "ShikakeCoinOki
 
 the.coin5 = the.glass_table:add(room:copy(item.coin5, { name = "Coin5", at = { 0.256, FACE - 0.004, 0.256 } }))
 
--- The middle of the face, with the clock's hands on it, is the roof of the lift.
-local function hand(length, turn)
-    return shape.extrude { outline = { { -0.011, 0 }, { 0, length }, { 0.011, 0 }, { 0, -0.016 } }, depth = 0.003,
-        bevel = 0,
-        at = { 0, 0.008, 0 }, rot = { 90, turn, 0 }, color = colors.ink }
-end
+-- The middle of the face is the roof of the lift: plain, with no hands, so that it shows no time of its own.
 the.last_key = room:copy(item.last_key, { name = "LastKey", at = { 0, -0.1, -0.03 }, rot = { 0, 0, -20 } })
-the.lift = node { name = "Lift", the.last_key, hand(0.1, 0), hand(0.066, 90),
+the.lift = node { name = "Lift", the.last_key,
     shape.cylinder { radius = 0.125, height = 0.012, material = palette.brass },
     shape.cylinder { radius = 0.113, height = 0.013, bevel = 0, color = "#fffaf0" },
-    shape.sphere { radius = 0.012, at = { 0, 0.008, 0 }, color = colors.cherry },
     shape.cylinder { radius = 0.12, height = 0.03, at = { 0, -0.205, 0 }, color = colors.cherry },
     shape.box { size = { 0.19, 0.2, 0.016 }, at = { 0, -0.1, 0.05 }, color = colors.cherry },
     both(function(x)

@@ -68,7 +68,7 @@ local function lamp(tint, depth)
         color = tint, glow = 1 }
 end
 local mark = node { name = "ReaderMark", lamp("#ff4a3c", 0.006) }
-the.reader = the.glass_table:add(group { at = { 0, RIM - 0.07, -SIZE / 2 - 0.07 }, mark,
+the.reader = the.glass_table:add(node { name = "CardReader", at = { 0, RIM - 0.07, -SIZE / 2 - 0.07 }, mark,
     shape.box { size = { 0.25, 0.11, 0.08 }, bevel = 0.015, color = colors.mint, gloss = 0.5 },
     shape.box { size = { 0.15, 0.014, 0.004 }, at = { 0, -0.022, -0.04 }, bevel = 0, color = colors.ink },
     lamp("#2fd04a", 0.003),
@@ -90,8 +90,11 @@ room:bind { m_TableRiftObj = room:slide_row(the.lift, the.lift_up), m_TableGlass
     m_CardKeyFrom = room:pose_row(sliding, { [sliding] = { at = CARD_FROM, rot = { -90, 60, 0 } } }) }
 
 room:screen(560, { view = facing({ the.glass, the.reader }, { pitch = 36, fov = 50, margin = 0.14 }), back = 500,
-    spot.stuck(the.glass, { sound = "PlayDoorKnockSound" }), the.cat_noise(),
+    spot.stuck(the.glass, { sound = "PlayDoorKnockSound", shake = true, padlock = true }), the.cat_noise(),
     spot.use(the.reader, item.card_key, { sets = event.card_key_used, next = 563, delay = 0, cinema = true, pad = 20 }),
+    -- Until the card is found, the reader over it rattles and shows the padlock.
+    spot.stuck(the.reader, { shake = true, padlock = true, before = event.card_key_taken, pad = 20,
+        layer = 2 }),
 })
 room:screen(563, { view = facing(the.reader, { yaw = 28, pitch = 26, distance = 1.15 }), cinema = true,
     on_arrive = "UseCardKey", leads = 561 })

@@ -82,7 +82,8 @@ the.stand:add(fixed.frame { name = "TopiarySpace", at = { 0, TOP, 0.26 }, point 
 the.topiary_up = { [the.topiary] = { at = { 0, 0.319, 0 } } }
 room:bind { m_DialPlantUeObj = room:slide_row(the.topiary, the.topiary_up) }
 
-room:screen(130, { view = facing(the.planter_mats, { pitch = 68, margin = 0, fov = 54 }), back = 100,
+-- It is reached from the room and from the window, and Back returns to whichever it was.
+room:screen(130, { view = facing(the.planter_mats, { pitch = 68, margin = 0, fov = 54 }), back = 100, history = true,
     once = { [event.planter_up] = 132 },
     lock.dials { parts = the.planters, areas = the.planter_mats, answer = codes.planters.turns, positions = 4,
         needs = event.pots_seen, sets = event.planter_up, next = 131,

@@ -51,9 +51,11 @@ for i, tint in ipairs(codes.planters.colors) do
     local mat = the.stand:add(group { at = { (i - 2) * PITCH, TOP, -0.05 },
         shape.box { size = { 0.355, 0.006, 0.355 }, on = { 0, 0, 0 }, bevel = 0.003, color = colors.cream },
         shape.cylinder { radius = 0.066, height = 0.016, on = { 0, 0, 0 }, material = palette.brass },
+        -- Each mark lies on a small plate, as the treats do on the trolley of pots.
         times(4, function(mark)
-            return treats[codes.planters.marks[mark]] { scale = 0.9,
-                at = vec(MARK_DISTANCE, 0.006, 0):turned { 0, FIRST_HEADING + (mark - 1) * 90, 0 } }
+            return props.plate { radius = 0.052,
+                at = vec(MARK_DISTANCE, 0.006, 0):turned { 0, FIRST_HEADING + (mark - 1) * 90, 0 },
+                treats[codes.planters.marks[mark]] { scale = 0.85, at = { 0, 0.004, 0 } } }
         end) })
     the.planter_mats[i] = mat
     the.planters[i] = room:add(node { name = "r102_dial_plant" .. i, at = mat:point { 0, 0.016, 0 }, planter(tint) })

@@ -89,7 +89,13 @@ room:bind { m_TableRiftObj = room:slide_row(the.lift, the.lift_up), m_TableGlass
     m_AnimeItemCardKeyObj = sliding, m_CardKeyTo = CARD_TO,
     m_CardKeyFrom = room:pose_row(sliding, { [sliding] = { at = CARD_FROM, rot = { -90, 60, 0 } } }) }
 
+-- The table lies at the foot of the cat's close view, so it leads on to the table from there too.
+the.to_glass_table = { { [event.card_key_used] = 562 }, { [event.table_lift_up] = 567 } }
+room:screen(540, { view = facing(the.cat, { pitch = 24, margin = 0.25, fov = 46 }), back = 500, the.cat_noise(),
+    spot.go(the.glass_table, 560, { once = the.to_glass_table, layer = -1 }) })
+
 room:screen(560, { view = facing({ the.glass, the.reader }, { pitch = 36, fov = 50, margin = 0.14 }), back = 500,
+    history = true,
     spot.stuck(the.glass, { sound = "PlayDoorKnockSound", shake = true, padlock = true }), the.cat_noise(),
     spot.use(the.reader, item.card_key, { sets = event.card_key_used, next = 563, delay = 0, cinema = true, pad = 20 }),
     -- Until the card is found, the reader over it rattles and shows the padlock.

@@ -27,7 +27,7 @@ local place = the.seat:add(group { at = { 0, SEAT - 0.01, 0.02 } })
 the.cushion = the.space.loose("r103_demado_cusion_ugoku", { 11.93082, 1.656365, -1.65217 }, place,
     furniture.cushion { rot = { 10, 0, 0 }, size = 0.42, color = colors.gold,
         lock.symbol.shape("star", { size = 0.17, color = colors.orange, at = { 0, 0.21, -0.072 } }) })
-the.cushion_lifted = { [the.cushion] = { at = { 11.93082, 2.1, -1.65217 } } }
+the.cushion_lifted = { [the.cushion] = { at = { 11.93082, 1.656365, -1.25 } } }
 -- One corner shows.
 the.memo = place:add(room:copy(item.folded_memo, { name = "Memo", at = { 0.225, 0.012, 0.1 }, rot = { 0, -8, 0 } }))
 
@@ -60,7 +60,7 @@ room:bind { m_UgokuCusionObj = room:slide_row(the.cushion, the.cushion_lifted),
     m_WallBoxFutaObj = room:hinge_row(lid, the.wall_box_opened) }
 
 room:screen(210, { view = facing(the.cushion.body, { pitch = 6, distance = 2 }), back = 200,
-    spot.go({ the.cushion, the.memo }, 211) })
+    once = { [event.memo_taken] = 211 }, spot.go({ the.cushion, the.memo }, 211) })
 room:screen(211, { view = 210, pose = the.cushion_lifted, back = 200,
     on_arrive = "MoveUpUgokuCusion", on_back = "ModosuUgokuCusion",
     spot.take(the.memo, item.folded_memo, { sets = event.memo_taken, pad = 20 }),

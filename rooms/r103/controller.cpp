@@ -1,3 +1,4 @@
+#include "core/navigation/panel_wall.h"
 #include "core/room/room_controller.h"
 #include "rooms/r103/layout.h"
 #include "rooms/r103/names.h"
@@ -45,6 +46,8 @@ public:
         Lift(m_PumpkinBoxFutaObj, "PlayOpenBoxSound").Then(this, [] { GoToScreen(323); });
     }
     void MoveUpUgokuCusion() { m_UgokuCusionObj.Open(0.3f); }
+    // The lifted cushion is seen in the same view as the seat, so it leads back to wherever the seat was reached from.
+    void HandOnBackOfCusion() { FindTagged(tag::kPanelWall)->Get<PanelWall>()->ChangeKeyBackScreenTable(210, 211); }
     // Once the memo is taken, the cushion stays aside, so that the window seat shows it as it was left.
     void ModosuUgokuCusion() {
         Animate(m_UgokuCusionObj.node).KillAll();
@@ -226,9 +229,9 @@ DOORS_COMPONENT(Room103Controller, BASE(RoomController),
                 FIELDS(m_CharaObake1Obj, m_CharaObake2Obj, m_CharaObake3Obj, m_CharaObakeKidObj, m_KagamiHibi1Obj,
                        m_KagamiHibi2Obj, m_KagamiObj, m_KagamiWakuObj, m_PresentBoxRibbonObj, m_PresentBoxFutaObj,
                        m_PresentLidAside),
-                OPERATIONS(OpenPumpkinBoxFutaKanagu, OpenPumpkinBoxFuta, MoveUpUgokuCusion, ModosuUgokuCusion,
-                           OpenReizokoTobira, CloseReizokoTobira, OpenWallBoxFuta, OpenBedHiraki, OpenKyodaiHikidashi,
-                           OpenTakarabakoFuta, OpenWallRackHiraki, OpenDoor, OpenPresentBox),
+                OPERATIONS(OpenPumpkinBoxFutaKanagu, OpenPumpkinBoxFuta, MoveUpUgokuCusion, HandOnBackOfCusion,
+                           ModosuUgokuCusion, OpenReizokoTobira, CloseReizokoTobira, OpenWallBoxFuta, OpenBedHiraki,
+                           OpenKyodaiHikidashi, OpenTakarabakoFuta, OpenWallRackHiraki, OpenDoor, OpenPresentBox),
                 OPERATIONS(MoveTokeiFuriko, OpenTokeiHiraki, DispSetItemShikakeFigiaCat, DispOpenShikakeCatSlide,
                            OpenRackPumpkinHiraki, OpenShikakeZukeiPanelHiraki, OpenShikakeZukeiPanelSlide),
                 OPERATIONS(Obake1DispTaikiBasho, Obake1DispKagamiNaka, RattleKagami, UseHammer1kaime, UseHammer2kaime,

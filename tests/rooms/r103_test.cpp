@@ -161,6 +161,21 @@ TEST_F(Room103Test, TheCushionStaysAsideOnceTheMemoIsTaken) {
     }
 }
 
+// The seat is reached from the window wall and from the window, and the lifted cushion is seen from the seat's view.
+TEST_F(Room103Test, TheSeatLeadsBackToWhereItWasReachedFrom) {
+    for (bool taken : {false, true}) {
+        ContinueWith({taken ? std::vector<int>{kMemoTaken} : std::vector<int>{}});
+        for (int wall : {240, 200, 240}) {
+            Go(wall);
+            Tap("ScreenButton210");
+            if (!taken) Tap("ScreenButton211");
+            ASSERT_EQ(App::nowScreenNo, 211) << taken;
+            Tap("BackButton");
+            EXPECT_EQ(App::nowScreenNo, wall) << taken;
+        }
+    }
+}
+
 TEST_F(Room103Test, TheOwlStartsItsDanceAfreshForWhoeverComesToWatch) {
     ContinueWith({{kPresentOpen}});
     constexpr std::string_view kFirstLamp = "NoBakeStaticObj/Stage/Owl/Lamp1";

@@ -45,7 +45,7 @@ room:screen(300, { view = camera { at = { -1.85, 1.6, 0.5 }, look = { -1.88, 1.2
 
 room:screen(200, { view = camera { at = { 1.1, 1.55, -1.25 }, look = { -3.6, 1.3, -1.25 }, fov = 62 }, left = 300,
     right = 100,
-    spot.go(the.seat, 210),
+    spot.go(the.seat, 210, the.seat_spot),
     spot.go(the.wall_box, 220, { once = { [event.wall_box_open] = 222 } }),
     spot.go(the.portraits[2], 230),
     spot.go(the.window, 240),

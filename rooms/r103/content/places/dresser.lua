@@ -107,7 +107,7 @@ local function dreaming(screen)
     local area = node { name = "GhostWish", at = { rect.x - rect.w * 0.12, rect.y - rect.h * 0.17 },
         size = { rect.w * 0.02, rect.h * 0.02 } }
     local wish = bubble(area, blow, { rect.x - rect.w * 0.24, rect.y - rect.h * 0.3 })
-    local freed = node { name = "Freed" }
+    local freed = node { name = "Freed", active = false }
     area:add(wish, freed,
         C.SolvedLook { m_EventNo = event.mirror_broken, m_UnsolvedObj = { wish }, m_SolvedObj = freed })
     return area

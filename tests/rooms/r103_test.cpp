@@ -161,6 +161,15 @@ TEST_F(Room103Test, TheCushionStaysAsideOnceTheMemoIsTaken) {
     }
 }
 
+TEST_F(Room103Test, TheOpenClockLeadsBackToTheClock) {
+    ContinueWith({{kMirrorBroken, kBedOpen, kClockSet, kAllGhostsOut}});
+    Go(120);
+    Tap("ScreenButton121");
+    ASSERT_EQ(App::nowScreenNo, 125);
+    Tap("BackButton");
+    EXPECT_EQ(App::nowScreenNo, 120);
+}
+
 // The seat is reached from the window wall and from the window, and the lifted cushion is seen from the seat's view.
 TEST_F(Room103Test, TheSeatLeadsBackToWhereItWasReachedFrom) {
     for (bool taken : {false, true}) {

@@ -93,4 +93,5 @@ room:screen(122, { view = 120, cinema = true, glide = true, on_arrive = "MoveTok
 room:screen(123, { view = 125, cinema = true, glide = true, on_arrive = "OpenTokeiHiraki", next = { 124, after = 1 } })
 -- The witch comes out, and the view follows her to the party.
 room:screen(124, { view = 125, cinema = true, on_arrive = "Obake3DetekuruTokei", leads = 126 })
-room:screen(125, { view = camera { at = { -2.6, 2.1, -0.55 }, look = { -2.72, 2.05, 1.15 }, fov = 48 }, back = 100 })
+-- The open clock is reached from the clock's own view, and leads back to it.
+room:screen(125, { view = camera { at = { -2.6, 2.1, -0.55 }, look = { -2.72, 2.05, 1.15 }, fov = 48 }, back = 120 })

@@ -12,7 +12,8 @@ local TOP = 0.48
 -- How long a ghost flies from where it was shut to its seat.
 local SEAT_FLIGHT = 3
 
-the.hall:add(furniture.rug { at = { 2.3, 0, -1.15 }, size = { 2.1, 2.3 },
+-- The rug keeps clear of the bedside view, where a sliver of it would show as a shape of no kind.
+the.hall:add(furniture.rug { at = { 2.4, 0, -1.2 }, size = { 1.85, 2.1 },
     colors = { "#8f3560", colors.gold, "#b8477a", "#b8477a", "#8f3560", "#c95f8c" } })
 the.hall:add(node { name = "Table", detail = 0.6, at = { 2.2, 0, -1.3 }, the.glow({ -0.2, 0.9, -0.4 }, 0.55, 2.2),
     furniture.round_table { radius = 0.38, height = TOP - 0.01, color = colors.wood },

@@ -31,7 +31,7 @@ room:screen(400, { view = camera { at = { 0.6, 1.6, -0.5 }, look = { 1.98, 0.95,
     spot.go(the.lake, 410),
     spot.go(the.portraits[1], 420),
     spot.go(the.chest, 430, { once = { [event.chest_open] = 433 } }),
-    spot.noise(the.sofa, "thump"), spot.noise(the.lamp, "click"),
+    spot.noise(the.sofa, "thump"), spot.noise(the.lamp, "click"), spot.noise(the.jars, "clink"),
 })
 
 room:screen(300, { view = camera { at = { -1.85, 1.6, 0.5 }, look = { -1.88, 1.25, -4.05 }, fov = 60 }, left = 400,

@@ -181,9 +181,9 @@ end
 room:screen(126, { view = the.party_view, glide = 0.6, back = 700, the.company_spots() })
 room:screen(731, { view = camera { at = { 1.05, 1.0, -3.3 }, look = { 1.98, 0.9, -0.9 }, fov = 44 }, cinema = true,
     glide = 0.6, on_arrive = "SosoguMilkObakeKid", leads = 732 })
-room:screen(732, { view = close_up(2), cinema = true, glide = true, next = { 733, after = 2 },
+room:screen(732, { view = close_up(2), cinema = true, glide = 0.6, next = { 733, after = 2 },
     on_arrive = send("ToridasuGlassObake2", { after = 0.3 }) })
-room:screen(733, { view = close_up(3), cinema = true, glide = true, next = { 735, after = 2 },
+room:screen(733, { view = close_up(3), cinema = true, glide = 0.6, next = { 735, after = 2 },
     on_arrive = send("ToridasuGlassObake3", { after = 0.3 }) })
 
 -- Confetti bursts over the guests as their glasses meet.

@@ -83,7 +83,8 @@ the.mirror = the.north:add(node { name = "Mirror", at = { opening.x, opening.y, 
 the.mirror_gone = { [the.pane] = { active = false }, [hairline] = { active = false }, [web] = { active = false },
     [shards] = { active = true } }
 
-the.north:add(group { at = { 2.05, 0, -0.3 }, scale = 1.7, figures.gourd(colors.green) })
+the.green_gourd = the.north:add(node { name = "GreenGourd", at = { 2.05, 0, -0.3 }, scale = 1.7,
+    figures.gourd(colors.green) })
 
 room:bind { m_KyodaiHikidashiObj = room:slide_row(the.drawer, the.drawer.opened), m_KagamiObj = the.pane,
     m_KagamiWakuObj = the.mirror,
@@ -93,7 +94,7 @@ room:screen(650, { view = camera { at = { 1.5, 1.35, -0.75 }, look = { 1.52, 0.8
     on_start = "Obake1DispKagamiNaka",
     spot.go(the.mirror_frame, 660),
     spot.go(the.drawer, 680, { once = { [event.drawer_open] = 682 } }),
-    spot.noise(perfume, "clink"), spot.noise(powder, "clink"),
+    spot.noise(perfume, "clink"), spot.noise(powder, "clink"), spot.noise(the.green_gourd, "thump"),
 })
 -- Until the glass is broken, the ghost behind it dreams of a hammer's blow on its crack.
 local blow = svg { size = { 140, 140 }, density = 2,

@@ -58,7 +58,8 @@ the.hall:add(group { shadow = false,
 the.plant = the.west:add(group { shadow = false,
     props.plant { at = { -1.25, 0, -0.35 }, height = 1.05, pot = colors.orange, color = "#3f8f6c" } })
 the.lantern = the.west:add(group { at = { 1.1, 0, -0.4 }, scale = 2.2, rot = { 0, 12, 0 }, figures.pumpkin(1) })
-the.west:add(group { at = { 1.42, 0, -0.62 }, scale = 1.2, figures.gourd(colors.cream) },
+the.cream_gourd = node { name = "CreamGourd", at = { 1.42, 0, -0.62 }, scale = 1.2, figures.gourd(colors.cream) }
+the.west:add(the.cream_gourd,
     the.glow({ 1.1, 0.5, -0.9 }, 0.7, 1.8))
 
 room:bind { m_UgokuCusionObj = room:slide_row(the.cushion, the.cushion_lifted),

@@ -100,8 +100,8 @@ room:screen(650, { view = camera { at = { 1.5, 1.35, -0.75 }, look = { 1.52, 0.8
 local blow = svg { size = { 140, 140 }, density = 2,
     svg.rect { x = 8, y = 14, width = 124, height = 118, rx = 14, fill = "#cfe8fa", stroke = colors.ink,
         stroke_width = 4 },
-    svg.embed(art.cracks(5, 50, 0), -8, 24, 112, 170),
-    svg.embed(room:picture(item.hammer), 62, -6, 84, 84) }
+    svg.embed(art.cracks(5, 50, 0), 14, 2, 112, 170),
+    svg.embed(room:picture(item.hammer), 8, 40, 100, 100) }
 local function dreaming(screen)
     local rect = screen:rect(the.mirror_frame)
     -- The thought rises from his shoulder, clear of the crack and of his face.

@@ -36,6 +36,38 @@ TEST_F(LivingRoom, TheSecondBoltAndTheSecondScrewAreSavedWithAllThatTheyEarn) {
     }
 }
 
+// A wrong tool, or none, on what wants one shakes that thing where it stands and leaves it as it was.
+TEST_F(LivingRoom, AWrongToolOrNoneRattlesWhatWantsAnother) {
+    struct Case {
+        Event before;
+        int screen;
+        const char* area;
+        std::optional<Item> held;
+        NodeRef Room101Controller::*thing;
+        Event untouched;
+    };
+    for (const Case& c : {Case{kLeftBoltOut, kLeftBoltScreen, "UseItemButton5", std::nullopt,
+                               &Room101Controller::m_SofaKoteiLObj, kLeftBoltOut},
+                          Case{kRightScrewOut, kScrewsScreen, "UseItemButton7_2", kBrownBlock,
+                               &Room101Controller::m_NejiKanaguLObj, kLeftScrewOut}}) {
+        PlayUpTo(c.before);
+        Go(c.screen);
+        if (c.held) Select(*c.held);
+        NodeRef thing = Room().*c.thing;
+        const Vec3 rest = thing->Position();
+        player->Tap(c.area);
+        float farthest = 0;
+        for (int frame = 0; frame < 40; ++frame) {
+            player->Frames(1);
+            farthest = std::max(farthest, glm::distance(thing->Position(), rest));
+        }
+        EXPECT_GT(farthest, 0.003f) << c.area;
+        EXPECT_TRUE(IsNear(thing->Position(), rest)) << c.area;
+        EXPECT_FALSE(IsEventSet(c.untouched)) << c.area;
+        EXPECT_EQ(App::nowScreenNo, c.screen) << c.area;
+    }
+}
+
 // The case lies before two walls, and its lock leads through a cut-scene to the open case.
 TEST_F(LivingRoom, TheCaseLeadsBackToTheWallFromWhichItWasReached) {
     PlayUpTo(kCaseOpen);

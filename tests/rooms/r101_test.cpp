@@ -80,10 +80,17 @@ TEST_F(LivingRoom, TheCaseLeadsBackToTheWallFromWhichItWasReached) {
     player->TapAndSettle("BackButton");
     EXPECT_EQ(App::nowScreenNo, 400);
 
+    // The book held up goes back into the case before Back leaves the case.
     for (int wall : {300, 400, 300}) {
         Go(wall);
         player->TapAndSettle("ScreenButton580");
         ASSERT_EQ(App::nowScreenNo, kOpenCaseScreen);
+        player->TapAndSettle("ScreenButton583");
+        ASSERT_EQ(App::nowScreenNo, kBookScreen);
+        EXPECT_TRUE(IsNear(Room().m_BookObj->Position(), *Room().m_BookLifted.position));
+        player->TapAndSettle("BackButton");
+        EXPECT_EQ(App::nowScreenNo, kOpenCaseScreen);
+        EXPECT_TRUE(IsNear(Room().m_BookObj->Position(), *Room().m_BookAtRest.position));
         player->TapAndSettle("BackButton");
         EXPECT_EQ(App::nowScreenNo, wall);
     }

@@ -68,6 +68,27 @@ TEST_F(LivingRoom, AWrongToolOrNoneRattlesWhatWantsAnother) {
     }
 }
 
+// A press swells its star, and a wrong answer shakes the stars; each is seen at once and ends where the star stands.
+TEST_F(LivingRoom, TheStarsAnswerEachPressAndAWrongAnswerAtOnce) {
+    PlayUpTo(kStarsSolved);
+    Go(590);
+    NodeRef star = Room().m_TakasaStar1Obj;
+    player->Tap("Button1");
+    player->Frames(1);
+    EXPECT_GT(star->Scale().x, 1.2f);
+    player->Settle();
+    player->Frames(40);
+    EXPECT_NEAR(star->Scale().x, 1, 1e-4f);
+    const Vec3 step = star->Position();
+
+    player->Tap("OKButton");
+    player->Frames(1);
+    EXPECT_GT(glm::distance(star->Position(), step), 0.004f);
+    player->Frames(40);
+    EXPECT_TRUE(IsNear(star->Position(), step));
+    EXPECT_FALSE(IsEventSet(kStarsSolved));
+}
+
 // The case lies before two walls, and its lock leads through a cut-scene to the open case.
 TEST_F(LivingRoom, TheCaseLeadsBackToTheWallFromWhichItWasReached) {
     PlayUpTo(kCaseOpen);

@@ -78,6 +78,8 @@ room:screen(200, { view = wide({ 1.72, 1.55, 2.02 }, { 2.12, 0.95, -2.31 }), lef
     C.Screen200 { m_SofaUgokasuMaeObj = "SofaUgokasuMae", m_SofaUgokasitaAtoObj = "SofaUgokasitaAto" },
     spot.go(the.bunting, 220),
     spot.go(the.under_sofa, 230),
+    -- The sofa is held where it stands, by what is at its feet.
+    spot.stuck(the.sofa_sled, { shake = true, move = { 0.04, 0, 0 }, before = event.sofa_moved }),
     clinks(the.toys.tea),
 })
 

@@ -256,10 +256,14 @@ end
 -- What only dresses a room answers a tap with the shared effect that sounds most like the thing.
 local NOISES = { boo = "Obake", crackle = "MameIreru", rustle = "OpenMemo", thump = "TakeBook", click = "Switch",
     squeak = "OpenCork", clink = "OpenTableGalss" }
--- A sound cannot be seen in a still, so a thing that is a node rattles as well.
+-- A sound cannot be seen in a still, so a thing that is a node rocks as well, by a tilt that shows at any size. It
+-- rests only while it rocks, so that the rock is still on show when the player may tap again.
 function spot.noise(thing, kind_of_noise)
-    return spot.stuck(thing, { sound = ("Play%sSound"):format(NOISES[check_name(kind_of_noise, NOISES, "noise")]),
-        interval = 0.8, shake = kind(thing) == "node" or nil })
+    local sound = ("Play%sSound"):format(NOISES[check_name(kind_of_noise, NOISES, "noise")])
+    if kind(thing) ~= "node" then
+        return spot.stuck(thing, { sound = sound, interval = 0.8 })
+    end
+    return spot.stuck(thing, { sound = sound, shake = true, turn = { 0, 0, 7 } })
 end
 
 function spot.back(target, o)

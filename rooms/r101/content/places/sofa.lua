@@ -58,8 +58,8 @@ room:screen(245, { view = 200, cinema = true, on_arrive = "MoveSofa", leads = 20
 local cog = the.house:add(room:copy(item.cog, { name = "LostCog", at = { 2.17, 0.052, -1.87 }, rot = { 20, 170, 0 } }))
 cog:add(node { name = "Gleam", at = { 0, 0.08, -0.42 },
     C.PointLight { color = "#ffe9a0", strength = 3, range = 0.6 } })
-the.house:add(props.book { at = { 2.3, 0.02, -1.98 }, rot = { 0, 0, 90 }, size = { 0.04, 0.26, 0.19 },
-    color = palette.blue })
+the.book_under_sofa = the.house:add(props.book { name = "LostBook", at = { 2.3, 0.02, -1.98 }, rot = { 0, 0, 90 },
+    size = { 0.04, 0.26, 0.19 }, color = palette.blue })
 the.under_sofa = region { on = the.house, at = { 2.13, 0.17, -1.22 }, size = { 0.62, 0.34, 0.02 } }
 
 -- The umbrella's crook brings it out, and the code gives it.
@@ -70,6 +70,7 @@ room:bind { m_SofaObj = room:slide_row(sled, the.sofa_moved),
 room:screen(230, { view = camera { at = { 2.2, 0.2, -0.25 }, look = { 2.16, 0.17, -1.87 }, fov = 50 },
     back = 200,
     spot.use(cog, item.umbrella, { keep = true, before = event.umbrella_used, next = 231, cinema = true, pad = 70 }),
+    spot.noise(the.book_under_sofa, "thump"),
 })
 room:screen(231, { view = 230, cinema = true, leads = 230,
     on_arrive = { "UseItemKasa", send("AudioMixerController", "PlayShikakeSlideOpenSound") } })

@@ -36,7 +36,7 @@ local door, shelf = the.cupboard.door[1], the.cupboard.shelf
 shelf[1]:add(props.books { width = 0.5, height = 0.24, seed = 4 })
 -- Named, so that each is a node of its own that rocks when tapped.
 local jars = { shelf[2]:add(props.jar { name = "PinkJar", at = { -0.17, 0, -0.04 }, color = palette.pink }),
-    shelf[2]:add(props.jar { name = "HoneyJar", at = { 0.15, 0, -0.04 }, height = 0.11 }) }
+    shelf[2]:add(props.jar { name = "YellowJar", at = { 0.15, 0, -0.04 }, height = 0.11 }) }
 local toolbox = shelf[3]:add(node { name = "Toolbox",
     shape.box { size = { 0.4, 0.14, 0.16 }, on = { 0, 0, 0.03 }, color = palette.red, gloss = 0.5 },
     shape.box { size = { 0.41, 0.035, 0.17 }, on = { 0, 0.11, 0.03 }, color = color(palette.red):darker(0.15) },

@@ -11,13 +11,13 @@ local drawer = fixed.drawer { name = "DeskDrawer", at = { 0, 0.605, -0.3 }, size
     color = palette.oak, lining = "#f1e3c4", along = "+x", open = { 0.4, 0, 0 }, travel = 0.38 }
 the.desk:add(drawer.frame)
 the.desk_drawer = drawer.front
-local books = drawer.inside:add(group {})
+local books = drawer.inside:add(node { name = "DrawerBooks" })
 for i, tint in ipairs { palette.teal, palette.red } do
     books:add(props.book { size = { 0.055, 0.3, 0.22 }, at = { 0.15, (i - 0.5) * 0.055, 0.02 },
         rot = { 0, (i - 1) * 9, 90 }, color = tint })
 end
-local card = drawer.inside:add(shape.decal { picture = paintings.cat, size = 0.25, at = { 0, 0.11, 0.043 },
-    rot = { 90, 9, 0 } })
+local card = drawer.inside:add(node { name = "CatCard", at = { 0, 0.11, 0.043 },
+    shape.decal { picture = paintings.cat, size = 0.25, rot = { 90, 9, 0 } } })
 local block = drawer.inside:add(room:copy(item.blue_block,
     { name = "BlueBlock", at = { 0.07, 0.112, 0.04 }, rot = { 0, -12, 0 } }))
 

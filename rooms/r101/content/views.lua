@@ -45,7 +45,7 @@ room:screen(300, { view = wide({ 1, 1.5, 0.7 }, { -3.35, 0.85, 0.3 }), left = 10
     spot.stuck(the.bookcase, { sound = "PlayBookTurnPageSound", shake = true, move = { 0.02, 0, 0 } }),
 })
 room:screen(320, { view = facing(the.window), back = 300, glide = true, spot.noise(the.cactus, "rustle"),
-    spot.stuck(the.window, { sound = "PlayOpenMemoSound", shake = true, move = { 0.02, 0, 0 } }) })
+    spot.stuck(the.window, { sound = "PlayOpenMemoSound", shake = true, move = { 0.02, 0, 0 }, padlock = true }) })
 
 room:screen(400, { view = wide({ -1.85, 1.6, -1.55 }, { -2, 0.78, 2.4 }), left = 300, right = 600,
     spot.go(the.file_case, 555, { once = { { [event.screws_out] = 560 }, { [event.file_drawer_open] = 562 } } }),

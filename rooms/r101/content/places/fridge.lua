@@ -25,9 +25,9 @@ local food = {
     shelf[2]:add(props.jar { name = "Marmalade", at = { -0.03, 0, -0.06 }, height = 0.11, color = palette.orange }),
     shelf[1]:add(props.bottle { name = "Juice", at = { 0.15, 0, -0.08 }, height = 0.25 }),
 }
-shelf[2]:add(options.times(2, function(i)
+local eggs = shelf[2]:add(node { name = "Eggs", options.times(2, function(i)
     return shape.ellipsoid { size = { 0.055, 0.07, 0.055 }, on = { 0.06 + i * 0.07, 0, -0.14 }, color = "#f3dfc0" }
-end))
+end) })
 local water_melon = shelf[1]:add(melon { -0.12, 0.1, -0.08 })
 
 the.cheese = cheese
@@ -54,5 +54,5 @@ room:screen(524, { view = facing(top_shelves, { world = true, yaw = 92, pitch = 
     pose = open, back = 520, glide = true, on_start = "OpenReizokoTobira",
     spot.take(cheese, item.cheese, { sets = event.cheese_taken, pad = 20 }),
     options.map(food, function(thing) return spot.noise(thing, "clink") end),
-    spot.noise(water_melon, "thump"),
+    spot.noise(water_melon, "thump"), spot.noise(eggs, "clink"),
 })

@@ -69,7 +69,9 @@ room:bind { m_SofaObj = room:slide_row(sled, the.sofa_moved),
 
 room:screen(230, { view = camera { at = { 2.2, 0.2, -0.25 }, look = { 2.16, 0.17, -1.87 }, fov = 50 },
     back = 200,
-    spot.use(cog, item.umbrella, { keep = true, before = event.umbrella_used, next = 231, cinema = true, pad = 70 }),
+    -- The cog lies on the book, and its area over the book's until the umbrella has brought it out.
+    spot.use(cog, item.umbrella, { keep = true, before = event.umbrella_used, next = 231, cinema = true, pad = 70,
+        layer = 1 }),
     spot.noise(the.book_under_sofa, "thump"),
 })
 room:screen(231, { view = 230, cinema = true, leads = 230,

@@ -29,7 +29,7 @@ public:
     }
 
 private:
-    static constexpr float kTime = 0.5f, kPadlockTime = 1.5f;
+    static constexpr float kTime = 0.5f, kHold = 0.15f, kPadlockTime = 1.5f;
     static constexpr int kSwings = 5;
 
     // It starts at its widest, so that even the next frame shows it, and swings back to rest in smaller steps.
@@ -48,7 +48,9 @@ private:
             part.SetScale(scale * (1 + m_Swell));
         else
             part.SetPosition(position + m_Move);
+        // It holds there for a moment, so that a picture taken as the player may tap again still shows it.
         Sequence swings;
+        swings.Pause(kHold);
         for (int swing = 1; swing <= kSwings; ++swing)
             swings.Append(at(swing == kSwings ? 0 : (swing % 2 ? -1.f : 1.f) * (kSwings - swing) / kSwings));
         m_Shaking = swings;

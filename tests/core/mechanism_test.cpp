@@ -73,14 +73,15 @@ TEST_F(Mechanisms, ARattledThingShakesAndComesToRestWhereItStood) {
     struct Case {
         Json fields;
         std::function<float(NodeRef)> away;
+        float widest;
     };
     const Vec3 rest{1, 2, 3};
     const Case cases[] = {
-        {{{"m_Move", {0.01, 0, 0}}}, [&](NodeRef n) { return glm::distance(n->Position(), rest); }},
-        {{{"m_Turn", {0, 0, 5}}}, [](NodeRef n) { return std::abs(SignedAngle(n->Euler().z)); }},
-        {{{"m_Swell", 0.1}}, [](NodeRef n) { return std::abs(n->Scale().x - 1); }},
+        {{{"m_Move", {0.01, 0, 0}}}, [&](NodeRef n) { return glm::distance(n->Position(), rest); }, 0.01f},
+        {{{"m_Turn", {0, 0, 5}}}, [](NodeRef n) { return std::abs(SignedAngle(n->Euler().z)); }, 5},
+        {{{"m_Swell", 0.1}}, [](NodeRef n) { return std::abs(n->Scale().x - 1); }, 0.1f},
     };
-    for (const auto& [fields, away] : cases) {
+    for (const auto& [fields, away, widest] : cases) {
         NodeRef thing = Make("Rattle", fields);
         thing->SetPosition(rest);
         float farthest = 0;
@@ -88,6 +89,10 @@ TEST_F(Mechanisms, ARattledThingShakesAndComesToRestWhereItStood) {
             // Taps while it shakes neither start it again nor move where it comes to rest. Nobody waits for it.
             if (frame == 1) {
                 EXPECT_FALSE(World::Current().IsBusy());
+            }
+            // It is still at its widest a few frames on, where a player who comes to rest sees it.
+            if (frame == 4) {
+                EXPECT_NEAR(away(thing), widest, widest * 0.01f) << fields.dump();
             }
             if (frame % 10 == 0) thing->Send("OnRattle");
             player->Frames(1);

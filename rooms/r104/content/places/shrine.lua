@@ -19,8 +19,9 @@ the.window_key = the.shrine.cubby[1]:add(room:copy(item.window_key, { name = "Wi
     rot = { 90, -65, 0 }, scale = 1.5, glow = 0.3 }))
 
 -- On the veranda, a case with four shuriken in hollows of four sizes.
+local CASE = { frame = palette.lacquer.color, lining = "#8f2f3a" }
 the.case = the.veranda:add(group { at = { -0.36, 0, 0.72 },
-    parts.open_box({ 0.46, 0.08, 0.46 }, palette.lacquer.color, "#8f2f3a") })
+    parts.open_box({ 0.46, 0.08, 0.46 }, CASE.frame, CASE.lining) })
 the.case_lid = fixed.hinge { name = "ShurikenHatch", at = { 0, 0.08, 0.23 }, open = -90, lid = true,
     shape.box { size = { 0.47, 0.025, 0.47 }, on = { 0, 0, -0.23 }, color = "#c4452f", gloss = 0.4 },
     staging.flat(art.crest, 0.24, { 0, 0.025, -0.23 }),
@@ -49,6 +50,11 @@ room:screen(752, { view = 750, back = 610, pose = the.case_lid.opened, spot.nois
 local dice = lock.shapes { on = the.dice_flap.face, at = { 0, -0.08, 0 }, width = 0.5, motif = false, style = "night",
     symbols = times(6, art.die), answer = times(#riddles.dice, function(i) return riddles.dice[i].points end),
     needs = event.shuriken_case_open, sets = event.dice_solved, next = 761 }
+-- The rings sit in a strip of the case's own frame and lining, so that they read as its hollows.
+dice.face:add(shape.extrude { outline = outline.rect(0.47, 0.122, 0.012), depth = 0.003, bevel = 0,
+    at = { 0, 0.155, 0.0185 }, color = CASE.frame },
+    shape.extrude { outline = outline.rect(0.45, 0.102, 0.006), depth = 0.003, bevel = 0, at = { 0, 0.155, 0.018 },
+        color = CASE.lining })
 the.dice_rings = times(#riddles.dice, function(i)
     local radius = 0.008 + riddles.dice[i].size * 0.0105
     return dice.face:add(group { at = { dice.cells[i][1], 0.155, 0.016 },

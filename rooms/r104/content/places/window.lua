@@ -51,10 +51,15 @@ local function leaf(name, digits)
     local SIZE = 0.32
     local marks = times(#digits, function(i)
         return shape.text { text = tostring(digits[i]), height = 0.04, bold = true, color = palette.ink,
-            at = vec(japan.maple.lobes[i]) * SIZE + vec(0, 0, -0.003) }
+            at = vec(japan.maple.lobes[i]) * SIZE + vec(0, 0, -0.004) }
+    end)
+    -- Each digit sits on a patch like those of the signs over the digit lock's wheels.
+    local patches = times(#digits, function(i)
+        return shape.extrude { outline = outline.circle(art.LEAF_PATCH * SIZE), depth = 0.0015, bevel = 0,
+            color = palette.paper, at = vec(japan.maple.lobes[i]) * SIZE + vec(0, 0, -0.002), detail = 1.5 }
     end)
     local thing = node { name = name, group { scale = 1 / UNIT, rot = { 0, 180, 0 },
-        japan.maple_leaf { size = SIZE, color = digits.color, marks } } }
+        japan.maple_leaf { size = SIZE, color = digits.color, patches, marks } } }
     thing.digits = marks
     return thing
 end
@@ -115,7 +120,7 @@ room:screen(730, { view = front_view(the.leaf_cupboard.top, { 0.1, 0, 0.02 }, { 
     back = 710, pose = the.leaves_fallen, spot.go(the.red_leaf, 731, { sets = event.red_leaf_turned }) })
 room:screen(731, { view = 730, no_hint = true, on_arrive = "UraGaesuMomijiAka", leads = 732 })
 room:screen(732, { view = 730, back = 710, pose = { the.leaves_fallen, the.red_leaf_turned } })
-room:screen(740, { view = facing(the.yellow_leaf, { world = true, yaw = 180, pitch = 70, margin = 0.2 }), back = 710,
+room:screen(740, { view = facing(the.yellow_leaf, { world = true, yaw = 150, pitch = 70, margin = 0.2 }), back = 710,
     pose = the.leaves_fallen, sees = event.yellow_leaf_seen })
 
 local digits = lock.digits { on = the.digits_flap.face, at = { 0, -0.075, 0 }, width = 0.6, answer = riddles.digits,

@@ -241,10 +241,15 @@ end
 -- What only dresses a room answers a tap with the shared effect that sounds most like the thing.
 local NOISES = { boo = "Obake", crackle = "MameIreru", rustle = "OpenMemo", thump = "TakeBook", click = "Switch",
     squeak = "OpenCork", clink = "OpenTableGalss" }
--- A sound cannot be seen in a still, so a thing that is a node rattles as well.
-function spot.noise(thing, kind_of_noise)
+-- A sound cannot be seen in a still, so a thing that is a node rattles as well: by `move`, `turn` or `swell` as
+-- spot.stuck does, where a small thing's sideways shake would not show. Only a sound alone keeps the spot deaf for a
+-- while; a rattle ignores taps itself while it shakes, and the game is at rest, and can be seen, while it does.
+function spot.noise(thing, kind_of_noise, o)
+    o = o or {}
+    check_options(o, "move turn swell", "spot.noise")
+    local shakes = kind(thing) == "node"
     return spot.stuck(thing, { sound = ("Play%sSound"):format(NOISES[check_name(kind_of_noise, NOISES, "noise")]),
-        interval = 0.8, shake = kind(thing) == "node" or nil })
+        interval = not shakes and 0.8 or nil, shake = shakes or nil, move = o.move, turn = o.turn, swell = o.swell })
 end
 
 function spot.back(target, o)

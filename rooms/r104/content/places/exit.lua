@@ -33,7 +33,9 @@ local flash = doorway:add(effects.light_burst { name = "Flash", at = { 0.4, 1.1,
 -- A low dais with a rack of swords, under a rack of kunai.
 the.dais = north:add(group { at = { -1.05, 0, -0.19 },
     shape.box { size = { 1.05, 0.16, 0.36 }, on = { 0, 0, 0 }, color = palette.timber },
-    shape.box { size = { 0.6, 0.03, 0.12 }, on = { 0, 0.16, 0.1 }, material = palette.lacquer },
+    shape.box { size = { 0.6, 0.03, 0.12 }, on = { 0, 0.16, 0.1 }, material = palette.lacquer } })
+-- The swords sit loose in their stand, and the kunai hang loose on their pegs.
+the.swords = the.dais:add(node { name = "Katana",
     both(function(side) return {
         shape.box { size = { 0.03, 0.42, 0.04 }, on = { side * 0.2, 0.18, 0.13 }, material = palette.lacquer },
         times(2, function(i)
@@ -43,7 +45,7 @@ the.dais = north:add(group { at = { -1.05, 0, -0.19 },
     } end),
     japan.katana { at = { 0, 0.382, 0.085 } },
     japan.katana { at = { 0, 0.54, 0.085 }, scale = 0.85, color = "#a02c28" } })
-the.kunai_rack = north:add(group { at = { -1.05, 1.2, -0.02 },
+the.kunai_rack = north:add(node { name = "KunaiRack", at = { -1.05, 1.2, -0.02 },
     shape.box { size = { 0.9, 0.6, 0.03 }, color = palette.cedar },
     group { at = { 0, 0, -0.016 }, japan.fittings(0.9, 0.6) },
     times(5, function(i) return {
@@ -86,9 +88,10 @@ the.lay_card(5, the.dais, { 0.36, 0.16, -0.08 }, 130)
 
 room:screen(130, { view = front_view(the.dais, { 0, 0.75, 0 }, { 1.05, 1.5, 0.3 },
     { pitch = 16, yaw = -24, fov = 55 }), back = 100,
-    spot.go(the.cards[5], 607), spot.stuck(the.kunai_rack), spot.noise(the.dais, "clink") })
+    spot.go(the.cards[5], 607), spot.noise(the.kunai_rack, "clink", { turn = { 0, 0, 5 } }),
+    spot.noise(the.swords, "clink", { turn = { 0, 0, 5 } }) })
 room:screen(140, { view = facing(the.mouse, { pitch = 10, margin = 0.2, fov = 50 }), back = 100, history = true,
-    spot.stuck(the.mouse, { sound = "PlayTapSound" }) })
+    spot.stuck(the.mouse, { sound = "PlayTapSound", shake = true, turn = { 0, 0, 7 } }) })
 
 room:screen(110, { view = front_view(north, { 0.9, 1, 0 }, { 1.1, 1.7, 0 }, { pitch = 4, fov = 55 }), back = 100,
     spot.go(the.fusuma, 111, { sets = event.fusuma_ajar }) })

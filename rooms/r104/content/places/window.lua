@@ -103,7 +103,8 @@ local function to_digits()
 end
 local window_view = camera { on = south, at = { 0.62, 1.6, -2.95 }, look = { 0.68, 0.42, -0.1 }, fov = 58 }
 room:screen(700, { view = window_view, back = 300, spot.go(the.padlock, 701, { pad = 40 }), to_digits(),
-    spot.stuck(the.window_shoji) })
+    spot.stuck(the.window_shoji[1], { shake = true, turn = { 0, 0, 2 } }),
+    spot.stuck(the.window_shoji[2], { shake = true, turn = { 0, 0, 2 } }) })
 room:screen(701, { view = facing(the.padlock, { margin = 0.55, yaw = 18, pitch = 8 }), back = 700,
     spot.unlock(the.padlock, item.window_key, { sets = event.window_open, next = 702 }) })
 room:screen(702, { view = 701, cinema = true,

@@ -9,7 +9,7 @@ local function wide(wall) return camera { on = wall, at = { 0, 1.5, -4.2 }, look
 local TABLE = { 0, -285, 426, 104 }
 local function table_spot() return spot.go(the.table, 440, { rect = TABLE }) end
 local function lanterns_of(wall)
-    return times(2, function(i) return spot.noise(the.lanterns[wall][i], "rustle", { turn = { 0, 0, 9 } }) end)
+    return times(2, function(i) return spot.noise(the.lanterns[wall][i], "rustle", { turn = { 0, 0, 12 } }) end)
 end
 
 room:screen(100, { view = wide(north), left = 600, right = 200, up = 500,

@@ -47,8 +47,8 @@ room:screen(330, { view = front_view(the.alcove, { 0, 0.55, -0.1 }, { 1.28, 1.1,
         { once = { [event.presses_solved] = 352 } }),
     spot.go(the.scroll, 340),
     spot.go(the.cards[6], 780),
-    spot.stuck(side_doors[1], { shake = true, turn = { 0, 0, 3 } }),
-    spot.stuck(side_doors[2], { shake = true, turn = { 0, 0, 3 } }),
+    spot.stuck(side_doors[1], { shake = true, turn = { 0, 0, 4 } }),
+    spot.stuck(side_doors[2], { shake = true, turn = { 0, 0, 4 } }),
 })
 room:screen(340, { view = facing(the.scroll.painting, { margin = 0.02, fov = 50, safe = PHOTO_AREA }), back = 200,
     sees = event.scroll_seen })

@@ -89,7 +89,7 @@ room:screen(520, { view = camera { on = the.attic, at = { 0, 1.2, -1.1 }, look =
     back = 100,
     spot.go(the.coin_box, 550, { once = { { [event.coin_box_open] = 555 }, { [event.piles_solved] = 558 } } }),
     spot.go(the.last_key, 557, { after = event.piles_solved, pad = 40 }),
-    spot.noise(lantern, "rustle", { turn = { 0, 0, 9 } }), spot.noise(andon, "click", { turn = { 0, 0, 4 } }),
+    spot.noise(lantern, "rustle", { turn = { 0, 0, 12 } }), spot.noise(andon, "click", { turn = { 0, 0, 6 } }),
 })
 room:screen(550, { view = front_view(the.coin_place, { 0, 0.2, 0 }, { 0.75, 0.5, 0.45 }, { pitch = 32 }), back = 520,
     spot.go(the.coin_lid, 551, { sets = event.coin_box_open }) })

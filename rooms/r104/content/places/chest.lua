@@ -17,11 +17,11 @@ the.chip3 = the.chest.drawer[2].inside:add(room:copy(item.chip3, { name = "Chip3
 
 room:screen(660, { view = front_view(the.chest, { 0, 0.6, -0.1 }, { 0.7, 1.3, 0.2 }, { pitch = 18, fov = 52 }),
     back = 600,
-    spot.noise(andon, "click", { turn = { 0, 0, 4 } }),
+    spot.noise(andon, "click", { turn = { 0, 0, 6 } }),
     times(#the.drawers, function(i) return spot.go(the.drawers[i].node, 660 + i) end) })
 for i, drawer in ipairs(the.drawers) do
     room:screen(660 + i, { view = facing(drawer.node, { pitch = 60, fov = 48 }), pose = drawer.opened, back = 660,
         glide = 0.4, on_arrive = drawer.open, on_back = drawer.close,
-        i == 1 and spot.noise(buns, "thump", { swell = 0.15 }),
+        i == 1 and spot.noise(buns, "thump", { swell = 0.2 }),
         i == 2 and spot.take(the.chip3, item.chip3, { sets = event.chip3_taken }) })
 end

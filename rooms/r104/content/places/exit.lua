@@ -91,7 +91,7 @@ room:screen(130, { view = front_view(the.dais, { 0, 0.75, 0 }, { 1.05, 1.5, 0.3 
     spot.go(the.cards[5], 607), spot.noise(the.kunai_rack, "clink", { turn = { 0, 0, 5 } }),
     spot.noise(the.swords, "clink", { turn = { 0, 0, 5 } }) })
 room:screen(140, { view = facing(the.mouse, { pitch = 10, margin = 0.2, fov = 50 }), back = 100, history = true,
-    spot.stuck(the.mouse, { sound = "PlayTapSound", shake = true, turn = { 0, 0, 7 } }) })
+    spot.stuck(the.mouse, { sound = "PlayTapSound", shake = true, turn = { 0, 0, 8 } }) })
 
 room:screen(110, { view = front_view(north, { 0.9, 1, 0 }, { 1.1, 1.7, 0 }, { pitch = 4, fov = 55 }), back = 100,
     spot.go(the.fusuma, 111, { sets = event.fusuma_ajar }) })

@@ -47,7 +47,7 @@ room:screen(220, { view = front_view(the.shelf, { 0, 0.42, -0.1 }, { 1.36, 0.85,
         { once = { [event.letters_solved] = 242 } }),
     spot.go(the.cards[4], 250),
     spot.go(the.chip_case, 210, { once = { [event.chips_solved] = 212 } }),
-    spot.stuck(fixed_door, { shake = true, turn = { 0, 0, 3 } }),
+    spot.stuck(fixed_door, { shake = true, turn = { 0, 0, 4 } }),
 })
 
 room:screen(230, { view = front_view(the.dial_box, { 0, 0.09, -0.14 }, { 0.56, 0.2, 0 }, { pitch = 12 }), back = 220,

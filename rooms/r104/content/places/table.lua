@@ -63,14 +63,14 @@ room:screen(440, { view = front_view(the.table.top, { 0, 0, 0 }, { 1.22, 0.1, 0.
     spot.go(the.sweets, 410),
     spot.go({ the.teapot, table.unpack(the.bowls) }, 420, { once = { [event.tea_poured] = 400 } }),
     spot.go(the.cards[1], 430),
-    times(#the.cushions, function(i) return spot.noise(the.cushions[i], "thump", { swell = 0.08 }) end),
+    times(#the.cushions, function(i) return spot.noise(the.cushions[i], "thump", { swell = 0.12 }) end),
 })
 room:screen(410, { view = front_view(the.sweets, { 0, 0, 0.02 }, { 0.52, 0.04, 0.58 },
     { pitch = 68, margin = 0.01, safe = PHOTO_AREA }), back = 440, sees = event.sweets_seen })
 
 -- The tea things are only for pouring, and answer any other tap with a clink.
 local function clinking(things)
-    return times(#things, function(i) return spot.noise(things[i], "clink", { turn = { 0, 0, 8 } }) end)
+    return times(#things, function(i) return spot.noise(things[i], "clink", { turn = { 0, 0, 10 } }) end)
 end
 room:screen(420, { view = front_view(the.tea_place, { 0.07, 0.1, 0 }, { 0.8, 0.3, 0.4 }, { pitch = 40 }), back = 440,
     spot.go(the.teapot, 424, { sets = event.tea_poured }), clinking(the.bowls) })

@@ -24,7 +24,7 @@ room:screen(680, { view = front_view(the.tea_cupboard, { 0, 0.8, -0.1 }, { 0.7, 
     spot.go(region { on = the.tea_cupboard, at = { 0, 0.65, -0.21 }, size = { 0.5, 0.44, 0.02 } }, 360,
         { once = { [event.heights_solved] = 362 } }),
     spot.go(the.cards[2], 681),
-    spot.stuck(lower_doors, { shake = true, turn = { 0, 0, 3 } }),
+    spot.stuck(lower_doors, { shake = true, turn = { 0, 0, 4 } }),
 })
 local heights = lock.heights { on = the.heights_flap.face, at = { 0, -0.02, 0 }, width = 0.44, answer = riddles.heights,
     colors = riddles.dango_colors, style = "teal", motif = art.dango, sets = event.heights_solved, next = 361 }

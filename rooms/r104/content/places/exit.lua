@@ -2,7 +2,8 @@
 local _ENV = require "kit.room.words"
 local palette, north = japan.palette, the.house.north
 
-the.left_fusuma = japan.fusuma { at = { -0.45, 0, 0.03 }, picture = japan.art.screen_painting(1), pull = false }
+the.left_fusuma = japan.fusuma { name = "FusumaL", at = { -0.45, 0, 0.03 }, picture = japan.art.screen_painting(1),
+    pull = false }
 local doorway = north:add(group { at = { the.EXIT.x, 0, 0 }, the.left_fusuma,
     group { shadow = false, glow = 0.9,
         shape.plane { size = { 6.5, 3.9 }, at = { 1.55, 1.5, 3.5 }, picture = japan.art.landscape() },
@@ -67,7 +68,7 @@ local function ninja(o)
         japan.shuriken { at = { 0, 0.305, -0.186 }, rot = { 15, 0, 0 }, radius = 0.05, color = palette.gold.color })
     return figure
 end
-local seat = north:add(japan.zabuton { at = { -0.05, 0, -0.62 }, rot = { 0, -8, 0 } })
+local seat = north:add(japan.zabuton { name = "MouseSeat", at = { -0.05, 0, -0.62 }, rot = { 0, -8, 0 } })
 the.mouse = seat.top:add(ninja { height = 0.58, states = function(m) return {
     mouse.clips.idle(m, { "idle", loop = false, next = "nod" }), mouse.clips.nod(m, { "nod", next = "rest" }),
     mouse.clips.idle(m, { "rest", loop = false, next = "glad" }), mouse.clips.glad(m, { "glad", next = "idle" }),
@@ -91,10 +92,12 @@ room:screen(130, { view = front_view(the.dais, { 0, 0.75, 0 }, { 1.05, 1.5, 0.3 
     spot.go(the.cards[5], 607), spot.noise(the.kunai_rack, "clink", { turn = { 0, 0, 5 } }),
     spot.noise(the.swords, "clink", { turn = { 0, 0, 5 } }) })
 room:screen(140, { view = facing(the.mouse, { pitch = 10, margin = 0.2, fov = 50 }), back = 100, history = true,
-    spot.stuck(the.mouse, { sound = "PlayTapSound", shake = true, turn = { 0, 0, 8 } }) })
+    spot.stuck(the.mouse, { sound = "PlayTapSound", shake = true, turn = { 0, 0, 8 } }),
+    spot.noise(seat, "thump", { turn = { 0, 0, 4 } }) })
 
 room:screen(110, { view = front_view(north, { 0.9, 1, 0 }, { 1.1, 1.7, 0 }, { pitch = 4, fov = 55 }), back = 100,
-    spot.go(the.fusuma, 111, { sets = event.fusuma_ajar }) })
+    spot.go(the.fusuma, 111, { sets = event.fusuma_ajar }),
+    spot.stuck(the.left_fusuma, { shake = true, turn = { 0, 0, 1.5 } }) })
 room:opening(111, "OpenSukoshiFusumaR", 112, { view = 110, glide = false })
 room:screen(112, { view = facing(the.keyhole, { margin = 0.55, yaw = 12, pitch = 6 }), pose = the.fusuma_ajar,
     back = 100, glide = true,

@@ -31,7 +31,7 @@ local HOLLOWS = { { 0.125, 0.125 }, { -0.12, -0.1 }, { 0.105, -0.08 }, { -0.09, 
 the.case_shuriken = times(#riddles.dice, function(i)
     local size = riddles.dice[i].size
     local radius = 0.022 + size * 0.021
-    return the.case:add(group { at = { HOLLOWS[size][1], 0.045, HOLLOWS[size][2] },
+    return the.case:add(node { name = "Shuriken" .. i, at = { HOLLOWS[size][1], 0.045, HOLLOWS[size][2] },
         shape.cylinder { radius = radius, height = 0.002, bevel = 0, color = palette.paper, detail = 1.5 },
         shape.torus { radius = radius, thickness = 0.008, material = palette.gold },
         japan.shuriken { radius = radius * 0.92, points = riddles.dice[i].points, color = "#4a5260", rot = { 90, 0, 0 },
@@ -44,8 +44,10 @@ room:bind { m_ShurikenAngoHatchObj = room:hinge_row(the.dice_flap, the.dice_flap
 room:screen(750, { view = front_view(the.case, { 0, 0.1, 0.04 }, { 0.5, 0.25, 0.46 }, { pitch = 62 }), back = 610,
     spot.go(the.case_lid, 751, { sets = event.shuriken_case_open }) })
 room:opening(751, "OpenShurikenHatch", 752, { glide = false })
--- The shuriken sit fast in their hollows.
-room:screen(752, { view = 750, back = 610, pose = the.case_lid.opened, spot.noise(the.case_shuriken, "clink") })
+-- The shuriken lie loose in their hollows, and turn a little in them.
+room:screen(752, { view = 750, back = 610, pose = the.case_lid.opened, times(#the.case_shuriken, function(i)
+    return spot.noise(the.case_shuriken[i], "clink", { turn = { 0, 20, 0 } })
+end) })
 
 local dice = lock.shapes { on = the.dice_flap.face, at = { 0, -0.08, 0 }, width = 0.5, motif = false, style = "night",
     symbols = times(6, art.die), answer = times(#riddles.dice, function(i) return riddles.dice[i].points end),

@@ -66,7 +66,8 @@ room:screen(440, { view = front_view(the.table.top, { 0, 0, 0 }, { 1.22, 0.1, 0.
     times(#the.cushions, function(i) return spot.noise(the.cushions[i], "thump", { swell = 0.12 }) end),
 })
 room:screen(410, { view = front_view(the.sweets, { 0, 0, 0.02 }, { 0.52, 0.04, 0.58 },
-    { pitch = 68, margin = 0.01, safe = PHOTO_AREA }), back = 440, sees = event.sweets_seen })
+    { pitch = 68, margin = 0.01, safe = PHOTO_AREA }), back = 440, sees = event.sweets_seen,
+    spot.go(the.cards[1], 430) })
 
 -- The tea things are only for pouring, and answer any other tap with a clink.
 local function clinking(things)

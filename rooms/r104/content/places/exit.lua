@@ -101,7 +101,10 @@ room:screen(110, { view = front_view(north, { 0.9, 1, 0 }, { 1.1, 1.7, 0 }, { pi
 room:opening(111, "OpenSukoshiFusumaR", 112, { view = 110, glide = false })
 room:screen(112, { view = facing(the.keyhole, { margin = 0.55, yaw = 12, pitch = 6 }), pose = the.fusuma_ajar,
     back = 100, glide = true,
-    spot.unlock(the.keyhole, item.last_key, { sets = event.last_key_used, next = 113 }) })
+    spot.unlock(the.keyhole, item.last_key, { sets = event.last_key_used, next = 113 }),
+    -- Until its key is found, the board behind the fusuma rattles and shows the padlock of a locked screen.
+    spot.stuck(the.keyhole, { shake = board, turn = { 0, 0, 1.5 }, padlock = true, before = event.last_key_taken,
+        layer = 2 }) })
 room:screen(113, { view = 112, cinema = true,
     turning_key(item.last_key, { on = the.keyhole, at = { 0, 0.008, -0.04 }, rot = { -90, 0, 0 }, next = 115 }) })
 room:screen(115, { view = 110, cinema = true, on_arrive = "OpenFusumaR", leads = 117 })

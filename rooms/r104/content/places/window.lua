@@ -106,7 +106,10 @@ room:screen(700, { view = window_view, back = 300, spot.go(the.padlock, 701, { p
     spot.stuck(the.window_shoji[1], { shake = true, turn = { 0, 0, 2 } }),
     spot.stuck(the.window_shoji[2], { shake = true, turn = { 0, 0, 2 } }) })
 room:screen(701, { view = facing(the.padlock, { margin = 0.55, yaw = 18, pitch = 8 }), back = 700,
-    spot.unlock(the.padlock, item.window_key, { sets = event.window_open, next = 702 }) })
+    spot.unlock(the.padlock, item.window_key, { sets = event.window_open, next = 702 }),
+    -- Until its key is found, the padlock swings on its hasp and shows the padlock of a locked screen.
+    spot.stuck(the.padlock, { shake = true, turn = { 0, 0, 10 }, padlock = true, before = event.window_key_taken,
+        layer = 2 }) })
 room:screen(702, { view = 701, cinema = true,
     turning_key(item.window_key, { on = the.padlock, at = { 0, 0.008, -0.055 }, rot = { -90, 0, 0 }, next = 703 }) })
 room:screen(703, { view = window_view, cinema = true, on_start = "UnDispMadoShojiJyomae",

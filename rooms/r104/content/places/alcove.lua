@@ -50,8 +50,9 @@ room:screen(330, { view = front_view(the.alcove, { 0, 0.55, -0.1 }, { 1.28, 1.1,
     spot.stuck(side_doors[1], { shake = true, turn = { 0, 0, 4 } }),
     spot.stuck(side_doors[2], { shake = true, turn = { 0, 0, 4 } }),
 })
+-- The scroll is seen from the east wall and from the alcove below it, and Back returns to whichever it was.
 room:screen(340, { view = facing(the.scroll.painting, { margin = 0.02, fov = 50, safe = PHOTO_AREA }), back = 200,
-    sees = event.scroll_seen })
+    history = true, sees = event.scroll_seen })
 room:screen(350, { view = front_view(the.press_flap.face, { 0, -0.03, 0 }, { 0.5, 0.4, 0 }, { pitch = 14 }),
     back = 330, once = { [event.presses_solved] = 352 },
     lock.left_right { class = "R104ShikakeButtonOshi", parts = the.press_keys, answer = riddles.presses,

@@ -110,7 +110,10 @@ for _, o in ipairs(DOLLS) do
         back = 720,
         doll == the.green and { spot.put(the.t_socket, item.t_piece,
             { sets = o.open, send = "DispSetItemT", next = o.shut + 1, delay = 0.6 }),
-            spot.stuck(doll.hatch, { shake = true, turn = { 0, 0, 4 } }) }
+            spot.stuck(doll.hatch, { shake = true, turn = { 0, 0, 4 } }),
+            -- Until the T piece is found, its socket is only a part of the shut hatch.
+            spot.stuck(the.t_socket, { shake = doll.hatch, turn = { 0, 0, 4 }, before = event.t_piece_taken,
+                layer = 2 }) }
             or spot.go(doll.hatch, o.shut + 1, { sets = o.open }) })
     room:opening(o.shut + 1, "OpenDarumaHatch" .. doll.name, o.lock, { view = o.shut, glide = false })
 

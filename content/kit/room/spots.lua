@@ -256,14 +256,16 @@ end
 -- What only dresses a room answers a tap with the shared effect that sounds most like the thing.
 local NOISES = { boo = "Obake", crackle = "MameIreru", rustle = "OpenMemo", thump = "TakeBook", click = "Switch",
     squeak = "OpenCork", clink = "OpenTableGalss" }
--- A sound cannot be seen in a still, so a thing that is a node rocks as well, by a tilt that shows at any size. It
--- rests only while it rocks, so that the rock is still on show when the player may tap again.
-function spot.noise(thing, kind_of_noise)
-    local sound = ("Play%sSound"):format(NOISES[check_name(kind_of_noise, NOISES, "noise")])
-    if kind(thing) ~= "node" then
-        return spot.stuck(thing, { sound = sound, interval = 0.8 })
-    end
-    return spot.stuck(thing, { sound = sound, shake = true, turn = { 0, 0, 7 } })
+-- A sound cannot be seen in a still, so a thing that is a node rattles as well: by `move`, `turn` or `swell` as
+-- spot.stuck does, else by a tilt that shows at any size. Only a sound alone keeps the spot deaf for a
+-- while; a rattle ignores taps itself while it shakes, and the game is at rest, and can be seen, while it does.
+function spot.noise(thing, kind_of_noise, o)
+    o = o or {}
+    check_options(o, "move turn swell", "spot.noise")
+    local shakes = kind(thing) == "node"
+    return spot.stuck(thing, { sound = ("Play%sSound"):format(NOISES[check_name(kind_of_noise, NOISES, "noise")]),
+        interval = not shakes and 0.8 or nil, shake = shakes or nil, move = o.move,
+        turn = o.turn or (shakes and not (o.move or o.swell) and { 0, 0, 7 } or nil), swell = o.swell })
 end
 
 function spot.back(target, o)

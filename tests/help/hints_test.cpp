@@ -145,6 +145,19 @@ TEST_F(HintsTest, WhatARoomsClassBorrowsIsPutBack) {
     EXPECT_EQ(Game(), before);
 }
 
+// A page class that cannot find what it poses is a content fault: it is reported once, and the pages still turn and
+// close without touching the room, rather than posing with what was never found.
+TEST_F(HintsTest, PagesWhoseRoomCannotBePosedStillTurnAndGiveAllBack) {
+    ContinueWith({kPictureSeen, kTinTaken, kTinOpened, kHoneyTaken});
+    RoomObject("Bear")->SetName("Elsewhere");
+    const Json before = Game();
+    Taps({"HintButton", "HintRightButton", "HintAnswerButton", "HintRightButton", "HintLeftButton"});
+    EXPECT_THAT(TakeFaults(), ElementsAre(HasSubstr("no \"Bear\""), HasSubstr("start step of RoadAnswer5")));
+    EXPECT_TRUE(player->CanTap("HintRightButton"));
+    Taps({"HintCloseButton"});
+    EXPECT_EQ(Game(), before);
+}
+
 TEST_F(HintsTest, AHintRestoresDoorsBeforeItsEndMessagesAndAnAnswerAfterThem) {
     ContinueWith({kPictureSeen, kTinTaken, kTinOpened, kHoneyTaken, kBearFed});
     auto heardAt = [this](const char* button) {

@@ -26,14 +26,24 @@ void HelpPages::Start() {
 
     if (m_OnStartSendMessage) SendTo(m_StartSendTag, m_StartSendMessage);
     if (m_OnStartSendMessagePath) RoomObject(m_StartSendPath)->Send(m_StartSendPathMessage);
-    BackUpGameObjectState();
+    try {
+        BackUpGameObjectState();
+        m_Posed = true;
+    } catch (const std::exception&) {
+        DispPage();
+        throw;
+    }
     DispPage();
 }
 
 void HelpPages::DispPage() {
     Page()->Show();
-    SetCameraPos();
-    SetObjectState();
+    // Pages whose room could not be posed (a content fault, reported as it happened) still turn, but pose nothing
+    // more: what a page would move may be missing.
+    if (m_Posed) {
+        SetCameraPos();
+        SetObjectState();
+    }
     ShowControls();
     if (m_OnEvent && m_SaveEventPageNo == m_PageNo + 1) SaveEvent(m_EventNo);
     Page()->Send("SetHintPage");

@@ -69,6 +69,7 @@ private:
     int m_PageCount = 0;
     NodeRef m_RightButtonObj, m_LeftButtonObj, m_CloseImageObj, m_HintItemBGObj;
     bool m_OnClose = false;
+    bool m_Posed = false;
     PoseSnapshot m_Borrowed;
 };
 

@@ -10,15 +10,16 @@ local function clinks(things)
     return map(things, function(thing) return spot.noise(thing, "clink") end)
 end
 
--- What is locked for good says so: a door tugs at its hinge, a drawer at its runners, and the padlock shows.
+-- What never opens says so: a door tugs at its hinge, a drawer at its runners. No padlock shows, which would send the
+-- player looking for a key that is not there.
 local function locked_doors(doors)
     return map(doors, function(door)
-        return spot.stuck(door, { shake = true, turn = { 0, door.opened[2] / 20, 0 }, padlock = true })
+        return spot.stuck(door, { shake = true, turn = { 0, door.opened[2] / 20, 0 } })
     end)
 end
 local function locked_drawers(drawers)
     return map(drawers, function(drawer)
-        return spot.stuck(drawer, { shake = true, move = { 0, 0, -0.02 }, padlock = true })
+        return spot.stuck(drawer, { shake = true, move = { 0, 0, -0.02 } })
     end)
 end
 
@@ -45,7 +46,7 @@ room:screen(300, { view = wide({ 1, 1.5, 0.7 }, { -3.35, 0.85, 0.3 }), left = 10
     spot.stuck(the.bookcase, { sound = "PlayBookTurnPageSound", shake = true, move = { 0.02, 0, 0 } }),
 })
 room:screen(320, { view = facing(the.window), back = 300, glide = true, spot.noise(the.cactus, "rustle"),
-    spot.stuck(the.window, { sound = "PlayOpenMemoSound", shake = true, move = { 0.02, 0, 0 }, padlock = true }) })
+    spot.stuck(the.window, { sound = "PlayOpenMemoSound", shake = true, move = { 0.02, 0, 0 } }) })
 
 room:screen(400, { view = wide({ -1.85, 1.6, -1.55 }, { -2, 0.78, 2.4 }), left = 300, right = 600,
     spot.go(the.file_case, 555, { once = { { [event.screws_out] = 560 }, { [event.file_drawer_open] = 562 } } }),

@@ -61,7 +61,7 @@ room:screen(551, { view = digits.view, back = 600, glide = true, digits })
 room:opening(552, "OpenSujiTanaHirakiObj", 553)
 room:screen(553, { view = facing(region { on = shelf[3], at = { 0, 0.02, 0 }, size = { 0.62, 0.5, 0.4 } },
         { world = true, pitch = 14, yaw = -6, margin = 0 }), pose = open, back = 600,
-    spot.stuck(toolbox, { shake = true, padlock = true }),
+    spot.stuck(toolbox, { shake = true }),
     spot.noise(jars[1], "clink"), spot.noise(jars[2], "clink"),
     spot.take(wrench, item.wrench, { sets = event.wrench_taken, pad = 20 }),
 })

@@ -118,11 +118,11 @@ TEST_F(Room103Test, AnUnlockedFridgeIsSeenOpenFromTheKitchenWall) {
     for (bool unlocked : {false, true}) {
         ContinueWith({unlocked ? std::vector<int>{kFridgeUnlocked} : std::vector<int>{}});
         Go(300);
-        EXPECT_NEAR(RoomObject("r103_reizoko_tobira")->Euler().y, unlocked ? 110 : 0, 0.01f) << unlocked;
+        EXPECT_NEAR(RoomObject("r103_reizoko_tobira")->Euler().y, unlocked ? 80 : 0, 0.01f) << unlocked;
     }
     Go(311);
     Go(300);
-    EXPECT_NEAR(RoomObject("r103_reizoko_tobira")->Euler().y, 110, 0.01f);
+    EXPECT_NEAR(RoomObject("r103_reizoko_tobira")->Euler().y, 80, 0.01f);
 }
 
 // The candles are seen through the mirror, whether the blow was struck just now or long ago: Back leads to the mirror.

@@ -130,7 +130,7 @@ local letters = lock.letters { on = the.fridge_face, at = { 0, 0, 0 }, width = 0
     motif = clues.pennant_mark, needs = event.memo_opened, uses_up = item.open_memo, sets = event.fridge_unlocked,
     next = 311 }
 room:screen(310, { view = letters.view, back = 300, letters })
-the.fridge_opened = { [the.fridge_door] = { rot = { 0, 110, 0 } } }
+the.fridge_opened = { [the.fridge_door] = { rot = { 0, 80, 0 } } }
 room:bind { m_ReizokoTobiraObj = room:hinge_row(the.fridge_door, the.fridge_opened) }
 room:screen(311, { view = facing(region { on = the.fridge, at = { 0, 0.95, -0.3 }, size = { 0.8, 1, 0 } },
     { pitch = 8, fov = 54, world = true, yaw = 180 }),

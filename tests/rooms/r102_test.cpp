@@ -151,6 +151,14 @@ TEST_F(Room102Test, ALocksScreenHintsAtItsOwnClueAndTheMenuHintRecordsItsPages) 
     }
 }
 
+// The menu can be read whole from the table, so the locks that want its pages seen take their answers from there.
+TEST_F(Room102Test, TheMenuReadFromTheTableCountsAsItsPagesSeen) {
+    Begin();
+    Go(110);
+    EXPECT_TRUE(IsEventSet(kSlicesSeen));
+    EXPECT_TRUE(IsEventSet(kPricesSeen));
+}
+
 TEST_F(Room102Test, TheCakeCaseChainCanComeFirst) {
     Begin();
     Walkthrough walkthrough(*player);

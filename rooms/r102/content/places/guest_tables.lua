@@ -64,7 +64,9 @@ the.north:add(both(function(x)
         color = colors.walnut, pad = colors.cherry } }
 end))
 
+-- The cake page and the sums can be read from here too, so their locks take their answers from here on.
 room:screen(110, { view = facing({ the.menu, the.coasters[1] }, { pitch = 26, fov = 48 }), back = 100,
+    sees = { event.slices_seen, event.prices_seen },
     spot.go(the.menu_pages[1], 115), spot.go(the.menu_pages[2], 116), spot.go(the.menu_pages[3], 117),
     spot.go(the.coasters[1], 112),
 })

@@ -1,0 +1,130 @@
+-- The east wall: the globe, the big crank, the folding stairs and the loft above them.
+local _ENV = require "kit.room.words"
+local riddles = require "riddles"
+local models = require "models"
+local east = the.house.east
+
+-- The floor globe. Its upper half is a lid, with the arrow on its pole; inside lies the treasure map.
+local globe = east:add(group { at = { 1.3, 0, -0.55 } })
+globe:add(shape.lathe { profile = { { 0.22, 0 }, { 0.18, 0.04 }, { 0.04, 0.1 }, { 0.035, 0.5 }, { 0.05, 0.55 } },
+    color = "#6b3f22" },
+    shape.torus { radius = 0.34, thickness = 0.03, at = { 0, 0.82, 0 }, rot = { 90, 0, 0 }, material = palette.brass },
+    shape.lathe { profile = { { 0.01, 0.56 }, { 0.22, 0.6 }, { 0.3, 0.7 }, { 0.3, 0.82 } }, color = "#3568a8" },
+    shape.cylinder { radius = 0.31, height = 0.012, on = { 0, 0.815, 0 }, color = "#c9a463" })
+local lid = node { name = "r107_chikyugi_futa", tag = "Hiraki2", at = { 0, 0.82, 0.3 },
+    shape.lathe { profile = { { 0.3, 0 }, { 0.29, 0.08 }, { 0.22, 0.2 }, { 0.01, 0.3 } }, smooth = true,
+        at = { 0, 0, -0.3 }, color = "#4f86c6" },
+    shape.decal { picture = svg { size = { 100, 100 }, svg.path { fill = "#6fb04f",
+        d = "M20 30Q40 10 60 28T90 40Q70 60 50 50T20 60Z" } }, size = 0.28, at = { 0, 0.15, -0.56 }, rot = { -30, 0,
+            0 } } }
+globe:add(lid)
+-- The eight marks round the pole, and the arrow that turns over them.
+for k = 1, 8 do
+    local a = math.rad(riddles.globe_angles[k])
+    lid:add(shape.text { text = tostring(k), height = 0.045, bold = true, color = "#fff6dc",
+        at = { math.sin(a) * 0.19, 0.255, -0.3 + math.cos(a) * 0.19 }, rot = { 90, riddles.globe_angles[k], 0 } })
+end
+the.globe_arrow = lid:add(node { name = "r107_chikyugi_yajirushi", at = { 0, 0.3, -0.3 },
+    shape.extrude { outline = { { -0.018, 0 }, { 0.018, 0 }, { 0.018, 0.1 }, { 0.045, 0.1 }, { 0, 0.16 }, { -0.045,
+        0.1 },
+        { -0.018, 0.1 } }, depth = 0.012, rot = { 90, 0, 0 }, color = "#d8483e", gloss = 0.5 },
+    shape.sphere { radius = 0.025, material = palette.brass } })
+the.globe, the.globe_lid = globe, lid
+the.globe_open = room:door(lid, { turn = { -100, 0, 0 }, open_once = event.globe_solved })
+
+-- The treasure map lies in the globe's bowl: eleven places, fifteen paths, and an arrow for each path.
+local MAP = 0.5
+local function on_map(p) return { (p[1] - 180) / 360 * MAP, 0.83, -0.3 - (p[2] - 185) / 360 * MAP } end
+local map_picture = svg { size = { 360, 370 },
+    svg.rect { width = 360, height = 370, rx = 20, fill = "#f0dca8" },
+    svg.path { d = "M0 0H360V370H0Z", fill = "#9fd0e8", opacity = 0.5 },
+    table.concat(options.map(riddles.paths, function(path)
+        local a, b = riddles.places[path[1]], riddles.places[path[2]]
+        return svg.path { d = ("M%d %dL%d %d"):format(a[1], a[2], b[1], b[2]), stroke = "#8a6a3a", stroke_width = 5,
+            stroke_dasharray = "9 7", fill = "none" }
+    end)),
+    table.concat(options.map(riddles.places, function(p)
+        return svg.circle { cx = p[1], cy = p[2], r = 22, fill = "#f7efd9", stroke = "#8a3a2a", stroke_width = 4 }
+    end)) }
+globe:add(shape.decal { picture = map_picture, size = MAP, at = { 0, 0.823, -0.3 }, rot = { 90, 0, 0 } })
+the.map_places, the.map_arrows = {}, {}
+for i, p in ipairs(riddles.places) do
+    the.map_places[i] = globe:add(node { name = "MapPlace" .. i, at = on_map(p),
+        shape.text { text = tostring(i), height = 0.03, bold = true, rot = { 90, 0, 0 }, color = "#5a2a1a" } })
+end
+for i, path in ipairs(riddles.paths) do
+    local a, b = vec(on_map(riddles.places[path[1]])), vec(on_map(riddles.places[path[2]]))
+    local mid, along = (a + b) / 2, b - a
+    the.map_arrows[i] = globe:add(node { name = "MapArrow" .. i, at = mid + vec(0, 0.004, 0), active = false,
+        rot = { 0, math.deg(math.atan(along.x, along.z)), 0 },
+        shape.box { size = { 0.012, 0.004, along:length() - 0.05 }, color = "#d8483e" } })
+end
+the.ship = globe:add(group { at = on_map(riddles.places[1]),
+    shape.box { size = { 0.05, 0.02, 0.02 }, at = { 0, 0.02, 0.02 }, color = "#6b3f22" } })
+
+-- The drawer in the globe's stand, which opens with the map and holds the crank handle.
+local stand_drawer = node { name = "GlobeDrawer", at = { 0, 0.3, 0 },
+    shape.box { size = { 0.2, 0.1, 0.03 }, at = { 0, 0, -0.13 }, color = "#8a5330" },
+    shape.box { size = { 0.18, 0.02, 0.2 }, at = { 0, -0.04, -0.03 }, color = "#6b3f22" },
+    shape.sphere { radius = 0.012, at = { 0, 0, -0.15 }, material = palette.brass } }
+globe:add(stand_drawer, shape.box { size = { 0.24, 0.14, 0.24 }, on = { 0, 0.23, 0 }, color = "#6b3f22" })
+the.globe_drawer = room:drawer(stand_drawer, { move = { 0, 0, -0.18 }, open_once = event.map_solved })
+the.crank = stand_drawer:add(room:copy(item.crank, { name = "CrankHandle", at = { 0, -0.02, -0.03 },
+    rot = { 90, 0, 90 }, scale = 0.7 }))
+
+-- The big crank on the wall, and the stairs that it folds down from the loft.
+local crank_at = east:add(group { at = { -0.2, 1.0, -0.02 },
+    shape.box { size = { 0.36, 0.36, 0.08 }, on = { 0, -0.18, -0.04 }, color = "#4a474e", bevel = 0.02 },
+    shape.cylinder { radius = 0.13, height = 0.02, at = { 0, 0, -0.08 }, rot = { 90, 0, 0 },
+        material = palette.brass } })
+local shaft = crank_at:add(node { name = "CrankJiku", at = { 0, 0, -0.09 },
+    shape.cylinder { radius = 0.03, height = 0.05, rot = { 90, 0, 0 }, material = palette.steel },
+    shape.box { size = { 0.02, 0.1, 0.01 }, at = { 0, 0, -0.02 }, color = palette.red } })
+local big_handle = crank_at:add(node { name = "SetCrankHandle", at = { 0, 0, -0.13 }, active = false,
+    group { rot = { -90, 0, 0 }, at = { 0, 0, 0 }, models.crank_handle(1):set { at = { 0, -0.1, 0 } } } })
+the.big_crank = crank_at
+
+local LOFT_Y = 2.1
+local stairs = east:add(node { name = "Kaidan", at = { 0.75, LOFT_Y, -0.06 },
+    group { color = "#a06a3c",
+        both(function(side) return shape.box { size = { 0.05, 2.05, 0.06 }, on = { side * 0.3, -2.05, 0 } } end),
+        times(8, function(i) return shape.box { size = { 0.6, 0.03, 0.16 }, at = { 0, -i * 0.24, -0.06 } } end) } })
+the.stairs = stairs
+the.crank_mech = room.mechanisms:add(node { name = "ShikakeCrank",
+    C.R107ShikakeCrank { m_SetItemCrankHandleObj = big_handle,
+    m_ShikakeCrankJikuObj = shaft, m_KaidanObj = stairs, m_KaidanAngle = -60 } })
+
+-- The loft: a deep shelf high on the wall, with a rail.
+local loft = east:add(group { at = { 1.35, LOFT_Y, -0.3 },
+    shape.box { size = { 1.5, 0.05, 0.6 }, color = "#8a5330" },
+    shape.box { size = { 1.5, 0.04, 0.04 }, at = { 0, 0.35, -0.3 }, color = "#6b3f22" },
+    times(6, function(i) return shape.box { size = { 0.03, 0.35, 0.03 }, on = { -0.72 + i * 0.24, 0, -0.3 },
+        color = "#6b3f22" } end) })
+the.loft = loft
+-- The notebook stands at the left, in a little rack; the loose page lies by it.
+the.notebook = loft:add(group { at = { -0.5, 0.025, 0.05 },
+    shape.box { size = { 0.2, 0.04, 0.2 }, on = { 0, 0, 0 }, color = "#6b3f22" },
+    props.book { size = { 0.04, 0.22, 0.16 }, color = "#2f6f5e", at = { 0, 0.04, 0 } } })
+the.loose_page = loft:add(room:copy(item.loose_page, { name = "LoosePage", at = { -0.2, 0.03, -0.05 },
+    rot = { 90, 20, 0 } }))
+-- The notebook in hand, held up before the loft's view.
+the.notebook_in_hand = loft:add(node { name = "NoteBookTenitoru", at = { -0.35, 0.25, -0.45 }, rot = { -10, 0, 0 },
+    shape.box { size = { 0.2, 0.26, 0.03 }, color = "#2f6f5e" },
+    shape.box { size = { 0.17, 0.22, 0.031 }, color = "#3f8f78" } })
+room:bind { m_NoteBookTenitoruObj = the.notebook_in_hand }
+
+-- Seven books on a rack at the right, to be put in the page's order; under them a drawer.
+the.book_rack = loft:add(group { at = { 0.35, 0.025, 0.1 },
+    shape.box { size = { 0.62, 0.03, 0.22 }, color = "#6b3f22" } })
+the.books = {}
+for i = 1, 7 do
+    the.books[i] = the.book_rack:add(node { name = "r107_book" .. i, at = { (i - 4) * 0.08, 0.015, 0 },
+        props.book { size = { 0.06, riddles.book_heights[i], 0.16 }, color = riddles.book_colors[i] } })
+end
+local loft_drawer = the.book_rack:add(node { name = "LoftDrawer", at = { 0, -0.06, 0 },
+    shape.box { size = { 0.5, 0.08, 0.02 }, at = { 0, 0, -0.11 }, color = "#8a5330" },
+    shape.box { size = { 0.46, 0.02, 0.2 }, at = { 0, -0.03, 0 }, color = "#6b3f22" } })
+the.loft_drawer = room:drawer(loft_drawer, { move = { 0, 0, -0.2 }, open_once = event.books_solved })
+the.gear1 = loft_drawer:add(room:copy(item.gear1, { name = "Gear1", at = { -0.12, -0.01, 0 }, rot = { 90, 0, 0 } }))
+the.book = loft_drawer:add(room:copy(item.book, { name = "Book", at = { 0.1, -0.01, 0 }, rot = { 0, 0, 90 },
+    scale = 0.7 }))

@@ -24,11 +24,14 @@ room:screen(250, { view = loft_view, back = 300, pose = the.loft_drawer.opened,
     end,
     spot.take(the.loose_page, item.loose_page, { sets = event.page_taken, layer = 1 }),
     spot.go(the.book_rack, 260, { once = { [event.books_solved] = 261 }, layer = 1 }),
+    spot.go(the.loft_chest, 261, { after = event.books_solved, layer = 1 }),
+    spot.stuck(the.loft_chest, { before = event.books_solved, shake = true }),
 })
 room:screen(260, { view = close(the.book_rack, { pitch = 10, fov = 48, margin = 0.1 }), back = 250,
     lock.swap { parts = the.books, answer = riddles.books, needs = event.page_set, sets = event.books_solved,
         next = 261 } })
-room:screen(261, { view = close(the.book_rack, { pitch = 45, fov = 48, margin = 0.2 }), pose = the.loft_drawer.opened,
+room:screen(261, { view = close(the.loft_chest.drawer[1], { pitch = 50, fov = 48, margin = 0.3 }),
+    pose = the.loft_drawer.opened,
     back = 250, glide = 0.4, on_arrive = the.loft_drawer.open,
     spot.take(the.gear1, item.gear1, { sets = event.gear1_taken }),
     spot.take(the.book, item.book, { sets = event.book_taken }) })
@@ -57,7 +60,7 @@ room:screen(310, { view = close({ the.gate, the.mouse_home }, { pitch = 12, fov 
     spot.noise(the.mouse, "squeak") })
 
 -- The armchair and its cushions.
-room:screen(620, { view = close(the.armchair, { pitch = 20, fov = 50, margin = 0.1 }), back = 600,
+room:screen(620, { view = close(the.armchair, { pitch = 4, fov = 50, margin = 0.1 }), back = 600,
     C.R107ShikakeCusionScreen { m_CusionButtonObj = "CusionButton" },
     spot.group { name = "CusionButton", spot.tap(the.cushions, "OnCusionButton") },
     spot.take(the.heart, item.heart, { sets = event.heart_taken, after = event.box2_given, layer = -1 }) })

@@ -11,7 +11,8 @@ end
 room:step(event.box1_given, { play = trade(), hint = tap_on(610, the.mouse, { text = say.tap_here }) })
 room:step(event.box1_open, { play = box1_code(), hint = { look(610, the.mouse, { text = say.look_closely }),
     inspect(item.box1) } })
-room:step(event.donut_taken, { play = { when(has(item.box1), zoom(item.box1)), zoom(item.open_box1, { taps = 1 }) }, hint = inspect(item.open_box1,
+room:step(event.donut_taken, { play = { when(has(item.box1), zoom(item.box1)), zoom(item.open_box1, { taps = 1 }) },
+    hint = inspect(item.open_box1,
     { gives = item.donut }) })
 room:step(event.donut_given, { play = { go(610), hold(item.donut), tap(the.mouse) },
     hint = use(item.donut, 610, the.mouse, { text = say.give_this }) })
@@ -20,7 +21,8 @@ room:step(event.heart_taken, { play = { go(620), tap(the.cushions), tap(the.cush
     hint = { look(600, the.armchair), tap_on(620, the.cushions, { text = say.look_under }) } })
 room:step(event.heart_set, { play = { zoom(item.box2, { with = item.heart, taps = 1 }), tap("NazoBox2Heart") },
     hint = { inspect(item.box2), use(item.heart, 610, the.mouse, { text = say.put_here }) } })
-room:step(event.cheese_taken, { play = { when(has(item.box2), zoom(item.box2)), zoom(item.open_box2, { taps = 1 }) }, hint = inspect(item.open_box2,
+room:step(event.cheese_taken, { play = { when(has(item.box2), zoom(item.box2)), zoom(item.open_box2,
+    { taps = 1 }) }, hint = inspect(item.open_box2,
     { gives = item.cheese }) })
 room:step(event.cheese_given, { play = { go(610), hold(item.cheese), tap(the.mouse) },
     hint = use(item.cheese, 610, the.mouse, { text = say.give_this }) })

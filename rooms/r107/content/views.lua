@@ -60,30 +60,36 @@ room:screen(120, { view = close(the.shelf, { pitch = 5, fov = 50, margin = 0.08 
 })
 room:screen(121, { view = 120, cinema = true, leads = 716 })
 room:screen(716, { view = 120, cinema = true, on_arrive = send(the.hondana, "OpenHondana"), leads = 700 })
-room:screen(700, { view = camera { on = the.hidden, at = { 0, 1.4, -1.6 }, look = { 0, 1.0, 1.0 }, fov = 62 },
+room:screen(700, { view = camera { on = the.hidden, at = { 0, 1.3, -0.6 }, look = { 0, 0.95, 1.6 }, fov = 62 },
     pose = the.shelf_open, back = 100,
     spot.go(the.gear_plate, 720, { once = { [event.gear_dial_solved] = 721 } }),
     spot.go({ the.chest, the.jar_shelf }, 230, { once = { [event.chest_solved] = 231 } }),
     spot.go(the.socket, 240, { once = { [event.handle_set] = 241 } }),
 })
-room:screen(720, { view = close(the.gear_plate, { pitch = 0, fov = 48, margin = 0.08 }), back = 700,
+room:screen(720, { pose = the.shelf_open, view = close(the.gear_plate, { pitch = 0, fov = 48, margin = 0.08 }),
+    back = 700,
     lock.stepper { class = "R107ShikakeHagurumaDial2", parts = the.dial_gears, answer = riddles.gear_dial,
         sets = event.gear_dial_solved, next = 721 } })
-room:screen(721, { view = close({ the.gear_plate, the.gear2 }, { pitch = 15, fov = 48, margin = 0.08 }), back = 700,
-    pose = the.gear_box.opened, on_arrive = the.gear_box.open,
+room:screen(721, { pose = the.shelf_open, view = close({ the.gear_plate, the.gear2 }, { pitch = 12, fov = 48,
+    margin = 0.05 }),
+    back = 700,
     spot.take(the.gear2, item.gear2, { sets = event.gear2_taken }) })
-room:screen(230, { view = close({ the.chest, the.jar_shelf }, { pitch = 15, fov = 55, margin = 0.05 }), back = 700,
+room:screen(230, { pose = the.shelf_open, view = close({ the.chest, the.jar_shelf }, { pitch = 15, fov = 55,
+    margin = 0.05 }), back = 700,
     spot.go(the.chest.drawer[1], 232) })
-room:screen(232, { view = close(the.chest.drawer[1], { pitch = 10, fov = 50, margin = 0.4 }), back = 230,
+room:screen(232, { pose = the.shelf_open, view = close(the.chest.drawer[1], { pitch = 10, fov = 50, margin = 0.4 }),
+    back = 230,
     lock.colours { on = the.chest.drawer[1], answer = riddles.chest, palette = { "red", "yellow", "green", "blue" },
         sets = event.chest_solved, next = 231 } })
-room:screen(231, { view = close(the.chest.drawer[1], { pitch = 55 }), pose = the.chest_drawer.opened, back = 700,
+room:screen(231, { view = close(the.chest.drawer[1], { pitch = 55 }), pose = { the.shelf_open,
+    the.chest_drawer.opened }, back = 700,
     glide = 0.4, on_arrive = the.chest_drawer.open,
     spot.take(the.handle, item.handle, { sets = event.handle_taken }) })
-room:screen(240, { view = close(the.socket, { pitch = 5, margin = 0.3 }), back = 700,
+room:screen(240, { pose = the.shelf_open, view = close(the.socket, { pitch = 5, margin = 0.3 }), back = 700,
     spot.use(the.socket, item.handle, { sets = event.handle_set, send = send(the.kakushi, "DispTotteObj"), next = 241,
         delay = 0.6 }) })
-room:screen(241, { view = 240, pose = the.bulb_hatch.opened, back = 700, on_arrive = the.bulb_hatch.open,
+room:screen(241, { view = 240, pose = { the.shelf_open, the.bulb_hatch.opened }, back = 700,
+    on_arrive = the.bulb_hatch.open,
     spot.take(the.bulb, item.bulb, { sets = event.bulb_taken }) })
 
 -- The globe, and the map in it.

@@ -30,7 +30,7 @@ the.book_start = vec(W / 2 + 0.4, shelf_at(3) + 0.02, -0.2)
 local set_book = leaf:add(node { name = "SetItemBook", at = the.book_start, active = false,
     group { at = { 0, 0.12, 0 }, rot = { 0, -90, 0 }, models.book(true) } })
 the.shelf = leaf
-the.shelf_open = { [leaf] = { rot = { 0, -120, 0 } } }
+the.shelf_open = { [leaf] = { rot = { 0, 110, 0 } } }
 the.hondana = room.mechanisms:add(node { name = "ShikakeHondana", C.AudioSource {},
     C.R107ShikakeHondana { m_HondanaObj = room:hinge_row(leaf, the.shelf_open), m_SetItemBookObj = set_book,
         m_BookStart = the.book_start, m_BookInX = W / 2 + 0.01,
@@ -59,7 +59,7 @@ local function dial_gear(name, at, mirrored)
             material = palette.iron }, gear })
     return gear
 end
-local plate = back:add(group { at = { 0, 1.25, DEEP - 0.04 },
+local plate = back:add(group { at = { 0, 1.5, DEEP - 0.04 },
     shape.box { size = { 1.1, 0.6, 0.03 }, color = "#5b3a24" },
     times(5, function(k)
         return both(function(side)
@@ -68,27 +68,25 @@ local plate = back:add(group { at = { 0, 1.25, DEEP - 0.04 },
                 at = { side * 0.27 + math.cos(a) * 0.26, math.sin(a) * 0.26 - 0.01, -0.02 } }
         end)
     end) })
-local left_gear = dial_gear("r107_shikake_haguruma_left", { -0.27, 1.25, DEEP - 0.09 }, false)
-local right_gear = dial_gear("r107_shikake_haguruma_right", { 0.27, 1.25, DEEP - 0.09 }, true)
+local left_gear = dial_gear("r107_shikake_haguruma_left", { -0.27, 1.5, DEEP - 0.09 }, false)
+local right_gear = dial_gear("r107_shikake_haguruma_right", { 0.27, 1.5, DEEP - 0.09 }, true)
 the.gear_plate, the.dial_gears = plate, { left_gear, right_gear }
 
 -- Under the dial: the little box that gear 2 drops into.
-local box = back:add(group { at = { 0, 0.8, DEEP - 0.2 },
+local box = back:add(group { at = { 0, 1.05, DEEP - 0.17 },
     shape.box { size = { 0.4, 0.04, 0.3 }, on = { 0, 0, 0 }, color = "#5b3a24" },
-    shape.box { size = { 0.4, 0.12, 0.02 }, on = { 0, 0, -0.14 }, color = "#5b3a24" } })
-the.gear2 = box:add(room:copy(item.gear2, { name = "Gear2", at = { 0, 0.06, 0 }, rot = { -70, 0, 0 } }))
-local flap = box:add(node { name = "GearBoxLid", at = { 0, 0.12, 0.15 },
-    shape.box { size = { 0.4, 0.02, 0.3 }, at = { 0, 0, -0.15 }, color = "#7a4a2c" } })
-the.gear_box = room:door(flap, { turn = { -100, 0, 0 }, open_once = event.gear_dial_solved })
+    shape.box { size = { 0.4, 0.05, 0.02 }, on = { 0, 0, -0.14 }, color = "#5b3a24" } })
+the.gear2 = box:add(room:copy(item.gear2, { name = "Gear2", at = { 0, 0.1, 0 }, rot = { -15, 0, 0 } }))
+
 
 -- The chest with four colour lamps, and the jars whose sizes order them.
-the.chest = back:add(furniture.chest { name = "HiddenChest", at = { -0.55, 0, 0.9 }, rot = { 0, -90, 0 },
+the.chest = back:add(furniture.chest { name = "HiddenChest", at = { -0.42, 0, DEEP - 0.25 },
     size = { 0.5, 0.45, 0.36 },
     drawers = 1, legs = 0.06, color = "#7a4a2c" })
 the.chest_drawer = room:drawer(the.chest.drawer[1])
 the.handle = the.chest.drawer[1].inside:add(room:copy(item.handle, { name = "Totte", at = { 0, 0.03, 0 },
     rot = { 90, 0, 0 } }))
-local jar_shelf = back:add(group { at = { 0.55, 1.0, 0.8 }, rot = { 0, 90, 0 },
+local jar_shelf = back:add(group { at = { 0.45, 0.78, DEEP - 0.12 },
     shape.box { size = { 0.7, 0.03, 0.22 }, color = "#7a4a2c" } })
 the.jars = {}
 for i, jar in ipairs(riddles.jars) do
@@ -98,17 +96,21 @@ end
 the.jar_shelf = jar_shelf
 
 -- The socket for the handle, and the hatch that it opens, with the bulb.
-local socket = back:add(group { at = { 0.8, 0.9, 0.5 }, rot = { 0, 90, 0 },
+local socket = back:add(group { at = { 0.45, 0.35, DEEP - 0.03 },
     shape.box { size = { 0.3, 0.5, 0.04 }, color = "#5b3a24" },
     shape.cylinder { radius = 0.04, height = 0.03, at = { 0, 0.12, -0.03 }, rot = { 90, 0, 0 },
         material = palette.iron } })
 local totte = socket:add(node { name = "SetTotte", at = { 0, 0.12, -0.06 }, rot = { -90, 0, 0 },
     group { at = { 0, 0.04, 0 }, models.handle() } })
-local hatch = socket:add(node { name = "BulbHatch", at = { -0.12, -0.12, -0.025 },
-    shape.box { size = { 0.22, 0.18, 0.015 }, at = { 0.11, 0, 0 }, color = "#9a6a40" },
-    shape.sphere { radius = 0.012, at = { 0.2, 0, -0.01 }, material = palette.brass } })
+socket:add(shape.box { size = { 0.24, 0.02, 0.12 }, at = { 0, -0.23, -0.07 }, color = "#5b3a24" },
+    shape.box { size = { 0.24, 0.02, 0.12 }, at = { 0, -0.03, -0.07 }, color = "#5b3a24" },
+    shape.box { size = { 0.02, 0.2, 0.12 }, at = { -0.12, -0.13, -0.07 }, color = "#5b3a24" },
+    shape.box { size = { 0.02, 0.2, 0.12 }, at = { 0.12, -0.13, -0.07 }, color = "#5b3a24" })
+local hatch = socket:add(node { name = "BulbHatch", at = { -0.12, -0.13, -0.135 },
+    shape.box { size = { 0.24, 0.2, 0.015 }, at = { 0.12, 0, 0 }, color = "#9a6a40" },
+    shape.sphere { radius = 0.012, at = { 0.21, 0, -0.01 }, material = palette.brass } })
 the.bulb_hatch = room:door(hatch, { turn = { 0, -100, 0 }, open_once = event.handle_set })
-the.bulb = socket:add(room:copy(item.bulb, { name = "Bulb", at = { 0, -0.14, 0.02 } }))
+the.bulb = socket:add(room:copy(item.bulb, { name = "Bulb", at = { 0, -0.18, -0.07 } }))
 the.socket = socket
 the.kakushi = room.mechanisms:add(node { name = "ShikakeKakushiBeya",
     C.R107ShikakeKakushiBeya { m_HagurumaLeftObj = left_gear, m_HagurumaRightObj = right_gear, m_TotteObj = totte } })

@@ -121,10 +121,12 @@ for i = 1, 7 do
     the.books[i] = the.book_rack:add(node { name = "r107_book" .. i, at = { (i - 4) * 0.08, 0.015, 0 },
         props.book { size = { 0.06, riddles.book_heights[i], 0.16 }, color = riddles.book_colors[i] } })
 end
-local loft_drawer = the.book_rack:add(node { name = "LoftDrawer", at = { 0, -0.06, 0 },
-    shape.box { size = { 0.5, 0.08, 0.02 }, at = { 0, 0, -0.11 }, color = "#8a5330" },
-    shape.box { size = { 0.46, 0.02, 0.2 }, at = { 0, -0.03, 0 }, color = "#6b3f22" } })
-the.loft_drawer = room:drawer(loft_drawer, { move = { 0, 0, -0.2 }, open_once = event.books_solved })
-the.gear1 = loft_drawer:add(room:copy(item.gear1, { name = "Gear1", at = { -0.12, -0.01, 0 }, rot = { 90, 0, 0 } }))
-the.book = loft_drawer:add(room:copy(item.book, { name = "Book", at = { 0.1, -0.01, 0 }, rot = { 0, 0, 90 },
-    scale = 0.7 }))
+-- Beside the rack, a little chest whose drawer opens once the books stand in order.
+the.loft_chest = loft:add(furniture.chest { name = "LoftChest", at = { -0.05, 0.025, 0.05 }, size = { 0.34, 0.16,
+    0.26 },
+    drawers = 1, legs = 0.02, color = "#7a4a2c" })
+the.loft_drawer = room:drawer(the.loft_chest.drawer[1], { open_once = event.books_solved })
+the.gear1 = the.loft_chest.drawer[1].inside:add(room:copy(item.gear1, { name = "Gear1", at = { -0.07, 0.012, 0 },
+    rot = { 90, 0, 0 }, scale = 0.8 }))
+the.book = the.loft_chest.drawer[1].inside:add(room:copy(item.book, { name = "Book", at = { 0.07, 0.02, 0 },
+    rot = { 0, 0, 90 }, scale = 0.5 }))

@@ -54,7 +54,7 @@ local function states(m) return {
 the.mouse_home = west:add(group { at = { G.x + 0.05, 0, -0.45 },
     shape.cylinder { radius = 0.2, height = 0.01, on = { 0, 0, 0 }, color = "#c8534b" } })
 local m = mouse { name = "r107_chara_nezumi", at = the.mouse_home:point { 0, 0.01, 0 }, height = 0.34,
-    facing = 90, states = states, C.AudioSource {} }
+    facing = -90, states = states, C.AudioSource {} }
 the.CharaObj:add(m)
 m.neck:add(mouse.clothes.scarf(palette.yellow))
 local function held(name, model)
@@ -78,14 +78,14 @@ m:add(C.R107CharaNezumi { m_Box1Obj = the.mouse_box1, m_Box2Obj = the.mouse_box2
 
 -- The armchair with two cushions; the heart part lies under the lower one.
 the.armchair = west:add(furniture.sofa { at = { -1.4, 0, -0.45 }, width = 0.9, seats = 1, color = "#4f7f6a" })
-local seat_y = 0.45
-local c1 = node { name = "Cusion1", at = the.armchair:point { 0, seat_y + 0.12, -0.05 }, rot = { 0, 90, 0 },
-    furniture.cushion { size = 0.4, color = palette.yellow } }
-local c2 = node { name = "Cusion2", at = the.armchair:point { 0, seat_y + 0.04, -0.05 }, rot = { 0, 90, 0 },
-    furniture.cushion { size = 0.44, color = "#d5524a" } }
+local seat = the.armchair.seat
+local c1 = node { name = "Cusion1", at = seat:point { 0, 0.16, -0.02 }, rot = { 0, 90, 0 },
+    group { rot = { 90, 0, 0 }, furniture.cushion { size = 0.38, color = palette.yellow } } }
+local c2 = node { name = "Cusion2", at = seat:point { 0, 0.07, -0.02 }, rot = { 0, 90, 0 },
+    group { rot = { 90, 0, 0 }, furniture.cushion { size = 0.44, color = "#d5524a" } } }
 room.mechanisms:add(c1, c2)
 the.cushions = { c1, c2 }
 the.cushion_mech = room.mechanisms:add(node { name = "ShikakeCusion", C.R107ShikakeCusion { m_CusionObj = { c1, c2 },
-    m_LiftY = { vec(c1.at).y + 0.55, vec(c2.at).y + 0.3 } } })
-the.heart = room:add(room:copy(item.heart, { name = "Heart", at = the.armchair:point { 0.1, seat_y + 0.005, -0.1 },
-    rot = { 90, 90, 0 }, scale = 0.8 }))
+    m_LiftY = { vec(c1.at).y + 0.5, vec(c2.at).y + 0.28 } } })
+the.heart = room:add(room:copy(item.heart, { name = "Heart", at = seat:point { 0.05, 0.02, -0.06 },
+    rot = { 75, 90, 0 }, scale = 0.8 }))

@@ -4,8 +4,8 @@
 local _ENV = require "kit.room.words"
 
 the.HEIGHT = 2.7
-the.SHELF = { x = -1.2, width = 1.0, height = 2.0 }
-the.GATE = { x = 0.6, width = 0.34, height = 0.3 }
+the.SHELF = { x = -0.7, width = 0.9, height = 2.0 }
+the.GATE = { x = 0.75, width = 0.34, height = 0.3 }
 the.house = room:add(interior.shell { from = { -2.5, -2.5 }, to = { 2.5, 2.5 }, height = the.HEIGHT,
     paper = interior.patterns.stripes("#e5dcc6", "#d7c9a8"), floor = interior.patterns.planks("#b9824c"),
     wainscot = "#6f5a44", ceiling = "#efe3cc",

@@ -43,23 +43,39 @@ riddles.globe = { "L8", "R2", "L5", "R7", "L3" }
 riddles.globe_angles = {}
 for k = 1, 8 do riddles.globe_angles[k] = 60 - 45 * (k - 1) end
 
--- The memo draws each turn as a small dial: an arrow the way it turns, and a dot on the mark where it stops.
+-- Mark k of the dial, seen from above with the far side up, on a circle of radius r about (x, y).
+local function mark_at(k, x, y, r)
+    local a = math.rad(riddles.globe_angles[k])
+    return x + math.sin(a) * r, y - math.cos(a) * r
+end
+
+-- The plate at the globe's pole: its eight numbered marks.
+riddles.globe_plate = sign(100, 100, svg.circle { cx = 50, cy = 50, r = 49, fill = "#f3d27a" },
+    table.concat(times(8, function(k)
+        local x, y = mark_at(k, 50, 50, 36)
+        return svg.circle { cx = x, cy = y, r = 10, fill = "#fffaf0", stroke = INK, stroke_width = 2 }
+            .. svg.text { x = x, y = y + 5, font_size = 14, font_weight = "bold", text_anchor = "middle", fill = INK,
+                tostring(k) }
+    end)))
+
+-- The memo draws each turn as a small dial seen from above: an arrow the way it turns, and a dot on the mark where
+-- it stops. R steps to the next mark, which lies the other way round from the clock.
 local function dial_face(x, y, turn)
     local way, mark = turn:sub(1, 1), tonumber(turn:sub(2))
     local parts = { svg.circle { cx = x, cy = y, r = 27, fill = "#dfeefa", stroke = "#3568c4", stroke_width = 3 } }
     for k = 1, 8 do
-        local a = math.rad(90 - (k - 1) * 45)
-        parts[#parts + 1] = svg.circle { cx = x + math.cos(a) * 20, cy = y - math.sin(a) * 20,
-            r = k == mark and 7 or 2.5,
+        local mx, my = mark_at(k, x, y, 20)
+        parts[#parts + 1] = svg.circle { cx = mx, cy = my, r = k == mark and 7 or 2.5,
             fill = k == mark and "#d8483e" or INK }
     end
-    local sweep = way == "R" and "M%d %d A12 12 0 1 1 %d %d" or "M%d %d A12 12 0 1 0 %d %d"
-    parts[#parts + 1] = pen(sweep:format(x - 10, y + 6, x + 10, y + 6), "#3f7d44", 4)
-    local tip = way == "R" and x + 10 or x - 10
-    parts[#parts + 1] = svg.path { d = ("M%d %dl-6 -9h12z"):format(tip, y + 14), fill = "#3f7d44" }
+    local clockwise = way == "L"
+    local from, to = clockwise and x - 10 or x + 10, clockwise and x + 10 or x - 10
+    parts[#parts + 1] = pen(("M%d %d A12 12 0 1 %d %d %d"):format(from, y + 6, clockwise and 1 or 0, to, y + 6),
+        "#3f7d44", 4)
+    parts[#parts + 1] = svg.path { d = ("M%d %dl-6 -9h12z"):format(to, y + 14), fill = "#3f7d44" }
     return table.concat(parts)
 end
-riddles.globe_sign = sign(100, 100, dial_face(50, 50, "R1"))
+riddles.globe_sign = sign(100, 100, dial_face(50, 50, "L1"))
 riddles.globe_memo = sign(300, 300, svg.rect { width = 300, height = 300, fill = "#fffaf0" },
     table.concat(times(#riddles.globe, function(i)
         local x, y = 50 + ((i - 1) % 3) * 100, 70 + math.floor((i - 1) / 3) * 110

@@ -94,11 +94,22 @@ room:screen(241, { view = 240, pose = { the.shelf_open, the.bulb_hatch.opened },
 
 -- The globe, and the map in it.
 local globe_lock = lock.safe { class = "R107ShikakeChikyugi", parts = { the.globe_arrow },
-    areas = { region { on = the.globe_lid, at = { -0.12, 0.25, -0.3 }, size = { 0.2, 0.1, 0.4 } },
-        region { on = the.globe_lid, at = { 0.12, 0.25, -0.3 }, size = { 0.2, 0.1, 0.4 } } },
+    -- Its left key turns the arrow clockwise, seen from above, which moves its tip to the right: so it lies right.
+    areas = { region { on = the.globe_lid, at = { 0.12, 0.2, -the.GLOBE_R }, size = { 0.2, 0.1, 0.4 } },
+        region { on = the.globe_lid, at = { -0.12, 0.2, -the.GLOBE_R }, size = { 0.2, 0.1, 0.4 } } },
     answer = riddles.globe, needs = event.memo_opened, uses_up = item.open_memo, sets = event.globe_solved, next = 321,
     fields = { m_KaitenKakudo = riddles.globe_angles, Type = "y" } }
-room:screen(320, { view = close(the.globe_lid, { pitch = 55, fov = 48, margin = 0.15 }), back = 200, globe_lock })
+-- The way each side of the plate turns the arrow, over its tap area.
+local function turn_signs(screen)
+    local function sign(x, symbol)
+        local at = screen:rect(region { on = the.globe_lid, at = { x, 0.2, -the.GLOBE_R }, size = { 0.2, 0.1, 0.4 } })
+        return ui.image { at = { at.x, at.y - at.h / 2 - 30 }, size = 84, picture = lock.symbol.picture(symbol,
+            "#3f7d44") }
+    end
+    return { sign(0.15, "turn_right"), sign(-0.15, "turn_left") }
+end
+room:screen(320, { view = close(the.globe_lid, { pitch = 55, fov = 48, margin = 0.15 }), back = 200, globe_lock,
+    turn_signs })
 room:screen(321, { view = close(the.globe, { pitch = 40, fov = 50, margin = 0.1 }), pose = the.globe_open.opened,
     back = 200, on_arrive = the.globe_open.open,
     spot.go(the.map_places, 330, { once = { [event.map_solved] = 331 } }) })

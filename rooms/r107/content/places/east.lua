@@ -5,36 +5,42 @@ local models = require "models"
 local east = the.house.east
 
 -- The floor globe. Its upper half is a lid, with the arrow on its pole; inside lies the treasure map.
-local globe = east:add(group { at = { 1.3, 0, -0.55 } })
-globe:add(shape.lathe { profile = { { 0.22, 0 }, { 0.18, 0.04 }, { 0.04, 0.1 }, { 0.035, 0.5 }, { 0.05, 0.55 } },
-    color = "#6b3f22" },
-    shape.torus { radius = 0.34, thickness = 0.03, at = { 0, 0.82, 0 }, rot = { 90, 0, 0 }, material = palette.brass },
-    shape.lathe { profile = { { 0.01, 0.56 }, { 0.22, 0.6 }, { 0.3, 0.7 }, { 0.3, 0.82 } }, color = "#3568a8" },
-    shape.cylinder { radius = 0.31, height = 0.012, on = { 0, 0.815, 0 }, color = "#c9a463" })
-local lid = node { name = "r107_chikyugi_futa", tag = "Hiraki2", at = { 0, 0.82, 0.3 },
-    shape.lathe { profile = { { 0.3, 0 }, { 0.29, 0.08 }, { 0.22, 0.2 }, { 0.01, 0.3 } }, smooth = true,
-        at = { 0, 0, -0.3 }, color = "#4f86c6" },
-    shape.decal { picture = svg { size = { 100, 100 }, svg.path { fill = "#6fb04f",
-        d = "M20 30Q40 10 60 28T90 40Q70 60 50 50T20 60Z" } }, size = 0.28, at = { 0, 0.15, -0.56 }, rot = { -30, 0,
-            0 } } }
-globe:add(lid)
--- The eight marks round the pole, and the arrow that turns over them.
-for k = 1, 8 do
-    local a = math.rad(riddles.globe_angles[k])
-    lid:add(shape.text { text = tostring(k), height = 0.045, bold = true, color = "#fff6dc",
-        at = { math.sin(a) * 0.19, 0.255, -0.3 + math.cos(a) * 0.19 }, rot = { 90, riddles.globe_angles[k], 0 } })
+local R, CY = 0.28, 0.82
+local function dome(from, to)
+    local profile = {}
+    for a = from, to, 10 do profile[#profile + 1] = { math.max(R * math.cos(math.rad(a)), 0.002),
+        R * math.sin(math.rad(a)) } end
+    return profile
 end
-the.globe_arrow = lid:add(node { name = "r107_chikyugi_yajirushi", at = { 0, 0.3, -0.3 },
-    shape.extrude { outline = { { -0.018, 0 }, { 0.018, 0 }, { 0.018, 0.1 }, { 0.045, 0.1 }, { 0, 0.16 }, { -0.045,
-        0.1 },
-        { -0.018, 0.1 } }, depth = 0.012, rot = { 90, 0, 0 }, color = "#d8483e", gloss = 0.5 },
-    shape.sphere { radius = 0.025, material = palette.brass } })
+local globe = east:add(group { at = { 0.75, 0, -0.5 } })
+globe:add(shape.lathe { profile = { { 0.2, 0 }, { 0.16, 0.04 }, { 0.035, 0.1 }, { 0.03, 0.5 }, { 0.05,
+    CY - R + 0.02 } },
+    color = "#6b3f22" },
+    shape.torus { radius = R + 0.03, thickness = 0.025, at = { 0, CY, 0 }, material = palette.brass },
+    group { at = { 0, CY, 0 }, shape.lathe { profile = dome(-90, 0), smooth = true, color = "#3f78c0" },
+        shape.cylinder { radius = R - 0.01, height = 0.006, on = { 0, -0.012, 0 }, color = "#2c5a96" } })
+-- The lid is the upper half, hinged at the back; the marks ring its pole.
+local lid = node { name = "r107_chikyugi_futa", tag = "Hiraki2", at = { 0, CY, R },
+    group { at = { 0, 0, -R }, shape.lathe { profile = dome(0, 90), smooth = true, color = "#4f86c6" },
+        shape.decal { picture = svg { size = { 100, 100 }, svg.path { fill = "#6fb04f",
+            d = "M20 30Q40 10 60 28T90 40Q70 60 50 50T20 60Z" } }, size = 0.2, at = { 0, 0.12, -0.25 },
+                wrap = 0.25 } } }
+globe:add(lid)
+the.GLOBE_R, the.GLOBE_Y = R, CY
+-- The marks lie on a brass plate at the pole, as the memo draws them.
+lid:add(group { at = { 0, R - 0.012, -R },
+    shape.cylinder { radius = 0.17, height = 0.014, on = { 0, 0, 0 }, material = palette.brass },
+    shape.decal { picture = riddles.globe_plate, size = 0.32, at = { 0, 0.015, 0 }, rot = { 90, 0, 0 } } })
+the.globe_arrow = lid:add(node { name = "r107_chikyugi_yajirushi", at = { 0, R + 0.008, -R },
+    shape.extrude { outline = { { -0.012, 0 }, { 0.012, 0 }, { 0.012, 0.07 }, { 0.032, 0.07 }, { 0, 0.11 },
+        { -0.032, 0.07 }, { -0.012, 0.07 } }, depth = 0.01, rot = { 90, 0, 0 }, color = "#d8483e", gloss = 0.5 },
+    shape.sphere { radius = 0.02, material = palette.brass } })
 the.globe, the.globe_lid = globe, lid
 the.globe_open = room:door(lid, { turn = { -100, 0, 0 }, open_once = event.globe_solved })
 
 -- The treasure map lies in the globe's bowl: eleven places, fifteen paths, and an arrow for each path.
-local MAP = 0.5
-local function on_map(p) return { (p[1] - 180) / 360 * MAP, 0.83, -0.3 - (p[2] - 185) / 360 * MAP } end
+local MAP = 0.36
+local function on_map(p) return { (p[1] - 180) / 360 * MAP, CY + 0.004, -(p[2] - 185) / 360 * MAP } end
 local map_picture = svg { size = { 360, 370 },
     svg.rect { width = 360, height = 370, rx = 20, fill = "#f0dca8" },
     svg.path { d = "M0 0H360V370H0Z", fill = "#9fd0e8", opacity = 0.5 },
@@ -46,21 +52,21 @@ local map_picture = svg { size = { 360, 370 },
     table.concat(options.map(riddles.places, function(p)
         return svg.circle { cx = p[1], cy = p[2], r = 22, fill = "#f7efd9", stroke = "#8a3a2a", stroke_width = 4 }
     end)) }
-globe:add(shape.decal { picture = map_picture, size = MAP, at = { 0, 0.823, -0.3 }, rot = { 90, 0, 0 } })
+globe:add(shape.decal { picture = map_picture, size = MAP, at = { 0, CY + 0.001, 0 }, rot = { 90, 0, 0 } })
 the.map_places, the.map_arrows = {}, {}
 for i, p in ipairs(riddles.places) do
     the.map_places[i] = globe:add(node { name = "MapPlace" .. i, at = on_map(p),
-        shape.text { text = tostring(i), height = 0.03, bold = true, rot = { 90, 0, 0 }, color = "#5a2a1a" } })
+        shape.text { text = tostring(i), height = 0.022, bold = true, rot = { 90, 0, 0 }, color = "#5a2a1a" } })
 end
 for i, path in ipairs(riddles.paths) do
     local a, b = vec(on_map(riddles.places[path[1]])), vec(on_map(riddles.places[path[2]]))
     local mid, along = (a + b) / 2, b - a
     the.map_arrows[i] = globe:add(node { name = "MapArrow" .. i, at = mid + vec(0, 0.004, 0), active = false,
         rot = { 0, math.deg(math.atan(along.x, along.z)), 0 },
-        shape.box { size = { 0.012, 0.004, along:length() - 0.05 }, color = "#d8483e" } })
+        shape.box { size = { 0.01, 0.004, along:length() - 0.04 }, color = "#d8483e" } })
 end
 the.ship = globe:add(group { at = on_map(riddles.places[1]),
-    shape.box { size = { 0.05, 0.02, 0.02 }, at = { 0, 0.02, 0.02 }, color = "#6b3f22" } })
+    shape.box { size = { 0.03, 0.012, 0.012 }, at = { 0, 0.01, 0.018 }, color = "#6b3f22" } })
 
 -- The drawer in the globe's stand, which opens with the map and holds the crank handle.
 local stand_drawer = node { name = "GlobeDrawer", at = { 0, 0.3, 0 },
@@ -73,7 +79,7 @@ the.crank = stand_drawer:add(room:copy(item.crank, { name = "CrankHandle", at = 
     rot = { 90, 0, 90 }, scale = 0.7 }))
 
 -- The big crank on the wall, and the stairs that it folds down from the loft.
-local crank_at = east:add(group { at = { -0.2, 1.0, -0.02 },
+local crank_at = east:add(group { at = { -1.0, 1.0, -0.02 },
     shape.box { size = { 0.36, 0.36, 0.08 }, on = { 0, -0.18, -0.04 }, color = "#4a474e", bevel = 0.02 },
     shape.cylinder { radius = 0.13, height = 0.02, at = { 0, 0, -0.08 }, rot = { 90, 0, 0 },
         material = palette.brass } })
@@ -85,7 +91,7 @@ local big_handle = crank_at:add(node { name = "SetCrankHandle", at = { 0, 0, -0.
 the.big_crank = crank_at
 
 local LOFT_Y = 2.1
-local stairs = east:add(node { name = "Kaidan", at = { 0.75, LOFT_Y, -0.06 },
+local stairs = east:add(node { name = "Kaidan", at = { -0.45, LOFT_Y, -0.06 },
     group { color = "#a06a3c",
         both(function(side) return shape.box { size = { 0.05, 2.05, 0.06 }, on = { side * 0.3, -2.05, 0 } } end),
         times(8, function(i) return shape.box { size = { 0.6, 0.03, 0.16 }, at = { 0, -i * 0.24, -0.06 } } end) } })
@@ -95,7 +101,7 @@ the.crank_mech = room.mechanisms:add(node { name = "ShikakeCrank",
     m_ShikakeCrankJikuObj = shaft, m_KaidanObj = stairs, m_KaidanAngle = -60 } })
 
 -- The loft: a deep shelf high on the wall, with a rail.
-local loft = east:add(group { at = { 1.35, LOFT_Y, -0.3 },
+local loft = east:add(group { at = { 0.55, LOFT_Y, -0.3 },
     shape.box { size = { 1.5, 0.05, 0.6 }, color = "#8a5330" },
     shape.box { size = { 1.5, 0.04, 0.04 }, at = { 0, 0.35, -0.3 }, color = "#6b3f22" },
     times(6, function(i) return shape.box { size = { 0.03, 0.35, 0.03 }, on = { -0.72 + i * 0.24, 0, -0.3 },

@@ -6,7 +6,7 @@ local models = require "models"
 local west = the.house.west
 
 local W, H = 0.8, 0.6
-local at = west:add(group { at = { -0.35, 1.55, -0.02 } })
+local at = west:add(group { at = { -0.8, 1.65, -0.02 } })
 at:add(shape.box { size = { W + 0.1, H + 0.1, 0.04 }, color = "#6b3f22" },
     shape.box { size = { W, H, 0.01 }, at = { 0, 0, -0.021 }, color = "#3a3440" })
 -- The twelve regions, in a grid of four by three, and the covers that each switch lights.

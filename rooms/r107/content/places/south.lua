@@ -5,7 +5,7 @@ local models = require "models"
 local south = the.house.south
 
 -- The power unit: a cabinet with five meters, a lever at its side and a gear on top.
-local power = south:add(group { at = { 1.3, 0, -0.22 },
+local power = south:add(group { at = { 0.6, 0, -0.22 },
     shape.box { size = { 1.1, 1.0, 0.4 }, on = { 0, 0, 0 }, color = "#3f6f6a", bevel = 0.03 },
     shape.box { size = { 1.0, 0.32, 0.02 }, at = { 0, 0.78, -0.205 }, color = "#f4ead2" } })
 the.needles, the.meters = {}, {}
@@ -40,7 +40,7 @@ the.power_mech = room.mechanisms:add(node { name = "ShikakeDoryoku", C.AudioSour
         harmonics = { 1, 0.5, 0.3 }, shape = { 1, 1 } } }, loop = true } } })
 
 -- The gear train, behind a glass pane beside the power unit. Gears 1 and 2 have empty pegs.
-local train = south:add(group { at = { -0.2, 1.0, -0.03 },
+local train = south:add(group { at = { 0.6, 1.72, -0.03 },
     shape.box { size = { 1.2, 0.7, 0.04 }, color = "#6b3f22" },
     shape.box { size = { 1.1, 0.6, 0.02 }, at = { 0, 0, -0.03 }, color = "#d8e6ea", alpha = 0.25, shadow = false } })
 local function fixed_gear(name, x, y, radius, tint)
@@ -71,7 +71,7 @@ the.train_mech = room.mechanisms:add(node { name = "ShikakeHaguruma",
         m_HagurumaBObj = B, m_HagurumaCObj = C_, m_HagurumaDObj = D, m_HagurumaEObj = E } })
 
 -- The shelf of bears, each holding a card with an arrow on its front.
-local shelf = south:add(group { at = { -1.25, 1.5, -0.15 },
+local shelf = south:add(group { at = { -0.75, 1.45, -0.15 },
     shape.box { size = { 1.1, 0.04, 0.28 }, color = "#8a5330" },
     shape.box { size = { 0.04, 0.2, 0.28 }, on = { -0.53, -0.2, 0 }, color = "#6b3f22" },
     shape.box { size = { 0.04, 0.2, 0.28 }, on = { 0.53, -0.2, 0 }, color = "#6b3f22" } })
@@ -105,7 +105,7 @@ room.mechanisms:add(node { name = "ShikakeKuma", C.R107ShikakeKuma { m_KumaNuigu
     m_TrumpGrpObj = cards } })
 
 -- Under the bears: a strongbox whose lock takes ups and downs; the last key lies in it.
-the.strongbox = south:add(furniture.chest { name = "StrongBox", at = { -1.25, 0, -0.22 }, size = { 0.8, 0.7, 0.4 },
+the.strongbox = south:add(furniture.chest { name = "StrongBox", at = { -0.75, 0, -0.22 }, size = { 0.8, 0.7, 0.4 },
     drawers = 2,
     bare = { 1 }, legs = 0.06, color = "#5b3a24" })
 the.strongbox_drawer = room:drawer(the.strongbox.drawer[1], { open_once = event.arrows_solved })

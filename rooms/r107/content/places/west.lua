@@ -77,7 +77,7 @@ m:add(C.R107CharaNezumi { m_Box1Obj = the.mouse_box1, m_Box2Obj = the.mouse_box2
     m_FukuramuClip = sound { sound.bubble { length = 0.4 } }, m_ShibomuClip = sound { sound.whoosh { length = 0.3 } } })
 
 -- The armchair with two cushions; the heart part lies under the lower one.
-the.armchair = west:add(furniture.sofa { at = { -1.4, 0, -0.45 }, width = 0.9, seats = 1, color = "#4f7f6a" })
+the.armchair = west:add(furniture.sofa { at = { -0.8, 0, -0.45 }, width = 0.9, seats = 1, color = "#4f7f6a" })
 local seat = the.armchair.seat
 local c1 = node { name = "Cusion1", at = seat:point { 0, 0.16, -0.02 }, rot = { 0, 90, 0 },
     group { rot = { 90, 0, 0 }, furniture.cushion { size = 0.38, color = palette.yellow } } }

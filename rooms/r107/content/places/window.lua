@@ -4,13 +4,13 @@ local _ENV = require "kit.room.words"
 local riddles = require "riddles"
 local north = the.house.north
 
-local X, Y, WIDE, TALL = 1.05, 1.55, 1.1, 0.95
+local X, Y, WIDE, TALL = 0.75, 1.55, 0.9, 0.95
 north:add(interior.window { at = { X, Y, -0.02 }, width = WIDE, height = TALL,
     view = interior.landscape() })
 local sill = north:add(group { at = { X, Y - TALL / 2 - 0.015, -0.16 } })
 the.cacti = {}
 for i, cactus in ipairs(riddles.cacti) do
-    local pot = sill:add(group { at = { (i - 2.5) * 0.24, 0, 0 } })
+    local pot = sill:add(group { at = { (i - 2.5) * 0.2, 0, 0 } })
     pot:add(props.pot { radius = 0.06, height = 0.08, color = lock.symbol.color(cactus.color) })
     for pad = 1, cactus.height do
         pot:add(shape.ellipsoid { size = { 0.08, 0.1, 0.05 }, at = { (pad % 2 - 0.5) * 0.02,
@@ -43,10 +43,10 @@ the.curtain_mech = room.mechanisms:add(node { name = "ShikakeCurtain", C.AudioSo
         m_OpenCurtainSound = sound { sound.slide { length = 0.8 }, sound.rustle { at = 0.1, length = 0.7 } } } })
 
 -- The desk under the window, and its drawer with the memo.
-the.desk = north:add(furniture.desk { at = { X, 0, -0.34 }, size = { 1.1, 0.76, 0.56 }, color = "#8a5330" })
+the.desk = north:add(furniture.desk { at = { X, 0, -0.34 }, size = { 0.9, 0.76, 0.5 }, color = "#8a5330" })
 the.desk_drawer = room:drawer(the.desk.drawer, { open_once = event.cactus_solved })
 the.memo = the.desk.drawer.inside:add(room:copy(item.memo, { name = "Memo", at = { 0, 0.01, 0 },
     rot = { 90, 10, 0 } }))
-the.desk.top:add(props.table_lamp { at = { -0.38, 0, 0.05 }, scale = 0.8 },
-    props.books { width = 0.2, height = 0.2, seed = 4, at = { 0.38, 0, 0.1 } })
+the.desk.top:add(props.table_lamp { at = { -0.3, 0, 0.05 }, scale = 0.7 },
+    props.books { width = 0.18, height = 0.2, seed = 4, at = { 0.3, 0, 0.1 } })
 the.heights_at = the.desk.drawer

@@ -27,8 +27,8 @@ function models.box(o)
             -0.1 },
             color = color(o.color):darker(0.35) })
     end
-    local inside = o.heart and props.cheese { scale = 0.45, at = { 0, 0.015, 0 } }
-        or models.donut():set { scale = 0.55, at = { 0, 0.03, 0 } }
+    local inside = o.heart and props.cheese { scale = 0.5, at = { 0, 0.07, 0 } }
+        or models.donut():set { scale = 0.7, at = { 0, 0.095, 0 } }
     return group {
         shape.box { size = { 0.13, 0.1, 0.13 }, on = { 0, 0, 0 }, color = o.color },
         shape.box { size = { 0.11, 0.004, 0.11 }, at = { 0, 0.096, 0 }, color = color(o.color):darker(0.4) },

@@ -76,6 +76,8 @@ local function dial_face(x, y, turn)
     return table.concat(parts)
 end
 riddles.globe_sign = sign(100, 100, dial_face(50, 50, "L1"))
+riddles.globe_turns = {}
+for i, turn in ipairs(riddles.globe) do riddles.globe_turns[i] = sign(100, 100, dial_face(50, 50, turn)) end
 riddles.globe_memo = sign(300, 300, svg.rect { width = 300, height = 300, fill = "#fffaf0" },
     table.concat(times(#riddles.globe, function(i)
         local x, y = 50 + ((i - 1) % 3) * 100, 70 + math.floor((i - 1) / 3) * 110
@@ -94,6 +96,16 @@ riddles.switches = { 1, 1, 0, 1, 0, 1 }
 
 -- The two gears of the hidden room stand with their red tooth at the third mark after the top.
 riddles.gear_dial = { 3, 3 }
+
+riddles.gear_clue = sign(150, 100, svg.rect { width = 150, height = 100, fill = "#f4ead2" },
+    table.concat(times(2, function(g)
+        local side, x = g == 1 and -1 or 1, g == 1 and 42 or 108
+        local a = math.rad(90 - riddles.gear_dial[g] * 72 * side)
+        local tx, ty = x + math.cos(a) * 30, 50 - math.sin(a) * 30
+        return svg.circle { cx = x, cy = 50, r = 26, fill = g == 1 and "#e6b545" or "#bcc4cc", stroke = INK,
+            stroke_width = 3 } .. svg.circle { cx = x, cy = 50, r = 7, fill = INK }
+            .. svg.circle { cx = tx, cy = ty, r = 9, fill = "#d8483e", stroke = INK, stroke_width = 2 }
+    end)))
 
 -- The meters' needles, from 0 at the far left to 6 at the far right.
 riddles.meters = { 6, 2, 0, 4, 5 }

@@ -9,8 +9,11 @@ local function box1_code()
 end
 
 room:step(event.box1_given, { play = trade(), hint = tap_on(610, the.mouse, { text = say.tap_here }) })
-room:step(event.box1_open, { play = box1_code(), hint = { look(610, the.mouse, { text = say.look_closely }),
-    inspect(item.box1) } })
+room:step(event.box1_open, { play = box1_code(),
+    hint = { look(610, the.mouse, { text = say.look_closely }),
+        card { text = say.note_colors, mark.sign(riddles.box1_balloon, { size = 480 }) }, inspect(item.box1) },
+    answer = { card { text = say.press_in_order, mark.sign(riddles.box1_balloon, { size = 480, at = { 0, 160 } }),
+        mark.row(options.map(riddles.box1, function(b) return riddles.box1_colors[b] end), { numbered = true }) } } })
 room:step(event.donut_taken, { play = { when(has(item.box1), zoom(item.box1)), zoom(item.open_box1, { taps = 1 }) },
     hint = inspect(item.open_box1,
     { gives = item.donut }) })
@@ -35,9 +38,12 @@ room:step(event.cactus_solved, { hint = { look(210, the.cacti, { text = say.note
 room:step(event.memo_taken)
 room:step(event.memo_opened, { play = zoom(item.memo, { taps = 1 }), hint = inspect(item.memo,
     { gives = item.open_memo }) })
-room:step(event.globe_solved, { hint = { card { text = say.use_the_clue, mark.sign(room:picture(item.open_memo),
+room:step(event.globe_solved, { answer = { solution = false,
+    page(320, { text = say.arrange_like_this, mark.row(riddles.globe_turns, { numbered = true, size = 100 }) }) },
+    hint = { card { text = say.use_the_clue, mark.sign(room:picture(item.open_memo),
     { size = 400 }) }, look(320, the.globe_arrow, { text = say.note_directions }) } })
-room:step(event.map_solved, { hint = { look(321, the.map_places, { text = say.follow_the_line }) } })
+room:step(event.map_solved, { hint = { look(321, the.map_places, { text = say.follow_the_line }) },
+    answer = { page(330, { text = say.small_to_large, mark.path(the.map_places) }) } })
 room:step(event.crank_taken)
 room:step(event.stairs_down, { play = { go(300), hold(item.crank), tap(the.big_crank), wait(on_screen(300)) },
     hint = use(item.crank, 300, the.big_crank) })
@@ -56,7 +62,10 @@ room:step(event.book_key_open, { play = zoom(item.book, { taps = 2 }), hint = in
     { gives = item.key_book }) })
 room:step(event.shelf_open, { play = { go(120), hold(item.key_book), tap(the.shelf_gap), wait(on_screen(700)) },
     hint = use(item.key_book, 120, the.shelf_gap, { text = say.put_here }) })
-room:step(event.gear_dial_solved, { hint = { look(700, the.gear_plate, { text = say.find_the_clue }), look(720) } })
+room:step(event.gear_dial_solved, { hint = { look(700, the.gear_clue, { text = say.find_the_clue }),
+    look(720, the.gear_plate, { text = say.match_this }) },
+    answer = { page(720, { text = say.the_answer, mark.pin(the.dial_gears[1], riddles.gear_dial[1], { side = "below" }),
+        mark.pin(the.dial_gears[2], riddles.gear_dial[2], { side = "below" }) }) } })
 room:step(event.gear2_taken)
 room:step(event.chest_solved, { hint = { look(230, the.jar_shelf, { text = say.small_to_large }), look(232) } })
 room:step(event.handle_taken)
@@ -64,8 +73,13 @@ room:step(event.handle_set)
 room:step(event.bulb_taken)
 room:step(event.bulb_set)
 room:step(event.picture_solved, { hint = { look(110, the.picture, { text = say.look_closely }),
-    page(110, { text = say.what_is_missing }) } })
-room:step(event.power_on, { hint = { look(115, the.meter_card, { text = say.this_is_a_clue }), look(410) } })
+    page(110, { text = say.what_is_missing }) },
+    answer = { page(110, { text = say.tap_here, mark.numbered { the.switches[1], the.switches[2], the.switches[4],
+        the.switches[6] } }) } })
+room:step(event.power_on, { hint = { look(115, the.meter_card, { text = say.this_is_a_clue }), look(410) },
+    answer = { card { text = say.match_this, mark.sign(riddles.meter_sign, { size = 480 }) },
+        page(410, { text = say.the_answer, options.map(riddles.meters, function(value, i)
+            return mark.pin(the.meters[i], tostring(value + 1), { side = "below" }) end) }) } })
 room:step(event.gear1_set, { play = { go(420), hold(item.gear1), tap(the.peg1) }, hint = use(item.gear1, 420,
     the.peg1) })
 room:step(event.gear2_set, { play = { go(420), hold(item.gear2), tap(the.peg2) }, hint = use(item.gear2, 420,

@@ -45,7 +45,7 @@ back:add(group { shadow = false,
     shape.box { size = { 0.05, 2.2, DEEP }, on = { -WIDE / 2, 0, DEEP / 2 }, color = "#a8957a", glow = 0.15 },
     shape.box { size = { 0.05, 2.2, DEEP }, on = { WIDE / 2, 0, DEEP / 2 }, color = "#a8957a", glow = 0.15 },
     shape.box { size = { WIDE, 0.05, DEEP }, at = { 0, 2.2, DEEP / 2 }, color = "#d8cbb4", glow = 0.3 },
-    props.pendant { at = { 0, 2.2, DEEP / 2 }, scale = 0.6 },
+    props.pendant { at = { 0.55, 2.2, DEEP / 2 }, scale = 0.5 },
 })
 the.hidden = back
 
@@ -65,12 +65,16 @@ local plate = back:add(group { at = { 0, 1.5, DEEP - 0.04 },
         return both(function(side)
             local a = math.rad(90 - (k - 1) * 72 * side)
             return shape.text { text = tostring(k - 1), height = 0.045, bold = true, color = "#fff2c8",
-                at = { side * 0.27 + math.cos(a) * 0.26, math.sin(a) * 0.26 - 0.01, -0.02 } }
+                at = { side * 0.3 + math.cos(a) * 0.245, math.sin(a) * 0.245 - 0.01, -0.02 } }
         end)
     end) })
-local left_gear = dial_gear("r107_shikake_haguruma_left", { -0.27, 1.5, DEEP - 0.09 }, false)
-local right_gear = dial_gear("r107_shikake_haguruma_right", { 0.27, 1.5, DEEP - 0.09 }, true)
+local left_gear = dial_gear("r107_shikake_haguruma_left", { -0.3, 1.5, DEEP - 0.09 }, false)
+local right_gear = dial_gear("r107_shikake_haguruma_right", { 0.3, 1.5, DEEP - 0.09 }, true)
 the.gear_plate, the.dial_gears = plate, { left_gear, right_gear }
+-- A drawing of the two gears as they should stand, each with its red tooth: the dial's clue.
+the.gear_clue = back:add(props.painting { picture = riddles.gear_clue, size = { 0.3, 0.2 }, at = { 0.02, 0.5,
+    DEEP - 0.03 },
+    scale = 0.8 })
 
 -- Under the dial: the little box that gear 2 drops into.
 local box = back:add(group { at = { 0, 1.05, DEEP - 0.17 },

@@ -1,5 +1,6 @@
 // The way out through the ceiling, and the clear screen.
 #include "core/core.h"
+#include "engine/canvas/canvas.h"
 #include "rooms/r107/names.h"
 #include "ui/clear/clear_canvas.h"
 
@@ -86,8 +87,8 @@ private:
         ApplyCameraRow(kClearRow);
         RoomObject(kNezumiPath)->Send("SetNezumiForClearScreen");
         if (m_CheeseKakeraObj) m_CheeseKakeraObj->Show();
-        m_ClearImageObj->size = Vec2(App::onAspect919 ? 1400 : App::onAspect12 ? 1300 : 1200);
-        m_ClearImageObj->SetPosition(Vec3(0));
+        // The room itself is the picture: the mouse asleep, seen from row 900.
+        if (Ref<Image> image = m_ClearImageObj->TryGet<Image>()) image->color = kClear;
     }
 };
 DOORS_COMPONENT(R107ClearCanvas, BASE(ClearCanvas), FIELDS(m_CheeseKakeraObj));

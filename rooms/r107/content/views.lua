@@ -36,7 +36,9 @@ room:screen(500, { view = up, back = 100, history = true,
 })
 room:screen(510, { view = 500, cinema = true, on_arrive = "DispBigLastKey", leads = 500 })
 room:screen(531, { view = 500, cinema = true, on_arrive = send(the.tenjo, "OpenTenjo") })
-room:camera(facing(the.mouse_home, { pitch = 10, margin = 0.3, fov = 40 }), 900)
+room:camera(camera { on = the_house.west, at = { the.GATE.x - 0.1, 0.62, -1.45 }, look = { the.GATE.x + 0.05, 0.2,
+    -0.45 },
+    fov = 42 }, 900)
 
 -- The window and the desk.
 room:screen(210, { view = close({ the.desk, the.curtain[1], the.curtain[2] }, { pitch = 8, fov = 50,

@@ -6,7 +6,7 @@ local models = require "models"
 local function close(things, o) return facing(things, o or { pitch = 12, fov = 48, margin = 0.1 }) end
 
 -- The loft: the notebook, its loose page, and the books to be put in order.
-local loft_view = close(the.loft, { pitch = 25, fov = 55, margin = 0.02 })
+local loft_view = camera { on = the.house.east, at = { 0.5, 2.64, -3.4 }, look = { 0.5, 2.05, -0.2 }, fov = 40 }
 room:screen(250, { view = loft_view, back = 300, pose = the.loft_drawer.opened,
     C.R107ShikakeNoteBook { m_HondanaButtonObj = "NoteBookOnShelf", m_NoteBookButtonObj = "NoteBookInHand",
         m_NoteBookImageObj = "NoteBookImage", m_PageBookImageObj = "NoteBookImage/PageImage" },

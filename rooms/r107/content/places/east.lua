@@ -103,8 +103,8 @@ the.crank_mech = room.mechanisms:add(node { name = "ShikakeCrank",
 -- The loft: a deep shelf high on the wall, with a rail.
 local loft = east:add(group { at = { 0.55, LOFT_Y, -0.3 },
     shape.box { size = { 1.5, 0.05, 0.6 }, color = "#8a5330" },
-    shape.box { size = { 1.5, 0.04, 0.04 }, at = { 0, 0.35, -0.3 }, color = "#6b3f22" },
-    times(6, function(i) return shape.box { size = { 0.03, 0.35, 0.03 }, on = { -0.72 + i * 0.24, 0, -0.3 },
+    shape.box { size = { 1.5, 0.03, 0.03 }, at = { 0, 0.12, -0.3 }, color = "#6b3f22" },
+    times(6, function(i) return shape.box { size = { 0.025, 0.12, 0.025 }, on = { -0.72 + i * 0.24, 0, -0.3 },
         color = "#6b3f22" } end) })
 the.loft = loft
 -- The notebook stands at the left, in a little rack; the loose page lies by it.

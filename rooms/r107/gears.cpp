@@ -17,8 +17,14 @@ DOORS_UNIT(R107ShikakeHagurumaDial2, DialUnit, kind.Buttons(2).PathList().Answer
 class R107ShikakeKakushiBeya : public Component {
 public:
     NodeRef m_HagurumaLeftObj, m_HagurumaRightObj, m_TotteObj;
+    // Gear 2, which drops out of the dial once it is solved.
+    NodeRef m_Haguruma2Obj;
     Vec3 m_SeikaiLeft{0, 0, 216}, m_SeikaiRight{0, 0, 216};
 
+    void DispHaguruma2() {
+        PlaySound("PlayGetItemSound");
+        m_Haguruma2Obj->Show();
+    }
     void DispTotteObj() {
         PlaySound("PlaySetItemSound");
         m_TotteObj->Show();
@@ -40,13 +46,14 @@ private:
     void OnCreate() override {
         if (Once(kGearDialSolved)) SetSeikaiHagurumaRotateForHint();
         m_TotteObj->SetActive(Once(kHandleSet));
+        m_Haguruma2Obj->SetActive(Between(kGearDialSolved, kGear2Taken));
     }
 
     Vec3 m_HagurumaLeftRotateBK{0}, m_HagurumaRightRotateBK{0};
 };
 DOORS_COMPONENT(R107ShikakeKakushiBeya,
-                FIELDS(m_HagurumaLeftObj, m_HagurumaRightObj, m_TotteObj, m_SeikaiLeft, m_SeikaiRight),
-                OPERATIONS(DispTotteObj, BackUpHagurumaRotateForHint, SetSeikaiHagurumaRotateForHint,
+                FIELDS(m_HagurumaLeftObj, m_HagurumaRightObj, m_TotteObj, m_Haguruma2Obj, m_SeikaiLeft, m_SeikaiRight),
+                OPERATIONS(DispHaguruma2, DispTotteObj, BackUpHagurumaRotateForHint, SetSeikaiHagurumaRotateForHint,
                            ModosuHagurumaRotateForHint));
 
 // Five bears that stand turned to the wall until the gear train turns them round, showing their cards.

@@ -71,7 +71,7 @@ room:screen(700, { view = camera { on = the.hidden, at = { 0, 1.3, -0.6 }, look 
 room:screen(720, { pose = the.shelf_open, view = close(the.gear_plate, { pitch = 0, fov = 48, margin = 0.08 }),
     back = 700,
     lock.stepper { class = "R107ShikakeHagurumaDial2", parts = the.dial_gears, answer = riddles.gear_dial,
-        sets = event.gear_dial_solved, next = 721 } })
+        sets = event.gear_dial_solved, next = 721, send = send(the.kakushi, "DispHaguruma2") } })
 room:screen(721, { pose = the.shelf_open, view = close({ the.gear_plate, the.gear2 }, { pitch = 12, fov = 48,
     margin = 0.05 }),
     back = 700,

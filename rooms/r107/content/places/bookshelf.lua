@@ -117,4 +117,5 @@ the.bulb_hatch = room:door(hatch, { turn = { 0, -100, 0 }, open_once = event.han
 the.bulb = socket:add(room:copy(item.bulb, { name = "Bulb", at = { 0, -0.18, -0.07 } }))
 the.socket = socket
 the.kakushi = room.mechanisms:add(node { name = "ShikakeKakushiBeya",
-    C.R107ShikakeKakushiBeya { m_HagurumaLeftObj = left_gear, m_HagurumaRightObj = right_gear, m_TotteObj = totte } })
+    C.R107ShikakeKakushiBeya { m_HagurumaLeftObj = left_gear, m_HagurumaRightObj = right_gear, m_TotteObj = totte,
+        m_Haguruma2Obj = the.gear2 } })

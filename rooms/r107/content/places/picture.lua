@@ -28,7 +28,7 @@ for s, regions in ipairs(LIGHTS) do
     local parts = {}
     for _, r in ipairs(regions) do
         local x, y = cell(r)
-        parts[#parts + 1] = shape.decal { size = { W / 4, H / 3 }, at = { x, y, -0.028 },
+        parts[#parts + 1] = shape.decal { size = { W / 4, H / 3 }, at = { x, y, -0.034 },
             picture = svg { size = { 100, 100 }, svg.embed(portrait, -(r % 4) * 100, -math.floor(r / 4) * 100, 400,
                 300) } }
     end
@@ -39,7 +39,7 @@ for i, r in ipairs { 2, 4, 4, 5, 6, 7, 8 } do
     local x, y = cell(r)
     marks[i] = at:add(node { name = "Kaburi" .. i, active = false,
         shape.decal { picture = lock.symbol.picture("cross", i == 3 and "purple" or "red"), size = 0.07,
-            at = { x, y, -0.035 } } })
+            at = { x, y, -0.038 } } })
 end
 -- The six switches below the frame, each with a lamp in its colour.
 the.switches = {}
@@ -60,9 +60,9 @@ local set_bulb = spot_lamp:add(node { name = "SetBulb", at = { 0, -0.07, -0.02 }
 the.spot_lamp, the.picture = spot_lamp, at
 -- The mouse's portrait that fades, and what it leaves: the card of the meters, and a gear painted on the wall.
 local fading = at:add(node { name = "NezumiKieruPicture", active = false,
-    shape.decal { picture = portrait, size = { W, H }, at = { 0, 0, -0.03 } } })
-at:add(shape.decal { picture = riddles.meter_sign, size = { W - 0.05, (W - 0.05) * 0.24 }, at = { 0, 0, -0.022 } })
-local wall_gear = at:add(node { name = "WallHaguruma", at = { 0, 0, -0.024 },
+    shape.decal { picture = portrait, size = { W, H }, at = { 0, 0, -0.036 } } })
+at:add(shape.decal { picture = riddles.meter_sign, size = { W - 0.05, (W - 0.05) * 0.24 }, at = { 0, 0, -0.027 } })
+local wall_gear = at:add(node { name = "WallHaguruma", at = { 0, 0, -0.03 },
     shape.box { size = { W, H, 0.002 }, color = "#3a3440" },
     shape.decal { picture = lock.symbol.picture("hexagon", "#5a5060"), size = 0.2, at = { 0, 0, -0.002 } } })
 the.meter_card = region { on = at, at = { 0, 0, -0.03 }, size = { W, H, 0.02 } }

@@ -50,5 +50,5 @@ local box2 = node { name = "NazoBox2", active = false,
 }
 room:zoom_board { children = { box1, box2 }, fields = { m_ShikakeNazoBox1Obj = box1, m_ShikakeNazoBox2Obj = box2,
     m_EffSmokeLatKeyPrefab = effects.puff { name = "LastKeyDoron", scale = 1.5 },
-    m_NazoBoxPuzzlePose = { euler = { 55, 0, 0 } },
-    m_NazoBoxOpenPose = { euler = { 35, 25, 0 } } } }
+    m_NazoBoxPuzzlePose = { euler = { -40, 0, 0 } },
+    m_NazoBoxOpenPose = { euler = { -25, 25, 0 } } } }

@@ -9,23 +9,23 @@ local INK, CREAM, BRASS = palette.ink, palette.cream, palette.brass
 -- A mystery box with a question mark. Box 1 has five buttons on its lid, box 2 a heart-shaped hollow in it.
 -- Its lid hinges at the back, and stands open at -60 degrees once it is opened.
 function models.box(o)
+    -- The hinge is turned about, so that a turn of -60 degrees about its x axis raises the lid from the front.
     local lid = node { name = o.heart and "r107_item_nazo_box2_futa" or "r107_item_nazo_box1_futa",
-        at = { 0, 0.1, 0.06 }, rot = o.open and { -60, 0, 0 } or nil,
-        shape.box { size = { 0.13, 0.025, 0.13 }, at = { 0, 0.012, -0.06 }, color = color(o.color):lighter(0.15) },
-        shape.decal { picture = riddles.question_mark, size = 0.06, at = { 0, 0.03, -0.06 }, rot = { 90, 0, 0 } } }
+        at = { 0, 0.1, 0.06 }, rot = o.open and { -60, 180, 0 } or { 0, 180, 0 },
+        shape.box { size = { 0.13, 0.025, 0.13 }, at = { 0, 0.012, 0.06 }, color = color(o.color):lighter(0.15) },
+        shape.decal { picture = riddles.question_mark, size = 0.06, at = { 0, 0.03, 0.06 }, rot = { 90, 180, 0 } } }
     if o.buttons then
         for i, tint in ipairs(riddles.box1_colors) do
             lid:add(node { name = "r107_item_nazo_box1_button" .. i,
-                at = { (i - 3) * 0.024, 0.027, -0.112 },
+                at = { (3 - i) * 0.024, 0.027, 0.112 },
                 shape.cylinder { radius = 0.0095, height = 0.008, color = tint, gloss = 0.5 } })
         end
     end
     if o.heart then
         lid:add(node { name = "r107_set_item_heart_parts", active = o.open or false,
-            group { at = { 0, 0.026, -0.1 }, rot = { 90, 0, 0 }, scale = 0.6, models.heart() } })
-        lid:add(shape.extrude { outline = outline.heart(0.05), depth = 0.002, rot = { 90, 0, 0 }, at = { 0, 0.0255,
-            -0.1 },
-            color = color(o.color):darker(0.35) })
+            group { at = { 0, 0.026, 0.1 }, rot = { 90, 180, 0 }, scale = 0.6, models.heart() } })
+        lid:add(shape.extrude { outline = outline.heart(0.05), depth = 0.002, rot = { 90, 180, 0 },
+            at = { 0, 0.0255, 0.1 }, color = color(o.color):darker(0.35) })
     end
     local inside = o.heart and props.cheese { scale = 0.5, at = { 0, 0.07, 0 } }
         or models.donut():set { scale = 0.7, at = { 0, 0.095, 0 } }

@@ -23,7 +23,7 @@ room:step(event.box2_given, { play = trade(), hint = tap_on(610, the.mouse, { te
 room:step(event.heart_taken, { play = { go(620), tap(the.cushions), tap(the.cushions), tap(the.heart) },
     hint = { look(600, the.armchair), tap_on(620, the.cushions, { text = say.look_under }) } })
 room:step(event.heart_set, { play = { zoom(item.box2, { with = item.heart, taps = 1 }), tap("NazoBox2Heart") },
-    hint = { inspect(item.box2), use(item.heart, 610, the.mouse, { text = say.put_here }) } })
+    hint = combine(item.box2, item.heart, { gives = item.open_box2 }) })
 room:step(event.cheese_taken, { play = { when(has(item.box2), zoom(item.box2)), zoom(item.open_box2,
     { taps = 1 }) }, hint = inspect(item.open_box2,
     { gives = item.cheese }) })

@@ -7,5 +7,5 @@ require("kit.room").cook {
     zoom_board = "ZoomItemCameraBoardR107",
     clear_canvas = "R107ClearCanvas",
     files = { "house", "items", "places.bookshelf", "places.window", "places.east", "places.south", "places.west",
-        "places.picture", "places.exit", "views", "screens", "steps", "ending" },
+        "places.picture", "places.exit", "decor", "views", "screens", "steps", "ending" },
 }

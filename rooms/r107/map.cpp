@@ -8,8 +8,10 @@ namespace doors {
 
 class R107ShikakeTakaraMap : public UnitShikake {
 public:
-    // Below the room controller: one arrow for each path, in the order of kPaths.
+    // Below the room controller: one arrow for each path, in the order of kPaths, and the ship, which sails to the
+    // place that it stands for, beside the same parent.
     std::vector<std::string> m_ArrowPass;
+    std::string m_ShipPass;
 
     std::vector<int> Entry() const override { return m_InputAngoTBL; }
     void MoveEnd() override {
@@ -45,6 +47,7 @@ private:
 
     void SetUp() override {
         for (const std::string& path : m_ArrowPass) m_ArrowObj.push_back(RoomObject(path));
+        if (!m_ShipPass.empty()) m_ShipObj = RoomObject(m_ShipPass);
         InitStart();
     }
 
@@ -53,6 +56,7 @@ private:
         m_InputAngoTBLIndex = 0;
         m_ShipPosNo = 1;
         for (NodeRef arrow : m_ArrowObj) arrow->Hide();
+        SailTo(1);
     }
 
     bool InRoute(int place) const {
@@ -76,6 +80,7 @@ private:
         if (!CanSail(place)) return PlaySound("PlayLockKeySound");
         UnitShikake::PlayTapSound();
         m_ShipPosNo = place;
+        SailTo(place);
         if (IsStepBack(place)) {
             m_InputAngoTBL[m_InputAngoTBLIndex] = 0;
             --m_InputAngoTBLIndex;
@@ -98,15 +103,22 @@ private:
         return true;
     }
 
+    void SailTo(int place) {
+        if (m_ShipObj && place <= static_cast<int>(m_ButtonObj.size()))
+            m_ShipObj->SetPosition(m_ButtonObj[place - 1]->Position());
+    }
+
     void ShowArrow(int a, int b, bool shown) {
         int path = PathBetween(a, b);
         if (path >= 0 && path < static_cast<int>(m_ArrowObj.size())) m_ArrowObj[path]->SetActive(shown);
     }
 
     std::vector<NodeRef> m_ArrowObj;
+    NodeRef m_ShipObj;
     std::vector<int> m_InputAngoTBL = std::vector<int>(kPlaces);
     int m_InputAngoTBLIndex = 0, m_ShipPosNo = 1;
 };
-DOORS_UNIT(R107ShikakeTakaraMap, UnitShikake, kind.Buttons(11, 0).PathList().Message(), FIELDS(m_ArrowPass));
+DOORS_UNIT(R107ShikakeTakaraMap, UnitShikake, kind.Buttons(11, 0).PathList().Message(),
+           FIELDS(m_ArrowPass, m_ShipPass));
 
 }  // namespace doors

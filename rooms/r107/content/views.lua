@@ -118,7 +118,8 @@ room:screen(321, { view = close(the.globe, { pitch = 40, fov = 50, margin = 0.1 
 local map = lock.stepper { class = "R107ShikakeTakaraMap", parts = the.map_places, answer = times(11,
     function(i) return i end),
     taps = times(11, function(i) return "OnButton" .. (i - 1) end), sets = event.map_solved, next = 331,
-    fields = { m_ArrowPass = options.map(the.map_arrows, function(a) return room:path(a) end) } }
+    fields = { m_ArrowPass = options.map(the.map_arrows, function(a) return room:path(a) end),
+        m_ShipPass = room:path(the.ship) } }
 map.opens_itself = true
 function map:enter() return times(10, function(i) return tap(self:button(i + 1)) end) end
 room:screen(330, { view = facing(the.map_places, { pitch = 80, fov = 48, margin = 0.05 }),

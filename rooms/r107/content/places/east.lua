@@ -65,8 +65,13 @@ for i, path in ipairs(riddles.paths) do
         rot = { 0, math.deg(math.atan(along.x, along.z)), 0 },
         shape.box { size = { 0.01, 0.004, along:length() - 0.04 }, color = "#d8483e" } })
 end
-the.ship = globe:add(group { at = on_map(riddles.places[1]),
-    shape.box { size = { 0.03, 0.012, 0.012 }, at = { 0, 0.01, 0.018 }, color = "#6b3f22" } })
+-- The ship, which sails from place to place; it stands just behind the place's number.
+the.ship = globe:add(node { name = "MapShip", at = on_map(riddles.places[1]),
+    group { at = { 0, 0, 0.026 }, scale = 0.6,
+        shape.box { size = { 0.05, 0.014, 0.02 }, at = { 0, 0.007, 0 }, color = "#6b3f22", bevel = 0.005 },
+        shape.cylinder { radius = 0.002, from = { 0, 0.014, 0 }, to = { 0, 0.06, 0 }, color = "#4a2a14" },
+        shape.extrude { outline = { { 0, 0 }, { 0.022, 0 }, { 0, 0.04 } }, depth = 0.002, at = { 0.002, 0.018, 0 },
+            color = "#fffaf0" } } })
 
 -- The drawer in the globe's stand, which opens with the map and holds the crank handle.
 local stand_drawer = node { name = "GlobeDrawer", at = { 0, 0.3, 0 },

@@ -43,7 +43,7 @@ room:step(event.globe_solved, { answer = { solution = false,
     hint = { card { text = say.use_the_clue, mark.sign(room:picture(item.open_memo),
     { size = 400 }) }, look(320, the.globe_arrow, { text = say.note_directions }) } })
 room:step(event.map_solved, { hint = { look(321, the.map_places, { text = say.follow_the_line }) },
-    answer = { page(330, { text = say.small_to_large, mark.path(the.map_places) }) } })
+    answer = { solution = false, page(330, { text = say.small_to_large, mark.path(the.map_places) }) } })
 room:step(event.crank_taken)
 room:step(event.stairs_down, { play = { go(300), hold(item.crank), tap(the.big_crank), wait(on_screen(300)) },
     hint = use(item.crank, 300, the.big_crank) })
@@ -64,7 +64,8 @@ room:step(event.shelf_open, { play = { go(120), hold(item.key_book), tap(the.she
     hint = use(item.key_book, 120, the.shelf_gap, { text = say.put_here }) })
 room:step(event.gear_dial_solved, { hint = { look(700, the.gear_clue, { text = say.find_the_clue }),
     look(720, the.gear_plate, { text = say.match_this }) },
-    answer = { page(720, { text = say.the_answer, mark.pin(the.dial_gears[1], riddles.gear_dial[1], { side = "below" }),
+    answer = { solution = false, page(720, { text = say.the_answer, mark.pin(the.dial_gears[1],
+        riddles.gear_dial[1], { side = "below" }),
         mark.pin(the.dial_gears[2], riddles.gear_dial[2], { side = "below" }) }) } })
 room:step(event.gear2_taken)
 room:step(event.chest_solved, { hint = { look(230, the.jar_shelf, { text = say.small_to_large }), look(232) } })
@@ -74,12 +75,13 @@ room:step(event.bulb_taken)
 room:step(event.bulb_set)
 room:step(event.picture_solved, { hint = { look(110, the.picture, { text = say.look_closely }),
     page(110, { text = say.what_is_missing }) },
-    answer = { page(110, { text = say.tap_here, mark.numbered { the.switches[1], the.switches[2], the.switches[4],
+    answer = { solution = false, page(110, { text = say.tap_here, mark.numbered { the.switches[1], the.switches[2],
+        the.switches[4],
         the.switches[6] } }) } })
 room:step(event.power_on, { hint = { look(115, the.meter_card, { text = say.this_is_a_clue }), look(410) },
-    answer = { card { text = say.match_this, mark.sign(riddles.meter_sign, { size = 480 }) },
-        page(410, { text = say.the_answer, options.map(riddles.meters, function(value, i)
-            return mark.pin(the.meters[i], tostring(value + 1), { side = "below" }) end) }) } })
+    answer = { solution = false, card { text = say.match_this, mark.sign(riddles.meter_sign, { size = 480 }) },
+        page(410, { text = say.count_them, options.map(riddles.meters, function(value, i)
+            return mark.pin(the.meters[i], tostring(value), { side = "below" }) end) }) } })
 room:step(event.gear1_set, { play = { go(420), hold(item.gear1), tap(the.peg1) }, hint = use(item.gear1, 420,
     the.peg1) })
 room:step(event.gear2_set, { play = { go(420), hold(item.gear2), tap(the.peg2) }, hint = use(item.gear2, 420,

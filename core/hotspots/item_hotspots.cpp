@@ -20,7 +20,7 @@ DOORS_COMPONENT(UseItemButton, BASE(GatedHotspot),
                        m_OnSkipEvent, m_SkipEventNo, m_OnUseItemSound, m_UseItemSoundName, m_OnSendMessage,
                        m_SendMessageTag, m_SendMessage, m_OnMoveScreen, m_OnCinemaMode, m_MoveScreenNo,
                        m_MoveScreenDelayTime, m_ShikakeObjSendMessageDelay),
-                FIELDS(m_OnLockSound, m_SoundName, m_OnNoUseItemMoveScreen, m_NoUseItemMoveScreenNo,
+                FIELDS(m_OnLockSound, m_SoundName, m_RefusalRattleObj, m_OnNoUseItemMoveScreen, m_NoUseItemMoveScreenNo,
                        m_NoUseItemMoveScreenDelayTime, m_OnMoveScreenEvent, m_MoveScreenEventNo,
                        m_MoveScreenEventScreenNo),
                 OPERATIONS(OnUseItemButton));
@@ -95,7 +95,10 @@ void UseItemButton::OnUseItemButton() {
 }
 
 void UseItemButton::Refuse() {
-    if (m_OnLockSound) PlaySound(m_SoundName);
+    if (!m_RefusalRattleObj.empty())
+        SendToShikake(m_RefusalRattleObj, "OnRattle");
+    else if (m_OnLockSound)
+        PlaySound(m_SoundName);
     if (m_OnNoUseItemMoveScreen) GoToScreenAfter(*this, m_NoUseItemMoveScreenNo, m_NoUseItemMoveScreenDelayTime);
 }
 

@@ -78,6 +78,8 @@ public:
     // Without the item selected.
     bool m_OnLockSound = false;
     std::string m_SoundName = "PlayLockKeySound";
+    // Below "ShikakeObj": the thing rattles in place of the sound alone, so that the refusal is seen in a still.
+    std::string m_RefusalRattleObj;
     bool m_OnNoUseItemMoveScreen = false;
     int m_NoUseItemMoveScreenNo = 0;
     float m_NoUseItemMoveScreenDelayTime = 0;

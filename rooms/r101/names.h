@@ -99,6 +99,7 @@ enum Screen {
     kOpenBlocksScreen = 579,
     kCaseLockScreen = 580,
     kOpenCaseScreen = 582,
+    kBookScreen = 583,
 };
 
 }  // namespace doors::r101

@@ -58,19 +58,16 @@ public:
 };
 DOORS_COMPONENT(Screen520, OPERATIONS(OnReizokoButton));
 
-// One tap lifts the book out of its case, and the next turns it.
-class Screen582 : public Component {
+// The book comes up out of its case as the view opens, and a tap turns it on its edge.
+class Screen583 : public Component {
 public:
     void OnBookButton() {
-        if (!std::exchange(m_OnPickUpBook, true))
-            SendToRoom("MotiageruBook");
-        else if (!std::exchange(m_OnTurnBook, true))
-            SendToRoom("KaitenBook");
+        if (!std::exchange(m_OnTurnBook, true)) SendToRoom("KaitenBook");
     }
 
 private:
-    bool m_OnPickUpBook = false, m_OnTurnBook = false;
+    bool m_OnTurnBook = false;
 };
-DOORS_COMPONENT(Screen582, OPERATIONS(OnBookButton));
+DOORS_COMPONENT(Screen583, OPERATIONS(OnBookButton));
 
 }  // namespace doors::r101

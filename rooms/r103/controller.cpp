@@ -1,3 +1,4 @@
+#include "core/navigation/panel_wall.h"
 #include "core/room/room_controller.h"
 #include "rooms/r103/layout.h"
 #include "rooms/r103/names.h"
@@ -10,7 +11,7 @@ using namespace r103;
 class Room103Controller : public RoomController {
 public:
     NodeRef m_CharaObake1Obj, m_CharaObake2Obj, m_CharaObake3Obj, m_CharaObakeKidObj;
-    NodeRef m_KagamiHibi1Obj, m_KagamiHibi2Obj, m_KagamiObj, m_PresentBoxRibbonObj;
+    NodeRef m_KagamiHibi1Obj, m_KagamiHibi2Obj, m_KagamiObj, m_KagamiWakuObj, m_PresentBoxRibbonObj;
     NodeRef m_HaikeiYozoraDoorObj, m_FlashRoomObj;
     // What moves between two poses, as the content gives them. The present's lid rises, and is then put aside.
     Hinge m_PumpkinBoxFutaKanaguObj, m_PumpkinBoxFutaObj, m_ReizokoTobiraObj, m_WallBoxFutaObj, m_BedHirakiLObj,
@@ -45,7 +46,13 @@ public:
         Lift(m_PumpkinBoxFutaObj, "PlayOpenBoxSound").Then(this, [] { GoToScreen(323); });
     }
     void MoveUpUgokuCusion() { m_UgokuCusionObj.Open(0.3f); }
-    void ModosuUgokuCusion() { PutBack(m_UgokuCusionObj); }
+    // The lifted cushion is seen in the same view as the seat, so it leads back to wherever the seat was reached from.
+    void HandOnBackOfCusion() { FindTagged(tag::kPanelWall)->Get<PanelWall>()->ChangeKeyBackScreenTable(210, 211); }
+    // Once the memo is taken, the cushion stays aside, so that the window seat shows it as it was left.
+    void ModosuUgokuCusion() {
+        Animate(m_UgokuCusionObj.node).KillAll();
+        m_UgokuCusionObj.SetOpen(Once(kMemoTaken));
+    }
     void OpenReizokoTobira() { Swing(m_ReizokoTobiraObj, "PlayOpenReizokoSound"); }
     // Once unlocked, the fridge stands open, so that the kitchen wall shows it as it was left.
     void CloseReizokoTobira() {
@@ -88,6 +95,7 @@ public:
 
     void Obake1DispTaikiBasho() { SendIntoMirror("DispTaikiBasho"); }
     void Obake1DispKagamiNaka() { SendIntoMirror("DispKagamiNaka"); }
+    void RattleKagami() { m_KagamiWakuObj->Send("OnRattle"); }
     void UseHammer1kaime() {
         PlaySound("PlayWaruKagami1Sound");
         m_KagamiHibi1Obj->Hide();
@@ -219,13 +227,14 @@ DOORS_COMPONENT(Room103Controller, BASE(RoomController),
                        m_WallBoxFutaObj, m_BedHirakiLObj, m_BedHirakiRObj, m_KyodaiHikidashiObj, m_TakarabakoFutaObj,
                        m_WallRackHirakiObj, m_DoorObj, m_HaikeiYozoraDoorObj, m_FlashRoomObj),
                 FIELDS(m_CharaObake1Obj, m_CharaObake2Obj, m_CharaObake3Obj, m_CharaObakeKidObj, m_KagamiHibi1Obj,
-                       m_KagamiHibi2Obj, m_KagamiObj, m_PresentBoxRibbonObj, m_PresentBoxFutaObj, m_PresentLidAside),
-                OPERATIONS(OpenPumpkinBoxFutaKanagu, OpenPumpkinBoxFuta, MoveUpUgokuCusion, ModosuUgokuCusion,
-                           OpenReizokoTobira, CloseReizokoTobira, OpenWallBoxFuta, OpenBedHiraki, OpenKyodaiHikidashi,
-                           OpenTakarabakoFuta, OpenWallRackHiraki, OpenDoor, OpenPresentBox),
+                       m_KagamiHibi2Obj, m_KagamiObj, m_KagamiWakuObj, m_PresentBoxRibbonObj, m_PresentBoxFutaObj,
+                       m_PresentLidAside),
+                OPERATIONS(OpenPumpkinBoxFutaKanagu, OpenPumpkinBoxFuta, MoveUpUgokuCusion, HandOnBackOfCusion,
+                           ModosuUgokuCusion, OpenReizokoTobira, CloseReizokoTobira, OpenWallBoxFuta, OpenBedHiraki,
+                           OpenKyodaiHikidashi, OpenTakarabakoFuta, OpenWallRackHiraki, OpenDoor, OpenPresentBox),
                 OPERATIONS(MoveTokeiFuriko, OpenTokeiHiraki, DispSetItemShikakeFigiaCat, DispOpenShikakeCatSlide,
                            OpenRackPumpkinHiraki, OpenShikakeZukeiPanelHiraki, OpenShikakeZukeiPanelSlide),
-                OPERATIONS(Obake1DispTaikiBasho, Obake1DispKagamiNaka, UseHammer1kaime, UseHammer2kaime,
+                OPERATIONS(Obake1DispTaikiBasho, Obake1DispKagamiNaka, RattleKagami, UseHammer1kaime, UseHammer2kaime,
                            Obake1DetekuruKagami, Obake2JunbiDetekuruBed, Obake2DetekuruBed, Obake3DetekuruTokei,
                            CheckAllObakeDeta, SosoguMilkObakeKid, ToridasuGlassObake2, ToridasuGlassObake3,
                            MinnaDeKanpai));

@@ -10,7 +10,9 @@ class R103Screen660 : public Component {
 public:
     // The hammer stays selected after the first blow, so the next tap is the second.
     void OnKagamiButton() {
-        if (!IsItemSelected(kHammer)) return;
+        if (IsEventSet(kMirrorBroken)) return GoToScreen(665);
+        // The glass only shakes in its frame without the hammer.
+        if (!IsItemSelected(kHammer)) return SendToRoom("RattleKagami");
         if (Until(kMirrorCracked)) {
             SaveEvent(kMirrorCracked);
             SendToRoom("UseHammer1kaime");

@@ -73,21 +73,33 @@ TEST_F(Mechanisms, ARattledThingShakesAndComesToRestWhereItStood) {
     struct Case {
         Json fields;
         std::function<float(NodeRef)> away;
+        float widest;
+        Vec3 facing{0};
     };
     const Vec3 rest{1, 2, 3};
+    // A thing that stands turned, as one against a side wall does, swings only as far as it was asked.
+    const Quat sideways = FromEuler({0, 90, 0});
+    auto turnedAway = [&](NodeRef n) { return glm::degrees(glm::angle(glm::conjugate(sideways) * n->Rotation())); };
     const Case cases[] = {
-        {{{"m_Move", {0.01, 0, 0}}}, [&](NodeRef n) { return glm::distance(n->Position(), rest); }},
-        {{{"m_Turn", {0, 0, 5}}}, [](NodeRef n) { return std::abs(SignedAngle(n->Euler().z)); }},
-        {{{"m_Swell", 0.1}}, [](NodeRef n) { return std::abs(n->Scale().x - 1); }},
+        {{{"m_Move", {0.01, 0, 0}}}, [&](NodeRef n) { return glm::distance(n->Position(), rest); }, 0.01f},
+        {{{"m_Turn", {0, 0, 5}}}, [](NodeRef n) { return std::abs(SignedAngle(n->Euler().z)); }, 5},
+        {{{"m_Swell", 0.1}}, [](NodeRef n) { return std::abs(n->Scale().x - 1); }, 0.1f},
+        {{{"m_Turn", {0, 0, 5}}}, turnedAway, 5, {0, 90, 0}},
+        {{{"m_Turn", {6, 0, 0}}}, turnedAway, 6, {0, 90, 0}},
     };
-    for (const auto& [fields, away] : cases) {
+    for (const auto& [fields, away, widest, facing] : cases) {
         NodeRef thing = Make("Rattle", fields);
         thing->SetPosition(rest);
+        thing->SetEuler(facing);
         float farthest = 0;
         for (int frame = 0; frame < 30; ++frame) {
             // Taps while it shakes neither start it again nor move where it comes to rest. Nobody waits for it.
             if (frame == 1) {
                 EXPECT_FALSE(World::Current().IsBusy());
+            }
+            // It is still at its widest a few frames on, where a player who comes to rest sees it.
+            if (frame == 4) {
+                EXPECT_NEAR(away(thing), widest, widest * 0.01f) << fields.dump();
             }
             if (frame % 10 == 0) thing->Send("OnRattle");
             player->Frames(1);
@@ -95,7 +107,12 @@ TEST_F(Mechanisms, ARattledThingShakesAndComesToRestWhereItStood) {
         }
         player->Frames(30);
         EXPECT_GT(farthest, 0.002f) << fields.dump();
-        EXPECT_LT(away(thing), 1e-5f) << fields.dump();
+        // An angle between turns is read to a hundredth of a degree or so.
+        const bool turned = facing != Vec3(0);
+        if (turned) {
+            EXPECT_LT(farthest, 6.1f) << fields.dump();
+        }
+        EXPECT_LT(away(thing), turned ? 1e-2f : 1e-5f) << fields.dump();
     }
 }
 

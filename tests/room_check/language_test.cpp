@@ -76,10 +76,18 @@ TEST(RoomLanguage, TapAreasFitAFingerShareSpaceAndStackBySize) {
 TEST(RoomLanguage, WhatOnlySoundsRattlesWhenItIsANode) {
     EXPECT_EQ(CookRoom(R"(
         local loose = room:add(group { at = { 0.4, 0, 3 }, shape.box { size = { 0.1, 0.1, 0.1 } } })
-        room:screen(100, { view = view, spot.noise(a, 'thump'), spot.noise(loose, 'clink'), spot.go(a, 100) })
+        local swung = cube(-0.3, 0.1):set { name = 'Swung' }
+        room:screen(100, { view = view, spot.noise(a, 'thump'), spot.noise(loose, 'clink'), spot.go(a, 100),
+            spot.noise(swung, 'rustle', { turn = { 0, 0, 8 } }) })
         before_cooking(function()
             assert(a:get "Rattle", "the node does not rattle")
             assert(not loose.rattle, "the group rattles")
+            assert(swung.rattle.fields.m_Turn[3] == 8, "the node does not swing as it was asked")
+            -- A sound alone keeps its spot deaf for a while; a rattle keeps the game at rest, so a still shows it.
+            local screen = room.templates["Rooms/R120/Screen/Screen100.template"]
+            local function deaf(name) return screen:find(name):get("SendMessageButton").m_IntervalTime end
+            assert(deaf "SendMessageButton_2" == 0.8, "the sound alone repeats at once")
+            assert(not deaf "SendMessageButton", "the rattle keeps the game busy")
         end))"),
               "");
 }

@@ -36,6 +36,59 @@ TEST_F(LivingRoom, TheSecondBoltAndTheSecondScrewAreSavedWithAllThatTheyEarn) {
     }
 }
 
+// A wrong tool, or none, on what wants one shakes that thing where it stands and leaves it as it was.
+TEST_F(LivingRoom, AWrongToolOrNoneRattlesWhatWantsAnother) {
+    struct Case {
+        Event before;
+        int screen;
+        const char* area;
+        std::optional<Item> held;
+        NodeRef Room101Controller::*thing;
+        Event untouched;
+    };
+    for (const Case& c : {Case{kLeftBoltOut, kLeftBoltScreen, "UseItemButton5", std::nullopt,
+                               &Room101Controller::m_SofaKoteiLObj, kLeftBoltOut},
+                          Case{kRightScrewOut, kScrewsScreen, "UseItemButton7_2", kBrownBlock,
+                               &Room101Controller::m_NejiKanaguLObj, kLeftScrewOut}}) {
+        PlayUpTo(c.before);
+        Go(c.screen);
+        if (c.held) Select(*c.held);
+        NodeRef thing = Room().*c.thing;
+        const Vec3 rest = thing->Position();
+        player->Tap(c.area);
+        float farthest = 0;
+        for (int frame = 0; frame < 40; ++frame) {
+            player->Frames(1);
+            farthest = std::max(farthest, glm::distance(thing->Position(), rest));
+        }
+        EXPECT_GT(farthest, 0.003f) << c.area;
+        EXPECT_TRUE(IsNear(thing->Position(), rest)) << c.area;
+        EXPECT_FALSE(IsEventSet(c.untouched)) << c.area;
+        EXPECT_EQ(App::nowScreenNo, c.screen) << c.area;
+    }
+}
+
+// A press swells its star, and a wrong answer shakes the stars; each is seen at once and ends where the star stands.
+TEST_F(LivingRoom, TheStarsAnswerEachPressAndAWrongAnswerAtOnce) {
+    PlayUpTo(kStarsSolved);
+    Go(590);
+    NodeRef star = Room().m_TakasaStar1Obj;
+    player->Tap("Button1");
+    player->Frames(1);
+    EXPECT_GT(star->Scale().x, 1.2f);
+    player->Settle();
+    player->Frames(40);
+    EXPECT_NEAR(star->Scale().x, 1, 1e-4f);
+    const Vec3 step = star->Position();
+
+    player->Tap("OKButton");
+    player->Frames(1);
+    EXPECT_GT(glm::distance(star->Position(), step), 0.004f);
+    player->Frames(40);
+    EXPECT_TRUE(IsNear(star->Position(), step));
+    EXPECT_FALSE(IsEventSet(kStarsSolved));
+}
+
 // The case lies before two walls, and its lock leads through a cut-scene to the open case.
 TEST_F(LivingRoom, TheCaseLeadsBackToTheWallFromWhichItWasReached) {
     PlayUpTo(kCaseOpen);
@@ -48,10 +101,17 @@ TEST_F(LivingRoom, TheCaseLeadsBackToTheWallFromWhichItWasReached) {
     player->TapAndSettle("BackButton");
     EXPECT_EQ(App::nowScreenNo, 400);
 
+    // The book held up goes back into the case before Back leaves the case.
     for (int wall : {300, 400, 300}) {
         Go(wall);
         player->TapAndSettle("ScreenButton580");
         ASSERT_EQ(App::nowScreenNo, kOpenCaseScreen);
+        player->TapAndSettle("ScreenButton583");
+        ASSERT_EQ(App::nowScreenNo, kBookScreen);
+        EXPECT_TRUE(IsNear(Room().m_BookObj->Position(), *Room().m_BookLifted.position));
+        player->TapAndSettle("BackButton");
+        EXPECT_EQ(App::nowScreenNo, kOpenCaseScreen);
+        EXPECT_TRUE(IsNear(Room().m_BookObj->Position(), *Room().m_BookAtRest.position));
         player->TapAndSettle("BackButton");
         EXPECT_EQ(App::nowScreenNo, wall);
     }

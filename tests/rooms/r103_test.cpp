@@ -125,6 +125,66 @@ TEST_F(Room103Test, AnUnlockedFridgeIsSeenOpenFromTheKitchenWall) {
     EXPECT_NEAR(RoomObject("r103_reizoko_tobira")->Euler().y, 110, 0.01f);
 }
 
+// The candles are seen through the mirror, whether the blow was struck just now or long ago: Back leads to the mirror.
+TEST_F(Room103Test, TheCandlesLeadBackToTheMirror) {
+    PlayUpTo(kMirrorBroken);
+    Go(660);
+    Walkthrough(*player).Step();
+    player->Settle();
+    ASSERT_EQ(App::nowScreenNo, 665);
+    Tap("BackButton");
+    EXPECT_EQ(App::nowScreenNo, 660);
+
+    Go(650);
+    Tap("ScreenButton660");
+    Tap("KagamiButton");
+    ASSERT_EQ(App::nowScreenNo, 665);
+    Tap("BackButton");
+    EXPECT_EQ(App::nowScreenNo, 660);
+    Tap("BackButton");
+    EXPECT_EQ(App::nowScreenNo, 650);
+}
+
+// The star cushion, once moved for the memo, stays where the player left it, after a walk away and after a restart.
+TEST_F(Room103Test, TheCushionStaysAsideOnceTheMemoIsTaken) {
+    Begin();
+    const Vec3 atRest = RoomObject("r103_demado_cusion_ugoku")->Position();
+    PlayUpTo(kMemoTaken);
+    Walkthrough(*player).Step();
+    ASSERT_TRUE(IsEventSet(kMemoTaken));
+    for (bool restarted : {false, true}) {
+        if (restarted) Resume();
+        Go(200);
+        Go(211);
+        Go(200);
+        EXPECT_GT(glm::distance(RoomObject("r103_demado_cusion_ugoku")->Position(), atRest), 0.1f) << restarted;
+    }
+}
+
+TEST_F(Room103Test, TheOpenClockLeadsBackToTheClock) {
+    ContinueWith({{kMirrorBroken, kBedOpen, kClockSet, kAllGhostsOut}});
+    Go(120);
+    Tap("ScreenButton121");
+    ASSERT_EQ(App::nowScreenNo, 125);
+    Tap("BackButton");
+    EXPECT_EQ(App::nowScreenNo, 120);
+}
+
+// The seat is reached from the window wall and from the window, and the lifted cushion is seen from the seat's view.
+TEST_F(Room103Test, TheSeatLeadsBackToWhereItWasReachedFrom) {
+    for (bool taken : {false, true}) {
+        ContinueWith({taken ? std::vector<int>{kMemoTaken} : std::vector<int>{}});
+        for (int wall : {240, 200, 240}) {
+            Go(wall);
+            Tap("ScreenButton210");
+            if (!taken) Tap("ScreenButton211");
+            ASSERT_EQ(App::nowScreenNo, 211) << taken;
+            Tap("BackButton");
+            EXPECT_EQ(App::nowScreenNo, wall) << taken;
+        }
+    }
+}
+
 TEST_F(Room103Test, TheOwlStartsItsDanceAfreshForWhoeverComesToWatch) {
     ContinueWith({{kPresentOpen}});
     constexpr std::string_view kFirstLamp = "NoBakeStaticObj/Stage/Owl/Lamp1";

@@ -27,7 +27,8 @@ protected:
 };
 
 TEST_F(NinjaHouse, TheExitOpensAgainAfterAQuitWithTheKeyUsedUp) {
-    ContinueWith({{kFusumaAjar}, {kLastKey}});
+    // A player who holds the key has taken it from the kunai.
+    ContinueWith({{kFusumaAjar, kLastKeyTaken}, {kLastKey}});
     Go(112);
     Select(kLastKey);
     player->Tap("UseKeyButton0");

@@ -23,6 +23,17 @@ local function one_gate(o)
     end
 end
 
+-- Gives the node the one rattle that all its tap areas set off.
+local function rattler(node, o)
+    if not node.rattle then
+        local sound = o.sound or "PlayLockKeySound"
+        local own = kind(sound) == "node" and sound or nil
+        node.rattle = C.Rattle { m_SoundName = not own and sound or nil, m_SoundObj = own,
+            m_Move = o.move or { 0.006, 0, 0 }, m_Turn = o.turn, m_Swell = o.swell, m_OnPadlock = o.padlock }
+        node:add(node.rattle)
+    end
+end
+
 -- `once` as a list of routes, the strongest first.
 local function once_routes(once)
     local routes = {}
@@ -39,7 +50,7 @@ local function fields_of_once(o, fields, flag, event_field, screen_field)
     return once_routes(o.once)
 end
 
--- Defines spot[word]. `describe(fields, value, o, screen)` fills the fields, and may return routes.
+-- Defines spot[word]. `describe(fields, value, o, screen, thing)` fills the fields, and may return routes.
 -- `kind_of` is { class, tap, tag, options, slots, held = which item to select, mount, dress }.
 local function define(word, kind_of, describe)
     spot[word] = function(thing, value, o)
@@ -59,7 +70,7 @@ local function define(word, kind_of, describe)
 
         function part:build(screen)
             local fields = {}
-            local routes = describe(fields, value, o, screen)
+            local routes = describe(fields, value, o, screen, thing)
             messages.fill(screen.room, fields, o.send, kind_of.slots or {})
             screen:to(o.next)
             local title = kind_of.class and kind_of.class .. (type(value) == "number" and value or "") or value
@@ -147,10 +158,19 @@ end)
 define("use", { class = "UseItemButton", tap = "OnUseItemButton", held = the_item,
     options = "sets keep used_up_after sound refusal otherwise once after before send next delay cinema",
     slots = { ITEM_MESSAGE, LATER_BY_PATH },
-}, function(fields, item, o, screen)
+}, function(fields, item, o, screen, thing)
     one_gate(o)
     fields.m_ItemNo, fields.m_OnDeleteItem = screen.room:known_item(item), not o.keep
     fields.m_OnLockSound, fields.m_SoundName = o.refusal ~= false, o.refusal or nil
+    -- A wrong item, or none, is refused where it is seen: a node that a path reaches alone rattles as it sounds.
+    if o.refusal ~= false and kind(thing) == "node" then
+        local room = screen.room
+        local found, path = pcall(room.path, room, thing, room.mechanisms)
+        if found then
+            rattler(thing, { sound = o.refusal })
+            fields.m_RefusalRattleObj = path
+        end
+    end
     switch(fields, "m_OnDeleteCheckEvent", "m_DeleteCheckEventNo", o.used_up_after)
     switch(fields, "m_OnEvent", "m_EventNo", o.sets)
     switch(fields, "m_OnUseItemSound", "m_UseItemSoundName", o.sound)
@@ -229,22 +249,23 @@ function spot.stuck(thing, o)
     if kind(shaken) ~= "node" then
         fail "spot.stuck shakes a node"
     end
-    if not shaken.rattle then
-        local own = kind(sound) == "node" and sound or nil
-        shaken.rattle = C.Rattle { m_SoundName = not own and sound or nil, m_SoundObj = own,
-            m_Move = o.move or { 0.006, 0, 0 }, m_Turn = o.turn, m_Swell = o.swell, m_OnPadlock = o.padlock }
-        shaken:add(shaken.rattle)
-    end
+    rattler(shaken, o)
     return spot.send(thing, messages.send(shaken, "OnRattle"), options)
 end
 
 -- What only dresses a room answers a tap with the shared effect that sounds most like the thing.
 local NOISES = { boo = "Obake", crackle = "MameIreru", rustle = "OpenMemo", thump = "TakeBook", click = "Switch",
     squeak = "OpenCork", clink = "OpenTableGalss" }
--- A sound cannot be seen in a still, so a thing that is a node rattles as well.
-function spot.noise(thing, kind_of_noise)
+-- A sound cannot be seen in a still, so a thing that is a node rattles as well: by `move`, `turn` or `swell` as
+-- spot.stuck does, else by a tilt that shows at any size. Only a sound alone keeps the spot deaf for a
+-- while; a rattle ignores taps itself while it shakes, and the game is at rest, and can be seen, while it does.
+function spot.noise(thing, kind_of_noise, o)
+    o = o or {}
+    check_options(o, "move turn swell", "spot.noise")
+    local shakes = kind(thing) == "node"
     return spot.stuck(thing, { sound = ("Play%sSound"):format(NOISES[check_name(kind_of_noise, NOISES, "noise")]),
-        interval = 0.8, shake = kind(thing) == "node" or nil })
+        interval = not shakes and 0.8 or nil, shake = shakes or nil, move = o.move,
+        turn = o.turn or (shakes and not (o.move or o.swell) and { 0, 0, 7 } or nil), swell = o.swell })
 end
 
 function spot.back(target, o)

@@ -81,9 +81,9 @@ room:step(event.blue_taken)
 
 room:step(event.plant_seen)
 room:step(event.case_open, riddle.plant)
-room:step(event.book_turned, { play = { go(582), tap_until("OnBookButton", happened(event.book_turned)) },
+room:step(event.book_turned, { play = { go(583), tap_until("OnBookButton", happened(event.book_turned)) },
     hint = { class = "R101Hint35", look(300, the.case), tap_on(582, the.book),
-        tap_on(582, the.book, { assume = the.book_poses.lifted, text = say.tap_again }),
+        tap_on(583, the.book, { assume = the.book_poses.lifted, text = say.tap_again }),
         page(582, { assume = the.book_poses.on_edge, text = say.remember_this }) } })
 -- The lifted book may hide the block, and goes back when its screen is left.
 room:step(event.pink_taken, { play = { go(582), revisit(), tap(the.pink_block) },

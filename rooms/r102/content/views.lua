@@ -29,7 +29,7 @@ room:screen(500, { view = standing(0.08, 2.08, 180), left = 200, right = 600,
     spot.go(the.side_drawer, 531, { once = { [event.side_drawer_open] = 533 }, pad = 14 }),
     spot.go(the.cat, 540),
     spot.go(the.sofa_rack, 550, { once = { [event.coffee_served] = 552 } }),
-    spot.go(the.glass_table, 560, { once = { { [event.card_key_used] = 562 }, { [event.table_lift_up] = 567 } } }),
+    spot.go(the.glass_table, 560, { once = the.to_glass_table }),
     spot.go(the.prints, 541),
     to_lamps(),
 })

@@ -80,14 +80,18 @@ function art.die(pips)
         end)))
 end
 
--- A maple leaf, with a spot on one lobe.
+-- A maple leaf with a patch on each lobe, as the fallen leaves have under their digits. The patch of `lobe` is large
+-- and ringed, and the others are small, so that the sign asks for the digit of that one lobe.
+art.LEAF_PATCH = 0.09
 function art.leaf(tint, lobe)
-    local spot = lobe and japan.maple.lobes[lobe]
+    local patches = table.concat(times(#japan.maple.lobes, function(i)
+        local at, mine = japan.maple.lobes[i], i == lobe
+        return svg.circle { cx = at[1] * 100, cy = -at[2] * 100, r = (mine and 1.8 or 0.55) * art.LEAF_PATCH * 100,
+            fill = japan.palette.paper, stroke = INK, stroke_width = mine and 5 or 0 }
+    end))
     return sign(svg.g { transform = "translate(50 64)",
         svg.path { d = svg.outline(japan.maple.outline), transform = "scale(100)", fill = tint, stroke = INK,
-            stroke_width = 0.018 },
-        spot and svg.circle { cx = spot[1] * 100, cy = -spot[2] * 100, r = 9, fill = INK, stroke = "#fff",
-            stroke_width = 3 } or "" })
+            stroke_width = 0.018 }, patches })
 end
 
 -- Two grids that together give the red daruma's buttons.

@@ -14,11 +14,13 @@ the.house = room:add(japan.shell { at = the.KUNAI_LANDED - the.KUNAI_AT, height 
         west = { { x = 0, width = 1.8, height = japan.LINTEL } } } })
 room:music(require "music")
 
-for _, wall in ipairs { the.house.east, the.house.south, the.house.west } do
-    wall:add(both(function(side)
-        return japan.lantern { at = { side * 1.12, the.HEIGHT, -0.35 }, cord = 0.2,
-            color = wall == the.house.south and "#ffe9b8" or nil }
-    end))
+-- Two paper lanterns hang before each wall but the north one, and swing when tapped.
+the.lanterns = {}
+for n, wall in ipairs { the.house.east, the.house.south, the.house.west } do
+    the.lanterns[wall] = both(function(side)
+        return wall:add(japan.lantern { name = ("Chochin%d%s"):format(n, side < 0 and "L" or "R"),
+            at = { side * 1.12, the.HEIGHT, -0.35 }, cord = 0.2, color = wall == the.house.south and "#ffe9b8" or nil })
+    end)
 end
 the.house.north:add(japan.plaque { at = { the.EXIT.x, 2.26, -0.05 }, rot = { -6, 0, 0 }, text = "忍者屋敷",
     size = { 1.35, 0.44 } })

@@ -8,6 +8,9 @@ local function wide(wall) return camera { on = wall, at = { 0, 1.5, -4.2 }, look
 -- buttons and of the place where a close view has its back button.
 local TABLE = { 0, -285, 426, 104 }
 local function table_spot() return spot.go(the.table, 440, { rect = TABLE }) end
+local function lanterns_of(wall)
+    return times(2, function(i) return spot.noise(the.lanterns[wall][i], "rustle", { turn = { 0, 0, 12 } }) end)
+end
 
 room:screen(100, { view = wide(north), left = 600, right = 200, up = 500,
     spot.go({ the.left_fusuma, the.fusuma }, 110,
@@ -24,14 +27,14 @@ room:screen(200, { view = wide(the.house.east), left = 100, right = 300, up = 50
     spot.go(the.alcove, 330),
     spot.go(the.chip_case, 210, { once = { [event.chips_solved] = 212 } }),
     spot.go({ the.shelf, the.dial_box }, 220),
-    table_spot(),
+    table_spot(), lanterns_of(the.house.east),
 })
 
 room:screen(300, { view = wide(south), left = 200, right = 600, up = 500,
     spot.go({ the.sideboard, the.red.body }, 720),
     spot.go({ the.window_shoji[1], the.window_shoji[2], the.leaf_cupboard }, 700,
         { once = { [event.window_open] = 710 } }),
-    table_spot(),
+    table_spot(), lanterns_of(south),
 })
 
 local doorway = region { on = west, at = { 0, 0.92, 0.04 }, size = { 1.8, 1.8, 0.02 } }
@@ -40,7 +43,7 @@ room:screen(600, { view = wide(west), left = 300, right = 100, up = 500,
     spot.go(the.shoji, 601, { before = event.shoji_open, sets = event.shoji_open }),
     spot.go(the.tea_cupboard, 680),
     spot.go(the.chest, 660),
-    table_spot(),
+    table_spot(), lanterns_of(west),
 })
 room:opening(601, "OpenShoji", 600, { glide = false })
 

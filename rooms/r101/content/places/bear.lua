@@ -80,7 +80,7 @@ local function bear_screens(number, class, pose)
     room:screen(number, { view = sight({ 0.7, 0.6, 0.3 }, 180), pose = pose, back = 200, glide = true,
         spot.go(shut, number - 1, { before = event.bear_turned }),
         spot.go(seat, number + 1, { after = event.bear_turned, before = event.button_taken }),
-        spot.stuck(shut, { after = event.button_taken, sound = "PlayTapSound" }),
+        spot.stuck(shut, { after = event.button_taken, sound = "PlayTapSound", shake = true, turn = { 0, 0, 6 } }),
     })
     room:screen(number - 1, { view = number, cinema = true, leads = number,
         on_arrive = { "TurnKumaNuigurumi", send("AudioMixerController", "PlayTakeBookSound") } })

@@ -93,9 +93,13 @@ room:screen(581, { view = 582, cinema = true, on_arrive = "OpenAttacheCaseFuta",
 
 -- The camera stands on the line along which the book rises, so that it comes to the player and fits in a photo.
 room:screen(582, { view = camera { at = { 0.155, 1.386, 2.336 }, look = { -2.349, -0.08, 0.967 }, fov = 28 },
-    back = 300, history = true,
-    pose = { [lid] = open[lid] }, on_leave = "SetInitPosBook", C.Screen582 {},
-    spot.tap(book, "OnBookButton", { rect = { 0, 120, 240, 560 } }),
+    back = 300, history = true, pose = { [lid] = open[lid] },
+    spot.go(book, 583, { rect = { 0, 120, 240, 560 } }),
     spot.take(pink, item.pink_block, { sets = event.pink_taken, pad = 20 }),
     spot.noise(toy_camera, "click"),
+})
+-- The book held up is a view of its own, so that Back lays it in the case again before it leaves the case.
+room:screen(583, { view = 582, back = 582, pose = { [lid] = open[lid] }, on_arrive = "MotiageruBook",
+    on_leave = "SetInitPosBook", C.Screen583 {},
+    spot.tap(book, "OnBookButton", { rect = { 0, 120, 240, 560 } }),
 })

@@ -34,9 +34,10 @@ the.cupboard = the.wall.north:add(furniture.cabinet { name = "Cupboard", at = { 
     size = { 0.62, 1.15, 0.42 }, doors = 1, rows = 3, color = "#8fb0d6" })
 local door, shelf = the.cupboard.door[1], the.cupboard.shelf
 shelf[1]:add(props.books { width = 0.5, height = 0.24, seed = 4 })
-local jars = { shelf[2]:add(props.jar { at = { -0.17, 0, -0.04 }, color = palette.pink }),
-    shelf[2]:add(props.jar { at = { 0.15, 0, -0.04 }, height = 0.11 }) }
-local toolbox = shelf[3]:add(group {
+-- Named, so that each is a node of its own that rocks when tapped.
+local jars = { shelf[2]:add(props.jar { name = "PinkJar", at = { -0.17, 0, -0.04 }, color = palette.pink }),
+    shelf[2]:add(props.jar { name = "YellowJar", at = { 0.15, 0, -0.04 }, height = 0.11 }) }
+local toolbox = shelf[3]:add(node { name = "Toolbox",
     shape.box { size = { 0.4, 0.14, 0.16 }, on = { 0, 0, 0.03 }, color = palette.red, gloss = 0.5 },
     shape.box { size = { 0.41, 0.035, 0.17 }, on = { 0, 0.11, 0.03 }, color = color(palette.red):darker(0.15) },
     shape.box { size = { 0.035, 0.045, 0.18 }, on = { 0, 0.09, 0.03 }, material = palette.brass },
@@ -60,7 +61,7 @@ room:screen(551, { view = digits.view, back = 600, glide = true, digits })
 room:opening(552, "OpenSujiTanaHirakiObj", 553)
 room:screen(553, { view = facing(region { on = shelf[3], at = { 0, 0.02, 0 }, size = { 0.62, 0.5, 0.4 } },
         { world = true, pitch = 14, yaw = -6, margin = 0 }), pose = open, back = 600,
-    spot.stuck(toolbox),
+    spot.stuck(toolbox, { shake = true, padlock = true }),
     spot.noise(jars[1], "clink"), spot.noise(jars[2], "clink"),
     spot.take(wrench, item.wrench, { sets = event.wrench_taken, pad = 20 }),
 })

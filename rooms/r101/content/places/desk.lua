@@ -11,19 +11,22 @@ local drawer = fixed.drawer { name = "DeskDrawer", at = { 0, 0.605, -0.3 }, size
     color = palette.oak, lining = "#f1e3c4", along = "+x", open = { 0.4, 0, 0 }, travel = 0.38 }
 the.desk:add(drawer.frame)
 the.desk_drawer = drawer.front
-local books = drawer.inside:add(group {})
+local books = drawer.inside:add(node { name = "DrawerBooks" })
 for i, tint in ipairs { palette.teal, palette.red } do
     books:add(props.book { size = { 0.055, 0.3, 0.22 }, at = { 0.15, (i - 0.5) * 0.055, 0.02 },
         rot = { 0, (i - 1) * 9, 90 }, color = tint })
 end
-local card = drawer.inside:add(shape.decal { picture = paintings.cat, size = 0.25, at = { 0, 0.11, 0.043 },
-    rot = { 90, 9, 0 } })
+local card = drawer.inside:add(node { name = "CatCard", at = { 0, 0.11, 0.043 },
+    shape.decal { picture = paintings.cat, size = 0.25, rot = { 90, 9, 0 } } })
 local block = drawer.inside:add(room:copy(item.blue_block,
     { name = "BlueBlock", at = { 0.07, 0.112, 0.04 }, rot = { 0, -12, 0 } }))
 
 local CASE = "#b8503f"
-the.file_case = the.desk.top:add(group { at = { 0.24, 0, 0.08 }, parts.carcass(0.42, 0.17, 0.34, 0, CASE, 1),
-    props.book { size = { 0.035, 0.26, 0.19 }, at = { 0.13, 0.188, 0 }, rot = { 0, 8, 90 }, color = palette.teal } })
+-- The case and the book on it are nodes, so that each rattles when it is tapped.
+local case_book = node { name = "CaseBook", at = { 0.13, 0.188, 0 }, rot = { 0, 8, 90 },
+    props.book { size = { 0.035, 0.26, 0.19 }, color = palette.teal } }
+the.file_case = the.desk.top:add(node { name = "FileCase", at = { 0.24, 0, 0.08 },
+    parts.carcass(0.42, 0.17, 0.34, 0, CASE, 1), case_book })
 local tray = fixed.drawer { name = "FileDrawer", at = { 0, 0.085, -0.18 }, size = { 0.38, 0.125, 0.3 },
     color = "#f0d9ae", lining = "#35507a", knobs = 1, along = "+x", open = { 0.41, 0, 0 }, travel = 0.24 }
 the.file_case:add(tray.frame)
@@ -51,11 +54,11 @@ local function screwed(name, side, out, number)
 end
 
 room:screen(555, { view = facing(the.file_case, { pitch = 22 }), back = 400, glide = true,
-    spot.stuck(the.file_case),
+    spot.stuck(the.file_case, { shake = true }), spot.noise(case_book, "thump"),
     screwed("R", 1, event.right_screw_out, 556),
     screwed("L", -1, event.left_screw_out, 557),
 })
-room:screen(560, { view = 555, back = 400, glide = true, spot.go(tray, 561) })
+room:screen(560, { view = 555, back = 400, glide = true, spot.go(tray, 561), spot.noise(case_book, "thump") })
 room:opening(561, "OpenShoruiCaseHikidashi", 562)
 room:screen(562, { view = facing(the.file_case, { pitch = 56 }), pose = tray.opened, back = 400,
     spot.take(sheet, item.memo, { sets = event.memo_taken, pad = 20 }),

@@ -3,9 +3,10 @@ local _ENV = require "kit.room.words"
 local fruit = require "art.fruit"
 
 local function melon(at)
-    return group { at = at, shape.sphere { radius = 0.1, color = "#8fc46a" }, options.times(5, function(i)
-        return shape.torus { radius = 0.091, thickness = 0.021, rot = { 90, i * 36, 0 }, color = "#3f7d44" }
-    end) }
+    return node { name = "Melon", at = at, shape.sphere { radius = 0.1, color = "#8fc46a" },
+        options.times(5, function(i)
+            return shape.torus { radius = 0.091, thickness = 0.021, rot = { 90, i * 36, 0 }, color = "#3f7d44" }
+        end) }
 end
 
 the.fridge = the.wall.east:add(furniture.fridge { at = { -1.35, 0, -0.36 }, size = { 0.72, 1.7, 0.62 },
@@ -16,15 +17,17 @@ the.fridge_jar = the.fridge.top:add(props.jar { name = "RedJar", at = { 0.1, 0, 
 local cheese = shelf[3]:add(room:copy(item.cheese,
     { name = "Cheese", at = { -0.03, 0.01, -0.11 }, rot = { 0, -28, 0 } }))
 shelf[3]:add(props.plate { at = { -0.03, 0, -0.11 }, radius = 0.13, rim = palette.blue })
+-- Named, so that each is a node of its own that rocks when tapped.
 local food = {
-    shelf[3]:add(props.bottle { at = { 0.21, 0, 0.02 }, height = 0.25, color = "#f7f7f2", label = palette.blue }),
-    shelf[2]:add(props.jar { at = { -0.18, 0, -0.1 }, color = "#c9405a", lid = palette.paper }),
-    shelf[2]:add(props.jar { at = { -0.03, 0, -0.06 }, height = 0.11, color = palette.orange }),
-    shelf[1]:add(props.bottle { at = { 0.15, 0, -0.08 }, height = 0.25 }),
+    shelf[3]:add(props.bottle { name = "Milk", at = { 0.21, 0, 0.02 }, height = 0.25, color = "#f7f7f2",
+        label = palette.blue }),
+    shelf[2]:add(props.jar { name = "Jam", at = { -0.18, 0, -0.1 }, color = "#c9405a", lid = palette.paper }),
+    shelf[2]:add(props.jar { name = "Marmalade", at = { -0.03, 0, -0.06 }, height = 0.11, color = palette.orange }),
+    shelf[1]:add(props.bottle { name = "Juice", at = { 0.15, 0, -0.08 }, height = 0.25 }),
 }
-shelf[2]:add(options.times(2, function(i)
+local eggs = shelf[2]:add(node { name = "Eggs", options.times(2, function(i)
     return shape.ellipsoid { size = { 0.055, 0.07, 0.055 }, on = { 0.06 + i * 0.07, 0, -0.14 }, color = "#f3dfc0" }
-end))
+end) })
 local water_melon = shelf[1]:add(melon { -0.12, 0.1, -0.08 })
 
 the.cheese = cheese
@@ -51,5 +54,5 @@ room:screen(524, { view = facing(top_shelves, { world = true, yaw = 92, pitch = 
     pose = open, back = 520, glide = true, on_start = "OpenReizokoTobira",
     spot.take(cheese, item.cheese, { sets = event.cheese_taken, pad = 20 }),
     options.map(food, function(thing) return spot.noise(thing, "clink") end),
-    spot.noise(water_melon, "thump"),
+    spot.noise(water_melon, "thump"), spot.noise(eggs, "clink"),
 })

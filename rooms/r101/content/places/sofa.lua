@@ -9,21 +9,29 @@ the.sofa = furniture.sofa { rot = { 0, 180, 0 }, width = WIDTH, legs = 0.18, col
 the.cushion = the.sofa.seat:add(furniture.cushion { name = "Cushion", at = { -0.33, -0.02, 0.08 }, rot = { 20, -14, 4 },
     size = 0.38, color = "#f6c95a" })
 local sled = node { name = "Sofa", at = BOLTED, the.sofa }
+the.sofa_sled = sled
 the.house:add(fixed.frame { name = "SofaRail", at = AT, point = BOLTED, sled })
 the.sofa_bolted, the.sofa_moved = { [sled] = { at = BOLTED } }, { [sled] = { at = MOVED } }
 the.sofa_travel = vec(MOVED) - vec(BOLTED)
 
+-- Painted on each shoe before its bolt, so that the wrench's work is seen there.
+local WRENCH_MARK = svg { size = { 64, 64 }, [[<g fill="#e4e9ee">
+    <path d="M14 52L38 28" stroke="#e4e9ee" stroke-width="10" stroke-linecap="round"/>
+    <circle cx="44" cy="21" r="14"/></g>
+    <rect x="39" y="2" width="10" height="20" fill="#34404f" transform="rotate(45 44 21)"/>]] }
+
 -- An iron shoe round a front leg. `side` is -1 for the one on the left.
 local function fixture(name, side)
     local place = the.house:add(group { at = AT + vec(-side * (WIDTH / 2 - 0.11), 0, 0.45), rot = { 0, 180, 0 } })
-    -- A dark shoe and a bright, large bolt, so that the bolts stand out from the floor in the sofa's view.
+    -- A dark shoe under a bright ring and a steel bolt, so that the bolts stand out from the floor in the sofa's view.
     local iron = place:add(node { name = "Fixture" .. name, color = "#34404f", gloss = 0.6,
-        shape.extrude { outline = outline.rect(0.16, 0.3, 0.06), depth = 0.014, bevel = 0.004, rot = { 90, 0, 0 },
-            at = { 0, 0.007, 0.05 } },
-        shape.cylinder { radius = 0.042, height = 0.045, bevel = 0.005, on = { 0, 0.006, 0.12 } } })
-    local bolt = place:add(node { name = "Bolt" .. name, at = { 0, 0.014, 0 }, color = "#f3c446", gloss = 0.7,
-        shape.cylinder { radius = 0.055, height = 0.006, on = { 0, 0, 0 } },
-        shape.cylinder { radius = 0.038, height = 0.045, sides = 6, on = { 0, 0, 0 } } })
+        shape.extrude { outline = outline.rect(0.16, 0.4, 0.06), depth = 0.014, bevel = 0.004, rot = { 90, 0, 0 },
+            at = { 0, 0.007, 0 } },
+        shape.cylinder { radius = 0.042, height = 0.045, bevel = 0.005, on = { 0, 0.006, 0.12 } },
+        shape.decal { picture = WRENCH_MARK, size = 0.11, at = { 0, 0.0145, -0.125 }, rot = { 90, 180, 0 } } })
+    local bolt = place:add(node { name = "Bolt" .. name, at = { 0, 0.014, 0 }, gloss = 0.7,
+        shape.cylinder { radius = 0.055, height = 0.006, on = { 0, 0, 0 }, color = "#f3c446" },
+        shape.cylinder { radius = 0.038, height = 0.045, sides = 6, on = { 0, 0, 0 }, material = palette.steel } })
     room:bind { ["m_SofaKotei" .. name .. "Obj"] = iron, ["m_SofaKoteiBolt" .. name .. "Obj"] = bolt }
     return iron, bolt
 end
@@ -50,8 +58,8 @@ room:screen(245, { view = 200, cinema = true, on_arrive = "MoveSofa", leads = 20
 local cog = the.house:add(room:copy(item.cog, { name = "LostCog", at = { 2.17, 0.052, -1.87 }, rot = { 20, 170, 0 } }))
 cog:add(node { name = "Gleam", at = { 0, 0.08, -0.42 },
     C.PointLight { color = "#ffe9a0", strength = 3, range = 0.6 } })
-the.house:add(props.book { at = { 2.3, 0.02, -1.98 }, rot = { 0, 0, 90 }, size = { 0.04, 0.26, 0.19 },
-    color = palette.blue })
+the.book_under_sofa = the.house:add(props.book { name = "LostBook", at = { 2.3, 0.02, -1.98 }, rot = { 0, 0, 90 },
+    size = { 0.04, 0.26, 0.19 }, color = palette.blue })
 the.under_sofa = region { on = the.house, at = { 2.13, 0.17, -1.22 }, size = { 0.62, 0.34, 0.02 } }
 
 -- The umbrella's crook brings it out, and the code gives it.
@@ -61,7 +69,10 @@ room:bind { m_SofaObj = room:slide_row(sled, the.sofa_moved),
 
 room:screen(230, { view = camera { at = { 2.2, 0.2, -0.25 }, look = { 2.16, 0.17, -1.87 }, fov = 50 },
     back = 200,
-    spot.use(cog, item.umbrella, { keep = true, before = event.umbrella_used, next = 231, cinema = true, pad = 70 }),
+    -- The cog lies on the book, and its area over the book's until the umbrella has brought it out.
+    spot.use(cog, item.umbrella, { keep = true, before = event.umbrella_used, next = 231, cinema = true, pad = 70,
+        layer = 1 }),
+    spot.noise(the.book_under_sofa, "thump"),
 })
 room:screen(231, { view = 230, cinema = true, leads = 230,
     on_arrive = { "UseItemKasa", send("AudioMixerController", "PlayShikakeSlideOpenSound") } })

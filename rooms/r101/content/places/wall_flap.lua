@@ -11,7 +11,7 @@ the.flap = the.wall.south:add(group { at = { hole.x, hole.y, 0 }, flap.frame,
     interior.niche { size = { SIZE, SIZE, 0.26 }, color = "#f1dcae" },
     shape.extrude { outline = outline.rect(SIZE + 0.1, SIZE + 0.1, 0.02), holes = { outline.rect(SIZE, SIZE, 0.002) },
         depth = 0.04, bevel = 0.01, at = { 0, SIZE / 2, 0 }, color = palette.cream } })
-local honey = the.flap:add(props.jar { at = { -0.12, 0, 0.18 }, color = "#f0a526", lid = palette.red,
+local honey = the.flap:add(props.jar { name = "HoneyJar", at = { -0.12, 0, 0.18 }, color = "#f0a526", lid = palette.red,
     shape.decal { picture = garden.bee, size = 0.07, at = { 0, 0.075, 0 }, wrap = 0.06 } })
 local block = the.flap:add(room:copy(item.brown_block,
     { name = "BrownBlock", at = { 0.05, 0.002, 0.07 }, rot = { 0, 14, 0 } }))

@@ -17,15 +17,21 @@ local function menu_page(heading, body)
         text(heading, 120, 38, 30, colors.cherry), body }
 end
 
--- Each plate has the quarter that its cake on the tin lacks.
+-- The tin lock's frame of four windows, drawn small, and in each window the quarter that its cake lacks, inside the
+-- dashed rim of the whole cake. Each window shows the cake of its own colour, so place and colour say the same.
 local function slices()
-    return joined(4, function(i)
-        return svg.g { transform = ("translate(%d %d)"):format(i % 2 == 1 and 66 or 174, i < 3 and 136 or 256),
-            svg.circle { r = 50, fill = "#ffffff", stroke = "#d9c9a8", stroke_width = 3 },
-            svg.circle { r = 41, fill = "none", stroke = "#d9c9a8", stroke_width = 1.5, stroke_dasharray = "4 4" },
-            svg.g { transform = ("rotate(%d)"):format(codes.cakes.turns[i] * 90),
-                embedded(signs.slice[i], 19, -19, 43) } }
-    end)
+    return svg.rect { x = 14, y = 80, width = 212, height = 232, rx = 14, fill = colors.oak, stroke = colors.walnut,
+        stroke_width = 4 }
+        .. joined(4, function(i)
+            local tint = codes.cakes.colors[i]
+            return svg.g { transform = ("translate(%d %d)"):format(i % 2 == 1 and 70 or 170, i < 3 and 146 or 246),
+                svg.rect { x = -46, y = -46, width = 92, height = 92, rx = 10, fill = "#fffaf0",
+                    stroke = colors.walnut, stroke_width = 3 },
+                svg.circle { r = 41, fill = "none", stroke = tostring(color(tint):darker(0.25)), stroke_width = 3,
+                    stroke_dasharray = "6 5" },
+                svg.g { transform = ("rotate(%d)"):format(codes.cakes.turns[i] * 90),
+                    embedded(signs.slice[i], 19, -19, 43) } }
+        end)
 end
 
 local function sets(first)
@@ -100,10 +106,20 @@ end
 
 clues.SAUCER_TURNS = { 180, 90, 270, 180 }
 
+-- Lamp i on its saucer, from above, with no handle, so that it names the lamp without telling its way.
+local function lamp_badge(i, x, y, size)
+    local tint = codes.lamps.colors[i]
+    return svg.g { transform = ("translate(%g %g) scale(%g) translate(-50 -50)"):format(x, y, size / 100),
+        svg.circle { cx = 50, cy = 50, r = 49, fill = "#ffffff", stroke = "#cdbb98", stroke_width = 2 },
+        signs.star(50, 84, 13, "#e8961a"), svg.circle { cx = 50, cy = 46, r = 24, fill = tint },
+        svg.circle { cx = 50, cy = 46, r = 15, fill = "#fff0b8" } }
+end
+
+-- Its heading is the four lamps on their saucers, in their colours, which says which lock it is for.
 local function scratch_card(window)
     return svg({ size = { 240, 290 }, svg.rect { width = 240, height = 290, rx = 14, fill = colors.bottle },
-        text("LUCKY", 120, 30, 30, "#ffd964"), embedded(signs.coin, 34, 30, 34), embedded(signs.coin, 206, 30, 34),
-        window }, { density = 2 })
+        joined(4, function(i) return lamp_badge(i, 72 + (i - 1) * 32, 30, 30) end),
+        embedded(signs.coin, 30, 30, 34), embedded(signs.coin, 210, 30, 34), window }, { density = 2 })
 end
 
 local function card_window(fill) return svg.rect { x = 12, y = 60, width = 216, height = 218, rx = 10, fill = fill } end
@@ -116,8 +132,16 @@ clues.scratched = scratch_card(card_window(colors.butter) .. joined(4, function(
     return placed(clues.saucer(i, clues.SAUCER_TURNS[i]), i % 2 == 1 and 67 or 173, i < 3 and 115 or 223, 100)
 end))
 
-clues.hours = svg { size = { 240, 320 }, svg.rect { width = 240, height = 320, fill = colors.slate },
-    placed(signs.markup.cup, 60, 42, 54),
+-- The glass table's ring of twelve spots, the one of twelve o'clock marked: the lock that the hours are for.
+local function ring(x, y)
+    return joined(12, function(spot)
+        local turn = math.rad(spot * 30)
+        return svg.circle { cx = x + math.sin(turn) * 25, cy = y - math.cos(turn) * 25, r = spot == 12 and 6 or 4.5,
+            fill = spot == 12 and "#ffd964" or colors.cream }
+    end) .. svg.circle { cx = x, cy = y, r = 12, fill = "none", stroke = colors.cream, stroke_width = 3 }
+end
+
+clues.hours = svg { size = { 240, 320 }, svg.rect { width = 240, height = 320, fill = colors.slate }, ring(60, 42),
     svg.circle { cx = 176, cy = 42, r = 25, fill = "none", stroke = colors.cream, stroke_width = 4 },
     svg.path { d = "M176 24V42H189", fill = "none", stroke = colors.cream, stroke_width = 4, stroke_linecap = "round" },
     svg.path { d = "M20 80H220", stroke = colors.cream, stroke_width = 2, stroke_dasharray = "7 6" },

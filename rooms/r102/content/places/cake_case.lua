@@ -86,6 +86,8 @@ room:bind { m_CounterHirakiObj = room:hinge_row(the.case_door, the.case_open),
 local showcase = region { on = the.case, at = { 0, 0.95, -0.28 }, size = { 0.74, 0.76, 0.02 } }
 room:screen(220, { view = facing(showcase, { world = true, yaw = 76, pitch = 13, fov = 62, margin = 0.1 }), back = 200,
     spot.unlock(showcase, item.case_key, { sets = event.cake_case_open, next = 221, delay = 0 }),
+    -- Until its key is found, the glass door rattles and shows the padlock.
+    spot.stuck(the.case_door, { shake = true, padlock = true, before = event.case_key_taken, layer = 2 }),
     the.shelf_noises { 1 },
 })
 room:screen(221, { view = facing(the.case_keyhole, { yaw = 30, pitch = 14, distance = 0.8 }), cinema = true,

@@ -105,6 +105,9 @@ end
 room:screen(260, { view = robot_view({ 0, 1.25, -2.6 }, { 0, 0.62, -0.2 }), back = 200, noises(),
     spot.use(the.robot_figure, item.winder, { sets = event.robot_wound, sound = "PlaySetPartsSound", next = 261,
         delay = 0, cinema = true, refusal = "PlayTapSound" }),
+    -- Until the winder is found, he rocks in his sleep when tapped.
+    spot.stuck(the.robot_figure, { shake = the.robot, move = { 0.03, 0, 0 }, sound = "PlayTapSound",
+        before = event.winder_taken, layer = 2 }),
 })
 -- Close on his head, where the key turns and the eyes open.
 room:screen(261, { view = robot_view({ -0.05, 0.95, -1.55 }, { -0.05, 0.8, -0.2 }), cinema = true,

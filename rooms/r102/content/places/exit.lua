@@ -53,9 +53,11 @@ local function facing_door(things, o)
 end
 
 room:screen(510, { view = facing_door(the.door, { fov = 60, margin = 0.06, pitch = 8, yaw = 14 }), back = 500,
-    spot.go(the.door_poster, 515, { pad = 16 }),
+    spot.go(the.door_poster, 515, { pad = 16, layer = 3 }),
     spot.unlock(the.door_handle, item.last_key, { sets = event.door_unlocked, next = 511, delay = 0, pad = 24 }),
     spot.stuck(the.door, { shake = true, move = { 0.015, 0, 0 }, padlock = true, before = event.door_unlocked }),
+    -- Until the key is found, the whole door, handle and all, rattles and shows the padlock.
+    spot.stuck(the.door, { shake = true, padlock = true, before = event.last_key_taken, layer = 2 }),
 })
 room:screen(515, { view = facing(the.door_poster, { margin = 0.08 }), back = 510, glide = 0.4,
     sees = event.door_poster_seen })

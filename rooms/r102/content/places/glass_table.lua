@@ -40,17 +40,11 @@ room.controller.m_ShikakeCoinOki = room:add(fixed.frame { name = "ShikakeCoinOki
 
 the.coin5 = the.glass_table:add(room:copy(item.coin5, { name = "Coin5", at = { 0.256, FACE - 0.004, 0.256 } }))
 
--- The middle of the face, with the clock's hands on it, is the roof of the lift.
-local function hand(length, turn)
-    return shape.extrude { outline = { { -0.011, 0 }, { 0, length }, { 0.011, 0 }, { 0, -0.016 } }, depth = 0.003,
-        bevel = 0,
-        at = { 0, 0.008, 0 }, rot = { 90, turn, 0 }, color = colors.ink }
-end
+-- The middle of the face is the roof of the lift: plain, with no hands, so that it shows no time of its own.
 the.last_key = room:copy(item.last_key, { name = "LastKey", at = { 0, -0.1, -0.03 }, rot = { 0, 0, -20 } })
-the.lift = node { name = "Lift", the.last_key, hand(0.1, 0), hand(0.066, 90),
+the.lift = node { name = "Lift", the.last_key,
     shape.cylinder { radius = 0.125, height = 0.012, material = palette.brass },
     shape.cylinder { radius = 0.113, height = 0.013, bevel = 0, color = "#fffaf0" },
-    shape.sphere { radius = 0.012, at = { 0, 0.008, 0 }, color = colors.cherry },
     shape.cylinder { radius = 0.12, height = 0.03, at = { 0, -0.205, 0 }, color = colors.cherry },
     shape.box { size = { 0.19, 0.2, 0.016 }, at = { 0, -0.1, 0.05 }, color = colors.cherry },
     both(function(x)
@@ -74,7 +68,7 @@ local function lamp(tint, depth)
         color = tint, glow = 1 }
 end
 local mark = node { name = "ReaderMark", lamp("#ff4a3c", 0.006) }
-the.reader = the.glass_table:add(group { at = { 0, RIM - 0.07, -SIZE / 2 - 0.07 }, mark,
+the.reader = the.glass_table:add(node { name = "CardReader", at = { 0, RIM - 0.07, -SIZE / 2 - 0.07 }, mark,
     shape.box { size = { 0.25, 0.11, 0.08 }, bevel = 0.015, color = colors.mint, gloss = 0.5 },
     shape.box { size = { 0.15, 0.014, 0.004 }, at = { 0, -0.022, -0.04 }, bevel = 0, color = colors.ink },
     lamp("#2fd04a", 0.003),
@@ -95,9 +89,18 @@ room:bind { m_TableRiftObj = room:slide_row(the.lift, the.lift_up), m_TableGlass
     m_AnimeItemCardKeyObj = sliding, m_CardKeyTo = CARD_TO,
     m_CardKeyFrom = room:pose_row(sliding, { [sliding] = { at = CARD_FROM, rot = { -90, 60, 0 } } }) }
 
+-- The table lies at the foot of the cat's close view, so it leads on to the table from there too.
+the.to_glass_table = { { [event.card_key_used] = 562 }, { [event.table_lift_up] = 567 } }
+room:screen(540, { view = facing(the.cat, { pitch = 24, margin = 0.25, fov = 46 }), back = 500, the.cat_noise(),
+    spot.go(the.glass_table, 560, { once = the.to_glass_table, layer = -1 }) })
+
 room:screen(560, { view = facing({ the.glass, the.reader }, { pitch = 36, fov = 50, margin = 0.14 }), back = 500,
-    spot.stuck(the.glass, { sound = "PlayDoorKnockSound" }), the.cat_noise(),
+    history = true,
+    spot.stuck(the.glass, { sound = "PlayDoorKnockSound", shake = true, padlock = true }), the.cat_noise(),
     spot.use(the.reader, item.card_key, { sets = event.card_key_used, next = 563, delay = 0, cinema = true, pad = 20 }),
+    -- Until the card is found, the reader over it rattles and shows the padlock.
+    spot.stuck(the.reader, { shake = true, padlock = true, before = event.card_key_taken, pad = 20,
+        layer = 2 }),
 })
 room:screen(563, { view = facing(the.reader, { yaw = 28, pitch = 26, distance = 1.15 }), cinema = true,
     on_arrive = "UseCardKey", leads = 561 })

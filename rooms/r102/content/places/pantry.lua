@@ -31,7 +31,9 @@ the.trolley = the.west:add(node { name = "Trolley", at = { -1.14, 0, -0.62 },
     both(function(x)
         return ware.cup { at = { x * 0.16, 0.26, -0.14 }, full = false, saucer = false, band = colors.mint }
     end) })
-the.tray = the.trolley:add(group { at = { 0, 0.74, 0 } })
+-- The tray is laid with the cream mat of the planters' stand, so that it reads as their lock drawn large.
+the.tray = the.trolley:add(group { at = { 0, 0.746, 0 },
+    shape.box { size = { 0.64, 0.006, 0.56 }, on = { 0, -0.006, 0 }, bevel = 0.003, color = colors.cream } })
 the.plates, the.pots = {}, {}
 for name, at in pairs(CORNERS) do
     the.plates[name] = the.tray:add(props.plate { at = at, radius = 0.08, treats[name] { at = { 0, 0.005, 0 } } })

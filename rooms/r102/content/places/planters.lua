@@ -51,9 +51,11 @@ for i, tint in ipairs(codes.planters.colors) do
     local mat = the.stand:add(group { at = { (i - 2) * PITCH, TOP, -0.05 },
         shape.box { size = { 0.355, 0.006, 0.355 }, on = { 0, 0, 0 }, bevel = 0.003, color = colors.cream },
         shape.cylinder { radius = 0.066, height = 0.016, on = { 0, 0, 0 }, material = palette.brass },
+        -- Each mark lies on a small plate, as the treats do on the trolley of pots.
         times(4, function(mark)
-            return treats[codes.planters.marks[mark]] { scale = 0.9,
-                at = vec(MARK_DISTANCE, 0.006, 0):turned { 0, FIRST_HEADING + (mark - 1) * 90, 0 } }
+            return props.plate { radius = 0.052,
+                at = vec(MARK_DISTANCE, 0.006, 0):turned { 0, FIRST_HEADING + (mark - 1) * 90, 0 },
+                treats[codes.planters.marks[mark]] { scale = 0.85, at = { 0, 0.004, 0 } } }
         end) })
     the.planter_mats[i] = mat
     the.planters[i] = room:add(node { name = "r102_dial_plant" .. i, at = mat:point { 0, 0.016, 0 }, planter(tint) })
@@ -82,7 +84,8 @@ the.stand:add(fixed.frame { name = "TopiarySpace", at = { 0, TOP, 0.26 }, point 
 the.topiary_up = { [the.topiary] = { at = { 0, 0.319, 0 } } }
 room:bind { m_DialPlantUeObj = room:slide_row(the.topiary, the.topiary_up) }
 
-room:screen(130, { view = facing(the.planter_mats, { pitch = 68, margin = 0, fov = 54 }), back = 100,
+-- It is reached from the room and from the window, and Back returns to whichever it was.
+room:screen(130, { view = facing(the.planter_mats, { pitch = 68, margin = 0, fov = 54 }), back = 100, history = true,
     once = { [event.planter_up] = 132 },
     lock.dials { parts = the.planters, areas = the.planter_mats, answer = codes.planters.turns, positions = 4,
         needs = event.pots_seen, sets = event.planter_up, next = 131,

@@ -77,7 +77,6 @@ local function swings(frames)
 end
 the.swings = swings
 
-room:screen(540, { view = facing(the.cat, { pitch = 24, margin = 0.25, fov = 46 }), back = 500, the.cat_noise() })
 room:screen(541, { view = facing(the.prints, { margin = 0.02, fov = 66, pitch = 10 }), back = 500,
     swings(prints) })
 

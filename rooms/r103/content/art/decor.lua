@@ -64,6 +64,13 @@ for radius = 26, 92, 22 do
         return "Q" .. point(radius * 0.86, i * 22.5 - 11) .. " " .. point(radius, i * 22.5)
     end))
 end
+-- The window's six panes as the moon lays them on the floor, long and leaning.
+art.moonlight = svg { size = { 220, 160 }, density = 2, table.concat(times(6, function(i)
+    local column, row = (i - 1) % 3, (i - 1) // 3
+    local x, y = 20 + column * 62 + row * 28, 12 + row * 72
+    return svg.path { d = ("M%g %gh54l14 64h-54z"):format(x, y), fill = "#e2ebff", opacity = 0.7 }
+end)) }
+
 art.cobweb = svg { size = { 100, 100 }, density = 3,
     svg.path { d = table.concat(threads), fill = "none", stroke = "#e6e0ff", stroke_width = 1.1, opacity = 0.75 } }
 

@@ -86,7 +86,7 @@ room:screen(611, { view = camera { at = { 1.02, 1.05, -2.5 }, look = { 0.66, 0.7
     glide = 0.6, on_start = "Obake2JunbiDetekuruBed", on_arrive = "OpenBedHiraki", next = { 612, after = 1 } })
 room:screen(612, { view = 611, cinema = true, on_arrive = "Obake2DetekuruBed", leads = 615 })
 room:screen(615, { view = camera { at = { 0.72, 0.85, -1.9 }, look = { 0.66, 0.5, 0 }, fov = 55 }, back = 600,
-    glide = true })
+    glide = 0.5 })
 
 room:screen(620, { view = facing(the.garland, { margin = 0, fov = 58, pitch = -6 }), back = 600,
     sees = event.garland_seen })

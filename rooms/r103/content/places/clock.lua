@@ -88,9 +88,10 @@ room:screen(121, { view = facing(the.dial, { safe = { left = -280, right = 280, 
         ui.button { name = "OKButton", tap = "OnOKButton", text = "OK", font = 40, size = { 190, 84 },
             at = { 0, BUTTON_ROW } } } },
 })
-room:screen(122, { view = 120, cinema = true, glide = true, on_arrive = "MoveTokeiFuriko",
+room:screen(122, { view = 120, cinema = true, glide = 0.6, on_arrive = "MoveTokeiFuriko",
     next = { 123, after = 1.8 } })
-room:screen(123, { view = 125, cinema = true, glide = true, on_arrive = "OpenTokeiHiraki", next = { 124, after = 1 } })
+room:screen(123, { view = 125, cinema = true, glide = 0.6, on_arrive = "OpenTokeiHiraki", next = { 124, after = 1 } })
 -- The witch comes out, and the view follows her to the party.
 room:screen(124, { view = 125, cinema = true, on_arrive = "Obake3DetekuruTokei", leads = 126 })
-room:screen(125, { view = camera { at = { -2.6, 2.1, -0.55 }, look = { -2.72, 2.05, 1.15 }, fov = 48 }, back = 100 })
+-- The open clock is reached from the clock's own view, and leads back to it.
+room:screen(125, { view = camera { at = { -2.6, 2.1, -0.55 }, look = { -2.72, 2.05, 1.15 }, fov = 48 }, back = 120 })

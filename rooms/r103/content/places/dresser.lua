@@ -1,5 +1,6 @@
 -- The dresser, and the mirror in which the first ghost is shut. Behind the glass stand four striped candles.
 local _ENV = require "kit.room.words"
+local bubble = require "kit.room.bubble"
 local art = require "art.decor"
 local codes = require "codes"
 local colors = require "colors"
@@ -75,28 +76,51 @@ the.mirror = the.north:add(node { name = "Mirror", at = { opening.x, opening.y, 
     hairline, web, shards, the.candles, interior.niche { size = { 1.12, 1.1, 0.62 }, color = "#54356b" },
     shape.box { size = { 0.7, 0.06, 0.16 }, on = { 0, 0, 0.52 }, color = colors.wood },
     lock.symbol.shape("moon", { size = 0.11, color = colors.plum, at = { 0, h + 0.085, -0.055 } }),
-    C.SolvedLook { m_EventNo = event.mirror_broken, m_SolvedObj = shards } })
+    C.SolvedLook { m_EventNo = event.mirror_broken, m_SolvedObj = shards },
+    -- Struck with nothing, it only shakes in its frame.
+    C.Rattle { m_SoundName = "PlayOpenTableGalssSound", m_Turn = { 0, 0, 1.5 } } })
 
 the.mirror_gone = { [the.pane] = { active = false }, [hairline] = { active = false }, [web] = { active = false },
     [shards] = { active = true } }
 
-the.north:add(group { at = { 2.05, 0, -0.3 }, scale = 1.7, figures.gourd(colors.green) })
+the.green_gourd = the.north:add(node { name = "GreenGourd", at = { 2.05, 0, -0.3 }, scale = 1.7,
+    figures.gourd(colors.green) })
 
 room:bind { m_KyodaiHikidashiObj = room:slide_row(the.drawer, the.drawer.opened), m_KagamiObj = the.pane,
+    m_KagamiWakuObj = the.mirror,
     m_KagamiHibi1Obj = hairline, m_KagamiHibi2Obj = web }
 
 room:screen(650, { view = camera { at = { 1.5, 1.35, -0.75 }, look = { 1.52, 0.85, 1.4 }, fov = 52 }, back = 600,
     on_start = "Obake1DispKagamiNaka",
-    spot.go(the.mirror_frame, 660, { once = { [event.mirror_broken] = 665 } }),
+    spot.go(the.mirror_frame, 660),
     spot.go(the.drawer, 680, { once = { [event.drawer_open] = 682 } }),
-    spot.noise(perfume, "clink"), spot.noise(powder, "clink"),
+    spot.noise(perfume, "clink"), spot.noise(powder, "clink"), spot.noise(the.green_gourd, "thump"),
 })
+-- Until the glass is broken, the ghost behind it dreams of a hammer's blow on its crack.
+local blow = svg { size = { 140, 140 }, density = 2,
+    svg.rect { x = 8, y = 14, width = 124, height = 118, rx = 14, fill = "#cfe8fa", stroke = colors.ink,
+        stroke_width = 4 },
+    svg.embed(art.cracks(5, 50, 0), 14, 2, 112, 170),
+    svg.embed(room:picture(item.hammer), 8, 40, 100, 100) }
+local function dreaming(screen)
+    local rect = screen:rect(the.mirror_frame)
+    -- The thought rises from his shoulder, clear of the crack and of his face.
+    local area = node { name = "GhostWish", at = { rect.x - rect.w * 0.12, rect.y - rect.h * 0.17 },
+        size = { rect.w * 0.02, rect.h * 0.02 } }
+    local wish = bubble(area, blow, { rect.x - rect.w * 0.24, rect.y - rect.h * 0.3 })
+    local freed = node { name = "Freed", active = false }
+    area:add(wish, freed,
+        C.SolvedLook { m_EventNo = event.mirror_broken, m_UnsolvedObj = { wish }, m_SolvedObj = freed })
+    return area
+end
 room:screen(660, { view = facing(the.mirror_frame, { margin = 0.04, fov = 44 }), back = 650, glide = 0.4,
-    C.R103Screen660 {},
-    spot.tap(the.mirror_frame, "OnKagamiButton", { name = "KagamiButton" }),
+    C.R103Screen660 {}, dreaming,
+    spot.tap(the.mirror_frame, "OnKagamiButton", { name = "KagamiButton",
+        leads = { { 665, when = happened(event.mirror_broken) } } }),
 })
 room:screen(661, { view = 660, cinema = true, on_arrive = send("Obake1DetekuruKagami", { after = 0.6 }), leads = 665 })
-room:screen(665, { view = facing(the.candles, { distance = 1.75 }), glide = 0.5, back = 650 })
+-- Reached from the mirror's close view, before or after the blow, and so back to it.
+room:screen(665, { view = facing(the.candles, { distance = 1.75 }), glide = 0.5, back = 660 })
 
 local owl_mark = picture.of(figures.owl(), { size = 160, yaw = 0, pitch = 0, margin = 0 })
 the.drawer_lock = lock.left_right { on = the.drawer_box, at = { 0, -0.025, 0 }, width = 0.34, style = "night",

@@ -11,6 +11,13 @@ the.lake = the.south:add(props.painting { at = { -2.3, 1.85, 0 }, size = { 0.76,
 the.lake.canvas:set { glow = 0.45 }
 the.lamp = the.south:add(props.floor_lamp { at = { -3.36, 0, -0.3 }, shade = "#ffc98a", light = 0.7 })
 
+-- A shelf of jars at the parlour's edge, cut by the view, shows that the wall goes on into the kitchen.
+the.jar_shelf = the.south:add(furniture.wall_shelf { at = { -0.66, 1.32, 0 }, width = 0.56, depth = 0.16,
+    color = colors.wood })
+the.jars = the.jar_shelf.top:add(node { name = "Jars", props.jar { at = { -0.17, 0, 0 }, radius = 0.05, height = 0.13,
+    color = colors.teal }, props.jar { at = { -0.03, 0, 0 }, radius = 0.045, height = 0.17, color = colors.pink,
+    lid = colors.gold }, props.jar { at = { 0.12, 0, 0 }, radius = 0.05, height = 0.11, color = colors.gold } })
+
 local bookcase = the.south:add(furniture.bookcase { at = { 0.15, 0, -0.2 }, size = { 0.8, 2, 0.34 },
     color = colors.wood })
 for i, shelf in ipairs(bookcase.shelf) do

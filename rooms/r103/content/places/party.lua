@@ -12,7 +12,8 @@ local TOP = 0.48
 -- How long a ghost flies from where it was shut to its seat.
 local SEAT_FLIGHT = 3
 
-the.hall:add(furniture.rug { at = { 2.3, 0, -1.15 }, size = { 2.1, 2.3 },
+-- The rug keeps clear of the bedside view, where a sliver of it would show as a shape of no kind.
+the.hall:add(furniture.rug { at = { 2.4, 0, -1.2 }, size = { 1.85, 2.1 },
     colors = { "#8f3560", colors.gold, "#b8477a", "#b8477a", "#8f3560", "#c95f8c" } })
 the.hall:add(node { name = "Table", detail = 0.6, at = { 2.2, 0, -1.3 }, the.glow({ -0.2, 0.9, -0.4 }, 0.55, 2.2),
     furniture.round_table { radius = 0.38, height = TOP - 0.01, color = colors.wood },
@@ -99,14 +100,15 @@ the.kid:add(anim.animator { anim.state { "idle", loop = true, moves.alive(0), mo
     toast_states(moves, 0, anim.event(1, "AnimationEventEndKanpai")) })
 room:bind { m_CharaObakeKidObj = the.kid }
 
--- Where the code seats the big guests while they wait, and after the toast.
+-- Where the code seats the big guests while they wait, and after the toast. The witch keeps clear of the bedside
+-- view's edge, where half of her would show.
 local SEATED = 3
 local WAITING = { { at = { -7.566, 1.68, 1.059 }, rot = { 7.2, 344.3, 0 }, scale = SEATED },
     { at = { -9.81, 1.28, 3.61 }, rot = { 0, 97.2, 0 }, scale = SEATED },
-    { at = { -6.52, 1.42, 1.96 }, rot = { 0, 6.4, 0 }, scale = SEATED } }
+    { at = { -6.95, 1.42, 2.5 }, rot = { 0, 6.4, 0 }, scale = SEATED } }
 local TOASTING = { { at = { -7.78, 2.13, 1.09 }, rot = { 7.2, 21.8, 0 }, scale = SEATED },
     { at = { -8.48, 1.9, 3.61 }, rot = { 0, 97.2, 0 }, scale = SEATED },
-    { at = { -6.52, 1.74, 2.17 }, rot = { 0, 6.4, 0 }, scale = SEATED } }
+    { at = { -6.95, 1.74, 2.6 }, rot = { 0, 6.4, 0 }, scale = SEATED } }
 for i, whole in ipairs(the.ghosts) do
     local own = whole:get("R103CharaObake" .. i)
     own.m_WaitingSeat = room:pose_row(whole, { [whole] = WAITING[i] })
@@ -174,13 +176,14 @@ local function close_up(i)
     local head = the.ghosts[i].parts.body:point({ 0, 0.35, 0 }, the.waiting)
     return camera { at = head + vec(0, 0.15, -1.7):turned { 0, ({ 10, 50, 8 })[i], 0 }, look = head, fov = 44 }
 end
--- Where the witch lands, having flown from the clock.
-room:screen(126, { view = the.party_view, glide = SEAT_FLIGHT, back = 700, the.company_spots() })
+-- Where the witch lands, having flown from the clock. The view is there before her, so that the player, free to tap
+-- at once, sees her fly in.
+room:screen(126, { view = the.party_view, glide = 0.6, back = 700, the.company_spots() })
 room:screen(731, { view = camera { at = { 1.05, 1.0, -3.3 }, look = { 1.98, 0.9, -0.9 }, fov = 44 }, cinema = true,
     glide = 0.6, on_arrive = "SosoguMilkObakeKid", leads = 732 })
-room:screen(732, { view = close_up(2), cinema = true, glide = true, next = { 733, after = 2 },
+room:screen(732, { view = close_up(2), cinema = true, glide = 0.6, next = { 733, after = 2 },
     on_arrive = send("ToridasuGlassObake2", { after = 0.3 }) })
-room:screen(733, { view = close_up(3), cinema = true, glide = true, next = { 735, after = 2 },
+room:screen(733, { view = close_up(3), cinema = true, glide = 0.6, next = { 735, after = 2 },
     on_arrive = send("ToridasuGlassObake3", { after = 0.3 }) })
 
 -- Confetti bursts over the guests as their glasses meet.

@@ -27,7 +27,7 @@ local place = the.seat:add(group { at = { 0, SEAT - 0.01, 0.02 } })
 the.cushion = the.space.loose("r103_demado_cusion_ugoku", { 11.93082, 1.656365, -1.65217 }, place,
     furniture.cushion { rot = { 10, 0, 0 }, size = 0.42, color = colors.gold,
         lock.symbol.shape("star", { size = 0.17, color = colors.orange, at = { 0, 0.21, -0.072 } }) })
-the.cushion_lifted = { [the.cushion] = { at = { 11.93082, 2.1, -1.65217 } } }
+the.cushion_lifted = { [the.cushion] = { at = { 11.93082, 1.656365, -1.25 } } }
 -- One corner shows.
 the.memo = place:add(room:copy(item.folded_memo, { name = "Memo", at = { 0.225, 0.012, 0.1 }, rot = { 0, -8, 0 } }))
 
@@ -50,18 +50,27 @@ the.wall_box = the.west:add(node { name = "WallBox", at = { 1.22, 1.3, -D / 2 - 
     shape.box { size = { 0.07, 0.18, 0.07 }, on = { 0.15, H + 0.04, 0.035 }, color = clues.ROOF } })
 the.wall_box_opened = { [lid] = { rot = { -160, 0, 0 } } }
 
+-- The moon shines in at the window and lays its panes on the floor, where the hearth's view shows them at its edge.
+the.hall:add(group { shadow = false,
+    shape.decal { picture = art.moonlight, size = { 1.6, 1.15 }, at = { -2.6, 0.02, -0.1 }, rot = { 90, 0, 0 },
+        glow = 1 } })
+
 the.plant = the.west:add(group { shadow = false,
     props.plant { at = { -1.25, 0, -0.35 }, height = 1.05, pot = colors.orange, color = "#3f8f6c" } })
 the.lantern = the.west:add(group { at = { 1.1, 0, -0.4 }, scale = 2.2, rot = { 0, 12, 0 }, figures.pumpkin(1) })
-the.west:add(group { at = { 1.42, 0, -0.62 }, scale = 1.2, figures.gourd(colors.cream) },
+the.cream_gourd = node { name = "CreamGourd", at = { 1.42, 0, -0.62 }, scale = 1.2, figures.gourd(colors.cream) }
+the.west:add(the.cream_gourd,
     the.glow({ 1.1, 0.5, -0.9 }, 0.7, 1.8))
 
 room:bind { m_UgokuCusionObj = room:slide_row(the.cushion, the.cushion_lifted),
     m_WallBoxFutaObj = room:hinge_row(lid, the.wall_box_opened) }
 
-room:screen(210, { view = facing(the.cushion.body, { pitch = 6, distance = 2 }), back = 200,
-    spot.go({ the.cushion, the.memo }, 211) })
-room:screen(211, { view = 210, pose = the.cushion_lifted, back = 200,
+-- The seat is reached from the wall and from the window, and leads back to either; once the memo is taken, the
+-- cushion stays aside, and the seat is seen so at once.
+local cushion_aside = { once = { [event.memo_taken] = 211 } }
+room:screen(210, { view = facing(the.cushion.body, { pitch = 6, distance = 2 }), back = 200, history = true,
+    spot.go({ the.cushion, the.memo }, 211, { send = "HandOnBackOfCusion" }) })
+room:screen(211, { view = 210, pose = the.cushion_lifted, back = 200, history = true,
     on_arrive = "MoveUpUgokuCusion", on_back = "ModosuUgokuCusion",
     spot.take(the.memo, item.folded_memo, { sets = event.memo_taken, pad = 20 }),
 })
@@ -76,4 +85,6 @@ room:screen(222, { view = facing(the.wall_box, { yaw = 10 }), pose = the.wall_bo
     spot.take(the.hammer, item.hammer, { sets = event.hammer_taken, pad = 20 }) })
 
 room:screen(230, { view = facing(the.portraits[2], { margin = 0.2 }), back = 200 })
-room:screen(240, { view = facing(the.window, { margin = 0, fov = 56 }), back = 200, spot.go(the.cushion, 210) })
+room:screen(240, { view = facing(the.window, { margin = 0, fov = 56 }), back = 200,
+    spot.go(the.cushion, 210, cushion_aside) })
+the.seat_spot = cushion_aside

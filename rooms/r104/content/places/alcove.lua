@@ -16,7 +16,8 @@ the.alcove = east:add(japan.cupboard { at = { -0.8, 0, -0.24 }, size = { 1.22, 0
     lining = "#e9dcb8", color = "#6e3f28" })
 the.alcove.top:add(japan.ikebana { at = { -0.43, 0, 0 } })
 local side_doors = options.both(function(side)
-    return the.alcove:add(japan.fusuma { width = 0.405, height = 0.348, color = "#e6c977", pull = -side,
+    return the.alcove:add(japan.fusuma { name = side < 0 and "SideDoorL" or "SideDoorR", width = 0.405,
+        height = 0.348, color = "#e6c977", pull = -side,
         at = { the.alcove.cubby[2 + side].at[1], 0.14, -0.21 } })
 end)
 the.press_flap = the.alcove:close(2, "ButtonHiraki", -90)
@@ -46,10 +47,12 @@ room:screen(330, { view = front_view(the.alcove, { 0, 0.55, -0.1 }, { 1.28, 1.1,
         { once = { [event.presses_solved] = 352 } }),
     spot.go(the.scroll, 340),
     spot.go(the.cards[6], 780),
-    spot.stuck(side_doors[1]), spot.stuck(side_doors[2]),
+    spot.stuck(side_doors[1], { shake = true, turn = { 0, 0, 4 } }),
+    spot.stuck(side_doors[2], { shake = true, turn = { 0, 0, 4 } }),
 })
+-- The scroll is seen from the east wall and from the alcove below it, and Back returns to whichever it was.
 room:screen(340, { view = facing(the.scroll.painting, { margin = 0.02, fov = 50, safe = PHOTO_AREA }), back = 200,
-    sees = event.scroll_seen })
+    history = true, sees = event.scroll_seen })
 room:screen(350, { view = front_view(the.press_flap.face, { 0, -0.03, 0 }, { 0.5, 0.4, 0 }, { pitch = 14 }),
     back = 330, once = { [event.presses_solved] = 352 },
     lock.left_right { class = "R104ShikakeButtonOshi", parts = the.press_keys, answer = riddles.presses,

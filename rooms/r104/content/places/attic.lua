@@ -15,6 +15,8 @@ local function beam(from, to, radius)
     return shape.cylinder { from = from, to = to, radius = radius, color = palette.timber, shadow = false,
         detail = 0.6 }
 end
+local lantern = japan.lantern { name = "AtticChochin", at = { -0.35, 1.5, 2 }, cord = 0.08, radius = 0.13 }
+local andon = japan.andon { name = "AtticAndon", at = { -0.25, 0, 1.85 }, height = 0.65, width = 0.24 }
 -- Nothing up here casts a shadow, which would fall through the ceiling into the room.
 the.attic = the.house:add(group { at = { 0, the.HEIGHT + 0.06, 0 }, shadow = false,
     both(function(side) return {
@@ -24,10 +26,10 @@ the.attic = the.house:add(group { at = { 0, the.HEIGHT + 0.06, 0 }, shadow = fal
         times(5, function(i) return beam({ side * 2.2, 0, i * 0.9 - 2.3 }, { 0, 2.72, i * 0.9 - 2.3 }, 0.06) end),
     } end),
     beam({ -1.1, 1.55, 2.2 }, { 1.1, 1.55, 2.2 }, 0.08), beam({ 0, 1.55, 2.2 }, { 0, 2.7, 2.2 }, 0.07),
-    japan.lantern { at = { -0.35, 1.5, 2 }, cord = 0.08, radius = 0.13 },
+    lantern,
     japan.bale { at = { 1.25, 0, 1.5 }, rot = { 0, 70, 0 } }, japan.bale { at = { 1.1, 0, 1.98 } },
     japan.bale { at = { 1.15, 0.36, 1.8 }, rot = { 0, 20, 0 }, scale = 0.9 },
-    japan.andon { at = { -0.25, 0, 1.85 }, height = 0.65, width = 0.24 },
+    andon,
     node { name = "AtticLight", at = { -0.2, 0.7, 1.6 },
         C.PointLight { color = "#ffd79a", strength = 0.4, range = 1.2 } } })
 
@@ -87,6 +89,7 @@ room:screen(520, { view = camera { on = the.attic, at = { 0, 1.2, -1.1 }, look =
     back = 100,
     spot.go(the.coin_box, 550, { once = { { [event.coin_box_open] = 555 }, { [event.piles_solved] = 558 } } }),
     spot.go(the.last_key, 557, { after = event.piles_solved, pad = 40 }),
+    spot.noise(lantern, "rustle", { turn = { 0, 0, 12 } }), spot.noise(andon, "click", { turn = { 0, 0, 6 } }),
 })
 room:screen(550, { view = front_view(the.coin_place, { 0, 0.2, 0 }, { 0.75, 0.5, 0.45 }, { pitch = 32 }), back = 520,
     spot.go(the.coin_lid, 551, { sets = event.coin_box_open }) })

@@ -53,8 +53,9 @@ function the.lay_card(i, on, at, back)
         rot = { 0, sight.heading(on), 0 }, the.cards[i] })
 
     local number = the.card_screens[i]
+    -- A card may also be reached from a closer view beside it, and Back returns to whichever it was.
     room:screen(number, { view = front_view(on, at, { 0.24, 0, 0.26 }, { pitch = 55, fov = 50 }), back = back,
-        spot.go(the.cards[i], number + 1, { sets = EVENTS[i] }) })
+        history = true, spot.go(the.cards[i], number + 1, { sets = EVENTS[i] }) })
     room:screen(number + 1, { view = number, no_hint = true, on_arrive = send(hanafuda, "KaitenHanafuda" .. i),
         leads = number })
 end

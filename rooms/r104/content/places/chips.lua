@@ -58,8 +58,9 @@ end
 function chips.play()
     return { slots.clear(3, NO_CHIP), times(3, function(i) return slots.put(item["chip" .. i], i) end) }
 end
+-- The panel is reached from the east wall and from the low shelf below it, and Back returns to whichever it was.
 room:screen(210, { view = front_view(the.chip_case, { 0, 0, -0.16 }, { 0.56, 0.5, 0 }, { pitch = 4 }), back = 200,
-    once = { [event.chips_solved] = 212 }, chips })
+    history = true, once = { [event.chips_solved] = 212 }, chips })
 room:opening(211, "MoveUpKunaiChipPanel", 212)
 room:screen(212, { view = front_view(the.chip_case, { 0, 0.15, -0.16 }, { 0.56, 0.8, 0 }, { pitch = 8 }), back = 200,
     pose = the.chip_panel_raised,

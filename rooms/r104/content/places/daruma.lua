@@ -103,13 +103,18 @@ for _, o in ipairs(DOLLS) do
     doll.plain:add(C.SolvedLook { m_EventNo = o.solved, m_UnsolvedObj = { doll.white }, m_SolvedObj = doll.lit })
     local front = region { on = doll.cubby, at = { 0, 0.19, -0.27 }, size = { 0.44, 0.37, 0.02 } }
     table.insert(ways_in, { spot.go(doll.body, o.shut, { once = { { [o.open] = o.lock }, { [o.solved] = o.cubby } } }),
-        spot.go(front, o.cubby, { after = o.solved }), spot.stuck(front, { before = o.solved }) })
+        spot.go(front, o.cubby, { after = o.solved }),
+        spot.stuck(front, { before = o.solved, shake = doll.flap, turn = { 4, 0, 0 } }) })
 
     room:screen(o.shut, { view = front_view(doll.body, { 0, 0.28, -0.2 }, { 0.42, 0.6, 0 }, { pitch = 8 }),
         back = 720,
         doll == the.green and { spot.put(the.t_socket, item.t_piece,
             { sets = o.open, send = "DispSetItemT", next = o.shut + 1, delay = 0.6 }),
-            spot.stuck(doll.hatch) } or spot.go(doll.hatch, o.shut + 1, { sets = o.open }) })
+            spot.stuck(doll.hatch, { shake = true, turn = { 0, 0, 4 } }),
+            -- Until the T piece is found, its socket is only a part of the shut hatch.
+            spot.stuck(the.t_socket, { shake = doll.hatch, turn = { 0, 0, 4 }, before = event.t_piece_taken,
+                layer = 2 }) }
+            or spot.go(doll.hatch, o.shut + 1, { sets = o.open }) })
     room:opening(o.shut + 1, "OpenDarumaHatch" .. doll.name, o.lock, { view = o.shut, glide = false })
 
     local code = riddles.daruma[doll.name]

@@ -2,7 +2,8 @@
 local _ENV = require "kit.room.words"
 local palette, north = japan.palette, the.house.north
 
-the.left_fusuma = japan.fusuma { at = { -0.45, 0, 0.03 }, picture = japan.art.screen_painting(1), pull = false }
+the.left_fusuma = japan.fusuma { name = "FusumaL", at = { -0.45, 0, 0.03 }, picture = japan.art.screen_painting(1),
+    pull = false }
 local doorway = north:add(group { at = { the.EXIT.x, 0, 0 }, the.left_fusuma,
     group { shadow = false, glow = 0.9,
         shape.plane { size = { 6.5, 3.9 }, at = { 1.55, 1.5, 3.5 }, picture = japan.art.landscape() },
@@ -33,7 +34,9 @@ local flash = doorway:add(effects.light_burst { name = "Flash", at = { 0.4, 1.1,
 -- A low dais with a rack of swords, under a rack of kunai.
 the.dais = north:add(group { at = { -1.05, 0, -0.19 },
     shape.box { size = { 1.05, 0.16, 0.36 }, on = { 0, 0, 0 }, color = palette.timber },
-    shape.box { size = { 0.6, 0.03, 0.12 }, on = { 0, 0.16, 0.1 }, material = palette.lacquer },
+    shape.box { size = { 0.6, 0.03, 0.12 }, on = { 0, 0.16, 0.1 }, material = palette.lacquer } })
+-- The swords sit loose in their stand, and the kunai hang loose on their pegs.
+the.swords = the.dais:add(node { name = "Katana",
     both(function(side) return {
         shape.box { size = { 0.03, 0.42, 0.04 }, on = { side * 0.2, 0.18, 0.13 }, material = palette.lacquer },
         times(2, function(i)
@@ -43,7 +46,7 @@ the.dais = north:add(group { at = { -1.05, 0, -0.19 },
     } end),
     japan.katana { at = { 0, 0.382, 0.085 } },
     japan.katana { at = { 0, 0.54, 0.085 }, scale = 0.85, color = "#a02c28" } })
-the.kunai_rack = north:add(group { at = { -1.05, 1.2, -0.02 },
+the.kunai_rack = north:add(node { name = "KunaiRack", at = { -1.05, 1.2, -0.02 },
     shape.box { size = { 0.9, 0.6, 0.03 }, color = palette.cedar },
     group { at = { 0, 0, -0.016 }, japan.fittings(0.9, 0.6) },
     times(5, function(i) return {
@@ -65,7 +68,7 @@ local function ninja(o)
         japan.shuriken { at = { 0, 0.305, -0.186 }, rot = { 15, 0, 0 }, radius = 0.05, color = palette.gold.color })
     return figure
 end
-local seat = north:add(japan.zabuton { at = { -0.05, 0, -0.62 }, rot = { 0, -8, 0 } })
+local seat = north:add(japan.zabuton { name = "MouseSeat", at = { -0.05, 0, -0.62 }, rot = { 0, -8, 0 } })
 the.mouse = seat.top:add(ninja { height = 0.58, states = function(m) return {
     mouse.clips.idle(m, { "idle", loop = false, next = "nod" }), mouse.clips.nod(m, { "nod", next = "rest" }),
     mouse.clips.idle(m, { "rest", loop = false, next = "glad" }), mouse.clips.glad(m, { "glad", next = "idle" }),
@@ -86,16 +89,22 @@ the.lay_card(5, the.dais, { 0.36, 0.16, -0.08 }, 130)
 
 room:screen(130, { view = front_view(the.dais, { 0, 0.75, 0 }, { 1.05, 1.5, 0.3 },
     { pitch = 16, yaw = -24, fov = 55 }), back = 100,
-    spot.go(the.cards[5], 607), spot.stuck(the.kunai_rack), spot.noise(the.dais, "clink") })
+    spot.go(the.cards[5], 607), spot.noise(the.kunai_rack, "clink", { turn = { 0, 0, 5 } }),
+    spot.noise(the.swords, "clink", { turn = { 0, 0, 5 } }) })
 room:screen(140, { view = facing(the.mouse, { pitch = 10, margin = 0.2, fov = 50 }), back = 100, history = true,
-    spot.stuck(the.mouse, { sound = "PlayTapSound" }) })
+    spot.stuck(the.mouse, { sound = "PlayTapSound", shake = true, turn = { 0, 0, 8 } }),
+    spot.noise(seat, "thump", { turn = { 0, 0, 4 } }) })
 
 room:screen(110, { view = front_view(north, { 0.9, 1, 0 }, { 1.1, 1.7, 0 }, { pitch = 4, fov = 55 }), back = 100,
-    spot.go(the.fusuma, 111, { sets = event.fusuma_ajar }) })
+    spot.go(the.fusuma, 111, { sets = event.fusuma_ajar }),
+    spot.stuck(the.left_fusuma, { shake = true, turn = { 0, 0, 1.5 } }) })
 room:opening(111, "OpenSukoshiFusumaR", 112, { view = 110, glide = false })
 room:screen(112, { view = facing(the.keyhole, { margin = 0.55, yaw = 12, pitch = 6 }), pose = the.fusuma_ajar,
     back = 100, glide = true,
-    spot.unlock(the.keyhole, item.last_key, { sets = event.last_key_used, next = 113 }) })
+    spot.unlock(the.keyhole, item.last_key, { sets = event.last_key_used, next = 113 }),
+    -- Until its key is found, the board behind the fusuma rattles and shows the padlock of a locked screen.
+    spot.stuck(the.keyhole, { shake = board, turn = { 0, 0, 1.5 }, padlock = true, before = event.last_key_taken,
+        layer = 2 }) })
 room:screen(113, { view = 112, cinema = true,
     turning_key(item.last_key, { on = the.keyhole, at = { 0, 0.008, -0.04 }, rot = { -90, 0, 0 }, next = 115 }) })
 room:screen(115, { view = 110, cinema = true, on_arrive = "OpenFusumaR", leads = 117 })

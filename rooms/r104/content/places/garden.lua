@@ -37,7 +37,8 @@ for i, cell in ipairs(blue.walk) do
     the.stones:add(group { at = stone_at(cell), rot = { 0, math.deg(math.atan(way.x, way.z)), 0 },
         both(function(side) return staging.flat(paw, 0.13, { side * 0.055, 0, side * 0.06 }) end) })
 end
-the.stones:add(group { detail = 0.6, japan.daruma { at = { 0, 0, 0.92 }, color = blue.color, scale = 0.8 } })
+local doll = the.stones:add(node { name = "Daruma", at = { 0, 0, 0.92 }, detail = 0.6,
+    japan.daruma { color = blue.color, scale = 0.8 } })
 
 the.lantern = the.garden:add(japan.stone_lantern { at = { -1.15, 0, 3.7 } })
 the.chip2 = the.lantern.chamber:add(room:copy(item.chip2,
@@ -46,7 +47,7 @@ the.chip2 = the.lantern.chamber:add(room:copy(item.chip2,
 the.lay_card(3, the.veranda, { 0.42, 0, 0.75 }, 610)
 
 room:screen(620, { view = front_view(the.stones, { 0, 0.1, 0.2 }, { 1.35, 0.2, 1.8 },
-    { pitch = 62, safe = PHOTO_AREA }), back = 610 })
+    { pitch = 62, safe = PHOTO_AREA }), back = 610, spot.noise(doll, "thump", { turn = { 0, 0, 10 } }) })
 room:screen(650, { view = front_view(the.lantern.chamber, { 0, 0.1, 0 }, { 0.75, 0.8, 0.2 }, { pitch = 4 }),
     back = 610,
     spot.take(the.chip2, item.chip2, { sets = event.chip2_taken }) })

@@ -35,7 +35,9 @@ local look_up = camera { on = the.hatch_place, at = { 0.55, -1.35, -2.6 }, look 
 local opening = region { on = the.hatch_place, at = { 0, 0, -0.4 }, size = { 0.8, 0.02, 0.8 } }
 
 room:screen(500, { view = look_up, back = 100, history = true, once = { [event.hook_thrown] = 513 },
-    spot.use(the.hatch, item.hook_and_cord, { sets = event.hook_thrown, next = 511, cinema = true }) })
+    spot.use(the.hatch, item.hook_and_cord, { sets = event.hook_thrown, next = 511, cinema = true }),
+    -- Out of reach until there is a hook on a cord to catch it by, the hatch only rattles in its frame.
+    spot.stuck(the.hatch, { shake = true, turn = { 3, 0, 0 }, before = event.cord_tied, layer = 2 }) })
 room:screen(511, { view = 500, cinema = true, on_arrive = send(the.hatch_rig, "UseItemHook"), leads = 512 })
 room:screen(512, { view = 500, cinema = true, on_arrive = send(the.hatch_rig, "OpenTenjoHiraki", { after = 0.5 }),
     leads = 513 })

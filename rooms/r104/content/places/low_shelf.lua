@@ -8,7 +8,7 @@ local palette, east = japan.palette, the.house.east
 the.shelf = east:add(japan.cupboard { at = { 0.78, 0, -0.24 }, size = { 1.3, 0.62, 0.42 }, cubbies = 2,
     color = palette.cedar })
 local function sliding_door() return japan.fusuma { width = 0.63, height = 0.445, color = "#9db8c4", pull = false } end
-local fixed_door = the.shelf:add(group { at = { -0.315, 0.14, -0.215 }, sliding_door(),
+local fixed_door = the.shelf:add(node { name = "HirakiL", at = { -0.315, 0.14, -0.215 }, sliding_door(),
     shape.decal { size = 0.3, at = { 0, 0.22, -0.009 }, picture = art.flowers[6] } })
 local rig = fixed.rig { name = "LowTana", on = the.shelf, at = { 0.315, 0.14, -0.25 }, anchor = { 3, 0, 0 },
     unit = 0.3 }
@@ -47,7 +47,7 @@ room:screen(220, { view = front_view(the.shelf, { 0, 0.42, -0.1 }, { 1.36, 0.85,
         { once = { [event.letters_solved] = 242 } }),
     spot.go(the.cards[4], 250),
     spot.go(the.chip_case, 210, { once = { [event.chips_solved] = 212 } }),
-    spot.stuck(fixed_door),
+    spot.stuck(fixed_door, { shake = true, turn = { 0, 0, 4 } }),
 })
 
 room:screen(230, { view = front_view(the.dial_box, { 0, 0.09, -0.14 }, { 0.56, 0.2, 0 }, { pitch = 12 }), back = 220,

@@ -19,8 +19,9 @@ the.window_key = the.shrine.cubby[1]:add(room:copy(item.window_key, { name = "Wi
     rot = { 90, -65, 0 }, scale = 1.5, glow = 0.3 }))
 
 -- On the veranda, a case with four shuriken in hollows of four sizes.
+local CASE = { frame = palette.lacquer.color, lining = "#8f2f3a" }
 the.case = the.veranda:add(group { at = { -0.36, 0, 0.72 },
-    parts.open_box({ 0.46, 0.08, 0.46 }, palette.lacquer.color, "#8f2f3a") })
+    parts.open_box({ 0.46, 0.08, 0.46 }, CASE.frame, CASE.lining) })
 the.case_lid = fixed.hinge { name = "ShurikenHatch", at = { 0, 0.08, 0.23 }, open = -90, lid = true,
     shape.box { size = { 0.47, 0.025, 0.47 }, on = { 0, 0, -0.23 }, color = "#c4452f", gloss = 0.4 },
     staging.flat(art.crest, 0.24, { 0, 0.025, -0.23 }),
@@ -30,7 +31,7 @@ local HOLLOWS = { { 0.125, 0.125 }, { -0.12, -0.1 }, { 0.105, -0.08 }, { -0.09, 
 the.case_shuriken = times(#riddles.dice, function(i)
     local size = riddles.dice[i].size
     local radius = 0.022 + size * 0.021
-    return the.case:add(group { at = { HOLLOWS[size][1], 0.045, HOLLOWS[size][2] },
+    return the.case:add(node { name = "Shuriken" .. i, at = { HOLLOWS[size][1], 0.045, HOLLOWS[size][2] },
         shape.cylinder { radius = radius, height = 0.002, bevel = 0, color = palette.paper, detail = 1.5 },
         shape.torus { radius = radius, thickness = 0.008, material = palette.gold },
         japan.shuriken { radius = radius * 0.92, points = riddles.dice[i].points, color = "#4a5260", rot = { 90, 0, 0 },
@@ -43,12 +44,19 @@ room:bind { m_ShurikenAngoHatchObj = room:hinge_row(the.dice_flap, the.dice_flap
 room:screen(750, { view = front_view(the.case, { 0, 0.1, 0.04 }, { 0.5, 0.25, 0.46 }, { pitch = 62 }), back = 610,
     spot.go(the.case_lid, 751, { sets = event.shuriken_case_open }) })
 room:opening(751, "OpenShurikenHatch", 752, { glide = false })
--- The shuriken sit fast in their hollows.
-room:screen(752, { view = 750, back = 610, pose = the.case_lid.opened, spot.noise(the.case_shuriken, "clink") })
+-- The shuriken lie loose in their hollows, and turn a little in them.
+room:screen(752, { view = 750, back = 610, pose = the.case_lid.opened, times(#the.case_shuriken, function(i)
+    return spot.noise(the.case_shuriken[i], "clink", { turn = { 0, 20, 0 } })
+end) })
 
 local dice = lock.shapes { on = the.dice_flap.face, at = { 0, -0.08, 0 }, width = 0.5, motif = false, style = "night",
     symbols = times(6, art.die), answer = times(#riddles.dice, function(i) return riddles.dice[i].points end),
     needs = event.shuriken_case_open, sets = event.dice_solved, next = 761 }
+-- The rings sit in a strip of the case's own frame and lining, so that they read as its hollows.
+dice.face:add(shape.extrude { outline = outline.rect(0.47, 0.122, 0.012), depth = 0.003, bevel = 0,
+    at = { 0, 0.155, 0.0185 }, color = CASE.frame },
+    shape.extrude { outline = outline.rect(0.45, 0.102, 0.006), depth = 0.003, bevel = 0, at = { 0, 0.155, 0.018 },
+        color = CASE.lining })
 the.dice_rings = times(#riddles.dice, function(i)
     local radius = 0.008 + riddles.dice[i].size * 0.0105
     return dice.face:add(group { at = { dice.cells[i][1], 0.155, 0.016 },

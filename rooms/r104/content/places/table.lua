@@ -5,7 +5,10 @@ local riddles = require "riddles"
 local staging = require "staging"
 
 the.table = the.house:add(japan.low_table { size = { 1.2, 0.33, 0.7 } })
-the.house:add(both(function(side) return japan.zabuton { at = { side * 0.3, 0, side * -0.72 }, color = "#3b4a86" } end))
+the.cushions = both(function(side)
+    return the.house:add(japan.zabuton { name = "Zabuton" .. (side + 3) // 2, at = { side * 0.3, 0, side * -0.72 },
+        color = "#3b4a86" })
+end)
 
 the.sweets = the.table.top:add(group { at = { -0.33, 0, 0 } })
 the.dango_tray = the.sweets:add(japan.tray { size = { 0.33, 0.25 }, at = { -0.05, 0, 0.175 } })
@@ -36,7 +39,7 @@ the.bowls = {}
 for i, at in ipairs { { 4.1, 0, 1.888 }, { 1.801, 0, 1.888 }, { 4.113, 0, 3.21 }, { 1.801, 0, 3.21 } } do
     pours[i] = vec(at[1], POUR_Y, at[3])
     local bowl = japan.tea_bowl { radius = 0.1 }
-    the.bowls[i] = the.tea:add(group { at = at, the.tea.metres(bowl) })
+    the.bowls[i] = the.tea:add(node { name = "Chawan" .. i, at = at, the.tea.metres(bowl) })
     teas[i] = bowl.surface:add(node { name = "Ocha" .. i, active = false,
         shape.cylinder { radius = 0.092, height = 0.002, bevel = 0, color = "#d5e29a", glow = 0.3, detail = 1.5 } })
     marks[i] = bowl.surface:add(node { name = "Mark" .. i, active = false,
@@ -60,12 +63,18 @@ room:screen(440, { view = front_view(the.table.top, { 0, 0, 0 }, { 1.22, 0.1, 0.
     spot.go(the.sweets, 410),
     spot.go({ the.teapot, table.unpack(the.bowls) }, 420, { once = { [event.tea_poured] = 400 } }),
     spot.go(the.cards[1], 430),
+    times(#the.cushions, function(i) return spot.noise(the.cushions[i], "thump", { swell = 0.12 }) end),
 })
 room:screen(410, { view = front_view(the.sweets, { 0, 0, 0.02 }, { 0.52, 0.04, 0.58 },
-    { pitch = 68, margin = 0.01, safe = PHOTO_AREA }), back = 440, sees = event.sweets_seen })
+    { pitch = 68, margin = 0.01, safe = PHOTO_AREA }), back = 440, sees = event.sweets_seen,
+    spot.go(the.cards[1], 430) })
 
+-- The tea things are only for pouring, and answer any other tap with a clink.
+local function clinking(things)
+    return times(#things, function(i) return spot.noise(things[i], "clink", { turn = { 0, 0, 10 } }) end)
+end
 room:screen(420, { view = front_view(the.tea_place, { 0.07, 0.1, 0 }, { 0.8, 0.3, 0.4 }, { pitch = 40 }), back = 440,
-    spot.go(the.teapot, 424, { sets = event.tea_poured }) })
+    spot.go(the.teapot, 424, { sets = event.tea_poured }), clinking(the.bowls) })
 -- The code leads from each pour to the screen of the next.
 local POURS = { 424, 421, 422, 423, 400 }
 for i = 1, 4 do
@@ -73,4 +82,5 @@ for i = 1, 4 do
         leads = POURS[i + 1] })
 end
 room:screen(400, { view = front_view(the.tea_place, { 0, 0.06, 0 }, { 0.6, 0, 0.45 },
-    { pitch = 76, fov = 40, margin = 0 }), back = 440, glide = 0.5, pose = the.tea_poured })
+    { pitch = 76, fov = 40, margin = 0 }), back = 440, glide = 0.5, pose = the.tea_poured,
+    clinking { the.teapot, table.unpack(the.bowls) } })

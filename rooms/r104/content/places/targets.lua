@@ -4,7 +4,7 @@ local art = require "art"
 local riddles = require "riddles"
 local palette = japan.palette
 
-the.board = the.garden:add(group { at = { 0, 1.15, 5.2 },
+the.board = the.garden:add(node { name = "Mato", at = { 0, 1.15, 5.2 },
     times(6, function(i)
         return shape.box { size = { 1.55, 0.165, 0.04 }, at = { 0, (i - 3.5) * 0.167, 0.045 },
             color = color(palette.pale_wood):darker(i % 2 * 0.1) }
@@ -48,7 +48,10 @@ the.throws:add(C.AudioSource { clip = sound { sound.knock { pitch = 260 }, sound
 
 local targets_view = camera { on = the.board, at = { 0.2, 0.28, -3.75 }, look = { 0.03, -0.1, 0 }, fov = 47 }
 room:screen(625, { view = targets_view, back = 610,
-    spot.use(the.board, item.shuriken, { sets = event.shuriken_thrown, next = 626, cinema = true }) })
+    spot.use(the.board, item.shuriken, { sets = event.shuriken_thrown, next = 626, cinema = true }),
+    -- Until there is a shuriken to throw, a tap only knocks the board.
+    spot.stuck(the.board, { sound = "PlayTakeBookSound", shake = true, turn = { 0, 0, 1.5 },
+        before = event.shuriken_taken, layer = 2 }) })
 room:screen(626, { view = 625, cinema = true, on_arrive = "ThrowShuriken", leads = 630 })
 -- The order of the throws is the clue, so they can be watched again.
 local AGAIN = { 0, -270, 110, 110 }

@@ -7,7 +7,7 @@ local palette, west = japan.palette, the.house.west
 
 the.tea_cupboard = west:add(japan.cupboard { at = { -1.27, 0, -0.26 }, size = { 0.54, 0.92, 0.4 }, plinth = 0.42,
     color = palette.cedar })
-local lower_doors = the.tea_cupboard:add(group { at = { 0, 0.23, -0.2 }, japan.fittings(0.5, 0.3),
+local lower_doors = the.tea_cupboard:add(node { name = "LowerDoors", at = { 0, 0.23, -0.2 }, japan.fittings(0.5, 0.3),
     times(7, function(i)
         return shape.box { size = { 0.02, 0.24, 0.012 }, at = { (i - 4) * 0.055, 0, 0 }, color = palette.timber }
     end) })
@@ -24,7 +24,7 @@ room:screen(680, { view = front_view(the.tea_cupboard, { 0, 0.8, -0.1 }, { 0.7, 
     spot.go(region { on = the.tea_cupboard, at = { 0, 0.65, -0.21 }, size = { 0.5, 0.44, 0.02 } }, 360,
         { once = { [event.heights_solved] = 362 } }),
     spot.go(the.cards[2], 681),
-    spot.stuck(lower_doors),
+    spot.stuck(lower_doors, { shake = true, turn = { 0, 0, 4 } }),
 })
 local heights = lock.heights { on = the.heights_flap.face, at = { 0, -0.02, 0 }, width = 0.44, answer = riddles.heights,
     colors = riddles.dango_colors, style = "teal", motif = art.dango, sets = event.heights_solved, next = 361 }

@@ -51,10 +51,15 @@ local function leaf(name, digits)
     local SIZE = 0.32
     local marks = times(#digits, function(i)
         return shape.text { text = tostring(digits[i]), height = 0.04, bold = true, color = palette.ink,
-            at = vec(japan.maple.lobes[i]) * SIZE + vec(0, 0, -0.003) }
+            at = vec(japan.maple.lobes[i]) * SIZE + vec(0, 0, -0.004) }
+    end)
+    -- Each digit sits on a patch like those of the signs over the digit lock's wheels.
+    local patches = times(#digits, function(i)
+        return shape.extrude { outline = outline.circle(art.LEAF_PATCH * SIZE), depth = 0.0015, bevel = 0,
+            color = palette.paper, at = vec(japan.maple.lobes[i]) * SIZE + vec(0, 0, -0.002), detail = 1.5 }
     end)
     local thing = node { name = name, group { scale = 1 / UNIT, rot = { 0, 180, 0 },
-        japan.maple_leaf { size = SIZE, color = digits.color, marks } } }
+        japan.maple_leaf { size = SIZE, color = digits.color, patches, marks } } }
     thing.digits = marks
     return thing
 end
@@ -98,9 +103,13 @@ local function to_digits()
 end
 local window_view = camera { on = south, at = { 0.62, 1.6, -2.95 }, look = { 0.68, 0.42, -0.1 }, fov = 58 }
 room:screen(700, { view = window_view, back = 300, spot.go(the.padlock, 701, { pad = 40 }), to_digits(),
-    spot.stuck(the.window_shoji) })
+    spot.stuck(the.window_shoji[1], { shake = true, turn = { 0, 0, 2 } }),
+    spot.stuck(the.window_shoji[2], { shake = true, turn = { 0, 0, 2 } }) })
 room:screen(701, { view = facing(the.padlock, { margin = 0.55, yaw = 18, pitch = 8 }), back = 700,
-    spot.unlock(the.padlock, item.window_key, { sets = event.window_open, next = 702 }) })
+    spot.unlock(the.padlock, item.window_key, { sets = event.window_open, next = 702 }),
+    -- Until its key is found, the padlock swings on its hasp and shows the padlock of a locked screen.
+    spot.stuck(the.padlock, { shake = true, turn = { 0, 0, 10 }, padlock = true, before = event.window_key_taken,
+        layer = 2 }) })
 room:screen(702, { view = 701, cinema = true,
     turning_key(item.window_key, { on = the.padlock, at = { 0, 0.008, -0.055 }, rot = { -90, 0, 0 }, next = 703 }) })
 room:screen(703, { view = window_view, cinema = true, on_start = "UnDispMadoShojiJyomae",
@@ -115,7 +124,7 @@ room:screen(730, { view = front_view(the.leaf_cupboard.top, { 0.1, 0, 0.02 }, { 
     back = 710, pose = the.leaves_fallen, spot.go(the.red_leaf, 731, { sets = event.red_leaf_turned }) })
 room:screen(731, { view = 730, no_hint = true, on_arrive = "UraGaesuMomijiAka", leads = 732 })
 room:screen(732, { view = 730, back = 710, pose = { the.leaves_fallen, the.red_leaf_turned } })
-room:screen(740, { view = facing(the.yellow_leaf, { world = true, yaw = 180, pitch = 70, margin = 0.2 }), back = 710,
+room:screen(740, { view = facing(the.yellow_leaf, { world = true, yaw = 150, pitch = 70, margin = 0.2 }), back = 710,
     pose = the.leaves_fallen, sees = event.yellow_leaf_seen })
 
 local digits = lock.digits { on = the.digits_flap.face, at = { 0, -0.075, 0 }, width = 0.6, answer = riddles.digits,

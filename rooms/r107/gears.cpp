@@ -62,8 +62,10 @@ public:
     std::vector<NodeRef> m_KumaNuigurumiObj;
     NodeRef m_TrumpGrpObj;
 
+    // They turn round one after the other.
     void MukeruShomen() {
-        for (NodeRef bear : m_KumaNuigurumiObj) bear->SetEuler(Vec3(0));
+        float delay = 0;
+        for (NodeRef bear : m_KumaNuigurumiObj) Animate(bear).TurnTo(Vec3(0), 0.6f).Delay(delay += 0.2f);
         m_TrumpGrpObj->Show();
     }
 
@@ -71,7 +73,10 @@ private:
     void OnCreate() override {
         // The train's event follows the gears and the power only by a later message; a quit in between loses it.
         if (AreAllEventsSet({kPowerOn, kGear1Set, kGear2Set}) && Until(kTrainTurned)) SaveEvent(kTrainTurned);
-        if (Once(kTrainTurned)) return MukeruShomen();
+        if (Once(kTrainTurned)) {
+            for (NodeRef bear : m_KumaNuigurumiObj) bear->SetEuler(Vec3(0));
+            return m_TrumpGrpObj->Show();
+        }
         for (NodeRef bear : m_KumaNuigurumiObj) bear->SetEuler({0, 180, 0});
         m_TrumpGrpObj->Hide();
     }

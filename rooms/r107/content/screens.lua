@@ -83,16 +83,17 @@ room:screen(115, { view = picture_view, back = 600, spot.noise(the.meter_card, "
 room:screen(410, { view = close(the.power, { pitch = 8, fov = 48, margin = 0.1 }), back = 400,
     lock.stepper { class = "R107ShikakeMeterScreen", parts = the.needles, areas = the.meters, answer = riddles.meters,
         needs = event.picture_solved, sets = event.power_on, next = 418 } })
-room:screen(418, { view = close({ the.power, the.train }, { pitch = 8, fov = 50, margin = 0.05 }), cinema = true,
+room:screen(418, { view = close({ the.power, the.train, the.bear_shelf }, { pitch = 8, fov = 50, margin = 0.04 }),
+    cinema = true,
     on_arrive = { send(the.power_mech, "StartKaitenDoryokuHaguruma", { after = 0.5 }),
         send(the.train_mech, "StartKaitenHagurumaDoryoku", { after = 1 }) }, next = { 419, after = 4 } })
 room:screen(419, { view = 418, back = 400, spot.go(the.train, 420), spot.noise(the.power, "click") })
-room:screen(420, { view = close(the.train, { pitch = 0, fov = 48, margin = 0.1 }), back = 400,
+room:screen(420, { view = close({ the.train, the.bear_shelf }, { pitch = 0, fov = 48, margin = 0.06 }), back = 400,
     C.R107ShikakeHagurumaScreen {},
     spot.tap(the.peg1, "OnHaguruma1Button", { sets = event.gear1_set,
         holding = item.gear1 }),
     spot.tap(the.peg2, "OnHaguruma2Button", { sets = event.gear2_set, holding = item.gear2 }) })
-room:screen(430, { view = close({ the.bear_shelf, the.strongbox }, { pitch = 8, fov = 50, margin = 0.05 }), back = 400,
+room:screen(430, { view = close(the.strongbox, { pitch = 8, fov = 50, margin = 0.3 }), back = 400,
     spot.go(the.strongbox.drawer[1], 432) })
 room:screen(432, { view = close(the.strongbox.drawer[1], { pitch = 10, fov = 50, margin = 0.4 }), back = 430,
     lock.sequence { on = the.strongbox.drawer[1], keys = { "up", "down" },

@@ -86,7 +86,7 @@ room:step(event.gear1_set, { play = { go(420), hold(item.gear1), tap(the.peg1) }
     the.peg1) })
 room:step(event.gear2_set, { play = { go(420), hold(item.gear2), tap(the.peg2) }, hint = use(item.gear2, 420,
     the.peg2) })
-room:step(event.arrows_solved, { hint = { look(430, the.bear_shelf, { text = say.note_directions }), look(432) } })
+room:step(event.arrows_solved, { hint = { look(420, the.bear_shelf, { text = say.note_directions }), look(432) } })
 room:step(event.last_key_taken)
 room:step(event.big_key_shown, { play = { zoom(item.last_key, { taps = 1 }), wait(on_screen(500)) },
     hint = inspect(item.last_key) })

@@ -18,8 +18,8 @@ room:screen(200, { view = wide(the_house.east), left = 100, right = 400, up = 50
 })
 room:screen(400, { view = wide(the_house.south), left = 200, right = 600, up = 500,
     spot.go(the.power, 410, { once = { [event.power_on] = 419 } }),
-    spot.go(the.train, 420),
-    spot.go({ the.bear_shelf, the.strongbox }, 430, { once = { [event.arrows_solved] = 431 } }),
+    spot.go({ the.train, the.bear_shelf }, 420),
+    spot.go(the.strongbox, 430, { once = { [event.arrows_solved] = 431 } }),
 })
 room:screen(600, { view = wide(the_house.west), left = 400, right = 100, up = 500,
     spot.go({ the.mouse_home, the.gate }, 610, { once = { [event.gate_raised] = 310 } }),

@@ -71,10 +71,9 @@ the.train_mech = room.mechanisms:add(node { name = "ShikakeHaguruma",
         m_HagurumaBObj = B, m_HagurumaCObj = C_, m_HagurumaDObj = D, m_HagurumaEObj = E } })
 
 -- The shelf of bears, each holding a card with an arrow on its front.
-local shelf = south:add(group { at = { -0.75, 1.45, -0.15 },
-    shape.box { size = { 1.1, 0.04, 0.28 }, color = "#8a5330" },
-    shape.box { size = { 0.04, 0.2, 0.28 }, on = { -0.53, -0.2, 0 }, color = "#6b3f22" },
-    shape.box { size = { 0.04, 0.2, 0.28 }, on = { 0.53, -0.2, 0 }, color = "#6b3f22" } })
+-- It stands over the gear train, so that the bears are seen to turn when the train does.
+local shelf = south:add(group { at = { 0.6, 2.13, -0.15 },
+    shape.box { size = { 1.1, 0.04, 0.28 }, color = "#8a5330" } })
 local function bear(tint)
     local dark = color(tint):darker(0.3)
     return group { color = tint,

@@ -5,20 +5,29 @@ local models = require "models"
 
 local H = the.HEIGHT
 local ceiling = the.house:add(group { at = { 0, H, 0.2 },
-    shape.box { size = { 1.0, 0.02, 0.8 }, at = { 0, -0.012, 0 }, color = "#c9b08a", shadow = false },
-    shape.cylinder { radius = 0.06, height = 0.02, at = { 0, -0.025, 0 }, material = palette.brass } })
+    shape.extrude { outline = outline.rect(1.12, 0.92, 0.02), holes = { outline.rect(1.0, 0.8, 0.01) }, depth = 0.03,
+        rot = { 90, 0, 0 }, at = { 0, -0.01, 0 }, color = "#c9b08a", shadow = false } })
+-- The shaft above the flaps, up to a patch of sky.
+the.house:add(group { shadow = false, color = "#b8a38a", glow = 0.2,
+    shape.box { size = { 1.0, 0.7, 0.02 }, on = { 0, H, 0.6 } }, shape.box { size = { 1.0, 0.7, 0.02 }, on = { 0, H,
+        -0.2 } },
+    shape.box { size = { 0.02, 0.7, 0.8 }, on = { -0.5, H, 0.2 } }, shape.box { size = { 0.02, 0.7, 0.8 },
+        on = { 0.5, H, 0.2 } } })
+-- Each flap hangs at its outer edge and turns about its own x axis, which runs along that edge.
 local function flap(name, side)
-    return node { name = name, at = { side * 0.48, H - 0.03, 0.2 },
-        shape.box { size = { 0.47, 0.03, 0.76 }, at = { -side * 0.235, 0, 0 }, color = "#8a5330", shadow = false },
-        shape.box { size = { 0.02, 0.035, 0.7 }, at = { -side * 0.02, -0.005, 0 }, material = palette.brass } }
+    return node { name = name, at = { side * 0.48, H - 0.03, 0.2 }, rot = { 0, -side * 90, 0 },
+        shape.box { size = { 0.76, 0.03, 0.47 }, at = { 0, 0, 0.235 }, color = "#8a5330", shadow = false },
+        shape.box { size = { 0.7, 0.035, 0.02 }, at = { 0, -0.005, 0.02 }, material = palette.brass } }
 end
 local left, right = flap("TenjoHirakiL", -1), flap("TenjoHirakiR", 1)
 room:add(left, right)
-the.keyhole = ceiling:add(group { at = { 0, -0.04, 0 },
-    shape.box { size = { 0.02, 0.01, 0.06 }, color = palette.ink, bevel = 0 } })
+-- The keyhole is in the left flap, at the seam, and goes with it.
+the.keyhole = left:add(group { at = { 0, -0.022, 0.45 },
+    shape.cylinder { radius = 0.045, height = 0.01, material = palette.brass },
+    shape.box { size = { 0.06, 0.012, 0.02 }, at = { 0, -0.004, 0 }, color = palette.ink, bevel = 0 } })
 the.ceiling = ceiling
 -- Beyond the flaps: a starry sky.
-the.house:add(shape.plane { size = { 1.2, 1.0 }, at = { 0, H + 0.3, 0.2 }, rot = { -90, 0, 0 }, glow = 0.9,
+the.house:add(shape.plane { size = { 1.2, 1.0 }, at = { 0, H + 0.6, 0.2 }, rot = { -90, 0, 0 }, glow = 0.9,
     color = "#7fb6e8", shadow = false })
 
 local BIG = 4

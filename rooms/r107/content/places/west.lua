@@ -72,7 +72,7 @@ the.sleeping = { at = the.gate:point { 0, 0, 0.35 }, rot = { 0, 0, 0 } }
 m:add(C.R107CharaNezumi { m_Box1Obj = the.mouse_box1, m_Box2Obj = the.mouse_box2, m_MiniCrankObj = the.mouse_crank,
     m_DonutObj = donut, m_CheeseObj = cheese, m_HanaChotinObj = bubble,
     m_SotoPose = room:pose_row(m, { [m] = { at = the.gate:point { 0, 0.01, 0.35 }, rot = { 0, 0, 0 } } }),
-    m_NozokuPose = room:pose_row(m, { [m] = { at = { 0.2, the.HEIGHT - 0.05, 0.1 }, rot = { 180, 0, 0 } } }),
+    m_NozokuPose = room:pose_row(m, { [m] = { at = { 0.15, the.HEIGHT + 0.36, 0.3 }, rot = { 180, 0, 0 } } }),
     m_ClearPose = room:pose_row(m, { [m] = { at = the.mouse_home:point { 0, 0.01, 0 }, rot = { 0, 0, 0 } } }),
     m_FukuramuClip = sound { sound.bubble { length = 0.4 } }, m_ShibomuClip = sound { sound.whoosh { length = 0.3 } } })
 

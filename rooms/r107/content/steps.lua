@@ -38,8 +38,11 @@ room:step(event.cactus_solved, { hint = { look(210, the.cacti, { text = say.note
 room:step(event.memo_taken)
 room:step(event.memo_opened, { play = zoom(item.memo, { taps = 1 }), hint = inspect(item.memo,
     { gives = item.open_memo }) })
-room:step(event.globe_solved, { answer = { solution = false,
-    page(320, { text = say.arrange_like_this, mark.row(riddles.globe_turns, { numbered = true, size = 100 }) }) },
+room:step(event.globe_solved, { answer = { class = "R107Answer16", solution = false,
+    options.map(riddles.globe_turns, function(turn, i)
+        return page(320, { text = i == 1 and say.use_the_clue or say.the_answer, mark.sign(turn, { size = 170,
+            at = { 60, -120 } }), mark.sign(tostring(i), { size = 70, at = { -110, -120 } }) })
+    end) },
     hint = { card { text = say.use_the_clue, mark.sign(room:picture(item.open_memo),
     { size = 400 }) }, look(320, the.globe_arrow, { text = say.note_directions }) } })
 room:step(event.map_solved, { hint = { look(321, the.map_places, { text = say.follow_the_line }) },

@@ -21,10 +21,11 @@ globe:add(shape.lathe { profile = { { 0.2, 0 }, { 0.16, 0.04 }, { 0.035, 0.1 }, 
         shape.cylinder { radius = R - 0.01, height = 0.006, on = { 0, -0.012, 0 }, color = "#2c5a96" } })
 -- The lid is the upper half, hinged at the back; the marks ring its pole.
 local lid = node { name = "r107_chikyugi_futa", tag = "Hiraki2", at = { 0, CY, R },
-    group { at = { 0, 0, -R }, shape.lathe { profile = dome(0, 90), smooth = true, color = "#4f86c6" },
-        shape.decal { picture = svg { size = { 100, 100 }, svg.path { fill = "#6fb04f",
-            d = "M20 30Q40 10 60 28T90 40Q70 60 50 50T20 60Z" } }, size = 0.2, at = { 0, 0.12, -0.25 },
-                wrap = 0.25 } } }
+    group { at = { 0, 0, -R }, shape.lathe { profile = dome(0, 90), smooth = true, color = "#4f86c6" } } }
+-- Green lands on the lower half, at the front.
+globe:add(group { at = { 0, CY, 0 }, color = "#6fb04f",
+    shape.ellipsoid { size = { 0.12, 0.08, 0.03 }, at = { -0.08, -0.08, -0.255 }, rot = { 0, 15, 0 } },
+    shape.ellipsoid { size = { 0.09, 0.12, 0.03 }, at = { 0.1, -0.12, -0.23 }, rot = { 20, -25, 0 } } })
 globe:add(lid)
 the.GLOBE_R, the.GLOBE_Y = R, CY
 -- The marks lie on a brass plate at the pole, as the memo draws them.

@@ -81,6 +81,7 @@ room:screen(115, { view = picture_view, back = 600, spot.noise(the.meter_card, "
 
 -- The power unit, the train and the bears.
 room:screen(410, { view = close(the.power, { pitch = 8, fov = 48, margin = 0.1 }), back = 400,
+    on_arrive = "PlayDoryokuSound", on_leave = "StopDoryokuSound",
     lock.stepper { class = "R107ShikakeMeterScreen", parts = the.needles, areas = the.meters, answer = riddles.meters,
         needs = event.picture_solved, sets = event.power_on, next = 418 } })
 room:screen(418, { view = close({ the.power, the.train, the.bear_shelf }, { pitch = 8, fov = 50, margin = 0.04 }),
@@ -89,6 +90,7 @@ room:screen(418, { view = close({ the.power, the.train, the.bear_shelf }, { pitc
         send(the.train_mech, "StartKaitenHagurumaDoryoku", { after = 1 }) }, next = { 419, after = 4 } })
 room:screen(419, { view = 418, back = 400, spot.go(the.train, 420), spot.noise(the.power, "click") })
 room:screen(420, { view = close({ the.train, the.bear_shelf }, { pitch = 0, fov = 48, margin = 0.06 }), back = 400,
+    on_arrive = "PlayDoryokuSound", on_leave = "StopHaguruma", on_back = "StopDoryokuSound",
     C.R107ShikakeHagurumaScreen {},
     spot.tap(the.peg1, "OnHaguruma1Button", { sets = event.gear1_set,
         holding = item.gear1 }),

@@ -34,10 +34,12 @@ local box1 = node { name = "NazoBox1", active = false,
         m_LockImageObj = "LockImage", m_UnLockImageObj = "UnLockImage" },
     node { name = "GrpButtonObj",
         times(5, function(i)
-            return ui.button { name = "NazoBox1Button" .. i, at = { (i - 3) * 100, -170 }, size = { 90, 90 },
+            return ui.button { name = "NazoBox1Button" .. i, at = { (i - 3) * 88 - 50, -160 }, size = { 80, 80 },
                 color = riddles.box1_colors[i], tap = "OnButton" .. i }
         end),
-        ui.button { name = "NazoBox1OK", at = { 0, -270 }, size = { 200, 80 }, text = "OK", tap = "OnOKButton" } },
+        -- Beside the keys, clear of the board's close button below them.
+        ui.button { name = "NazoBox1OK", at = { 215, -160 }, size = { 110, 80 }, text = "OK", tap = "OnOKButton" } },
+    ui.plate { name = "GuidePlate", at = { 0, 230 }, size = { 360, 64 }, radius = 32, color = "#3a2a22" },
     node { name = "GuideObj", at = { 0, 230 }, times(6, dot) },
     ui.icon { name = "LockImage", icon = "lock", size = 56, at = { 230, 230 } },
     ui.icon { name = "UnLockImage", icon = "key", size = 56, at = { 230, 230 }, active = false },

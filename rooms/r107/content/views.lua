@@ -122,7 +122,7 @@ local map = lock.stepper { class = "R107ShikakeTakaraMap", parts = the.map_place
         m_ShipPass = room:path(the.ship) } }
 map.opens_itself = true
 function map:enter() return times(10, function(i) return tap(self:button(i + 1)) end) end
-room:screen(330, { view = facing(the.map_places, { pitch = 80, fov = 48, margin = 0.05 }),
+room:screen(330, { view = facing(the.map_places, { pitch = 80, fov = 48, margin = 0.16 }),
     pose = the.globe_open.opened, back = 321, map })
 room:screen(331, { view = close(the.globe_drawer.node, { pitch = 40, margin = 0.5 }),
     pose = { the.globe_open.opened, the.globe_drawer.opened }, back = 200, glide = 0.4,

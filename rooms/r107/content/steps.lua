@@ -76,11 +76,14 @@ room:step(event.handle_taken)
 room:step(event.handle_set)
 room:step(event.bulb_taken)
 room:step(event.bulb_set)
-room:step(event.picture_solved, { hint = { look(110, the.picture, { text = say.look_closely }),
-    page(110, { text = say.what_is_missing }) },
-    answer = { solution = false, page(110, { text = say.tap_here, mark.numbered { the.switches[1], the.switches[2],
-        the.switches[4],
-        the.switches[6] } }) } })
+-- The pages light the picture as it is when solved, and the room's switches come back when they close.
+local whole_picture = send(the.picture_mech, "SetSeikaiForHint")
+room:step(event.picture_solved, {
+    hint = { on_close = send(the.picture_mech, "ModosuForHint"), look(110, the.picture, { text = say.look_closely }),
+        page(110, { text = say.arrange_like_this, send = whole_picture }) },
+    answer = { solution = false, on_close = send(the.picture_mech, "ModosuForHint"),
+        page(110, { text = say.tap_here, send = whole_picture, mark.numbered { the.switches[1], the.switches[2],
+            the.switches[4], the.switches[6] } }) } })
 room:step(event.power_on, { hint = { look(115, the.meter_card, { text = say.this_is_a_clue }), look(410) },
     answer = { solution = false, card { text = say.match_this, mark.sign(riddles.meter_sign, { size = 480 }) },
         page(410, { text = say.count_them, options.map(riddles.meters, function(value, i)

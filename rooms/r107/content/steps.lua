@@ -21,7 +21,11 @@ room:step(event.donut_given, { play = { go(610), hold(item.donut), tap(the.mouse
     hint = use(item.donut, 610, the.mouse, { text = say.give_this }) })
 room:step(event.box2_given, { play = trade(), hint = tap_on(610, the.mouse, { text = say.tap_again }) })
 room:step(event.heart_taken, { play = { go(620), tap(the.cushions), tap(the.cushions), tap(the.heart) },
-    hint = { look(600, the.armchair), tap_on(620, the.cushions, { text = say.look_under }) } })
+    hint = { on_start = send(the.cushion_mech, "BackUpPosCusionForHint"),
+        on_close = send(the.cushion_mech, "ModosuCusionForHint"), look(600, the.armchair),
+        tap_on(620, the.cushions, { text = say.look_under }),
+        look(620, the.heart, { text = say.take_this, send = { send(the.cushion_mech, "MotiageruCusion1ForHint"),
+            send(the.cushion_mech, "MotiageruCusion2ForHint") } }) } })
 room:step(event.heart_set, { play = { zoom(item.box2, { with = item.heart, taps = 1 }), tap("NazoBox2Heart") },
     hint = combine(item.box2, item.heart, { gives = item.open_box2 }) })
 room:step(event.cheese_taken, { play = { when(has(item.box2), zoom(item.box2)), zoom(item.open_box2,
@@ -67,7 +71,10 @@ room:step(event.shelf_open, { play = { go(120), hold(item.key_book), tap(the.she
     hint = use(item.key_book, 120, the.shelf_gap, { text = say.put_here }) })
 room:step(event.gear_dial_solved, { hint = { look(700, the.gear_clue, { text = say.find_the_clue }),
     look(720, the.gear_plate, { text = say.match_this }) },
-    answer = { solution = false, page(720, { text = say.the_answer, mark.pin(the.dial_gears[1],
+    answer = { solution = false, on_start = send(the.kakushi, "BackUpHagurumaRotateForHint"),
+        on_close = send(the.kakushi, "ModosuHagurumaRotateForHint"),
+        page(720, { text = say.the_answer, send = send(the.kakushi, "SetSeikaiHagurumaRotateForHint"),
+            mark.pin(the.dial_gears[1],
         riddles.gear_dial[1], { side = "below" }),
         mark.pin(the.dial_gears[2], riddles.gear_dial[2], { side = "below" }) }) } })
 room:step(event.gear2_taken)

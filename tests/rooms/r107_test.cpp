@@ -1,3 +1,5 @@
+#include <set>
+
 #include "rooms/r107/names.h"
 #include "support/room_test.h"
 #include "ui/hints/hint_number.h"
@@ -24,6 +26,12 @@ protected:
         return std::ranges::all_of(std::array{1, 2, 3, 4, 5},
                                    [](int i) { return RoomObject(fmt::format("Shell/Kuma{}", i))->Euler().y == 0; });
     }
+    static NodeRef Named(const NodeRef& node, std::string_view name) {
+        if (node->Name() == name) return node;
+        for (const NodeRef& child : node->Children())
+            if (NodeRef found = Named(child, name)) return found;
+        return {};
+    }
     static size_t GlobeSteps() {
         NodeRef unit = FindTagged(tag::kPanelWall)->Find("PanelWallCanvas/Screen320/UnitShikake");
         return static_cast<size_t>(unit->Get<SafeDialUnit>()->Entry().at(1));
@@ -37,6 +45,23 @@ protected:
                                         kMapSolved,      kCrankTaken,   kStairsDown, kBulbSet,    kPictureSolved,
                                         kGearDialSolved, kGear2Taken,   kGear1Taken, kGateRaised};
 };
+
+// What the mouse holds out or eats, after a reload at each point of the trade.
+TEST_F(Study, TheMouseStandsAsTheTradeLeftItAfterAReload) {
+    const std::vector<int> trade{kBox1Given, kBox1Open,    kDonutTaken,  kDonutGiven,     kBox2Given, kHeartTaken,
+                                 kHeartSet,  kCheeseTaken, kCheeseGiven, kMiniCrankGiven, kGateRaised};
+    const std::vector<std::string> things{"HeldBox1", "HeldBox2", "HeldMiniCrank", "EatDonut", "EatCheese"};
+    const std::vector<std::pair<size_t, std::set<std::string>>> poses{
+        {0, {"HeldBox1"}},   {1, {}}, {4, {"EatDonut", "HeldBox2"}},
+        {5, {"EatDonut"}},   {8, {}}, {9, {"EatCheese", "HeldMiniCrank"}},
+        {10, {"EatCheese"}}, {11, {}}};
+    for (const auto& [done, shown] : poses) {
+        ContinueWith({{trade.begin(), trade.begin() + static_cast<long>(done)}});
+        for (const std::string& thing : things)
+            EXPECT_EQ(Named(RoomObject(kNezumiPath), thing)->IsActiveSelf(), shown.contains(thing))
+                << thing << " after " << done << " steps of the trade";
+    }
+}
 
 // A quit between the lock's event and the box's change of item used to leave a locked box that ignored every tap.
 TEST_F(Study, ABoxOpenedJustBeforeAQuitOpensWhenNextShown) {

@@ -64,7 +64,9 @@ local fading = at:add(node { name = "NezumiKieruPicture", active = false,
 at:add(shape.decal { picture = riddles.meter_sign, size = { W - 0.05, (W - 0.05) * 0.24 }, at = { 0, 0, -0.027 } })
 local wall_gear = at:add(node { name = "WallHaguruma", at = { 0, 0, -0.03 },
     shape.box { size = { W, H, 0.002 }, color = "#3a3440" },
-    shape.decal { picture = lock.symbol.picture("hexagon", "#5a5060"), size = 0.2, at = { 0, 0, -0.002 } } })
+    shape.decal { picture = svg { size = { 100, 100 }, svg.path { fill = "#5a5060",
+        d = svg.outline(outline.star(12, 46, 38)), transform = "translate(50 50)" },
+        svg.circle { cx = 50, cy = 50, r = 14, fill = "#3a3440" } }, size = 0.2, at = { 0, 0, -0.002 } } })
 the.meter_card = region { on = at, at = { 0, 0, -0.03 }, size = { W, H, 0.02 } }
 the.picture_mech = room.mechanisms:add(node { name = "ShikakePicture", C.R107ShikakePicture { m_PictureObj = lit,
     m_KaburiObj = marks,

@@ -12,6 +12,7 @@ using namespace r107;
 class R107ShikakeDoryoku : public Component {
 public:
     NodeRef m_LeverObj, m_DoryokuHagurumaObj;
+    std::vector<NodeRef> m_MeterHariObj;
     SoundRef m_LeverClip, m_Lever2Clip;
 
     // The lever swings down, the power goes through, and the view moves to the gear.
@@ -36,6 +37,8 @@ public:
 
 private:
     void OnCreate() override {
+        // The needles are not kept: after a load they all stand at the first mark.
+        for (NodeRef needle : m_MeterHariObj) needle->SetEuler({0, 0, -135});
         m_OnKaitenHaguruma = Once(kPowerOn);
         if (m_OnKaitenHaguruma) m_LeverObj->SetEuler(m_LeverObj->Euler() + Vec3(70, 0, 0));
     }
@@ -45,7 +48,7 @@ private:
 
     bool m_OnKaitenHaguruma = false;
 };
-DOORS_COMPONENT(R107ShikakeDoryoku, FIELDS(m_LeverObj, m_DoryokuHagurumaObj, m_LeverClip, m_Lever2Clip),
+DOORS_COMPONENT(R107ShikakeDoryoku, FIELDS(m_LeverObj, m_DoryokuHagurumaObj, m_MeterHariObj, m_LeverClip, m_Lever2Clip),
                 OPERATIONS(Kaijo, KaijoNashi, StartKaitenDoryokuHaguruma, PlaySoundDoryoku, StopSoundDoryoku));
 
 // The meters' needles; the lever is its OK. A needle past the last mark goes back round to the first.

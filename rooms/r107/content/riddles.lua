@@ -107,11 +107,11 @@ riddles.gear_clue = sign(150, 100, svg.rect { width = 150, height = 100, fill = 
             .. svg.circle { cx = tx, cy = ty, r = 9, fill = "#d8483e", stroke = INK, stroke_width = 2 }
     end)))
 
--- The meters' needles, from 0 low on the right round over the top to 6 low on the left, as the code turns them.
+-- The meters' needles, from 0 low on the left round over the top to 6 low on the right, as the code turns them.
 riddles.meters = { 6, 2, 0, 4, 5 }
 riddles.meter_sign = sign(500, 120, svg.rect { width = 500, height = 120, rx = 14, fill = "#f4ead2" },
     table.concat(times(#riddles.meters, function(i)
-        local x, a = i * 100 - 50, math.rad(riddles.meters[i] * 45 - 45)
+        local x, a = i * 100 - 50, math.rad(225 - riddles.meters[i] * 45)
         return svg.circle { cx = x, cy = 66, r = 40, fill = "#fffaf0", stroke = INK, stroke_width = 4 }
             .. pen(("M%d 66L%.1f %.1f"):format(x, x + math.cos(a) * 32, 66 - math.sin(a) * 32), "#d8483e", 7)
             .. svg.circle { cx = x, cy = 66, r = 6, fill = INK }

@@ -80,10 +80,13 @@ room:screen(111, { view = picture_view, cinema = true, on_arrive = send(the.pict
 room:screen(115, { view = picture_view, back = 600, spot.noise(the.meter_card, "rustle") })
 
 -- The power unit, the train and the bears.
-room:screen(410, { view = close(the.power, { pitch = 8, fov = 48, margin = 0.1 }), back = 400,
+-- The lever is the meters' OK: the button stands below its pivot.
+local power_view = frame(the.power, { pitch = 8, fov = 48, margin = 0.1 })
+local pivot = power_view:project_point(the.lever:point { 0, 0, 0 })
+room:screen(410, { view = power_view, back = 400,
     on_arrive = "PlayDoryokuSound", on_leave = "StopDoryokuSound",
     lock.stepper { class = "R107ShikakeMeterScreen", parts = the.needles, areas = the.meters, answer = riddles.meters,
-        needs = event.picture_solved, sets = event.power_on, next = 418 } })
+        needs = event.picture_solved, sets = event.power_on, next = 418, ok = { pivot.x - 70, pivot.y - 110 } } })
 room:screen(418, { view = close({ the.power, the.train, the.bear_shelf }, { pitch = 8, fov = 50, margin = 0.04 }),
     cinema = true,
     on_arrive = { send(the.power_mech, "StartKaitenDoryokuHaguruma", { after = 0.5 }),

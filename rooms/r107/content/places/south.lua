@@ -33,7 +33,7 @@ local power_gear = power:add(node { name = "DoryokuHaguruma", at = { 0, 1.08, 0 
 power:add(shape.box { size = { 0.1, 0.08, 0.1 }, on = { 0, 1.0, 0 }, material = palette.iron })
 the.power, the.power_gear = power, power_gear
 the.power_mech = room.mechanisms:add(node { name = "ShikakeDoryoku", C.AudioSource {},
-    C.R107ShikakeDoryoku { m_LeverObj = lever, m_DoryokuHagurumaObj = power_gear,
+    C.R107ShikakeDoryoku { m_LeverObj = lever, m_DoryokuHagurumaObj = power_gear, m_MeterHariObj = the.needles,
         m_LeverClip = sound { sound.clank {}, sound.ratchet { at = 0.05, length = 0.4 } },
         m_Lever2Clip = sound { sound.clank { pitch = 300 }, sound.thud { at = 0.1, gain = 0.5 } } },
     node { name = "DoryokuSound", C.AudioSource { clip = sound { loop = 2, sound.tone { freq = 110, length = 2,

@@ -88,7 +88,8 @@ the.crank = stand_drawer:add(room:copy(item.crank, { name = "CrankHandle", at = 
 local crank_at = east:add(group { at = { -1.0, 1.0, -0.02 },
     shape.box { size = { 0.36, 0.36, 0.08 }, on = { 0, -0.18, -0.04 }, color = "#4a474e", bevel = 0.02 },
     shape.cylinder { radius = 0.13, height = 0.02, at = { 0, 0, -0.08 }, rot = { 90, 0, 0 },
-        material = palette.brass } })
+        material = palette.brass },
+    shape.decal { picture = lock.symbol.picture("turn_right", "#d8483e"), size = 0.2, at = { 0, 0, -0.091 } } })
 local shaft = crank_at:add(node { name = "CrankJiku", at = { 0, 0, -0.09 },
     shape.cylinder { radius = 0.03, height = 0.05, rot = { 90, 0, 0 }, material = palette.steel },
     shape.box { size = { 0.02, 0.1, 0.01 }, at = { 0, 0, -0.02 }, color = palette.red } })

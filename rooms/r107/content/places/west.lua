@@ -25,7 +25,10 @@ the.gate = gate_at
 
 -- The small crank beside the gate.
 local mini_at = west:add(group { at = { G.x - 0.45, 0.45, -0.02 },
-    shape.box { size = { 0.16, 0.16, 0.05 }, on = { 0, -0.08, -0.025 }, color = "#4a474e", bevel = 0.012 } })
+    shape.box { size = { 0.16, 0.16, 0.05 }, on = { 0, -0.08, -0.025 }, color = "#4a474e", bevel = 0.012 },
+    shape.cylinder { radius = 0.06, height = 0.012, at = { 0, 0, -0.052 }, rot = { 90, 0, 0 },
+        material = palette.brass },
+    shape.decal { picture = lock.symbol.picture("turn_right", "#d8483e"), size = 0.09, at = { 0, 0, -0.059 } } })
 local mini_shaft = mini_at:add(node { name = "MiniCrankJiku", at = { 0, 0, -0.055 },
     shape.cylinder { radius = 0.018, height = 0.03, rot = { 90, 0, 0 }, material = palette.steel } })
 local mini_handle = mini_at:add(node { name = "SetMiniCrankHandle", at = { 0, 0, -0.08 }, active = false,

@@ -1,0 +1,110 @@
+-- What the study models of its own: its items, and what is made like them in the room.
+local _ENV = require "kit.room.words"
+local riddles = require "riddles"
+
+local models = {}
+
+local INK, CREAM, BRASS = palette.ink, palette.cream, palette.brass
+
+-- A mystery box with a question mark. Box 1 has five buttons on its lid, box 2 a heart-shaped hollow in it.
+-- Its lid hinges at the back, and stands open at -60 degrees once it is opened.
+function models.box(o)
+    -- The hinge is turned about, so that a turn of -60 degrees about its x axis raises the lid from the front.
+    local lid = node { name = o.heart and "r107_item_nazo_box2_futa" or "r107_item_nazo_box1_futa",
+        at = { 0, 0.1, 0.06 }, rot = o.open and { -60, 180, 0 } or { 0, 180, 0 },
+        shape.box { size = { 0.13, 0.025, 0.13 }, at = { 0, 0.012, 0.06 }, color = color(o.color):lighter(0.15) },
+        shape.decal { picture = riddles.question_mark, size = 0.06, at = { 0, 0.03, 0.06 }, rot = { 90, 180, 0 } } }
+    if o.buttons then
+        for i, tint in ipairs(riddles.box1_colors) do
+            lid:add(node { name = "r107_item_nazo_box1_button" .. i,
+                at = { (3 - i) * 0.024, 0.027, 0.112 },
+                shape.cylinder { radius = 0.0095, height = 0.008, color = tint, gloss = 0.5 } })
+        end
+    end
+    if o.heart then
+        lid:add(node { name = "r107_set_item_heart_parts", active = o.open or false,
+            group { at = { 0, 0.026, 0.1 }, rot = { 90, 180, 0 }, scale = 0.6, models.heart() } })
+        lid:add(shape.extrude { outline = outline.heart(0.05), depth = 0.002, rot = { 90, 180, 0 },
+            at = { 0, 0.0255, 0.1 }, color = color(o.color):darker(0.35) })
+    end
+    local inside = o.heart and props.cheese { scale = 0.5, at = { 0, 0.07, 0 } }
+        or models.donut():set { scale = 0.7, at = { 0, 0.095, 0 } }
+    return group {
+        shape.box { size = { 0.13, 0.1, 0.13 }, on = { 0, 0, 0 }, color = o.color },
+        shape.box { size = { 0.11, 0.004, 0.11 }, at = { 0, 0.096, 0 }, color = color(o.color):darker(0.4) },
+        o.open and inside,
+        shape.decal { picture = riddles.question_mark, size = 0.07, at = { 0, 0.05, -0.066 } },
+        lid,
+    }
+end
+
+function models.donut()
+    return group { shape.torus { radius = 0.045, thickness = 0.042, color = "#d9a05b" },
+        shape.torus { radius = 0.045, thickness = 0.036, at = { 0, 0.01, 0 }, scale = { 1, 0.6, 1 },
+            color = "#f39bb6" },
+        times(8, function(i)
+            local a = math.rad(i * 45 + 10)
+            return shape.box { size = { 0.012, 0.004, 0.004 }, at = { math.cos(a) * 0.045, 0.027, math.sin(a) * 0.045 },
+                rot = { 0, i * 70, 0 }, color = ({ "#ffffff", "#5b8fcb", "#f6c443" })[i % 3 + 1] }
+        end) }
+end
+
+function models.heart()
+    return group { shape.extrude { outline = outline.heart(0.08), depth = 0.02, bevel = 0.006, color = "#e8466e",
+        gloss = 0.6 } }
+end
+
+-- An L of iron with a wooden grip; `size` 1 is the big crank's.
+function models.crank_handle(size)
+    return group { scale = size, shape.box { size = { 0.03, 0.03, 0.04 }, at = { 0, 0.1, 0 }, material = palette.iron },
+        shape.box { size = { 0.018, 0.12, 0.018 }, at = { 0, 0.04, 0 }, material = palette.iron },
+        shape.cylinder { radius = 0.016, from = { 0, -0.02, 0 }, to = { 0, -0.02, -0.1 }, color = palette.red },
+        shape.sphere { radius = 0.02, at = { 0, -0.02, -0.1 }, color = palette.red } }
+end
+
+function models.folded_memo()
+    return group { shape.box { size = { 0.12, 0.09, 0.006 }, color = palette.paper, bevel = 0.002 },
+        shape.box { size = { 0.1, 0.004, 0.007 }, at = { 0, 0.02, 0 }, color = "#d8cdb8", bevel = 0 },
+        shape.decal { picture = riddles.globe_sign, size = 0.05, at = { 0, -0.012, -0.004 } } }
+end
+
+function models.memo_picture() return riddles.globe_memo end
+function models.page_picture() return riddles.books_page end
+
+-- A gear of twelve teeth with a hole for its axle.
+function models.gear(radius, tint)
+    return group { shape.extrude { outline = outline.rounded(outline.star(12, radius, radius * 0.8), radius * 0.05),
+        holes = { outline.circle(radius * 0.25) }, depth = 0.018, bevel = 0.003, color = tint, gloss = 0.7 } }
+end
+
+-- A thick red book with a brass clasp; with `open`, the clasp's key is turned out.
+function models.book(open)
+    return group { props.book { size = { 0.05, 0.24, 0.17 }, color = "#7d3b6b", at = { 0, -0.12, 0 } },
+        node { name = "r107_item_book_key", at = { 0.027, 0, 0 }, rot = open and { 0, -90, 0 } or nil,
+            shape.box { size = { 0.006, 0.05, 0.03 }, at = { 0, 0, 0.015 }, material = BRASS },
+            shape.torus { radius = 0.01, thickness = 0.005, at = { 0, 0, 0.035 }, rot = { 0, 0, 90 },
+                material = BRASS } } }
+end
+
+function models.bulb()
+    return group { shape.sphere { radius = 0.04, at = { 0, 0.03, 0 }, color = "#fff6c8", gloss = 0.9, glow = 0.3 },
+        shape.cylinder { radius = 0.018, height = 0.03, on = { 0, -0.025, 0 }, material = palette.steel },
+        shape.tube { path = { { -0.01, 0.01, 0 }, { 0, 0.04, 0 }, { 0.01, 0.01, 0 } }, radius = 0.002,
+            color = "#c88a2e" } }
+end
+
+-- The lever handle that fits the hidden room's socket.
+function models.handle()
+    return group { shape.cylinder { radius = 0.02, height = 0.05, on = { 0, -0.04, 0 }, material = BRASS },
+        shape.capsule { radius = 0.014, from = { 0, 0.0, 0 }, to = { 0, 0.11, 0 }, color = palette.walnut },
+        shape.sphere { radius = 0.024, at = { 0, 0.12, 0 }, color = palette.red, gloss = 0.6 } }
+end
+
+-- The last key has a round button in its bow, which sends it away.
+function models.last_key()
+    return group { props.key { scale = 1.3 },
+        node { name = "r107_item_lastkey_button", at = { 0, 0.065, 0.0160675 },
+            shape.cylinder { radius = 0.01, height = 0.01, rot = { 90, 0, 0 }, color = palette.red, gloss = 0.6 } } }
+end
+
+return models

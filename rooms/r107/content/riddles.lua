@@ -1,0 +1,156 @@
+-- What opens each lock of the study, written once, and the clues drawn from it.
+local _ENV = require "kit.room.words"
+local symbol = require "kit.lock.symbols"
+
+local riddles = {}
+local C = symbol.colors
+local INK = "#33262a"
+
+local function sign(w, h, ...) return svg { size = { w, h }, ... } end
+local function pen(d, paint, width)
+    return svg.path { d = d, fill = "none", stroke = paint, stroke_width = width, stroke_linecap = "round",
+        stroke_linejoin = "round" }
+end
+
+riddles.question_mark = sign(100, 100, svg.circle { cx = 50, cy = 50, r = 46, fill = "#fff6dc" },
+    pen("M34 36Q34 16 52 16Q70 16 68 34Q66 46 52 52V62", INK, 11), svg.circle { cx = 52, cy = 80, r = 7, fill = INK })
+
+-- Box 1: the lid's buttons, left to right, and the presses that open it. The mouse's balloon shows the presses as
+-- flowers of the buttons' colours.
+riddles.box1_colors = { C.red, C.yellow, C.green, C.blue, C.purple }
+riddles.box1 = { 3, 1, 4, 1, 5, 2 }
+riddles.box1_balloon = sign(300, 80, table.concat(times(#riddles.box1, function(i)
+    local x, tint = 28 + (i - 1) * 49, riddles.box1_colors[riddles.box1[i]]
+    return pen(("M%d 74V46"):format(x), "#3f7d44", 4) .. table.concat(times(5, function(p)
+        local a = math.rad(p * 72)
+        return svg.circle { cx = x + math.cos(a) * 11, cy = 30 + math.sin(a) * 11, r = 9, fill = tint }
+    end)) .. svg.circle { cx = x, cy = 30, r = 6, fill = "#fff2c8" }
+end)))
+riddles.heart_balloon = sign(100, 100, svg.path { d = "M50 88L14 50Q2 30 22 18Q40 10 50 30Q60 10 78 18Q98 30 86 50Z",
+    fill = "#e8466e", stroke = "#a52848", stroke_width = 4 })
+
+-- The cacti behind the curtain, left to right: their pot's colour and how many pads each has.
+riddles.cacti = { { color = "red", height = 3 }, { color = "yellow", height = 1 }, { color = "blue", height = 4 },
+    { color = "green", height = 2 } }
+riddles.heights, riddles.cactus_colors = "", {}
+for i, cactus in ipairs(riddles.cacti) do
+    riddles.heights = riddles.heights .. cactus.height
+    riddles.cactus_colors[i] = cactus.color
+end
+
+-- The globe's arrow stops at these marks, turned this way. Mark k lies at 60 - 45 (k - 1) degrees.
+riddles.globe = { "L8", "R2", "L5", "R7", "L3" }
+riddles.globe_angles = {}
+for k = 1, 8 do riddles.globe_angles[k] = 60 - 45 * (k - 1) end
+
+-- Mark k of the dial, seen from above with the far side up, on a circle of radius r about (x, y).
+local function mark_at(k, x, y, r)
+    local a = math.rad(riddles.globe_angles[k])
+    return x + math.sin(a) * r, y - math.cos(a) * r
+end
+
+-- The plate at the globe's pole: its eight numbered marks.
+riddles.globe_plate = sign(100, 100, svg.circle { cx = 50, cy = 50, r = 49, fill = "#f3d27a" },
+    table.concat(times(8, function(k)
+        local x, y = mark_at(k, 50, 50, 36)
+        return svg.circle { cx = x, cy = y, r = 10, fill = "#fffaf0", stroke = INK, stroke_width = 2 }
+            .. svg.text { x = x, y = y + 5, font_size = 14, font_weight = "bold", text_anchor = "middle", fill = INK,
+                tostring(k) }
+    end)))
+
+-- The memo draws each turn as a small dial seen from above: an arrow the way it turns, and a dot on the mark where
+-- it stops. R steps to the next mark, which lies the other way round from the clock.
+local function dial_face(x, y, turn)
+    local way, mark = turn:sub(1, 1), tonumber(turn:sub(2))
+    local parts = { svg.circle { cx = x, cy = y, r = 27, fill = "#dfeefa", stroke = "#3568c4", stroke_width = 3 } }
+    for k = 1, 8 do
+        local mx, my = mark_at(k, x, y, 20)
+        parts[#parts + 1] = svg.circle { cx = mx, cy = my, r = k == mark and 7 or 2.5,
+            fill = k == mark and "#d8483e" or INK }
+    end
+    local clockwise = way == "L"
+    local from, to = clockwise and x - 10 or x + 10, clockwise and x + 10 or x - 10
+    parts[#parts + 1] = pen(("M%d %d A12 12 0 1 %d %d %d"):format(from, y + 6, clockwise and 1 or 0, to, y + 6),
+        "#3f7d44", 4)
+    parts[#parts + 1] = svg.path { d = ("M%d %dl-6 -9h12z"):format(to, y + 14), fill = "#3f7d44" }
+    return table.concat(parts)
+end
+riddles.globe_sign = sign(100, 100, dial_face(50, 50, "L1"))
+riddles.globe_turns = {}
+for i, turn in ipairs(riddles.globe) do riddles.globe_turns[i] = sign(100, 100, dial_face(50, 50, turn)) end
+riddles.globe_memo = sign(300, 300, svg.rect { width = 300, height = 300, fill = "#fffaf0" },
+    table.concat(times(#riddles.globe, function(i)
+        local x, y = 50 + ((i - 1) % 3) * 100, 70 + math.floor((i - 1) / 3) * 110
+        return svg.text { x = x - 40, y = y - 30, font_size = 22, fill = INK, font_weight = "bold", tostring(i) }
+            .. dial_face(x, y, riddles.globe[i])
+    end)))
+
+-- The map's eleven places and its fifteen paths; the ship must call at them in their numbers' order.
+riddles.places = { { 60, 250 }, { 60, 150 }, { 140, 90 }, { 230, 40 }, { 300, 110 }, { 220, 150 }, { 320, 210 },
+    { 250, 270 }, { 150, 200 }, { 110, 300 }, { 210, 330 } }
+riddles.paths = { { 1, 10 }, { 1, 2 }, { 2, 3 }, { 3, 4 }, { 5, 6 }, { 6, 9 }, { 7, 8 }, { 9, 10 }, { 8, 11 }, { 2, 9 },
+    { 3, 6 }, { 4, 5 }, { 6, 7 }, { 8, 9 }, { 10, 11 } }
+
+-- The light picture's switches that are to be on; each lights its share of the twelve regions once.
+riddles.switches = { 1, 1, 0, 1, 0, 1 }
+
+-- The two gears of the hidden room stand with their red tooth at the third mark after the top.
+riddles.gear_dial = { 3, 3 }
+
+riddles.gear_clue = sign(150, 100, svg.rect { width = 150, height = 100, fill = "#f4ead2" },
+    table.concat(times(2, function(g)
+        local side, x = g == 1 and -1 or 1, g == 1 and 42 or 108
+        local a = math.rad(90 - riddles.gear_dial[g] * 72 * side)
+        local tx, ty = x + math.cos(a) * 30, 50 - math.sin(a) * 30
+        return svg.circle { cx = x, cy = 50, r = 26, fill = g == 1 and "#e6b545" or "#bcc4cc", stroke = INK,
+            stroke_width = 3 } .. svg.circle { cx = x, cy = 50, r = 7, fill = INK }
+            .. svg.circle { cx = tx, cy = ty, r = 9, fill = "#d8483e", stroke = INK, stroke_width = 2 }
+    end)))
+
+-- The meters' needles, from 0 low on the left round over the top to 6 low on the right, as the code turns them.
+riddles.meters = { 6, 2, 0, 4, 5 }
+riddles.meter_sign = sign(500, 120, svg.rect { width = 500, height = 120, rx = 14, fill = "#f4ead2" },
+    table.concat(times(#riddles.meters, function(i)
+        local x, a = i * 100 - 50, math.rad(225 - riddles.meters[i] * 45)
+        return svg.circle { cx = x, cy = 66, r = 40, fill = "#fffaf0", stroke = INK, stroke_width = 4 }
+            .. pen(("M%d 66L%.1f %.1f"):format(x, x + math.cos(a) * 32, 66 - math.sin(a) * 32), "#d8483e", 7)
+            .. svg.circle { cx = x, cy = 66, r = 6, fill = INK }
+    end)))
+
+-- The seven books: what stands in each place of the shelf once they are in order. The notebook's page shows them.
+riddles.book_colors = { C.red, C.yellow, C.green, C.blue, C.purple, C.orange, C.sky }
+riddles.book_heights = { 0.2, 0.26, 0.22, 0.24, 0.18, 0.25, 0.21 }
+riddles.books = { 5, 1, 4, 2, 3, 6, 7 }
+riddles.books_page = sign(300, 400, svg.rect { width = 300, height = 400, fill = "#fffaf0" },
+    pen("M20 330H280", INK, 5), table.concat(times(7, function(slot)
+        local book = riddles.books[slot]
+        local h = riddles.book_heights[book] * 900
+        return svg.rect { x = 20 + (slot - 1) * 37, y = 328 - h, width = 32, height = h, rx = 3,
+            fill = riddles.book_colors[book], stroke = INK, stroke_width = 3 }
+    end)))
+
+-- The jars in the hidden room, by height: the chest's colours go from the smallest to the largest.
+riddles.jars = { { color = "blue", height = 0.16 }, { color = "red", height = 0.08 }, { color = "yellow",
+    height = 0.2 },
+    { color = "green", height = 0.12 } }
+riddles.chest = {}
+do
+    local sorted = {}
+    for i, jar in ipairs(riddles.jars) do sorted[i] = jar end
+    table.sort(sorted, function(a, b) return a.height < b.height end)
+    for i, jar in ipairs(sorted) do riddles.chest[i] = jar.color end
+end
+
+-- The bears' cards, left to right: an arrow up or down, as the last lock's levers stand.
+riddles.arrows = "UUDUD"
+
+-- The notebook, open: its left page draws the loft's rack, and its right page is the one that is missing.
+riddles.notebook = sign(520, 400, svg.rect { width = 520, height = 400, rx = 16, fill = "#2f6f5e" },
+    svg.rect { x = 14, y = 14, width = 240, height = 372, fill = "#fffaf0" },
+    svg.rect { x = 266, y = 14, width = 240, height = 372, fill = "#f1ead8" },
+    pen("M40 300H230", INK, 5), table.concat(times(7, function(i)
+        return svg.rect { x = 44 + (i - 1) * 26, y = 300 - 120, width = 22, height = 120, rx = 3, fill = "none",
+            stroke = INK, stroke_width = 3, stroke_dasharray = "6 5" }
+    end)), pen("M386 150V250M366 230L386 252L406 230", "#b9a888", 6))
+
+return riddles

@@ -1,0 +1,139 @@
+-- The four walls, the ceiling and the hidden room, and the close views of each puzzle.
+local _ENV = require "kit.room.words"
+local riddles = require "riddles"
+local the_house = the.house
+
+local function wide(wall) return camera { on = wall, at = { 0, 1.45, -4.5 }, look = { 0, 1.0, 0 }, fov = 68 } end
+local function close(things, o) return facing(things, o or { pitch = 12, fov = 48, margin = 0.1 }) end
+
+-- The walls.
+room:screen(100, { view = wide(the_house.north), left = 600, right = 200, up = 500,
+    spot.go(the.shelf, 120, { once = { [event.shelf_open] = 700 } }),
+    spot.go({ the.desk, the.curtain[1], the.curtain[2] }, 210),
+})
+room:screen(200, { view = wide(the_house.east), left = 100, right = 400, up = 500,
+    spot.go(the.globe, 320, { once = { [event.globe_solved] = 321 } }),
+    spot.go({ the.big_crank, the.stairs }, 300),
+    spot.go(the.loft, 250, { after = event.stairs_down }),
+})
+room:screen(400, { view = wide(the_house.south), left = 200, right = 600, up = 500,
+    spot.go(the.power, 410, { once = { [event.power_on] = 419 } }),
+    spot.go({ the.train, the.bear_shelf }, 420),
+    spot.go(the.strongbox, 430, { once = { [event.arrows_solved] = 431 } }),
+})
+room:screen(600, { view = wide(the_house.west), left = 400, right = 100, up = 500,
+    spot.go({ the.mouse_home, the.gate }, 610, { once = { [event.gate_raised] = 310 } }),
+    spot.go(the.mini_crank, 311, { once = { [event.gate_raised] = 310 } }),
+    spot.go(the.armchair, 620),
+    spot.go(the.picture, 110, { once = { [event.picture_solved] = 115 } }),
+})
+
+-- The ceiling and the big last key.
+local up = camera { at = { 0, 1.1, -2.3 }, look = { 0, 1.4, 0.3 }, fov = 72 }
+room:screen(500, { view = up, back = 100,
+    spot.send(the.ceiling, send(the.tenjo, "UseLastKey"), { after = event.big_key_shown, sets = event.last_key_used }),
+    spot.stuck(the.ceiling, { before = event.big_key_shown }),
+})
+room:screen(510, { view = 500, cinema = true, on_arrive = "DispBigLastKey", leads = 500 })
+room:screen(531, { view = 500, cinema = true, on_arrive = send(the.tenjo, "OpenTenjo") })
+room:camera(camera { on = the_house.west, at = { the.GATE.x - 0.1, 0.62, -1.45 }, look = { the.GATE.x + 0.05, 0.2,
+    -0.45 },
+    fov = 42 }, 900)
+
+-- The window and the desk.
+room:screen(210, { view = close({ the.desk, the.curtain[1], the.curtain[2] }, { pitch = 8, fov = 50,
+    margin = 0.05 }), back = 100,
+    spot.send(the.curtain, send(the.curtain_mech, "OpenCurtain"), { before = event.curtain_open,
+        sets = event.curtain_open }),
+    spot.go(the.desk.drawer, 211, { once = { [event.cactus_solved] = 212 } }),
+})
+room:screen(211, { view = close(the.desk.drawer, { pitch = 10, fov = 50, margin = 0.4 }), back = 210,
+    lock.heights { on = the.desk.drawer, answer = riddles.heights, colors = riddles.cactus_colors,
+        needs = event.curtain_open, sets = event.cactus_solved, next = 212 } })
+room:screen(212, { view = close(the.desk.drawer, { pitch = 55, fov = 48 }), pose = the.desk_drawer.opened, back = 210,
+    glide = 0.4, on_arrive = the.desk_drawer.open,
+    spot.take(the.memo, item.memo, { sets = event.memo_taken }) })
+
+-- The bookshelf, and the hidden room behind it.
+room:screen(120, { view = close(the.shelf, { pitch = 5, fov = 50, margin = 0.08 }), back = 100,
+    spot.use(the.shelf_gap, item.key_book, { sets = event.shelf_open, send = send(the.hondana, "UnlockHondana"),
+        next = 121, cinema = true }),
+    spot.stuck(the.shelf, { shake = true }),
+})
+room:screen(121, { view = 120, cinema = true, leads = 716 })
+room:screen(716, { view = 120, cinema = true, on_arrive = send(the.hondana, "OpenHondana"), leads = 700 })
+room:screen(700, { view = camera { on = the.hidden, at = { 0, 1.3, -0.6 }, look = { 0, 0.95, 1.6 }, fov = 62 },
+    pose = the.shelf_open, back = 100,
+    spot.go(the.gear_plate, 720, { once = { [event.gear_dial_solved] = 721 } }),
+    spot.go({ the.chest, the.jar_shelf }, 230, { once = { [event.chest_solved] = 231 } }),
+    spot.go(the.socket, 240, { once = { [event.handle_set] = 241 } }),
+})
+room:screen(720, { pose = the.shelf_open, view = close(the.gear_plate, { pitch = 0, fov = 48, margin = 0.08 }),
+    back = 700,
+    lock.stepper { class = "R107ShikakeHagurumaDial2", parts = the.dial_gears, answer = riddles.gear_dial,
+        sets = event.gear_dial_solved, next = 721, send = send(the.kakushi, "DispHaguruma2") } })
+room:screen(721, { pose = the.shelf_open, view = close({ the.gear_plate, the.gear2 }, { pitch = 12, fov = 48,
+    margin = 0.05 }),
+    back = 700,
+    spot.take(the.gear2, item.gear2, { sets = event.gear2_taken }) })
+room:screen(230, { pose = the.shelf_open, view = close({ the.chest, the.jar_shelf }, { pitch = 15, fov = 55,
+    margin = 0.05 }), back = 700,
+    spot.go(the.chest.drawer[1], 232) })
+room:screen(232, { pose = the.shelf_open, view = close(the.chest.drawer[1], { pitch = 10, fov = 50, margin = 0.4 }),
+    back = 230,
+    lock.colours { on = the.chest.drawer[1], answer = riddles.chest, palette = { "red", "yellow", "green", "blue" },
+        sets = event.chest_solved, next = 231 } })
+room:screen(231, { view = close(the.chest.drawer[1], { pitch = 55 }), pose = { the.shelf_open,
+    the.chest_drawer.opened }, back = 700,
+    glide = 0.4, on_arrive = the.chest_drawer.open,
+    spot.take(the.handle, item.handle, { sets = event.handle_taken }) })
+room:screen(240, { pose = the.shelf_open, view = close(the.socket, { pitch = 5, margin = 0.3 }), back = 700,
+    spot.use(the.socket, item.handle, { sets = event.handle_set, send = send(the.kakushi, "DispTotteObj"), next = 241,
+        delay = 0.6 }) })
+room:screen(241, { view = 240, pose = { the.shelf_open, the.bulb_hatch.opened }, back = 700,
+    on_arrive = the.bulb_hatch.open,
+    spot.take(the.bulb, item.bulb, { sets = event.bulb_taken }) })
+
+-- The globe, and the map in it.
+local globe_lock = lock.safe { class = "R107ShikakeChikyugi", parts = { the.globe_arrow },
+    -- Its left key turns the arrow clockwise, seen from above, which moves its tip to the right: so it lies right.
+    areas = { region { on = the.globe_lid, at = { 0.12, 0.2, -the.GLOBE_R }, size = { 0.2, 0.1, 0.4 } },
+        region { on = the.globe_lid, at = { -0.12, 0.2, -the.GLOBE_R }, size = { 0.2, 0.1, 0.4 } } },
+    answer = riddles.globe, needs = event.memo_opened, uses_up = item.open_memo, sets = event.globe_solved, next = 321,
+    fields = { m_KaitenKakudo = riddles.globe_angles, Type = "y" } }
+-- The way each side of the plate turns the arrow, over its tap area.
+local function turn_signs(screen)
+    local function sign(x, symbol)
+        local at = screen:rect(region { on = the.globe_lid, at = { x, 0.2, -the.GLOBE_R }, size = { 0.2, 0.1, 0.4 } })
+        return ui.image { at = { at.x, at.y - at.h / 2 - 30 }, size = 84, picture = lock.symbol.picture(symbol,
+            "#3f7d44") }
+    end
+    return { sign(0.15, "turn_right"), sign(-0.15, "turn_left") }
+end
+room:screen(320, { view = close(the.globe_lid, { pitch = 55, fov = 48, margin = 0.15 }), back = 200, globe_lock,
+    turn_signs })
+room:screen(321, { view = close(the.globe, { pitch = 40, fov = 50, margin = 0.1 }), pose = the.globe_open.opened,
+    back = 200, on_arrive = the.globe_open.open,
+    spot.go(the.map_places, 330, { once = { [event.map_solved] = 331 } }) })
+local map = lock.stepper { class = "R107ShikakeTakaraMap", parts = the.map_places, answer = times(11,
+    function(i) return i end),
+    taps = times(11, function(i) return "OnButton" .. (i - 1) end), sets = event.map_solved, next = 331,
+    fields = { m_ArrowPass = options.map(the.map_arrows, function(a) return room:path(a) end),
+        m_ShipPass = room:path(the.ship) } }
+map.opens_itself = true
+function map:enter() return times(10, function(i) return tap(self:button(i + 1)) end) end
+room:screen(330, { view = facing(the.map_places, { pitch = 80, fov = 48, margin = 0.16 }),
+    pose = the.globe_open.opened, back = 321, map })
+room:screen(331, { view = close(the.globe_drawer.node, { pitch = 40, margin = 0.5 }),
+    pose = { the.globe_open.opened, the.globe_drawer.opened }, back = 200, glide = 0.4,
+    on_arrive = the.globe_drawer.open,
+    spot.take(the.crank, item.crank, { sets = event.crank_taken }) })
+
+-- The big crank and the stairs, and the loft.
+room:screen(300, { view = close({ the.big_crank, the.stairs }, { pitch = 5, fov = 55, margin = 0.05 }), back = 200,
+    spot.use(the.big_crank, item.crank, { sets = event.stairs_down, send = send(the.crank_mech, "SetCrankHandle"),
+        next = 302 }),
+    spot.go(the.stairs, 250, { after = event.stairs_down }),
+})
+room:screen(302, { view = 300, cinema = true, on_arrive = send(the.crank_mech, "KaitenCrankHandle", { after = 0.5 }),
+    leads = 300 })

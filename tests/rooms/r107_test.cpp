@@ -1,0 +1,163 @@
+#include <set>
+
+#include "rooms/r107/names.h"
+#include "support/room_test.h"
+#include "ui/hints/hint_number.h"
+#include "units/safe_dial.h"
+
+namespace doors::r107 {
+namespace {
+
+class Study : public RoomTest {
+protected:
+    Study() : RoomTest(107) {}
+
+    // The tap area on show whose path has that part in it.
+    std::string Target(std::string_view part) const {
+        const nlohmann::json state = player->State();
+        for (const auto& target : state["targets"]) {
+            std::string path = target["path"];
+            if (path.find(part) != std::string::npos) return path.substr(path.rfind('/') + 1);
+        }
+        ADD_FAILURE() << "no tap area like " << part;
+        return {};
+    }
+    static bool BearsFaceTheRoom() {
+        return std::ranges::all_of(std::array{1, 2, 3, 4, 5},
+                                   [](int i) { return RoomObject(fmt::format("Shell/Kuma{}", i))->Euler().y == 0; });
+    }
+    static NodeRef Named(const NodeRef& node, std::string_view name) {
+        if (node->Name() == name) return node;
+        for (const NodeRef& child : node->Children())
+            if (NodeRef found = Named(child, name)) return found;
+        return {};
+    }
+    static size_t GlobeSteps() {
+        NodeRef unit = FindTagged(tag::kPanelWall)->Find("PanelWallCanvas/Screen320/UnitShikake");
+        return static_cast<size_t>(unit->Get<SafeDialUnit>()->Entry().at(1));
+    }
+    void Turn(std::string_view way, int times) {
+        for (int i = 0; i < times; ++i) player->TapAndSettle(fmt::format("{}Button", way));
+    }
+
+    // Up to the power unit, with the picture solved.
+    const std::vector<int> kBeforePower{kCurtainOpen,    kCactusSolved, kMemoTaken,  kMemoOpened, kGlobeSolved,
+                                        kMapSolved,      kCrankTaken,   kStairsDown, kBulbSet,    kPictureSolved,
+                                        kGearDialSolved, kGear2Taken,   kGear1Taken, kGateRaised};
+};
+
+// What the mouse holds out or eats, after a reload at each point of the trade.
+TEST_F(Study, TheMouseStandsAsTheTradeLeftItAfterAReload) {
+    const std::vector<int> trade{kBox1Given, kBox1Open,    kDonutTaken,  kDonutGiven,     kBox2Given, kHeartTaken,
+                                 kHeartSet,  kCheeseTaken, kCheeseGiven, kMiniCrankGiven, kGateRaised};
+    const std::vector<std::string> things{"HeldBox1", "HeldBox2", "HeldMiniCrank", "EatDonut", "EatCheese"};
+    const std::vector<std::pair<size_t, std::set<std::string>>> poses{
+        {0, {"HeldBox1"}},   {1, {}}, {4, {"EatDonut", "HeldBox2"}},
+        {5, {"EatDonut"}},   {8, {}}, {9, {"EatCheese", "HeldMiniCrank"}},
+        {10, {"EatCheese"}}, {11, {}}};
+    for (const auto& [done, shown] : poses) {
+        ContinueWith({{trade.begin(), trade.begin() + static_cast<long>(done)}});
+        for (const std::string& thing : things)
+            EXPECT_EQ(Named(RoomObject(kNezumiPath), thing)->IsActiveSelf(), shown.contains(thing))
+                << thing << " after " << done << " steps of the trade";
+    }
+}
+
+// A quit between the lock's event and the box's change of item used to leave a locked box that ignored every tap.
+TEST_F(Study, ABoxOpenedJustBeforeAQuitOpensWhenNextShown) {
+    struct Case {
+        std::vector<int> events;
+        int box, opened, content;
+    };
+    for (const Case& box : {Case{{kBox1Given, kBox1Open}, kBox1, kOpenBox1, kDonut},
+                            Case{{kBox1Given, kBox1Open, kDonutTaken, kDonutGiven, kBox2Given, kHeartTaken, kHeartSet},
+                                 kBox2,
+                                 kOpenBox2,
+                                 kCheese}}) {
+        ContinueWith({box.events, {box.box}});
+        Walkthrough(*player).Zoom(box.box);
+        EXPECT_EQ(Bar(), Items{box.opened});
+        player->TapAndSettle("ZoomItemBoard/ItemButton");
+        EXPECT_EQ(Bar(), Items{box.content});
+    }
+}
+
+TEST_F(Study, TheGlobeRecordsOnlyOnceTheMemoIsReadAndForgetsAnOvershootOrATurnPastTheEnd) {
+    ContinueWith({{kCurtainOpen, kCactusSolved, kMemoTaken}, {kMemo}});
+    Go(320);
+    Turn("Left", 1);
+    EXPECT_EQ(GlobeSteps(), 0u) << "recorded before the memo was read";
+
+    ContinueWith({{kCurtainOpen, kCactusSolved, kMemoTaken, kMemoOpened}, {kOpenMemo}});
+    Go(320);
+    Turn("Left", 1);
+    EXPECT_EQ(GlobeSteps(), 1u);
+    Turn("Left", 1);
+    EXPECT_EQ(GlobeSteps(), 0u) << "an overshoot is kept";
+
+    // L8 R2 L5 R7 L3, from mark 1, and then a turn the other way.
+    ContinueWith({{kCurtainOpen, kCactusSolved, kMemoTaken, kMemoOpened}, {kOpenMemo}});
+    Go(320);
+    Turn("Left", 1);
+    Turn("Right", 2);
+    Turn("Left", 5);
+    Turn("Right", 2);
+    Turn("Left", 4);
+    EXPECT_EQ(GlobeSteps(), 5u);
+    Turn("Right", 1);
+    EXPECT_EQ(GlobeSteps(), 0u);
+    EXPECT_TRUE(player->State()["faults"].empty());
+}
+
+// The train's event used to follow the gears and the power only by the message of a later screen.
+TEST_F(Study, TheBearsTurnWhetherTheGearsOrThePowerComeLastAndAfterAQuitInBetween) {
+    std::vector<int> quitBeforeTheTrain = kBeforePower;
+    quitBeforeTheTrain.insert(quitBeforeTheTrain.end(), {kGear1Set, kGear2Set, kPowerOn});
+    ContinueWith({quitBeforeTheTrain});
+    EXPECT_TRUE(Once(kTrainTurned));
+    EXPECT_TRUE(BearsFaceTheRoom());
+
+    std::vector<int> gearsFirst = kBeforePower;
+    gearsFirst.insert(gearsFirst.end(), {kGear1Set, kGear2Set});
+    ContinueWith({gearsFirst});
+    EXPECT_FALSE(BearsFaceTheRoom());
+    Walkthrough(*player).Play(kPowerOn);
+    player->Settle();
+    EXPECT_TRUE(Once(kTrainTurned));
+    EXPECT_TRUE(BearsFaceTheRoom());
+
+    std::vector<int> powerFirst = kBeforePower;
+    powerFirst.insert(powerFirst.end(), {kGear1Set, kPowerOn});
+    ContinueWith({powerFirst, {kGear2}});
+    Go(420);
+    Select(kGear2);
+    player->TapAndSettle(Target("OnHaguruma2Button"));
+    EXPECT_TRUE(Once(kTrainTurned));
+    EXPECT_TRUE(BearsFaceTheRoom());
+}
+
+TEST_F(Study, OnceTheBigKeyIsUsedTheCeilingReplaysTheEndingAfterAQuit) {
+    std::vector<int> keyShown = kBeforePower;
+    keyShown.insert(keyShown.end(),
+                    {kPowerOn, kGear1Set, kGear2Set, kTrainTurned, kArrowsSolved, kLastKeyTaken, kBigKeyShown});
+    ContinueWith({keyShown});
+    Go(500);
+    std::string ceiling = Target("SendMessageButton");
+    player->Tap(ceiling);
+    Resume();
+    ASSERT_TRUE(Between(kLastKeyUsed, kRoomClearedEvent));
+    Go(500);
+    player->TapAndSettle(Target("SendMessageButton"));
+    EXPECT_TRUE(Once(kRoomClearedEvent));
+}
+
+TEST_F(Study, TheWindowTheNotebookAndTheChestPutTheirOwnStepsFirst) {
+    ContinueWith({{kBox1Given, kStairsDown, kNotebookRead, kPageTaken}});
+    Go(250);
+    EXPECT_EQ(GetHintNo::SetHintNo(App::gameStage), kPageSet);
+    Go(100);
+    EXPECT_EQ(GetHintNo::SetHintNo(App::gameStage), kBox1Open);
+}
+
+}  // namespace
+}  // namespace doors::r107

@@ -4,14 +4,22 @@
 namespace doors::r106 {
 namespace {
 
+// Stands in for the cabin's controller, whose sounds the bucket asks for.
+struct SoundProbe : Component {
+    int sounds = 0;
+    void PlayJyagutiWaterSound() { ++sounds; }
+    void PlaySetBaketsuSound() { ++sounds; }
+};
+DOORS_COMPONENT(SoundProbe, OPERATIONS(PlayJyagutiWaterSound, PlaySetBaketsuSound));
+
 // The cabin's mechanisms, mounted in the small test room where the cabin's code looks for them.
 class CabinMechanisms : public RoadTest {
 protected:
     void SetUp() override { Begin(); }
 
     // A node below the controller's "ShikakeObj", with a sound of its own and the given children.
-    static NodeRef Mount(std::string_view path, const std::string& className, const Json& fields,
-                         const Json& children) {
+    static NodeRef Mount(std::string_view path, const std::string& className, const Json& fields, const Json& children,
+                         std::shared_ptr<Bundle> bundle = std::make_shared<Bundle>()) {
         NodeRef controller = FindTagged(tag::kRoomController);
         NodeRef shikake = controller->TryFind("ShikakeObj");
         if (!shikake) {
@@ -21,7 +29,7 @@ protected:
         Json tree{{"name", std::string(path.substr(path.rfind('/') + 1))},
                   {"components", {{{"class", "AudioSource"}}, {{"class", className}, {"fields", fields}}}},
                   {"children", children}};
-        NodeRef node = Instantiate({std::make_shared<Bundle>(), std::make_shared<Data>(tree)});
+        NodeRef node = Instantiate({std::move(bundle), std::make_shared<Data>(tree)});
         node->SetParent(shikake);
         return node;
     }
@@ -50,6 +58,34 @@ TEST_F(CabinMechanisms, TheClockTakesNoTapWhileItsHandTurnsTheResetButtonToo) {
         player->Settle();
         EXPECT_NEAR(SignedAngle(hand->Euler().z), expected, 0.01f) << presses.size() << " presses";
     }
+}
+
+TEST_F(CabinMechanisms, AFillThatBeginsAsTheFirstRunOfWaterEndsLeavesTheHandleAtRest) {
+    auto bundle = std::make_shared<Bundle>();
+    bundle->trees["Stream"] = std::make_shared<const Data>(Data{{"name", "Stream"}});
+    Ref<SoundProbe> probe = FindTagged(tag::kRoomController)->Add<SoundProbe>();
+    NodeRef bucket = Mount(kBucketPath, "R106ShikakeBaketsu",
+                           {{"m_SetItemBakestuObj", "Bucket"},
+                            {"m_WaterObj", "Water"},
+                            {"m_JyagutiHandleObj", "Handle"},
+                            {"m_EffWaterPrefab", "Stream"}},
+                           {{{"name", "Bucket"}}, {{"name", "Water"}}, {{"name", "Handle"}}}, bundle);
+    NodeRef tap = Make("R106Screen670", Json::object());
+    player->Frames(2);
+    NodeRef handle = bucket->Find("Handle");
+
+    // The first run turns the handle in 0.2 s and ends 3.5 s later; the fill waits 1 s before it opens the tap.
+    tap->Send("OnJyagutiButton");
+    player->Frames(60 * 3);
+    EXPECT_NEAR(SignedAngle(handle->Euler().z), -60, 0.01f);
+    bucket->Send("IreruWaterToBakestu");
+    player->Frames(60 * 5 - 6);
+    EXPECT_NEAR(SignedAngle(handle->Euler().z), 0, 0.01f);
+    EXPECT_GE(probe->sounds, 2);
+    EXPECT_TRUE(Once(kBucketFilled));
+    player->Frames(12);
+    // The test room has no screen for a full bucket.
+    for (const std::string& fault : TakeFaults()) EXPECT_THAT(fault, testing::HasSubstr("672"));
 }
 
 TEST_F(CabinMechanisms, TheWallLightsOpenOnTheirPatternOnlyOnceTheWindowHasShownIt) {

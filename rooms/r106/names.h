@@ -96,6 +96,8 @@ enum Screen {
     kDoorOpenScreen = 302,
     kWallLightsSolvedScreen = 531,
     kMouseWantsMoreScreen = 534,
+    // Where the player hands the mouse an ingredient.
+    kMouseHandScreen = 535,
     kMouseTookScreen = 536,
     kLidOnScreen = 537,
     kDinnerScreen = 540,

@@ -120,8 +120,12 @@ public:
         }
         m_Bucket->DasuWaterDake({this, [this] { m_OnWaterDake = false; }});
     }
+    // The place under the tap says so when it is tapped without the bucket.
     void OnBaketsuButton() {
-        if (!IsItemSelected(kBucket)) return;
+        if (!IsItemSelected(kBucket)) {
+            PlaySound("PlayLockKeySound");
+            return;
+        }
         SaveEvent(kBucketUnderTap);
         DeleteItem(kBucket);
         if (m_OnWaterDake)

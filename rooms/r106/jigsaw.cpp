@@ -14,7 +14,7 @@ struct Piece {
     int item, eventNo;
 };
 constexpr std::array<Piece, 3> kPieces{{{kJigsaw1, kJigsaw1Set}, {kJigsaw2, kJigsaw2Set}, {kJigsaw3, kJigsaw3Set}}};
-constexpr float kBurnTime = 3, kBurntTo = 0.25f;
+constexpr float kBurnTime = 3, kBurntTo = 0.25f, kSettleFrom = 1.3f, kSettleTime = 0.9f;
 
 }  // namespace
 
@@ -29,7 +29,12 @@ public:
         SaveEvent(piece.eventNo);
         DeleteItem(piece.item);
         PlaySound("PlaySetItemSound");
-        SetPieces()[index]->Show();
+        // The piece settles into its place, so that the moment before the last one completes the photo is seen.
+        NodeRef set = SetPieces()[index];
+        const Vec3 fitted = set->Scale();
+        set->SetScale(fitted * kSettleFrom);
+        set->Show();
+        Animate(set).ScaleTo(fitted, kSettleTime);
         if (owner) done(AreAllEventsSet({kJigsaw1Set, kJigsaw2Set, kJigsaw3Set}));
     }
 
@@ -73,8 +78,14 @@ public:
 private:
     void Start() override { shikakeJigsaw = RoomObject(kJigsawPath)->Get<R106ShikakeJigsaw>(); }
 
+    // A place tapped without its own piece says so.
     void ButtonProc(int index) {
-        if (!IsItemSelected(kPieces.at(index).item) || std::exchange(m_OnButton, true)) return;
+        if (m_OnButton) return;
+        if (!IsItemSelected(kPieces.at(index).item)) {
+            PlaySound("PlayLockKeySound");
+            return;
+        }
+        m_OnButton = true;
         shikakeJigsaw->SetJigsaw(index, this, [this](bool unlock) { SetJigsawCallback(unlock); });
     }
     void SetJigsawCallback(bool unlock) {

@@ -260,6 +260,8 @@ public:
         if (std::exchange(m_OnButton, true) || Once(kStewCooked)) return;
         auto given = std::ranges::find_if(kWanted, [](const Wanted& one) { return IsItemSelected(one.item); });
         if (given == kWanted.end()) {
+            // Nothing that it wants is in hand: it says so, and waits.
+            PlaySound("PlayLockKeySound");
             m_OnButton = false;
             return;
         }

@@ -32,7 +32,7 @@ function the.open_front(size, tint)
 end
 
 the.opening = {
-    exit = { x = 0.95, width = 0.95, height = 2.02 },
+    exit = { x = 1.95, width = 0.95, height = 2.02 },
     window = { x = 0.9, y = 1.55, width = 0.86, height = 0.66 },
 }
 

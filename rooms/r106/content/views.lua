@@ -31,7 +31,7 @@ local function to_door()
     return spot.go(the.exit.leaf, 800)
 end
 
-room:screen(100, { view = wide({ 0.55, 1.5, 1.6 }, { 1.05, 0.55, -2.0 }), left = 600, right = 200,
+room:screen(100, { view = wide({ 0.2, 1.55, 1.85 }, { 1.05, 0.55, -2.0 }), left = 600, right = 200,
     to_fireplace(), to_dials(), to_piece1(),
     spot.go(the.sampler, 112),
     spot.go(the.clock, 625),
@@ -48,7 +48,7 @@ room:screen(300, { view = wide({ 1.3, 1.45, 0.2 }, { -2.7, 1.0, 0.5 }), left = 2
     spot.go(the.herbs, 720),
     spot.go(the.icebox, 631, { once = { [event.cards_solved] = 632 } }),
 })
-room:screen(400, { view = wide({ 0.2, 1.45, -1.3 }, { -0.9, 1.05, 2.0 }), left = 300, right = 500,
+room:screen(400, { view = wide({ -0.3, 1.45, -0.9 }, { -0.9, 1.1, 2.0 }), left = 300, right = 500,
     spot.go(the.dresser, 520),
     spot.go({ the.hat, the.garland, the.bottle_shelf }, 160),
 })
@@ -75,5 +75,5 @@ room:screen(118, { view = camera { at = { 0.3, 1.4, 1.3 }, look = { 1.0, 2.1, 0.
 room:screen(119, { view = 115, back = 100 })
 
 room:tile { view = facing({ the.mouse, the.pot, the.stove }, { yaw = -45, pitch = 10, margin = 0.2 }) }
-room:ending { view = wide({ 0.3, 1.3, -0.6 }, { 1.6, 0.9, 1.6 }), pose = { the.door_open,
+room:ending { view = wide({ 0.5, 1.35, -0.7 }, { 1.8, 0.95, 2.0 }), pose = { the.door_open,
     { [the.dinner] = { active = true } } } }

@@ -4,7 +4,7 @@ local _ENV = require "kit.room.words"
 local clues = require "art.clues"
 local north = the.wall.north
 
-the.bookcase = north:add(furniture.bookcase { at = { 2.15, 0, -0.2 }, size = { 0.7, 1.5, 0.3 }, rows = 4,
+the.bookcase = the.wall.east:add(furniture.bookcase { at = { -1.6, 0, -0.2 }, size = { 0.7, 1.5, 0.3 }, rows = 4,
     color = "#8a5630" })
 the.bookcase.shelf[1]:add(props.books { width = 0.5, height = 0.26, seed = 3 })
 the.bookcase.shelf[2]:add(props.books { width = 0.55, height = 0.24, seed = 5 })
@@ -34,6 +34,6 @@ the.open_book = open_book("OpenBook")
 the.open_book_answer = open_book("OpenBookAnswer")
 room:bind { m_OpenBookObj = the.open_book, m_OpenBookAnswerObj = the.open_book_answer }
 
-room:screen(310, { view = facing(the.bookcase.shelf[3], { pose = { [the.open_book] = { active = true } }, pitch = 12,
-    fov = 46, margin = 0.05, safe = PHOTO_AREA }), back = 500, glide = true, on_leave = "UnDispOpenBook",
+room:screen(310, { view = facing({ the.book, the.open_book }, { pose = { [the.open_book] = { active = true } },
+    pitch = 14, fov = 46, margin = 0.25, safe = PHOTO_AREA }), back = 500, glide = true, on_leave = "UnDispOpenBook",
     spot.send(the.book, "DispOpenBook", { sets = event.book_open, pad = 30 }) })

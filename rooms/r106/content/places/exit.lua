@@ -19,7 +19,7 @@ room:screen(800, { view = facing(exit.handle, { yaw = 15, pitch = 8, margin = 0.
     spot.unlock(exit.handle, item.last_key, { sets = event.last_key_used, next = 801, silent = true }) })
 room:screen(801, { view = 800, cinema = true,
     turning_key(item.last_key, { on = exit.keyhole, at = { 0, 0, -0.04 }, rot = { 0, 90, -90 }, next = 802 }) })
-room:screen(802, { view = camera { at = { hole.x - 0.2, 1.35, 0.2 }, look = { hole.x, 1.1, 2.4 }, fov = 55 },
+room:screen(802, { view = camera { at = { hole.x - 0.2, 1.35, 0.4 }, look = { hole.x, 1.1, 2.4 }, fov = 55 },
     cinema = true, on_arrive = "OpenDoor", leads = 302 })
 room:screen(302, { view = camera { at = { hole.x - 0.1, 1.35, 1.2 }, look = { hole.x - 0.1, 1.25, 2.4 }, fov = 55 },
     cinema = true, glide = 3 })

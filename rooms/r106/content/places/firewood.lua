@@ -10,7 +10,8 @@ the.rack:add(group { color = "#5b3820",
     both(function(s) return shape.box { size = { 0.04, 0.7, 0.5 }, on = { s * 0.3, 0, 0 } } end),
     shape.box { size = { 0.64, 0.04, 0.5 }, on = { 0, 0.04, 0 } } })
 -- Logs stacked in three rows; the front ends of four carry the dials.
-local LOGS = { { -0.15, 0.14 }, { 0.15, 0.14 }, { -0.15, 0.4 }, { 0.15, 0.4 } }
+-- Read as the sampler is: the top row from the left, then the lower one.
+local LOGS = { { -0.15, 0.4 }, { 0.15, 0.4 }, { -0.15, 0.14 }, { 0.15, 0.14 } }
 for i, at in ipairs { { 0, 0.27 }, { -0.22, 0.27 }, { 0.22, 0.27 }, { 0, 0.53 }, { -0.22, 0.53 }, { 0.22, 0.53 } } do
     the.rack:add(shape.cylinder { from = { at[1], at[2], 0.22 }, to = { at[1], at[2], -0.2 }, radius = 0.1,
         color = i % 2 == 0 and "#7a4a26" or "#8a5630" })
@@ -26,7 +27,7 @@ end
 local dials = the.stand(room.mechanisms, "ShikakeDial", { 2.2, 0, -2.0 + 0.3 + 0.226 }, 180)
 the.dials = times(4, function(i)
     local at = LOGS[i]
-    return dials:add(node { name = "r106_dial" .. i, at = { -at[1], at[2], 0 },
+    return dials:add(node { name = "r106_dial" .. i, at = { at[1], at[2], 0 },
         shape.cylinder { radius = 0.03, height = 0.02, rot = { 90, 0, 0 }, color = "#3b2a1e" },
         shape.extrude { outline = { { 0, 0.1 }, { -0.035, 0.01 }, { 0, -0.02 }, { 0.035, 0.01 } }, depth = 0.012,
             at = { 0, 0, -0.012 }, color = lock.symbol.color(riddles.fish_colors[i]), gloss = 0.3 } })
@@ -62,8 +63,8 @@ room:bind { m_GetItemJigsaw1Obj = the.piece1 }
 local dropped = { [the.piece1] = { at = { 4.36, 0.026, -1.05 }, rot = { -90, 0, -5.788 }, scale = 3 } }
 
 -- The dials start the fan, which throws the piece to the floor.
-room:screen(116, { view = camera { at = { -0.6, 1.2, 1.6 }, look = { 1.1, 1.3, -0.2 }, fov = 58 }, cinema = true,
+room:screen(116, { view = camera { at = { -0.6, 1.4, 1.7 }, look = { 1.2, 1.1, 0.05 }, fov = 62 }, cinema = true,
     sees = event.fan_started, on_arrive = "StartFanAndDropJigsaw", leads = 117 })
-room:screen(117, { view = facing(the.piece1, { pose = dropped, pitch = 55, fov = 45, margin = 1.5 }), back = 100,
+room:screen(117, { view = facing(the.piece1, { world = true, yaw = 0, pitch = 60, pose = dropped, fov = 45, margin = 1.5 }), back = 100,
     pose = dropped, spot.take(the.piece1, item.jigsaw1, { sets = event.jigsaw1_taken, pose = dropped, pad = 30 }) })
 the.piece1_dropped = dropped

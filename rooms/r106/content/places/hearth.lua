@@ -10,8 +10,7 @@ the.fire_view = fire_view
 
 room:screen(220, { view = fire_view, back = 100, on_arrive = crackle_on, on_leave = crackle_off,
     once = { [event.fence_off] = 620 },
-    spot.use(the.fence_bolt_area, item.spanner, { sets = event.fence_off, send = "HazusuDanroSakuBolt", cinema = true,
-        leads = 222 }),
+    spot.use(the.fence_bolt_area, item.spanner, { sets = event.fence_off, send = "HazusuDanroSakuBolt", cinema = true }),
     spot.stuck(the.fence, { shake = true, sound = "PlayOpenBoxSound" }) })
 room:screen(222, { view = 220, cinema = true, on_arrive = "HazusuDanroSaku", leads = 230 })
 room:screen(230, { view = 220, cinema = true, next = 620 })
@@ -20,12 +19,12 @@ room:screen(620, { view = 220, back = 100, on_arrive = crackle_on, on_leave = cr
     once = { [event.fire_out] = 234 },
     spot.take(the.bricks[1], item.brick1, { sets = event.brick1_taken, pad = 10 }),
     spot.take(the.bricks[2], item.brick2, { sets = event.brick2_taken, pad = 10 }),
-    spot.use(the.fire, item.full_bucket, { sets = event.fire_out, send = "KesuDanroFire", cinema = true, leads = 233 }),
+    spot.use(the.fire, item.full_bucket, { sets = event.fire_out, send = "KesuDanroFire", cinema = true }),
     spot.stuck(the.poker, { shake = true, sound = "PlayLockKeySound" }), })
 room:screen(233, { view = 220, cinema = true, next = 234 })
 room:screen(234, { view = 220, back = 100,
     spot.take(the.poker, item.poker, { sets = event.poker_taken, pad = 10 }),
-    spot.use(the.key, item.poker, { keep = true, send = "GetLastKeyWithHikakiBo", cinema = true, leads = 295,
+    spot.use(the.key, item.poker, { keep = true, send = "GetLastKeyWithHikakiBo", cinema = true,
         used_up_after = event.last_key_taken }), })
 room:screen(295, { view = 220, back = 100 })
 
@@ -40,7 +39,7 @@ end
 local left, reset, right = knob("HariL", 0.09, "turn_left"), knob("HariReset", 0, "circle"),
     knob("HariR", -0.09, "turn_right")
 the.clock_knobs = { left, reset, right }
-room:screen(625, { view = facing({ the.clock, knobs }, { world = true, yaw = 0, pitch = 4, fov = 44, margin = 0.08,
+room:screen(625, { view = facing({ the.clock, knobs }, { world = true, yaw = 180, pitch = 4, fov = 44, margin = 0.08,
     safe = PHOTO_AREA }), back = 100, glide = true, sees = event.clock_seen, C.R106ShikakeTokeiScreen {},
     spot.tap(right, "OnRButton", { pad = 8 }), spot.tap(left, "OnLButton", { pad = 8 }),
     spot.tap(reset, "OnResetButton", { pad = 8 }) })

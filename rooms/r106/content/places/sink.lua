@@ -50,7 +50,7 @@ mechanism:add(C.R106ShikakeBaketsu { m_SetItemBakestuObj = standing, m_WaterObj 
 the.bucket_at_tap = standing
 
 -- Jars of jam on a shelf over the counter's south end: red, yellow, green, as the bin's colours.
-local shelf = west:add(furniture.wall_shelf { at = { 0.2, 1.5, 0 }, width = 0.6, depth = 0.2, color = "#7a4a26" })
+local shelf = west:add(furniture.wall_shelf { at = { -0.2, 1.5, 0 }, width = 0.6, depth = 0.2, color = "#7a4a26" })
 the.jars = times(#riddles.jars, function(i)
     return shelf.top:add(props.jar { name = "Jam" .. i, at = { (i - 2) * 0.17, 0, 0 }, radius = 0.05, height = 0.13,
         color = lock.symbol.color(riddles.jars[i]), lid = "#f1e2c4" })
@@ -66,7 +66,7 @@ the.meat = the.icebox.shelf[2]:add(room:copy(item.meat, { name = "Meet", at = { 
 local cards = lock.digits { on = the.icebox.door[1], answer = table.concat(riddles.cards), style = "steel",
     labels = riddles.card_colors, needs = event.cards_seen, sets = event.cards_solved, next = 632, motif = "heart" }
 room:screen(631, { view = cards.view, back = 300, cards })
-room:screen(632, { view = facing(the.icebox, { pitch = 20, margin = 0.15 }), back = 300, pose = the.icebox_door.opened,
+room:screen(632, { view = camera { at = { -1.25, 1.2, 1.6 }, look = { -2.45, 0.55, 1.74 }, fov = 50 }, back = 300, pose = the.icebox_door.opened,
     glide = 0.5, on_arrive = the.icebox_door.open,
     spot.take(the.meat, item.meat, { sets = event.meat_taken }) })
 

@@ -111,7 +111,7 @@ local hand_over = times(#wanted, function(i)
 end)
 the.hand_over = hand_over
 
-room:screen(535, { view = camera { at = { -1.35, 1.25, -0.35 }, look = { -2.15, 0.95, -1.35 }, fov = 50 }, back = 200,
+room:screen(535, { view = camera { at = { -1.1, 1.35, -0.05 }, look = { -2.15, 0.92, -1.3 }, fov = 55 }, back = 200,
     once = { [event.stew_cooked] = 541 },
     C.R106ShikakeNezumiScreen {}, bubbles,
     spot.tap(cook, "OnNezumiButton", { pad = 30, leads = { { 536, when = any(

@@ -7,7 +7,7 @@ local symbol = lock.symbol
 the.table = the.house:add(furniture.table { at = { 0.9, 0, 1.05 }, size = { 1.1, 0.74, 0.72 }, color = "#9a6236" })
 the.house:add(furniture.chair { at = { 0.9, 0, 0.45 }, color = "#8a5630", pad = "#c9503f" },
     furniture.chair { at = { 0.9, 0, 1.65 }, rot = { 0, 180, 0 }, color = "#8a5630", pad = "#c9503f" })
-the.house:add(props.pendant { at = { 0.9, the.HEIGHT, 1.05 }, drop = 0.9, color = "#b9463c", light = 0.6 })
+the.table.top:add(props.candle { at = { 0.42, 0, 0.22 } })
 
 -- Six cards, face up in a row across the near half.
 local cards = the.table.top:add(group { at = { 0, 0.002, -0.12 } })
@@ -36,9 +36,8 @@ the.dinner = dinner
 the.piece2 = the.house:add(room:copy(item.jigsaw2, { name = "Jigsaw2", at = { 1.1, 0.005, 1.25 }, rot = { 90, 25, 0 },
     scale = 1.6 }))
 
-room:screen(630, { view = front_view(the.table.top, { 0, 0, -0.12 }, { 0.7, 0.05, 0.2 },
-    { pitch = 62, fov = 44, safe = PHOTO_AREA }), back = 545, glide = true, sees = event.cards_seen })
-local table_view = front_view(the.table.top, { 0, 0, 0.05 }, { 1.1, 0.15, 0.55 }, { pitch = 48, fov = 50 })
+room:screen(630, { view = camera { at = { 0.9, 1.5, 0.5 }, look = { 0.9, 0.74, 0.93 }, fov = 40 }, back = 545, glide = true, sees = event.cards_seen })
+local table_view = camera { at = { 0.9, 1.65, 0.25 }, look = { 0.9, 0.74, 1.02 }, fov = 50 }
 local function at_table()
     return { spot.go(the.card_row, 630), spot.go(the.piece2, 710, { before = event.jigsaw2_taken }) }
 end

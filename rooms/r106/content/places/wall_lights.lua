@@ -63,7 +63,7 @@ local cuts = lock.shapes { on = toolbox_front, answer = riddles.cuts, symbols = 
     needs = event.stew_cooked, sets = event.cooking_shapes_solved, next = 641, style = "steel" }
 the.toolbox = toolbox
 
-room:screen(530, { view = facing(lights, { pitch = 5, fov = 46, margin = 0.1 }), back = 600,
+room:screen(530, { view = front_view(east, { X + 0.07, 1.76, -0.05 }, { 1.35, 0.3, 0.2 }, { pitch = 4, fov = 46 }), back = 600,
     times(5, function(i)
         return spot.tap(the.lights[i], "OnShikakeButton", { component = C.R106ShikakeWallLightScreen { m_LightNo = i - 1 },
             pad = 8 })
@@ -73,7 +73,8 @@ room:screen(531, { view = facing(cupboard, { pitch = 10, margin = 0.4 }), back =
     spot.take(the.onion, item.onion, { sets = event.onion_taken }) })
 room:screen(532, { view = 531, back = 600, pose = the.onion_door.opened,
     spot.take(the.onion, item.onion, { sets = event.onion_taken }) })
-room:screen(740, { view = facing(the.pantry, { pitch = 15, margin = 0.15 }), back = 600,
+local pantry_view = front_view(east, { X, 0.55, -0.24 }, { 0.9, 1.05, 0.45 }, { pitch = 14, fov = 50 })
+room:screen(740, { view = pantry_view, back = 600,
     pose = the.pantry_doors.opened, glide = 0.6, on_arrive = the.pantry_doors.open,
     spot.take(the.potato, item.potato, { sets = event.potato_taken }) })
 room:screen(745, { view = 740, back = 600, spot.stuck(the.pantry.door[1], { shake = true }),

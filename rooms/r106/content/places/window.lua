@@ -27,11 +27,11 @@ the.herbs = sill:add(node { name = "Herbs", props.pot { radius = 0.06, height = 
 the.piece3 = sill:add(room:copy(item.jigsaw3, { name = "Jigsaw3", at = { 0.09, 0.04, 0.04 }, rot = { -12, -20, 8 } }))
 
 room:screen(140, { view = facing(the.window, { pitch = 8, margin = 0.12 }), back = 300, once = { [event.window_wiped] = 150 },
-    spot.use(the.glass, item.cloth, { sets = event.window_wiped, send = "DispMadoGlassHint", cinema = true,
-        leads = 150 }),
+    spot.use(the.glass, item.cloth, { sets = event.window_wiped, send = "DispMadoGlassHint", cinema = true }),
     spot.go(the.herbs, 720),
 })
-room:screen(150, { view = facing(the.window, { pitch = 8, margin = 0.12, safe = PHOTO_AREA }), back = 300, glide = 0.4,
+room:screen(150, { view = front_view(west, { hole.x, hole.y, 0 }, { hole.width + 0.1, hole.height + 0.1, 0.1 },
+    { pitch = 4, fov = 46, safe = PHOTO_AREA }), back = 300, glide = 0.4,
     spot.go(the.herbs, 720) })
 room:screen(720, { view = facing(the.herbs, { pitch = 30, fov = 45, margin = 0.6 }), back = 300, glide = true,
     spot.take(the.piece3, item.jigsaw3, { sets = event.jigsaw3_taken, pad = 20 }),
@@ -56,5 +56,6 @@ room:screen(110, { view = colours.view, back = 300, colours })
 room:screen(111, { view = facing(the.bin, { pitch = 60, margin = 0.15 }), back = 300, pose = the.bin_lid.opened,
     glide = 0.5, on_arrive = the.bin_lid.open,
     spot.take(the.carrot, item.carrot, { sets = event.carrot_taken }) })
-room:screen(105, { view = facing(the.jar_shelf, { pitch = 10, margin = 0.3, safe = PHOTO_AREA }), back = 300,
+room:screen(105, { view = front_view(west, { -0.2, 1.58, -0.1 }, { 0.62, 0.2, 0.2 }, { pitch = 8, fov = 46, safe = PHOTO_AREA }),
+    back = 300,
     glide = true, sees = event.first_find_seen, times(#the.jars, function(i) return spot.noise(the.jars[i], "clink") end) })

@@ -1,5 +1,7 @@
 #include "rooms/r106/names.h"
 #include "support/road_test.h"
+#include "support/room_test.h"
+#include "units/pieces/board_puzzle.h"
 
 namespace doors::r106 {
 namespace {
@@ -109,6 +111,177 @@ TEST_F(CabinMechanisms, TheWallLightsOpenOnTheirPatternOnlyOnceTheWindowHasShown
     EXPECT_FALSE(Once(kWallLightsSolved));
     EXPECT_NEAR(SignedAngle(RoomObject(kWallLightPath)->Find("Light2")->Euler().z), 0, 0.01f);
     EXPECT_NEAR(std::abs(SignedAngle(RoomObject(kWallLightPath)->Find("Light5")->Euler().z)), 180, 0.01f);
+}
+
+// A callback into a screen's button is dropped once the button is gone: a turn that ends after it only turns.
+TEST_F(CabinMechanisms, ATurnThatEndsAfterItsButtonIsGoneIsDropped) {
+    Json lights = Json::array();
+    std::vector<std::string> names;
+    for (int light = 1; light <= 5; ++light) {
+        names.push_back(fmt::format("Light{}", light));
+        lights.push_back({{"name", names.back()}});
+    }
+    Mount(kWallLightPath, "R106ShikakeWallLight", {{"m_WallLightObj", names}}, lights);
+    NodeRef clock = Mount(kClockPath, "R106ShikakeTokei", {{"m_TokeiHariObj", "Hand"}}, {{{"name", "Hand"}}});
+    NodeRef light = Make("R106ShikakeWallLightScreen", {{"m_LightNo", 0}});
+    NodeRef buttons = Make("R106ShikakeTokeiScreen", Json::object());
+    player->Frames(2);
+
+    light->Send("OnShikakeButton");
+    buttons->Send("OnRButton");
+    light->Destroy();
+    buttons->Destroy();
+    player->Settle();
+    EXPECT_THAT(TakeFaults(), testing::IsEmpty());
+    EXPECT_NEAR(std::abs(SignedAngle(RoomObject(kWallLightPath)->Find("Light1")->Euler().z)), 180, 0.01f);
+    EXPECT_NEAR(SignedAngle(clock->Find("Hand")->Euler().z), 30, 0.01f);
+}
+
+class Cabin : public RoomTest {
+protected:
+    Cabin() : RoomTest(106) {}
+
+    // Runs until the screen is one of these, at most `seconds`, calling `each` at every frame.
+    void RunUntil(
+        std::initializer_list<int> screens, float seconds, const std::function<void()>& each = [] {}) {
+        for (int frame = 0; frame < seconds * Player::kFramesPerSecond; ++frame) {
+            player->Frames(1);
+            each();
+            if (std::ranges::count(screens, App::nowScreenNo)) return;
+        }
+        FAIL() << "still on screen " << App::nowScreenNo;
+    }
+};
+
+TEST_F(Cabin, OnceTheKeyHasTurnedTheDoorOpensAgainAfterAQuit) {
+    PlayUpTo(kLastKeyUsed);
+    Go(800);
+    Select(kLastKey);
+    player->Tap("UseKeyButton0");
+    ASSERT_TRUE(Once(kLastKeyUsed));
+    Resume();
+    ASSERT_TRUE(Until(kRoomClearedEvent));
+    ASSERT_FALSE(IsItemHeld(kLastKey));
+
+    Go(500);
+    player->TapAndSettle("ScreenButton800");
+    EXPECT_TRUE(Once(kRoomClearedEvent));
+}
+
+// Each piece flies on its own arc, whose top lies its height above the line from where it left the plate to the pot.
+TEST_F(Cabin, FiveHandoversInAnyOrderThrowEveryPieceToItsHeightAndTheLastBringsTheLid) {
+    const std::map<std::string, float> kHeights{
+        {"r106_nezumi_ninjin1", 0.8f},   {"r106_nezumi_ninjin2", 1.2f},   {"r106_nezumi_tamanegi1", 0.8f},
+        {"r106_nezumi_tamanegi2", 1.4f}, {"r106_nezumi_tamanegi3", 1.1f}, {"r106_nezumi_jyagaimo1", 1.4f},
+        {"r106_nezumi_jyagaimo2", 1.2f}, {"r106_nezumi_jyagaimo3", 0.8f}, {"r106_nezumi_jyagaimo4", 0.6f},
+        {"r106_nezumi_jyagaimo5", 1},    {"r106_nezumi_broccoli1", 1.4f}, {"r106_nezumi_broccoli2", 1.2f},
+        {"r106_nezumi_broccoli3", 1},    {"r106_nezumi_broccoli4", 0.8f}, {"r106_nezumi_broccoli5", 0.6f},
+        {"r106_nezumi_meet1", 1}};
+    constexpr float kPotY = 2.931694f;
+    PlayUpTo(kCarrotGiven);
+    struct Flight {
+        float startY, highest;
+    };
+    std::map<std::string, Flight> flights;
+    // Where each piece was, in the kitchen's space, in the last frame that it lay on the plate.
+    std::map<std::string, float> onPlate;
+    std::set<int> screens;
+    std::function<void(NodeRef)> onPlates = [&](NodeRef node) {
+        for (NodeRef child : node->Children()) {
+            if (kHeights.contains(child->Name()) && child->Parent() != RoomObject("CharaObj"))
+                onPlate[child->Name()] =
+                    (glm::inverse(RoomObject("CharaObj")->WorldMatrix()) * glm::vec4(child->WorldPosition(), 1)).y;
+            onPlates(child);
+        }
+    };
+    auto watch = [&] {
+        screens.insert(App::nowScreenNo);
+        for (NodeRef thing : RoomObject("CharaObj")->Children()) {
+            if (!kHeights.contains(thing->Name())) continue;
+            float start = onPlate.at(thing->Name());
+            auto [flight, first] = flights.try_emplace(thing->Name(), Flight{start, start});
+            flight->second.highest = std::max(flight->second.highest, thing->Position().y);
+        }
+        onPlates(RoomObject("CharaObj"));
+    };
+    for (int ingredient : {kMeat, kBroccoli, kCarrot, kPotato, kOnion}) {
+        Go(535);
+        Select(ingredient);
+        player->Tap("OnNezumiButton");
+        EXPECT_FALSE(IsItemHeld(ingredient));
+        RunUntil({kMouseWantsMoreScreen, kLidOnScreen}, 15, watch);
+    }
+    EXPECT_TRUE(Once(kStewCooked));
+    RunUntil({kDinnerScreen}, 20, watch);
+    EXPECT_TRUE(screens.contains(kLidOnScreen));
+    EXPECT_TRUE(RoomObject("DinnerSet")->IsActive());
+
+    ASSERT_EQ(flights.size(), kHeights.size());
+    for (const auto& [piece, height] : kHeights) {
+        // y = start + (pot - start) t + 4 h t (1 - t) is highest where its slope is 0.
+        const Flight& flight = flights.at(piece);
+        float rise = kPotY - flight.startY;
+        EXPECT_NEAR(flight.highest, flight.startY + (rise + 4 * height) * (rise + 4 * height) / (16 * height), 0.03f)
+            << piece;
+    }
+    EXPECT_THAT(TakeFaults(), testing::IsEmpty());
+}
+
+TEST_F(Cabin, TheTabletIsSolvedInTheZoomViewAndKeepsItsLettersWhenOpenedAgain) {
+    PlayUpTo(kTabletStarted);
+    auto entry = [] {
+        for (const Ref<BoardPuzzle>& puzzle : FindTagged(tag::kZoomItemBoard)->GetAllBelow<BoardPuzzle>())
+            if (puzzle->GetNode().IsActive()) return puzzle->Entry();
+        return std::vector<int>{};
+    };
+    Walkthrough walk(*player);
+    walk.Zoom(kTablet);
+    player->TapAndSettle("ZukeiButton1");
+    player->TapAndSettle("ZukeiButton1");
+    player->TapAndSettle("ZukeiButton4");
+    player->TapAndSettle("ZukeiOKButton");
+    EXPECT_TRUE(Until(kTabletStarted));
+    walk.CloseBoards();
+    walk.Zoom(kTablet);
+    EXPECT_EQ(entry(), (std::vector<int>{2, 0, 0, 1, 0}));
+
+    walk.Step();
+    ASSERT_TRUE(Once(kTabletStarted));
+    player->Settle();
+    EXPECT_EQ(entry(), std::vector<int>(12, 0)) << "the buttons show in the same view";
+    walk.Step();
+    player->Settle();
+    EXPECT_TRUE(Once(kTabletButtonsSolved));
+    EXPECT_FALSE(IsItemHeld(kTablet));
+    EXPECT_EQ(App::nowScreenNo, kTabletSolvedScreen);
+}
+
+// The bucket may stand under the tap before the water runs or be set while it runs; either way it fills, and the
+// handle is at rest once the bucket is full.
+TEST_F(Cabin, TheBucketFillsWhetherTheTapOrTheBucketComesFirst) {
+    for (bool tapFirst : {false, true}) {
+        player.reset();
+        PlayUpTo(kBucketUnderTap);
+        Go(kTapScreen);
+        if (tapFirst) {
+            player->Tap("OnJyagutiButton");
+            player->Seconds(1);
+            // Without waiting for the water to stop.
+            player->Tap("ItemCell");
+        } else {
+            Select(kBucket);
+        }
+        player->Tap("OnBaketsuButton");
+        if (!tapFirst) {
+            player->Settle();
+            player->Tap("OnJyagutiButton");
+        }
+        RunUntil({kBucketFullScreen}, 12);
+        player->Settle();
+        EXPECT_TRUE(Once(kBucketFilled)) << tapFirst;
+        EXPECT_NEAR(SignedAngle(RoomObject("JyagutiHandle")->Euler().z), 0, 0.01f) << tapFirst;
+        EXPECT_THAT(TakeFaults(), testing::IsEmpty());
+    }
 }
 
 }  // namespace

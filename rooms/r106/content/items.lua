@@ -56,7 +56,8 @@ room:item(item.brick2, { model = brick(clues.brick[2]), yaw = 15, pitch = 25 })
 -- A tin bucket, empty or full.
 local function bucket(full)
     return group {
-        shape.lathe { profile = { { 0.1, 0 }, { 0.13, 0.24 }, { 0.125, 0.24 }, { 0.095, 0.01 } }, material = palette.steel,
+        shape.lathe { profile = { { 0.1, 0 }, { 0.13, 0.24 }, { 0.125, 0.24 }, { 0.095, 0.01 } },
+            material = palette.steel,
             color = "#aeb7bd" },
         shape.torus { radius = 0.13, thickness = 0.008, at = { 0, 0.24, 0 }, rot = { 0, 0, 90 }, sweep = 180,
             color = "#6d767c" },

@@ -21,13 +21,16 @@ local function light_taps()
     return taps
 end
 room:step(event.wall_lights_solved, { play = { go(530), light_taps(), wait(happened(event.wall_lights_solved)) },
-    hint = { look(300, the.glass, { text = say.this_is_a_clue }), tap_on(530, the.lights[1], { text = say.turn_it_over }) },
+    hint = { look(300, the.glass, { text = say.this_is_a_clue }), tap_on(530, the.lights[1],
+        { text = say.turn_it_over }) },
     answer = answers.lights })
 room:step(event.onion_taken)
 room:step(event.firewood_solved, answers.dials)
-room:step(event.fan_started, { play = go(116), hint = { look(100, the.rack), look(118, the.fan, { text = say.look_up }) } })
+room:step(event.fan_started, { play = go(116), hint = { look(100, the.rack), look(118, the.fan,
+    { text = say.look_up }) } })
 room:step(event.jigsaw1_taken, { hint = {
-    look(100, region { on = the.house, at = { 1.44, 0.02, -0.35 }, size = { 0.3, 0.05, 0.3 } }, { text = say.look_around }),
+    look(100, region { on = the.house, at = { 1.44, 0.02, -0.35 }, size = { 0.3, 0.05, 0.3 } },
+        { text = say.look_around }),
     take(item.jigsaw1, 117, the.piece1, { pose = the.piece1_dropped }) } })
 
 local function set_piece(piece, number, screen)
@@ -35,9 +38,11 @@ local function set_piece(piece, number, screen)
         hint = { look(600, the.jigsaw), use(piece, 715, the.jigsaw_places[number], { text = say.put_here }) } }
 end
 room:step(event.jigsaw1_set, set_piece(item.jigsaw1, 1))
-room:step(event.jigsaw2_taken, { hint = { look(500, the.table, { text = say.look_under }), take(item.jigsaw2, 710, the.piece2) } })
+room:step(event.jigsaw2_taken, { hint = { look(500, the.table, { text = say.look_under }), take(item.jigsaw2, 710,
+    the.piece2) } })
 room:step(event.jigsaw2_set, set_piece(item.jigsaw2, 2))
-room:step(event.jigsaw3_taken, { hint = { look(300, the.herbs, { text = say.look_behind }), take(item.jigsaw3, 720, the.piece3) } })
+room:step(event.jigsaw3_taken, { hint = { look(300, the.herbs, { text = say.look_behind }), take(item.jigsaw3, 720,
+    the.piece3) } })
 room:step(event.jigsaw3_set, set_piece(item.jigsaw3, 3))
 room:step(event.tablet_taken, { play = { go(718), tap(the.tablet) } })
 room:step(event.book_open)
@@ -65,7 +70,8 @@ local function button_taps()
     return taps
 end
 room:step(event.tablet_buttons_solved, { play = button_taps(), answer = answers.windows,
-    hint = { look(718, the.jigsaw_picture, { text = say.this_is_a_clue }), inspect(item.tablet, { text = say.press_in_order }) } })
+    hint = { look(718, the.jigsaw_picture, { text = say.this_is_a_clue }), inspect(item.tablet,
+        { text = say.press_in_order }) } })
 room:step(event.potato_taken)
 
 room:step(event.hat_moved, { hint = { look(400, the.hat), tap_on(160, the.hat, { text = say.move_this }) } })
@@ -87,9 +93,11 @@ room:step(event.cooking_shapes_solved, answers.cuts)
 room:step(event.spanner_taken)
 room:step(event.fence_off, { play = { go(220), hold(item.spanner), tap(the.fence_bolt_area), wait(on_screen(620)) } })
 room:step(event.brick1_taken)
-room:step(event.brick1_turned, { play = zoom(item.brick1, { taps = 1 }), hint = inspect(item.brick1, { text = say.turn_it_over }) })
+room:step(event.brick1_turned, { play = zoom(item.brick1, { taps = 1 }), hint = inspect(item.brick1,
+    { text = say.turn_it_over }) })
 room:step(event.brick2_taken)
-room:step(event.brick2_turned, { play = zoom(item.brick2, { taps = 1 }), hint = inspect(item.brick2, { text = say.turn_it_over }) })
+room:step(event.brick2_turned, { play = zoom(item.brick2, { taps = 1 }), hint = inspect(item.brick2,
+    { text = say.turn_it_over }) })
 room:step(event.clock_seen)
 room:step(event.clock_solved, answers.clock)
 room:step(event.bucket_taken)
@@ -100,7 +108,8 @@ room:step(event.bucket_filled, { play = { go(670), tap(the.tap), wait(on_screen(
 room:step(event.full_bucket_taken)
 room:step(event.fire_out, { play = { go(620), hold(item.full_bucket), tap(the.fire), wait(on_screen(234)) } })
 room:step(event.poker_taken)
-room:step(event.last_key_taken, { play = { go(234), hold(item.poker), tap(the.key), wait(happened(event.last_key_taken)) },
+room:step(event.last_key_taken, { play = { go(234), hold(item.poker), tap(the.key),
+    wait(happened(event.last_key_taken)) },
     hint = { look(100, the.chimney, { text = say.look_inside }), use(item.poker, 234, the.key) } })
 room:step(event.last_key_used)
 room:step(0, { play = { go(802), wait(on_screen(302)) },

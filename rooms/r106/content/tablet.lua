@@ -9,7 +9,8 @@ local GOLD, INK = "#f6d58a", "#3b2a1e"
 
 local function padlocks()
     return { ui.icon { name = "LockImage", icon = "lock", size = 56, color = INK, at = { 0, 232 } },
-        ui.icon { name = "UnLockImage", icon = "check", size = 56, color = "#4f9a3c", at = { 0, 232 }, active = false } }
+        ui.icon { name = "UnLockImage", icon = "check", size = 56, color = "#4f9a3c", at = { 0, 232 },
+            active = false } }
 end
 
 local function ok(name)
@@ -34,7 +35,8 @@ local zukei = node { name = "TabletZukei", active = false,
     end) },
     ok("ZukeiOKButton"), padlocks(),
     tap_sound,
-    C.R106TabletShikakelZukei5 { m_AudioSource = tap_sound, m_Ango = answer, m_EventNo = event.tablet_started, m_OnHint = true,
+    C.R106TabletShikakelZukei5 { m_AudioSource = tap_sound, m_Ango = answer, m_EventNo = event.tablet_started,
+        m_OnHint = true,
         m_HintNo = { event.book_open }, m_ZukeiSprite = letters, m_LockImageObj = "LockImage",
         m_UnLockImageObj = "UnLockImage" } }
 
@@ -44,12 +46,15 @@ local buttons = node { name = "TabletButtonOshi", active = false,
     node { name = "GrpButtonObj", times(12, function(i)
         local column, row = (i - 1) % 4, (i - 1) // 4
         return node { name = "Button" .. i, at = { (column - 1.5) * 112, 96 - row * 92 }, size = { 100, 80 },
-            C.Image { picture = button_picture, color = "#4a4030", takesTaps = true }, C.Button { onTap = "OnButton" .. i } }
+            C.Image { picture = button_picture, color = "#4a4030", takesTaps = true },
+                C.Button { onTap = "OnButton" .. i } }
     end) },
     ok("ButtonOKButton"), padlocks(),
     switch_sound,
-    C.R106TabletShikakeButtonOshi { m_AudioSource = switch_sound, m_Kaito = riddles.windows, m_EventNo = event.tablet_buttons_solved,
-        m_OffColor = "#4a4030", m_OnColor = "#ffd24a", m_LockImageObj = "LockImage", m_UnLockImageObj = "UnLockImage" } }
+    C.R106TabletShikakeButtonOshi { m_AudioSource = switch_sound, m_Kaito = riddles.windows,
+        m_EventNo = event.tablet_buttons_solved,
+        m_OffColor = "#4a4030", m_OnColor = "#ffd24a", m_LockImageObj = "LockImage",
+            m_UnLockImageObj = "UnLockImage" } }
 
 room:zoom_board { fields = { m_TabletShikakeZukei5Obj = zukei, m_TabletShikakeButtonOshiObj = buttons },
     children = { zukei, buttons } }

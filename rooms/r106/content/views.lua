@@ -13,7 +13,8 @@ local function to_dials()
     return spot.go(the.rack, 115, { once = { { [event.firewood_solved] = 116 }, { [event.fan_started] = 119 } } })
 end
 local function to_piece1()
-    return spot.go(the.piece1, 117, { after = event.fan_started, before = event.jigsaw1_taken, pose = the.piece1_dropped })
+    return spot.go(the.piece1, 117, { after = event.fan_started, before = event.jigsaw1_taken,
+        pose = the.piece1_dropped })
 end
 local function to_bin()
     return spot.go(the.bin, 110, { once = { [event.first_find_solved] = 111 } })
@@ -22,7 +23,8 @@ local function to_mouse()
     return spot.go({ the.mouse, the.pot }, 535)
 end
 local function to_sink()
-    return spot.go(the.counter, 670, { once = { { [event.bucket_filled] = 672 }, { [event.full_bucket_taken] = 673 } } })
+    return spot.go(the.counter, 670, { once = { { [event.bucket_filled] = 672 },
+        { [event.full_bucket_taken] = 673 } } })
 end
 local function to_table()
     return spot.go(the.table.top, 545, { once = { [event.stew_cooked] = 540 } })

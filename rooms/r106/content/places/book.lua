@@ -13,7 +13,8 @@ the.bookcase.shelf[4]:add(props.vase { at = { 0.2, 0, 0 }, scale = 0.6 })
 -- The recipe book stands out from the row, its cover to the room, a pot drawn on it.
 local cover = svg { size = { 100, 130 }, [[<rect width="100" height="130" rx="6" fill="#b9463c"/>
     <rect x="8" y="8" width="84" height="114" rx="4" fill="none" stroke="#f6d58a" stroke-width="4"/>
-    <path d="M24 60H76L72 96Q50 106 28 96Z" fill="#f6d58a"/><rect x="20" y="54" width="60" height="8" rx="4" fill="#f6d58a"/>
+    <path d="M24 60H76L72 96Q50 106 28 96Z" fill="#f6d58a"/><rect x="20" y="54" width="60" height="8" rx="4"
+        fill="#f6d58a"/>
     <path d="M40 44Q36 34 42 26M52 44Q48 32 56 22M64 44Q60 34 66 28" stroke="#f6ecd4" stroke-width="4" fill="none"
       stroke-linecap="round"/>]] }
 local shelf = the.bookcase.shelf[3]

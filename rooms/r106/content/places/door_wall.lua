@@ -18,10 +18,12 @@ the.bottle_shelf = shelf
 -- The garland of felt shapes, and the peg whose hat hangs over the first of them.
 local GARLAND = { -1.45, -1.22, -0.99, -0.76 }
 the.garland = north:add(group { at = { 0, 0, -0.03 },
-    shape.tube { radius = 0.004, color = "#f1e2c4", path = { { -1.58, 1.78, 0 }, { -1.2, 1.7, -0.01 }, { -0.65, 1.78, 0 } } },
+    shape.tube { radius = 0.004, color = "#f1e2c4", path = { { -1.58, 1.78, 0 }, { -1.2, 1.7, -0.01 }, { -0.65, 1.78,
+        0 } } },
     times(4, function(i)
         local x = GARLAND[i]
-        return { shape.cylinder { from = { x, 1.74, -0.005 }, to = { x, 1.66, -0.005 }, radius = 0.003, color = "#f1e2c4" },
+        return { shape.cylinder { from = { x, 1.74, -0.005 }, to = { x, 1.66, -0.005 }, radius = 0.003,
+            color = "#f1e2c4" },
             symbol.shape({ riddles.garland[i], color = ({ "#c9503f", "#3e7dbf", "#e0a82e", "#4f9a3c" })[i] },
                 { size = 0.1, at = { x, 1.6, -0.01 } }) }
     end) })
@@ -57,7 +59,8 @@ room:screen(522, { view = facing(the.dresser_drawer.node, { pitch = 55 }), back 
     spot.take(the.cloth, item.cloth, { sets = event.cloth_taken }) })
 
 -- A little box with four shape wheels, whose lid opens on the broccoli.
-local box = the.dresser.top:add(group { at = { 0.1, 0, -0.02 }, parts.open_box({ 0.36, 0.2, 0.26 }, "#b77a45", "#7a4a26") })
+local box = the.dresser.top:add(group { at = { 0.1, 0, -0.02 }, parts.open_box({ 0.36, 0.2, 0.26 }, "#b77a45",
+    "#7a4a26") })
 local box_lid = box:add(node { name = "ShapeBoxLid", at = { 0, 0.2, 0.13 },
     shape.box { size = { 0.38, 0.03, 0.28 }, on = { 0, 0, -0.14 }, color = "#8a5630", bevel = 0.01 } })
 the.box_lid = room:door(box_lid, { turn = { 100, 0, 0 }, open_once = event.decoration_solved })
@@ -74,10 +77,12 @@ room:screen(166, { view = facing(box, { pitch = 45, margin = 0.3 }), back = 520,
     spot.take(the.broccoli, item.broccoli, { sets = event.broccoli_taken }) })
 
 -- The wall by the peg, and the garland close up, where the hat is put aside.
-room:screen(160, { view = front_view(north, { -1.1, 1.45, 0 }, { 1.05, 0.75, 0.3 }, { pitch = 8, fov = 50 }), back = 400,
+room:screen(160, { view = front_view(north, { -1.1, 1.45, 0 }, { 1.05, 0.75, 0.3 }, { pitch = 8, fov = 50 }),
+    back = 400,
     sees = event.heights_seen,
     spot.send(the.hat, "MoveHat", { sets = event.hat_moved, pad = 20 }),
     spot.go(the.garland, 161),
     times(#the.bottles, function(i) return spot.noise(the.bottles[i], "clink") end) })
-room:screen(161, { view = front_view(north, { -1.1, 1.62, 0 }, { 0.95, 0.3, 0.1 }, { pitch = 4, fov = 46, safe = PHOTO_AREA }),
+room:screen(161, { view = front_view(north, { -1.1, 1.62, 0 }, { 0.95, 0.3, 0.1 }, { pitch = 4, fov = 46,
+    safe = PHOTO_AREA }),
     back = 160, glide = true, pose = the.hat_aside, on_arrive = "MoveHat", sees = event.decoration_seen })

@@ -6,7 +6,8 @@ local snowy = interior.landscape("#f3b98a", "#e9eef2")
 local exit = the.wall.north:add(interior.door { name = "Exit", at = { hole.x, 0, 0 }, width = hole.width,
     height = hole.height, hinge = "right", color = "#6e4325", beyond = snowy })
 exit.handle:add(lock.symbol.shape("heart", { size = 0.06, color = "#c9a23a", at = { 0, 0.13, 0 } }))
-local light = exit:add(node { name = "FlashRoom", active = false, at = { 0, 1.2, 0.1 }, effects.light_burst { scale = 3 },
+local light = exit:add(node { name = "FlashRoom", active = false, at = { 0, 1.2, 0.1 },
+    effects.light_burst { scale = 3 },
     effects.sparkle { scale = 3, loop = true }, C.PointLight { color = "#fff2cf", strength = 1, range = 3 } })
 the.door = exit.leaf
 the.exit = exit

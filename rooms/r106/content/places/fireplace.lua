@@ -25,13 +25,16 @@ the.chimney:add(group { color = STONE, shadow = false,
             the.HEIGHT / 2 + 0.05, -DEPTH - 0.002 }, picture = stones.picture, tile = stones.tile,
             offset = { s > 0 and MOUTH.width / 2 or -WIDTH / 2, 0.1 } }
     end),
-    shape.plane { size = { MOUTH.width, the.HEIGHT - MOUTH.height - 0.18 }, picture = stones.picture, tile = stones.tile,
-        at = { 0, (the.HEIGHT + MOUTH.height + 0.18) / 2, -DEPTH - 0.002 }, offset = { -MOUTH.width / 2, MOUTH.height + 0.18 } },
+    shape.plane { size = { MOUTH.width, the.HEIGHT - MOUTH.height - 0.18 }, picture = stones.picture,
+        tile = stones.tile,
+        at = { 0, (the.HEIGHT + MOUTH.height + 0.18) / 2, -DEPTH - 0.002 }, offset = { -MOUTH.width / 2,
+            MOUTH.height + 0.18 } },
 })
 -- The firebox, sooty inside, on a hearth slab that reaches into the room.
 the.chimney:add(group { color = SOOT, shadow = false, glow = 0.05,
     shape.box { size = { MOUTH.width, MOUTH.height, 0.02 }, on = { 0, 0.08, -0.02 } },
-    both(function(s) return shape.box { size = { 0.02, MOUTH.height, DEPTH }, on = { s * MOUTH.width / 2, 0.08, -DEPTH / 2 } } end),
+    both(function(s) return shape.box { size = { 0.02, MOUTH.height, DEPTH }, on = { s * MOUTH.width / 2, 0.08,
+        -DEPTH / 2 } } end),
     shape.box { size = { MOUTH.width, 0.02, DEPTH }, on = { 0, MOUTH.height + 0.06, -DEPTH / 2 } },
 })
 the.hearth = the.chimney:add(group { at = { 0, 0, -DEPTH / 2 - 0.1 },
@@ -67,7 +70,8 @@ the.poker = floor_of_box:add(node { name = "HikakiBo", at = { -0.3, 0.012, 0.05 
 the.key = floor_of_box:add(room:copy(item.last_key, { name = "LastKey", at = { 0.14, 0.3, 0.15 },
     rot = { 0, 0, -70 }, scale = 1.4 }))
 -- It hangs on a nail at the back of the box.
-floor_of_box:add(shape.cylinder { from = { 0.14, 0.34, 0.18 }, to = { 0.14, 0.34, 0.13 }, radius = 0.005, color = "#777" })
+floor_of_box:add(shape.cylinder { from = { 0.14, 0.34, 0.18 }, to = { 0.14, 0.34, 0.13 }, radius = 0.005,
+    color = "#777" })
 
 -- The fence: black bars across the mouth, held by one great bolt at its right.
 local fence = node { name = "DanroSaku", at = { 0, 0.08, -DEPTH - 0.05 }, group { color = IRON, gloss = 0.5,
@@ -130,7 +134,8 @@ the.clock, the.clock_hand = face, hand
 -- The wood chest west of the fireplace, shut by five letter wheels.
 the.chest = south:add(group { at = { -0.12, 0, -0.28 } })
 the.chest:add(group { color = "#8a5630", parts.open_box({ 0.62, 0.36, 0.4 }, "#8a5630", "#5b3820"),
-    both(function(s) return shape.box { size = { 0.04, 0.38, 0.42 }, on = { s * 0.26, 0, 0 }, color = "#5b3820" } end) })
+    both(function(s) return shape.box { size = { 0.04, 0.38, 0.42 }, on = { s * 0.26, 0, 0 },
+        color = "#5b3820" } end) })
 the.chest_front = the.chest:add(group { at = { 0, 0.18, -0.2 },
     shape.box { size = { 0.46, 0.22, 0.006 }, color = "#f1e2c4", bevel = 0.003 } })
 the.bucket_in_chest = the.chest:add(room:copy(item.bucket, { name = "Baketsu", at = { 0.05, 0.12, 0.02 } }))

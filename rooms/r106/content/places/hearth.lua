@@ -10,7 +10,8 @@ the.fire_view = fire_view
 
 room:screen(220, { view = fire_view, back = 100, on_arrive = crackle_on, on_leave = crackle_off,
     once = { [event.fence_off] = 620 },
-    spot.use(the.fence_bolt_area, item.spanner, { sets = event.fence_off, send = "HazusuDanroSakuBolt", cinema = true }),
+    spot.use(the.fence_bolt_area, item.spanner, { sets = event.fence_off, send = "HazusuDanroSakuBolt",
+        cinema = true }),
     spot.stuck(the.fence, { shake = true, sound = "PlayOpenBoxSound" }) })
 room:screen(222, { view = 220, cinema = true, on_arrive = "HazusuDanroSaku", leads = 230 })
 room:screen(230, { view = 220, cinema = true, next = 620 })
@@ -33,7 +34,8 @@ local knobs = the.clock:add(group { at = { 0, -0.27, 0.03 } })
 local function knob(name, x, form)
     return knobs:add(node { name = name, at = { x, 0, 0 },
         shape.cylinder { radius = 0.035, height = 0.025, rot = { 90, 0, 0 }, material = palette.brass },
-        group { rot = { 0, 180, 0 }, symbol.shape({ form, color = "#3b2a1e" }, { size = 0.045, at = { 0, 0, -0.014 } }) } })
+        group { rot = { 0, 180, 0 }, symbol.shape({ form, color = "#3b2a1e" }, { size = 0.045, at = { 0, 0,
+            -0.014 } }) } })
 end
 -- The clock's front is toward +z, so its own x runs to the left as seen from the room.
 local left, reset, right = knob("HariL", 0.09, "turn_left"), knob("HariReset", 0, "circle"),
@@ -48,7 +50,8 @@ room:screen(625, { view = facing({ the.clock, knobs }, { world = true, yaw = 180
 local word = {}
 for letter in riddles.word:gmatch "." do word[#word + 1] = letter end
 local letters = lock.letters { on = the.chest_front, answer = riddles.word, style = "wood",
-    needs = { event.brick1_turned, event.brick2_turned, event.clock_seen }, sets = event.clock_solved, next = 627 }
+    needs = { event.brick1_turned, event.brick2_turned, event.clock_seen }, uses_up = { item.brick1, item.brick2 },
+    sets = event.clock_solved, next = 627 }
 room:screen(626, { view = letters.view, back = 100, letters })
 room:screen(627, { view = facing(the.chest, { world = true, yaw = 180, pitch = 50, margin = 0.2 }), back = 100,
     pose = the.chest_lid.opened, glide = 0.5, on_arrive = the.chest_lid.open,

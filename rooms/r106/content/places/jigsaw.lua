@@ -18,10 +18,12 @@ local gaps = svg { size = { 240, 180 }, density = 2, svg.embed(clues.photo, 0, 0
 
 local frame = the.stand(room.mechanisms, "ShikakeJigsaw", { 2.7 - 0.03, Y, Z }, 90)
 frame:add(group { color = "#6e4325",
-    shape.extrude { outline = outline.rect(PHOTO[1] + 0.08, PHOTO[2] + 0.08, 0.01), holes = { outline.rect(PHOTO[1], PHOTO[2]) },
+    shape.extrude { outline = outline.rect(PHOTO[1] + 0.08, PHOTO[2] + 0.08, 0.01), holes = { outline.rect(PHOTO[1],
+        PHOTO[2]) },
         depth = 0.03, bevel = 0.006 },
     shape.box { size = { PHOTO[1] + 0.02, PHOTO[2] + 0.02, 0.01 }, at = { 0, 0, 0.01 }, color = "#3b2a1e" } })
-local photo = frame:add(node { name = "PhotoJigsaw", shape.plane { size = PHOTO, picture = gaps, at = { 0, 0, -0.001 } } })
+local photo = frame:add(node { name = "PhotoJigsaw", shape.plane { size = PHOTO, picture = gaps, at = { 0, 0,
+    -0.001 } } })
 -- It glints once the burn is over.
 local picture = frame:add(node { name = "PhotoPicture", active = false,
     shape.plane { size = PHOTO, picture = clues.cabin, at = { 0, 0, -0.001 }, glow = 0.2 },
@@ -51,7 +53,8 @@ local leaf = cubby:add(node { name = "CubbyDoor", at = { -0.19, 0.02, -0.155 },
     shape.box { size = { 0.38, 0.22, 0.02 }, on = { 0.19, 0, -0.01 }, color = "#9a6236", bevel = 0.006 },
     shape.sphere { radius = 0.014, at = { 0.34, 0.11, -0.025 }, material = palette.brass },
     shape.decal { picture = svg { size = { 100, 100 }, [[<rect x="8" y="8" width="84" height="84" rx="10"
-        fill="#6e4325" stroke="#f6d58a" stroke-width="5"/><path d="M30 66L44 46L54 58L62 48L74 66Z" fill="#f6d58a"/>]] },
+        fill="#6e4325" stroke="#f6d58a" stroke-width="5"/><path d="M30 66L44 46L54 58L62 48L74 66Z"
+            fill="#f6d58a"/>]] },
         size = 0.1, at = { 0.19, 0.11, -0.021 } } })
 the.cubby_door = room:door(leaf, { turn = { 0, -100, 0 }, open_once = event.jigsaw_complete })
 the.tablet = cubby:add(room:copy(item.tablet, { name = "Tablet", at = { 0, 0.03, 0 }, rot = { 80, 0, 0 } }))

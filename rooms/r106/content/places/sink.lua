@@ -8,18 +8,23 @@ local SINK_Z, TOP = 0.9, 0.86
 the.counter = west:add(group { at = { 0.9, 0, -0.3 } })
 the.counter:add(group { color = "#8a5a34",
     shape.box { size = { 1.2, TOP - 0.05, 0.58 }, on = { 0, 0, 0 }, bevel = 0.01 },
-    shape.extrude { outline = outline.rect(1.24, 0.62, 0.01), holes = { outline.moved(outline.rect(0.5, 0.42, 0.02), 0, 0.01) },
+    shape.extrude { outline = outline.rect(1.24, 0.62, 0.01), holes = { outline.moved(outline.rect(0.5, 0.42, 0.02),
+        0, 0.01) },
         depth = 0.05, rot = { 90, 0, 0 }, at = { 0, TOP - 0.025, -0.01 }, color = "#d8c7a8" },
-    both(function(s) return shape.box { size = { 0.5, 0.6, 0.02 }, on = { s * 0.3, 0.1, -0.295 }, color = "#9c6a3e" } end),
-    both(function(s) return shape.sphere { radius = 0.018, at = { s * 0.08, 0.62, -0.31 }, material = palette.brass } end),
+    both(function(s) return shape.box { size = { 0.5, 0.6, 0.02 }, on = { s * 0.3, 0.1, -0.295 },
+        color = "#9c6a3e" } end),
+    both(function(s) return shape.sphere { radius = 0.018, at = { s * 0.08, 0.62, -0.31 },
+        material = palette.brass } end),
 })
 -- The deep white basin, sunk into the top.
 local basin = the.counter:add(group { at = { 0, TOP, 0 },
     shape.extrude { outline = outline.rect(0.52, 0.44, 0.02), holes = { outline.rect(0.44, 0.36, 0.03) }, depth = 0.03,
         rot = { 90, 0, 0 }, at = { 0, 0.005, 0 }, color = "#f4f1ea", gloss = 0.6 },
     shape.box { size = { 0.44, 0.002, 0.36 }, at = { 0, -0.24, 0 }, color = "#c9c6bf" },
-    both(function(s) return shape.box { size = { 0.03, 0.25, 0.42 }, at = { s * 0.235, -0.12, 0 }, color = "#f4f1ea" } end),
-    both(function(s) return shape.box { size = { 0.5, 0.25, 0.03 }, at = { 0, -0.12, s * 0.195 }, color = "#f4f1ea" } end) })
+    both(function(s) return shape.box { size = { 0.03, 0.25, 0.42 }, at = { s * 0.235, -0.12, 0 },
+        color = "#f4f1ea" } end),
+    both(function(s) return shape.box { size = { 0.5, 0.25, 0.03 }, at = { 0, -0.12, s * 0.195 },
+        color = "#f4f1ea" } end) })
 the.basin = basin
 
 -- The tap stands at the back of the sink; its spout reaches over the middle.
@@ -33,7 +38,8 @@ the.tap = tap
 local mechanism = room.mechanisms:add(node { name = "ShikakeBaketsu",
     at = the.code(spout) - vec(-14.912, 3.149, -0.63) })
 local handle = west:add(node { name = "JyagutiHandle", at = { SINK_Z, TOP + 0.21, -0.04 },
-    shape.cylinder { radius = 0.012, height = 0.04, rot = { 90, 0, 0 }, at = { 0, 0, -0.02 }, material = palette.brass },
+    shape.cylinder { radius = 0.012, height = 0.04, rot = { 90, 0, 0 }, at = { 0, 0, -0.02 },
+        material = palette.brass },
     shape.box { size = { 0.16, 0.03, 0.02 }, at = { 0.07, 0, -0.04 }, bevel = 0.008, color = "#d2453a" } })
 the.tap_handle = handle
 -- The bucket as it stands under the tap, and the water that rises in it, in the code's units.
@@ -66,7 +72,8 @@ the.meat = the.icebox.shelf[2]:add(room:copy(item.meat, { name = "Meet", at = { 
 local cards = lock.digits { on = the.icebox.door[1], answer = table.concat(riddles.cards), style = "steel",
     labels = riddles.card_colors, needs = event.cards_seen, sets = event.cards_solved, next = 632, motif = "heart" }
 room:screen(631, { view = cards.view, back = 300, cards })
-room:screen(632, { view = camera { at = { -1.25, 1.2, 1.6 }, look = { -2.45, 0.55, 1.74 }, fov = 50 }, back = 300, pose = the.icebox_door.opened,
+room:screen(632, { view = camera { at = { -1.25, 1.2, 1.6 }, look = { -2.45, 0.55, 1.74 }, fov = 50 }, back = 300,
+    pose = the.icebox_door.opened,
     glide = 0.5, on_arrive = the.icebox_door.open,
     spot.take(the.meat, item.meat, { sets = event.meat_taken }) })
 
@@ -75,7 +82,8 @@ local place = region { on = basin, at = { 0, -0.12, 0 }, size = { 0.4, 0.22, 0.3
 local tap_view = front_view(the.counter, { 0, 0.95, -0.1 }, { 0.8, 0.55, 0.3 }, { pitch = 25, fov = 50 })
 room:screen(670, { view = tap_view, back = 300, C.R106Screen670 {},
     spot.tap({ tap, handle }, "OnJyagutiButton", { leads = { { 671, when = happened(event.bucket_under_tap) } } }),
-    spot.tap(place, "OnBaketsuButton", { leads = { { 671, when = all(has(item.bucket), posed(handle, { rot = { 0, 0, -60 } })) } } }) })
+    spot.tap(place, "OnBaketsuButton", { leads = { { 671, when = all(has(item.bucket), posed(handle, { rot = { 0, 0,
+        -60 } })) } } }) })
 room:screen(671, { view = 670, cinema = true, on_arrive = send(mechanism, "IreruWaterToBakestu"), leads = 672 })
 room:screen(672, { view = 670, back = 300, once = { [event.full_bucket_taken] = 673 },
     spot.take(standing, item.full_bucket, { sets = event.full_bucket_taken, hide = false,

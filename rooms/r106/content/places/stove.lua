@@ -14,7 +14,8 @@ the.stove = the.house:add(group { at = { -2.0, 0, -1.7 } })
 the.stove:add(group { color = IRON, gloss = 0.45,
     shape.box { size = { 0.72, 0.72, 0.58 }, on = { 0, 0.1, 0 }, bevel = 0.02 },
     shape.box { size = { 0.78, 0.04, 0.62 }, on = { 0, 0.82, 0 }, bevel = 0.01, color = "#3a3634" },
-    options.corners(0.6, 0.46, function(x, z) return shape.cylinder { radius = 0.03, height = 0.1, on = { x, 0, z } } end),
+    options.corners(0.6, 0.46, function(x, z) return shape.cylinder { radius = 0.03, height = 0.1, on = { x, 0,
+        z } } end),
     shape.box { size = { 0.46, 0.36, 0.02 }, on = { 0, 0.22, -0.295 }, color = "#3c3836" },
     shape.box { size = { 0.3, 0.03, 0.03 }, at = { 0, 0.52, -0.31 }, material = palette.brass },
     shape.cylinder { radius = 0.05, height = 1.5, on = { 0.2, 0.86, 0.2 }, color = "#3a3634" },
@@ -30,7 +31,8 @@ the.stove_flame = the.stove:add(node { name = "KonroFire", active = false, at = 
 
 -- The pot, its stew (shown while the lid comes off), and the steam.
 local pot = the.stove:add(group { at = { 0, 0.86, 0.1 },
-    shape.lathe { profile = { { 0.12, 0 }, { 0.15, 0.03 }, { 0.155, 0.2 }, { 0.145, 0.2 }, { 0.14, 0.035 }, { 0, 0.03 } },
+    shape.lathe { profile = { { 0.12, 0 }, { 0.15, 0.03 }, { 0.155, 0.2 }, { 0.145, 0.2 }, { 0.14, 0.035 }, { 0,
+        0.03 } },
         color = "#b9463c", gloss = 0.5 },
     both(function(s) return shape.torus { radius = 0.03, thickness = 0.014, at = { s * 0.165, 0.16, 0 },
         rot = { 90, 0, 0 }, color = IRON } end) })
@@ -47,11 +49,13 @@ local stew = kitchen:add(node { name = "NabeBeefStew", at = POT_IN_KITCHEN + vec
 local STEP = vec(-2.32, 0, -1.08)
 the.house:add(group { at = STEP, color = "#9a6236",
     shape.box { size = { 0.36, 0.04, 0.32 }, on = { 0, 0.56, 0 }, bevel = 0.015 },
-    options.corners(0.28, 0.24, function(x, z) return shape.cylinder { radius = 0.02, height = 0.56, on = { x, 0, z } } end) })
+    options.corners(0.28, 0.24, function(x, z) return shape.cylinder { radius = 0.02, height = 0.56, on = { x, 0,
+        z } } end) })
 
 -- The lid, the plates and the steam that the code makes, all in the code's units.
 local lid = node { name = "NabeFuta", group { scale = 1 / the.UNIT,
-    shape.lathe { profile = { { 0.16, 0 }, { 0.158, 0.012 }, { 0.1, 0.05 }, { 0, 0.055 } }, color = "#b9463c", gloss = 0.5 },
+    shape.lathe { profile = { { 0.16, 0 }, { 0.158, 0.012 }, { 0.1, 0.05 }, { 0, 0.055 } }, color = "#b9463c",
+        gloss = 0.5 },
     shape.sphere { radius = 0.022, at = { 0, 0.065, 0 }, color = IRON } } }
 local steam = node { name = "NabeSteam", node { rot = { 90, 0, 0 }, scale = 1 / the.UNIT,
     effects.steam { scale = 1.2, seconds = 6 } } }
@@ -101,7 +105,8 @@ local function bubbles(screen)
     return times(#wanted, function(i)
         return node { name = wanted[i][1], active = false, at = { x + 150, y + 130 }, size = { 170, 158 },
             C.Image { picture = bubble_art },
-            node { name = "Picture", at = { 0, 12 }, size = { 96, 96 }, C.Image { picture = room:picture(wanted[i][2]) } } }
+            node { name = "Picture", at = { 0, 12 }, size = { 96, 96 },
+                C.Image { picture = room:picture(wanted[i][2]) } } }
     end)
 end
 

@@ -36,7 +36,8 @@ the.dinner = dinner
 the.piece2 = the.house:add(room:copy(item.jigsaw2, { name = "Jigsaw2", at = { 1.1, 0.005, 1.25 }, rot = { 90, 25, 0 },
     scale = 1.6 }))
 
-room:screen(630, { view = camera { at = { 0.9, 1.5, 0.5 }, look = { 0.9, 0.74, 0.93 }, fov = 40 }, back = 545, glide = true, sees = event.cards_seen })
+room:screen(630, { view = camera { at = { 0.9, 1.5, 0.5 }, look = { 0.9, 0.74, 0.93 }, fov = 40 }, back = 545,
+    glide = true, sees = event.cards_seen })
 local table_view = camera { at = { 0.9, 1.65, 0.25 }, look = { 0.9, 0.74, 1.02 }, fov = 50 }
 local function at_table()
     return { spot.go(the.card_row, 630), spot.go(the.piece2, 710, { before = event.jigsaw2_taken }) }

@@ -21,7 +21,8 @@ end
 the.lights = times(5, function(i)
     return (i <= 2 and lights or sixty):add(lamp("r106_wall_light" .. i, SPOTS[i]))
 end)
-lights:add(C.AudioSource { clip = sound { sound.click { pitch = 900 }, sound.clank { at = 0.05, pitch = 700, length = 0.2,
+lights:add(C.AudioSource { clip = sound { sound.click { pitch = 900 }, sound.clank { at = 0.05, pitch = 700,
+    length = 0.2,
     gain = 0.4 } } }, C.R106ShikakeWallLight { m_WallLightObj = the.lights })
 the.light_row = lights
 
@@ -38,7 +39,8 @@ the.onion_cupboard = cupboard
 -- The pantry under them, shut by a panel that shows the tablet's start-up mark.
 the.pantry = east:add(furniture.cabinet { name = "Pantry", at = { X, 0, -0.24 }, size = { 0.86, 1.0, 0.44 }, doors = 2,
     rows = 2, color = "#9a6236" })
-the.pantry_doors = room:door(the.pantry.door[1], { second = the.pantry.door[2], open_once = event.tablet_buttons_solved })
+the.pantry_doors = room:door(the.pantry.door[1], { second = the.pantry.door[2],
+    open_once = event.tablet_buttons_solved })
 the.potato = the.pantry.shelf[2]:add(room:copy(item.potato, { name = "Jyagaimo", at = { -0.1, 0.01, 0 } }))
 the.pantry.shelf[1]:add(props.jar { at = { 0.15, 0, 0 }, radius = 0.06, height = 0.16, color = "#e8d9a0" })
 the.pantry_panel = the.pantry.top:add(group { at = { -0.3, -0.2, -0.225 } })
@@ -63,9 +65,11 @@ local cuts = lock.shapes { on = toolbox_front, answer = riddles.cuts, symbols = 
     needs = event.stew_cooked, sets = event.cooking_shapes_solved, next = 641, style = "steel" }
 the.toolbox = toolbox
 
-room:screen(530, { view = front_view(east, { X + 0.07, 1.76, -0.05 }, { 1.35, 0.3, 0.2 }, { pitch = 4, fov = 46 }), back = 600,
+room:screen(530, { view = front_view(east, { X + 0.07, 1.76, -0.05 }, { 1.35, 0.3, 0.2 }, { pitch = 4, fov = 46 }),
+    back = 600,
     times(5, function(i)
-        return spot.tap(the.lights[i], "OnShikakeButton", { component = C.R106ShikakeWallLightScreen { m_LightNo = i - 1 },
+        return spot.tap(the.lights[i], "OnShikakeButton",
+            { component = C.R106ShikakeWallLightScreen { m_LightNo = i - 1 },
             pad = 8 })
     end) })
 room:screen(531, { view = facing(cupboard, { pitch = 10, margin = 0.4 }), back = 600,

@@ -26,7 +26,8 @@ the.herbs = sill:add(node { name = "Herbs", props.pot { radius = 0.06, height = 
     props.plant { height = 0.24, leaves = 7, scale = 0.6, at = { 0, 0.08, 0 } } })
 the.piece3 = sill:add(room:copy(item.jigsaw3, { name = "Jigsaw3", at = { 0.09, 0.04, 0.04 }, rot = { -12, -20, 8 } }))
 
-room:screen(140, { view = facing(the.window, { pitch = 8, margin = 0.12 }), back = 300, once = { [event.window_wiped] = 150 },
+room:screen(140, { view = facing(the.window, { pitch = 8, margin = 0.12 }), back = 300,
+    once = { [event.window_wiped] = 150 },
     spot.use(the.glass, item.cloth, { sets = event.window_wiped, send = "DispMadoGlassHint", cinema = true }),
     spot.go(the.herbs, 720),
 })
@@ -56,6 +57,8 @@ room:screen(110, { view = colours.view, back = 300, colours })
 room:screen(111, { view = facing(the.bin, { pitch = 60, margin = 0.15 }), back = 300, pose = the.bin_lid.opened,
     glide = 0.5, on_arrive = the.bin_lid.open,
     spot.take(the.carrot, item.carrot, { sets = event.carrot_taken }) })
-room:screen(105, { view = front_view(west, { -0.2, 1.58, -0.1 }, { 0.62, 0.2, 0.2 }, { pitch = 8, fov = 46, safe = PHOTO_AREA }),
+room:screen(105, { view = front_view(west, { -0.2, 1.58, -0.1 }, { 0.62, 0.2, 0.2 }, { pitch = 8, fov = 46,
+    safe = PHOTO_AREA }),
     back = 300,
-    glide = true, sees = event.first_find_seen, times(#the.jars, function(i) return spot.noise(the.jars[i], "clink") end) })
+    glide = true, sees = event.first_find_seen, times(#the.jars, function(i) return spot.noise(the.jars[i],
+        "clink") end) })

@@ -23,7 +23,7 @@ end
 room:step(event.wall_lights_solved, { play = { go(530), light_taps(), wait(happened(event.wall_lights_solved)) },
     hint = { look(300, the.glass, { text = say.this_is_a_clue }), tap_on(530, the.lights[1],
         { text = say.turn_it_over }) },
-    answer = answers.lights })
+    answer = answers.lights.answer })
 room:step(event.onion_taken)
 room:step(event.firewood_solved, answers.dials)
 room:step(event.fan_started, { play = go(116), hint = { look(100, the.rack), look(118, the.fan,
@@ -57,7 +57,7 @@ local function letter_taps()
     taps[#taps + 1] = wait(happened(event.tablet_started))
     return taps
 end
-room:step(event.tablet_started, { play = letter_taps(), answer = answers.letters,
+room:step(event.tablet_started, { play = letter_taps(), answer = answers.letters.answer,
     hint = { look(310, the.open_book, { text = say.read_this, pose = { [the.open_book] = { active = true } } }),
         inspect(item.tablet, { text = say.enter_this }) } })
 local function button_taps()
@@ -69,7 +69,7 @@ local function button_taps()
     taps[#taps + 1] = wait(on_screen(740))
     return taps
 end
-room:step(event.tablet_buttons_solved, { play = button_taps(), answer = answers.windows,
+room:step(event.tablet_buttons_solved, { play = button_taps(), answer = answers.windows.answer,
     hint = { look(718, the.jigsaw_picture, { text = say.this_is_a_clue }), inspect(item.tablet,
         { text = say.press_in_order }) } })
 room:step(event.potato_taken)

@@ -57,8 +57,8 @@ room:screen(400, { view = wide({ -0.3, 1.45, -0.9 }, { -0.9, 1.1, 2.0 }), left =
 room:screen(500, { view = wide({ -0.9, 1.45, -1.0 }, { 2.2, 0.9, 1.7 }), left = 400, right = 600,
     to_door(), to_table(),
     spot.go(the.bookcase, 310),
+    spot.go(the.fan, 118),
     spot.go(the.piece2, 710, { before = event.jigsaw2_taken }),
-    spot.noise(the.fan, "click"),
 })
 room:screen(600, { view = wide({ -1.3, 1.45, 0.1 }, { 2.7, 1.15, -0.3 }), left = 500, right = 100,
     spot.go(the.jigsaw, 715, { once = { [event.jigsaw_complete] = 718 } }),

@@ -19,13 +19,13 @@ local cover = svg { size = { 100, 130 }, [[<rect width="100" height="130" rx="6"
       stroke-linecap="round"/>]] }
 local shelf = the.bookcase.shelf[3]
 shelf:add(props.books { width = 0.35, height = 0.24, seed = 9, at = { -0.15, 0, 0 } })
-the.book = shelf:add(node { name = "RecipeBook", at = { 0.18, 0, -0.06 }, rot = { 0, 0, 0 },
+the.book = shelf:add(node { name = "RecipeBook", at = { 0.21, 0, -0.06 }, rot = { 0, 0, 0 },
     shape.box { size = { 0.17, 0.22, 0.035 }, on = { 0, 0, 0 }, color = "#b9463c", bevel = 0.006 },
     shape.decal { picture = cover, size = { 0.16, 0.21 }, at = { 0, 0.11, -0.019 } } })
 
 -- The book lying open on the shelf's edge, shown by the code; the answer pages have a copy of their own.
 local function open_book(name)
-    return shelf:add(node { name = name, active = false, at = { 0.06, 0.01, -0.12 }, rot = { 62, 0, 0 },
+    return shelf:add(node { name = name, active = false, at = { -0.12, 0.01, -0.13 }, rot = { 62, 0, 0 }, scale = 1.25,
         shape.box { size = { 0.34, 0.22, 0.02 }, on = { 0, 0, 0 }, color = "#b9463c", bevel = 0.006 },
         shape.box { size = { 0.33, 0.21, 0.012 }, on = { 0, 0.005, -0.012 }, color = "#f6ecd4" },
         shape.decal { picture = clues.recipe, size = { 0.15, 0.175 }, at = { 0.08, 0.11, -0.019 } },
@@ -35,6 +35,6 @@ the.open_book = open_book("OpenBook")
 the.open_book_answer = open_book("OpenBookAnswer")
 room:bind { m_OpenBookObj = the.open_book, m_OpenBookAnswerObj = the.open_book_answer }
 
-room:screen(310, { view = facing({ the.book, the.open_book }, { pose = { [the.open_book] = { active = true } },
-    pitch = 14, fov = 46, margin = 0.25, safe = PHOTO_AREA }), back = 500, glide = true, on_leave = "UnDispOpenBook",
+room:screen(310, { view = front_view(the.bookcase, { 0.04, 0.9, -0.1 }, { 0.64, 0.34, 0.3 },
+    { pitch = 16, fov = 46, safe = PHOTO_AREA }), back = 500, glide = true, on_leave = "UnDispOpenBook",
     spot.send(the.book, "DispOpenBook", { sets = event.book_open, pad = 30 }) })

@@ -6,7 +6,7 @@ local north = the.wall.north
 local symbol = lock.symbol
 
 -- The shelf, and the bottles on it that give the heights.
-local shelf = north:add(furniture.wall_shelf { at = { -1.05, 1.15, 0 }, width = 0.8, depth = 0.2, color = "#7a4a26" })
+local shelf = north:add(furniture.wall_shelf { at = { -1.25, 1.15, 0 }, width = 0.8, depth = 0.2, color = "#7a4a26" })
 local WIDTH = 0.06
 the.bottles = times(#riddles.bottles, function(i)
     local height = 0.05 + riddles.bottles[i] * 0.045
@@ -16,9 +16,9 @@ end)
 the.bottle_shelf = shelf
 
 -- The garland of felt shapes, and the peg whose hat hangs over the first of them.
-local GARLAND = { -1.45, -1.22, -0.99, -0.76 }
+local GARLAND = { -1.65, -1.42, -1.19, -0.96 }
 the.garland = north:add(group { at = { 0, 0, -0.03 },
-    shape.tube { radius = 0.004, color = "#f1e2c4", path = { { -1.58, 1.78, 0 }, { -1.2, 1.7, -0.01 }, { -0.65, 1.78,
+    shape.tube { radius = 0.004, color = "#f1e2c4", path = { { -1.78, 1.78, 0 }, { -1.4, 1.7, -0.01 }, { -0.85, 1.78,
         0 } } },
     times(4, function(i)
         local x = GARLAND[i]
@@ -32,7 +32,7 @@ north:add(shape.cylinder { from = { GARLAND[1], 1.72, 0 }, to = { GARLAND[1], 1.
     color = "#5b3820" })
 
 -- The hat. Its frame is shifted so that the code's pose for a hat put aside lies at the shelf's right end.
-local ASIDE, ON_PEG = vec(-0.8, 1.17, 1.89), vec(GARLAND[1], 1.56, 1.93)
+local ASIDE, ON_PEG = vec(-1.0, 1.17, 1.89), vec(GARLAND[1], 1.56, 1.93)
 local frame = room:add(node { name = "HatFrame", at = the.code(ASIDE) - vec(9.882, 3.241, -0.76) })
 the.hat = frame:add(node { name = "Hat", at = the.code(ON_PEG) - frame.at, rot = { -85, 0, 0 },
     group { scale = 1 / the.UNIT,
@@ -43,7 +43,7 @@ room:bind { m_HatObj = the.hat }
 the.hat_aside = { [the.hat] = { at = { 9.882, 3.241, -0.76 }, rot = { -27.525, 4.088, -2.129 } } }
 
 -- The dresser, with the heights lock on its top drawer, and the shape box on its top.
-the.dresser = north:add(furniture.chest { name = "Dresser", at = { -0.1, 0, -0.24 }, size = { 0.8, 0.92, 0.44 },
+the.dresser = north:add(furniture.chest { name = "Dresser", at = { -0.4, 0, -0.24 }, size = { 0.8, 0.92, 0.44 },
     drawers = 3, bare = { 1 }, color = "#9a6236", lining = "#e9d8b4" })
 the.dresser_drawer = room:drawer(the.dresser.drawer[1], { open_once = event.heights_solved })
 the.cloth = the.dresser.drawer[1].inside:add(room:copy(item.cloth, { name = "Hukin", at = { 0.05, 0.02, 0.02 } }))
@@ -77,12 +77,12 @@ room:screen(166, { view = facing(box, { pitch = 45, margin = 0.3 }), back = 520,
     spot.take(the.broccoli, item.broccoli, { sets = event.broccoli_taken }) })
 
 -- The wall by the peg, and the garland close up, where the hat is put aside.
-room:screen(160, { view = front_view(north, { -1.1, 1.45, 0 }, { 1.05, 0.75, 0.3 }, { pitch = 8, fov = 50 }),
+room:screen(160, { view = front_view(north, { -1.3, 1.45, 0 }, { 1.05, 0.75, 0.3 }, { pitch = 8, fov = 50 }),
     back = 400,
     sees = event.heights_seen,
     spot.send(the.hat, "MoveHat", { sets = event.hat_moved, pad = 20 }),
     spot.go(the.garland, 161),
     times(#the.bottles, function(i) return spot.noise(the.bottles[i], "clink") end) })
-room:screen(161, { view = front_view(north, { -1.1, 1.62, 0 }, { 0.95, 0.3, 0.1 }, { pitch = 4, fov = 46,
+room:screen(161, { view = front_view(north, { -1.3, 1.62, 0 }, { 0.95, 0.3, 0.1 }, { pitch = 4, fov = 46,
     safe = PHOTO_AREA }),
     back = 160, glide = true, pose = the.hat_aside, on_arrive = "MoveHat", sees = event.decoration_seen })

@@ -4,9 +4,9 @@ local clues = require "art.clues"
 local riddles = require "riddles"
 local symbol = lock.symbol
 
-the.table = the.house:add(furniture.table { at = { 0.9, 0, 1.05 }, size = { 1.1, 0.74, 0.72 }, color = "#9a6236" })
-the.house:add(furniture.chair { at = { 0.9, 0, 0.45 }, color = "#8a5630", pad = "#c9503f" },
-    furniture.chair { at = { 0.9, 0, 1.65 }, rot = { 0, 180, 0 }, color = "#8a5630", pad = "#c9503f" })
+the.table = the.house:add(furniture.table { at = { 0.75, 0, 0.95 }, size = { 1.1, 0.74, 0.72 }, color = "#9a6236" })
+the.house:add(furniture.chair { at = { -0.1, 0, 0.95 }, rot = { 0, 90, 0 }, color = "#8a5630", pad = "#c9503f" },
+    furniture.chair { at = { 0.75, 0, 0.3 }, rot = { 0, 180, 0 }, color = "#8a5630", pad = "#c9503f" })
 the.table.top:add(props.candle { at = { 0.42, 0, 0.22 } })
 
 -- Six cards, face up in a row across the near half.
@@ -33,17 +33,17 @@ room:bind { m_DinnerSetObj = dinner }
 the.dinner = dinner
 
 -- The second piece lies on the floor under the table.
-the.piece2 = the.house:add(room:copy(item.jigsaw2, { name = "Jigsaw2", at = { 1.1, 0.005, 1.25 }, rot = { 90, 25, 0 },
+the.piece2 = the.house:add(room:copy(item.jigsaw2, { name = "Jigsaw2", at = { 0.95, 0.005, 1.15 }, rot = { 90, 25, 0 },
     scale = 1.6 }))
 
-room:screen(630, { view = camera { at = { 0.9, 1.5, 0.5 }, look = { 0.9, 0.74, 0.93 }, fov = 40 }, back = 545,
+room:screen(630, { view = camera { at = { 0.75, 1.5, 0.4 }, look = { 0.75, 0.74, 0.83 }, fov = 40 }, back = 545,
     glide = true, sees = event.cards_seen })
-local table_view = camera { at = { 0.9, 1.65, 0.25 }, look = { 0.9, 0.74, 1.02 }, fov = 50 }
+local table_view = camera { at = { 0.75, 1.65, 0.15 }, look = { 0.75, 0.74, 0.92 }, fov = 50 }
 local function at_table()
     return { spot.go(the.card_row, 630), spot.go(the.piece2, 710, { before = event.jigsaw2_taken }) }
 end
 room:screen(545, { view = table_view, back = 500, history = true, glide = 0.5, at_table() })
 room:screen(540, { view = table_view, back = 500, history = true, glide = 0.8, pose = { [dinner] = { active = true } },
     at_table() })
-room:screen(710, { view = camera { at = { 0.55, 0.4, 0.8 }, look = { 1.1, 0.0, 1.25 }, fov = 50 }, back = 500,
+room:screen(710, { view = camera { at = { 0.4, 0.4, 0.7 }, look = { 0.95, 0.0, 1.15 }, fov = 50 }, back = 500,
     glide = true, spot.take(the.piece2, item.jigsaw2, { sets = event.jigsaw2_taken, pad = 40 }) })

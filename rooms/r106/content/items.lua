@@ -22,8 +22,11 @@ room:item(item.cloth, { pitch = 45, model = group {
 -- A jigsaw piece with its part of the photo on both faces, so that it reads whichever way up it lies.
 local NUB = "M-40 -30H-10C-14 -44 14 -44 10 -30H40V-10C54 -14 54 14 40 10V30H10C14 16 -14 16 -10 30H-40Z"
 local function piece(part)
-    local crop = svg { size = { 100, 100 }, density = 2, svg.embed(clues.photo, -part * 80, -20, 240, 180) }
-    local face = shape.decal { picture = crop, size = 0.07, at = { 0, 0, -0.0035 } }
+    -- The picture is cut to the piece's own outline, so that its knobs and sockets show.
+    local crop = svg { size = { 108, 108 }, density = 2,
+        ('<clipPath id="piece"><path transform="translate(47 59.5)" d="%s"/></clipPath>'):format(NUB),
+        svg.g { clip_path = "url(#piece)", svg.embed(clues.photo, 4 - part * 80, -16, 240, 180) } }
+    local face = shape.decal { picture = crop, size = 0.07 * 108 / 94, at = { 0, 0, -0.0035 } }
     return group {
         shape.extrude { outline = outline.path(NUB, 0.07), depth = 0.006, bevel = 0.0015, color = "#d9c7a3" },
         face, group { rot = { 0, 180, 0 }, face:clone {} },

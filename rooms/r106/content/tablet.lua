@@ -30,8 +30,9 @@ local zukei = node { name = "TabletZukei", active = false,
         return node { name = "WakuImage" .. i, at = { x, 40 }, size = { 96, 116 }, C.Image { picture = slot_picture },
             node { name = "ZukeiImage" .. i, size = { 80, 80 }, at = { 0, 8 }, C.Image { picture = letters[1] } },
             ui.tap_area { name = "ZukeiButton" .. i, size = { 100, 120 }, tap = "OnButton" .. i },
-            node { name = "Pips" .. i, at = { 0, -90 }, size = { 56, 56 },
-                C.Image { picture = svg { size = { 56, 56 }, clues.pips(i, 28, 28, "#3e6a8a") } } } }
+            node { name = "Pips" .. i, at = { 0, -96 }, size = { 64, 64 },
+                C.Image { picture = svg { size = { 64, 64 }, [[<rect x="2" y="2" width="60" height="60" rx="12"
+                    fill="#fffaf0" stroke="#3e6a8a" stroke-width="4"/>]], clues.pips(i, 32, 32, "#3e6a8a") } } } }
     end) },
     ok("ZukeiOKButton"), padlocks(),
     tap_sound,

@@ -76,6 +76,6 @@ room:screen(118, { view = camera { at = { 0.3, 1.4, 1.3 }, look = { 1.0, 2.1, 0.
     spot.noise(the.fan, "click") })
 room:screen(119, { view = 115, back = 100 })
 
-room:tile { view = facing({ the.mouse, the.pot, the.stove }, { yaw = -45, pitch = 10, margin = 0.2 }) }
+room:tile { view = camera { at = { -1.0, 1.3, -0.1 }, look = { -2.15, 0.85, -1.4 }, fov = 50 } }
 room:ending { view = wide({ 0.5, 1.35, -0.7 }, { 1.8, 0.95, 2.0 }), pose = { the.door_open,
     { [the.dinner] = { active = true } } } }

@@ -18,7 +18,7 @@ the.stove:add(group { color = IRON, gloss = 0.45,
         z } } end),
     shape.box { size = { 0.46, 0.36, 0.02 }, on = { 0, 0.22, -0.295 }, color = "#3c3836" },
     shape.box { size = { 0.3, 0.03, 0.03 }, at = { 0, 0.52, -0.31 }, material = palette.brass },
-    shape.cylinder { radius = 0.05, height = 1.5, on = { 0.2, 0.86, 0.2 }, color = "#3a3634" },
+    shape.cylinder { radius = 0.05, height = 1.5, on = { 0.22, 0.86, -0.2 }, color = "#3a3634" },
     shape.torus { radius = 0.12, thickness = 0.02, at = { 0, 0.865, 0.1 }, color = "#4a4644" },
 })
 -- The gas flame under the pot, lit while the mouse cooks.
@@ -37,7 +37,7 @@ local pot = the.stove:add(group { at = { 0, 0.86, 0.1 },
     both(function(s) return shape.torus { radius = 0.03, thickness = 0.014, at = { s * 0.165, 0.16, 0 },
         rot = { 90, 0, 0 }, color = IRON } end) })
 the.pot = pot
-local stew = kitchen:add(node { name = "NabeBeefStew", at = POT_IN_KITCHEN + vec(0, 0.17 / the.UNIT - 0.1, 0),
+local stew = kitchen:add(node { name = "NabeBeefStew", at = POT_IN_KITCHEN + vec(0, 0.19, 0),
     group { scale = 1 / the.UNIT, shape.cylinder { radius = 0.142, height = 0.01, color = "#7a3a22", glow = 0.1 },
         times(7, function(i)
             local turn = math.rad(i * 51)
@@ -103,7 +103,7 @@ local bubble_art = svg { size = { 140, 130 }, [[<path d="M20 10H120Q134 10 134 2
 local function bubbles(screen)
     local x, y = screen:point(cook.head)
     return times(#wanted, function(i)
-        return node { name = wanted[i][1], active = false, at = { x + 150, y + 130 }, size = { 170, 158 },
+        return node { name = wanted[i][1], active = false, at = { math.min(x + 40, 200), y + 190 }, size = { 170, 158 },
             C.Image { picture = bubble_art },
             node { name = "Picture", at = { 0, 12 }, size = { 96, 96 },
                 C.Image { picture = room:picture(wanted[i][2]) } } }
@@ -124,7 +124,7 @@ room:screen(535, { view = camera { at = { -1.1, 1.35, -0.05 }, look = { -2.15, 0
         has(item.meat)) } } }),
     spot.noise(the.stove, "clink") })
 -- The mouse turns to the pot, lights the ring and throws.
-room:screen(536, { view = camera { at = { -1.3, 1.55, -0.75 }, look = { -2.05, 0.9, -1.55 }, fov = 50 }, cinema = true,
+room:screen(536, { view = camera { at = { -1.2, 1.5, -0.5 }, look = { -2.15, 0.92, -1.38 }, fov = 55 }, cinema = true,
     glide = 0.8,
     on_arrive = { "NezumiMukuNabe", "DispKonroFire" }, leads = { { 537, when = happened(event.stew_cooked) },
         { 534 } } })

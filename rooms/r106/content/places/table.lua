@@ -38,7 +38,7 @@ the.piece2 = the.house:add(room:copy(item.jigsaw2, { name = "Jigsaw2", at = { 0.
 
 room:screen(630, { view = camera { at = { 0.75, 1.5, 0.4 }, look = { 0.75, 0.74, 0.83 }, fov = 40 }, back = 545,
     glide = true, sees = event.cards_seen })
-local table_view = camera { at = { 0.75, 1.65, 0.15 }, look = { 0.75, 0.74, 0.92 }, fov = 50 }
+local table_view = camera { at = { 0.75, 1.8, 0.0 }, look = { 0.75, 0.7, 0.95 }, fov = 56 }
 local function at_table()
     return { spot.go(the.card_row, 630), spot.go(the.piece2, 710, { before = event.jigsaw2_taken }) }
 end

@@ -33,7 +33,8 @@ local function to_door()
     return spot.go(the.exit.leaf, 800)
 end
 
-room:screen(100, { view = wide({ 0.2, 1.55, 1.85 }, { 1.05, 0.55, -2.0 }), left = 600, right = 200,
+room:screen(100, { view = camera { at = { -0.6, 1.55, 1.65 }, look = { 1.2, 0.6, -2.0 }, fov = 70 }, left = 600,
+    right = 200,
     to_fireplace(), to_dials(), to_piece1(),
     spot.go(the.sampler, 112),
     spot.go(the.clock, 625),

@@ -51,9 +51,12 @@ floor_of_box:add(group { color = "#6b4022",
     shape.cylinder { from = { -0.22, 0.05, 0.02 }, to = { 0.2, 0.06, -0.05 }, radius = 0.045 },
     shape.cylinder { from = { -0.18, 0.06, -0.07 }, to = { 0.24, 0.05, 0.03 }, radius = 0.04 },
     both(function(s) return shape.box { size = { 0.03, 0.07, 0.22 }, on = { s * 0.25, 0, 0 }, color = IRON } end) })
+-- A tongue of flame: round at its foot, drawn up to a point that leans a little.
 local function flame(x, height, tint)
-    return shape.cone { radius = height * 0.32, height = height, on = { x, 0.09, 0 }, color = tint, glow = 1,
-        shadow = false }
+    return shape.lathe { smooth = true, at = { x, 0.06, 0 }, bend = x * 60, color = tint, glow = 1, shadow = false,
+        profile = { { 0, 0 }, { height * 0.3, height * 0.12 }, { height * 0.26, height * 0.4 }, { height * 0.08,
+            height * 0.8 },
+            { 0, height } } }
 end
 local flames = node { name = "Flames", at = { 0, 0, 0 },
     flame(-0.1, 0.26, "#ff8a2a"), flame(0.05, 0.34, "#ffb13b"), flame(0.14, 0.22, "#ff7a24"),

@@ -4,7 +4,7 @@ local _ENV = require "kit.room.words"
 local clues = require "art.clues"
 local east = the.wall.east
 
-local Z, Y = -0.9, 1.52
+local Z, Y = -0.3, 1.52
 local PHOTO = { 0.32, 0.24 }
 -- Where each piece's middle lies on the photo, and how much larger than the item it shows there.
 local PLACES = { { -0.0933, 0.0267 }, { 0.0133, 0.0267 }, { 0.12, 0.0267 } }

@@ -5,8 +5,7 @@ local riddles = require "riddles"
 local symbol = lock.symbol
 
 the.table = the.house:add(furniture.table { at = { 0.75, 0, 0.95 }, size = { 1.1, 0.74, 0.72 }, color = "#9a6236" })
-the.house:add(furniture.chair { at = { -0.1, 0, 0.95 }, rot = { 0, 90, 0 }, color = "#8a5630", pad = "#c9503f" },
-    furniture.chair { at = { 0.75, 0, 0.3 }, rot = { 0, 180, 0 }, color = "#8a5630", pad = "#c9503f" })
+the.house:add(furniture.chair { at = { 0.75, 0, 1.6 }, color = "#8a5630", pad = "#c9503f" })
 the.table.top:add(props.candle { at = { 0.42, 0, 0.22 } })
 
 -- Six cards, face up in a row across the near half.

@@ -77,7 +77,8 @@ room:screen(531, { view = facing(cupboard, { pitch = 10, margin = 0.4 }), back =
     spot.take(the.onion, item.onion, { sets = event.onion_taken }) })
 room:screen(532, { view = 531, back = 600, pose = the.onion_door.opened,
     spot.take(the.onion, item.onion, { sets = event.onion_taken }) })
-local pantry_view = front_view(east, { X, 0.55, -0.24 }, { 0.9, 1.05, 0.45 }, { pitch = 14, fov = 50 })
+-- From beyond the table's end, so that the table stays out of the view.
+local pantry_view = camera { at = { 1.05, 1.45, -X }, look = { 2.45, 0.5, -X }, fov = 52 }
 room:screen(740, { view = pantry_view, back = 600,
     pose = the.pantry_doors.opened, glide = 0.6, on_arrive = the.pantry_doors.open,
     spot.take(the.potato, item.potato, { sets = event.potato_taken }) })

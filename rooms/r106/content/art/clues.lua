@@ -132,7 +132,8 @@ local function little_clock(x, y, angle, count)
     return svg.g { transform = ("translate(%d %d)"):format(x, y),
         [[<circle r="34" fill="#fffaf0" stroke="#3b2a1e" stroke-width="4"/>]], table.concat(ticks),
         svg.g { transform = ("rotate(%d)"):format(angle),
-            [[<path d="M-4 4L0 -27L4 4Z" fill="#b9463c" stroke="#b9463c" stroke-width="3" stroke-linejoin="round"/>]] },
+            [[<path d="M-3 5V-16H-9L0 -29L9 -16H3V5Z" fill="#b9463c" stroke="#7a2a22" stroke-width="1.5"
+                stroke-linejoin="round"/>]] },
         [[<circle r="5" fill="#3b2a1e"/>]] } .. clues.pips(count, x, y + 58)
 end
 

@@ -34,7 +34,7 @@ local function to_door()
 end
 
 room:screen(100, { view = camera { at = { -0.6, 1.55, 1.65 }, look = { 1.2, 0.6, -2.0 }, fov = 70 }, left = 600,
-    right = 200,
+    right = 200, sees = event.clock_seen,
     to_fireplace(), to_dials(), to_piece1(),
     spot.go(the.sampler, 112),
     spot.go(the.clock, 625),
@@ -42,9 +42,11 @@ room:screen(100, { view = camera { at = { -0.6, 1.55, 1.65 }, look = { 1.2, 0.6,
 
 })
 room:screen(200, { view = wide({ 0.9, 1.45, 1.1 }, { -2.7, 0.85, -1.6 }), left = 100, right = 300,
+    sees = event.first_find_seen,
     to_mouse(), to_bin(),
 })
 room:screen(300, { view = wide({ 1.3, 1.45, 0.2 }, { -2.7, 1.0, 0.5 }), left = 200, right = 400,
+    sees = event.first_find_seen,
     to_bin(), to_sink(),
     spot.go(the.jar_shelf, 105),
     spot.go(the.glass, 140, { once = { [event.window_wiped] = 150 } }),
@@ -52,6 +54,7 @@ room:screen(300, { view = wide({ 1.3, 1.45, 0.2 }, { -2.7, 1.0, 0.5 }), left = 2
     spot.go(the.icebox, 631, { once = { [event.cards_solved] = 632 } }),
 })
 room:screen(400, { view = wide({ -0.3, 1.45, -0.9 }, { -0.9, 1.1, 2.0 }), left = 300, right = 500,
+    sees = event.heights_seen,
     spot.go(the.dresser, 520),
     spot.go({ the.hat, the.garland, the.bottle_shelf }, 160),
 })

@@ -41,8 +41,10 @@ local table_view = camera { at = { 0.75, 1.8, 0.0 }, look = { 0.75, 0.7, 0.95 },
 local function at_table()
     return { spot.go(the.card_row, 630), spot.go(the.piece2, 710, { before = event.jigsaw2_taken }) }
 end
-room:screen(545, { view = table_view, back = 500, history = true, glide = 0.5, at_table() })
-room:screen(540, { view = table_view, back = 500, history = true, glide = 0.8, pose = { [dinner] = { active = true } },
+room:screen(545, { view = table_view, back = 500, history = true, glide = 0.5, sees = event.cards_seen,
+    at_table() })
+room:screen(540, { view = table_view, back = 500, history = true, glide = 0.8, sees = event.cards_seen,
+    pose = { [dinner] = { active = true } },
     at_table() })
 room:screen(710, { view = camera { at = { 0.4, 0.4, 0.7 }, look = { 0.95, 0.0, 1.15 }, fov = 50 }, back = 500,
     glide = true, spot.take(the.piece2, item.jigsaw2, { sets = event.jigsaw2_taken, pad = 40 }) })

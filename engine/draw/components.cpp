@@ -6,7 +6,8 @@
 namespace doors {
 
 DOORS_COMPONENT(Tinted, FIELDS(color));
-DOORS_COMPONENT(MeshRenderer, BASE(Tinted), FIELDS(mesh, emission, picture, castsShadow));
+DOORS_COMPONENT(MeshRenderer, BASE(Tinted), FIELDS(mesh, emission, picture, castsShadow),
+                builder.Field("_Progress", &Self::progress));
 DOORS_COMPONENT(TransitionEffect, FIELDS(transitioning, background, cutoff));
 DOORS_COMPONENT(PostProcessLayer);
 DOORS_COMPONENT(DepthTexture);

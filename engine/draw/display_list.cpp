@@ -87,7 +87,7 @@ void AddMeshes(Stage& stage, const Cast& cast, int layerMask, const Frustum& fru
         float reach = renderer->castsShadow ? (box.max.y - all.min.y) / std::max(-stage.keyDirection.y, 0.1f) : 0;
         if (!frustum.Touches(box, stage.keyDirection * reach)) continue;
         stage.meshes.push_back({renderer->mesh, renderer->picture, renderer->GetNode().WorldMatrix(), renderer->color,
-                                renderer->emission, renderer->castsShadow});
+                                renderer->emission, renderer->castsShadow, renderer->progress});
     }
 }
 
@@ -100,7 +100,8 @@ void AddParticles(CameraPass& pass, const ParticleSystem& system, const Frustum&
     if (system.mesh) {
         for (const Shown& one : particles) {
             Mat4 pose = glm::rotate(glm::translate(Mat4(1), one.position), glm::radians(one.angle), one.axis);
-            pass.stage.meshes.push_back({system.mesh, {}, glm::scale(pose, Vec3(one.size)), one.color, kBlack, false});
+            pass.stage.meshes.push_back(
+                {system.mesh, {}, glm::scale(pose, Vec3(one.size)), one.color, kBlack, false, 1});
         }
     } else if (!particles.empty()) {
         std::ranges::stable_sort(particles, std::greater(),

@@ -17,6 +17,7 @@ struct MeshDraw {
     Mat4 toWorld;
     Color color, emission;
     bool castsShadow;
+    float progress = 1;
 
     bool operator==(const MeshDraw&) const = default;
 };

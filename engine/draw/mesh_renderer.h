@@ -21,6 +21,9 @@ public:
     // Shown in place of the mesh's own pictures.
     PictureRef picture;
     bool castsShadow = true;
+    // How much of it is left, from 1 to 0: below 1 it burns away from its rim inward, with a glowing edge. Content
+    // names it "_Progress".
+    float progress = 1;
 };
 
 }  // namespace doors

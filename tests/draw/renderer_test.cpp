@@ -156,6 +156,26 @@ TEST_F(DrawTest, DecalsLieOnTheirSurfaceTheRightWayUp) {
     EXPECT_EQ(corners(), "gbbr");
 }
 
+// A surface that dissolves goes from its rim inward, and each step of it is drawn.
+TEST_F(DrawTest, ADissolveTakesTheRimFirstAndIsDrawnAtEachStep) {
+    camera->background = kBlue;
+    Ref<MeshRenderer> photo = AddSquare({0, 0, 5}, kWhite, 2);
+    photo->emission = kRed;
+    photo->color = kRed;
+    auto at = [&](Vec2 uv) {
+        return HueAt(renderer->Capture(),
+                     camera->ToScreen(photo->GetNode().WorldMatrix() * glm::vec4(uv.x - 0.5f, 0.5f - uv.y, 0, 1)));
+    };
+    const Vec2 rim{0.97f, 0.5f}, middle{0.5f, 0.5f};
+    EXPECT_EQ(at(rim), "r");
+    renderer->DrawIfChanged();
+    photo->progress = 0.3f;
+    EXPECT_TRUE(renderer->DrawIfChanged());
+    EXPECT_EQ(at(rim), "b");
+    photo->progress = 0;
+    EXPECT_EQ(at(middle), "b");
+}
+
 TEST_F(DrawTest, TransparentCaptureHasStraightAlphaAndItsOwnSize) {
     AddSquare({0, 0, 2}, kRed.WithAlpha(0.5f))->emission = kRed;
     Bitmap picture = renderer->Capture({.size = glm::ivec2(65, 33), .transparent = true});

@@ -239,6 +239,7 @@ void StagePainter::Draw(const gl::Program& program, const Actor& actor, const Ma
     program.Set("normalToView", glm::inverseTranspose(glm::mat3(actor.toView)));
     program.Set("tint", glm::vec4(draw.color.r, draw.color.g, draw.color.b, draw.color.a));
     program.Set("emission", Linear(draw.emission));
+    program.Set("progress", draw.progress);
 
     uint32_t first = 0, end = 0;
     auto flush = [&] {

@@ -156,7 +156,7 @@ const char* const kSurfaceFragment = R"(
 uniform sampler2D shade, picture;
 uniform vec2 size, shadeSize, lens;
 uniform vec3 up, sky, ground, toKey, key, toFill, fill, emission;
-uniform float occlusion, vignette, seeThrough, pictureBias;
+uniform float occlusion, vignette, seeThrough, pictureBias, progress;
 uniform int lampCount;
 // Position and 1 / range squared; colour.
 uniform vec4 lampPlaces[4], lampColors[4];
@@ -193,6 +193,21 @@ vec2 Openness(vec3 position) {
     return sum.xy / sum.z;
 }
 
+float Hash(vec2 cell) { return fract(sin(dot(cell, vec2(127.1, 311.7))) * 43758.5453); }
+
+float Smooth(vec2 at) {
+    vec2 cell = floor(at), part = at - cell;
+    part = part * part * (3.0 - 2.0 * part);
+    return mix(mix(Hash(cell), Hash(cell + vec2(1, 0)), part.x), mix(Hash(cell + vec2(0, 1)), Hash(cell + vec2(1)), part.x),
+               part.y);
+}
+
+// Where a dissolving surface goes first: its rim, frayed by noise, so that it burns inward. From 0 to 1.
+float Burn(vec2 uv) {
+    vec2 off = abs(uv - 0.5) * 2.0;
+    return 0.42 * max(off.x, off.y) + 0.38 * Smooth(uv * 5.0) + 0.2 * Smooth(uv * 17.0);
+}
+
 // Leaves all but the brightest light as it is, and eases that into white.
 vec3 Tone(vec3 light) {
     vec3 over = clamp(light, 0.65, 1.35) - 0.65;
@@ -200,6 +215,8 @@ vec3 Tone(vec3 light) {
 }
 
 void main() {
+    float burn = progress < 1.0 ? Burn(vUv) : 0.0;
+    if (burn > progress) discard;
     vec4 paint = clamp(vColor, 0.0, 1.0);
 #ifdef PICTURE
     vec4 texel = texture(picture, vUv, pictureBias);
@@ -233,6 +250,10 @@ void main() {
     shine += sky * (rim * rim * rim * (1.0 - hidden)) * (albedo * 0.22 + 0.2 * gloss);
 
     vec3 lit = mix(albedo * light + shine, albedo * (1.35 - 0.75 * rim), finish.y) + emission;
+    // The edge of a dissolve glows like embers, and chars just inside it.
+    float ember = progress < 1.0 ? smoothstep(progress - 0.07, progress, burn) : 0.0;
+    lit = mix(lit, lit * 0.25, smoothstep(progress - 0.14, progress - 0.05, burn) * (progress < 1.0 ? 1.0 : 0.0));
+    lit += vec3(1.6, 0.55, 0.08) * ember;
     vec2 fromCenter = gl_FragCoord.xy / size * 2.0 - 1.0;
     lit *= 1.0 - vignette * 0.5 * dot(fromCenter, fromCenter);
 #ifdef BLENDED

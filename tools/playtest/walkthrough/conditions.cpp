@@ -3,6 +3,7 @@
 #include <sstream>
 
 #include "core/core.h"
+#include "units/pieces/board_puzzle.h"
 #include "units/unit_shikake.h"
 
 namespace doors {
@@ -89,6 +90,10 @@ std::string DescribeArea(const Data& area) {
 
 std::vector<int> UnitEntry() {
     for (const Ref<UnitShikake>& unit : ScreenLayer()->GetAllBelow<UnitShikake>()) return unit->Entry();
+    // Or the puzzle that an open zoom board shows.
+    for (NodeRef board : FindAllTagged(tag::kZoomItemBoard))
+        for (const Ref<BoardPuzzle>& puzzle : board->GetAllBelow<BoardPuzzle>())
+            if (puzzle->GetNode().IsActive()) return puzzle->Entry();
     throw PlayError(fmt::format("screen {} has no unit whose entry could be read", App::nowScreenNo));
 }
 

@@ -1,0 +1,95 @@
+-- The room's items, each at its true size in metres.
+local _ENV = require "kit.room.words"
+local clues = require "art.clues"
+local food = require "models.food"
+
+room:item(item.last_key, { model = props.key { bow = "heart", color = "#c9a23a" }, roll = 40 })
+room:item(item.carrot, { model = food.carrot {}, yaw = 10, pitch = 20, roll = -30 })
+room:item(item.onion, { model = food.onion {}, pitch = 15 })
+room:item(item.potato, { model = food.potato {}, pitch = 25 })
+room:item(item.broccoli, { model = food.broccoli {}, pitch = 15 })
+room:item(item.meat, { model = food.meat {}, pitch = 45 })
+
+-- A folded kitchen cloth, red and white checks.
+local checks = svg { size = { 64, 64 }, [[<rect width="64" height="64" fill="#fff"/>
+    <g fill="#d2453a" opacity="0.85"><rect width="16" height="64"/><rect x="32" width="16" height="64"/></g>
+    <g fill="#d2453a" opacity="0.6"><rect width="64" height="16"/><rect y="32" width="64" height="16"/></g>]] }
+room:item(item.cloth, { pitch = 45, model = group {
+    shape.box { size = { 0.2, 0.03, 0.15 }, bevel = 0.012, puff = 0.4, color = "#ffffff" },
+    shape.decal { picture = checks, size = { 0.19, 0.14 }, at = { 0, 0.016, 0 }, rot = { 90, 0, 0 } },
+} })
+
+-- A jigsaw piece with its part of the photo on both faces, so that it reads whichever way up it lies.
+local NUB = "M-40 -30H-10C-14 -44 14 -44 10 -30H40V-10C54 -14 54 14 40 10V30H10C14 16 -14 16 -10 30H-40Z"
+local function piece(part)
+    -- The picture is cut to the piece's own outline, so that its knobs and sockets show.
+    local crop = svg { size = { 108, 108 }, density = 2,
+        ('<clipPath id="piece"><path transform="translate(47 59.5)" d="%s"/></clipPath>'):format(NUB),
+        svg.g { clip_path = "url(#piece)", svg.embed(clues.photo, 4 - part * 80, -16, 240, 180) } }
+    local face = shape.decal { picture = crop, size = 0.07 * 108 / 94, at = { 0, 0, -0.0035 } }
+    return group {
+        shape.extrude { outline = outline.path(NUB, 0.07), depth = 0.006, bevel = 0.0015, color = "#d9c7a3" },
+        face, group { rot = { 0, 180, 0 }, face:clone {} },
+    }
+end
+the.pieces = { piece(0), piece(1), piece(2) }
+room:item(item.jigsaw1, { model = the.pieces[1], yaw = 0, pitch = 10 })
+room:item(item.jigsaw2, { model = the.pieces[2], yaw = 0, pitch = 10 })
+room:item(item.jigsaw3, { model = the.pieces[3], yaw = 0, pitch = 10 })
+
+-- An open-ended spanner.
+local spanner = group { material = palette.steel,
+    shape.extrude { depth = 0.012, bevel = 0.002,
+        outline = "M-10 -90H10V60C24 64 30 80 26 96L14 90L12 74H-12L-14 90L-26 96C-30 80 -24 64 -10 60Z",
+        scale = 0.0012 },
+    shape.extrude { outline = outline.rect(0.014, 0.1, 0.006), depth = 0.016, at = { 0, -0.05, 0 },
+        color = "#c0453a" } }
+room:item(item.spanner, { model = spanner, yaw = 0, pitch = 20, roll = -35 })
+
+-- A brick whose back shows where the clock's hand is to point.
+local function brick(back)
+    return group {
+        shape.box { size = { 0.2, 0.1, 0.06 }, bevel = 0.008, color = "#b5533a" },
+        shape.decal { picture = back, size = { 0.19, 0.095 }, at = { 0, 0, 0.031 }, rot = { 0, 180, 0 } },
+    }
+end
+room:item(item.brick1, { model = brick(clues.brick[1]), yaw = 15, pitch = 25 })
+room:item(item.brick2, { model = brick(clues.brick[2]), yaw = 15, pitch = 25 })
+
+-- A tin bucket, empty or full.
+local function bucket(full)
+    return group {
+        shape.lathe { profile = { { 0.1, 0 }, { 0.13, 0.24 }, { 0.125, 0.24 }, { 0.095, 0.01 } },
+            material = palette.steel,
+            color = "#aeb7bd" },
+        shape.torus { radius = 0.13, thickness = 0.008, at = { 0, 0.24, 0 }, rot = { 0, 0, 90 }, sweep = 180,
+            color = "#6d767c" },
+        full and shape.cylinder { radius = 0.124, height = 0.01, at = { 0, 0.21, 0 }, color = "#5aa6d6", glow = 0.2 },
+    }
+end
+the.bucket = bucket
+room:item(item.bucket, { model = bucket(false), pitch = 25 })
+room:item(item.full_bucket, { model = bucket(true), pitch = 35 })
+
+-- An iron poker with a ring at its end and a hook at its tip.
+function the.poker_model()
+    return group { color = "#3d3a38", gloss = 0.5,
+        shape.cylinder { radius = 0.008, height = 0.4, on = { 0, 0, 0 } },
+        shape.torus { radius = 0.025, thickness = 0.01, at = { 0, -0.02, 0 }, rot = { 90, 0, 0 }, color = "#c9a23a" },
+        shape.tube { radius = 0.008, path = { { 0, 0.39, 0 }, { 0.03, 0.42, 0 }, { 0.04, 0.39, 0 } } },
+    }
+end
+room:item(item.poker, { model = the.poker_model(), yaw = 0, pitch = 10, roll = -45 })
+
+-- The tablet: its dark glass until the letters start it up.
+local panel = node { name = "Panel", at = { 0, 0, -0.0085 },
+    shape.box { size = { 0.21, 0.15, 0.001 }, bevel = 0, color = "#22262e", gloss = 0.9 } }
+local lit = node { name = "KidoPanel", at = { 0, 0, -0.0085 }, active = false,
+    shape.box { size = { 0.21, 0.15, 0.001 }, bevel = 0, color = "#4fa3d9", glow = 0.7 },
+    shape.decal { picture = svg { size = { 100, 70 }, [[<rect width="100" height="70" fill="#4fa3d9"/>
+        <circle cx="50" cy="35" r="18" fill="none" stroke="#fff" stroke-width="5"/>
+        <path d="M50 14V32" stroke="#fff" stroke-width="5" stroke-linecap="round"/>]] },
+        size = { 0.2, 0.14 }, at = { 0, 0, -0.001 } } }
+room:item(item.tablet, { yaw = 0, pitch = 8, model = node { name = "Tablet",
+    shape.box { size = { 0.24, 0.18, 0.016 }, bevel = 0.012, color = "#d7d2c8" }, panel, lit,
+    C.R106ItemTablet { m_PanelObj = panel, m_KidoPanelObj = lit } } })

@@ -165,6 +165,22 @@ TEST_F(NinjaHouse, ASolvedDarumaShowsItsPatternFromAfarAndAfterARestart) {
     EXPECT_FALSE(buttons("Red", "Solved"));
 }
 
+// An open doll is reached through its own view, and its lock backs out there before the sideboard.
+TEST_F(NinjaHouse, ADarumasLockBacksOutThroughTheDollsOwnView) {
+    ContinueWith({{kBlueDarumaOpen, kRedDarumaOpen, kTPieceTaken, kTPiecePlaced}});
+    for (auto [shut, lock] : std::initializer_list<std::pair<int, int>>{{713, 715}, {723, 725}, {343, 345}}) {
+        Go(720);
+        player->TapAndSettle(fmt::format("ScreenButton{}", shut));
+        ASSERT_EQ(App::nowScreenNo, shut);
+        player->TapAndSettle(fmt::format("ScreenButton{}", lock));
+        ASSERT_EQ(App::nowScreenNo, lock);
+        player->TapAndSettle("BackButton");
+        EXPECT_EQ(App::nowScreenNo, shut);
+        player->TapAndSettle("BackButton");
+        EXPECT_EQ(App::nowScreenNo, 720);
+    }
+}
+
 TEST_F(NinjaHouse, DamagedSlotsCountAsMissingAndTheirChipsComeBack) {
     for (std::string slots : {"019", "039", "009", "01", "0199", "0-9"}) {
         SCOPED_TRACE(slots);

@@ -26,21 +26,22 @@ sweets.dango = maker({ colors = { "#f5a9c0", "#f8f3e8", "#7fb862" } }, function(
         color = palette.pale_wood } }, { dumpling = dumpling }
 end)
 
--- A cake in the shape of a sea bream, 0.11 m long. Its head points away, along +z.
+-- A cake in the shape of a sea bream, 0.11 m long. Its head points away, along +z; a large eye and a dark tail tell
+-- which way it points even when it is small on the screen.
 sweets.taiyaki = maker({ color = "#dc9a45" }, function(o)
     local baked = color(o.color):darker(0.35)
     local function line(path) return shape.tube { path = path, radius = 0.0013, color = baked, detail = 0.6 } end
     return { group { color = o.color, rot = { 90, 0, 0 }, at = { 0, 0.01, 0 }, detail = 1.5,
         shape.ellipsoid { size = { 0.056, 0.08, 0.022 }, at = { 0, 0.015, 0 } },
-        shape.extrude { depth = 0.012, bevel = 0.003,
+        shape.extrude { depth = 0.012, bevel = 0.003, color = color(o.color):darker(0.45),
             outline = { { 0, -0.008 }, { 0.027, -0.055 }, { 0, -0.044 }, { -0.027, -0.055 } } },
         both(function(side) return shape.extrude { depth = 0.007, bevel = 0.002, color = color(o.color):darker(0.12),
             outline = { { side * 0.022, 0.026 }, { side * 0.036, -0.004 }, { side * 0.016, -0.008 } } } end),
-        shape.ellipsoid { size = { 0.014, 0.014, 0.006 }, at = { -0.006, 0.039, -0.008 }, color = "#fff3dc" },
-        shape.sphere { radius = 0.004, at = { -0.006, 0.039, -0.01 }, color = palette.ink },
-        line { { -0.023, 0.03, -0.005 }, { 0, 0.024, -0.011 }, { 0.023, 0.03, -0.005 } },
+        shape.ellipsoid { size = { 0.026, 0.026, 0.008 }, at = { 0, 0.036, -0.009 }, color = "#fff3dc" },
+        shape.sphere { radius = 0.0075, at = { 0, 0.038, -0.012 }, color = palette.ink },
+        line { { -0.023, 0.02, -0.005 }, { 0, 0.014, -0.011 }, { 0.023, 0.02, -0.005 } },
         times(2, function(row) return both(function(side)
-            local x, y = side * 0.008, 0.024 - row * 0.013
+            local x, y = side * 0.008, 0.012 - row * 0.012
             return line { { x - 0.007, y, -0.01 }, { x, y - 0.006, -0.0105 }, { x + 0.007, y, -0.01 } }
         end) end) } }
 end)

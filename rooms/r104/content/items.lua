@@ -67,8 +67,13 @@ local function gourd(mouth)
         shape.tube { radius = { 0.004, 0.004, 0.011 }, color = palette.vermilion,
             path = { { 0.01, 0.135, -0.035 }, { 0.03, 0.11, -0.06 }, { 0.04, 0.06, -0.075 } } } }
 end
-room:item(item.gourd, { model = gourd(shape.cylinder { radius = 0.014, top = 0.021, height = 0.036, on = { 0, 0.23, 0 },
-    color = palette.timber }), roll = -15, pitch = 10 })
+-- The end of the memo peeks out beside the stopper, so that the gourd shows it holds something.
+local stopper = group { shape.cylinder { radius = 0.014, top = 0.021, height = 0.036, on = { 0, 0.23, 0 },
+        color = palette.timber },
+    group { at = { 0.018, 0.262, -0.008 }, rot = { 0, 0, -28 }, shape.box { size = { 0.028, 0.075, 0.004 },
+            color = palette.paper, bevel = 0.001 },
+        shape.box { size = { 0.029, 0.007, 0.005 }, at = { 0, 0.018, 0 }, color = palette.vermilion } } }
+room:item(item.gourd, { model = gourd(stopper), roll = -15, pitch = 10 })
 room:item(item.open_gourd, { model = gourd(roll_of_paper { 0, 0.235, 0 }), roll = -15, pitch = 10 })
 room:item(item.rolled_memo, { model = roll_of_paper(), roll = -45, pitch = 38, yaw = 0 })
 room:item(item.memo, { model = props.memo { size = { 0.24, 0.18 }, picture = art.memo }, yaw = 0, pitch = 0,
@@ -113,7 +118,8 @@ local function fan(cord)
         shape.decal { picture = art.fan_key, size = 0.145, at = { 0, 0, -0.005 } },
         shape.capsule { from = { 0, -0.125, 0 }, to = { 0, -0.2, 0 }, radius = 0.011, material = palette.lacquer } }
 end
-room:item(item.fan, { model = fan(coil({ 0, -0.155, -0.004 }, 0.036)), yaw = 0, pitch = 0, zoom = { scale = 3.3 } })
+-- The cord hangs well below the handle, large enough to read as a thing of its own that comes off.
+room:item(item.fan, { model = fan(coil({ 0, -0.19, -0.006 }, 0.055)), yaw = 0, pitch = 0, zoom = { scale = 2.6 } })
 room:item(item.bare_fan, { model = fan(false), yaw = 0, pitch = 0, zoom = { scale = 3.3 } })
 room:item(item.cord, { model = coil(nil, 0.06), yaw = 5, pitch = 5 })
 

@@ -91,8 +91,10 @@ room:screen(520, { view = camera { on = the.attic, at = { 0, 1.2, -1.1 }, look =
     spot.go(the.last_key, 557, { after = event.piles_solved, pad = 40 }),
     spot.noise(lantern, "rustle", { turn = { 0, 0, 12 } }), spot.noise(andon, "click", { turn = { 0, 0, 6 } }),
 })
+-- The coin on the front is where a player taps first, and it opens the lid as the lid itself does.
+local coin_front = region { on = the.coin_place, at = { 0, 0.12, -0.23 }, size = { 0.64, 0.24, 0.02 } }
 room:screen(550, { view = front_view(the.coin_place, { 0, 0.2, 0 }, { 0.75, 0.5, 0.45 }, { pitch = 32 }), back = 520,
-    spot.go(the.coin_lid, 551, { sets = event.coin_box_open }) })
+    spot.go({ the.coin_lid, coin_front }, 551, { sets = event.coin_box_open }) })
 room:opening(551, send(the.coin_box, "OpenSenryoBakoFuta"), 555, { view = 550, glide = false })
 
 local piles = { sets = event.piles_solved, next = 556 }

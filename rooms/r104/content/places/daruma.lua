@@ -102,7 +102,8 @@ for _, o in ipairs(DOLLS) do
     local doll = o[1]
     doll.plain:add(C.SolvedLook { m_EventNo = o.solved, m_UnsolvedObj = { doll.white }, m_SolvedObj = doll.lit })
     local front = region { on = doll.cubby, at = { 0, 0.19, -0.27 }, size = { 0.44, 0.37, 0.02 } }
-    table.insert(ways_in, { spot.go(doll.body, o.shut, { once = { { [o.open] = o.lock }, { [o.solved] = o.cubby } } }),
+    -- An open doll is still reached through its own view, which is where the way back from its lock leads.
+    table.insert(ways_in, { spot.go(doll.body, o.shut, { once = { [o.solved] = o.cubby } }),
         spot.go(front, o.cubby, { after = o.solved }),
         spot.stuck(front, { before = o.solved, shake = doll.flap, turn = { 4, 0, 0 } }) })
 
@@ -110,16 +111,17 @@ for _, o in ipairs(DOLLS) do
         back = 720,
         doll == the.green and { spot.put(the.t_socket, item.t_piece,
             { sets = o.open, send = "DispSetItemT", next = o.shut + 1, delay = 0.6 }),
-            spot.stuck(doll.hatch, { shake = true, turn = { 0, 0, 4 } }),
+            spot.stuck(doll.hatch, { shake = true, turn = { 0, 0, 4 }, before = o.open }),
             -- Until the T piece is found, its socket is only a part of the shut hatch.
             spot.stuck(the.t_socket, { shake = doll.hatch, turn = { 0, 0, 4 }, before = event.t_piece_taken,
                 layer = 2 }) }
-            or spot.go(doll.hatch, o.shut + 1, { sets = o.open }) })
+            or spot.go(doll.hatch, o.shut + 1, { sets = o.open, before = o.open }),
+        spot.go(doll.plain, o.lock, { after = o.open, pose = doll.hatch.opened }) })
     room:opening(o.shut + 1, "OpenDarumaHatch" .. doll.name, o.lock, { view = o.shut, glide = false })
 
     local code = riddles.daruma[doll.name]
     room:screen(o.lock, { view = front_view(doll.body, { 0, 0.27, -0.2 }, { 0.36, 0.52, 0 }, { pitch = 8 }),
-        back = 720, glide = 0.3, pose = doll.hatch.opened, once = { [o.solved] = o.cubby },
+        back = o.shut, glide = 0.3, pose = doll.hatch.opened, once = { [o.solved] = o.cubby },
         lock.lights { class = "R104ShikakeDarumaButtonOshi", parts = doll.buttons, answer = code.lit,
             ok = { 205, -300 }, style = { on = code.color, off = "#ffffff" }, sets = o.solved, next = o.lock + 1,
             fields = { m_ButtonPass = times(9, function(i) return room:path(doll.buttons[i], doll.rig) end),

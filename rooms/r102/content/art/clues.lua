@@ -146,13 +146,17 @@ clues.scratched = scratch_card(card_window(colors.butter) .. joined(4, function(
     return placed(clues.saucer(i, clues.SAUCER_TURNS[i]), i % 2 == 1 and 67 or 173, i < 3 and 115 or 223, 100)
 end))
 
--- The glass table's ring of twelve spots, the one of twelve o'clock marked: the lock that the hours are for.
+-- The glass table's ring of twelve spots, the one of twelve o'clock marked: the lock that the hours are for. It is
+-- drawn on the table's own square top, green in a wooden rim round a cream disc, so it names that table.
 local function ring(x, y)
-    return joined(12, function(spot)
+    return svg.rect { x = x - 34, y = y - 34, width = 68, height = 68, rx = 6, fill = colors.bottle,
+        stroke = colors.oak, stroke_width = 4 }
+        .. svg.circle { cx = x, cy = y, r = 31, fill = colors.cream, stroke = "#d9a53a", stroke_width = 3 }
+        .. joined(12, function(spot)
         local turn = math.rad(spot * 30)
         return svg.circle { cx = x + math.sin(turn) * 25, cy = y - math.cos(turn) * 25, r = spot == 12 and 6 or 4.5,
-            fill = spot == 12 and "#ffd964" or colors.cream }
-    end) .. svg.circle { cx = x, cy = y, r = 12, fill = "none", stroke = colors.cream, stroke_width = 3 }
+            fill = spot == 12 and "#e8961a" or "#b8a47e" }
+    end)
 end
 
 clues.hours = svg { size = { 240, 320 }, svg.rect { width = 240, height = 320, fill = colors.slate }, ring(60, 42),

@@ -7,8 +7,13 @@ using namespace r102;
 
 class R102Screen266 : public Component {
 public:
+    // He pours one cup at a time: while the player holds one, the next is refused, so cups never crowd the bar.
     void OnGetCoffeeButton() {
         if (Once(kBrewing)) return;
+        if (std::ranges::any_of(std::array{kCup1, kCup2, kCup3}, IsItemHeld)) {
+            m_HeadObj->Send("OnRattle");
+            return;
+        }
         for (auto [taken, cup] : {std::pair{kCup1Taken, kCup1}, {kCup2Taken, kCup2}, {kCup3Taken, kCup3}}) {
             if (Once(taken)) continue;
             SaveEvent(taken);
@@ -18,7 +23,11 @@ public:
     }
 
 private:
-    void OnCreate() override { m_RoboObj = RoomObject("r102_robo"); }
+    // His head rattles, shaking no, when a cup is asked for while the player still holds one.
+    void OnCreate() override {
+        m_RoboObj = RoomObject("r102_robo");
+        m_HeadObj = m_RoboObj->Find("r102_A_robo/robo1Root/robo1Body/robo1Head");
+    }
 
     void GetCoffeeProc(int cup) {
         GetItem(cup);
@@ -30,7 +39,7 @@ private:
         m_RoboObj->Send("MakeNextCoffee");
     }
 
-    NodeRef m_RoboObj;
+    NodeRef m_RoboObj, m_HeadObj;
 };
 DOORS_COMPONENT(R102Screen266, OPERATIONS(OnGetCoffeeButton));
 

@@ -49,14 +49,43 @@ TEST_F(Room102Test, NoCupCanBeTakenUntilTheBrewEndsEvenOnTheBrewingScreen) {
     player->Tap("Cup");
     EXPECT_THAT(Bar(), ElementsAre(kCup1));
 
+    // Set down at once, while the next cup is still brewing.
+    GoToScreen(112);
+    player->Frames(2);
+    player->Tap("ItemCell");
+    player->Tap("CupPlace");
     GoToScreen(265);
     player->Settle();
     player->TapAndSettle("Cup");
-    EXPECT_THAT(Bar(), ElementsAre(kCup1, kCup2));
+    EXPECT_THAT(Bar(), ElementsAre(kCup2));
+}
+
+TEST_F(Room102Test, HePoursNoCupWhileOneIsHeldAndShakesHisHeadInstead) {
+    PlayUpTo(kCup2Taken);
+    while (IsEventSet(kBrewing)) player->Seconds(1);
+    Go(266);
+    NodeRef head = RoomObject("r102_robo/r102_A_robo/robo1Root/robo1Body/robo1Head");
+    const Vec3 rest = head->Scale();
+    player->Tap("Cup");
+    float farthest = 0;
+    for (int frame = 0; frame < 40; ++frame) {
+        player->Frames(1);
+        farthest = std::max(farthest, glm::distance(head->Scale(), rest));
+    }
+    EXPECT_GT(farthest, 0.003f) << "the refusal is seen";
+    player->Settle();
+    EXPECT_THAT(Bar(), ElementsAre(kCup1));
+    EXPECT_FALSE(IsEventSet(kCup2Taken));
+
+    TapOn(112, "CupPlace", kCup1);
+    TapOn(266, "Cup");
+    EXPECT_THAT(Bar(), ElementsAre(kCup2));
 }
 
 TEST_F(Room102Test, CupsSurviveARestartAndAreJudgedOnlyOnTheThirdPlace) {
     PlayUpTo(kCoffeeServed);
+    TapOn(112, "CupPlace");
+    TapOn(111, "CupPlace");
     TapOn(550, "CupPlace", kCup2);
     TapOn(112, "CupPlace", kCup3);
     TapOn(111, "CupPlace", kCup1);
@@ -89,6 +118,8 @@ TEST_F(Room102Test, DamagedPlacesCountAsMissingAndLoseNoItem) {
         Resume();
     };
     PlayUpTo(kCoffeeServed);
+    TapOn(112, "CupPlace");
+    TapOn(111, "CupPlace");
     for (const char* value : {"11", "119900", "110500", "111100", "11x000"}) {
         TapOn(112, "CupPlace", kCup1);
         damage("R102CoffeePos", value);

@@ -30,12 +30,6 @@ room:step(event.inner_lid_open, { answer = answers.buttons, hint = { way(235), p
 room:step(event.beans_taken)
 room:step(event.beans_given)
 
--- Serving his coffee.
-for i, taken in ipairs { event.cup1_taken, event.cup2_taken, event.cup3_taken } do
-    room:step(taken, { play = { go(266), wait(no(happened(event.brewing))), tap "Cup" },
-        hint = { look(200, the.robot_figure), take(item.cup1 + i - 1, 266, the.served_cup) } })
-end
-
 local function is_empty(key, at, width)
     return stored(key, ("0"):rep(width), { at = at, width = width, default = ("0"):rep(12) })
 end
@@ -47,6 +41,23 @@ end
 
 local function serve(screen, place)
     return when(is_empty("R102CoffeePos", place, 2), { go(screen), hold_any(item.cup1, item.cup3), tap "CupPlace" })
+end
+
+-- Serving his coffee. He pours the next cup only once the last is set down.
+local places = { { 112, 1 }, { 111, 2 } }
+for i, taken in ipairs { event.cup1_taken, event.cup2_taken, event.cup3_taken } do
+    local before, hint = places[i - 1], {}
+    if before then
+        hint[1] = look(before[1] == 112 and 110 or 120, the.coasters[before[2]], { text = say.note_order })
+    end
+    hint[#hint + 1] = look(200, the.robot_figure)
+    hint[#hint + 1] = take(item.cup1 + i - 1, 266, the.served_cup)
+    -- Every cup in hand is set down first, also one that a damaged save gave back.
+    local play = {}
+    for held = 1, i - 1 do
+        play[#play + 1] = serve(places[held][1], places[held][2])
+    end
+    room:step(taken, { hint = hint, play = { play, go(266), wait(no(happened(event.brewing))), tap "Cup" } })
 end
 room:step(event.coffee_served, { answer = answers.coffee,
     play = { unless(is_empty("R102CoffeePos", 3, 2), { go(550), tap "CupPlace" }), serve(112, 1), serve(111, 2),

@@ -20,8 +20,9 @@ local to_robot = { { [event.robot_wound] = 263 }, { [event.beans_given] = 266 },
 room:screen(200, { view = standing(-1.8, 0, 90), left = 100, right = 500,
     spot.go(region { on = the.robot, at = { 0, 0.5, -0.3 }, size = { 1, 1.05, 0.4 } }, 260, { once = to_robot }),
     spot.go(the.case, 220, { once = { [event.cake_case_open] = 223 } }),
-    spot.go(the.box, 230, { once = { { [event.box_lid_open] = 235 }, { [event.inner_lid_open] = 237 } }, pad = 16 }),
+    spot.go(the.box, 230, { pad = 16 }),
     to_lamps(), the.shelf_noises(),
+    spot.stuck(the.bean_sign, { shake = true, turn = { 0, 0, 8 }, sound = "PlayTapSound", layer = -1 }),
 })
 
 room:screen(500, { view = standing(0.08, 2.08, 180), left = 200, right = 600,

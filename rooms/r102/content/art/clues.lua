@@ -64,8 +64,19 @@ clues.poster = svg { size = { 300, 220 }, filled }
 -- It faces the street, so from inside it is seen from behind.
 clues.poster_from_behind = svg { size = { 300, 220 }, svg.g { transform = "translate(300) scale(-1 1)", filled } }
 
--- The nine buttons with those arrows of the way for which `is_drawn(step)` holds.
-local function memo(is_drawn)
+-- A ragged strip down one side, where the sheet was torn from its other half: each half plainly lacks the rest.
+local function torn(side)
+    local x, points = side < 0 and 0 or 220, {}
+    for i = 0, 22 do
+        points[#points + 1] = ("%g %g"):format(x - side * (i % 2 == 0 and 6 or 15), i * 12)
+    end
+    local edge = table.concat(points, " L")
+    return svg.path { d = ("M%d 0L%sL%d 264Z"):format(x, edge, x), fill = "#5a4030" }
+        .. svg.path { d = "M" .. edge, fill = "none", stroke = "#ffffff", stroke_width = 2 }
+end
+
+-- The nine buttons with those arrows of the way for which `is_drawn(step)` holds, on a half sheet torn at `side`.
+local function memo(is_drawn, side)
     local function centre(button) return vec(44 + (button - 1) % 3 * 66, 86 + (button - 1) // 3 * 66, 0) end
     local function arrow(step)
         local from, to = centre(codes.buttons[step]), centre(codes.buttons[step + 1])
@@ -83,10 +94,11 @@ local function memo(is_drawn)
         joined(9, function(button)
             return svg.circle { cx = centre(button).x, cy = centre(button).y, r = 22, fill = "#f1e4c8",
                 stroke = colors.crema, stroke_width = 2 }
-        end), joined(8, arrow), is_drawn(1) and signs.star(start.x, start.y, 19, "#eea51c") or "" }
+        end), joined(8, arrow), is_drawn(1) and signs.star(start.x, start.y, 19, "#eea51c") or "",
+        side and torn(side) or "" }
 end
 
-clues.memo = { memo(function(step) return step % 2 == 1 end), memo(function(step) return step % 2 == 0 end) }
+clues.memo = { memo(function(step) return step % 2 == 1 end, 1), memo(function(step) return step % 2 == 0 end, -1) }
 clues.both_memos = memo(function() return true end)
 
 -- Lamp i from above, on a saucer that is turned by `turn` degrees from having its star in front.
@@ -118,8 +130,7 @@ end
 -- Its heading is the four lamps on their saucers, in their colours, which says which lock it is for.
 local function scratch_card(window)
     return svg({ size = { 240, 290 }, svg.rect { width = 240, height = 290, rx = 14, fill = colors.bottle },
-        joined(4, function(i) return lamp_badge(i, 72 + (i - 1) * 32, 30, 30) end),
-        embedded(signs.coin, 30, 30, 34), embedded(signs.coin, 210, 30, 34), window }, { density = 2 })
+        joined(4, function(i) return lamp_badge(i, 72 + (i - 1) * 32, 30, 30) end), window }, { density = 2 })
 end
 
 local function card_window(fill) return svg.rect { x = 12, y = 60, width = 216, height = 218, rx = 10, fill = fill } end
@@ -127,18 +138,25 @@ local function card_window(fill) return svg.rect { x = 12, y = 60, width = 216, 
 clues.unscratched = scratch_card(card_window "#b9bec6" .. svg.path { fill = "none", stroke = "#dfe3e8",
     stroke_width = 9,
     d = "M40 220L96 100L92 232L150 104L146 236L200 116", stroke_linecap = "round", stroke_linejoin = "round" }
-    .. embedded(signs.coin, 190, 112, 58))
+    -- Only the dashed outline of a coin, rubbing the silver: it asks for a coin and is plainly not one.
+    .. svg.circle { cx = 190, cy = 112, r = 27, fill = "none", stroke = "#6d737c", stroke_width = 4,
+        stroke_dasharray = "7 5" }
+    .. svg.path { d = "M150 150l14 -14m-4 18l14 -14", stroke = "#6d737c", stroke_width = 4, stroke_linecap = "round" })
 clues.scratched = scratch_card(card_window(colors.butter) .. joined(4, function(i)
     return placed(clues.saucer(i, clues.SAUCER_TURNS[i]), i % 2 == 1 and 67 or 173, i < 3 and 115 or 223, 100)
 end))
 
--- The glass table's ring of twelve spots, the one of twelve o'clock marked: the lock that the hours are for.
+-- The glass table's ring of twelve spots, the one of twelve o'clock marked: the lock that the hours are for. It is
+-- drawn on the table's own square top, green in a wooden rim round a cream disc, so it names that table.
 local function ring(x, y)
-    return joined(12, function(spot)
+    return svg.rect { x = x - 34, y = y - 34, width = 68, height = 68, rx = 6, fill = colors.bottle,
+        stroke = colors.oak, stroke_width = 4 }
+        .. svg.circle { cx = x, cy = y, r = 31, fill = colors.cream, stroke = "#d9a53a", stroke_width = 3 }
+        .. joined(12, function(spot)
         local turn = math.rad(spot * 30)
         return svg.circle { cx = x + math.sin(turn) * 25, cy = y - math.cos(turn) * 25, r = spot == 12 and 6 or 4.5,
-            fill = spot == 12 and "#ffd964" or colors.cream }
-    end) .. svg.circle { cx = x, cy = y, r = 12, fill = "none", stroke = colors.cream, stroke_width = 3 }
+            fill = spot == 12 and "#e8961a" or "#b8a47e" }
+    end)
 end
 
 clues.hours = svg { size = { 240, 320 }, svg.rect { width = 240, height = 320, fill = colors.slate }, ring(60, 42),

@@ -48,12 +48,14 @@ room:bind { m_CounterBoxFutaObj = room:hinge_row(the.box_lid, the.box_open),
     m_CounterBoxButtonFutaObj = room:hinge_row(the.inner_lid, the.inner_lid_open), m_CounterBoxButtonObj = singles,
     m_CounterBoxButtonGRPObj = merged }
 
+-- The closer views of the box all lie within this one, so Back from them returns here.
 room:screen(230, { view = facing(the.box, { pitch = 30, margin = 0.3, fov = 50 }), back = 200,
-    spot.go(the.box, 231, { sets = event.box_lid_open }),
+    spot.go(the.box, 231, { sets = event.box_lid_open, before = event.box_lid_open }),
+    spot.go(the.box, 235, { after = event.box_lid_open, once = { [event.inner_lid_open] = 237 } }),
 })
 room:opening(231, "OpenCounterBoxFuta", 235, { view = 230, glide = false })
 room:screen(235, { view = facing(the.inner_lid, { pitch = 62, fov = 50, margin = 0.26, safe = PHOTO_AREA }),
-    back = 200,
+    back = 230,
     pose = { the.box_open, the.single_buttons }, once = { [event.inner_lid_open] = 237 },
     on_start = "DispCounterBoxButtonKo", on_leave = "DispCounterBoxButtonGRP",
     lock.order { parts = the.buttons, answer = codes.buttons, class = "R102ShikakeJunbanOshi", ok = { 0, -278 },
@@ -62,7 +64,7 @@ room:screen(235, { view = facing(the.inner_lid, { pitch = 62, fov = 50, margin =
 })
 -- The inner lid swings up as the lock opens; then the camera goes down to the beans.
 room:screen(236, { view = 237, cinema = true, glide = true, next = 237 })
-room:screen(237, { view = facing(the.beans, { pitch = 48, fov = 50, distance = 1.15 }), back = 200,
+room:screen(237, { view = facing(the.beans, { pitch = 48, fov = 50, distance = 1.15 }), back = 230,
     pose = { the.box_open, the.inner_lid_open },
     spot.take(the.beans, item.beans, { sets = event.beans_taken, pad = 20 }),
 })

@@ -27,13 +27,14 @@ local function run(from, to)
         end) }
 end
 the.east:add(run(-0.72, 2.5), run(-2.5, -1.44),
-    furniture.stool { at = { -1.95, 0, FRONT - 0.3 }, pad = colors.cherry },
-    group { at = { 0, 0.53, FRONT + 0.06 },
-        shape.extrude { outline = outline.circle(0.27), depth = 0.03, bevel = 0.01, material = palette.brass },
-        shape.extrude { outline = outline.circle(0.235), depth = 0.04, color = colors.cream },
-        both(function(x)
-            return ware.bean { at = { x * 0.08, 0, -0.02 }, rot = { 0, 0, -x * 20 }, scale = { 0.24, 0.24, 0.1 } }
-        end) })
+    furniture.stool { at = { -1.95, 0, FRONT - 0.3 }, pad = colors.cherry })
+-- The bar's sign: it only dresses the counter, and wobbles on its nail when tapped.
+the.bean_sign = the.east:add(node { name = "BeanSign", at = { 0, 0.53, FRONT + 0.06 },
+    shape.extrude { outline = outline.circle(0.27), depth = 0.03, bevel = 0.01, material = palette.brass },
+    shape.extrude { outline = outline.circle(0.235), depth = 0.04, color = colors.cream },
+    both(function(x)
+        return ware.bean { at = { x * 0.08, 0, -0.02 }, rot = { 0, 0, -x * 20 }, scale = { 0.24, 0.24, 0.1 } }
+    end) })
 
 -- A striped awning over the bar.
 the.east:add(group { at = { 0, 2.95, 0 }, shadow = false, times(17, function(i)

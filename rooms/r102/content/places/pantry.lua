@@ -12,6 +12,8 @@ the.blackboard = the.west:add(props.painting { at = { -0.05, 2.02, 0 }, size = {
     picture = clues.hours })
 the.clock = the.west:add(props.wall_clock { name = "Clock", at = { 1.05, 2.15, 0 }, radius = 0.27,
     color = colors.cherry, time = { 3, 0 }, voices.clock })
+-- Its twelve wears the orange dot that marks twelve o'clock on the blackboard's ring and on the glass table.
+the.clock:add(shape.sphere { radius = 0.016, at = { 0, 0.236, -0.05 }, scale = { 1, 1, 0.4 }, color = "#e8961a" })
 local shelf = the.west:add(furniture.wall_shelf { at = { -1.1, 1.85, 0 }, width = 0.85, color = colors.oak })
 local ware_on_shelf = { props.jar { name = "ShelfJar", at = { 0.05, 0, 0 }, color = colors.cherry, height = 0.2 },
     props.teapot { name = "ShelfTeapot", at = { 0.27, 0, 0 }, scale = 0.8 } }

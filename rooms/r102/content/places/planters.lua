@@ -3,6 +3,7 @@ local _ENV = require "kit.room.words"
 local codes = require "codes"
 local colors = require "colors"
 local decor = require "art.decor"
+local symbols = require "kit.lock.symbols"
 local signs = require "art.signs"
 local treats = require "models.treats"
 local ware = require "models.ware"
@@ -28,6 +29,20 @@ the.stand = the.north:add(node { name = "PlantStand", at = { 0, 0, -0.5 },
     end),
     options.corners(1.08, 0.56, function(x, z)
         return shape.box { size = { 0.06, TOP - 0.3, 0.06 }, on = { x, 0, z + 0.1 }, color = colors.walnut }
+    end) })
+
+-- A brass lock plate on the stand's face, and a turning arrow under each planter, so that from across the room the
+-- planters read as the dials of a lock rather than as ornaments.
+local FACE = -0.245
+the.stand:add(group { name = "StandLockPlate",
+    group { at = { 0, TOP - 0.245, FACE },
+        shape.box { size = { 0.13, 0.1, 0.012 }, on = { 0, -0.05, 0 }, bevel = 0.004, material = palette.brass },
+        symbols.shape({ "padlock", color = colors.walnut }, { size = 0.075, at = { 0, 0, -0.007 } }) },
+    times(3, function(i)
+        return group { at = { (i - 2) * PITCH, TOP - 0.1, FACE }, rot = { 90, 0, 0 },
+            shape.cylinder { radius = 0.055, height = 0.012, on = { 0, 0, 0 }, material = palette.brass },
+            group { rot = { -90, 0, 0 }, symbols.shape({ "turn_right", color = colors.walnut },
+                { size = 0.075, at = { 0, 0, -0.007 } }) } }
     end) })
 
 local function succulent()

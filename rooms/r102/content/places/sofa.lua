@@ -54,8 +54,9 @@ the.sofa_rack = the.south:add(node { name = "SofaRack", at = { -1.48, 0, -0.5 },
 cup_places.lay(3, the.sofa_rack, { 0, RACK_TOP, -0.03 })
 local tray = parts.drawer { name = "Tray", size = { 0.43, 0.2, 0.38 }, color = colors.oak, lining = colors.cream }
 tray:add(shape.decal { picture = decor.three_cups, size = 0.39 })
-the.coin4 = tray.inside:add(room:copy(item.coin4, { name = "Coin4", at = { 0, 0, 0.035 } }))
-the.scratch_card = tray.inside:add(room:copy(item.scratch_card, { name = "ScratchCard", at = { 0, 0.016, 0.035 },
+-- The coin lies beside the card, in plain sight, not under it.
+the.coin4 = tray.inside:add(room:copy(item.coin4, { name = "Coin4", at = { -0.13, 0, 0.035 } }))
+the.scratch_card = tray.inside:add(room:copy(item.scratch_card, { name = "ScratchCard", at = { 0.07, 0.004, 0.035 },
     rot = { 90, 12, 0 }, scale = 1.15 }))
 local runners
 runners, the.sofa_drawer = fixed.turned { name = "Drawer", axes = { 0, 90, 0 }, at = { 0, RACK_TOP - 0.15, -0.235 },
@@ -86,9 +87,6 @@ cup_places.screen(550, 3, { view = facing({ the.coasters[3], the.sofa_tray }, { 
 room:opening(551, "OpenSofaRackHikidashi", 552)
 room:screen(552, { view = facing(the.sofa_tray, { pitch = 66, margin = 0.2, fov = 50 }), pose = the.sofa_drawer_open,
     back = 500,
-    -- The card's area covers the coin's until the card is taken.
-    spot.take(the.scratch_card, item.scratch_card,
-        { sets = event.scratch_card_taken, pad = 20, layer = 1 }),
-    spot.take(the.coin4, item.coin4, { sets = event.coin4_taken, pad = 20,
-        after = event.scratch_card_taken, fields = { m_OnEnableEvent = false } }),
+    spot.take(the.scratch_card, item.scratch_card, { sets = event.scratch_card_taken, pad = 20 }),
+    spot.take(the.coin4, item.coin4, { sets = event.coin4_taken, pad = 20 }),
 })

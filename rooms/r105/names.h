@@ -1,10 +1,12 @@
 #pragma once
 
+#include <string_view>
+
 // The donut kitchen's numbers. Events and items are stored in saved games, so they never change.
 namespace doors::r105 {
 
 enum Event {
-    kFirstLockOpen = 1,
+    kHatchClueSeen = 1,
     kWallHatchOpen = 2,
     kMemoTaken = 3,
     kMemoOpened = 4,
@@ -75,5 +77,11 @@ enum Screen {
     kDressedScreen = 753,
     kSnowmanScreen = 755,
 };
+
+// Where the code finds what it moves, below the controller.
+inline constexpr std::string_view kMousePath = "CharaObj/r105_chara_nezumi";
+inline constexpr std::string_view kCookPath = "CharaObj/r105_chara_nezumi_cook";
+inline constexpr std::string_view kMachinePath = "ShikakeObj/ShikakeDonutMachine";
+inline constexpr std::string_view kMouseDoorPath = "r105_door/r105_nezumi_door";
 
 }  // namespace doors::r105

@@ -8,7 +8,7 @@ using namespace r105;
 // Where the skip board takes the room. Label n names what is left to do after the first n steps.
 static const std::vector<SkipStep> kSkipSteps = {
     {.label = "はじめから"},
-    {.label = "メモを\n開く", .sets = {kFirstLockOpen, kWallHatchOpen, kMemoTaken}, .gives = {kMemo}},
+    {.label = "メモを\n開く", .sets = {kHatchClueSeen, kWallHatchOpen, kMemoTaken}, .gives = {kMemo}},
     {.label = "黒板\n文字入力", .sets = {kMemoOpened}, .gives = {kOpenedMemo}, .deletes = {kMemo}},
     {.label = "厨房の扉\nスイッチ", .sets = {kBlackboardSolved, kPuzzleBoxOpen}, .deletes = {kOpenedMemo}},
     {.label = "冷蔵庫\n図形入力", .sets = {kKitchenDoorOpen}},

@@ -1,0 +1,48 @@
+-- The walkthrough, with the help that differs from the usual pages.
+local _ENV = require "kit.room.words"
+
+local function giving(event_no, thing, screen, area, wanted, after)
+    room:step(event_no, { play = { go(screen), hold(wanted), tap(area), after or false },
+        hint = { look(screen, thing), use(wanted, screen, thing) } })
+end
+
+room:step(event.hatch_clue_seen)
+room:step(event.wall_hatch_open, { hint = { look(100, the.poster), page(120, { text = say.note_colors }), usual() } })
+room:step(event.memo_taken)
+room:step(event.memo_opened, { play = zoom(item.memo, { taps = 1 }), hint = inspect(item.memo, { gives = item.opened_memo }) })
+room:step(event.blackboard_solved, { hint = { page(130, { text = say.each_stands_for }), usual() } })
+room:step(event.puzzle_box_open)
+room:step(event.kitchen_door_open, { hint = { page(133, { text = say.follow_the_line }), usual() } })
+room:step(event.fridge_solved, { hint = { look(560, the.tray), page(520, { text = say.count_them }), usual() } })
+room:step(event.milk_taken)
+room:step(event.donuts_pressed_seen)
+room:step(event.donuts_pressed, { hint = { page(620, { text = say.top_to_bottom }), usual() } })
+room:step(event.heights_seen)
+room:step(event.heights_solved, { hint = { page(631, { text = say.count_them }), usual() } })
+room:step(event.egg_taken)
+room:step(event.egg_opened, { play = zoom(item.egg, { taps = 1 }), hint = inspect(item.egg, { gives = item.opened_egg }) })
+room:step(event.shape_sum_seen)
+room:step(event.clock_seen)
+room:step(event.shape_sum_solved, { hint = { page(223, { text = say.count_them }), usual() } })
+room:step(event.donut_mix_taken)
+giving(event.milk_given, the.cook, 345, "R105ShikakeNezumiCook", item.milk)
+giving(event.egg_given, the.cook, 345, "R105ShikakeNezumiCook", item.opened_egg)
+giving(event.donut_mix_given, the.cook, 345, "R105ShikakeNezumiCook", item.donut_mix, wait(on_screen(343)))
+room:step(event.sizes_pressed, { hint = { page(344, { text = say.note_sizes }), usual() } })
+room:step(event.hat_taken)
+room:step(event.clock_solved, { hint = { page(223, { text = say.note_time }), page(730, { text = say.note_letters }),
+    usual() } })
+room:step(event.gloves_taken)
+for _, lit in ipairs { event.lamp_one, event.lamp_two, event.lamp_three } do
+    room:step(lit, { play = { go(651), tap("LampButton") }, hint = tap_on(651, the.lamp_button, { text = say.tap_here }) })
+end
+room:step(event.present_box_open, { hint = { page(651, { text = say.note_positions }), usual() } })
+room:step(event.boots_taken)
+giving(event.hat_given, the.mouse, 720, "R105ShikakeNezumi", item.hat)
+giving(event.gloves_given, the.mouse, 720, "R105ShikakeNezumi", item.gloves)
+giving(event.boots_given, the.mouse, 720, "R105ShikakeNezumi", item.boots, wait(on_screen(755)))
+room:step(event.snowman_seen)
+room:step(event.snowman_solved, { hint = { page(728, { text = say.count_them }), usual() } })
+room:step(event.key_taken)
+room:step(event.door_unlocked)
+room:step(0, { play = go(513), hint = { look(400, the.exit), tap_on(420, the.keyhole, { text = say.way_out }) } })

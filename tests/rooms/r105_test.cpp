@@ -33,13 +33,13 @@ TEST_F(DonutKitchenRules, AScreensOwnStepWinsOnlyWhereItsRuleHolds) {
         std::vector<int> events;
         int screenNo, hintNo;
     } cases[] = {
-        {{}, 100, kFirstLockOpen},
+        {{}, 100, kHatchClueSeen},
         {{}, kPressOrderScreen, kDonutsPressedSeen},
         {{kDonutsPressedSeen}, kPressOrderScreen, kDonutsPressed},
         {{}, kHeightsScreen, kHeightsSeen},
-        {{kClockSeen, kClockSolved}, kClockScreen, kFirstLockOpen},
+        {{kClockSeen, kClockSolved}, kClockScreen, kHatchClueSeen},
         // The lamp's rule waits for the kitchen door.
-        {{}, kLampScreen, kFirstLockOpen},
+        {{}, kLampScreen, kHatchClueSeen},
         {{kKitchenDoorOpen}, kLampScreen, kLampOne},
         {{kKitchenDoorOpen, kLampOne, kLampTwo, kLampThree}, kLampScreen, kPresentBoxOpen},
     };

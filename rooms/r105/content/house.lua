@@ -9,8 +9,8 @@ local _ENV = require "kit.room.words"
 
 the.HEIGHT = 2.8
 the.KITCHEN_DOOR = { z = 0.9, width = 0.9, height = 2.05 }
-the.MOUSE_DOOR = { z = 1.6, width = 0.26, height = 0.34 }
-the.YARD_WINDOW = { z = 0.3, y = 0.95, width = 1.1, height = 1 }
+the.MOUSE_DOOR = { z = 1.9, width = 0.26, height = 0.34 }
+the.YARD_WINDOW = { z = 0.2, y = 0.62, width = 1.0, height = 1.25 }
 the.EXIT = { z = -1.35, width = 1, height = 2.1 }
 
 local PINK, MINT, CREAM = "#f7d6dc", "#9fd6c4", "#fff4e6"
@@ -19,6 +19,7 @@ the.shop = room:add(interior.shell { name = false, from = { -3, -2.5 }, to = { 3
     paper = interior.patterns.stripes("#fbe3e6", "#f5cdd4"), wainscot = MINT, trim = CREAM,
     floor = interior.patterns.checks("#f3e7d6", "#d98c8c", 0.5), ceiling = "#fff6ee", ceiling_glow = 0.7,
     openings = {
+        north = { { x = -1.55, y = 1.12, width = 0.46, height = 0.46 } },
         east = { { x = -the.KITCHEN_DOOR.z, width = the.KITCHEN_DOOR.width, height = the.KITCHEN_DOOR.height } },
         west = { { x = the.MOUSE_DOOR.z, width = the.MOUSE_DOOR.width, height = the.MOUSE_DOOR.height },
             { x = the.YARD_WINDOW.z, y = the.YARD_WINDOW.y, width = the.YARD_WINDOW.width,

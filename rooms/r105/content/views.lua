@@ -3,7 +3,7 @@ local _ENV = require "kit.room.words"
 
 local function wide(at, look) return camera { at = at, look = look, fov = 76 } end
 
-room:screen(100, { view = wide({ 0, 1.45, -2.3 }, { 0, 1.15, 2.5 }), left = 400, right = 200,
+room:screen(100, { view = wide({ 0, 1.4, -2.3 }, { 0, 1.05, 2.5 }), left = 400, right = 200,
     spot.go(the.poster, 120),
     spot.go(the.hatch.frame, 110, { once = { [event.wall_hatch_open] = 112 } }),
     spot.go(the.blackboard, 130),
@@ -23,7 +23,7 @@ room:screen(300, { view = wide({ 0, 1.45, 2.3 }, { 0, 1.15, -2.5 }), left = 200,
     spot.go(the.wall_box, 320, { once = { [event.sizes_pressed] = 321 } }),
 })
 room:screen(400, { view = wide({ 2.75, 1.45, 0 }, { -3, 1.1, 0 }), left = 300, right = 100,
-    spot.go(the.mouse, 720, { once = { [event.mouse_dressed] = 755 } }),
+    spot.go(the.mouse, 720, { before = event.mouse_dressed }),
     spot.go(region { at = { -3, the.YARD_WINDOW.y + 0.5, the.YARD_WINDOW.z }, size = { 0.1, 0.9, 1 } }, 430),
     spot.go(the.exit, 420, { once = { [event.door_unlocked] = 422 } }),
 })

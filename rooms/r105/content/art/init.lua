@@ -35,6 +35,11 @@ function art.icon(name, size)
         (size or 100) / 100, ICONS[name]) }
 end
 
+-- One donut iced in a colour, seen from above.
+function art.donut(icing)
+    return svg { size = { 100, 100 }, donut(50, 50, 44, icing) }
+end
+
 -- Four donuts in a row, iced in the hatch's colours, on a striped awning.
 art.poster = svg { size = { 240, 150 },
     svg.rect { width = 240, height = 150, fill = "#fff6e6" },
@@ -88,8 +93,8 @@ function art.cookie(form, dots)
             fill = "#e8384f" }
     end
     return svg { size = { 100, 100 },
-        svg.path { d = svg.outline(outline.moved(lock.symbol.outline(form, 88), 50, -50)), fill = "#e8b878",
-            stroke = "#8a5a2a", stroke_width = 5, transform = "scale(1 -1)" },
+        svg.path { d = svg.outline(lock.symbol.outline(form, 88)), fill = "#e8b878", stroke = "#8a5a2a",
+            stroke_width = 5, transform = "translate(50 50)" },
         table.concat(spots) }
 end
 
@@ -121,9 +126,8 @@ art.sums = svg { size = { 240, 200 },
     table.concat(times(#riddles.sums, function(i)
         local parts = {}
         for row, form in ipairs(riddles.sums[i]) do
-            parts[#parts + 1] = svg.path { d = svg.outline(outline.moved(lock.symbol.outline(form, 52),
-                i * 72 - 32, -(row * 64 - 12))), fill = "#7cb8e8", stroke = "#24476b", stroke_width = 4,
-                transform = "scale(1 -1)" }
+            parts[#parts + 1] = svg.path { d = svg.outline(lock.symbol.outline(form, 52)), fill = "#7cb8e8",
+                stroke = "#24476b", stroke_width = 4, transform = ("translate(%d %d)"):format(i * 72 - 32, row * 64 - 12) }
         end
         parts[#parts + 1] = svg.rect { x = i * 72 - 62, y = 160, width = 60, height = 6, fill = INK }
         parts[#parts + 1] = svg.rect { x = i * 72 - 48, y = 172, width = 32, height = 22, rx = 4, fill = "#f6d54a",

@@ -5,20 +5,24 @@ local riddles = require "riddles"
 local bubbles = require "bubbles"
 
 -- The machine, in the room's own space: a body with a hopper, and a belt along its front.
-local BELT_Y, BELT_Z = 0.82, 1.96
+local BELT_Y, BELT_Z = 0.8, 1.92
 room:add(group { gloss = 0.4,
-    shape.box { size = { 1.9, 0.78, 0.5 }, on = { 6.0, 0, 2.24 }, color = "#f0f4f6" },
-    shape.box { size = { 1.9, 0.06, 0.52 }, on = { 6.0, 0.78, 2.24 }, color = "#e86f7a" },
-    shape.box { size = { 1.8, 0.03, 0.16 }, on = { 6.05, BELT_Y - 0.03, BELT_Z }, color = "#4a4a52" },
+    shape.box { size = { 1.9, 0.74, 0.42 }, on = { 6.0, 0, 2.28 }, color = "#f0f4f6" },
+    shape.box { size = { 1.9, 0.05, 0.44 }, on = { 6.0, 0.72, 2.28 }, color = "#e86f7a" },
+    shape.box { size = { 1.5, 0.05, 0.2 }, on = { 6.15, BELT_Y - 0.05, BELT_Z }, color = "#4a4a52" },
+    times(8, function(i) return shape.cylinder { radius = 0.018, from = { 5.35 + i * 0.19, BELT_Y - 0.03, BELT_Z - 0.1 },
+        to = { 5.35 + i * 0.19, BELT_Y - 0.03, BELT_Z + 0.1 }, color = "#8a8a92" } end),
+    both(function(side) return shape.box { size = { 0.04, BELT_Y - 0.05, 0.04 }, on = { 6.15 + side * 0.7, 0,
+        BELT_Z - 0.08 }, color = "#8a8a92" } end),
     shape.box { size = { 0.5, 0.5, 0.4 }, on = { 5.3, 0.8, 2.28 }, color = "#f0f4f6" },
     shape.lathe { at = { 5.3, 1.3, 2.2 }, profile = { { 0.06, 0 }, { 0.2, 0.18 }, { 0.22, 0.22 } }, color = "#c8d4dc" },
     shape.box { size = { 0.16, 0.12, 0.06 }, on = { 5.45, 0.8, 2.06 }, color = "#3a3340" },
     times(3, function(i) return shape.sphere { radius = 0.025, at = { 6.3 + i * 0.14, 0.55, 1.985 },
         color = ({ "#e8384f", "#f6d54a", "#6fb04f" })[i], glow = 0.4 } end),
-    shape.box { size = { 0.5, 0.16, 0.3 }, on = { 7.1, 0.6, BELT_Z }, color = "#f6d9a8" } })
+    shape.box { size = { 0.3, 0.05, 0.3 }, on = { 6.95, BELT_Y - 0.1, BELT_Z }, color = "#f6d9a8" } })
 
 local SIZES = { M = 0.05, L = 0.066, S = 0.036 }
-local START_X, PATH_X = 5.42, { 6.0, 6.55, 7.0 }
+local START_X, PATH_X = 5.5, { 5.95, 6.35, 6.75 }
 local function donut_shape(radius, tint)
     return { shape.torus { radius = radius * 0.68, thickness = radius * 0.64, color = tint or "#ffffff" } }
 end
@@ -48,7 +52,7 @@ machine:add(C.AudioSource { clip = sound { name = "Frying", level = -6, sound.no
         return sound.bubble { at = place, pitch = r(500, 1400) }
     end } } })
 machine:add(C.R105ShikakeDonutMachine { m_MakeDonutObj = donuts, m_HintDonutsObj1 = display("HintDonuts1", 1),
-    m_HintDonutsObj2 = display("HintDonuts2", 4), m_TurnCameraTo = { 19, 38, 0 } })
+    m_HintDonutsObj2 = display("HintDonuts2", 4), m_TurnCameraTo = { 36, 16, 0 } })
 the.machine = region { at = { 6.0, 0.9, 2.1 }, size = { 1.9, 0.8, 0.4 } }
 the.belt = region { at = { 6.2, BELT_Y + 0.05, BELT_Z }, size = { 1.6, 0.12, 0.16 } }
 
@@ -78,8 +82,8 @@ cook:add(C.R105CharaNezumiCook { m_SetItemMilkPrefab = template(the.milk_model()
     m_RestEuler = { 0, 180, 0 } })
 the.cook = the.chara:add(cook:set { at = { 4.5, 0.4, 1.95 }, rot = { 0, 180, 0 } })
 
-local at_cook = camera { at = { 4.9, 1.35, 0.55 }, look = { 4.85, 0.8, 2 }, fov = 48 }
-local at_machine = camera { at = { 5.95, 1.45, 0.55 }, look = { 6.05, 0.82, 2 }, fov = 50 }
+local at_cook = camera { at = { 4.7, 1.2, 0.6 }, look = { 4.75, 0.78, 2 }, fov = 50 }
+local at_machine = camera { at = { 6.1, 1.9, 0.3 }, look = { 6.1, 0.8, 1.92 }, fov = 66 }
 local ingredients = { { "FukidashiImageMilk", item.milk }, { "FukidashiImageEgg", item.opened_egg },
     { "FukidashiImageDonutMoto", item.donut_mix } }
 room:screen(345, { view = at_cook, back = 600, once = { [event.ingredients_given] = 346 },

@@ -18,7 +18,7 @@ east:add(flap.frame)
 the.flap = room:door(flap, { turn = { 0, 100, 0 }, open_once = event.donuts_pressed, sound = "PlayOpenBoxSound" })
 the.stacks = region { on = the.board, at = { 0.27, 0.28, -0.03 }, size = { 0.28, 0.28, 0.01 } }
 
-local keys = times(#riddles.donut_colors, function(i) return { "circle", color = riddles.donut_colors[i] } end)
+local keys = times(#riddles.donut_colors, function(i) return art.donut(riddles.donut_colors[i]) end)
 local order = lock.order { on = the.board, at = { -0.15, 0.28, -0.021 }, width = 0.5, keys = keys,
     answer = riddles.tower, style = "wood", motif = "circle", sets = event.donuts_pressed, next = 632 }
 room:screen(620, { view = facing(the.tower, { margin = 0.1, safe = PHOTO_AREA }), back = 200,

@@ -29,7 +29,7 @@ west:add(group { at = { DOOR.z, 0, 0 }, shape.extrude { depth = 0.05, color = "#
     at = { 0, DOOR.height / 2, 0 } } })
 
 -- The snowman. Its top is the snowball that the mouse pushes; till then a bucket stands in its place.
-the.SNOWMAN = vec(-4.9, 0, -0.5)
+the.SNOWMAN = vec(-5.0, 0, 0.3)
 local function buttons(count, radius, y)
     return times(count, function(i)
         local row, col = (i - 1) // 2, (i - 1) % 2
@@ -38,16 +38,22 @@ local function buttons(count, radius, y)
                 -radius * 0.93 } }
     end)
 end
-the.snowman = room:add(group { at = the.SNOWMAN, rot = { 0, -90, 0 }, color = "#fbfdff",
+the.snowman = room:add(group { at = the.SNOWMAN, rot = { 0, -47, 0 }, color = "#fbfdff",
     shape.sphere { radius = 0.26, at = { 0, 0.22, 0 } }, buttons(riddles.snowman[1], 0.26, 0.22),
     shape.sphere { radius = 0.19, at = { 0, 0.56, 0 } }, buttons(riddles.snowman[2], 0.19, 0.56),
-    shape.cone { radius = 0.02, height = 0.1, at = { 0, 0.6, -0.22 }, rot = { -90, 0, 0 }, color = "#f08a30" },
-    both(function(side) return shape.sphere { radius = 0.018, at = { side * 0.06, 0.64, -0.17 }, color = "#2a2026" }
-    end),
     both(function(side) return shape.cylinder { radius = 0.012, from = { side * 0.17, 0.56, 0 },
         to = { side * 0.42, 0.72, 0 }, color = "#7a4a2a" } end) })
-the.snowman_top = room:add(node { name = "r105_yukidaruma_tsuika", at = the.SNOWMAN, rot = { 0, -90, 0 },
-    color = "#fbfdff", shape.sphere { radius = 0.15, at = { 0, 0.86, 0 } }, buttons(riddles.snowman[3], 0.15, 0.86),
+the.snowman_top = room:add(node { name = "r105_yukidaruma_tsuika", at = the.SNOWMAN, rot = { 0, -47, 0 },
+    color = "#fbfdff", shape.sphere { radius = 0.15, at = { 0, 0.86, 0 } },
+    -- Its face: blue eyes, a carrot, and a smile of coal, counted like the buttons below it.
+    both(function(side) return shape.ellipsoid { size = { 0.035, 0.045, 0.02 }, at = { side * 0.05, 0.91, -0.138 },
+        color = "#3f78c8", gloss = 0.6 } end),
+    shape.cone { radius = 0.018, height = 0.09, at = { 0, 0.87, -0.17 }, rot = { -90, 0, 0 }, color = "#f08a30" },
+    times(riddles.snowman[3], function(i)
+        local angle = math.rad((i - (riddles.snowman[3] + 1) / 2) * 17)
+        return shape.sphere { radius = 0.012, color = "#2a2026",
+            at = { 0.15 * math.sin(angle) * 0.62, 0.83 - math.cos(angle) * 0.02 + 0.002 * i * 0, -0.142 } }
+    end),
     shape.torus { radius = 0.12, thickness = 0.05, at = { 0, 0.74, 0 }, color = "#e8384f" } })
 the.bucket = room:add(node { name = "r105_baketsu", at = the.SNOWMAN,
     shape.cylinder { radius = 0.1, top = 0.13, height = 0.16, on = { 0, 0.74, 0 }, color = "#5b9bd5" },
@@ -55,8 +61,8 @@ the.bucket = room:add(node { name = "r105_baketsu", at = the.SNOWMAN,
 room:bind { m_YukidarumaTsuikaObj = the.snowman_top, m_BaketsuObj = the.bucket }
 
 -- The mouse, in units of its own a third of a metre, so that its snowball grows to the size of a snowman's head.
-local SCALE = 0.35
-local hat = node { name = "Boshi", active = false, group { scale = 1 / 0.4, color = "#d84a4a",
+local SCALE = 0.4
+local hat = node { name = "Boshi", active = false, group { scale = 1.7, color = "#d84a4a",
     shape.lathe { smooth = true, profile = { { 0.1, 0 }, { 0.1, 0.03 }, { 0.08, 0.08 }, { 0.03, 0.11 }, { 0, 0.115 } } },
     shape.torus { radius = 0.095, thickness = 0.03, at = { 0, 0.01, 0 }, color = "#fff" },
     shape.sphere { radius = 0.03, at = { 0, 0.125, 0 }, color = "#fff" } } }
@@ -70,7 +76,7 @@ local shadow = node { name = "Shadow", shape.cylinder { radius = 0.28, height = 
     color = "#ffffff", alpha = 0.55, shadow = false } }
 local snowball = node { name = "Yukidama", active = false, shape.sphere { radius = 0.084, color = "#fbfdff" } }
 local clips = mouse.clips
-local walker = mouse { name = "r105_chara_nezumi", height = 0.4 / SCALE, facing = 180, scale = SCALE,
+local walker = mouse { name = "r105_chara_nezumi", height = 0.48 / SCALE, facing = 180, scale = SCALE,
     fur = "#b8b0bc", states = function(m)
         the.mouse_figure = m
         return {
@@ -92,28 +98,28 @@ walker:add(C.R105CharaNezumi { m_BoshiObj = hat, m_TebukuroObj = gloves, m_Nagag
     m_StartPose = { position = { -2.55, 0.42, 1.1 }, euler = { 0, 90, 0 } },
     m_DoorPose = { position = { -2.82, 0, DOOR.z }, euler = { 0, -90, 0 } },
     m_OutsidePos = { -3.4, 0, DOOR.z },
-    m_PushPose = { position = { -3.9, 0, 1.0 }, euler = { 0, -47, 0 } },
-    m_PushFar = { -5.0, 0, 2.1 }, m_PushNear = { -4.3, 0, 0.35 },
-    m_SnowmanPose = { position = the.SNOWMAN + vec(0, 1.0, 0), euler = { 0, 90, 0 } } })
+    m_PushPose = { position = { -4.0, 0, 1.6 }, euler = { 0, -58, 0 } },
+    m_PushFar = { -5.6, 0, 2.6 }, m_PushNear = { -4.4, 0, 1.0 },
+    m_SnowmanPose = { position = the.SNOWMAN + vec(0, 1.0, 0), euler = { 0, 133, 0 } } })
 the.chara = room:add(node { name = "CharaObj" })
 the.mouse = the.chara:add(walker:set { at = { -2.55, 0.42, 1.1 }, rot = { 0, 90, 0 } })
 
-room:screen(720, { view = facing(the.mouse, { margin = 0.45, pitch = 10 }), back = 400,
+room:screen(720, { view = camera { at = { -1.5, 0.95, 0.8 }, look = { -2.6, 0.62, 1.1 }, fov = 46 }, back = 400,
     once = { [event.mouse_dressed] = 755 }, bubbles.giving("R105ShikakeNezumi", the.mouse, {
         { "FukidashiImageBoshi", item.hat }, { "FukidashiImageTebukuro", item.gloves },
         { "FukidashiImageNagagutsu", item.boots } }, { { 753, when = happened(event.mouse_dressed) } }) })
 
-local at_door = camera { at = { -1.4, 0.9, 0.6 }, look = { -3, 0.25, 1.5 }, fov = 50 }
-local yard = camera { at = { -3.35, 1.25, -1.3 }, look = { -4.7, 0.45, 0.7 }, fov = 58 }
+local at_door = camera { at = { -1.7, 0.85, -0.1 }, look = { -3, 0.25, 1.45 }, fov = 50 }
+local yard = camera { at = { -3.4, 1.3, -1.6 }, look = { -4.8, 0.4, 1.3 }, fov = 60 }
 room:screen(753, { view = at_door, cinema = true, on_arrive = { "NezumiMoveDoorMae", "NezumiSotoDeru" }, leads = 752 })
 room:screen(752, { view = yard, cinema = true, glide = false, on_arrive = "NezumiOsuYukidama", leads = 755 })
-the.grown = { [the.mouse] = { at = the.SNOWMAN + vec(0, 1.0, 0), rot = { 0, 90, 0 } },
+the.grown = { [the.mouse] = { at = the.SNOWMAN + vec(0, 1.0, 0), rot = { 0, 133, 0 } },
     [the.snowman_top] = { active = true }, [the.bucket] = { active = false } }
 room:screen(755, { view = yard, back = 400, pose = the.grown, on_arrive = "DispYukidarumaTsuika",
     spot.go(the.snowman, 728, { after = event.snowman_grown }) })
-room:screen(728, { view = facing({ the.snowman, the.snowman_top }, { margin = 0.2, pitch = 8, yaw = 60,
-    safe = PHOTO_AREA }), pose = the.grown, back = 755, sees = event.snowman_seen,
+room:screen(728, { view = camera { at = { -3.75, 1.05, -0.85 }, look = { -5.0, 0.72, 0.3 }, fov = 50 },
+    pose = the.grown, back = 755, sees = event.snowman_seen,
     spot.tap(the.mouse, "OnNezumiButton", { component = C.R105Screen728 {} }) })
-room:screen(430, { view = camera { at = { -2.2, 1.35, 0.4 }, look = { -4.6, 0.5, -0.2 }, fov = 55 }, back = 400,
+room:screen(430, { view = camera { at = { -2.35, 1.3, 0.2 }, look = { -5.0, 0.45, 0.3 }, fov = 55 }, back = 400,
     spot.go(the.snowman, 728, { after = event.snowman_grown }),
     spot.noise(the.bucket, "clink") })

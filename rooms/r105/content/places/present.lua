@@ -4,8 +4,8 @@ local _ENV = require "kit.room.words"
 local art, riddles = require "art", require "riddles"
 local south = the.kitchen.south
 
-local side_table = south:add(furniture.table { at = { 0.9, 0, -0.32 }, size = { 0.8, 0.7, 0.5 }, color = "#f2c28a" })
-local TOP = vec(4.35, 0.7, -2.18)
+local side_table = south:add(furniture.table { at = { 0.55, 0, -0.32 }, size = { 0.8, 0.7, 0.5 }, color = "#f2c28a" })
+local TOP = vec(4.7, 0.7, -2.18)
 
 -- The lamp and its button, in the room's own space, so that the button presses along its parent's z.
 local face_pictures = { picture.grey(art.icon("star", 100)) }
@@ -27,9 +27,9 @@ lamp:add(C.R105ShikakeLamp { m_PanelButtonObj = button, m_ButtonTexture = face_p
 the.lamp, the.lamp_button = lamp, button
 
 -- The present box on the floor beside the table.
-local BOX = vec(6.05, 0, -2.1)
-local box = room:add(group { at = BOX, shape.box { size = { 0.5, 0.36, 0.44 }, on = { 0, 0, 0 }, color = "#8fd0f0" },
-    shape.box { size = { 0.08, 0.362, 0.442 }, on = { 0, 0, 0 }, color = "#e8384f" } })
+local BOX = vec(5.75, 0, -2.1)
+local box = room:add(group { at = BOX, rot = { 0, 180, 0 }, parts.open_box({ 0.5, 0.36, 0.44 }, "#8fd0f0", "#fff4e6"),
+    shape.box { size = { 0.08, 0.362, 0.01 }, on = { 0, 0, -0.222 }, color = "#e8384f" } })
 the.present = box
 local ribbon = room:add(node { name = "r105_present_box_ribbon", at = BOX + vec(0, 0.36, 0),
     shape.torus { radius = 0.06, thickness = 0.03, rot = { 90, 40, 0 }, at = { -0.05, 0.04, 0 }, color = "#e8384f" },
@@ -37,11 +37,12 @@ local ribbon = room:add(node { name = "r105_present_box_ribbon", at = BOX + vec(
 local lid = room:add(node { name = "r105_present_box_futa", at = BOX + vec(0, 0.36, 0),
     shape.box { size = { 0.54, 0.07, 0.48 }, on = { 0, 0, 0 }, color = "#a8dcf4" },
     shape.box { size = { 0.08, 0.072, 0.482 }, on = { 0, 0, 0 }, color = "#e8384f" } })
-the.boots = room:add(room:copy(item.boots, { name = "GetItemNagagutsu", at = BOX + vec(0, 0.2, 0) }))
-local grp = room:add(node { name = "r105_present_box_ButtonGrp", at = BOX + vec(0, 0.18, -0.225),
-    shape.box { size = { 0.3, 0.12, 0.01 }, color = "#fff4e6" } })
-local panel = room:add(node { name = "r105_present_box_Button", at = BOX + vec(0, 0.18, -0.225), active = false,
-    shape.box { size = { 0.3, 0.12, 0.01 }, color = "#fff4e6" } })
+the.boots = room:add(room:copy(item.boots, { name = "GetItemNagagutsu", at = BOX + vec(0, 0.22, 0) }))
+local grp = room:add(node { name = "r105_present_box_ButtonGrp", at = BOX + vec(0.17, 0.3, 0.226), rot = { 0, 180, 0 },
+    shape.box { size = { 0.1, 0.05, 0.005 }, color = "#fff4e6" } })
+local panel = room:add(node { name = "r105_present_box_Button", at = BOX + vec(0.17, 0.3, 0.226), rot = { 0, 180, 0 },
+    active = false,
+    shape.box { size = { 0.1, 0.05, 0.005 }, color = "#fff4e6" } })
 room:bind { m_PresentBoxRibbonObj = ribbon, m_GetItemNagagutsuObj = the.boots, m_PresentBoxButtonGrpObj = grp,
     m_PresentBoxButtonObj = panel,
     m_PresentBoxFutaLift = room:slide_row(lid, { [lid] = { move = { 0, 0.35, 0 } } }),
@@ -54,10 +55,10 @@ local answer = {}
 for i, picture_no in ipairs(riddles.present) do answer[i] = picture_no + 1 end
 local buttons = lock.shapes { on = box, symbols = faces, answer = answer, columns = 4, style = "wood", motif = "heart",
     sets = event.present_box_open, next = 652 }
-room:screen(651, { view = facing({ lamp, box }, { pitch = 22, margin = 0.08, fov = 50 }), back = 650,
+room:screen(651, { view = camera { at = { 5.2, 1.45, -0.45 }, look = { 5.2, 0.55, -2.2 }, fov = 58 }, back = 650,
     spot.tap(button, "OnButton", { name = "LampButton", component = C.R105ShikakeLampScreen {} }),
     spot.go(box, 654, { once = { [event.present_box_open] = 653 } }) })
 room:screen(654, { view = buttons.view, back = 651, once = { [event.present_box_open] = 653 }, buttons })
 room:screen(652, { view = 651, cinema = true, on_arrive = "OpenPresentBox", leads = 653 })
-room:screen(653, { view = facing(the.boots, { pitch = 40, margin = 0.4 }), pose = the.lid_aside, back = 650,
+room:screen(653, { view = camera { at = BOX + vec(0, 1.05, 0.75), look = BOX + vec(0, 0.2, 0), fov = 45 }, pose = the.lid_aside, back = 650,
     spot.take(the.boots, item.boots, { sets = event.boots_taken, hide = false, send = "UnDispGetItemNagagutsu" }) })

@@ -17,10 +17,10 @@ local function drawer(name, y)
     east:add(d.frame)
     return d
 end
-the.upper_drawer = drawer("r105_rack_hikidashi_ue", 0.47)
-the.lower_drawer = drawer("r105_rack_hikidashi_shita", 0.06)
-the.key = the.upper_drawer.inside:add(room:copy(item.last_key, { name = "GetItemLastKey", at = { 0, 0.01, 0 },
-    rot = { 90, 30, 0 } }))
+the.upper_drawer = drawer("r105_rack_hikidashi_ue", 0.66)
+the.lower_drawer = drawer("r105_rack_hikidashi_shita", 0.25)
+the.key = the.upper_drawer.inside:add(room:copy(item.last_key, { name = "GetItemLastKey", at = { 0, 0.015, 0 },
+    rot = { 90, 20, 0 } }))
 local function card(picture, at, turn)
     return the.lower_drawer.inside:add(group { at = at, rot = { 0, turn, 0 },
         shape.box { size = { 0.26, 0.004, 0.21 }, on = { 0, 0, 0 }, color = "#fbf3e4" },

@@ -110,7 +110,8 @@ private:
         StartCinema();
         RoomObject(kMousePath)->Get<R105CharaNezumi>()->PlayAnimeTsukeru(which, std::move(done));
     }
-    void Finish() override { GoToScreenAfter(*this, kDressedScreen, 1); }
+    // A little sooner than the cook, since nothing moves meanwhile.
+    void Finish() override { GoToScreenAfter(*this, kDressedScreen, 0.8f); }
     void Resume() override { EndCinema(); }
 };
 DOORS_COMPONENT(R105ShikakeNezumi, OPERATIONS(OnNezumiButton));

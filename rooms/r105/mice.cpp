@@ -20,7 +20,7 @@ namespace {
 
 constexpr Color kShadowIndoors = Color::Bytes(51, 33, 22), kShadowOnSnowman = Color::Bytes(135, 24, 24);
 constexpr const char* kWornTriggers[] = {"morattaBoshi", "morattaTebukuro", "morattaNagagutsu"};
-constexpr float kWaveTime = 2;
+constexpr float kWaveTime = 2, kShutDoorPause = 0.6f;
 
 // The snowball's poses under the mouse, at rest, half grown and grown.
 constexpr Vec3 kBallAtRest{-0.009f, 0.084f, 0.216f}, kBallHalf{0.01f, 0.338f, 0.48f},
@@ -94,7 +94,8 @@ Routine R105CharaNezumi::CoSotoDeru() {
                 After(0.5f, [this, door] {
                     Animate(door).TurnBy({0, 110, 0}, 0.8f).Then(this, [this] {
                         PlaySound("PlayCloseNezumiDoorSound");
-                        After(1, [] { GoToScreen(kSnowballScreen); });
+                        // Nothing moves on this screen once the door is shut, so the yard follows soon.
+                        After(kShutDoorPause, [] { GoToScreen(kSnowballScreen); });
                     });
                 });
             });

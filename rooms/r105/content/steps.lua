@@ -9,7 +9,8 @@ end
 room:step(event.hatch_clue_seen)
 room:step(event.wall_hatch_open, { hint = { look(100, the.poster), page(120, { text = say.note_colors }), usual() } })
 room:step(event.memo_taken)
-room:step(event.memo_opened, { play = zoom(item.memo, { taps = 1 }), hint = inspect(item.memo, { gives = item.opened_memo }) })
+room:step(event.memo_opened, { play = zoom(item.memo, { taps = 1 }), hint = inspect(item.memo,
+    { gives = item.opened_memo }) })
 room:step(event.blackboard_solved, { hint = { page(130, { text = say.each_stands_for }), usual() } })
 room:step(event.puzzle_box_open)
 room:step(event.kitchen_door_open, { hint = { page(133, { text = say.follow_the_line }), usual() } })
@@ -20,7 +21,8 @@ room:step(event.donuts_pressed, { hint = { page(620, { text = say.top_to_bottom 
 room:step(event.heights_seen)
 room:step(event.heights_solved, { hint = { page(631, { text = say.count_them }), usual() } })
 room:step(event.egg_taken)
-room:step(event.egg_opened, { play = zoom(item.egg, { taps = 1 }), hint = inspect(item.egg, { gives = item.opened_egg }) })
+room:step(event.egg_opened, { play = zoom(item.egg, { taps = 1 }), hint = inspect(item.egg,
+    { gives = item.opened_egg }) })
 room:step(event.shape_sum_seen)
 room:step(event.clock_seen)
 room:step(event.shape_sum_solved, { hint = { page(223, { text = say.count_them }), usual() } })
@@ -34,7 +36,8 @@ room:step(event.clock_solved, { hint = { page(223, { text = say.note_time }), pa
     usual() } })
 room:step(event.gloves_taken)
 for _, lit in ipairs { event.lamp_one, event.lamp_two, event.lamp_three } do
-    room:step(lit, { play = { go(651), tap("LampButton") }, hint = tap_on(651, the.lamp_button, { text = say.tap_here }) })
+    room:step(lit, { play = { go(651), tap("LampButton") }, hint = tap_on(651, the.lamp_button,
+        { text = say.tap_here }) })
 end
 room:step(event.present_box_open, { hint = { page(651, { text = say.note_positions }), usual() } })
 room:step(event.boots_taken)

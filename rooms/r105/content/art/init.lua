@@ -127,7 +127,8 @@ art.sums = svg { size = { 240, 200 },
         local parts = {}
         for row, form in ipairs(riddles.sums[i]) do
             parts[#parts + 1] = svg.path { d = svg.outline(lock.symbol.outline(form, 52)), fill = "#7cb8e8",
-                stroke = "#24476b", stroke_width = 4, transform = ("translate(%d %d)"):format(i * 72 - 32, row * 64 - 12) }
+                stroke = "#24476b", stroke_width = 4, transform = ("translate(%d %d)"):format(i * 72 - 32,
+                    row * 64 - 12) }
         end
         parts[#parts + 1] = svg.rect { x = i * 72 - 62, y = 160, width = 60, height = 6, fill = INK }
         parts[#parts + 1] = svg.rect { x = i * 72 - 48, y = 172, width = 32, height = 22, rx = 4, fill = "#f6d54a",

@@ -10,7 +10,8 @@ room:add(group { gloss = 0.4,
     shape.box { size = { 1.9, 0.74, 0.42 }, on = { 6.0, 0, 2.28 }, color = "#f0f4f6" },
     shape.box { size = { 1.9, 0.05, 0.44 }, on = { 6.0, 0.72, 2.28 }, color = "#e86f7a" },
     shape.box { size = { 1.5, 0.05, 0.2 }, on = { 6.15, BELT_Y - 0.05, BELT_Z }, color = "#4a4a52" },
-    times(8, function(i) return shape.cylinder { radius = 0.018, from = { 5.35 + i * 0.19, BELT_Y - 0.03, BELT_Z - 0.1 },
+    times(8, function(i) return shape.cylinder { radius = 0.018, from = { 5.35 + i * 0.19, BELT_Y - 0.03,
+        BELT_Z - 0.1 },
         to = { 5.35 + i * 0.19, BELT_Y - 0.03, BELT_Z + 0.1 }, color = "#8a8a92" } end),
     both(function(side) return shape.box { size = { 0.04, BELT_Y - 0.05, 0.04 }, on = { 6.15 + side * 0.7, 0,
         BELT_Z - 0.08 }, color = "#8a8a92" } end),
@@ -32,7 +33,8 @@ for i, size in ipairs(riddles.sizes) do
     local radius = SIZES[size]
     local y = BELT_Y + radius * 0.32
     local fizz = node { name = "Bubble", active = false, shadow = false, times(5, function(k)
-        return shape.sphere { radius = 0.008 + k % 2 * 0.004, at = { (k - 3) * radius * 0.35, radius * 0.4 + k % 3 * 0.01,
+        return shape.sphere { radius = 0.008 + k % 2 * 0.004, at = { (k - 3) * radius * 0.35,
+            radius * 0.4 + k % 3 * 0.01,
             (k % 2 - 0.5) * radius * 0.5 }, color = "#fffbe8", alpha = 0.8 }
     end) }
     donuts[i] = machine:add(node { name = "Donut" .. i, at = { START_X, y, BELT_Z }, active = false,
@@ -44,7 +46,8 @@ end
 local function display(name, first)
     return machine:add(node { name = name, active = false, times(3, function(k)
         local size = riddles.sizes[first + k - 1]
-        return group { at = { 5.9 + k * 0.22, BELT_Y + SIZES[size] * 0.32, BELT_Z }, donut_shape(SIZES[size], "#ebab45") }
+        return group { at = { 5.9 + k * 0.22, BELT_Y + SIZES[size] * 0.32, BELT_Z }, donut_shape(SIZES[size],
+            "#ebab45") }
     end) })
 end
 machine:add(C.AudioSource { clip = sound { name = "Frying", level = -6, sound.noise { length = 2.5, lowpass = 3000,
@@ -88,7 +91,8 @@ local ingredients = { { "FukidashiImageMilk", item.milk }, { "FukidashiImageEgg"
     { "FukidashiImageDonutMoto", item.donut_mix } }
 room:screen(345, { view = at_cook, back = 600, once = { [event.ingredients_given] = 346 },
     bubbles.giving("R105ShikakeNezumiCook", the.cook, ingredients,
-        { { 341, when = all(happened(event.milk_given), happened(event.egg_given), happened(event.donut_mix_given)) } }) })
+        { { 341, when = all(happened(event.milk_given), happened(event.egg_given),
+            happened(event.donut_mix_given)) } }) })
 room:screen(346, { view = at_cook, back = 600,
     spot.tap(the.cook, "OnNezumiButton", { component = C.R105Screen346 {} }) })
 room:screen(341, { view = at_cook, cinema = true, on_arrive = "NezumiIreruDonutZairyo", leads = 342 })

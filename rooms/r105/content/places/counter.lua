@@ -22,5 +22,7 @@ local digits = lock.digits { on = the.counter_door.front, answer = riddles.digit
     needs = event.shape_sum_seen, sets = event.shape_sum_solved, next = 141 }
 room:screen(140, { view = digits.view, back = 100, once = { [event.shape_sum_solved] = 142 }, digits })
 room:opening(141, "OpenCounterHiraki", 142)
-room:screen(142, { view = camera { at = { 0.85, 0.95, 1.0 }, look = { 0.75, 0.35, 2.1 }, fov = 50 }, pose = the.counter_open, back = 100,
-    spot.take(the.mix, item.donut_mix, { sets = event.donut_mix_taken, hide = false, send = "UnDispGetItemDonutMoto" }) })
+room:screen(142, { view = camera { at = { 0.85, 0.95, 1.0 }, look = { 0.75, 0.35, 2.1 }, fov = 50 },
+    pose = the.counter_open, back = 100,
+    spot.take(the.mix, item.donut_mix, { sets = event.donut_mix_taken, hide = false,
+        send = "UnDispGetItemDonutMoto" }) })

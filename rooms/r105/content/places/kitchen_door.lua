@@ -3,8 +3,8 @@ local _ENV = require "kit.room.words"
 local riddles = require "riddles"
 
 local DOOR = the.KITCHEN_DOOR
--- Its hinge stands at the north side of the doorway, and it swings into the shop. Its parent is the controller, so that its shut and open angles
--- are those of the room: it stands shut at -60 and open at 60.
+-- Its hinge stands at the north side of the doorway, and it swings into the shop. Its parent is the controller, so
+-- that its shut and open angles are those of the room: it stands shut at -60 and open at 60.
 local leaf_parts = group { rot = { 0, 150, 0 },
     shape.box { size = { DOOR.width - 0.02, DOOR.height - 0.02, 0.05 }, on = { DOOR.width / 2, 0, 0 },
         color = "#f4a3b0" },

@@ -17,15 +17,16 @@ west:add(group { at = { W.z, W.y + W.height / 2, 0 }, color = "#fff4e6",
     shape.box { size = { 0.035, W.height, 0.06 } }, shape.box { size = { W.width, 0.035, 0.06 } },
     shape.box { size = { W.width + 0.24, 0.05, 0.28 }, at = { 0, -W.height / 2 - 0.04, -0.07 } } })
 
--- The little door swings out about its own upright axis, under a parent that stands square to the room.
+-- The little door swings into the shop about its own upright axis, under a parent that stands square to the room.
 local DOOR = the.MOUSE_DOOR
 local leaf = node { name = "r105_nezumi_door", group { rot = { 0, -90, 0 },
-    shape.extrude { outline = outline.arch(DOOR.width, DOOR.height), depth = 0.02, at = { DOOR.width / 2,
+    shape.extrude { outline = outline.arch(DOOR.width, DOOR.height), depth = 0.02, at = { -DOOR.width / 2,
         DOOR.height / 2, 0 }, color = "#e86f7a" },
-    shape.sphere { radius = 0.014, at = { DOOR.width - 0.04, DOOR.height * 0.45, -0.02 }, color = "#e2b340" } } }
-the.mouse_door = room:add(node { name = "r105_door", at = { -3.0, 0, DOOR.z - DOOR.width / 2 }, leaf })
+    shape.sphere { radius = 0.014, at = { 0.04 - DOOR.width, DOOR.height * 0.45, -0.02 }, color = "#e2b340" } } }
+the.mouse_door = room:add(node { name = "r105_door", at = { -2.99, 0, DOOR.z + DOOR.width / 2 }, leaf })
 west:add(group { at = { DOOR.z, 0, 0 }, shape.extrude { depth = 0.05, color = "#fff4e6",
-    outline = outline.rect(DOOR.width + 0.07, DOOR.height + 0.05, 0.02), holes = { outline.arch(DOOR.width, DOOR.height) },
+    outline = outline.rect(DOOR.width + 0.07, DOOR.height + 0.05, 0.02), holes = { outline.arch(DOOR.width,
+        DOOR.height) },
     at = { 0, DOOR.height / 2, 0 } } })
 
 -- The snowman. Its top is the snowball that the mouse pushes; till then a bucket stands in its place.
@@ -63,7 +64,8 @@ room:bind { m_YukidarumaTsuikaObj = the.snowman_top, m_BaketsuObj = the.bucket }
 -- The mouse, in units of its own a third of a metre, so that its snowball grows to the size of a snowman's head.
 local SCALE = 0.4
 local hat = node { name = "Boshi", active = false, group { scale = 1.7, color = "#d84a4a",
-    shape.lathe { smooth = true, profile = { { 0.1, 0 }, { 0.1, 0.03 }, { 0.08, 0.08 }, { 0.03, 0.11 }, { 0, 0.115 } } },
+    shape.lathe { smooth = true, profile = { { 0.1, 0 }, { 0.1, 0.03 }, { 0.08, 0.08 }, { 0.03, 0.11 }, { 0,
+        0.115 } } },
     shape.torus { radius = 0.095, thickness = 0.03, at = { 0, 0.01, 0 }, color = "#fff" },
     shape.sphere { radius = 0.03, at = { 0, 0.125, 0 }, color = "#fff" } } }
 local function mitten(side) return shape.ellipsoid { size = { 0.11, 0.13, 0.1 }, at = { side * 0.205, 0.2, -0.07 },
@@ -97,7 +99,7 @@ walker:add(C.R105CharaNezumi { m_BoshiObj = hat, m_TebukuroObj = gloves, m_Nagag
     m_YukidamaObj = snowball, m_ShadowObj = shadow,
     m_StartPose = { position = { -2.55, 0.42, 1.1 }, euler = { 0, 90, 0 } },
     m_DoorPose = { position = { -2.82, 0, DOOR.z }, euler = { 0, -90, 0 } },
-    m_OutsidePos = { -3.4, 0, DOOR.z },
+    m_OutsidePos = { -3.16, 0, DOOR.z },
     m_PushPose = { position = { -4.0, 0, 1.6 }, euler = { 0, -58, 0 } },
     m_PushFar = { -5.6, 0, 2.6 }, m_PushNear = { -4.4, 0, 1.0 },
     m_SnowmanPose = { position = the.SNOWMAN + vec(0, 1.0, 0), euler = { 0, 133, 0 } } })
@@ -111,7 +113,8 @@ room:screen(720, { view = camera { at = { -1.5, 0.95, 0.8 }, look = { -2.6, 0.62
 
 local at_door = camera { at = { -1.7, 0.85, -0.1 }, look = { -3, 0.25, 1.45 }, fov = 50 }
 local yard = camera { at = { -3.4, 1.3, -1.6 }, look = { -4.8, 0.4, 1.3 }, fov = 60 }
-room:screen(753, { view = at_door, cinema = true, on_arrive = { "NezumiMoveDoorMae", "NezumiSotoDeru" }, leads = 752 })
+room:screen(753, { view = at_door, cinema = true, glide = 1.2, on_arrive = { "NezumiMoveDoorMae",
+    "NezumiSotoDeru" }, leads = 752 })
 room:screen(752, { view = yard, cinema = true, glide = false, on_arrive = "NezumiOsuYukidama", leads = 755 })
 the.grown = { [the.mouse] = { at = the.SNOWMAN + vec(0, 1.0, 0), rot = { 0, 133, 0 } },
     [the.snowman_top] = { active = true }, [the.bucket] = { active = false } }

@@ -60,5 +60,6 @@ room:screen(651, { view = camera { at = { 5.2, 1.45, -0.45 }, look = { 5.2, 0.55
     spot.go(box, 654, { once = { [event.present_box_open] = 653 } }) })
 room:screen(654, { view = buttons.view, back = 651, once = { [event.present_box_open] = 653 }, buttons })
 room:screen(652, { view = 651, cinema = true, on_arrive = "OpenPresentBox", leads = 653 })
-room:screen(653, { view = camera { at = BOX + vec(0, 1.05, 0.75), look = BOX + vec(0, 0.2, 0), fov = 45 }, pose = the.lid_aside, back = 650,
+room:screen(653, { view = camera { at = BOX + vec(0, 1.05, 0.75), look = BOX + vec(0, 0.2, 0), fov = 45 },
+    pose = the.lid_aside, back = 650,
     spot.take(the.boots, item.boots, { sets = event.boots_taken, hide = false, send = "UnDispGetItemNagagutsu" }) })

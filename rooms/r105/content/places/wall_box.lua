@@ -5,13 +5,15 @@ local south = the.shop.south
 
 local SHELF = { x = 1.2, y = 1.35 }
 south:add(furniture.wall_shelf { at = { SHELF.x, SHELF.y, 0 }, width = 1 })
-local box = south:add(group { at = { SHELF.x, SHELF.y, -0.12 }, parts.open_box({ 0.4, 0.22, 0.2 }, "#8fd0f0", "#fff4e6") })
+local box = south:add(group { at = { SHELF.x, SHELF.y, -0.12 }, parts.open_box({ 0.4, 0.22, 0.2 }, "#8fd0f0",
+    "#fff4e6") })
 the.wall_box = box
 the.wall_box_lid = fixed.hinge { name = "WallRackBoxFuta", at = { SHELF.x, SHELF.y + 0.22, -0.02 }, open = 90,
     lid = true, shape.box { size = { 0.42, 0.03, 0.21 }, on = { 0, 0, -0.105 }, color = "#6fb8e0" } }
 south:add(the.wall_box_lid.frame)
 the.hat = south:add(room:copy(item.hat, { name = "GetItemBoshi", at = { SHELF.x, SHELF.y + 0.13, -0.12 } }))
-room:bind { m_WallRackBoxFutaObj = room:hinge_row(the.wall_box_lid, the.wall_box_lid.opened), m_GetItemBoshiObj = the.hat }
+room:bind { m_WallRackBoxFutaObj = room:hinge_row(the.wall_box_lid, the.wall_box_lid.opened),
+    m_GetItemBoshiObj = the.hat }
 
 local function sized(radius)
     return svg { size = { 100, 100 },

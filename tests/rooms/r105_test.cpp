@@ -98,3 +98,173 @@ TEST_F(DonutKitchenRules, AllThreeGivenCatchUpTheEndThatAQuitLost) {
 
 }  // namespace
 }  // namespace doors::r105
+
+namespace doors::r105 {
+namespace {
+
+// The kitchen itself, played by taps.
+class DonutKitchen : public RoomTest {
+protected:
+    DonutKitchen() : RoomTest(105) {}
+
+    static NodeRef Mouse() { return RoomObject(kMousePath); }
+    static NodeRef Bubble(std::string_view name) {
+        return FindTagged(tag::kPanelWall)
+            ->Find(fmt::format("PanelWallCanvas/Screen345/R105ShikakeNezumiCook/{}", name));
+    }
+
+    // Everything up to the cook's ingredients, and up to the mouse's garments.
+    const std::vector<int> kAtTheCook{kHatchClueSeen,    kWallHatchOpen,     kMemoTaken,       kMemoOpened,
+                                      kBlackboardSolved, kPuzzleBoxOpen,     kKitchenDoorOpen, kFridgeSolved,
+                                      kMilkTaken,        kDonutsPressedSeen, kDonutsPressed,   kHeightsSeen,
+                                      kHeightsSolved,    kEggTaken,          kEggOpened,       kShapeSumSeen,
+                                      kClockSeen,        kShapeSumSolved,    kDonutMixTaken};
+    std::vector<int> AtTheMouse() const {
+        std::vector<int> events = kAtTheCook;
+        events.insert(events.end(),
+                      {kMilkGiven, kEggGiven, kDonutMixGiven, kIngredientsGiven, kSizesPressed, kHatTaken, kClockSolved,
+                       kGlovesTaken, kLampOne, kLampTwo, kLampThree, kPresentBoxOpen, kBootsTaken});
+        return events;
+    }
+};
+
+// The last gift is saved at the tap, but what it finishes only when its animation ends: a quit in between must
+// not leave the cook or the mouse waiting for nothing.
+TEST_F(DonutKitchen, AQuitDuringTheLastGiftStillFinishesTheGiving) {
+    std::vector<int> given = kAtTheCook;
+    given.insert(given.end(), {kMilkGiven, kEggGiven});
+    ContinueWith({given, {kDonutMix}});
+    Go(345);
+    Select(kDonutMix);
+    player->Tap("R105ShikakeNezumiCook");
+    ASSERT_TRUE(Once(kDonutMixGiven));
+    ASSERT_FALSE(Once(kIngredientsGiven));
+    Resume();
+    EXPECT_TRUE(Once(kIngredientsGiven));
+
+    std::vector<int> dressed = AtTheMouse();
+    dressed.insert(dressed.end(), {kHatGiven, kGlovesGiven});
+    ContinueWith({dressed, {kBoots}});
+    Go(720);
+    Select(kBoots);
+    player->Tap("R105ShikakeNezumi");
+    ASSERT_TRUE(Once(kBootsGiven));
+    Resume();
+    EXPECT_TRUE(Once(kMouseDressed));
+    EXPECT_TRUE(Once(kSnowmanGrown)) << "the snowman waits for its head";
+}
+
+TEST_F(DonutKitchen, AfterTheDressingTheMouseStandsOnTheSnowmanInAllItsClothes) {
+    std::vector<int> dressed = AtTheMouse();
+    dressed.insert(dressed.end(), {kHatGiven, kGlovesGiven, kBootsGiven, kMouseDressed});
+    ContinueWith({dressed});
+    EXPECT_TRUE(Once(kSnowmanGrown));
+    EXPECT_TRUE(RoomObject("r105_yukidaruma_tsuika")->IsActive());
+    EXPECT_FALSE(RoomObject("r105_baketsu")->IsActive());
+    for (const char* worn :
+         {"Anezumi/Root/Body/Head/Hat/Boshi", "Anezumi/Root/Body/Tebukuro", "Anezumi/Root/Nagagutsu"})
+        EXPECT_TRUE(Mouse()->Find(worn)->IsActive()) << worn;
+    EXPECT_FALSE(Mouse()->Find("Yukidama")->IsActive());
+    EXPECT_GT(Mouse()->Position().y, 0.9f) << "on top of the snowman";
+}
+
+// The last key is used up at the tap, seconds before the room is cleared.
+TEST_F(DonutKitchen, TheExitOpensAgainAfterAQuitWithTheKeyUsedUp) {
+    std::vector<int> events = AtTheMouse();
+    events.insert(events.end(), {kHatGiven, kGlovesGiven, kBootsGiven, kMouseDressed, kSnowmanGrown, kSnowmanSeen,
+                                 kSnowmanSolved, kKeyTaken});
+    ContinueWith({events, {kLastKey}});
+    Go(420);
+    Select(kLastKey);
+    player->Tap("UseKeyButton0");
+    Resume();
+    ASSERT_TRUE(Between(kDoorUnlocked, kRoomClearedEvent));
+    ASSERT_FALSE(IsItemHeld(kLastKey));
+
+    Go(400);
+    player->TapAndSettle("ScreenButton420");
+    EXPECT_TRUE(Once(kRoomClearedEvent));
+}
+
+// Ingredients that are being put away call the screen back when they are gone; a player who has left by then has
+// taken the screen with them, and the next visit asks for what is still wanted.
+TEST_F(DonutKitchen, LeavingWhileTheCookPutsAwayDropsItsCallback) {
+    ContinueWith({kAtTheCook, {kMilk, kDonutMix}});
+    Go(345);
+    EXPECT_TRUE(Bubble("FukidashiImageMilk")->IsActive());
+    Select(kMilk);
+    player->Tap("R105ShikakeNezumiCook");
+    player->Tap("BackButton");
+    player->Settle();
+    EXPECT_TRUE(Once(kMilkGiven));
+    Go(345);
+    EXPECT_TRUE(Bubble("FukidashiImageDonutMoto")->IsActive()) << "a held ingredient is asked for first";
+    EXPECT_FALSE(Bubble("FukidashiImageMilk")->IsActive());
+}
+
+TEST_F(DonutKitchen, TheLampLightsInTurnRecordsEachOnceAndStartsDarkOnEveryVisit) {
+    ContinueWith({kAtTheCook});
+    Go(651);
+    auto lit = [] {
+        std::vector<int> shown;
+        for (int state = 0; state < 4; ++state)
+            if (ShikakeObject(fmt::format("ShikakeLamp/Shade/Lamp{}", state + 1))->IsActiveSelf()) shown.push_back(state);
+        return shown;
+    };
+    EXPECT_EQ(lit(), std::vector<int>{0});
+    const int kEvents[] = {kLampOne, kLampTwo, kLampThree};
+    for (int press = 0; press < 3; ++press) {
+        player->TapAndSettle("LampButton");
+        EXPECT_EQ(lit(), std::vector<int>{press + 1});
+        EXPECT_TRUE(Once(kEvents[press]));
+        if (press < 2) {
+            EXPECT_FALSE(Once(kEvents[press + 1]));
+        }
+    }
+    player->TapAndSettle("LampButton");
+    EXPECT_EQ(lit(), std::vector<int>{1}) << "after the third comes the first";
+    Resume();
+    Go(651);
+    EXPECT_EQ(lit(), std::vector<int>{0});
+}
+
+// The cook takes the three in any order; the machine follows ten seconds after the throwing begins, and the made
+// donuts 10.3 seconds after that. No event records the run, so the machine can run again and be stopped.
+TEST_F(DonutKitchen, IngredientsInAnyOrderStartTheMachineWhoseRunCanBeWatchedAgain) {
+    std::array order{kMilk, kOpenedEgg, kDonutMix};
+    do {
+        ContinueWith({kAtTheCook, {kMilk, kOpenedEgg, kDonutMix}});
+        Go(345);
+        for (int item : order) {
+            player->Settle();
+            Select(item);
+            player->Tap("R105ShikakeNezumiCook");
+        }
+        player->RunUntil([] { return App::nowScreenNo == kThrowScreen; });
+    } while (std::ranges::next_permutation(order).found);
+
+    const int thrown = player->State()["frame"];
+    player->RunUntil([] { return App::nowScreenNo == kMachineScreen; });
+    EXPECT_NEAR(int(player->State()["frame"]) - thrown, 10 * Player::kFramesPerSecond, 3);
+    const int made = player->State()["frame"];
+    player->RunUntil([] { return App::nowScreenNo == kDonutsMadeScreen; });
+    EXPECT_NEAR(int(player->State()["frame"]) - made, 10.3 * Player::kFramesPerSecond, 3);
+    EXPECT_TRUE(Once(kIngredientsGiven));
+
+    player->Settle();
+    player->Tap("ScreenButton344");
+    player->Seconds(3);
+    auto riding = [] {
+        int count = 0;
+        for (int donut = 1; donut <= 6; ++donut)
+            count += ShikakeObject(fmt::format("ShikakeDonutMachine/Donut{}", donut))->IsActiveSelf();
+        return count;
+    };
+    EXPECT_GT(riding(), 0) << "the second run";
+    player->Tap("BackButton");
+    player->Frames(2);
+    EXPECT_EQ(riding(), 0) << "leaving stops it";
+}
+
+}  // namespace
+}  // namespace doors::r105

@@ -18,7 +18,7 @@ local lamps = times(4, function(state)
 end)
 local lamp = room.mechanisms:add(node { name = "ShikakeLamp", at = TOP,
     props.table_lamp { rot = { 0, 180, 0 }, scale = 1.1, color = "#e86f7a" },
-    node { at = { 0, 0.32, 0 }, lamps } })
+    node { name = "Shade", at = { 0, 0.32, 0 }, lamps } })
 local button = lamp:add(node { name = "PanelButton", at = { 0.26, 0.05, 0.1 },
     shape.box { size = { 0.12, 0.1, 0.03 }, on = { 0, -0.05, 0 }, color = "#ffffff" } })
 local face = button:add(group { shape.decal { picture = face_pictures[1], size = 0.08, at = { 0, 0, 0.016 },

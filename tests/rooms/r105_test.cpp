@@ -208,7 +208,8 @@ TEST_F(DonutKitchen, TheLampLightsInTurnRecordsEachOnceAndStartsDarkOnEveryVisit
     auto lit = [] {
         std::vector<int> shown;
         for (int state = 0; state < 4; ++state)
-            if (ShikakeObject(fmt::format("ShikakeLamp/Shade/Lamp{}", state + 1))->IsActiveSelf()) shown.push_back(state);
+            if (ShikakeObject(fmt::format("ShikakeLamp/Shade/Lamp{}", state + 1))->IsActiveSelf())
+                shown.push_back(state);
         return shown;
     };
     EXPECT_EQ(lit(), std::vector<int>{0});

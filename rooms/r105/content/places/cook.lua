@@ -85,7 +85,7 @@ cook:add(C.R105CharaNezumiCook { m_SetItemMilkPrefab = template(the.milk_model()
     m_RestEuler = { 0, 180, 0 } })
 the.cook = the.chara:add(cook:set { at = { 4.5, 0.4, 1.95 }, rot = { 0, 180, 0 } })
 
-local at_cook = camera { at = { 4.7, 1.2, 0.6 }, look = { 4.75, 0.78, 2 }, fov = 50 }
+local at_cook = camera { at = { 4.5, 1.2, 0.6 }, look = { 4.6, 0.78, 2 }, fov = 50 }
 local at_machine = camera { at = { 6.1, 1.9, 0.3 }, look = { 6.1, 0.8, 1.92 }, fov = 66 }
 local ingredients = { { "FukidashiImageMilk", item.milk }, { "FukidashiImageEgg", item.opened_egg },
     { "FukidashiImageDonutMoto", item.donut_mix } }

@@ -147,6 +147,11 @@ art.clock_face = svg { size = { 200, 200 },
     end)),
     svg.circle { cx = 100, cy = 100, r = 6, fill = INK } }
 
+-- A clock in small, for the crest of the lock that its letters open.
+art.clock_icon = svg { size = { 100, 100 },
+    svg.circle { cx = 50, cy = 50, r = 42, fill = "#fff", stroke = "#e86f7a", stroke_width = 12 },
+    svg.path { d = "M50 50V24M50 50L68 58", stroke = INK, stroke_width = 8, stroke_linecap = "round" } }
+
 -- Small clocks in a row, each with one hand.
 art.hands = svg { size = { 260, 120 },
     svg.rect { width = 260, height = 120, fill = PAPER },

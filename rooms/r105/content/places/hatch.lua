@@ -14,7 +14,10 @@ north:add(group { at = { HATCH.x, HATCH.y, 0 },
         color = "#fff4e6" } })
 the.hatch = fixed.hinge { name = "WallHatch", at = { HATCH.x, HATCH.y, -0.035 }, open = 95,
     shape.box { size = { HATCH.size - 0.02, HATCH.size - 0.02, 0.03 }, on = { 0, 0, 0 }, color = "#e86f7a" },
-    shape.box { size = { HATCH.size - 0.1, HATCH.size - 0.1, 0.01 }, on = { 0, 0.04, -0.018 }, color = "#f7a3ae" } }
+    shape.box { size = { HATCH.size - 0.1, HATCH.size - 0.1, 0.01 }, on = { 0, 0.04, -0.018 }, color = "#f7a3ae" },
+    shape.sphere { radius = 0.02, at = { 0, HATCH.size - 0.06, -0.03 }, color = "#e2b340", gloss = 0.7 },
+    both(function(side) return shape.cylinder { radius = 0.012, from = { side * 0.1 - 0.04, 0.01, -0.02 },
+        to = { side * 0.1 + 0.04, 0.01, -0.02 }, color = "#c8a040", gloss = 0.6 } end) }
 north:add(the.hatch.frame)
 the.memo = north:add(room:copy(item.memo, { name = "GetItemMemo", at = { HATCH.x, HATCH.y + 0.01, 0.15 },
     rot = { 80, 0, 0 } }))
@@ -22,7 +25,7 @@ the.memo = north:add(room:copy(item.memo, { name = "GetItemMemo", at = { HATCH.x
 room:bind { m_WallHatchObj = room:hinge_row(the.hatch, the.hatch.opened), m_GetItemMemoObj = the.memo }
 
 local colours = lock.colours { on = the.hatch, answer = riddles.icing, palette = { "pink", "yellow", "sky", "brown" },
-    form = "circle", style = "wood", motif = "heart", sets = event.wall_hatch_open, next = 111 }
+    form = "circle", style = "wood", motif = art.icon("donut", 100), sets = event.wall_hatch_open, next = 111 }
 room:screen(120, { view = facing(the.poster, { margin = 0.15, safe = PHOTO_AREA }), back = 100,
     sees = event.hatch_clue_seen })
 room:screen(110, { view = colours.view, back = 100, once = { [event.wall_hatch_open] = 112 }, colours })

@@ -37,7 +37,7 @@ local function ball(radius)
         stroke_width = 6 } }
 end
 local dice = lock.shapes { on = the.upper_drawer.front, symbols = art.dice,
-    labels = { ball(44), ball(32), ball(22) }, answer = riddles.snowman, style = "steel", motif = "flower",
+    labels = { ball(44), ball(32), ball(22) }, answer = riddles.snowman, style = "steel", motif = ball(44),
     needs = event.snowman_seen, sets = event.snowman_solved, next = 222 }
 room:screen(220, { view = front_view(the.upper_drawer.front, { 0, 0, 0 }, { 0.9, 0.9, 0.2 }, { pitch = 14, fov = 52 }),
     back = 200,

@@ -26,7 +26,7 @@ local sizes = lock.sequence { on = box, keys = { the.size_keys.L, the.size_keys.
         local order = {}
         for i, size in ipairs(riddles.sizes) do order[i] = ({ L = 1, M = 2, S = 3 })[size] end
         return order
-    end)(), style = "teal", motif = "circle", sets = event.sizes_pressed, next = 322 }
+    end)(), style = "teal", motif = the.size_keys.M, sets = event.sizes_pressed, next = 322 }
 room:screen(320, { view = sizes.view, back = 300, once = { [event.sizes_pressed] = 321 }, sizes })
 room:opening(322, "OpenWallRackBoxFuta", 321, { view = 320 })
 room:screen(321, { view = camera { at = { -SHELF.x, SHELF.y + 0.75, -1.62 }, look = { -SHELF.x, SHELF.y + 0.08, -2.38 },

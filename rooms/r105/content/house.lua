@@ -34,9 +34,9 @@ the.kitchen = room:add(interior.shell { name = false, from = { 3, -2.5 }, to = {
         height = the.KITCHEN_DOOR.height } } } })
 
 -- Pendant lamps over the shop and the kitchen.
-room:add(props.pendant { at = { -1, the.HEIGHT, 0.4 }, drop = 0.6, color = "#e86f7a" },
-    props.pendant { at = { 1, the.HEIGHT, 0.4 }, drop = 0.6, color = MINT },
-    props.pendant { at = { 5.3, the.HEIGHT, 0 }, drop = 0.7, color = "#6fb3c8" })
+room:add(props.pendant { at = { -1, the.HEIGHT, 0.4 }, drop = 0.42, color = "#e86f7a" },
+    props.pendant { at = { 1, the.HEIGHT, 0.4 }, drop = 0.42, color = MINT },
+    props.pendant { at = { 5.3, the.HEIGHT, 0 }, drop = 0.45, color = "#6fb3c8" })
 
 -- The yard: snow, a fence, fir trees and the sky.
 local function fir(at, height)

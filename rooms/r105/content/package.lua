@@ -7,7 +7,7 @@ require("kit.room").cook {
     controller = "Room105Controller",
     zoom_board = "ZoomItemCameraBoardR105",
     files = {
-        "items", "house",
+        "items", "house", "decor",
         "places.hatch", "places.blackboard", "places.counter", "places.kitchen_door", "places.rack",
         "places.donut_board", "places.window_drawer", "places.wall_box", "places.mouse", "places.exit",
         "places.cook", "places.fridge", "places.gauges", "places.present",

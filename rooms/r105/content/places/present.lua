@@ -10,17 +10,17 @@ local TOP = vec(4.7, 0.7, -2.18)
 -- The lamp and its button, in the room's own space, so that the button presses along its parent's z.
 local face_pictures = { picture.grey(art.icon("star", 100)) }
 for i, name in ipairs(riddles.faces) do face_pictures[i + 1] = art.icon(name, 100) end
-local shade_parts = {}
 local lamps = times(4, function(state)
     return node { name = "Lamp" .. state, active = state == 1,
         shape.decal { picture = state == 1 and art.places(0) or art.places(state - 1), size = 0.2,
-            at = { 0, 0.02, 0.14 }, rot = { 0, 180, 0 }, glow = state == 1 and 0 or 0.6 } }
+            at = { 0, 0.08, 0.017 }, rot = { 0, 180, 0 }, glow = state == 1 and 0 or 0.6 } }
 end)
+-- The lamp lights a panel of eight places that stands before it on the table.
 local lamp = room.mechanisms:add(node { name = "ShikakeLamp", at = TOP,
     props.table_lamp { rot = { 0, 180, 0 }, scale = 1.1, color = "#e86f7a" },
-    node { name = "Shade", at = { 0, 0.32, 0 }, lamps,
-        shape.box { size = { 0.22, 0.13, 0.01 }, at = { 0, 0.02, 0.135 }, color = "#3a3340" },
-        shape.cylinder { radius = 0.006, from = { 0, -0.05, 0.13 }, to = { 0, -0.3, 0.02 }, color = "#8a8a92" } } })
+    node { name = "Shade", at = { 0.02, 0, 0.2 }, lamps,
+        shape.box { size = { 0.23, 0.15, 0.03 }, on = { 0, 0, 0 }, color = "#3a3340" },
+        shape.box { size = { 0.25, 0.02, 0.06 }, on = { 0, 0, 0 }, color = "#e86f7a" } } })
 local button = lamp:add(node { name = "PanelButton", at = { 0.26, 0.05, 0.1 },
     shape.box { size = { 0.12, 0.1, 0.03 }, on = { 0, -0.05, 0 }, color = "#ffffff" } })
 local face = button:add(group { shape.decal { picture = face_pictures[1], size = 0.08, at = { 0, 0, 0.016 },
@@ -57,7 +57,7 @@ local answer = {}
 for i, picture_no in ipairs(riddles.present) do answer[i] = picture_no + 1 end
 local buttons = lock.shapes { on = box, symbols = faces, answer = answer, columns = 4, style = "wood", motif = "heart",
     sets = event.present_box_open, next = 652 }
-room:screen(651, { view = camera { at = { 5.22, 1.5, 0.05 }, look = { 5.22, 0.55, -2.2 }, fov = 52 }, back = 650,
+room:screen(651, { view = camera { at = { 5.15, 1.5, 0.35 }, look = { 5.15, 0.55, -2.2 }, fov = 52 }, back = 650,
     spot.tap(button, "OnButton", { name = "LampButton", component = C.R105ShikakeLampScreen {} }),
     spot.go(box, 654, { once = { [event.present_box_open] = 653 } }) })
 room:screen(654, { view = buttons.view, back = 651, once = { [event.present_box_open] = 653 }, buttons })

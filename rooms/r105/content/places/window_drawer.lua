@@ -24,7 +24,8 @@ the.gloves = the.window_drawer.inside:add(room:copy(item.gloves, { name = "GetIt
 room:bind { m_MadoCounterHikidashiObj = room:slide_row(the.window_drawer, the.window_drawer.opened),
     m_GetItemTebukuroObj = the.gloves }
 
-local letters = lock.letters { on = the.window_drawer.front, answer = riddles.clock, style = "wood", motif = art.clock_icon,
+local letters = lock.letters { on = the.window_drawer.front, answer = riddles.clock, style = "wood",
+    motif = art.clock_icon,
     needs = event.clock_seen, sets = event.clock_solved, next = 312 }
 room:screen(730, { view = facing(the.clock, { margin = 0.12, safe = PHOTO_AREA }), back = 100,
     sees = event.clock_seen })

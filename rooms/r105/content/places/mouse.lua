@@ -14,7 +14,7 @@ local W = the.YARD_WINDOW
 west:add(group { at = { W.z, W.y + W.height / 2, 0 }, color = "#fff4e6",
     shape.extrude { outline = outline.rect(W.width + 0.14, W.height + 0.14, 0.01), holes = { outline.rect(W.width,
         W.height, 0.01) }, depth = 0.14, bevel = 0.012 },
-    shape.box { size = { 0.035, W.height, 0.06 } }, shape.box { size = { W.width, 0.035, 0.06 } },
+    shape.box { size = { W.width, 0.035, 0.06 }, at = { 0, W.height * 0.2, 0 } },
     shape.box { size = { W.width + 0.24, 0.05, 0.28 }, at = { 0, -W.height / 2 - 0.04, -0.07 } } })
 
 -- The little door swings into the shop about its own upright axis, under a parent that stands square to the room.

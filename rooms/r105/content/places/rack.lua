@@ -12,7 +12,7 @@ east:add(group { at = { RACK.x, 0, -RACK.depth / 2 },
     props.cup { at = { 0.25, RACK.height + 0.04, 0 } } })
 local function drawer(name, y)
     local d = fixed.drawer { name = name, size = { RACK.width - 0.08, 0.36, RACK.depth - 0.06 },
-        at = { RACK.x, y, -RACK.depth - 0.005 }, along = "-z", open = { 0, 0, -0.32 }, travel = 0.32,
+        at = { RACK.x, y, -RACK.depth - 0.005 }, along = "-z", open = { 0, 0, -0.36 }, travel = 0.36,
         color = "#e8a86a", lining = "#fbe7c8" }
     east:add(d.frame)
     return d
@@ -26,8 +26,8 @@ local function card(picture, at, turn)
         shape.box { size = { 0.26, 0.004, 0.21 }, on = { 0, 0, 0 }, color = "#fbf3e4" },
         shape.decal { picture = picture, size = 0.24, at = { 0, 0.005, 0 }, rot = { 90, 0, 0 } } })
 end
-the.sum_card = card(art.sums, { -0.17, 0.01, 0 }, 4)
-the.hands_card = card(art.hands, { 0.17, 0.01, 0 }, -5)
+the.sum_card = card(art.sums, { -0.17, 0.01, 0.09 }, 4)
+the.hands_card = card(art.hands, { 0.17, 0.01, 0.09 }, -5)
 room:bind { m_RackHikidashiUeObj = room:slide_row(the.upper_drawer, the.upper_drawer.opened),
     m_RackHikidashiShitaObj = room:slide_row(the.lower_drawer, the.lower_drawer.opened), m_GetItemLastKeyObj = the.key }
 

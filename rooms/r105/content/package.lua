@@ -6,6 +6,7 @@ require("kit.room").cook {
     names = "../names.h",
     controller = "Room105Controller",
     zoom_board = "ZoomItemCameraBoardR105",
+    clear_canvas = "R105ClearCanvas",
     files = {
         "items", "house", "decor",
         "places.hatch", "places.blackboard", "places.counter", "places.kitchen_door", "places.rack",

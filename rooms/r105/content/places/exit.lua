@@ -18,4 +18,3 @@ room:screen(421, { view = 420, cinema = true,
 room:screen(422, { view = camera { at = { -0.8, 1.4, -0.9 }, look = { -3, 1.05, -1.35 }, fov = 55 }, cinema = true,
     on_arrive = "OpenDoor", leads = 513 })
 room:screen(513, { view = 422, pose = the.exit_open, cinema = true })
-room:ending { view = 422, pose = the.exit_open }

@@ -91,6 +91,7 @@ local walker = mouse { name = "r105_chara_nezumi", height = 0.48 / SCALE, facing
             anim.trigger { "aruku", to = "Aruku" }, anim.trigger { "taiki", to = "Taiki" },
         }
     end }
+the.garments = { hat, gloves, boots }
 walker.hat:add(hat)
 walker.body:add(gloves)
 walker.root:add(boots)

@@ -6,8 +6,9 @@
 namespace doors::r105 {
 
 DOORS_COMPONENT(R105CharaNezumi,
-                FIELDS(m_BoshiObj, m_TebukuroObj, m_NagagutsuObj, m_YukidamaObj, m_ShadowObj, m_StartPose, m_DoorPose,
-                       m_PushPose, m_SnowmanPose, m_OutsidePos, m_PushFar, m_PushNear),
+                FIELDS(m_BoshiObj, m_TebukuroObj, m_TebukuroRObj, m_NagagutsuObj, m_YukidamaObj, m_ShadowObj,
+                       m_StartPose, m_DoorPose, m_PushPose, m_SnowmanPose, m_OutsidePos, m_PushFar, m_PushNear,
+                       m_YukidamaSound),
                 OPERATIONS(AnimationEventEndYorokobu, PlayAnimeTeFuru, MoveDoorMae, PlayAnimeSotoDeru,
                            PlayAnimeYukidamaOsu, StopAnimeYukidamaOsuLoop, SetPosYukidarumaUe, StopYukidamaSequence));
 DOORS_COMPONENT(R105CharaNezumiCook,
@@ -31,11 +32,9 @@ constexpr float kPushTime = 3;
 
 void R105CharaNezumi::Start() {
     m_YukidamaSequence.Kill();
-    ShowByEvent({{m_BoshiObj, Once(kHatGiven)},
-                 {m_TebukuroObj, Once(kGlovesGiven)},
-                 {m_NagagutsuObj, Once(kBootsGiven)},
-                 {m_ShadowObj, true},
-                 {m_YukidamaObj, false}});
+    for (int garment = 0; garment < int(std::size(kGarments)); ++garment)
+        for (NodeRef worn : Worn(garment)) worn->SetActive(Once(kGarments[garment].event));
+    ShowByEvent({{m_ShadowObj, true}, {m_YukidamaObj, false}});
     // The mouse may start before the room does, so it catches up the end of a dressing cut short itself.
     CatchUpDone(kGarments, kMouseDressed);
     if (Between(kMouseDressed, kSnowmanGrown)) SaveEvent(kSnowmanGrown);
@@ -56,16 +55,20 @@ void R105CharaNezumi::SetPosYukidarumaUe() {
     SetShadow(kShadowOnSnowman);
 }
 
-void R105CharaNezumi::PlayAnimeTsukeru(int garment, Callback onPlayAnimeTsukeruComplete) {
-    m_PlayAnimeTsukeruCallback = std::move(onPlayAnimeTsukeruComplete);
-    NodeRef worn = std::array{m_BoshiObj, m_TebukuroObj, m_NagagutsuObj}.at(garment);
-    Run(CoTsukeru(worn, kWornTriggers[garment]));
+std::vector<NodeRef> R105CharaNezumi::Worn(int garment) const {
+    if (garment == 1) return {m_TebukuroObj, m_TebukuroRObj};
+    return {garment == 0 ? m_BoshiObj : m_NagagutsuObj};
 }
 
-Routine R105CharaNezumi::CoTsukeru(NodeRef worn, std::string trigger) {
-    worn->Show();
+void R105CharaNezumi::PlayAnimeTsukeru(int garment, Callback onPlayAnimeTsukeruComplete) {
+    m_PlayAnimeTsukeruCallback = std::move(onPlayAnimeTsukeruComplete);
+    Run(CoTsukeru(garment));
+}
+
+Routine R105CharaNezumi::CoTsukeru(int garment) {
+    for (NodeRef worn : Worn(garment)) worn->Show();
     co_await Seconds(0.5f);
-    Anim()->SetTrigger(trigger);
+    Anim()->SetTrigger(kWornTriggers[garment]);
 }
 
 void R105CharaNezumi::AnimationEventEndYorokobu() {
@@ -124,6 +127,7 @@ void R105CharaNezumi::PlayAnimeYukidamaOsu() {
     m_YukidamaObj->SetPosition(kBallAtRest);
     m_YukidamaObj->SetScale(Vec3(1));
     m_YukidamaObj->Show();
+    PlayOwnSound(m_YukidamaSound);
     Sequence push;
     AppendPush(push).Call(this, [this] {
         GoToScreen(kSnowmanScreen);

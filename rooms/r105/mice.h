@@ -1,6 +1,7 @@
 #pragma once
 
 #include "core/core.h"
+#include "engine/audio_source.h"
 #include "engine/draw/mesh_renderer.h"
 #include "engine/motion/animator.h"
 
@@ -10,9 +11,13 @@ namespace doors::r105 {
 class R105CharaNezumi : public Component {
 public:
     NodeRef m_BoshiObj, m_TebukuroObj, m_NagagutsuObj, m_YukidamaObj, m_ShadowObj;
+    // The gloves are two, one on each hand, so the right one is an object of its own.
+    NodeRef m_TebukuroRObj;
     // Where it waits, stands at its door, walks out to, pushes the snowball from and to, and stands on the snowman.
     Pose m_StartPose, m_DoorPose, m_PushPose, m_SnowmanPose;
     Vec3 m_OutsidePos{0}, m_PushFar{0}, m_PushNear{0};
+    // The crunch of the snow under the growing snowball.
+    Ref<AudioSource> m_YukidamaSound;
 
     // Puts on a garment (the hat, the gloves or the boots: 0, 1, 2); the callback follows its joy.
     void PlayAnimeTsukeru(int garment, Callback onPlayAnimeTsukeruComplete);
@@ -28,7 +33,9 @@ public:
 private:
     void Start() override;
     Routine CoSotoDeru();
-    Routine CoTsukeru(NodeRef worn, std::string trigger);
+    Routine CoTsukeru(int garment);
+    // What the garment is, as worn: one object, or two.
+    std::vector<NodeRef> Worn(int garment) const;
     void PlayAnimeYukidamaOsuLoop();
     // One push: the mouse out to `far` and back to `near` while the snowball grows.
     Sequence& AppendPush(Sequence& push);

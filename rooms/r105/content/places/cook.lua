@@ -69,7 +69,8 @@ local cook = mouse { name = "r105_chara_nezumi_cook", height = 0.55, facing = 18
         clips.pick_up(m, { "ItemShimau", next = "Taiki", anim.event(1, "AnimationEventEndItemShimau") }),
         clips.nod(m, { "UdeOrosu", next = "UketoruStatus" }), clips.offer(m, { "Nageru", loop = false, length = 0.8,
             next = "Taiki" }),
-        clips.wave(m, { "Yorokobu", next = "Taiki", anim.event(1.2, "AnimationEventEndYorokobu") }),
+        clips.wave(m, { "Yorokobu", loop = false, length = 1.4, next = "Taiki",
+            anim.event(1.4, "AnimationEventEndYorokobu") }),
         anim.trigger { "ItemShimau" }, anim.trigger { "UdeOrosu" }, anim.trigger { "Nageru" },
         anim.trigger { "yorokobu", to = "Yorokobu" },
     } end }

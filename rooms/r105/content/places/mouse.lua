@@ -68,9 +68,10 @@ local hat = node { name = "Boshi", active = false, group { scale = 1.7, color = 
         0.115 } } },
     shape.torus { radius = 0.095, thickness = 0.03, at = { 0, 0.01, 0 }, color = "#fff" },
     shape.sphere { radius = 0.03, at = { 0, 0.125, 0 }, color = "#fff" } } }
-local function mitten(side) return shape.ellipsoid { size = { 0.11, 0.13, 0.1 }, at = { side * 0.205, 0.2, -0.07 },
-    color = "#3f8fd0" } end
-local gloves = node { name = "Tebukuro", active = false, mitten(-1), mitten(1) }
+local function mitten(name) return node { name = name, active = false,
+    shape.ellipsoid { size = { 0.1, 0.12, 0.1 }, color = "#3f8fd0" },
+    shape.cylinder { radius = 0.05, height = 0.03, on = { 0, 0.04, 0 }, color = "#fff" } } end
+local gloves, right_glove = mitten("Tebukuro"), mitten("TebukuroR")
 local function boot(side) return shape.cylinder { radius = 0.075, height = 0.12, on = { side * 0.1, 0, -0.06 },
     color = "#f2c43a", gloss = 0.5 } end
 local boots = node { name = "Nagagutsu", active = false, boot(-1), boot(1) }
@@ -84,20 +85,27 @@ local walker = mouse { name = "r105_chara_nezumi", height = 0.48 / SCALE, facing
         return {
             clips.idle(m, { "Taiki" }),
             clips.glad(m, { "Moratta", next = "Taiki", anim.event(1.2, "AnimationEventEndYorokobu") }),
-            clips.wave(m, { "Yorokobu", next = "Taiki", anim.event(1.2, "AnimationEventEndYorokobu") }),
+            clips.wave(m, { "Yorokobu", loop = false, length = 1.4, next = "Taiki",
+                anim.event(1.4, "AnimationEventEndYorokobu") }),
             clips.walk(m, { "Aruku" }), clips.carry(m, { "YukidamaOsu" }),
             anim.trigger { "morattaBoshi", to = "Moratta" }, anim.trigger { "morattaTebukuro", to = "Moratta" },
             anim.trigger { "morattaNagagutsu", to = "Moratta" }, anim.trigger { "yorokobu", to = "Yorokobu" },
             anim.trigger { "aruku", to = "Aruku" }, anim.trigger { "taiki", to = "Taiki" },
         }
     end }
-the.garments = { hat, gloves, boots }
+the.garments = { hat, gloves, right_glove, boots }
 walker.hat:add(hat)
-walker.body:add(gloves)
+walker.hand.left:add(gloves)
+walker.hand.right:add(right_glove)
 walker.root:add(boots)
-walker:add(shadow, snowball)
-walker:add(C.R105CharaNezumi { m_BoshiObj = hat, m_TebukuroObj = gloves, m_NagagutsuObj = boots,
-    m_YukidamaObj = snowball, m_ShadowObj = shadow,
+local crunch = C.AudioSource { clip = sound { name = "SnowCrunch", level = -4,
+    sound.scatter { count = 28, length = 6.5, seed = 7, function(r, place)
+        return sound.noise { at = place, length = r(0.08, 0.16), lowpass = 2200, highpass = 400, gain = r(0.4, 0.8) }
+    end } } }
+walker:add(shadow, snowball, node { name = "Crunch", crunch })
+walker:add(C.R105CharaNezumi { m_BoshiObj = hat, m_TebukuroObj = gloves, m_TebukuroRObj = right_glove,
+    m_NagagutsuObj = boots,
+    m_YukidamaObj = snowball, m_ShadowObj = shadow, m_YukidamaSound = crunch,
     m_StartPose = { position = { -2.55, 0.42, 1.1 }, euler = { 0, 90, 0 } },
     m_DoorPose = { position = { -2.82, 0, DOOR.z }, euler = { 0, -90, 0 } },
     m_OutsidePos = { -3.16, 0, DOOR.z },

@@ -1,5 +1,6 @@
 -- The walkthrough, with the help that differs from the usual pages.
 local _ENV = require "kit.room.words"
+local answer = require "answers"
 
 local function giving(event_no, thing, screen, area, wanted, after)
     room:step(event_no, { play = { go(screen), hold(wanted), tap(area), after or false },
@@ -7,20 +8,24 @@ local function giving(event_no, thing, screen, area, wanted, after)
 end
 
 room:step(event.hatch_clue_seen)
-room:step(event.wall_hatch_open, { hint = { look(100, the.poster), page(120, { text = say.note_colors }), usual() } })
+room:step(event.wall_hatch_open, { answer = answer.hatch,
+    hint = { look(100, the.poster), page(120, { text = say.note_colors }), usual() } })
 room:step(event.memo_taken)
 room:step(event.memo_opened, { play = zoom(item.memo, { taps = 1 }), hint = inspect(item.memo,
     { gives = item.opened_memo }) })
-room:step(event.blackboard_solved, { hint = { page(130, { text = say.each_stands_for }), usual() } })
+room:step(event.blackboard_solved, { answer = answer.blackboard,
+    hint = { page(130, { text = say.each_stands_for }), usual() } })
 room:step(event.puzzle_box_open)
-room:step(event.kitchen_door_open, { hint = { page(133, { text = say.follow_the_line }), usual() } })
-room:step(event.fridge_solved, { hint = { look(560, the.tray), page(520, { text = say.count_them }), usual() } })
+room:step(event.kitchen_door_open, { answer = answer.switches,
+    hint = { page(133, { text = say.follow_the_line }), usual() } })
+room:step(event.fridge_solved, { answer = answer.fridge,
+    hint = { look(560, the.tray), page(520, { text = say.count_them }), usual() } })
 room:step(event.milk_taken, { hint = { class = "R105Hint13", look(500, the.fridge),
     take(item.milk, 511, the.milk_bottle) } })
 room:step(event.donuts_pressed_seen)
-room:step(event.donuts_pressed, { hint = { page(620, { text = say.top_to_bottom }), usual() } })
+room:step(event.donuts_pressed, { answer = answer.order, hint = { page(620, { text = say.top_to_bottom }), usual() } })
 room:step(event.heights_seen)
-room:step(event.heights_solved, { hint = { page(631, { text = say.count_them }), usual() } })
+room:step(event.heights_solved, { answer = answer.heights, hint = { page(631, { text = say.count_them }), usual() } })
 room:step(event.egg_taken, { hint = { class = "R105Hint19", look(500, the.rack_door),
     take(item.egg, 331, the.egg_box) } })
 room:step(event.egg_opened, { play = zoom(item.egg, { taps = 1 }), hint = inspect(item.egg,
@@ -40,7 +45,8 @@ room:step(event.sizes_pressed, {
         page(343, { text = say.note_sizes }), page(343, { text = say.note_order }), usual() },
     answer = { class = "R105Answer28", page(343, { text = say.note_sizes }), page(343, { text = say.note_order }) } })
 room:step(event.hat_taken)
-room:step(event.clock_solved, { hint = { page(223, { text = say.note_time }), page(730, { text = say.note_letters }),
+room:step(event.clock_solved, { answer = answer.clock,
+    hint = { page(223, { text = say.note_time }), page(730, { text = say.note_letters }),
     usual() } })
 room:step(event.gloves_taken, { hint = { class = "R105Hint32", look(300, the.window_drawer.front),
     page(310, { text = say.open_this }), take(item.gloves, 312, the.gloves) } })
@@ -60,7 +66,7 @@ giving(event.hat_given, the.mouse, 720, "R105ShikakeNezumi", item.hat)
 giving(event.gloves_given, the.mouse, 720, "R105ShikakeNezumi", item.gloves)
 giving(event.boots_given, the.mouse, 720, "R105ShikakeNezumi", item.boots, wait(on_screen(755)))
 room:step(event.snowman_seen)
-room:step(event.snowman_solved, { hint = { page(728, { text = say.count_them }), usual() } })
+room:step(event.snowman_solved, { answer = answer.snowman, hint = { page(728, { text = say.count_them }), usual() } })
 room:step(event.key_taken, { hint = { class = "R105Hint44", look(200, the.upper_drawer.front),
     look(220, the.upper_drawer.front, { text = say.open_this }), take(item.last_key, 222, the.key) } })
 room:step(event.door_unlocked)

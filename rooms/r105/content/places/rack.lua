@@ -36,6 +36,7 @@ local function ball(radius)
     return svg { size = { 100, 100 }, svg.circle { cx = 50, cy = 50, r = radius, fill = "#fbfdff", stroke = "#6a88a8",
         stroke_width = 6 } }
 end
+the.balls = { ball(44), ball(32), ball(22) }
 local dice = lock.shapes { on = the.upper_drawer.front, symbols = art.dice,
     labels = { ball(44), ball(32), ball(22) }, answer = riddles.snowman, style = "steel", motif = ball(44),
     needs = event.snowman_seen, sets = event.snowman_solved, next = 222 }

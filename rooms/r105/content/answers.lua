@@ -39,4 +39,14 @@ answer.clock = { page(223, { text = say.note_time }), page(730, { text = say.not
 answer.snowman = { page(728, { text = say.count_them }), card { text = say.each_stands_for,
     mark.legend(times(#riddles.snowman, function(i) return { the.balls[i], riddles.snowman[i] } end)) } }
 
+-- Lamp n lights the places of picture n: each lamp's page, and then the buttons that it sets.
+answer.present = { class = "R105Answer36" }
+for n = 1, #riddles.faces do
+    answer.present[#answer.present + 1] = page(651, { text = say.note_positions })
+    answer.present[#answer.present + 1] = page(654, { text = say.arrange_like_this,
+        mark.row(times(#riddles.present, function(place)
+            return riddles.present[place] <= n and art.icon(riddles.faces[riddles.present[place]], 100) or "·"
+        end)) })
+end
+
 return answer

@@ -58,9 +58,7 @@ room:step(event.present_box_open, {
     hint = { class = "R105Hint36", look(650, the.lamp), tap_on(651, the.lamp_button, { text = say.tap_here }),
         look(651, the.present, { text = say.find_the_clue }), page(651, { text = say.note_positions }),
         page(651, { text = say.note_positions }), page(651, { text = say.note_positions }), usual() },
-    answer = { class = "R105Answer36", page(651, { text = say.note_positions }), page(654, { text = say.put_here }),
-        page(651, { text = say.note_positions }), page(654, { text = say.put_here }),
-        page(651, { text = say.note_positions }), page(654, { text = say.put_here }) } })
+    answer = answer.present })
 room:step(event.boots_taken)
 giving(event.hat_given, the.mouse, 720, "R105ShikakeNezumi", item.hat)
 giving(event.gloves_given, the.mouse, 720, "R105ShikakeNezumi", item.gloves)

@@ -24,6 +24,8 @@ protected:
     // After a gift that was not the last.
     virtual void Resume() {}
     void SetDispFukidashi();
+    // The cut-scene that follows the last gift is led by the room, which a board over the screen does not hide.
+    static Component& Room() { return *FindTagged(tag::kRoomController)->Get<Component>(); }
 
 private:
     void Start() override;
@@ -89,11 +91,9 @@ private:
     void Hand(int which, Callback done) override {
         RoomObject(kCookPath)->Get<R105CharaNezumiCook>()->PlayAnimeShimau(which, std::move(done));
     }
-    void Finish() override { Run(CoToMachine()); }
-    Routine CoToMachine() {
+    void Finish() override {
         StartCinema();
-        co_await Seconds(1);
-        GoToScreen(kThrowScreen);
+        GoToScreenAfter(Room(), kThrowScreen, 1);
     }
 };
 DOORS_COMPONENT(R105ShikakeNezumiCook, OPERATIONS(OnNezumiButton));
@@ -111,7 +111,7 @@ private:
         RoomObject(kMousePath)->Get<R105CharaNezumi>()->PlayAnimeTsukeru(which, std::move(done));
     }
     // A little sooner than the cook, since nothing moves meanwhile.
-    void Finish() override { GoToScreenAfter(*this, kDressedScreen, 0.8f); }
+    void Finish() override { GoToScreenAfter(Room(), kDressedScreen, 0.8f); }
     void Resume() override { EndCinema(); }
 };
 DOORS_COMPONENT(R105ShikakeNezumi, OPERATIONS(OnNezumiButton));

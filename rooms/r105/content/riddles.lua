@@ -16,8 +16,8 @@ for _, picture in ipairs(riddles.memo) do
     end
 end
 
--- The line on the card in the box climbs, climbs, falls, falls and climbs: each switch tilts as the line runs.
-riddles.switches = "UUDDU"
+-- The line on the card in the box falls, falls, climbs, climbs and falls: each switch tilts as the line runs.
+riddles.switches = "DDUUD"
 
 -- The cookies on the tray, by the count of their sprinkles, one to four, give the fridge's shapes in that order.
 riddles.cookies = { { "star", dots = 3 }, { "heart", dots = 1 }, { "moon", dots = 4 }, { "flower", dots = 2 } }

@@ -29,7 +29,7 @@ lamp:add(C.R105ShikakeLamp { m_PanelButtonObj = button, m_ButtonTexture = face_p
 the.lamp, the.lamp_button = lamp, button
 
 -- The present box on the floor beside the table.
-local BOX = vec(5.75, 0, -2.1)
+local BOX = vec(5.58, 0, -2.05)
 local box = room:add(group { at = BOX, rot = { 0, 180, 0 }, parts.open_box({ 0.5, 0.36, 0.44 }, "#8fd0f0", "#fff4e6"),
     shape.box { size = { 0.08, 0.362, 0.01 }, on = { 0, 0, -0.222 }, color = "#e8384f" } })
 the.present = box

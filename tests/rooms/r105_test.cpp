@@ -202,6 +202,22 @@ TEST_F(DonutKitchen, LeavingWhileTheCookPutsAwayDropsItsCallback) {
     EXPECT_FALSE(Bubble("FukidashiImageMilk")->IsActive());
 }
 
+// Each gauge holds up to five marks, one more than a stock column of four, and keeps them while the room is played.
+TEST_F(DonutKitchen, AGaugeCountsToFiveThenEmptiesAndKeepsItsMarksWithinAVisit) {
+    ContinueWith({{kHatchClueSeen, kWallHatchOpen, kMemoTaken, kMemoOpened, kBlackboardSolved, kPuzzleBoxOpen,
+                   kKitchenDoorOpen, kDonutsPressedSeen, kDonutsPressed, kHeightsSeen}});
+    Go(330);
+    for (char expected : std::string("123450")) {
+        player->TapAndSettle("GrpButtonObj/Button1");
+        EXPECT_EQ(App::shikakePass.at("Takasa5"), std::string(1, expected) + "000");
+    }
+    player->TapAndSettle("GrpButtonObj/Button3");
+    player->TapAndSettle("GrpButtonObj/Button3");
+    Go(500);
+    Go(330);
+    EXPECT_EQ(App::shikakePass.at("Takasa5"), "0020");
+}
+
 TEST_F(DonutKitchen, TheLampLightsInTurnRecordsEachOnceAndStartsDarkOnEveryVisit) {
     ContinueWith({kAtTheCook});
     Go(651);

@@ -201,7 +201,11 @@ Routine R105CharaNezumiCook::CoIreruZairyo() {
         flying->SetPosition(m_ThrowFrom);
         co_await Seconds(0.5f);
         Get<Animator>()->SetTrigger("Nageru");
-        Animate(flying).MoveAlong(m_ThrowPath, 1).Easing(Ease::Linear).Then(this, [flying] { flying->Destroy(); });
+        // Each lands in the hopper with a plop.
+        Animate(flying).MoveAlong(m_ThrowPath, 1).Easing(Ease::Linear).Then(this, [flying] {
+            PlaySound("PlaySetItemSound");
+            flying->Destroy();
+        });
         Animate(flying).TurnToWorld({44, 0, 0}, 0.5f);
         co_await Seconds(thrown == &m_SetItemDonutMotoPrefab ? 2.0f : 1.0f);
     }

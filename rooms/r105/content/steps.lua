@@ -30,7 +30,8 @@ room:step(event.egg_taken, { hint = { class = "R105Hint19", look(500, the.rack_d
     take(item.egg, 331, the.egg_box) } })
 room:step(event.egg_opened, { play = zoom(item.egg, { taps = 1 }), hint = inspect(item.egg,
     { gives = item.opened_egg }) })
-room:step(event.shape_sum_seen)
+room:step(event.shape_sum_seen, { hint = { look(200, the.lower_drawer.front),
+    look(220, the.lower_drawer.front, { text = say.open_this }), page(223, { text = say.look_closely }) } })
 room:step(event.clock_seen)
 room:step(event.shape_sum_solved, { hint = { class = "R105Hint22", page(223, { text = say.count_them }), usual() },
     answer = { class = "R105Answer22", page(223, { text = say.count_them, mark.ring(the.sum_card) }),

@@ -19,12 +19,15 @@ room:item(item.milk, { model = the.milk_model(), yaw = 0 })
 
 -- The egg, in its little box with a lid that opens.
 function the.egg_model(opened)
-    local lid = node { name = "r105_item_egg_futa", at = { 0, 0.05, 0.045 }, rot = opened and { -90, 0, 0 } or nil,
-        shape.box { size = { 0.1, 0.012, 0.09 }, on = { 0, 0, -0.045 }, color = "#f0a8b8" },
-        shape.sphere { radius = 0.008, at = { 0, 0.012, -0.085 }, color = "#fff" } }
+    local lid = node { name = "r105_item_egg_futa", at = { 0, 0.072, 0.045 }, rot = opened and { -90, 0, 0 } or nil,
+        shape.box { size = { 0.104, 0.012, 0.094 }, on = { 0, 0, -0.047 }, color = "#f0a8b8" },
+        shape.sphere { radius = 0.008, at = { 0, 0.012, -0.087 }, color = "#fff" },
+        shape.decal { picture = art.icon("egg", 80), size = 0.05, at = { 0, 0.013, -0.047 }, rot = { 90, 0, 0 } } }
+    -- Shut, the lid hides the egg; open, the egg shows.
     return group {
-        shape.box { size = { 0.1, 0.05, 0.09 }, on = { 0, 0, 0 }, color = "#f6c6d0" },
-        shape.ellipsoid { size = { 0.05, 0.066, 0.05 }, at = { 0, 0.05, 0 }, color = "#fff3d6", gloss = 0.5 },
+        shape.box { size = { 0.1, 0.072, 0.09 }, on = { 0, 0, 0 }, color = "#f6c6d0" },
+        shape.decal { picture = art.icon("egg", 80), size = 0.04, at = { 0, 0.036, -0.046 } },
+        shape.ellipsoid { size = { 0.05, 0.066, 0.05 }, at = { 0, 0.052, 0 }, color = "#fff3d6", gloss = 0.5 },
         lid }
 end
 room:item(item.egg, { model = the.egg_model(false), pitch = 25 })

@@ -96,7 +96,9 @@ room:screen(345, { view = at_cook, back = 600, once = { [event.ingredients_given
             happened(event.donut_mix_given)) } }) })
 room:screen(346, { view = at_cook, back = 600,
     spot.tap(the.cook, "OnNezumiButton", { component = C.R105Screen346 {} }) })
-room:screen(341, { view = at_cook, cinema = true, on_arrive = "NezumiIreruDonutZairyo", leads = 342 })
+-- The throwing is framed wide enough for the hopper that the ingredients fly into.
+local at_throw = camera { at = { 4.9, 1.4, 0.2 }, look = { 4.92, 0.92, 2 }, fov = 56 }
+room:screen(341, { view = at_throw, cinema = true, on_arrive = "NezumiIreruDonutZairyo", leads = 342 })
 room:screen(342, { view = at_machine, cinema = true, on_arrive = send(machine, "MakeDonut"), leads = 343 })
 room:screen(343, { view = at_machine, back = 600, spot.go(the.belt, 344) })
 room:screen(344, { view = at_machine, back = 600, on_arrive = send(machine, "MakeDonut2nd"),

@@ -52,8 +52,24 @@ class LampPages : public Base {
     }
 };
 
+// The kitchen door's switches, tilted as the answer has them: down, down, up, up, down.
+class R105Answer8 : public AnswerBase {
+public:
+    // Their paths below the controller.
+    std::vector<std::string> m_SwitchPath;
+
+private:
+    static constexpr std::array<float, 5> kTilts = {35, 35, -35, -35, 35};
+
+    void BackUpGameObjectState() override {
+        for (size_t i = 0; i < m_SwitchPath.size() && i < kTilts.size(); ++i)
+            Borrow(m_SwitchPath[i])->SetEuler({kTilts[i], 0, 0});
+    }
+};
+
 }  // namespace
 
+DOORS_COMPONENT(R105Answer8, BASE(AnswerBase), FIELDS(m_SwitchPath));
 using R105Hint13 = OpeningPages<HintBase, Hinge, &Room::m_ReizokoTobiraObj, 1>;
 using R105Hint19 = OpeningPages<HintBase, Hinge, &Room::m_ChuboRackHirakiObj, 1>;
 using R105Hint22 = OpeningPages<HintBase, Slide, &Room::m_RackHikidashiShitaObj, 0>;

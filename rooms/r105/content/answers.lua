@@ -14,9 +14,12 @@ answer.blackboard = { page(130, { text = say.each_stands_for }), card { text = s
     end)) } }
 
 local ARROWS = { U = "↑", D = "↓" }
-answer.switches = { page(133, { text = say.follow_the_line }), card { text = say.note_directions,
+answer.switches = { class = "R105Answer8", fields = { m_SwitchPath = function()
+        return options.map(the.switches.parts, function(part) return room:path(part) end)
+    end },
+    page(133, { text = say.follow_the_line }), card { text = say.note_directions,
     mark.row(times(#riddles.switches, function(i) return ARROWS[riddles.switches:sub(i, i)] end),
-        { numbered = true }) } }
+        { numbered = true }) }, page(210, { text = say.the_answer }) }
 
 answer.fridge = { page(520, { text = say.count_them }), card { text = say.small_to_large,
     mark.legend(times(#riddles.fridge, function(dots)

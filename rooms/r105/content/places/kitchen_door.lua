@@ -20,6 +20,7 @@ room:bind { m_DoorChuboObj = room:hinge_row(the.kitchen_door, the.kitchen_door_o
 
 local switches = lock.levers { on = the.switch_plate, answer = riddles.switches, style = "brass", motif = "up",
     sets = event.kitchen_door_open, next = 212 }
+the.switches = switches
 room:screen(210, { view = switches.view, back = 200, once = { [event.kitchen_door_open] = 211 }, switches })
 room:opening(212, "OpenChuboDoor", 211)
 room:screen(211, { view = camera { at = { 1.2, 1.5, 0.4 }, look = { 3, 1.05, 0.9 }, fov = 55 },

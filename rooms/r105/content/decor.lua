@@ -26,3 +26,20 @@ k.west:add(group { at = { -0.3, 1.5, -0.02 }, shape.box { size = { 0.6, 0.06, 0.
 -- In the shop: a plant by the window counter and one by the bench.
 the.shop.south:add(props.plant { at = { -2.3, 0, -0.35 }, height = 0.8, pot = "#e86f7a" })
 the.shop.west:add(props.plant { at = { -2.1, 0, -0.3 }, height = 0.7, pot = "#9fd6c4", seed = 3 })
+
+-- Bunting along the top of the shop's walls, in the shop's pinks and mints.
+local function bunting(wall, length)
+    local flags = times(math.floor(length / 0.3), function(i)
+        local x = -length / 2 + (i - 0.5) * 0.3
+        return shape.extrude { outline = { { -0.1, 0 }, { 0.1, 0 }, { 0, -0.17 } }, depth = 0.005, bevel = 0,
+            at = { x, 2.5 - 0.04 * math.sin((i - 0.5) / math.floor(length / 0.3) * math.pi), -0.05 },
+            color = ({ "#e86f7a", "#9fd6c4", "#f6d54a", "#fbe3e6" })[i % 4 + 1] }
+    end)
+    wall:add(node { name = "Bunting", shadow = false, flags,
+        shape.tube { radius = 0.006, color = "#fff4e6", smooth = true,
+            path = { { -length / 2, 2.52, -0.05 }, { 0, 2.48, -0.05 }, { length / 2, 2.52, -0.05 } } } })
+end
+bunting(the.shop.north, 5.6)
+bunting(the.shop.south, 5.6)
+bunting(the.shop.east, 4.6)
+bunting(the.shop.west, 4.6)

@@ -26,6 +26,8 @@ room:screen(400, { view = wide({ 2.75, 1.45, 0 }, { -3, 1.1, 0 }), left = 300, r
     spot.go(the.mouse, 720, { before = event.mouse_dressed }),
     spot.go(region { at = { -3, the.YARD_WINDOW.y + 0.5, the.YARD_WINDOW.z }, size = { 0.1, 0.9, 1 } }, 430),
     spot.go(the.exit, 420, { once = { [event.door_unlocked] = 422 } }),
+    -- The mouse's own door opens only for the mouse.
+    spot.stuck(the.mouse_door_leaf, { shake = true, turn = { 0, 3, 0 } }),
 })
 
 room:screen(500, { view = wide({ 3.25, 1.45, 0 }, { 7.5, 1.05, 0 }), left = 560, right = 650,

@@ -24,6 +24,7 @@ local leaf = node { name = "r105_nezumi_door", group { rot = { 0, -90, 0 },
         DOOR.height / 2, 0 }, color = "#e86f7a" },
     shape.sphere { radius = 0.014, at = { 0.04 - DOOR.width, DOOR.height * 0.45, -0.02 }, color = "#e2b340" } } }
 the.mouse_door = room:add(node { name = "r105_door", at = { -2.99, 0, DOOR.z + DOOR.width / 2 }, leaf })
+the.mouse_door_leaf = leaf
 west:add(group { at = { DOOR.z, 0, 0 }, shape.extrude { depth = 0.05, color = "#fff4e6",
     outline = outline.rect(DOOR.width + 0.07, DOOR.height + 0.05, 0.02), holes = { outline.arch(DOOR.width,
         DOOR.height) },

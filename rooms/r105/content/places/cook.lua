@@ -2,7 +2,7 @@
 -- into the hopper, and six donuts of three sizes ride out, brown and bubble.
 local _ENV = require "kit.room.words"
 local riddles = require "riddles"
-local bubbles = require "bubbles"
+local giving = require "kit.room.giving"
 
 -- The machine, in the room's own space: a body with a hopper, and a belt along its front.
 local BELT_Y, BELT_Z = 0.8, 1.92
@@ -91,7 +91,7 @@ local at_machine = camera { at = { 6.1, 1.9, 0.3 }, look = { 6.1, 0.8, 1.92 }, f
 local ingredients = { { "FukidashiImageMilk", item.milk }, { "FukidashiImageEgg", item.opened_egg },
     { "FukidashiImageDonutMoto", item.donut_mix } }
 room:screen(345, { view = at_cook, back = 600, once = { [event.ingredients_given] = 346 },
-    bubbles.giving("R105ShikakeNezumiCook", the.cook, ingredients,
+    giving("R105ShikakeNezumiCook", the.cook, ingredients,
         { { 341, when = all(happened(event.milk_given), happened(event.egg_given),
             happened(event.donut_mix_given)) } }) })
 room:screen(346, { view = at_cook, back = 600,

@@ -2,7 +2,7 @@
 local _ENV = require "kit.room.words"
 local riddles = require "riddles"
 local west = the.shop.west
-local bubbles = require "bubbles"
+local giving = require "kit.room.giving"
 
 west:add(group { at = { 0.9, 0, -0.25 },
     shape.box { size = { 1.1, 0.06, 0.4 }, on = { 0, 0.36, 0 }, color = "#c8875a" },
@@ -117,7 +117,7 @@ the.chara = room:add(node { name = "CharaObj" })
 the.mouse = the.chara:add(walker:set { at = { -2.55, 0.42, 1.1 }, rot = { 0, 90, 0 } })
 
 room:screen(720, { view = camera { at = { -1.5, 0.95, 0.8 }, look = { -2.6, 0.62, 1.1 }, fov = 46 }, back = 400,
-    once = { [event.mouse_dressed] = 755 }, bubbles.giving("R105ShikakeNezumi", the.mouse, {
+    once = { [event.mouse_dressed] = 755 }, giving("R105ShikakeNezumi", the.mouse, {
         { "FukidashiImageBoshi", item.hat }, { "FukidashiImageTebukuro", item.gloves },
         { "FukidashiImageNagagutsu", item.boots } }, { { 753, when = happened(event.mouse_dressed) } }) })
 

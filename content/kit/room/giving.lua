@@ -1,12 +1,14 @@
 -- A character that is given things one at a time: its tap area carries the room's giving component, and a bubble for
 -- each thing it may ask for, of which the component shows one.
-local _ENV = require "kit.room.words"
+--
+--   local giving = require "kit.room.giving"
+--   room:screen(345, { view = v, giving("CookGiving", the.cook, { { "FukidashiImageMilk", item.milk } },
+--       { { 341, when = happened(event.all_given) } }) })
 local bubble = require "kit.room.bubble"
 
-local bubbles = {}
-
--- `wishes` lists { bubble name, item }. `leads` says where the room's code goes once all are given.
-function bubbles.giving(class, thing, wishes, leads)
+-- `wishes` lists { bubble name, item }; the area is named after the class and taps "OnNezumiButton". `leads` says
+-- where the room's code goes once all are given.
+return function(class, thing, wishes, leads)
     return function(screen)
         local area = screen:area(thing, { name = class, tap = "OnNezumiButton" })
         area:add(C[class] {})
@@ -17,5 +19,3 @@ function bubbles.giving(class, thing, wishes, leads)
         return area
     end
 end
-
-return bubbles

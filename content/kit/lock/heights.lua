@@ -61,8 +61,9 @@ local function column_key(self, i)
     return hardware.key(self.style, o.keys and o.keys[i] or column_color(o, i), 0.031)
 end
 
-locks.heights = family("heights", "colors keys push depth", function(self, o)
-    local top = #answers.list(o.answer)
+-- `marks` is the most that a column shows, where it is not the count of columns.
+locks.heights = family("heights", "colors keys push depth marks", function(self, o)
+    local top = o.marks or #answers.list(o.answer)
     local mark_at, key_at = gauges(self, o, { [4] = "UnitShikakeTakasa4", [5] = "UnitShikakeTakasa5" }, top)
     self.offers = { m_MoveValue = o.depth or 0.012, OsuHoko = o.push }
 
@@ -77,8 +78,8 @@ locks.heights = family("heights", "colors keys push depth", function(self, o)
     self.value_count = top + 1
     function self:display(screen)
         local shown, offers = node { name = "GrpMemori" }, {}
-        for i = 1, top do
-            offers["m_Memori" .. i .. "Obj"] = answers.map(self.solved, function(_, level)
+        for i = 1, #self.solved do
+            offers["m_Memori" .. i .. "Obj"] = answers.map(answers.filled(top, 0), function(_, level)
                 local rect = screen:rect(self:region(mark_at(i, level), MARK, -0.005))
                 return shown:add(ui.plate { name = ("Memori%d_%d"):format(i, level), at = { rect.x, rect.y },
                     size = { rect.w, rect.h }, radius = 5, color = column_color(o, i) })

@@ -10,7 +10,10 @@ namespace {
 
 std::optional<MazeCell> Walk(MazeCell from, std::string_view moves) {
     for (char move : moves) {
-        MazeWay way = move == 'U' ? MazeWay::Up : move == 'D' ? MazeWay::Down : move == 'R' ? MazeWay::Right : MazeWay::Left;
+        MazeWay way = move == 'U'   ? MazeWay::Up
+                      : move == 'D' ? MazeWay::Down
+                      : move == 'R' ? MazeWay::Right
+                                    : MazeWay::Left;
         std::optional<MazeCell> to = MazeGrid::Step(from, way);
         if (!to) return std::nullopt;
         from = *to;
@@ -50,8 +53,7 @@ TEST(DeskMaze, WallsAreReadFromTheCellBeingLeft) {
         {{6, 8}, MazeWay::Down, MazeCell{6, 9}},
         {{5, 8}, MazeWay::Down, std::nullopt},
     };
-    for (const Row& row : rows)
-        EXPECT_EQ(MazeGrid::Step(row.from, row.way), row.to) << row.from.x << "," << row.from.y;
+    for (const Row& row : rows) EXPECT_EQ(MazeGrid::Step(row.from, row.way), row.to) << row.from.x << "," << row.from.y;
 }
 
 // The goal row has no walls of its own: the edge of the board holds the piece when the screen is played again.

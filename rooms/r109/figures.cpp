@@ -1,4 +1,5 @@
 // The figures that the player turns: six cats that take their eyes back, six birds on the shelf, and the dice.
+#include "rooms/r109/figures.h"
 #include "core/core.h"
 #include "rooms/r109/names.h"
 
@@ -19,72 +20,53 @@ bool AllEyesSet() {
 
 }  // namespace
 
-class R109ShikakeNeko : public Component {
-public:
-    std::vector<NodeRef> m_NekoObj = std::vector<NodeRef>(6);
-    NodeRef m_NekoEye1Obj, m_NekoEye2Obj, m_NekoEye3Obj, m_NekoEye4Obj, m_NekoEye5Obj, m_NekoEye6Obj;
-    NodeRef m_NekoBeroObj, m_GetItemNezumiKomaObj;
+void R109ShikakeNeko::TurnNeko() {
+    PlayOwnSound(Get<AudioSource>());
+    for (size_t k = 0; k < m_NekoObj.size(); ++k) {
+        Tween turn = Animate(m_NekoObj[k]).TurnBy({0, 180, 0}, 1);
+        if (k == 0) turn.Then(this, [] { GoToScreen(kCatsTurnedScreen); });
+    }
+}
 
-    void TurnNeko1() { TurnNekoProc(0); }
-    void TurnNeko2() { TurnNekoProc(1); }
-    void TurnNeko3() { TurnNekoProc(2); }
-    void TurnNeko4() { TurnNekoProc(3); }
-    void TurnNeko5() { TurnNekoProc(4); }
-    void TurnNeko6() { TurnNekoProc(5); }
-    void TurnNeko() {
-        PlayOwnSound(Get<AudioSource>());
-        for (size_t k = 0; k < m_NekoObj.size(); ++k) {
-            Tween turn = Animate(m_NekoObj[k]).TurnBy({0, 180, 0}, 1);
-            if (k == 0) turn.Then(this, [] { GoToScreen(kCatsTurnedScreen); });
-        }
-    }
-    void DasuBero() {
-        m_NekoBeroObj->SetScale(Vec3(0));
-        m_NekoBeroObj->Show();
-        m_GetItemNezumiKomaObj->Show();
-        PlaySound("PlayOpenPresentBoxSound");
-        Animate(m_NekoBeroObj).ScaleTo(1, 1).Then(this, [] { GoToScreen(kTongueScreen); });
-    }
-    void UnDispNezumiKoma() { m_GetItemNezumiKomaObj->Hide(); }
-    void DispNekoEye1() { DispEye(m_NekoEye1Obj); }
-    void DispNekoEye2() { DispEye(m_NekoEye2Obj); }
-    void DispNekoEye3() { DispEye(m_NekoEye3Obj); }
-    void DispNekoEye4() { DispEye(m_NekoEye4Obj); }
-    void DispNekoEye5() { DispEye(m_NekoEye5Obj); }
-    void DispNekoEye6() { DispEye(m_NekoEye6Obj); }
+void R109ShikakeNeko::DasuBero() {
+    m_NekoBeroObj->SetScale(Vec3(0));
+    m_NekoBeroObj->Show();
+    m_GetItemNezumiKomaObj->Show();
+    PlaySound("PlayOpenPresentBoxSound");
+    Animate(m_NekoBeroObj).ScaleTo(1, 1).Then(this, [] { GoToScreen(kTongueScreen); });
+}
 
-private:
-    void Start() override {
-        std::array eyes{m_NekoEye1Obj, m_NekoEye2Obj, m_NekoEye3Obj, m_NekoEye4Obj, m_NekoEye5Obj, m_NekoEye6Obj};
-        for (size_t k = 0; k < eyes.size(); ++k) eyes[k]->SetActive(Once(kEyeEvents[k]));
-        // The last eye's message may have been cut off by a quit before the lamp was freed.
-        if (AllEyesSet() && Until(kAllEyesSet)) SaveEvent(kAllEyesSet);
-        for (NodeRef cat : m_NekoObj) cat->SetEuler(Once(kAllEyesSet) ? kCatsTurned : kCatsAtStart);
-        m_NekoBeroObj->SetActive(Once(kEye1Set));
-        m_NekoBeroObj->SetScale(Vec3(1));
-        m_GetItemNezumiKomaObj->SetActive(Between(kEye1Set, kKomaTaken));
-    }
-    void TurnNekoProc(int k) {
-        if (m_OnTurn) return;
-        m_OnTurn = true;
-        PlaySound("PlaySetItemSound");
-        Animate(m_NekoObj[k]).TurnBy({0, 180, 0}, 0.5f).Then(this, [this] { m_OnTurn = false; });
-    }
-    // The sender has saved the eye's event.
-    void DispEye(const NodeRef& eye) {
-        PlaySound("PlaySetItemSound");
-        eye->Show();
-        CheckSetAllNekoEye();
-    }
-    void CheckSetAllNekoEye() {
-        if (!AllEyesSet()) return;
-        SaveEvent(kAllEyesSet);
-        StartCinema();
-        GoToScreenAfter(*this, kAllEyesScreen, 1);
-    }
+void R109ShikakeNeko::Start() {
+    std::array eyes{m_NekoEye1Obj, m_NekoEye2Obj, m_NekoEye3Obj, m_NekoEye4Obj, m_NekoEye5Obj, m_NekoEye6Obj};
+    for (size_t k = 0; k < eyes.size(); ++k) eyes[k]->SetActive(Once(kEyeEvents[k]));
+    // The last eye's message may have been cut off by a quit before the lamp was freed.
+    if (AllEyesSet() && Until(kAllEyesSet)) SaveEvent(kAllEyesSet);
+    for (NodeRef cat : m_NekoObj) cat->SetEuler(Once(kAllEyesSet) ? kCatsTurned : kCatsAtStart);
+    m_NekoBeroObj->SetActive(Once(kEye1Set));
+    m_NekoBeroObj->SetScale(Vec3(1));
+    m_GetItemNezumiKomaObj->SetActive(Between(kEye1Set, kKomaTaken));
+}
 
-    bool m_OnTurn = false;
-};
+void R109ShikakeNeko::TurnNekoProc(int k) {
+    if (m_OnTurn) return;
+    m_OnTurn = true;
+    PlaySound("PlaySetItemSound");
+    Animate(m_NekoObj[k]).TurnBy({0, 180, 0}, 0.5f).Then(this, [this] { m_OnTurn = false; });
+}
+
+void R109ShikakeNeko::DispEye(const NodeRef& eye) {
+    PlaySound("PlaySetItemSound");
+    eye->Show();
+    CheckSetAllNekoEye();
+}
+
+void R109ShikakeNeko::CheckSetAllNekoEye() {
+    if (!AllEyesSet()) return;
+    SaveEvent(kAllEyesSet);
+    StartCinema();
+    GoToScreenAfter(*this, kAllEyesScreen, 1);
+}
+
 DOORS_COMPONENT(R109ShikakeNeko,
                 FIELDS(m_NekoObj, m_NekoEye1Obj, m_NekoEye2Obj, m_NekoEye3Obj, m_NekoEye4Obj, m_NekoEye5Obj,
                        m_NekoEye6Obj, m_NekoBeroObj, m_GetItemNezumiKomaObj),

@@ -3,7 +3,11 @@
 #include <set>
 #include <string_view>
 
+#include "engine/world_test.h"
+#include "rooms/r109/dowsing.h"
+#include "rooms/r109/figures.h"
 #include "rooms/r109/maze_grid.h"
+#include "rooms/r109/names.h"
 
 namespace doors::r109 {
 namespace {
@@ -87,6 +91,72 @@ TEST(DeskMaze, EveryCellIsReachedAndEveryWallIsSeenFromBothSides) {
     }
     for (int y = 1; y <= 8; ++y)
         for (int x = 0; x < MazeGrid::kColumns; ++x) EXPECT_TRUE(seen.contains({x, y})) << x << "," << y;
+}
+
+// The pendulum and its five letters, on their own.
+class Pendulum : public WorldTest {
+protected:
+    Pendulum() {
+        dowsing->m_DowsingObj = Node::Make("Pendulum", root);
+        for (int k = 0; k < R109ShikakeDowsing::kLetters; ++k) {
+            dowsing->m_MojiObj[k] = Node::Make(fmt::format("Letter{}", k + 1), root);
+            dowsing->m_MojiObj[k]->Add<MeshRenderer>();
+        }
+        RunFrames(1);
+    }
+
+    NodeRef root = Node::Make("Dowsing");
+    Ref<R109ShikakeDowsing> dowsing = root->Add<R109ShikakeDowsing>();
+};
+
+// A swing stopped midway leaves the pendulum at rest, and the next start swings it again from the top.
+TEST_F(Pendulum, StoppedMidSwingItSwingsAgain) {
+    dowsing->PlayAnimeDowsing();
+    RunFor(2);
+    ASSERT_TRUE(dowsing->IsSwinging());
+    dowsing->StopAnimeDowsing();
+    EXPECT_FALSE(dowsing->IsSwinging());
+    EXPECT_THAT(dowsing->m_DowsingObj->Euler(), IsNear(Vec3(0)));
+    RunFor(1);
+    EXPECT_THAT(dowsing->m_DowsingObj->Euler(), IsNear(Vec3(0))) << "the stopped swing runs on";
+
+    dowsing->PlayAnimeDowsing();
+    RunFor(0.5f);
+    EXPECT_TRUE(dowsing->IsSwinging());
+    EXPECT_GT(glm::length(dowsing->m_DowsingObj->Euler()), 1) << "the second start does not swing";
+    RunFor(8);
+    EXPECT_FALSE(dowsing->IsSwinging());
+}
+
+// Six cats with their eyes, tongue and game piece, on their own.
+class Cats : public WorldTest {
+protected:
+    Cats() {
+        App::eventInfo = {};
+        for (NodeRef& cat : neko->m_NekoObj) cat = Node::Make("Cat", root);
+        for (NodeRef* part :
+             {&neko->m_NekoEye1Obj, &neko->m_NekoEye2Obj, &neko->m_NekoEye3Obj, &neko->m_NekoEye4Obj,
+              &neko->m_NekoEye5Obj, &neko->m_NekoEye6Obj, &neko->m_NekoBeroObj, &neko->m_GetItemNezumiKomaObj})
+            *part = Node::Make("Part", root);
+    }
+
+    NodeRef root = Node::Make("Neko");
+    Ref<R109ShikakeNeko> neko = root->Add<R109ShikakeNeko>();
+};
+
+// The last eye's message cut off by a quit: the next visit frees the lamp, and the cats stand turned.
+TEST_F(Cats, AllSixEyesSetFreeTheLampOnTheNextVisit) {
+    for (int eventNo : {kEye1Set, kEye2Set, kEye3Set, kEye4Set, kEye5Set, kEye6Set}) App::eventInfo[eventNo] = true;
+    RunFrames(1);
+    EXPECT_TRUE(Once(kAllEyesSet));
+    EXPECT_THAT(neko->m_NekoObj[0]->Euler(), IsNear(Vec3(0, 240, 0)));
+}
+
+TEST_F(Cats, FiveEyesLeaveTheLampLocked) {
+    for (int eventNo : {kEye1Set, kEye2Set, kEye3Set, kEye4Set, kEye5Set}) App::eventInfo[eventNo] = true;
+    RunFrames(1);
+    EXPECT_FALSE(Once(kAllEyesSet));
+    EXPECT_THAT(neko->m_NekoObj[0]->Euler(), IsNear(Vec3(0, 60, 0)));
 }
 
 }  // namespace

@@ -23,8 +23,7 @@ constexpr float kDoorTime = 1.5f;
 
 }  // namespace
 
-void Room109Controller::OnCreate() {
-    RoomController::OnCreate();
+void Room109Controller::Start() {
     m_TokeiBookPosBK = m_TokeiBookObj->Position();
     m_TokeiBookRotateBK = m_TokeiBookObj->Rotation();
 }

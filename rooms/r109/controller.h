@@ -36,7 +36,8 @@ public:
     bool IsBookTaken() const { return m_OnTakeBook; }
 
 private:
-    void OnCreate() override;
+    // Where the book stands in the scene, before anyone can move it.
+    void Start() override;
     void PoseBook(bool taken);
     void PlaySound(const SoundRef& clip);
 

@@ -3,14 +3,22 @@
 #include <set>
 #include <string_view>
 
+#include "core/state/tags.h"
 #include "engine/world_test.h"
+#include "rooms/r109/controller.h"
 #include "rooms/r109/dowsing.h"
 #include "rooms/r109/figures.h"
 #include "rooms/r109/maze_grid.h"
 #include "rooms/r109/names.h"
 
 namespace doors::r109 {
+
 namespace {
+
+using testing::ElementsAre;
+using testing::IsEmpty;
+
+MATCHER_P(IsNearRotation, expected, "") { return std::abs(glm::dot(arg, expected)) > 1 - 1e-5f; }
 
 std::optional<MazeCell> Walk(MazeCell from, std::string_view moves) {
     for (char move : moves) {
@@ -157,6 +165,63 @@ TEST_F(Cats, FiveEyesLeaveTheLampLocked) {
     RunFrames(1);
     EXPECT_FALSE(Once(kAllEyesSet));
     EXPECT_THAT(neko->m_NekoObj[0]->Euler(), IsNear(Vec3(0, 60, 0)));
+}
+
+// Stands in for the sound mixer, the navigation host and the interface, and notes what the exit asks of them.
+struct ExitListener : Component {
+    void PlayOpenDoorSound() { seen.push_back("door sound"); }
+    void OnScreenButton(int screenNo) { seen.push_back(fmt::format("screen {}", screenNo)); }
+    void DispGameClear() { seen.push_back("clear"); }
+};
+DOORS_COMPONENT(ExitListener, OPERATIONS(PlayOpenDoorSound, OnScreenButton, DispGameClear));
+
+class Exit : public WorldTest {
+protected:
+    Exit() {
+        App::eventInfo = {};
+        for (std::string_view tag : {tag::kAudioMixerController, tag::kPanelWall, tag::kUIController}) {
+            NodeRef host = Node::Make(std::string(tag));
+            host->SetTag(std::string(tag));
+            host->Add<ExitListener>();
+        }
+        root->SetTag(std::string(tag::kRoomController));
+        controller->m_TokeiBookObj = Node::Make("Book", root);
+        controller->m_FlashRoomObj = Node::Make("Flash", root);
+        controller->m_DoorObj = Node::Make("Door", root);
+    }
+    // The room starts as the core starts it.
+    void Enter() {
+        RunFrames(1);
+        controller->InitRoom();
+    }
+
+    NodeRef root = Node::Make("Room");
+    Ref<Room109Controller> controller = root->Add<Room109Controller>();
+};
+
+// The door swings once, and the ending plays once.
+TEST_F(Exit, TheEndingPlaysOnce) {
+    Enter();
+    EXPECT_FALSE(controller->m_FlashRoomObj->IsActiveSelf());
+    controller->OpenDoor();
+    RunFor(2);
+    EXPECT_THAT(TakeSeen(), ElementsAre("door sound", "screen 113", "clear"));
+    App::eventInfo[kDoorOpen] = true;
+
+    controller->OpenDoor();
+    RunFor(2);
+    EXPECT_THAT(TakeSeen(), IsEmpty()) << "a second tap replays the ending";
+}
+
+// A room entered after the way out stands open and lit, and its door does not swing again.
+TEST_F(Exit, ARoomLeftOnceStandsOpen) {
+    App::eventInfo[kDoorOpen] = true;
+    Enter();
+    EXPECT_TRUE(controller->m_FlashRoomObj->IsActiveSelf());
+    EXPECT_THAT(controller->m_DoorObj->WorldRotation(), IsNearRotation(FromEuler({0, 110, 0})));
+    controller->OpenDoor();
+    RunFor(2);
+    EXPECT_THAT(TakeSeen(), IsEmpty());
 }
 
 }  // namespace

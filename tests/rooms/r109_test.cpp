@@ -1,0 +1,228 @@
+#include <gtest/gtest.h>
+
+#include <set>
+#include <string_view>
+
+#include "core/state/tags.h"
+#include "engine/world_test.h"
+#include "rooms/r109/controller.h"
+#include "rooms/r109/dowsing.h"
+#include "rooms/r109/figures.h"
+#include "rooms/r109/maze_grid.h"
+#include "rooms/r109/names.h"
+
+namespace doors::r109 {
+
+namespace {
+
+using testing::ElementsAre;
+using testing::IsEmpty;
+
+MATCHER_P(IsNearRotation, expected, "") { return std::abs(glm::dot(arg, expected)) > 1 - 1e-5f; }
+
+std::optional<MazeCell> Walk(MazeCell from, std::string_view moves) {
+    for (char move : moves) {
+        MazeWay way = move == 'U'   ? MazeWay::Up
+                      : move == 'D' ? MazeWay::Down
+                      : move == 'R' ? MazeWay::Right
+                                    : MazeWay::Left;
+        std::optional<MazeCell> to = MazeGrid::Step(from, way);
+        if (!to) return std::nullopt;
+        from = *to;
+    }
+    return from;
+}
+
+// The way through the board, as the walkthrough takes it: no step of it meets a wall, and only its last reaches the
+// goal row.
+TEST(DeskMaze, TheWayThroughReachesTheGoalOnlyAtItsLastStep) {
+    constexpr std::string_view kWay = "DDRDLDRRUUURRRRDDDDLLLDDRURRDDLLLLUULULDLLLDDRURDRRD";
+    ASSERT_EQ(kWay.size(), 52u);
+    for (size_t n = 1; n < kWay.size(); ++n) {
+        std::optional<MazeCell> at = Walk(MazeGrid::kStart, kWay.substr(0, n));
+        ASSERT_TRUE(at) << "blocked at step " << n;
+        EXPECT_NE(MazeGrid::Code(*at), MazeGrid::kGoal) << "step " << n;
+    }
+    EXPECT_EQ(Walk(MazeGrid::kStart, kWay), (MazeCell{6, 9}));
+}
+
+TEST(DeskMaze, WallsAreReadFromTheCellBeingLeft) {
+    struct Row {
+        MazeCell from;
+        MazeWay way;
+        std::optional<MazeCell> to;
+    };
+    const std::vector<Row> rows{
+        {MazeGrid::kStart, MazeWay::Up, std::nullopt},
+        {MazeGrid::kStart, MazeWay::Right, std::nullopt},
+        {MazeGrid::kStart, MazeWay::Left, std::nullopt},
+        {MazeGrid::kStart, MazeWay::Down, MazeCell{5, 1}},
+        // Every cell of row 1 is walled above, so the entry row is never reached again.
+        {{5, 1}, MazeWay::Up, std::nullopt},
+        // Code 0 leaves every way open.
+        {{7, 4}, MazeWay::Left, MazeCell{6, 4}},
+        // The only way into the goal row.
+        {{6, 8}, MazeWay::Down, MazeCell{6, 9}},
+        {{5, 8}, MazeWay::Down, std::nullopt},
+    };
+    for (const Row& row : rows) EXPECT_EQ(MazeGrid::Step(row.from, row.way), row.to) << row.from.x << "," << row.from.y;
+}
+
+// The goal row has no walls of its own: the edge of the board holds the piece when the screen is played again.
+TEST(DeskMaze, TheGoalRowKeepsThePieceOnTheBoard) {
+    EXPECT_FALSE(MazeGrid::Step({6, 9}, MazeWay::Down));
+    EXPECT_FALSE(MazeGrid::Step({0, 9}, MazeWay::Left));
+    EXPECT_FALSE(MazeGrid::Step({11, 9}, MazeWay::Right));
+    EXPECT_EQ(MazeGrid::Step({6, 9}, MazeWay::Right), (MazeCell{7, 9}));
+    EXPECT_EQ(MazeGrid::Step({6, 9}, MazeWay::Up), (MazeCell{6, 8}));
+}
+
+// Inside the board the walls agree between neighbours, and every cell can be reached.
+TEST(DeskMaze, EveryCellIsReachedAndEveryWallIsSeenFromBothSides) {
+    std::set<std::pair<int, int>> seen{{MazeGrid::kStart.x, MazeGrid::kStart.y}};
+    std::vector<MazeCell> open{MazeGrid::kStart};
+    const std::array<std::pair<MazeWay, MazeWay>, 4> kOpposite{{{MazeWay::Up, MazeWay::Down},
+                                                                {MazeWay::Down, MazeWay::Up},
+                                                                {MazeWay::Right, MazeWay::Left},
+                                                                {MazeWay::Left, MazeWay::Right}}};
+    while (!open.empty()) {
+        MazeCell at = open.back();
+        open.pop_back();
+        for (auto [way, back] : kOpposite) {
+            std::optional<MazeCell> to = MazeGrid::Step(at, way);
+            if (!to) continue;
+            if (at.y >= 1 && at.y <= 8 && to->y >= 1 && to->y <= 8) {
+                EXPECT_EQ(MazeGrid::Step(*to, back), at) << at.x << "," << at.y;
+            }
+            if (seen.insert({to->x, to->y}).second) open.push_back(*to);
+        }
+    }
+    for (int y = 1; y <= 8; ++y)
+        for (int x = 0; x < MazeGrid::kColumns; ++x) EXPECT_TRUE(seen.contains({x, y})) << x << "," << y;
+}
+
+// The pendulum and its five letters, on their own.
+class Pendulum : public WorldTest {
+protected:
+    Pendulum() {
+        dowsing->m_DowsingObj = Node::Make("Pendulum", root);
+        for (int k = 0; k < R109ShikakeDowsing::kLetters; ++k) {
+            dowsing->m_MojiObj[k] = Node::Make(fmt::format("Letter{}", k + 1), root);
+            dowsing->m_MojiObj[k]->Add<MeshRenderer>();
+        }
+        RunFrames(1);
+    }
+
+    NodeRef root = Node::Make("Dowsing");
+    Ref<R109ShikakeDowsing> dowsing = root->Add<R109ShikakeDowsing>();
+};
+
+// A swing stopped midway leaves the pendulum at rest, and the next start swings it again from the top.
+TEST_F(Pendulum, StoppedMidSwingItSwingsAgain) {
+    dowsing->PlayAnimeDowsing();
+    RunFor(2);
+    ASSERT_TRUE(dowsing->IsSwinging());
+    dowsing->StopAnimeDowsing();
+    EXPECT_FALSE(dowsing->IsSwinging());
+    EXPECT_THAT(dowsing->m_DowsingObj->Euler(), IsNear(Vec3(0)));
+    RunFor(1);
+    EXPECT_THAT(dowsing->m_DowsingObj->Euler(), IsNear(Vec3(0))) << "the stopped swing runs on";
+
+    dowsing->PlayAnimeDowsing();
+    RunFor(0.5f);
+    EXPECT_TRUE(dowsing->IsSwinging());
+    EXPECT_GT(glm::length(dowsing->m_DowsingObj->Euler()), 1) << "the second start does not swing";
+    RunFor(8);
+    EXPECT_FALSE(dowsing->IsSwinging());
+}
+
+// Six cats with their eyes, tongue and game piece, on their own.
+class Cats : public WorldTest {
+protected:
+    Cats() {
+        App::eventInfo = {};
+        for (NodeRef& cat : neko->m_NekoObj) cat = Node::Make("Cat", root);
+        for (NodeRef* part :
+             {&neko->m_NekoEye1Obj, &neko->m_NekoEye2Obj, &neko->m_NekoEye3Obj, &neko->m_NekoEye4Obj,
+              &neko->m_NekoEye5Obj, &neko->m_NekoEye6Obj, &neko->m_NekoBeroObj, &neko->m_GetItemNezumiKomaObj})
+            *part = Node::Make("Part", root);
+    }
+
+    NodeRef root = Node::Make("Neko");
+    Ref<R109ShikakeNeko> neko = root->Add<R109ShikakeNeko>();
+};
+
+// The last eye's message cut off by a quit: the next visit frees the lamp, and the cats stand turned.
+TEST_F(Cats, AllSixEyesSetFreeTheLampOnTheNextVisit) {
+    for (int eventNo : {kEye1Set, kEye2Set, kEye3Set, kEye4Set, kEye5Set, kEye6Set}) App::eventInfo[eventNo] = true;
+    RunFrames(1);
+    EXPECT_TRUE(Once(kAllEyesSet));
+    EXPECT_THAT(neko->m_NekoObj[0]->Euler(), IsNear(Vec3(0, 240, 0)));
+}
+
+TEST_F(Cats, FiveEyesLeaveTheLampLocked) {
+    for (int eventNo : {kEye1Set, kEye2Set, kEye3Set, kEye4Set, kEye5Set}) App::eventInfo[eventNo] = true;
+    RunFrames(1);
+    EXPECT_FALSE(Once(kAllEyesSet));
+    EXPECT_THAT(neko->m_NekoObj[0]->Euler(), IsNear(Vec3(0, 60, 0)));
+}
+
+// Stands in for the sound mixer, the navigation host and the interface, and notes what the exit asks of them.
+struct ExitListener : Component {
+    void PlayOpenDoorSound() { seen.push_back("door sound"); }
+    void OnScreenButton(int screenNo) { seen.push_back(fmt::format("screen {}", screenNo)); }
+    void DispGameClear() { seen.push_back("clear"); }
+};
+DOORS_COMPONENT(ExitListener, OPERATIONS(PlayOpenDoorSound, OnScreenButton, DispGameClear));
+
+class Exit : public WorldTest {
+protected:
+    Exit() {
+        App::eventInfo = {};
+        for (std::string_view tag : {tag::kAudioMixerController, tag::kPanelWall, tag::kUIController}) {
+            NodeRef host = Node::Make(std::string(tag));
+            host->SetTag(std::string(tag));
+            host->Add<ExitListener>();
+        }
+        root->SetTag(std::string(tag::kRoomController));
+        controller->m_TokeiBookObj = Node::Make("Book", root);
+        controller->m_FlashRoomObj = Node::Make("Flash", root);
+        controller->m_DoorObj = Node::Make("Door", root);
+    }
+    // The room starts as the core starts it.
+    void Enter() {
+        RunFrames(1);
+        controller->InitRoom();
+    }
+
+    NodeRef root = Node::Make("Room");
+    Ref<Room109Controller> controller = root->Add<Room109Controller>();
+};
+
+// The door swings once, and the ending plays once.
+TEST_F(Exit, TheEndingPlaysOnce) {
+    Enter();
+    EXPECT_FALSE(controller->m_FlashRoomObj->IsActiveSelf());
+    controller->OpenDoor();
+    RunFor(2);
+    EXPECT_THAT(TakeSeen(), ElementsAre("door sound", "screen 113", "clear"));
+    App::eventInfo[kDoorOpen] = true;
+
+    controller->OpenDoor();
+    RunFor(2);
+    EXPECT_THAT(TakeSeen(), IsEmpty()) << "a second tap replays the ending";
+}
+
+// A room entered after the way out stands open and lit, and its door does not swing again.
+TEST_F(Exit, ARoomLeftOnceStandsOpen) {
+    App::eventInfo[kDoorOpen] = true;
+    Enter();
+    EXPECT_TRUE(controller->m_FlashRoomObj->IsActiveSelf());
+    EXPECT_THAT(controller->m_DoorObj->WorldRotation(), IsNearRotation(FromEuler({0, 110, 0})));
+    controller->OpenDoor();
+    RunFor(2);
+    EXPECT_THAT(TakeSeen(), IsEmpty());
+}
+
+}  // namespace
+}  // namespace doors::r109

@@ -6,6 +6,7 @@
 
 #include "core/core.h"
 #include "rooms/r108/names.h"
+#include "rooms/r108/turning.h"
 
 namespace doors {
 
@@ -13,9 +14,7 @@ using namespace r108;
 
 namespace {
 
-constexpr int kDirections = 8, kChips = 4;
-// Degrees a second: one turn in 1.2 s.
-constexpr float kTurnSpeed = 300;
+constexpr int kChips = 4;
 constexpr Vec3 kCentre{-40.05f, -27.15f, -1.51f}, kRiseFrom{-40.05f, -38, -1.51f}, kHome{-40.05f, -40, -1.51f},
     kSkyFrom{-28.09f, -31, -1.51f}, kSkyTo{-35.56f, -20.83f, -1.51f};
 
@@ -94,13 +93,6 @@ public:
     Template m_SagyoMachineSpacePrefab;
     std::vector<NodeRef> m_ChipObj;
 
-    // The direction, 0 to 7, of an angle of the turn: eight sectors of 45 degrees, the first centred on 0.
-    static int HokoOf(float turnValue) {
-        if (turnValue >= -22.5f || turnValue <= -337.5f) return 0;
-        for (int direction = 1; direction < kDirections - 1; ++direction)
-            if (turnValue >= -22.5f - 45.f * static_cast<float>(direction)) return direction;
-        return kDirections - 1;
-    }
     int GetHoko() const { return HokoOf(m_TurnValue); }
 
     void StartShikakeSpaceChip(Callback done) {
@@ -213,8 +205,7 @@ private:
 
     void FixedUpdate() override {
         if (!m_OnTurn || !m_SagyoMachineSpaceObj) return;
-        m_TurnValue -= kTurnSpeed * World::kFixedStep;
-        if (m_TurnValue <= -360) m_TurnValue = 0;
+        m_TurnValue = TurnStep(m_TurnValue, World::kFixedStep);
         m_SagyoMachineSpaceObj->SetEuler({m_TurnValue, 180, 90});
     }
 

@@ -1,6 +1,7 @@
 #include "rooms/r108/entry.h"
 #include "rooms/r108/hint_order.h"
 #include "rooms/r108/names.h"
+#include "rooms/r108/turning.h"
 #include "support/room_test.h"
 
 namespace doors::r108 {
@@ -132,6 +133,28 @@ TEST_F(StationRules, TheFlightHasItsOwnHintsAndFourScreensTheirs) {
         App::nowScreenNo = row.screenNo;
         EXPECT_EQ(HintRules().GetHintNo(kOrder), row.hintNo) << nlohmann::json(row.events) << " on " << row.screenNo;
     }
+}
+
+// Go counts the way the machine points when it is pressed; the edges between the eight ways fall as the chips expect.
+TEST(StationTurning, EachAngleGoesOneWayAndATurnStartsAgainAtZero) {
+    const struct {
+        float angle;
+        int direction;
+    } cases[] = {{0, 0},       {-22.5f, 0}, {-22.6f, 1},  {-67.5f, 1}, {-112.5f, 2}, {-157.5f, 3}, {-202.5f, 4},
+                 {-247.5f, 5}, {-225, 5},   {-292.5f, 6}, {-300, 7},   {-337.4f, 7}, {-337.5f, 0}, {-359.9f, 0}};
+    for (const auto& row : cases) EXPECT_EQ(HokoOf(row.angle), row.direction) << row.angle;
+
+    // 300 degrees a second; what goes past a whole turn is dropped.
+    EXPECT_FLOAT_EQ(TurnStep(0, 0.02f), -6);
+    EXPECT_FLOAT_EQ(TurnStep(-359, 0.02f), 0);
+    EXPECT_FLOAT_EQ(TurnStep(-354, 0.02f), 0);
+    float angle = 0;
+    int steps = 0;
+    do {
+        angle = TurnStep(angle, 0.02f);
+        ++steps;
+    } while (angle != 0 && steps < 1000);
+    EXPECT_EQ(steps, 60) << "a whole turn in 1.2 s";
 }
 
 }  // namespace

@@ -1,0 +1,14 @@
+#pragma once
+
+// What the room puts right in its saved progress when it is entered, before anything is posed from it.
+namespace doors::r108 {
+
+// A cleared room entered again: true if so.
+bool IsReplay();
+// Takes a cleared room back to where the medal was still on the card key, so that the flight can be played again.
+void SetRestartGameDataProc();
+// The donut given before the work machine came out sends the mouse aboard some seconds after the machine's code is
+// saved. A quit in between leaves the machine out with no mouse and no way on; this boards it.
+void BoardMouseIfLeftBehind();
+
+}  // namespace doors::r108

@@ -1,0 +1,161 @@
+#include "rooms/r108/entry.h"
+#include "rooms/r108/hint_order.h"
+#include "rooms/r108/names.h"
+#include "rooms/r108/turning.h"
+#include "support/room_test.h"
+
+namespace doors::r108 {
+namespace {
+
+using Info = Const::ItemInfo;
+
+// The station's rules work on any room's flags and bar, so another room carries them until the station has a scene.
+class StationRules : public RoomTest {
+protected:
+    static constexpr int kHost = 101;
+    StationRules() : RoomTest(kHost) {}
+
+    void SetUp() override { Begin(); }
+
+    static void Flags(const std::vector<int>& events) {
+        App::eventInfo = {};
+        for (int event : events) App::eventInfo[event] = true;
+    }
+    // The bar, slot by slot, with each item in it held.
+    static void Hold(const std::vector<int>& bar) {
+        App::itemInfo = {};
+        App::itemTBL.fill(kEmptySlot);
+        for (size_t slot = 0; slot < bar.size(); ++slot) {
+            App::itemTBL.at(slot) = bar[slot];
+            App::itemInfo.at(static_cast<size_t>(bar[slot])) = Info::GET_ITEM;
+        }
+    }
+    static std::vector<int> Bar() {
+        std::vector<int> bar;
+        for (int item : App::itemTBL)
+            if (item != kEmptySlot) bar.push_back(item);
+        return bar;
+    }
+    static std::vector<int> SetOf(const std::vector<int>& events) {
+        std::vector<int> set;
+        for (int event : events)
+            if (IsEventSet(event)) set.push_back(event);
+        return set;
+    }
+
+    const std::vector<int> kOrder{1,  2,  3,  4,  5,  7,  8,  10, 11, 12, 13, 14, 17, 18, 19, 21, 22, 23, 24,
+                                  25, 26, 27, 28, 29, 31, 33, 34, 35, 36, 37, 38, 39, 40, 41, 42, 43, 44, 45};
+};
+
+// A cleared room played again holds the card key with its medal once, whatever the flight left in the bar.
+TEST_F(StationRules, AReplayHoldsExactlyOneCardKeyAndNoMedal) {
+    const std::vector<int> cleared{kChipSet,     kMedalTaken,  kMedalGiven,      kBombOut,
+                                   kCockpitSeen, kBombDefused, kRoomClearedEvent};
+    const struct {
+        std::vector<int> events, bar, after;
+    } cases[] = {
+        // The bare card key was used up in the cockpit.
+        {cleared, {kSwitchKey}, {kSwitchKey, kCardKey}},
+        // Still in the bar, as a quit may leave it: its slot is emptied, not left to a card that is no longer held.
+        {cleared, {kBareCardKey, kDonut}, {kCardKey, kDonut}},
+        // The medal was never taken off, and the card key is held already.
+        {{kChipSet, kBombOut, kBombDefused, kRoomClearedEvent}, {kDonut, kCardKey}, {kDonut, kCardKey}},
+        // The medal taken but not given.
+        {{kChipSet, kMedalTaken, kBombOut, kBombDefused, kRoomClearedEvent}, {kBareCardKey, kMedal}, {kCardKey}},
+    };
+    for (const auto& row : cases) {
+        Flags(row.events);
+        Hold(row.bar);
+        App::stageStatus.at(App::gameStage) = Const::StageStatus::CLEAR;
+        ASSERT_TRUE(IsReplay());
+        SetRestartGameDataProc();
+        EXPECT_EQ(Bar(), row.after) << nlohmann::json(row.bar);
+        EXPECT_EQ(ItemState(kCardKey), Info::GET_ITEM);
+        EXPECT_EQ(ItemState(kBareCardKey), Info::NO_ITEM);
+        EXPECT_EQ(ItemState(kMedal), Info::NO_ITEM);
+        // The flight's events are cleared, and the rest kept.
+        std::vector<int> kept;
+        std::ranges::copy_if(row.events, std::back_inserter(kept),
+                             [](int e) { return e == kChipSet || e == kCockpitSeen; });
+        EXPECT_EQ(SetOf(cleared), kept);
+    }
+    // Not cleared, or cleared in another way: no reset.
+    for (int status : {Const::StageStatus::PLAYING, Const::StageStatus::CLEAR}) {
+        Flags(status == Const::StageStatus::CLEAR ? std::vector<int>{kBombDefused} : cleared);
+        App::stageStatus.at(App::gameStage) = status;
+        EXPECT_FALSE(IsReplay()) << status;
+    }
+}
+
+// The mouse boards the work machine on entry only where a quit cut off the boarding.
+TEST_F(StationRules, AMouseLeftBehindByAQuitBoardsTheMachineOnEntry) {
+    const std::vector<int> aboard{kMachineInSpace, kMouseAboard};
+    const struct {
+        std::vector<int> events, aboardAfter;
+    } cases[] = {
+        {{kMachineCodeSolved, kDonutGiven}, aboard},
+        {{kMachineCodeSolved}, {}},
+        {{kDonutGiven}, {}},
+        // Back with a chip: the machine is home, and no longer in space.
+        {{kMachineCodeSolved, kDonutGiven, kMouseAboard, kChipCaught, kChipAboard}, {kMouseAboard}},
+        // The chip is in the rocket, and the mouse has left the machine for good.
+        {{kMachineCodeSolved, kDonutGiven, kChipCaught, kChipTaken, kChipSet}, {}},
+    };
+    for (const auto& row : cases) {
+        Flags(row.events);
+        BoardMouseIfLeftBehind();
+        EXPECT_EQ(SetOf(aboard), row.aboardAfter) << nlohmann::json(row.events);
+    }
+}
+
+TEST_F(StationRules, TheFlightHasItsOwnHintsAndFourScreensTheirs) {
+    const struct {
+        std::vector<int> events;
+        int screenNo, hintNo;
+    } cases[] = {
+        {{}, 100, kStationSeen},
+        {{kStationSeen}, 311, kMonitorsOn},
+        {{kStationSeen, kMonitorsOn}, 311, kMoonLightsSolved},
+        {{kStationSeen, kMonitorsOn}, 121, kStandLightSolved},
+        {{kStationSeen, kMonitorsOn}, 320, kRomanSolved},
+        {{kCatTaken}, 610, kCatPlaced},
+        {{kCatTaken, kCatPlaced}, 610, kStationSeen},
+        // Everything up to the medal: nothing is left to do on the station.
+        {{kOrder.begin(), kOrder.end() - 3}, 870, 0},
+        {{kOrder.begin(), kOrder.end() - 3}, kFlight, kBombOut},
+        {{kOrder.begin(), kOrder.end() - 1}, kBombPanel, kBombDefused},
+        // In the flight, the station's open steps and rules do not count.
+        {{kStationSeen, kMonitorsOn, kBombOut, kBombDefused}, kBombPanel, 0},
+        {{}, kBombFailed, kBombOut},
+    };
+    for (const auto& row : cases) {
+        Flags(row.events);
+        App::nowScreenNo = row.screenNo;
+        EXPECT_EQ(HintRules().GetHintNo(kOrder), row.hintNo) << nlohmann::json(row.events) << " on " << row.screenNo;
+    }
+}
+
+// Go counts the way the machine points when it is pressed; the edges between the eight ways fall as the chips expect.
+TEST(StationTurning, EachAngleGoesOneWayAndATurnStartsAgainAtZero) {
+    const struct {
+        float angle;
+        int direction;
+    } cases[] = {{0, 0},       {-22.5f, 0}, {-22.6f, 1},  {-67.5f, 1}, {-112.5f, 2}, {-157.5f, 3}, {-202.5f, 4},
+                 {-247.5f, 5}, {-225, 5},   {-292.5f, 6}, {-300, 7},   {-337.4f, 7}, {-337.5f, 0}, {-359.9f, 0}};
+    for (const auto& row : cases) EXPECT_EQ(HokoOf(row.angle), row.direction) << row.angle;
+
+    // 300 degrees a second; what goes past a whole turn is dropped.
+    EXPECT_FLOAT_EQ(TurnStep(0, 0.02f), -6);
+    EXPECT_FLOAT_EQ(TurnStep(-359, 0.02f), 0);
+    EXPECT_FLOAT_EQ(TurnStep(-354, 0.02f), 0);
+    float angle = 0;
+    int steps = 0;
+    do {
+        angle = TurnStep(angle, 0.02f);
+        ++steps;
+    } while (angle != 0 && steps < 1000);
+    EXPECT_EQ(steps, 60) << "a whole turn in 1.2 s";
+}
+
+}  // namespace
+}  // namespace doors::r108

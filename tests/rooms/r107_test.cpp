@@ -136,6 +136,29 @@ TEST_F(Study, TheBearsTurnWhetherTheGearsOrThePowerComeLastAndAfterAQuitInBetwee
     EXPECT_TRUE(BearsFaceTheRoom());
 }
 
+// The plate's numbers run the other way round on the right gear; its tooth used to turn the same way as the left one's,
+// so that both teeth on their printed 3 were refused.
+TEST_F(Study, BothGearTeethOnTheirPrintedThreeOpenTheDial) {
+    ContinueWith({{kShelfOpen}});
+    Go(720);
+    for (int i = 0; i < 3; ++i) {
+        player->TapAndSettle(Target("Button1"));
+        player->TapAndSettle(Target("Button2"));
+    }
+    // The numbers of the right gear are those of the left one, mirrored about the plate's middle.
+    auto tooth = [](std::string_view side) {
+        NodeRef gear = Named(FindTagged(tag::kRoomController), fmt::format("r107_shikake_haguruma_{}", side));
+        if (!gear) throw std::runtime_error("no gear on the " + std::string(side));
+        // The tooth stands at the top of the gear when it is at rest.
+        return Vec3(gear->WorldMatrix() * glm::vec4(0, 0.2f, 0, 1)) - gear->WorldPosition();
+    };
+    const Vec3 left = tooth("left"), right = tooth("right");
+    EXPECT_NEAR(left.x, -right.x, 0.01f);
+    EXPECT_NEAR(left.y, right.y, 0.01f);
+    player->TapAndSettle(Target("OKButton"));
+    EXPECT_TRUE(Once(kGearDialSolved));
+}
+
 TEST_F(Study, OnceTheBigKeyIsUsedTheCeilingReplaysTheEndingAfterAQuit) {
     std::vector<int> keyShown = kBeforePower;
     keyShown.insert(keyShown.end(),

@@ -28,7 +28,7 @@ room:screen(250, { view = loft_view, back = 300, pose = the.loft_drawer.opened,
     spot.stuck(the.loft_chest, { before = event.books_solved, shake = true }),
 })
 room:screen(260, { view = close(the.book_rack, { pitch = 10, fov = 48, margin = 0.1 }), back = 250,
-    lock.swap { parts = the.books, answer = riddles.books, needs = event.page_set, sets = event.books_solved,
+    lock.swap { parts = the.books, answer = riddles.books, needs = event.page_taken, sets = event.books_solved,
         next = 261 } })
 room:screen(261, { view = close(the.loft_chest.drawer[1], { pitch = 50, fov = 48, margin = 0.3 }),
     pose = the.loft_drawer.opened,

@@ -174,6 +174,23 @@ TEST_F(Study, OnceTheBigKeyIsUsedTheCeilingReplaysTheEndingAfterAQuit) {
     EXPECT_TRUE(Once(kRoomClearedEvent));
 }
 
+// The last key held up to the keyhole used to do nothing; it grows there as its own button makes it do.
+TEST_F(Study, TheLastKeyHeldToTheKeyholeGrowsAndThenOpensTheCeiling) {
+    std::vector<int> keyTaken = kBeforePower;
+    keyTaken.insert(keyTaken.end(), {kPowerOn, kGear1Set, kGear2Set, kTrainTurned, kArrowsSolved, kLastKeyTaken});
+    ContinueWith({keyTaken, {kLastKey}});
+    Go(500);
+    Select(kLastKey);
+    player->TapAndSettle(Target("UseItemButton"));
+    EXPECT_TRUE(Once(kBigKeyShown));
+    EXPECT_EQ(Bar(), Items{});
+    EXPECT_EQ(player->State()["screen"], 500);
+    EXPECT_TRUE(RoomObject("BigLastKey")->IsActive());
+    player->Tap(Target("SendMessageButton"));
+    Resume();
+    EXPECT_TRUE(Once(kLastKeyUsed));
+}
+
 TEST_F(Study, TheWindowTheNotebookAndTheChestPutTheirOwnStepsFirst) {
     ContinueWith({{kBox1Given, kStairsDown, kNotebookRead, kPageTaken}});
     Go(250);

@@ -191,6 +191,18 @@ TEST_F(Study, TheLastKeyHeldToTheKeyholeGrowsAndThenOpensTheCeiling) {
     EXPECT_TRUE(Once(kLastKeyUsed));
 }
 
+// Back from the ceiling used to lead to the north wall from whichever wall the player had looked up.
+TEST_F(Study, BackFromTheCeilingReturnsToTheWallItWasSeenFrom) {
+    for (int wall : {100, 200, 400, 600}) {
+        ContinueWith({{}});
+        Go(wall);
+        player->TapAndSettle(Target("UpButton"));
+        ASSERT_EQ(player->State()["screen"], 500);
+        player->TapAndSettle(Target("BackButton"));
+        EXPECT_EQ(player->State()["screen"], wall);
+    }
+}
+
 TEST_F(Study, TheWindowTheNotebookAndTheChestPutTheirOwnStepsFirst) {
     ContinueWith({{kBox1Given, kStairsDown, kNotebookRead, kPageTaken}});
     Go(250);

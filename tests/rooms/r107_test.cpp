@@ -82,6 +82,20 @@ TEST_F(Study, ABoxOpenedJustBeforeAQuitOpensWhenNextShown) {
     }
 }
 
+// The box's dots used to fill all alike, so that the entry could not be read back.
+TEST_F(Study, EachDotOfTheBoxShowsTheColourThatFilledIt) {
+    ContinueWith({{kBox1Given}, {kBox1}});
+    Walkthrough(*player).Zoom(kBox1);
+    player->TapAndSettle("ZoomItemBoard/ItemButton");
+    for (int key : {3, 1}) player->TapAndSettle(Target(fmt::format("NazoBox1Button{}", key)));
+    const NodeRef board = FindTagged(tag::kCanvasUI);
+    const std::vector<std::pair<std::string, int>> shown{{"checkImage1", 3}, {"checkImage2", 1}, {"checkImage3", 0}};
+    for (const auto& [dot, key] : shown)
+        for (int k = 1; k <= 5; ++k)
+            EXPECT_EQ(Named(board, dot)->Find(fmt::format("Key{}", k))->IsActiveSelf(), k == key)
+                << dot << " key " << k;
+}
+
 TEST_F(Study, TheGlobeRecordsOnlyOnceTheMemoIsReadAndForgetsAnOvershootOrATurnPastTheEnd) {
     ContinueWith({{kCurtainOpen, kCactusSolved, kMemoTaken}, {kMemo}});
     Go(320);

@@ -217,6 +217,15 @@ TEST_F(Study, BackFromTheCeilingReturnsToTheWallItWasSeenFrom) {
     }
 }
 
+// The chart of the books can be read on the loose page in hand; their order used to be refused until it was put in
+// the notebook.
+TEST_F(Study, TheBooksTakeTheirOrderOnceTheChartIsInHand) {
+    ContinueWith({{kBox1Given, kStairsDown, kNotebookRead, kPageTaken}, {kLoosePage}});
+    Walkthrough(*player).Play(kBooksSolved);
+    player->Settle();
+    EXPECT_TRUE(Once(kBooksSolved));
+}
+
 TEST_F(Study, TheWindowTheNotebookAndTheChestPutTheirOwnStepsFirst) {
     ContinueWith({{kBox1Given, kStairsDown, kNotebookRead, kPageTaken}});
     Go(250);

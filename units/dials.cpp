@@ -14,7 +14,7 @@ DOORS_COMPONENT(RotationUnit, BASE(StepperUnit));
 DOORS_COMPONENT(DialUnit, BASE(RotationUnit), FIELDS(Type, m_KaitenKakudo));
 
 void DialUnit::StartKaitenProc(int dial, int position) {
-    m_Turn.Start(m_ButtonObj[dial], Type, m_KaitenKakudo[m_Input[dial]], m_KaitenKakudo[position]);
+    m_Turn.Start(m_ButtonObj[dial], Type, Angle(dial, m_Input[dial]), Angle(dial, position));
     SetValue(dial, position);
 }
 

@@ -13,7 +13,9 @@ public:
 
 protected:
     int ValueCount() const override { return static_cast<int>(m_KaitenKakudo.size()); }
-    void Show(int dial) override { m_ButtonObj[dial]->SetEuler(Along(Type, m_KaitenKakudo[m_Input[dial]])); }
+    void Show(int dial) override { m_ButtonObj[dial]->SetEuler(Along(Type, Angle(dial, m_Input[dial]))); }
+    // A part that turns the other way round from the rest has a table of its own.
+    virtual float Angle(int /*dial*/, int position) const { return m_KaitenKakudo[position]; }
 };
 
 // The same with a short turn, one dial at a time.

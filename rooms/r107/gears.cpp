@@ -8,8 +8,15 @@ namespace doors {
 
 using namespace r107;
 
-// Each gear steps a fifth of a turn. The right one stands mirrored, so that it turns the other way.
-class R107ShikakeHagurumaDial2 : public DialUnit {};
+// Each gear steps a fifth of a turn: the left one the other way round from the clock, the right one with it, as the
+// plate's numbers run.
+class R107ShikakeHagurumaDial2 : public DialUnit {
+protected:
+    float Angle(int dial, int position) const override {
+        float angle = DialUnit::Angle(dial, position);
+        return dial == 1 ? -angle : angle;
+    }
+};
 DOORS_UNIT(R107ShikakeHagurumaDial2, DialUnit, kind.Buttons(2).PathList().Answer("m_Kaito").Key("Dial2").Message(),
            kind.Set(&Self::m_KaitenKakudo, EvenAngles(5, 72)).Set(&Self::Type, Axis::z));
 
@@ -19,7 +26,7 @@ public:
     NodeRef m_HagurumaLeftObj, m_HagurumaRightObj, m_TotteObj;
     // Gear 2, which drops out of the dial once it is solved.
     NodeRef m_Haguruma2Obj;
-    Vec3 m_SeikaiLeft{0, 0, 216}, m_SeikaiRight{0, 0, 216};
+    Vec3 m_SeikaiLeft{0, 0, 216}, m_SeikaiRight{0, 0, -216};
 
     void DispHaguruma2() {
         PlaySound("PlayGetItemSound");

@@ -23,7 +23,7 @@ NodeRef ShownModel() {
 
 }  // namespace
 
-// Five buttons on box 1's lid, pressed in an order and judged by OK. A dot fills for each press.
+// Five buttons on box 1's lid, pressed in an order and judged by OK. A dot fills for each press, in its colour.
 class R107ShikakeNazoBox1 : public Component {
 public:
     std::vector<int> m_Kaito = std::vector<int>(6);
@@ -65,7 +65,7 @@ private:
 
     void ClearAngo() {
         std::ranges::fill(m_InputAngoTBL, 0);
-        m_Guide.Show(0);
+        m_Guide.Show(m_InputAngoTBL);
     }
 
     // The seventh press begins a new entry.
@@ -76,7 +76,7 @@ private:
             empty = m_InputAngoTBL.begin();
         }
         *empty = button + 1;
-        m_Guide.Show(static_cast<size_t>(std::ranges::count_if(m_InputAngoTBL, [](int v) { return v != 0; })));
+        m_Guide.Show(m_InputAngoTBL);
     }
 
     std::vector<int> m_InputAngoTBL;

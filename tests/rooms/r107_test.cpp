@@ -82,6 +82,20 @@ TEST_F(Study, ABoxOpenedJustBeforeAQuitOpensWhenNextShown) {
     }
 }
 
+// The box's dots used to fill all alike, so that the entry could not be read back.
+TEST_F(Study, EachDotOfTheBoxShowsTheColourThatFilledIt) {
+    ContinueWith({{kBox1Given}, {kBox1}});
+    Walkthrough(*player).Zoom(kBox1);
+    player->TapAndSettle("ZoomItemBoard/ItemButton");
+    for (int key : {3, 1}) player->TapAndSettle(Target(fmt::format("NazoBox1Button{}", key)));
+    const NodeRef board = FindTagged(tag::kCanvasUI);
+    const std::vector<std::pair<std::string, int>> shown{{"checkImage1", 3}, {"checkImage2", 1}, {"checkImage3", 0}};
+    for (const auto& [dot, key] : shown)
+        for (int k = 1; k <= 5; ++k)
+            EXPECT_EQ(Named(board, dot)->Find(fmt::format("Key{}", k))->IsActiveSelf(), k == key)
+                << dot << " key " << k;
+}
+
 TEST_F(Study, TheGlobeRecordsOnlyOnceTheMemoIsReadAndForgetsAnOvershootOrATurnPastTheEnd) {
     ContinueWith({{kCurtainOpen, kCactusSolved, kMemoTaken}, {kMemo}});
     Go(320);
@@ -136,6 +150,29 @@ TEST_F(Study, TheBearsTurnWhetherTheGearsOrThePowerComeLastAndAfterAQuitInBetwee
     EXPECT_TRUE(BearsFaceTheRoom());
 }
 
+// The plate's numbers run the other way round on the right gear; its tooth used to turn the same way as the left one's,
+// so that both teeth on their printed 3 were refused.
+TEST_F(Study, BothGearTeethOnTheirPrintedThreeOpenTheDial) {
+    ContinueWith({{kShelfOpen}});
+    Go(720);
+    for (int i = 0; i < 3; ++i) {
+        player->TapAndSettle(Target("Button1"));
+        player->TapAndSettle(Target("Button2"));
+    }
+    // The numbers of the right gear are those of the left one, mirrored about the plate's middle.
+    auto tooth = [](std::string_view side) {
+        NodeRef gear = Named(FindTagged(tag::kRoomController), fmt::format("r107_shikake_haguruma_{}", side));
+        if (!gear) throw std::runtime_error("no gear on the " + std::string(side));
+        // The tooth stands at the top of the gear when it is at rest.
+        return Vec3(gear->WorldMatrix() * glm::vec4(0, 0.2f, 0, 1)) - gear->WorldPosition();
+    };
+    const Vec3 left = tooth("left"), right = tooth("right");
+    EXPECT_NEAR(left.x, -right.x, 0.01f);
+    EXPECT_NEAR(left.y, right.y, 0.01f);
+    player->TapAndSettle(Target("OKButton"));
+    EXPECT_TRUE(Once(kGearDialSolved));
+}
+
 TEST_F(Study, OnceTheBigKeyIsUsedTheCeilingReplaysTheEndingAfterAQuit) {
     std::vector<int> keyShown = kBeforePower;
     keyShown.insert(keyShown.end(),
@@ -149,6 +186,44 @@ TEST_F(Study, OnceTheBigKeyIsUsedTheCeilingReplaysTheEndingAfterAQuit) {
     Go(500);
     player->TapAndSettle(Target("SendMessageButton"));
     EXPECT_TRUE(Once(kRoomClearedEvent));
+}
+
+// The last key held up to the keyhole used to do nothing; it grows there as its own button makes it do.
+TEST_F(Study, TheLastKeyHeldToTheKeyholeGrowsAndThenOpensTheCeiling) {
+    std::vector<int> keyTaken = kBeforePower;
+    keyTaken.insert(keyTaken.end(), {kPowerOn, kGear1Set, kGear2Set, kTrainTurned, kArrowsSolved, kLastKeyTaken});
+    ContinueWith({keyTaken, {kLastKey}});
+    Go(500);
+    Select(kLastKey);
+    player->TapAndSettle(Target("UseItemButton"));
+    EXPECT_TRUE(Once(kBigKeyShown));
+    EXPECT_EQ(Bar(), Items{});
+    EXPECT_EQ(player->State()["screen"], 500);
+    EXPECT_TRUE(RoomObject("BigLastKey")->IsActive());
+    player->Tap(Target("SendMessageButton"));
+    Resume();
+    EXPECT_TRUE(Once(kLastKeyUsed));
+}
+
+// Back from the ceiling used to lead to the north wall from whichever wall the player had looked up.
+TEST_F(Study, BackFromTheCeilingReturnsToTheWallItWasSeenFrom) {
+    for (int wall : {100, 200, 400, 600}) {
+        ContinueWith({{}});
+        Go(wall);
+        player->TapAndSettle(Target("UpButton"));
+        ASSERT_EQ(player->State()["screen"], 500);
+        player->TapAndSettle(Target("BackButton"));
+        EXPECT_EQ(player->State()["screen"], wall);
+    }
+}
+
+// The chart of the books can be read on the loose page in hand; their order used to be refused until it was put in
+// the notebook.
+TEST_F(Study, TheBooksTakeTheirOrderOnceTheChartIsInHand) {
+    ContinueWith({{kBox1Given, kStairsDown, kNotebookRead, kPageTaken}, {kLoosePage}});
+    Walkthrough(*player).Play(kBooksSolved);
+    player->Settle();
+    EXPECT_TRUE(Once(kBooksSolved));
 }
 
 TEST_F(Study, TheWindowTheNotebookAndTheChestPutTheirOwnStepsFirst) {

@@ -26,9 +26,14 @@ room:item(item.loose_page, { model = props.memo { size = { 0.15, 0.2 }, picture 
 room:item(item.last_key, { model = models.last_key(), roll = 30 })
 
 -- The zoom view's two box locks: five keys in the colours of box 1's buttons, with a dot for each press, and the heart
--- hollow of box 2.
-local function dot(i) return ui.image { name = "checkImage" .. i, at = { (i - 3.5) * 56, 0 }, size = 36,
-    picture = ui.art.disc, color = "#ffffff" } end
+-- hollow of box 2. A filled dot shows the colour of the key that filled it.
+local function dot(i)
+    return ui.image { name = "checkImage" .. i, at = { (i - 3.5) * 56, 0 }, size = 36, picture = ui.art.disc,
+        color = "#ffffff", times(#riddles.box1_colors, function(k)
+            return ui.image { name = "Key" .. k, picture = ui.art.disc, color = riddles.box1_colors[k], size = 30,
+                active = false }
+        end) }
+end
 local box1 = node { name = "NazoBox1", active = false,
     C.R107ShikakeNazoBox1 { m_Kaito = riddles.box1, m_GuideColorOn = "#f6c443", m_GuideColorOff = "#8a7a66",
         m_LockImageObj = "LockImage", m_UnLockImageObj = "UnLockImage" },

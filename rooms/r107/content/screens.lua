@@ -2,6 +2,7 @@
 local _ENV = require "kit.room.words"
 local riddles = require "riddles"
 local models = require "models"
+local bubble = require "kit.room.bubble"
 
 local function close(things, o) return facing(things, o or { pitch = 12, fov = 48, margin = 0.1 }) end
 
@@ -28,7 +29,7 @@ room:screen(250, { view = loft_view, back = 300, pose = the.loft_drawer.opened,
     spot.stuck(the.loft_chest, { before = event.books_solved, shake = true }),
 })
 room:screen(260, { view = close(the.book_rack, { pitch = 10, fov = 48, margin = 0.1 }), back = 250,
-    lock.swap { parts = the.books, answer = riddles.books, needs = event.page_set, sets = event.books_solved,
+    lock.swap { parts = the.books, answer = riddles.books, needs = event.page_taken, sets = event.books_solved,
         next = 261 } })
 room:screen(261, { view = close(the.loft_chest.drawer[1], { pitch = 50, fov = 48, margin = 0.3 }),
     pose = the.loft_drawer.opened,
@@ -36,16 +37,21 @@ room:screen(261, { view = close(the.loft_chest.drawer[1], { pitch = 50, fov = 48
     spot.take(the.gear1, item.gear1, { sets = event.gear1_taken }),
     spot.take(the.book, item.book, { sets = event.book_taken }) })
 
--- The mouse, its gate and the small crank.
-local balloons = {
-    ui.image { name = "FukidashiHint1", at = { 0, 330 }, size = { 330, 100 }, picture = riddles.box1_balloon },
-    ui.image { name = "FukidashiHint2", at = { 0, 330 }, size = { 110, 110 }, picture = riddles.heart_balloon },
-    ui.image { name = "FukidashiDonut", at = { 0, 330 }, size = { 120, 120 }, picture = room:picture(item.donut) },
-    ui.image { name = "FukidashiCheese", at = { 0, 330 }, size = { 120, 120 }, picture = room:picture(item.cheese) },
-}
+-- The mouse, its gate and the small crank. Each wish of the mouse is a thought bubble of its own, shown by the trade.
+local wishes = { { "FukidashiHint1", riddles.box1_balloon, 1.6 }, { "FukidashiHint2", riddles.heart_balloon },
+    { "FukidashiDonut", room:picture(item.donut) }, { "FukidashiCheese", room:picture(item.cheese) } }
+local function balloons(screen)
+    local rect = screen:rect(the.mouse)
+    local area = node { name = "Thought", at = { rect.x, rect.y }, size = { rect.w, rect.h } }
+    for _, wish in ipairs(wishes) do
+        area:add(node { name = wish[1], bubble(area, wish[2], { 90, 270 }):set { scale = wish[3] or 1.1 } })
+    end
+    return area
+end
 room:screen(610, { view = close({ the.mouse_home, the.gate }, { pitch = 12, fov = 48, margin = 0.2 }), back = 600,
-    C.R107ShikakeNezumiScreen { m_FukidashiHint1Obj = "FukidashiHint1", m_FukidashiHint2Obj = "FukidashiHint2",
-        m_FukidashiDonutObj = "FukidashiDonut", m_FukidashiCheeseObj = "FukidashiCheese" },
+    C.R107ShikakeNezumiScreen { m_FukidashiHint1Obj = "Thought/FukidashiHint1",
+        m_FukidashiHint2Obj = "Thought/FukidashiHint2", m_FukidashiDonutObj = "Thought/FukidashiDonut",
+        m_FukidashiCheeseObj = "Thought/FukidashiCheese" },
     spot.tap(the.mouse, "OnNezumiButton"),
     balloons,
 })

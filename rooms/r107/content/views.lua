@@ -30,9 +30,10 @@ room:screen(600, { view = wide(the_house.west), left = 400, right = 100, up = 50
 
 -- The ceiling and the big last key.
 local up = camera { at = { 0, 1.1, -2.3 }, look = { 0, 1.4, 0.3 }, fov = 72 }
-room:screen(500, { view = up, back = 100,
+room:screen(500, { view = up, back = 100, history = true,
     spot.send(the.ceiling, send(the.tenjo, "UseLastKey"), { after = event.big_key_shown, sets = event.last_key_used }),
-    spot.stuck(the.ceiling, { before = event.big_key_shown }),
+    -- The key held up to the keyhole grows there as it does when its button is pressed.
+    spot.use(the.ceiling, item.last_key, { before = event.big_key_shown, sets = event.big_key_shown, next = 510 }),
 })
 room:screen(510, { view = 500, cinema = true, on_arrive = "DispBigLastKey", leads = 500 })
 room:screen(531, { view = 500, cinema = true, on_arrive = send(the.tenjo, "OpenTenjo") })

@@ -2,6 +2,7 @@
 
 #include "core/state/application_controller.h"
 #include "core/state/tags.h"
+#include "engine/scene/routine.h"
 
 // The messages that nearly everything sends to the navigation host and to the interface.
 namespace doors {
@@ -19,6 +20,13 @@ inline void DispMoveButton() { SendTo(tag::kPanelWall, "DispMoveButton"); }
 
 inline void SendToUI(std::string_view message, const std::any& argument = {}, Place place = Place::current()) {
     SendTo(tag::kUIController, message, argument, place);
+}
+// A lock solved in its own cut-scene: the padlock springs open, stays a second, and the player is taken on.
+inline Routine UnlockCinemaThenGo(int screenNo) {
+    SendToUI("UnlockCinemaLockImage");
+    co_await Seconds(1);
+    SendToUI("DispCinemaLockImage", false);
+    GoToScreen(screenNo);
 }
 inline void StartCinema() { SendToUI("StartCinema"); }
 inline void EndCinema() { SendToUI("EndCinema"); }

@@ -95,13 +95,7 @@ private:
         }
         SaveEvent(kJigsawComplete);
         SendToUI("StartCinemaDispLockImage");
-        Run(CoUnlock());
-    }
-    Routine CoUnlock() {
-        SendToUI("UnlockCinemaLockImage");
-        co_await Seconds(1);
-        SendToUI("DispCinemaLockImage", false);
-        GoToScreen(kJigsawCompleteScreen);
+        Run(UnlockCinemaThenGo(kJigsawCompleteScreen));
     }
 
     Ref<R106ShikakeJigsaw> shikakeJigsaw;

@@ -66,13 +66,7 @@ private:
         }
         SaveEvent(kWallLightsSolved);
         SendToUI("StartCinemaDispLockImage");
-        Run(CoUnlock());
-    }
-    Routine CoUnlock() {
-        SendToUI("UnlockCinemaLockImage");
-        co_await Seconds(1);
-        SendToUI("DispCinemaLockImage", false);
-        GoToScreen(kWallLightsSolvedScreen);
+        Run(UnlockCinemaThenGo(kWallLightsSolvedScreen));
     }
 
     Ref<R106ShikakeWallLight> shikakeWallLight;

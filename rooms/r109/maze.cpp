@@ -86,15 +86,8 @@ void R109ShikakeMaze::MoveNezumiKoma(Vec3 target, Callback done) {
         // At the goal the arrows stay blocked until the screen is built anew.
         SaveEvent(kMazeGoal);
         SendToUI("StartCinemaDispLockImage");
-        Run(CoMoveScreen());
+        Run(UnlockCinemaThenGo(kMazeGoalScreen));
     });
-}
-
-Routine R109ShikakeMaze::CoMoveScreen() {
-    SendToUI("UnlockCinemaLockImage");
-    co_await Seconds(1);
-    SendToUI("DispCinemaLockImage", false);
-    GoToScreen(kMazeGoalScreen);
 }
 
 void R109Screen180::OnCreate() { m_ShikakeMaze = RoomObject(kMazePath)->Get<R109ShikakeMaze>(); }

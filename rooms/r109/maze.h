@@ -34,7 +34,6 @@ private:
     void Start() override;
     void KomaMove(MazeWay way, Callback done);
     void MoveNezumiKoma(Vec3 target, Callback done);
-    Routine CoMoveScreen();
 
     MazeCell m_Koma = MazeGrid::kStart;
     bool m_OnOpenHikidashi = false;

@@ -19,6 +19,17 @@ class CabinMechanisms : public RoadTest {
 protected:
     void SetUp() override { Begin(); }
 
+    // The five wall lights, "Light1" to "Light5".
+    static void MountWallLights() {
+        Json lights = Json::array();
+        std::vector<std::string> names;
+        for (int light = 1; light <= 5; ++light) {
+            names.push_back(fmt::format("Light{}", light));
+            lights.push_back({{"name", names.back()}});
+        }
+        Mount(kWallLightPath, "R106ShikakeWallLight", {{"m_WallLightObj", names}}, lights);
+    }
+
     // A node below the controller's "ShikakeObj", with a sound of its own and the given children.
     static NodeRef Mount(std::string_view path, const std::string& className, const Json& fields, const Json& children,
                          std::shared_ptr<Bundle> bundle = std::make_shared<Bundle>()) {
@@ -91,13 +102,7 @@ TEST_F(CabinMechanisms, AFillThatBeginsAsTheFirstRunOfWaterEndsLeavesTheHandleAt
 }
 
 TEST_F(CabinMechanisms, TheWallLightsOpenOnTheirPatternOnlyOnceTheWindowHasShownIt) {
-    Json lights = Json::array();
-    std::vector<std::string> names;
-    for (int light = 1; light <= 5; ++light) {
-        names.push_back(fmt::format("Light{}", light));
-        lights.push_back({{"name", names.back()}});
-    }
-    Mount(kWallLightPath, "R106ShikakeWallLight", {{"m_WallLightObj", names}}, lights);
+    MountWallLights();
     std::vector<NodeRef> buttons;
     for (int light = 0; light < 5; ++light)
         buttons.push_back(Make("R106ShikakeWallLightScreen", {{"m_LightNo", light}}));
@@ -115,13 +120,7 @@ TEST_F(CabinMechanisms, TheWallLightsOpenOnTheirPatternOnlyOnceTheWindowHasShown
 
 // A callback into a screen's button is dropped once the button is gone: a turn that ends after it only turns.
 TEST_F(CabinMechanisms, ATurnThatEndsAfterItsButtonIsGoneIsDropped) {
-    Json lights = Json::array();
-    std::vector<std::string> names;
-    for (int light = 1; light <= 5; ++light) {
-        names.push_back(fmt::format("Light{}", light));
-        lights.push_back({{"name", names.back()}});
-    }
-    Mount(kWallLightPath, "R106ShikakeWallLight", {{"m_WallLightObj", names}}, lights);
+    MountWallLights();
     NodeRef clock = Mount(kClockPath, "R106ShikakeTokei", {{"m_TokeiHariObj", "Hand"}}, {{{"name", "Hand"}}});
     NodeRef light = Make("R106ShikakeWallLightScreen", {{"m_LightNo", 0}});
     NodeRef buttons = Make("R106ShikakeTokeiScreen", Json::object());

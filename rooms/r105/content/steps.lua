@@ -64,7 +64,7 @@ room:step(event.boots_taken)
 giving(event.hat_given, the.mouse, 720, "R105ShikakeNezumi", item.hat)
 giving(event.gloves_given, the.mouse, 720, "R105ShikakeNezumi", item.gloves)
 giving(event.boots_given, the.mouse, 720, "R105ShikakeNezumi", item.boots, wait(on_screen(755)))
-room:step(event.snowman_seen, { hint = { way(430), look(430, the.snowman), page(728, { text = say.look_closely }) } })
+room:step(event.snowman_seen, { hint = { way(430), look(431, the.snowman), page(728, { text = say.look_closely }) } })
 room:step(event.snowman_solved, { answer = answer.snowman, hint = { page(728, { text = say.count_them }), usual() } })
 room:step(event.key_taken, { hint = { class = "R105Hint44", look(200, the.upper_drawer.front),
     look(220, the.upper_drawer.front, { text = say.open_this }), take(item.last_key, 222, the.key) } })

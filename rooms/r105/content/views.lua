@@ -30,16 +30,16 @@ room:screen(400, { view = wide({ 2.75, 1.45, 0 }, { -3, 1.1, 0 }), left = 300, r
     spot.stuck(the.mouse_door_leaf, { shake = true, turn = { 0, 3, 0 } }),
 })
 
-room:screen(500, { view = wide({ 3.25, 1.45, 0 }, { 7.5, 1.05, 0 }), left = 560, right = 650,
+room:screen(500, { view = wide({ 3.25, 1.45, 0 }, { 7.5, 1.05, 0 }), left = 600, right = 650,
     spot.go(the.fridge, 510, { once = { [event.fridge_solved] = 511 } }),
     spot.go(the.rack_door, 330, { once = { [event.heights_solved] = 331 } }),
 })
-room:screen(600, { view = wide({ 5.25, 1.45, -2.3 }, { 5.25, 0.95, 2.5 }), left = 500, right = 560,
+room:screen(600, { view = wide({ 5.25, 1.45, -2.3 }, { 5.25, 0.95, 2.5 }), left = 560, right = 500,
     spot.go(the.cook, 345, { once = { [event.ingredients_given] = 346 } }),
     spot.go(the.machine, 344, { after = event.ingredients_given }),
     spot.stuck(the.machine, { before = event.ingredients_given }),
 })
-room:screen(650, { view = wide({ 5.25, 1.45, 2.3 }, { 5.25, 0.95, -2.5 }), left = 600, right = 500,
+room:screen(650, { view = wide({ 5.25, 1.45, 2.3 }, { 5.25, 0.95, -2.5 }), left = 500, right = 560,
     spot.go({ the.lamp, the.present }, 651),
 })
 room:screen(560, { view = wide({ 7.25, 1.45, 0 }, { 3, 1.1, 0 }), left = 650, right = 600,

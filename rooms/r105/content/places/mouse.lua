@@ -128,11 +128,15 @@ room:screen(753, { view = at_door, cinema = true, glide = 1.2, on_arrive = { "Ne
 room:screen(752, { view = yard, cinema = true, glide = false, on_arrive = "NezumiOsuYukidama", leads = 755 })
 the.grown = { [the.mouse] = { at = the.SNOWMAN + vec(0, 1.0, 0), rot = { 0, 133, 0 } },
     [the.snowman_top] = { active = true }, [the.bucket] = { active = false } }
+-- The snowman's coal can be counted from every view of the finished snowman, not only from its close-up.
 room:screen(755, { view = yard, back = 400, pose = the.grown, on_arrive = "DispYukidarumaTsuika",
+    sees = event.snowman_seen,
     spot.go(the.snowman, 728, { after = event.snowman_grown }) })
 room:screen(728, { view = camera { at = { -3.75, 1.05, -0.85 }, look = { -5.0, 0.72, 0.3 }, fov = 50 },
     pose = the.grown, back = 755, sees = event.snowman_seen,
     spot.tap(the.mouse, "OnNezumiButton", { component = C.R105Screen728 {} }) })
-room:screen(430, { view = camera { at = { -2.35, 1.3, 0.2 }, look = { -5.0, 0.45, 0.3 }, fov = 55 }, back = 400,
-    spot.go(the.snowman, 728, { after = event.snowman_grown }),
+local window_view = camera { at = { -2.35, 1.3, 0.2 }, look = { -5.0, 0.45, 0.3 }, fov = 55 }
+room:screen(430, { view = window_view, back = 400, once = { [event.snowman_grown] = 431 },
     spot.noise(the.bucket, "clink") })
+room:screen(431, { view = window_view, back = 400, pose = the.grown, sees = event.snowman_seen,
+    spot.go(the.snowman, 728) })

@@ -54,7 +54,8 @@ local ending = { [the.exit] = { rot = { 0, -95, 0 } },
     [the.mouse] = { at = { -3.95, 0, -1.6 }, rot = { 0, 110, 0 } },
     [the.cook] = { at = { -4.05, 0, -1.05 }, rot = { 0, 80, 0 } },
     [the.mouse.arm.left] = { rot = { 0, 0, 110 } }, [the.cook.arm.right] = { rot = { 0, 0, -110 } },
-    [the.mouse.eyes] = { active = false }, [the.mouse.glad_eyes] = { active = true } }
+    [the.mouse.eyes] = { active = false }, [the.mouse.glad_eyes] = { active = true },
+    [the.snowman_top] = { active = true }, [the.bucket] = { active = false } }
 for _, worn in ipairs(the.garments) do ending[worn] = { active = true } end
 room:ending { view = 422, pose = ending }
 

@@ -70,18 +70,32 @@ art.memo = svg { size = { 200, 250 },
                 :format(y + 36, INK, i)
     end)) }
 
--- The line that each switch follows, rising or falling.
+-- The line that each switch follows, rising or falling, over a row of the door's slots. The first slot is worked:
+-- its knob has gone the way that the line's first stroke goes.
 do
-    local points, x, y = { "M20 110" }, 20, 110
+    local START = 62
+    local points, x, y = { ("M20 %d"):format(START) }, 20, START
+    local slots = {}
     for i = 1, #riddles.switches do
-        x, y = x + 44, y + (riddles.switches:sub(i, i) == "U" and -30 or 30)
+        local falls = riddles.switches:sub(i, i) ~= "U"
+        x, y = x + 44, y + (falls and 28 or -28)
         points[#points + 1] = ("L%d %d"):format(x, y)
+        local cx = x - 22
+        slots[i] = svg.rect { x = cx - 8, y = 136, width = 16, height = 56, rx = 8, fill = "#5a3a20" }
+            .. svg.circle { cx = cx, cy = i == 1 and (falls and 180 or 148) or 164, r = 11,
+                fill = "#d05040", stroke = INK, stroke_width = 2 }
     end
     art.switch_card = svg { size = { 260, 200 },
         svg.rect { width = 260, height = 200, fill = PAPER, stroke = "#c8a070", stroke_width = 6 },
+        svg.rect { x = 20, y = 24, width = 44, height = 176 - 24, fill = "#f6dcc8" },
+        table.concat(slots),
         svg.path { d = table.concat(points, " "), fill = "none", stroke = "#d05040", stroke_width = 9,
             stroke_linejoin = "round", stroke_linecap = "round" },
-        svg.circle { cx = 20, cy = 110, r = 10, fill = "#d05040" } }
+        svg.circle { cx = 20, cy = START, r = 10, fill = "#d05040" } }
+    -- The same line in small, for the crest of the door's switches.
+    art.switch_icon = svg { size = { 100, 100 }, svg.path { d = table.concat(points, " "), fill = "none",
+        stroke = "#d05040", stroke_width = 26, stroke_linejoin = "round", stroke_linecap = "round",
+        transform = ("translate(2 %g) scale(0.4)"):format(50 - START * 0.4) } }
 end
 
 -- A cookie of a shape with its sprinkles, for a decal on the tray.
@@ -89,7 +103,7 @@ function art.cookie(form, dots)
     local spots = {}
     for i = 1, dots do
         local angle = (i - 1) * 2 * math.pi / dots + 0.6
-        spots[i] = svg.circle { cx = 50 + 14 * math.cos(angle), cy = 52 + 14 * math.sin(angle), r = 6,
+        spots[i] = svg.circle { cx = 50 + 17 * math.cos(angle), cy = 52 + 17 * math.sin(angle), r = 8.5,
             fill = "#e8384f" }
     end
     return svg { size = { 100, 100 },

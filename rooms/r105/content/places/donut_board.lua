@@ -4,18 +4,20 @@ local _ENV = require "kit.room.words"
 local art, riddles = require "art", require "riddles"
 local east = the.shop.east
 
-the.tower = east:add(props.painting { picture = art.tower, size = { 0.36, 0.58 }, at = { 1.78, 1.3, 0 },
+the.tower = east:add(props.painting { picture = art.tower, size = { 0.36, 0.58 }, at = { 1.78, 1.3, -0.03 },
     color = "#f08fb4" })
-local BOARD = { x = 0.95, y = 1.3 }
-the.board = east:add(group { at = { BOARD.x, BOARD.y, -0.02 },
+-- Both stand a little off the wall, so that nothing of them shows through into the kitchen behind.
+local BOARD = { x = 0.95, y = 1.3, z = -0.045 }
+the.board = east:add(group { at = { BOARD.x, BOARD.y, BOARD.z },
     shape.box { size = { 0.9, 0.56, 0.04 }, on = { 0, 0, 0 }, color = "#fff4e6" },
     shape.box { size = { 0.3, 0.3, 0.01 }, on = { 0.27, 0.13, -0.021 }, color = "#3a3340" },
     shape.decal { picture = art.stacks, size = 0.28, at = { 0.27, 0.28, -0.027 } } })
-local flap = fixed.hinge { name = "DonutFlap", at = { BOARD.x + 0.42, BOARD.y + 0.13, -0.05 },
+local flap = fixed.hinge { name = "DonutFlap", at = { BOARD.x + 0.42, BOARD.y + 0.13, BOARD.z - 0.03 },
     shape.box { size = { 0.3, 0.3, 0.015 }, on = { -0.15, 0, 0 }, color = "#f08fb4" },
     shape.decal { picture = art.icon("donut", 80), size = 0.14, at = { -0.15, 0.15, -0.008 } } }
 east:add(flap.frame)
-the.flap = room:door(flap, { turn = { 0, 100, 0 }, open_once = event.donuts_pressed, sound = "PlayOpenBoxSound" })
+-- It swings out into the shop, clear of the wall behind.
+the.flap = room:door(flap, { turn = { 0, -100, 0 }, open_once = event.donuts_pressed, sound = "PlayOpenBoxSound" })
 the.stacks = region { on = the.board, at = { 0.27, 0.28, -0.03 }, size = { 0.28, 0.28, 0.01 } }
 
 -- Unlit buttons stay white, so that each shows its donut's icing in its true colour; the crest is the tower itself.

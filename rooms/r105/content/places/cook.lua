@@ -94,7 +94,8 @@ cook:add(C.R105CharaNezumiCook { m_SetItemMilkPrefab = template(the.milk_model()
 the.cook = the.chara:add(cook:set { at = { 4.5, 0.4, 1.95 }, rot = { 0, 180, 0 } })
 
 local at_cook = camera { at = { 4.5, 1.2, 0.6 }, look = { 4.6, 0.78, 2 }, fov = 50 }
-local at_machine = camera { at = { 6.1, 1.9, 0.3 }, look = { 6.1, 0.8, 1.92 }, fov = 66 }
+-- Low and level with the belt, so that the donuts ride across the middle of the view and their sizes compare.
+local at_machine = camera { at = { 6.15, 1.62, 0.3 }, look = { 6.15, 0.74, 1.92 }, fov = 66 }
 local ingredients = { { "FukidashiImageMilk", item.milk }, { "FukidashiImageEgg", item.opened_egg },
     { "FukidashiImageDonutMoto", item.donut_mix } }
 room:screen(345, { view = at_cook, back = 600, once = { [event.ingredients_given] = 346 },

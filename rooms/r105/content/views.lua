@@ -49,13 +49,15 @@ room:screen(560, { view = wide({ 7.25, 1.45, 0 }, { 3, 1.1, 0 }), left = 650, ri
 
 room:tile { view = 100 }
 
--- The clear picture: the door open on the snow, with the dressed mouse and the cook waving on the step.
+-- The clear picture: the door open on the snow, with the dressed mouse and the cook waving on the step, and the
+-- finished snowman brought into the doorway's view.
 local ending = { [the.exit] = { rot = { 0, -95, 0 } },
     [the.mouse] = { at = { -3.95, 0, -1.6 }, rot = { 0, 110, 0 } },
     [the.cook] = { at = { -4.05, 0, -1.05 }, rot = { 0, 80, 0 } },
     [the.mouse.arm.left] = { rot = { 0, 0, 110 } }, [the.cook.arm.right] = { rot = { 0, 0, -110 } },
     [the.mouse.eyes] = { active = false }, [the.mouse.glad_eyes] = { active = true },
-    [the.snowman_top] = { active = true }, [the.bucket] = { active = false } }
+    [the.snowman] = { at = { -5.8, 0, -1.3 } }, [the.snowman_top] = { active = true, at = { -5.8, 0, -1.3 } },
+    [the.bucket] = { active = false } }
 for _, worn in ipairs(the.garments) do ending[worn] = { active = true } end
 room:ending { view = 422, pose = ending }
 

@@ -54,8 +54,9 @@ machine:add(C.AudioSource { clip = sound { name = "Frying", level = -6, sound.no
     gain = 0.3 }, sound.scatter { count = 40, length = 2.5, seed = 5, function(r, place)
         return sound.bubble { at = place, pitch = r(500, 1400) }
     end } } })
+-- The second run ends with a slow look down the belt towards its tray, short of the fridge beside it.
 machine:add(C.R105ShikakeDonutMachine { m_MakeDonutObj = donuts, m_HintDonutsObj1 = display("HintDonuts1", 1),
-    m_HintDonutsObj2 = display("HintDonuts2", 4), m_TurnCameraTo = { 36, 16, 0 } })
+    m_HintDonutsObj2 = display("HintDonuts2", 4), m_TurnCameraTo = { 32, 8, 0 } })
 -- The machine's start button, under the belt: it runs the donuts again, so that their sizes can be watched.
 the.start_button = room:add(node { name = "DonutStartButton", at = { 5.72, 0.46, 2.07 },
     shape.cylinder { radius = 0.075, from = { 0, 0, 0 }, to = { 0, 0, -0.012 }, color = "#3a3340" },

@@ -20,11 +20,12 @@ east:add(flap.frame)
 the.flap = room:door(flap, { turn = { 0, -100, 0 }, open_once = event.donuts_pressed, sound = "PlayOpenBoxSound" })
 the.stacks = region { on = the.board, at = { 0.27, 0.28, -0.03 }, size = { 0.28, 0.28, 0.01 } }
 
--- Unlit buttons stay white, so that each shows its donut's icing in its true colour; the crest is the tower itself.
+-- A button dims while unlit and brightens when pressed, so that either way each shows its donut's icing in its own
+-- colour; the crest is the tower itself.
 local keys = times(#riddles.donut_colors, function(i) return art.donut(riddles.donut_colors[i]) end)
 local order = lock.order { on = the.board, at = { -0.15, 0.28, -0.021 }, width = 0.5, keys = keys,
-    answer = riddles.tower, style = { "wood", off = "#ffffff" }, motif = art.tower, sets = event.donuts_pressed,
-    next = 632 }
+    answer = riddles.tower, style = { "wood", off = "#bcb6b0", on = "#ffffff" }, motif = art.tower,
+    sets = event.donuts_pressed, next = 632 }
 room:screen(620, { view = facing(the.tower, { margin = 0.1, safe = PHOTO_AREA }), back = 200,
     sees = event.donuts_pressed_seen })
 room:screen(630, { view = order.view, back = 200, once = { [event.donuts_pressed] = 631 }, order })

@@ -283,5 +283,30 @@ TEST_F(DonutKitchen, IngredientsInAnyOrderStartTheMachineWhoseRunCanBeWatchedAga
     EXPECT_EQ(riding(), 0) << "leaving stops it";
 }
 
+// A lock that waits for its clue to be seen takes the right answer from every view where the clue can be read: the
+// stacks show as the board's flap swings open, and the snowman's coal from the yard as well as up close.
+TEST_F(DonutKitchen, TheCluesOfTheGaugesAndTheDiceCountAsSeenWhereverTheyShow) {
+    ContinueWith({{kHatchClueSeen, kWallHatchOpen, kMemoTaken, kMemoOpened, kBlackboardSolved, kPuzzleBoxOpen,
+                   kKitchenDoorOpen, kDonutsPressedSeen}});
+    Go(630);
+    for (int button : {3, 1, 5, 2, 4}) player->TapAndSettle(fmt::format("GrpButtonObj/Button{}", button));
+    player->Tap("GrpButtonObj/OKButton");
+    player->RunUntil([] { return App::nowScreenNo == 632; });
+    ASSERT_TRUE(IsEventSet(kDonutsPressed));
+    player->Seconds(0.5f);
+    EXPECT_EQ(App::nowScreenNo, 632);
+    EXPECT_TRUE(IsEventSet(kHeightsSeen)) << "while the flap opens";
+
+    std::vector<int> dressed = AtTheMouse();
+    dressed.insert(dressed.end(), {kHatGiven, kGlovesGiven, kBootsGiven, kMouseDressed, kSnowmanGrown});
+    for (int screen : {755, 430}) {
+        SCOPED_TRACE(screen);
+        ContinueWith({dressed});
+        Go(screen);
+        player->Settle();
+        EXPECT_TRUE(IsEventSet(kSnowmanSeen));
+    }
+}
+
 }  // namespace
 }  // namespace doors::r105

@@ -75,17 +75,22 @@ const Row kRows[] = {
 
 class Kinds : public LockTest {
 protected:
+    // The farthest that the OK button strays from `rest` within so many frames.
+    float Shaking(NodeRef ok, Vec3 rest, int frames) {
+        float farthest = 0;
+        for (int frame = 0; frame < frames; ++frame) {
+            player->Frames(1);
+            farthest = std::max(farthest, glm::distance(ok->Position(), rest));
+        }
+        return farthest;
+    }
+
     // A refused OK is seen, not only heard: the button shakes, and comes to rest where it was.
     void ExpectARefusalThatShows() {
         NodeRef ok = Unit()->Find("GrpButtonObj/OKButton");
         Vec3 rest = ok->Position();
-        float farthest = 0;
         Tap("OK");
-        for (int frame = 0; frame < 40; ++frame) {
-            player->Frames(1);
-            farthest = std::max(farthest, glm::distance(ok->Position(), rest));
-        }
-        EXPECT_GT(farthest, 10) << "the refusal does not show";
+        EXPECT_GT(Shaking(ok, rest, 40), 10) << "the refusal does not show";
         EXPECT_EQ(ok->Position(), rest);
     }
 
@@ -141,6 +146,25 @@ TEST_F(Kinds, EachRefusesRemembersAndOpensByItsTapAreas) {
     for (const ClassInfo* info : AllClasses())
         if (info->name.starts_with("UnitShikake") && info->Base()) registered.insert(info->name);
     EXPECT_EQ(driven, registered);
+}
+
+// An OK tapped again while the last refusal still shows is seen to be refused too, and the button then comes to rest
+// where it was, in its own colour.
+TEST_F(Kinds, ARefusalDuringARefusalShowsAgainAndEndsAtRest) {
+    Visit("Dial6");
+    NodeRef ok = Unit()->Find("GrpButtonObj/OKButton");
+    Ref<Image> plate = ok->Find("Image")->Get<Image>();
+    Vec3 rest = ok->Position();
+    Color colour = plate->color;
+    Tap("OK");
+    Shaking(ok, rest, 20);
+    Tap("OK");
+    Shaking(ok, rest, 20);
+    EXPECT_GT(Shaking(ok, rest, 10), 4) << "the second refusal does not show";
+    EXPECT_NE(plate->color, colour);
+    Shaking(ok, rest, 40);
+    EXPECT_EQ(ok->Position(), rest);
+    EXPECT_EQ(plate->color, colour);
 }
 
 TEST_F(Kinds, TheKitsTapsOpenEachFromAHalfEnteredInput) {

@@ -34,7 +34,7 @@ local GAUGES = { "#d8403a", "#f6c638", "#4fa05a", "#3f6fd0" }
 answer.heights = { page(631, { text = say.count_them }), card { text = say.note_heights,
     mark.legend(times(#riddles.stacks, function(i) return { GAUGES[i], riddles.stacks[i] } end)) } }
 
-answer.clock = { page(223, { text = say.note_time }), page(730, { text = say.note_letters }),
+answer.clock = { page(225, { text = say.note_time }), page(730, { text = say.note_letters }),
     card { text = say.each_stands_for, mark.legend(times(#riddles.hands, function(i)
         return { riddles.hands[i], riddles.clock:sub(i, i) }
     end)) } }

@@ -27,7 +27,9 @@ function the.egg_model(opened)
     return group {
         shape.box { size = { 0.1, 0.072, 0.09 }, on = { 0, 0, 0 }, color = "#f6c6d0" },
         shape.decal { picture = art.icon("egg", 80), size = 0.04, at = { 0, 0.036, -0.046 } },
-        shape.ellipsoid { size = { 0.05, 0.066, 0.05 }, at = { 0, 0.052, 0 }, color = "#fff3d6", gloss = 0.5 },
+        -- Open, the egg stands up out of its box, so that it reads as an egg.
+        shape.ellipsoid { size = { 0.056, 0.074, 0.056 }, at = { 0, opened and 0.1 or 0.05, 0 }, color = "#fff0cc",
+            gloss = 0.5 },
         lid }
 end
 room:item(item.egg, { model = the.egg_model(false), pitch = 25 })

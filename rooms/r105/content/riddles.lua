@@ -46,7 +46,7 @@ riddles.sizes = { "M", "L", "S", "S", "M", "L" }
 
 -- The card's clocks point, each with one hand, at letters of the shop's clock.
 riddles.clock_letters = { "D", "O", "N", "U", "T", "S", "B", "A", "K", "E", "R", "Y" }
-riddles.hands = { 9, 8, 6 }
+riddles.hands = { 5, 10, 3 }
 riddles.clock = ""
 for _, hour in ipairs(riddles.hands) do riddles.clock = riddles.clock .. riddles.clock_letters[hour] end
 

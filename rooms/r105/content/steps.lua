@@ -31,10 +31,11 @@ room:step(event.egg_taken, { hint = { class = "R105Hint19", look(500, the.rack_d
 room:step(event.egg_opened, { play = zoom(item.egg, { taps = 1 }), hint = inspect(item.egg,
     { gives = item.opened_egg }) })
 room:step(event.shape_sum_seen, { hint = { look(200, the.lower_drawer.front),
-    look(220, the.lower_drawer.front, { text = say.open_this }), page(223, { text = say.look_closely }) } })
+    look(220, the.lower_drawer.front, { text = say.open_this }), look(223, the.sum_card),
+    page(224, { text = say.look_closely }) } })
 room:step(event.clock_seen)
-room:step(event.shape_sum_solved, { hint = { class = "R105Hint22", page(223, { text = say.count_them }), usual() },
-    answer = { class = "R105Answer22", page(223, { text = say.count_them, mark.ring(the.sum_card) }),
+room:step(event.shape_sum_solved, { hint = { class = "R105Hint22", page(224, { text = say.count_them }), usual() },
+    answer = { class = "R105Answer22", page(224, { text = say.count_them }),
         card { text = say.each_stands_for, mark.legend { { lock.symbol.picture("triangle"), 3 },
             { lock.symbol.picture("square"), 4 } } } } })
 room:step(event.donut_mix_taken)
@@ -47,7 +48,7 @@ room:step(event.sizes_pressed, {
     answer = { class = "R105Answer28", page(343, { text = say.note_sizes }), page(343, { text = say.note_order }) } })
 room:step(event.hat_taken)
 room:step(event.clock_solved, { answer = answer.clock,
-    hint = { page(223, { text = say.note_time }), page(730, { text = say.note_letters }),
+    hint = { page(225, { text = say.note_time }), page(730, { text = say.note_letters }),
     usual() } })
 room:step(event.gloves_taken, { hint = { class = "R105Hint32", look(300, the.window_drawer.front),
     page(310, { text = say.open_this }), take(item.gloves, 312, the.gloves) } })
@@ -64,7 +65,7 @@ room:step(event.boots_taken)
 giving(event.hat_given, the.mouse, 720, "R105ShikakeNezumi", item.hat)
 giving(event.gloves_given, the.mouse, 720, "R105ShikakeNezumi", item.gloves)
 giving(event.boots_given, the.mouse, 720, "R105ShikakeNezumi", item.boots, wait(on_screen(755)))
-room:step(event.snowman_seen, { hint = { way(430), look(430, the.snowman), page(728, { text = say.look_closely }) } })
+room:step(event.snowman_seen, { hint = { way(430), look(431, the.snowman), page(728, { text = say.look_closely }) } })
 room:step(event.snowman_solved, { answer = answer.snowman, hint = { page(728, { text = say.count_them }), usual() } })
 room:step(event.key_taken, { hint = { class = "R105Hint44", look(200, the.upper_drawer.front),
     look(220, the.upper_drawer.front, { text = say.open_this }), take(item.last_key, 222, the.key) } })

@@ -30,16 +30,16 @@ room:screen(400, { view = wide({ 2.75, 1.45, 0 }, { -3, 1.1, 0 }), left = 300, r
     spot.stuck(the.mouse_door_leaf, { shake = true, turn = { 0, 3, 0 } }),
 })
 
-room:screen(500, { view = wide({ 3.25, 1.45, 0 }, { 7.5, 1.05, 0 }), left = 560, right = 650,
+room:screen(500, { view = wide({ 3.25, 1.45, 0 }, { 7.5, 1.05, 0 }), left = 600, right = 650,
     spot.go(the.fridge, 510, { once = { [event.fridge_solved] = 511 } }),
     spot.go(the.rack_door, 330, { once = { [event.heights_solved] = 331 } }),
 })
-room:screen(600, { view = wide({ 5.25, 1.45, -2.3 }, { 5.25, 0.95, 2.5 }), left = 500, right = 560,
+room:screen(600, { view = wide({ 5.25, 1.45, -2.3 }, { 5.25, 0.95, 2.5 }), left = 560, right = 500,
     spot.go(the.cook, 345, { once = { [event.ingredients_given] = 346 } }),
     spot.go(the.machine, 344, { after = event.ingredients_given }),
     spot.stuck(the.machine, { before = event.ingredients_given }),
 })
-room:screen(650, { view = wide({ 5.25, 1.45, 2.3 }, { 5.25, 0.95, -2.5 }), left = 600, right = 500,
+room:screen(650, { view = wide({ 5.25, 1.45, 2.3 }, { 5.25, 0.95, -2.5 }), left = 500, right = 560,
     spot.go({ the.lamp, the.present }, 651),
 })
 room:screen(560, { view = wide({ 7.25, 1.45, 0 }, { 3, 1.1, 0 }), left = 650, right = 600,
@@ -49,12 +49,15 @@ room:screen(560, { view = wide({ 7.25, 1.45, 0 }, { 3, 1.1, 0 }), left = 650, ri
 
 room:tile { view = 100 }
 
--- The clear picture: the door open on the snow, with the dressed mouse and the cook waving on the step.
+-- The clear picture: the door open on the snow, with the dressed mouse and the cook waving on the step, and the
+-- finished snowman brought into the doorway's view.
 local ending = { [the.exit] = { rot = { 0, -95, 0 } },
     [the.mouse] = { at = { -3.95, 0, -1.6 }, rot = { 0, 110, 0 } },
     [the.cook] = { at = { -4.05, 0, -1.05 }, rot = { 0, 80, 0 } },
     [the.mouse.arm.left] = { rot = { 0, 0, 110 } }, [the.cook.arm.right] = { rot = { 0, 0, -110 } },
-    [the.mouse.eyes] = { active = false }, [the.mouse.glad_eyes] = { active = true } }
+    [the.mouse.eyes] = { active = false }, [the.mouse.glad_eyes] = { active = true },
+    [the.snowman] = { at = { -5.8, 0, -1.3 } }, [the.snowman_top] = { active = true, at = { -5.8, 0, -1.3 } },
+    [the.bucket] = { active = false } }
 for _, worn in ipairs(the.garments) do ending[worn] = { active = true } end
 room:ending { view = 422, pose = ending }
 

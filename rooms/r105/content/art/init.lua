@@ -70,18 +70,32 @@ art.memo = svg { size = { 200, 250 },
                 :format(y + 36, INK, i)
     end)) }
 
--- The line that each switch follows, rising or falling.
+-- The line that each switch follows, rising or falling, over a row of the door's slots. The first slot is worked:
+-- its knob has gone the way that the line's first stroke goes.
 do
-    local points, x, y = { "M20 110" }, 20, 110
+    local START = 62
+    local points, x, y = { ("M20 %d"):format(START) }, 20, START
+    local slots = {}
     for i = 1, #riddles.switches do
-        x, y = x + 44, y + (riddles.switches:sub(i, i) == "U" and -30 or 30)
+        local falls = riddles.switches:sub(i, i) ~= "U"
+        x, y = x + 44, y + (falls and 28 or -28)
         points[#points + 1] = ("L%d %d"):format(x, y)
+        local cx = x - 22
+        slots[i] = svg.rect { x = cx - 8, y = 136, width = 16, height = 56, rx = 8, fill = "#5a3a20" }
+            .. svg.circle { cx = cx, cy = i == 1 and (falls and 180 or 148) or 164, r = 11,
+                fill = "#d05040", stroke = INK, stroke_width = 2 }
     end
     art.switch_card = svg { size = { 260, 200 },
         svg.rect { width = 260, height = 200, fill = PAPER, stroke = "#c8a070", stroke_width = 6 },
+        svg.rect { x = 20, y = 24, width = 44, height = 176 - 24, fill = "#f6dcc8" },
+        table.concat(slots),
         svg.path { d = table.concat(points, " "), fill = "none", stroke = "#d05040", stroke_width = 9,
             stroke_linejoin = "round", stroke_linecap = "round" },
-        svg.circle { cx = 20, cy = 110, r = 10, fill = "#d05040" } }
+        svg.circle { cx = 20, cy = START, r = 10, fill = "#d05040" } }
+    -- The same line in small, for the crest of the door's switches.
+    art.switch_icon = svg { size = { 100, 100 }, svg.path { d = table.concat(points, " "), fill = "none",
+        stroke = "#d05040", stroke_width = 26, stroke_linejoin = "round", stroke_linecap = "round",
+        transform = ("translate(2 %g) scale(0.4)"):format(50 - START * 0.4) } }
 end
 
 -- A cookie of a shape with its sprinkles, for a decal on the tray.
@@ -89,7 +103,7 @@ function art.cookie(form, dots)
     local spots = {}
     for i = 1, dots do
         local angle = (i - 1) * 2 * math.pi / dots + 0.6
-        spots[i] = svg.circle { cx = 50 + 14 * math.cos(angle), cy = 52 + 14 * math.sin(angle), r = 6,
+        spots[i] = svg.circle { cx = 50 + 17 * math.cos(angle), cy = 52 + 17 * math.sin(angle), r = 8.5,
             fill = "#e8384f" }
     end
     return svg { size = { 100, 100 },
@@ -120,18 +134,41 @@ art.stacks = svg { size = { 240, 200 },
         return table.concat(parts)
     end)) }
 
--- Columns of shapes: each column is one digit.
-art.sums = svg { size = { 240, 200 },
-    svg.rect { width = 240, height = 200, fill = PAPER },
+-- A shape with a dot on each of its corners, which is how it is counted.
+local CORNERS = { triangle = { { 0, 0.5 }, { -0.53, -0.42 }, { 0.53, -0.42 } },
+    square = { { -0.41, 0.41 }, { 0.41, 0.41 }, { 0.41, -0.41 }, { -0.41, -0.41 } } }
+local function counted(form, size, x, y, fill)
+    local corners = {}
+    for _, corner in ipairs(CORNERS[form]) do
+        corners[#corners + 1] = svg.circle { cx = corner[1] * size * 0.9, cy = -corner[2] * size * 0.9, r = 5,
+            fill = "#e8384f" }
+    end
+    return ([[<g transform="translate(%g %g)">]]):format(x, y)
+        .. svg.path { d = svg.outline(lock.symbol.outline(form, size)), fill = fill, stroke = "#24476b",
+            stroke_width = 4 }
+        .. table.concat(corners) .. "</g>"
+end
+
+-- Columns of shapes: each column is one digit. The worked example on the left shows that a shape counts its corners.
+art.sums = svg { size = { 300, 200 },
+    svg.rect { width = 300, height = 200, fill = PAPER },
+    svg.rect { x = 4, y = 4, width = 78, height = 192, rx = 8, fill = "#e8f3ea", stroke = "#6fa880", stroke_width = 3 },
+    table.concat(times(2, function(row)
+        local form = ({ "triangle", "square" })[row]
+        return counted(form, 40, 28, row * 84 - 36, "#7cb8e8")
+            .. ([[<text x="66" y="%d" text-anchor="middle" font-family="Noto Sans" font-weight="bold"
+                font-size="34" fill="%s">%d</text>]]):format(row * 84 - 24, INK, riddles.corners[form])
+    end)),
     table.concat(times(#riddles.sums, function(i)
-        local parts = {}
+        local cx, parts = 60 + i * 66, {}
         for row, form in ipairs(riddles.sums[i]) do
-            parts[#parts + 1] = svg.path { d = svg.outline(lock.symbol.outline(form, 52)), fill = "#7cb8e8",
-                stroke = "#24476b", stroke_width = 4, transform = ("translate(%d %d)"):format(i * 72 - 32,
-                    row * 64 - 12) }
+            parts[#parts + 1] = svg.path { d = svg.outline(lock.symbol.outline(form, 44)), fill = "#7cb8e8",
+                stroke = "#24476b", stroke_width = 4, transform = ("translate(%d %d)"):format(cx, row * 66 - 30) }
         end
-        parts[#parts + 1] = svg.rect { x = i * 72 - 62, y = 160, width = 60, height = 6, fill = INK }
-        parts[#parts + 1] = svg.rect { x = i * 72 - 48, y = 172, width = 32, height = 22, rx = 4, fill = "#f6d54a",
+        parts[#parts + 1] = ([[<text x="%d" y="76" text-anchor="middle" font-family="Noto Sans" font-weight="bold"
+            font-size="30" fill="%s">+</text>]]):format(cx, INK)
+        parts[#parts + 1] = svg.rect { x = cx - 28, y = 140, width = 56, height = 6, fill = INK }
+        parts[#parts + 1] = svg.rect { x = cx - 18, y = 156, width = 36, height = 32, rx = 5, fill = "#f6d54a",
             stroke = INK, stroke_width = 3 }
         return table.concat(parts)
     end)) }
@@ -152,15 +189,21 @@ art.clock_icon = svg { size = { 100, 100 },
     svg.circle { cx = 50, cy = 50, r = 42, fill = "#fff", stroke = "#e86f7a", stroke_width = 12 },
     svg.path { d = "M50 50V24M50 50L68 58", stroke = INK, stroke_width = 8, stroke_linecap = "round" } }
 
--- Small clocks in a row, each with one hand.
-art.hands = svg { size = { 260, 120 },
-    svg.rect { width = 260, height = 120, fill = PAPER },
+-- Small clocks in a row, each with one hand, dressed like the shop's clock with a tick at each of its letters.
+art.hands = svg { size = { 270, 110 },
+    svg.rect { width = 270, height = 110, fill = PAPER },
     table.concat(times(#riddles.hands, function(i)
-        local cx, angle = i * 82 - 38, math.rad(riddles.hands[i] * 30)
-        return svg.circle { cx = cx, cy = 60, r = 36, fill = "#fff", stroke = "#d05040", stroke_width = 6 }
-            .. svg.path { d = ("M%g 60L%g %g"):format(cx, cx + 28 * math.sin(angle), 60 - 28 * math.cos(angle)),
-                stroke = INK, stroke_width = 7, stroke_linecap = "round" }
-            .. svg.circle { cx = cx, cy = 60, r = 5, fill = INK }
+        local cx, angle = i * 88 - 43, math.rad(riddles.hands[i] * 30)
+        local ticks = {}
+        for hour = 1, 12 do
+            local a = math.rad(hour * 30)
+            ticks[hour] = svg.circle { cx = cx + 31 * math.sin(a), cy = 55 - 31 * math.cos(a), r = 3.5, fill = INK }
+        end
+        return svg.circle { cx = cx, cy = 55, r = 42, fill = "#fff", stroke = "#e86f7a", stroke_width = 8 }
+            .. table.concat(ticks)
+            .. svg.path { d = ("M%g 55L%g %g"):format(cx, cx + 27 * math.sin(angle), 55 - 27 * math.cos(angle)),
+                stroke = INK, stroke_width = 8, stroke_linecap = "round" }
+            .. svg.circle { cx = cx, cy = 55, r = 6, fill = INK }
     end)) }
 
 -- A lamp's panel: eight places in two rows, those of one picture lit.

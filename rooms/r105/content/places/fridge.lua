@@ -26,5 +26,6 @@ local shapes = lock.shapes { on = fridge.door,
 room:screen(520, { view = facing(the.tray, { pitch = 55, margin = 0.1, safe = PHOTO_AREA }), back = 560 })
 room:screen(510, { view = shapes.view, back = 500, once = { [event.fridge_solved] = 511 }, shapes })
 room:screen(511, { view = facing(fridge, { yaw = -28, pitch = 8, margin = 0.1 }), pose = the.fridge_open, back = 500,
+    -- Its door shuts on the way back: open, it would stand before the donut machine's belt.
     glide = 0.4, on_arrive = "OpenReizokoTobira", on_back = "CloseReizokoTobira",
     spot.take(the.milk_bottle, item.milk, { sets = event.milk_taken, hide = false, send = "UnDispGetItemMilk" }) })

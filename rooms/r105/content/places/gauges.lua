@@ -20,5 +20,5 @@ local heights = lock.heights { on = the.rack_door, answer = riddles.stacks, mark
     sets = event.heights_solved, next = 331 }
 room:screen(330, { view = heights.view, back = 500, once = { [event.heights_solved] = 331 }, heights })
 room:screen(331, { view = facing(rack, { pitch = 12, margin = 0.15 }), pose = the.rack_open, back = 500, glide = 0.4,
-    on_arrive = "OpenChuboRackHiraki", on_back = "CloseChuboRackHiraki",
+    on_arrive = "OpenChuboRackHiraki",
     spot.take(the.egg_box, item.egg, { sets = event.egg_taken, hide = false, send = "UnDispGetItemEgg" }) })

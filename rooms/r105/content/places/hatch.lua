@@ -12,12 +12,15 @@ north:add(group { at = { HATCH.x, HATCH.y, 0 },
     shape.extrude { outline = outline.rect(HATCH.size + 0.1, HATCH.size + 0.1, 0.02),
         holes = { outline.rect(HATCH.size, HATCH.size, 0.01) }, depth = 0.04, at = { 0, HATCH.size / 2, -0.02 },
         color = "#fff4e6" } })
-the.hatch = fixed.hinge { name = "WallHatch", at = { HATCH.x, HATCH.y, -0.035 }, open = 95,
-    shape.box { size = { HATCH.size - 0.02, HATCH.size - 0.02, 0.03 }, on = { 0, 0, 0 }, color = "#e86f7a" },
-    shape.box { size = { HATCH.size - 0.1, HATCH.size - 0.1, 0.01 }, on = { 0, 0.04, -0.018 }, color = "#f7a3ae" },
-    shape.sphere { radius = 0.02, at = { 0, HATCH.size - 0.06, -0.03 }, color = "#e2b340", gloss = 0.7 },
-    both(function(side) return shape.cylinder { radius = 0.012, from = { side * 0.1 - 0.04, 0.01, -0.02 },
-        to = { side * 0.1 + 0.04, 0.01, -0.02 }, color = "#c8a040", gloss = 0.6 } end) }
+-- Hinged at its top, it lifts up and out, so that its buttons still read the right way round when it is open.
+local DROP = HATCH.size - 0.01
+the.hatch = fixed.hinge { name = "WallHatch", at = { HATCH.x, HATCH.y + DROP, -0.035 }, open = 95, lid = true,
+    shape.box { size = { HATCH.size - 0.02, HATCH.size - 0.02, 0.03 }, on = { 0, -DROP, 0 }, color = "#e86f7a" },
+    shape.box { size = { HATCH.size - 0.1, HATCH.size - 0.1, 0.01 }, on = { 0, 0.04 - DROP, -0.018 },
+        color = "#f7a3ae" },
+    shape.sphere { radius = 0.02, at = { 0, 0.05 - DROP, -0.03 }, color = "#e2b340", gloss = 0.7 },
+    both(function(side) return shape.cylinder { radius = 0.012, from = { side * 0.1 - 0.04, -0.01, -0.02 },
+        to = { side * 0.1 + 0.04, -0.01, -0.02 }, color = "#c8a040", gloss = 0.6 } end) }
 north:add(the.hatch.frame)
 the.memo = north:add(room:copy(item.memo, { name = "GetItemMemo", at = { HATCH.x, HATCH.y + 0.01, 0.15 },
     rot = { 80, 0, 0 } }))

@@ -73,7 +73,8 @@ local function mitten(name) return node { name = name, active = false,
     shape.ellipsoid { size = { 0.1, 0.12, 0.1 }, color = "#3f8fd0" },
     shape.cylinder { radius = 0.05, height = 0.03, on = { 0, 0.04, 0 }, color = "#fff" } } end
 local gloves, right_glove = mitten("Tebukuro"), mitten("TebukuroR")
-local function boot(side) return shape.cylinder { radius = 0.075, height = 0.12, on = { side * 0.1, 0, -0.06 },
+-- Wide and tall enough to take the whole foot.
+local function boot(side) return shape.cylinder { radius = 0.095, height = 0.15, on = { side * 0.1, -0.01, -0.06 },
     color = "#f2c43a", gloss = 0.5 } end
 local boots = node { name = "Nagagutsu", active = false, boot(-1), boot(1) }
 local shadow = node { name = "Shadow", shape.cylinder { radius = 0.28, height = 0.004, on = { 0, 0.004, 0 },
@@ -128,11 +129,17 @@ room:screen(753, { view = at_door, cinema = true, glide = 1.2, on_arrive = { "Ne
 room:screen(752, { view = yard, cinema = true, glide = false, on_arrive = "NezumiOsuYukidama", leads = 755 })
 the.grown = { [the.mouse] = { at = the.SNOWMAN + vec(0, 1.0, 0), rot = { 0, 133, 0 } },
     [the.snowman_top] = { active = true }, [the.bucket] = { active = false } }
-room:screen(755, { view = yard, back = 400, pose = the.grown, on_arrive = "DispYukidarumaTsuika",
+-- The snowman's coal can be counted from every view of the finished snowman, not only from its close-up.
+-- The finished snowman stands in the middle, the mouse on its head.
+local finished = camera { at = { -3.3, 1.25, -1.5 }, look = the.SNOWMAN + vec(0, 0.7, 0), fov = 60 }
+room:screen(755, { view = finished, back = 400, pose = the.grown, on_arrive = "DispYukidarumaTsuika",
+    sees = event.snowman_seen,
     spot.go(the.snowman, 728, { after = event.snowman_grown }) })
-room:screen(728, { view = camera { at = { -3.75, 1.05, -0.85 }, look = { -5.0, 0.72, 0.3 }, fov = 50 },
+room:screen(728, { view = camera { at = { -3.34, 1.0, -1.23 }, look = { -5.0, 0.68, 0.3 }, fov = 50 },
     pose = the.grown, back = 755, sees = event.snowman_seen,
     spot.tap(the.mouse, "OnNezumiButton", { component = C.R105Screen728 {} }) })
-room:screen(430, { view = camera { at = { -2.35, 1.3, 0.2 }, look = { -5.0, 0.45, 0.3 }, fov = 55 }, back = 400,
-    spot.go(the.snowman, 728, { after = event.snowman_grown }),
+local window_view = camera { at = { -2.35, 1.3, 0.2 }, look = { -5.0, 0.45, 0.3 }, fov = 55 }
+room:screen(430, { view = window_view, back = 400, once = { [event.snowman_grown] = 431 },
     spot.noise(the.bucket, "clink") })
+room:screen(431, { view = window_view, back = 400, pose = the.grown, sees = event.snowman_seen,
+    spot.go(the.snowman, 728) })

@@ -48,8 +48,9 @@ local panel = room:add(node { name = "r105_present_box_Button", at = BOX + vec(0
 room:bind { m_PresentBoxRibbonObj = ribbon, m_GetItemNagagutsuObj = the.boots, m_PresentBoxButtonGrpObj = grp,
     m_PresentBoxButtonObj = panel,
     m_PresentBoxFutaLift = room:slide_row(lid, { [lid] = { move = { 0, 0.35, 0 } } }),
-    m_PresentBoxFutaAside = { position = BOX + vec(-0.5, 0.05, 0.1), euler = { 0, 0, -24.4 } } }
-the.lid_aside = { [lid] = { at = BOX + vec(-0.5, 0.05, 0.1), rot = { 0, 0, -24.4 } }, [ribbon] = { active = false } }
+    m_PresentBoxFutaAside = { position = BOX + vec(-0.6, 0, 0.42), euler = { 0, 15, 0 } } }
+-- Laid flat on the floor before the table, clear of its legs.
+the.lid_aside = { [lid] = { at = BOX + vec(-0.6, 0, 0.42), rot = { 0, 15, 0 } }, [ribbon] = { active = false } }
 
 local faces = { { "circle", color = "#f6f1e4" } }
 for i, name in ipairs(riddles.faces) do faces[i + 1] = art.icon(name, 100) end

@@ -50,4 +50,10 @@ room:screen(222, { view = facing(the.upper_drawer, { pitch = 55, margin = 0.3 })
     spot.take(the.key, item.last_key, { sets = event.key_taken, hide = false, send = "UnDispGetItemLastKey" }) })
 room:screen(223, { view = facing(the.lower_drawer, { pitch = 62, margin = 0.12, safe = PHOTO_AREA }),
     pose = the.lower_drawer.opened, back = 220, glide = 0.4, on_arrive = "OpenRackHikidashiShita",
-    on_back = "CloseRackHikidashiShita", sees = { event.shape_sum_seen } })
+    on_back = "CloseRackHikidashiShita", sees = { event.shape_sum_seen },
+    spot.go(the.sum_card, 224), spot.go(the.hands_card, 225) })
+-- Each card up close, as a player lifts it to read.
+for number, card_node in pairs { [224] = the.sum_card, [225] = the.hands_card } do
+    room:screen(number, { view = facing(card_node, { pitch = 80, margin = 0.04, safe = PHOTO_AREA }),
+        pose = the.lower_drawer.opened, back = 223, sees = number == 224 and event.shape_sum_seen or nil })
+end

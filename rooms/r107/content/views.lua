@@ -98,7 +98,9 @@ room:screen(241, { view = 240, pose = { the.shelf_open, the.bulb_hatch.opened },
 
 -- The globe, and the map in it.
 -- The two halves of the globe below the plate are the dial's keys.
-local function globe_key(x) return region { on = the.globe_lid, at = { x, 0.2, -the.GLOBE_R }, size = { 0.2, 0.1, 0.4 } } end
+local function globe_key(x)
+    return region { on = the.globe_lid, at = { x, 0.2, -the.GLOBE_R }, size = { 0.2, 0.1, 0.4 } }
+end
 local globe_lock = lock.safe { class = "R107ShikakeChikyugi", parts = { the.globe_arrow },
     -- Its left key turns the arrow clockwise, seen from above, which moves its tip to the right: so it lies right.
     areas = { globe_key(0.12), globe_key(-0.12) },

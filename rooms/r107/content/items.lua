@@ -15,7 +15,9 @@ room:item(item.cheese, { model = props.cheese {}, pitch = 25 })
 room:item(item.mini_crank, { model = models.crank_handle(0.6), roll = 20 })
 room:item(item.crank, { model = models.crank_handle(1), roll = 20 })
 room:item(item.memo, { model = models.folded_memo(), pitch = 30 })
-room:item(item.open_memo, { model = props.memo { size = { 0.18, 0.18 }, picture = models.memo_picture() } })
+-- Held face on, so that its dials read as the plate does.
+room:item(item.open_memo, { model = props.memo { size = { 0.18, 0.18 }, picture = models.memo_picture() }, yaw = 0,
+    pitch = 0 })
 room:item(item.gear1, { model = models.gear(0.09, "#e6b545"), pitch = 10 })
 room:item(item.gear2, { model = models.gear(0.07, "#bcc4cc"), pitch = 10 })
 room:item(item.book, { model = models.book(false), yaw = 30 })

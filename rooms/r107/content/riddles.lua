@@ -66,11 +66,11 @@ local function dial_face(x, y, turn, r)
     local parts = { svg.circle { cx = x, cy = y, r = r, fill = "#dfeefa", stroke = "#3568c4", stroke_width = 3 } }
     for k = 1, 8 do
         local mx, my = mark_at(k, x, y, r * 0.74)
-        parts[#parts + 1] = svg.circle { cx = mx, cy = my, r = k == mark and r * 0.26 or r * 0.09,
+        parts[#parts + 1] = svg.circle { cx = mx, cy = my, r = k == mark and r * 0.3 or r * 0.09,
             fill = k == mark and "#d8483e" or INK }
         -- The stop carries its mark's number, as the plate writes it.
         if k == mark then
-            parts[#parts + 1] = svg.text { x = mx, y = my + r * 0.11, font_size = r * 0.32, font_weight = "bold",
+            parts[#parts + 1] = svg.text { x = mx, y = my + r * 0.14, font_size = r * 0.4, font_weight = "bold",
                 text_anchor = "middle", fill = "#ffffff", tostring(k) }
         end
     end

@@ -103,6 +103,40 @@ riddles.paths = { { 1, 10 }, { 1, 2 }, { 2, 3 }, { 3, 4 }, { 5, 6 }, { 6, 9 }, {
 -- The light picture's switches that are to be on; each lights its share of the twelve regions once.
 riddles.switches = { 1, 1, 0, 1, 0, 1 }
 
+-- Beside the light picture, how it is judged, on a board of four regions and three switches: two lights that share
+-- a region mark it with a cross and are wrong; lights that each fill their own regions make the picture whole.
+riddles.light_example = (function()
+    local DARK, LIT, PAPER = "#3a3440", "#f7e7b4", "#f4ead2"
+    local cross = symbol.picture("cross", "red")
+    local function board(x, lit, on, twice)
+        local parts = { svg.rect { x = x, y = 12, width = 92, height = 72, rx = 4, fill = "#6b3f22" } }
+        for c = 0, 3 do
+            local cx, cy = x + 6 + (c % 2) * 41, 18 + (c // 2) * 30
+            parts[#parts + 1] = svg.rect { x = cx, y = cy, width = 39, height = 28, fill = lit[c + 1] and LIT or DARK }
+            if c + 1 == twice then parts[#parts + 1] = svg.embed(cross, cx + 8, cy + 3, 22, 22) end
+        end
+        if lit[1] and lit[2] and lit[3] and lit[4] then
+            parts[#parts + 1] = svg.circle { cx = x + 46, cy = 50, r = 16, fill = "#c8c1cc" }
+                .. svg.circle { cx = x + 33, cy = 32, r = 8, fill = "#b9b2bd" }
+                .. svg.circle { cx = x + 59, cy = 32, r = 8, fill = "#b9b2bd" }
+                .. svg.circle { cx = x + 40, cy = 48, r = 2.5, fill = INK } .. svg.circle { cx = x + 52, cy = 48,
+                    r = 2.5, fill = INK } .. svg.circle { cx = x + 46, cy = 56, r = 3, fill = "#ee6f8c" }
+        end
+        for k = 1, 3 do
+            local sx = x + 10 + (k - 1) * 28
+            parts[#parts + 1] = svg.circle { cx = sx + 8, cy = 94, r = 4, fill = on[k] and "#fff6c8" or "#444444" }
+                .. svg.rect { x = sx, y = 100, width = 16, height = 12, rx = 2,
+                    fill = symbol.color(({ "red", "yellow", "blue" })[k]) }
+        end
+        return table.concat(parts)
+    end
+    return sign(370, 125, svg.rect { width = 370, height = 125, rx = 12, fill = PAPER },
+        board(14, { true, true, false, true }, { true, true, false }, 2),
+        pen("M122 44l36 36M158 44l-36 36", "#d8483e", 9),
+        board(196, { true, true, true, true }, { true, false, true }),
+        pen("M302 64l14 14l30 -36", "#3f7d44", 9))
+end)()
+
 -- The two gears of the hidden room stand with their red tooth at the third mark after the top.
 riddles.gear_dial = { 3, 3 }
 

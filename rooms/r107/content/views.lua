@@ -117,7 +117,8 @@ local function turn_signs(screen)
 end
 room:screen(320, { view = close(the.globe_lid, { pitch = 55, fov = 48, margin = 0.15 }), back = 200, globe_lock,
     turn_signs })
-room:screen(321, { view = close(the.globe, { pitch = 40, fov = 50, margin = 0.1 }), pose = the.globe_open.opened,
+-- The open bowl and its map, with the lid standing up behind them.
+room:screen(321, { view = close(the.map_places, { pitch = 40, fov = 50, margin = 0.6 }), pose = the.globe_open.opened,
     back = 200, on_arrive = the.globe_open.open,
     spot.go(the.map_places, 330, { once = { [event.map_solved] = 331 } }) })
 local map = lock.stepper { class = "R107ShikakeTakaraMap", parts = the.map_places, answer = times(11,

@@ -37,7 +37,8 @@ the.globe_arrow = lid:add(node { name = "r107_chikyugi_yajirushi", at = { 0, R +
         { -0.032, 0.07 }, { -0.012, 0.07 } }, depth = 0.01, rot = { 90, 0, 0 }, color = "#d8483e", gloss = 0.5 },
     shape.sphere { radius = 0.02, material = palette.brass } })
 the.globe, the.globe_lid = globe, lid
-the.globe_open = room:door(lid, { turn = { -100, 0, 0 }, open_once = event.globe_solved })
+-- It swings up and back on its hinge, clear of the map below it.
+the.globe_open = room:door(lid, { turn = { 100, 0, 0 }, open_once = event.globe_solved })
 
 -- The treasure map lies in the globe's bowl: eleven places, fifteen paths, and an arrow for each path.
 local MAP = 0.36

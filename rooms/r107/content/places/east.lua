@@ -99,8 +99,10 @@ local big_handle = crank_at:add(node { name = "SetCrankHandle", at = { 0, 0, -0.
 the.big_crank = crank_at
 
 local LOFT_Y = 2.1
+-- They hang from the loft's edge, swung up along the wall; the crank's turn of -60 degrees brings them upright, their
+-- foot on the floor.
 local stairs = east:add(node { name = "Kaidan", at = { -0.45, LOFT_Y, -0.06 },
-    group { color = "#a06a3c",
+    group { color = "#a06a3c", rot = { 60, 0, 0 },
         both(function(side) return shape.box { size = { 0.05, 2.05, 0.06 }, on = { side * 0.3, -2.05, 0 } } end),
         times(8, function(i) return shape.box { size = { 0.6, 0.03, 0.16 }, at = { 0, -i * 0.24, -0.06 } } end) } })
 the.stairs = stairs

@@ -106,9 +106,13 @@ room:screen(420, { view = close({ the.train, the.bear_shelf }, { pitch = 0, fov 
     C.R107ShikakeHagurumaScreen {},
     spot.tap(the.peg1, "OnHaguruma1Button", { sets = event.gear1_set,
         holding = item.gear1 }),
-    spot.tap(the.peg2, "OnHaguruma2Button", { sets = event.gear2_set, holding = item.gear2 }) })
+    spot.tap(the.peg2, "OnHaguruma2Button", { sets = event.gear2_set, holding = item.gear2 }),
+    -- Until the train turns them, the bears only rock where they sit.
+    options.map(the.bears, function(bear)
+        return spot.stuck(bear, { before = event.train_turned, shake = true, sound = "PlayTakeBookSound" })
+    end) })
 room:screen(430, { view = close(the.strongbox, { pitch = 8, fov = 50, margin = 0.3 }), back = 400,
-    spot.go(the.strongbox.drawer[1], 432) })
+    spot.go(the.strongbox.drawer[1], 432), spot.stuck(the.strongbox.drawer[2], { shake = true }) })
 room:screen(432, { view = close(the.strongbox.drawer[1], { pitch = 10, fov = 50, margin = 0.4 }), back = 430,
     lock.sequence { on = the.strongbox.drawer[1], keys = { "up", "down" },
         answer = options.map({ riddles.arrows:byte(1, -1) },

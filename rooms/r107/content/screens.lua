@@ -109,7 +109,8 @@ room:screen(420, { view = close({ the.train, the.bear_shelf }, { pitch = 0, fov 
     spot.tap(the.peg2, "OnHaguruma2Button", { sets = event.gear2_set, holding = item.gear2 }),
     -- Until the train turns them, the bears only rock where they sit.
     options.map(the.bears, function(bear)
-        return spot.stuck(bear, { before = event.train_turned, shake = true, sound = "PlayTakeBookSound" })
+        return spot.stuck(bear, { before = event.train_turned, shake = true, turn = { 0, 0, 10 },
+            sound = "PlayTakeBookSound" })
     end) })
 room:screen(430, { view = close(the.strongbox, { pitch = 8, fov = 50, margin = 0.3 }), back = 400,
     spot.go(the.strongbox.drawer[1], 432), spot.stuck(the.strongbox.drawer[2], { shake = true }) })

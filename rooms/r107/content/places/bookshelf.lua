@@ -72,7 +72,7 @@ local left_gear = dial_gear("r107_shikake_haguruma_left", { -0.3, 1.5, DEEP - 0.
 local right_gear = dial_gear("r107_shikake_haguruma_right", { 0.3, 1.5, DEEP - 0.09 }, true)
 the.gear_plate, the.dial_gears = plate, { left_gear, right_gear }
 -- A drawing of the two gears as they should stand, each with its red tooth: the dial's clue.
-the.gear_clue = back:add(props.painting { picture = riddles.gear_clue, size = { 0.3, 0.2 }, at = { 0.1, 0.5,
+the.gear_clue = back:add(props.painting { picture = riddles.gear_clue, size = { 0.3, 0.2 }, at = { 0.0, 0.64,
     DEEP - 0.03 },
     scale = 0.8 })
 

@@ -60,4 +60,5 @@ local box2 = node { name = "NazoBox2", active = false,
 room:zoom_board { children = { box1, box2 }, fields = { m_ShikakeNazoBox1Obj = box1, m_ShikakeNazoBox2Obj = box2,
     m_EffSmokeLatKeyPrefab = effects.puff { name = "LastKeyDoron", scale = 1.5 },
     m_NazoBoxPuzzlePose = { euler = { -40, 0, 0 } },
-    m_NazoBoxOpenPose = { euler = { -25, 25, 0 } } } }
+    -- Opened, a box turns its open top to the camera and shrinks a little, so that its raised lid stays in the card.
+    m_NazoBoxOpenPose = { euler = { -25, 25, 0 }, scale = vec(1, 1, 1) * room.items[item.box1].zoom.scale * 0.8 } } }

@@ -19,8 +19,12 @@ void SafeDialUnit::OnPress(int button) {
     bool left = button == 0;
     int mark = left ? CountDown(m_Input.at(0)) : CountUp(m_Input.at(0));
     StartKaitenProc(0, mark);
-    // A dot lights only when the turn has ended, but they all go out at once.
-    if (CheckHint() && !m_Judge.Judge(left ? 'L' : 'R', m_Memori[mark])) SetGuide();
+    // A dot lights only when the turn has ended, but they all go out at once, and the player sees that they did.
+    if (!CheckHint()) return;
+    size_t had = m_Judge.Recorded();
+    if (m_Judge.Judge(left ? 'L' : 'R', m_Memori[mark])) return;
+    SetGuide();
+    if (had > 0) ShakeOKButton();
 }
 
 void SafeDialUnit::ClearAngo() {

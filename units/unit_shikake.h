@@ -97,6 +97,9 @@ protected:
     bool IsUnlocked() const { return m_Unlocked; }
     bool IsSolved() const;
 
+    // The OK button shakes its head and blushes: the sight of a refusal, and of an entry lost on the way.
+    void ShakeOKButton();
+
     std::vector<int> m_Input;
     std::vector<NodeRef> m_ButtonObj;
     NodeRef m_GrpButtonObj;
@@ -107,7 +110,6 @@ private:
     static constexpr Color kRefusalColor{0.86f, 0.27f, 0.24f, 1};
 
     void FindParts();
-    void ShakeOKButton();
 
     bool m_OnButton = false, m_Unlocked = false;
     Tween m_Refusal, m_RefusalBlush;

@@ -99,6 +99,27 @@ TEST_F(Families, ATurnHoldsTheNavigationLockButLeavesThatOfASuccessAlone) {
     EXPECT_FALSE(App::onMoveLock) << "with no move to follow, the player must be able to leave";
 }
 
+TEST_F(Families, ASafeDialShowsTheEntryThatATurnLoses) {
+    Visit("KinkoDial");
+    NodeRef ok = Unit()->Find("GrpButtonObj/OKButton");
+    auto shakes = [&] {
+        Vec3 rest = ok->Position();
+        float farthest = 0;
+        for (int frame = 0; frame < 60; ++frame) {
+            player->Frames(1);
+            farthest = std::max(farthest, glm::distance(ok->Position(), rest));
+        }
+        return farthest > 10;
+    };
+    Tap("Left");
+    EXPECT_FALSE(shakes()) << "a wrong first turn loses nothing";
+    Press("Right*3");
+    ASSERT_EQ(Entry().at(1), 1);
+    Tap("Right");
+    EXPECT_TRUE(shakes()) << "turning past the recorded step clears it unseen";
+    EXPECT_EQ(Entry().at(1), 0);
+}
+
 TEST(SafeDialJudge, RecordsAndClearsStepByStep) {
     struct {
         std::string steps, recorded;

@@ -15,7 +15,9 @@ room:item(item.cheese, { model = props.cheese {}, pitch = 25 })
 room:item(item.mini_crank, { model = models.crank_handle(0.6), roll = 20 })
 room:item(item.crank, { model = models.crank_handle(1), roll = 20 })
 room:item(item.memo, { model = models.folded_memo(), pitch = 30 })
-room:item(item.open_memo, { model = props.memo { size = { 0.18, 0.18 }, picture = models.memo_picture() } })
+-- Held face on, so that its dials read as the plate does.
+room:item(item.open_memo, { model = props.memo { size = { 0.18, 0.18 }, picture = models.memo_picture() }, yaw = 0,
+    pitch = 0 })
 room:item(item.gear1, { model = models.gear(0.09, "#e6b545"), pitch = 10 })
 room:item(item.gear2, { model = models.gear(0.07, "#bcc4cc"), pitch = 10 })
 room:item(item.book, { model = models.book(false), yaw = 30 })
@@ -58,4 +60,5 @@ local box2 = node { name = "NazoBox2", active = false,
 room:zoom_board { children = { box1, box2 }, fields = { m_ShikakeNazoBox1Obj = box1, m_ShikakeNazoBox2Obj = box2,
     m_EffSmokeLatKeyPrefab = effects.puff { name = "LastKeyDoron", scale = 1.5 },
     m_NazoBoxPuzzlePose = { euler = { -40, 0, 0 } },
-    m_NazoBoxOpenPose = { euler = { -25, 25, 0 } } } }
+    -- Opened, a box turns its open top to the camera and shrinks a little, so that its raised lid stays in the card.
+    m_NazoBoxOpenPose = { euler = { -25, 25, 0 }, scale = vec(1, 1, 1) * room.items[item.box1].zoom.scale * 0.8 } } }

@@ -60,29 +60,38 @@ riddles.globe_plate = sign(100, 100, svg.circle { cx = 50, cy = 50, r = 49, fill
 
 -- The memo draws each turn as a small dial seen from above: an arrow the way it turns, and a dot on the mark where
 -- it stops. R steps to the next mark, which lies the other way round from the clock.
-local function dial_face(x, y, turn)
+local function dial_face(x, y, turn, r)
+    r = r or 27
     local way, mark = turn:sub(1, 1), tonumber(turn:sub(2))
-    local parts = { svg.circle { cx = x, cy = y, r = 27, fill = "#dfeefa", stroke = "#3568c4", stroke_width = 3 } }
+    local parts = { svg.circle { cx = x, cy = y, r = r, fill = "#dfeefa", stroke = "#3568c4", stroke_width = 3 } }
     for k = 1, 8 do
-        local mx, my = mark_at(k, x, y, 20)
-        parts[#parts + 1] = svg.circle { cx = mx, cy = my, r = k == mark and 7 or 2.5,
+        local mx, my = mark_at(k, x, y, r * 0.74)
+        parts[#parts + 1] = svg.circle { cx = mx, cy = my, r = k == mark and r * 0.3 or r * 0.09,
             fill = k == mark and "#d8483e" or INK }
+        -- The stop carries its mark's number, as the plate writes it.
+        if k == mark then
+            parts[#parts + 1] = svg.text { x = mx, y = my + r * 0.14, font_size = r * 0.4, font_weight = "bold",
+                text_anchor = "middle", fill = "#ffffff", tostring(k) }
+        end
     end
-    local clockwise = way == "L"
-    local from, to = clockwise and x - 10 or x + 10, clockwise and x + 10 or x - 10
-    parts[#parts + 1] = pen(("M%d %d A12 12 0 1 %d %d %d"):format(from, y + 6, clockwise and 1 or 0, to, y + 6),
-        "#3f7d44", 4)
-    parts[#parts + 1] = svg.path { d = ("M%d %dl-6 -9h12z"):format(to, y + 14), fill = "#3f7d44" }
+    local s, clockwise = r / 27, way == "L"
+    local from, to = clockwise and x - 10 * s or x + 10 * s, clockwise and x + 10 * s or x - 10 * s
+    parts[#parts + 1] = pen(("M%.1f %.1f A%.1f %.1f 0 1 %d %.1f %.1f"):format(from, y + 6 * s, 12 * s, 12 * s,
+        clockwise and 1 or 0, to, y + 6 * s), "#3f7d44", 4 * s)
+    parts[#parts + 1] = svg.path { d = ("M%.1f %.1fl%.1f %.1fh%.1fz"):format(to, y + 14 * s, -6 * s, -9 * s, 12 * s),
+        fill = "#3f7d44" }
     return table.concat(parts)
 end
 riddles.globe_sign = sign(100, 100, dial_face(50, 50, "L1"))
 riddles.globe_turns = {}
 for i, turn in ipairs(riddles.globe) do riddles.globe_turns[i] = sign(100, 100, dial_face(50, 50, turn)) end
+-- The memo: five large dials, three over two, each with its number in the order they are turned.
 riddles.globe_memo = sign(300, 300, svg.rect { width = 300, height = 300, fill = "#fffaf0" },
     table.concat(times(#riddles.globe, function(i)
-        local x, y = 50 + ((i - 1) % 3) * 100, 70 + math.floor((i - 1) / 3) * 110
-        return svg.text { x = x - 40, y = y - 30, font_size = 22, fill = INK, font_weight = "bold", tostring(i) }
-            .. dial_face(x, y, riddles.globe[i])
+        local row = math.floor((i - 1) / 3)
+        local x, y = (row == 0 and 52 or 102) + ((i - 1) % 3) * 98, 82 + row * 140
+        return svg.text { x = x - 36, y = y - 46, font_size = 24, fill = INK, font_weight = "bold", tostring(i) }
+            .. dial_face(x, y, riddles.globe[i], 44)
     end)))
 
 -- The map's eleven places and its fifteen paths; the ship must call at them in their numbers' order.
@@ -93,6 +102,40 @@ riddles.paths = { { 1, 10 }, { 1, 2 }, { 2, 3 }, { 3, 4 }, { 5, 6 }, { 6, 9 }, {
 
 -- The light picture's switches that are to be on; each lights its share of the twelve regions once.
 riddles.switches = { 1, 1, 0, 1, 0, 1 }
+
+-- Beside the light picture, how it is judged, on a board of four regions and three switches: two lights that share
+-- a region mark it with a cross and are wrong; lights that each fill their own regions make the picture whole.
+riddles.light_example = (function()
+    local DARK, LIT, PAPER = "#3a3440", "#f7e7b4", "#f4ead2"
+    local cross = symbol.picture("cross", "red")
+    local function board(x, lit, on, twice)
+        local parts = { svg.rect { x = x, y = 12, width = 92, height = 72, rx = 4, fill = "#6b3f22" } }
+        for c = 0, 3 do
+            local cx, cy = x + 6 + (c % 2) * 41, 18 + (c // 2) * 30
+            parts[#parts + 1] = svg.rect { x = cx, y = cy, width = 39, height = 28, fill = lit[c + 1] and LIT or DARK }
+            if c + 1 == twice then parts[#parts + 1] = svg.embed(cross, cx + 8, cy + 3, 22, 22) end
+        end
+        if lit[1] and lit[2] and lit[3] and lit[4] then
+            parts[#parts + 1] = svg.circle { cx = x + 46, cy = 50, r = 16, fill = "#c8c1cc" }
+                .. svg.circle { cx = x + 33, cy = 32, r = 8, fill = "#b9b2bd" }
+                .. svg.circle { cx = x + 59, cy = 32, r = 8, fill = "#b9b2bd" }
+                .. svg.circle { cx = x + 40, cy = 48, r = 2.5, fill = INK } .. svg.circle { cx = x + 52, cy = 48,
+                    r = 2.5, fill = INK } .. svg.circle { cx = x + 46, cy = 56, r = 3, fill = "#ee6f8c" }
+        end
+        for k = 1, 3 do
+            local sx = x + 10 + (k - 1) * 28
+            parts[#parts + 1] = svg.circle { cx = sx + 8, cy = 94, r = 4, fill = on[k] and "#fff6c8" or "#444444" }
+                .. svg.rect { x = sx, y = 100, width = 16, height = 12, rx = 2,
+                    fill = symbol.color(({ "red", "yellow", "blue" })[k]) }
+        end
+        return table.concat(parts)
+    end
+    return sign(370, 125, svg.rect { width = 370, height = 125, rx = 12, fill = PAPER },
+        board(14, { true, true, false, true }, { true, true, false }, 2),
+        pen("M122 44l36 36M158 44l-36 36", "#d8483e", 9),
+        board(196, { true, true, true, true }, { true, false, true }),
+        pen("M302 64l14 14l30 -36", "#3f7d44", 9))
+end)()
 
 -- The two gears of the hidden room stand with their red tooth at the third mark after the top.
 riddles.gear_dial = { 3, 3 }

@@ -8,10 +8,13 @@ local function close(things, o) return facing(things, o or { pitch = 12, fov = 4
 
 -- The loft: the notebook, its loose page, and the books to be put in order.
 local loft_view = camera { on = the.house.east, at = { 0.5, 2.64, -3.4 }, look = { 0.5, 2.05, -0.2 }, fov = 40 }
-room:screen(250, { view = loft_view, back = 300, pose = the.loft_drawer.opened,
+-- The loft is reached from the wall and from the stairs' close view: Back returns the way the player came.
+room:screen(250, { view = loft_view, back = 300, history = true, pose = the.loft_drawer.opened,
     C.R107ShikakeNoteBook { m_HondanaButtonObj = "NoteBookOnShelf", m_NoteBookButtonObj = "NoteBookInHand",
         m_NoteBookImageObj = "NoteBookImage", m_PageBookImageObj = "NoteBookImage/PageImage" },
-    function(screen)
+    -- The notebook lies over the rack and the chest, so that a tap on its open pages reaches it alone; the loose
+    -- page, which it may cover, lies over it.
+    { layer = 1, build = function(_, screen)
         local rack = screen:rect(the.notebook)
         return {
             ui.tap_area { name = "NoteBookOnShelf", at = { rack.x, rack.y }, size = { math.max(rack.w, 90),
@@ -22,10 +25,10 @@ room:screen(250, { view = loft_view, back = 300, pose = the.loft_drawer.opened,
             ui.image { name = "NoteBookImage", at = { 0, 80 }, size = { 520, 400 }, picture = riddles.notebook,
                 ui.image { name = "PageImage", at = { 128, 0 }, size = { 230, 320 }, picture = riddles.books_page } },
         }
-    end,
-    spot.take(the.loose_page, item.loose_page, { sets = event.page_taken, layer = 1 }),
-    spot.go(the.book_rack, 260, { once = { [event.books_solved] = 261 }, layer = 1 }),
-    spot.go(the.loft_chest, 261, { after = event.books_solved, layer = 1 }),
+    end },
+    spot.take(the.loose_page, item.loose_page, { sets = event.page_taken, layer = 2 }),
+    spot.go(the.book_rack, 260, { once = { [event.books_solved] = 261 } }),
+    spot.go(the.loft_chest, 261, { after = event.books_solved }),
     spot.stuck(the.loft_chest, { before = event.books_solved, shake = true }),
 })
 room:screen(260, { view = close(the.book_rack, { pitch = 10, fov = 48, margin = 0.1 }), back = 250,
@@ -103,9 +106,14 @@ room:screen(420, { view = close({ the.train, the.bear_shelf }, { pitch = 0, fov 
     C.R107ShikakeHagurumaScreen {},
     spot.tap(the.peg1, "OnHaguruma1Button", { sets = event.gear1_set,
         holding = item.gear1 }),
-    spot.tap(the.peg2, "OnHaguruma2Button", { sets = event.gear2_set, holding = item.gear2 }) })
+    spot.tap(the.peg2, "OnHaguruma2Button", { sets = event.gear2_set, holding = item.gear2 }),
+    -- Until the train turns them, the bears only rock where they sit.
+    options.map(the.bears, function(bear)
+        return spot.stuck(bear, { before = event.train_turned, shake = true, turn = { 0, 0, 10 },
+            sound = "PlayTakeBookSound" })
+    end) })
 room:screen(430, { view = close(the.strongbox, { pitch = 8, fov = 50, margin = 0.3 }), back = 400,
-    spot.go(the.strongbox.drawer[1], 432) })
+    spot.go(the.strongbox.drawer[1], 432), spot.stuck(the.strongbox.drawer[2], { shake = true }) })
 room:screen(432, { view = close(the.strongbox.drawer[1], { pitch = 10, fov = 50, margin = 0.4 }), back = 430,
     lock.sequence { on = the.strongbox.drawer[1], keys = { "up", "down" },
         answer = options.map({ riddles.arrows:byte(1, -1) },

@@ -63,7 +63,8 @@ room:screen(120, { view = close(the.shelf, { pitch = 5, fov = 50, margin = 0.08 
 })
 room:screen(121, { view = 120, cinema = true, leads = 716 })
 room:screen(716, { view = 120, cinema = true, on_arrive = send(the.hondana, "OpenHondana"), leads = 700 })
-room:screen(700, { view = camera { on = the.hidden, at = { 0, 1.3, -0.6 }, look = { 0, 0.95, 1.6 }, fov = 62 },
+-- Stood back in the doorway, so that the chest on the floor shows above the bar as well as the gears on the wall.
+room:screen(700, { view = camera { on = the.hidden, at = { 0.1, 1.25, -0.95 }, look = { 0.05, 0.78, 1.6 }, fov = 64 },
     pose = the.shelf_open, back = 100,
     spot.go(the.gear_plate, 720, { once = { [event.gear_dial_solved] = 721 } }),
     spot.go({ the.chest, the.jar_shelf }, 230, { once = { [event.chest_solved] = 231 } }),
@@ -96,24 +97,28 @@ room:screen(241, { view = 240, pose = { the.shelf_open, the.bulb_hatch.opened },
     spot.take(the.bulb, item.bulb, { sets = event.bulb_taken }) })
 
 -- The globe, and the map in it.
+-- The two halves of the globe below the plate are the dial's keys.
+local function globe_key(x)
+    return region { on = the.globe_lid, at = { x, 0.2, -the.GLOBE_R }, size = { 0.2, 0.1, 0.4 } }
+end
 local globe_lock = lock.safe { class = "R107ShikakeChikyugi", parts = { the.globe_arrow },
     -- Its left key turns the arrow clockwise, seen from above, which moves its tip to the right: so it lies right.
-    areas = { region { on = the.globe_lid, at = { 0.12, 0.2, -the.GLOBE_R }, size = { 0.2, 0.1, 0.4 } },
-        region { on = the.globe_lid, at = { -0.12, 0.2, -the.GLOBE_R }, size = { 0.2, 0.1, 0.4 } } },
+    areas = { globe_key(0.12), globe_key(-0.12) },
     answer = riddles.globe, needs = event.memo_opened, uses_up = item.open_memo, sets = event.globe_solved, next = 321,
     fields = { m_KaitenKakudo = riddles.globe_angles, Type = "y" } }
--- The way each side of the plate turns the arrow, over its tap area.
+-- The way each key turns the arrow, drawn inside the key's tap area so that a tap on the sign turns it.
 local function turn_signs(screen)
     local function sign(x, symbol)
-        local at = screen:rect(region { on = the.globe_lid, at = { x, 0.2, -the.GLOBE_R }, size = { 0.2, 0.1, 0.4 } })
-        return ui.image { at = { at.x, at.y - at.h / 2 - 30 }, size = 84, picture = lock.symbol.picture(symbol,
+        local at = screen:rect(globe_key(x))
+        return ui.image { at = { at.x, at.y - at.h / 2 + 56 }, size = 84, picture = lock.symbol.picture(symbol,
             "#3f7d44") }
     end
-    return { sign(0.15, "turn_right"), sign(-0.15, "turn_left") }
+    return { sign(0.12, "turn_right"), sign(-0.12, "turn_left") }
 end
 room:screen(320, { view = close(the.globe_lid, { pitch = 55, fov = 48, margin = 0.15 }), back = 200, globe_lock,
     turn_signs })
-room:screen(321, { view = close(the.globe, { pitch = 40, fov = 50, margin = 0.1 }), pose = the.globe_open.opened,
+-- The open bowl and its map, with the lid standing up behind them.
+room:screen(321, { view = close(the.map_places, { pitch = 40, fov = 50, margin = 0.6 }), pose = the.globe_open.opened,
     back = 200, on_arrive = the.globe_open.open,
     spot.go(the.map_places, 330, { once = { [event.map_solved] = 331 } }) })
 local map = lock.stepper { class = "R107ShikakeTakaraMap", parts = the.map_places, answer = times(11,

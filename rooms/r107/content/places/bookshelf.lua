@@ -25,7 +25,7 @@ end
 -- A drawer front at the foot, and the mark of the missing book: its outline on the back board.
 leaf:add(shape.box { size = { W - 0.1, 0.22, 0.03 }, at = { W / 2, 0.16, -0.35 }, color = "#7a4528" },
     shape.box { size = { 0.06, 0.25, 0.005 }, at = { W / 2 + 0.01, shelf_at(3) + 0.16, -0.045 }, color = "#e6c070" })
-the.shelf_gap = region { on = leaf, at = { W / 2 + 0.01, shelf_at(3) + 0.15, -0.2 }, size = { 0.12, 0.28, 0.3 } }
+the.shelf_gap = region { on = leaf, at = { W / 2 + 0.01, shelf_at(3) + 0.15, -0.2 }, size = { 0.16, 0.28, 0.3 } }
 the.book_start = vec(W / 2 + 0.4, shelf_at(3) + 0.02, -0.2)
 local set_book = leaf:add(node { name = "SetItemBook", at = the.book_start, active = false,
     group { at = { 0, 0.12, 0 }, rot = { 0, -90, 0 }, models.book(true) } })
@@ -72,7 +72,7 @@ local left_gear = dial_gear("r107_shikake_haguruma_left", { -0.3, 1.5, DEEP - 0.
 local right_gear = dial_gear("r107_shikake_haguruma_right", { 0.3, 1.5, DEEP - 0.09 }, true)
 the.gear_plate, the.dial_gears = plate, { left_gear, right_gear }
 -- A drawing of the two gears as they should stand, each with its red tooth: the dial's clue.
-the.gear_clue = back:add(props.painting { picture = riddles.gear_clue, size = { 0.3, 0.2 }, at = { 0.02, 0.5,
+the.gear_clue = back:add(props.painting { picture = riddles.gear_clue, size = { 0.3, 0.2 }, at = { 0.0, 0.64,
     DEEP - 0.03 },
     scale = 0.8 })
 
@@ -84,7 +84,8 @@ the.gear2 = box:add(room:copy(item.gear2, { name = "Gear2", at = { 0, 0.1, 0 }, 
 
 
 -- The chest with four colour lamps, and the jars whose sizes order them.
-the.chest = back:add(furniture.chest { name = "HiddenChest", at = { -0.42, 0, DEEP - 0.25 },
+-- It stands clear of the open bookcase, which would cover its lock from the doorway.
+the.chest = back:add(furniture.chest { name = "HiddenChest", at = { -0.32, 0, DEEP - 0.25 },
     size = { 0.5, 0.45, 0.36 },
     drawers = 1, legs = 0.06, color = "#7a4a2c" })
 the.chest_drawer = room:drawer(the.chest.drawer[1])

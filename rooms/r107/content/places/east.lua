@@ -37,7 +37,8 @@ the.globe_arrow = lid:add(node { name = "r107_chikyugi_yajirushi", at = { 0, R +
         { -0.032, 0.07 }, { -0.012, 0.07 } }, depth = 0.01, rot = { 90, 0, 0 }, color = "#d8483e", gloss = 0.5 },
     shape.sphere { radius = 0.02, material = palette.brass } })
 the.globe, the.globe_lid = globe, lid
-the.globe_open = room:door(lid, { turn = { -100, 0, 0 }, open_once = event.globe_solved })
+-- It swings up and back on its hinge, clear of the map below it.
+the.globe_open = room:door(lid, { turn = { 100, 0, 0 }, open_once = event.globe_solved })
 
 -- The treasure map lies in the globe's bowl: eleven places, fifteen paths, and an arrow for each path.
 local MAP = 0.36
@@ -98,8 +99,10 @@ local big_handle = crank_at:add(node { name = "SetCrankHandle", at = { 0, 0, -0.
 the.big_crank = crank_at
 
 local LOFT_Y = 2.1
+-- They hang from the loft's edge, swung up along the wall; the crank's turn of -60 degrees brings them upright, their
+-- foot on the floor.
 local stairs = east:add(node { name = "Kaidan", at = { -0.45, LOFT_Y, -0.06 },
-    group { color = "#a06a3c",
+    group { color = "#a06a3c", rot = { 60, 0, 0 },
         both(function(side) return shape.box { size = { 0.05, 2.05, 0.06 }, on = { side * 0.3, -2.05, 0 } } end),
         times(8, function(i) return shape.box { size = { 0.6, 0.03, 0.16 }, at = { 0, -i * 0.24, -0.06 } } end) } })
 the.stairs = stairs
@@ -118,7 +121,7 @@ the.loft = loft
 the.notebook = loft:add(group { at = { -0.5, 0.025, 0.05 },
     shape.box { size = { 0.2, 0.04, 0.2 }, on = { 0, 0, 0 }, color = "#6b3f22" },
     props.book { size = { 0.04, 0.22, 0.16 }, color = "#2f6f5e", at = { 0, 0.04, 0 } } })
-the.loose_page = loft:add(room:copy(item.loose_page, { name = "LoosePage", at = { -0.2, 0.03, -0.05 },
+the.loose_page = loft:add(room:copy(item.loose_page, { name = "LoosePage", at = { -0.32, 0.03, -0.08 },
     rot = { 90, 20, 0 } }))
 -- The notebook in hand, held up before the loft's view.
 the.notebook_in_hand = loft:add(node { name = "NoteBookTenitoru", at = { -0.35, 0.25, -0.45 }, rot = { -10, 0, 0 },
@@ -134,8 +137,8 @@ for i = 1, 7 do
     the.books[i] = the.book_rack:add(node { name = "r107_book" .. i, at = { (i - 4) * 0.08, 0.015, 0 },
         props.book { size = { 0.06, riddles.book_heights[i], 0.16 }, color = riddles.book_colors[i] } })
 end
--- Beside the rack, a little chest whose drawer opens once the books stand in order.
-the.loft_chest = loft:add(furniture.chest { name = "LoftChest", at = { -0.05, 0.025, 0.05 }, size = { 0.34, 0.16,
+-- Beside the rack, clear of its first book, a little chest whose drawer opens once the books stand in order.
+the.loft_chest = loft:add(furniture.chest { name = "LoftChest", at = { -0.1, 0.025, 0.05 }, size = { 0.34, 0.16,
     0.26 },
     drawers = 1, legs = 0.02, color = "#7a4a2c" })
 the.loft_drawer = room:drawer(the.loft_chest.drawer[1], { open_once = event.books_solved })

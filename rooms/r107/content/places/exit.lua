@@ -31,13 +31,13 @@ the.house:add(shape.plane { size = { 1.2, 1.0 }, at = { 0, H + 0.6, 0.2 }, rot =
     color = "#7fb6e8", shadow = false })
 
 local BIG = 4
--- It stands on its bow, its blade up toward the keyhole.
-local standing = room:add(node { name = "BigLastKey", active = false, at = { 0, 0.02, 1.2 },
+-- It stands on its bow right under the keyhole, its blade up toward it, where the rising key starts from.
+local standing = room:add(node { name = "BigLastKey", active = false, at = { 0, 0.02, 0.2 },
     group { at = { 0, 0.12 * BIG, 0 }, rot = { 0, 0, 180 }, scale = BIG, models.last_key() } })
 local rising = room:add(node { name = "AnimeBigLastKey", at = { 0, 0.02, 0.2 }, active = false,
     group { at = { 0, 0.12 * BIG, 0 }, rot = { 0, 0, 180 }, scale = BIG, models.last_key() } })
 the.big_key = standing
-room:bind { m_BigLastKeyObj = standing, m_BigLastKeySmokeAt = { 0, 0.3, 1.2 },
+room:bind { m_BigLastKeyObj = standing, m_BigLastKeySmokeAt = { 0, 0.3, 0.2 },
     m_EffSmokeBigLastKeyPrefab = effects.puff { name = "Doron", scale = 3 },
     m_DoronSound = sound { sound.whoosh { length = 0.5 }, sound.sparkle { at = 0.1, length = 0.6 } } }
 room.root:add(C.AudioSource {})

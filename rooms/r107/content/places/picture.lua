@@ -6,7 +6,8 @@ local models = require "models"
 local west = the.house.west
 
 local W, H = 0.8, 0.6
-local at = west:add(group { at = { -0.8, 1.65, -0.02 } })
+-- It hangs high enough that the card below its switches clears the armchair's back.
+local at = west:add(group { at = { -0.8, 1.8, -0.02 } })
 at:add(shape.box { size = { W + 0.1, H + 0.1, 0.04 }, color = "#6b3f22" },
     shape.box { size = { W, H, 0.01 }, at = { 0, 0, -0.021 }, color = "#3a3440" })
 -- The twelve regions, in a grid of four by three, and the covers that each switch lights.
@@ -51,9 +52,13 @@ for s, tint in ipairs(the.switch_colors) do
         shape.sphere { radius = 0.014, color = "#fff6c8" } })
     the.switches[s] = covers[s]
 end
+-- Below the switches, a card that works the rule through on a small board.
+at:add(shape.decal { picture = riddles.light_example, size = { 0.52, 0.176 }, at = { 0, -H / 2 - 0.27, -0.021 } })
 -- The spotlight over the frame, and its bulb.
 local spot_lamp = at:add(group { at = { 0, H / 2 + 0.2, -0.15 },
     shape.box { size = { 0.04, 0.04, 0.16 }, at = { 0, 0, 0.07 }, material = palette.brass },
+    -- The arm's plate on the wall, which shows above the shade from the front.
+    shape.box { size = { 0.1, 0.14, 0.012 }, at = { 0, 0.04, 0.145 }, material = palette.brass, bevel = 0.004 },
     shape.cone { radius = 0.07, height = 0.1, at = { 0, -0.03, 0 }, rot = { 150, 0, 0 }, material = palette.brass } })
 local set_bulb = spot_lamp:add(node { name = "SetBulb", at = { 0, -0.07, -0.02 }, active = false,
     models.bulb():set { scale = 0.7 } })

@@ -69,8 +69,11 @@ the.mouse_box2 = held("HeldBox2", models.box { color = the.BOX2, heart = true })
 the.mouse_crank = held("HeldMiniCrank", models.crank_handle(0.6))
 local donut = held("EatDonut", models.donut())
 local cheese = held("EatCheese", props.cheese { scale = 0.6 })
+-- The sleeper's nose bubble stands off the tip of the nose, to one side, clear of the mouth, with a shine on it.
 local bubble = m.nose:add(node { name = "HanaChotin", active = false, scale = m.true_size,
-    shape.sphere { radius = 0.025, at = { 0, 0, -0.03 }, color = "#bfe3ff", alpha = 0.6, glow = 0.3 } })
+    group { at = { 0.022, 0.012, -0.04 },
+        shape.sphere { radius = 0.022, color = "#cfeaff", alpha = 0.55, glow = 0.3 },
+        shape.sphere { radius = 0.006, at = { -0.008, 0.009, -0.016 }, color = "#ffffff", glow = 0.8 } } })
 the.sleeping = { at = the.gate:point { 0, 0, 0.35 }, rot = { 0, 0, 0 } }
 m:add(C.R107CharaNezumi { m_Box1Obj = the.mouse_box1, m_Box2Obj = the.mouse_box2, m_MiniCrankObj = the.mouse_crank,
     m_DonutObj = donut, m_CheeseObj = cheese, m_HanaChotinObj = bubble,

@@ -10,13 +10,27 @@ room:item(item.potato, { model = food.potato {}, pitch = 25 })
 room:item(item.broccoli, { model = food.broccoli {}, pitch = 15 })
 room:item(item.meat, { model = food.meat {}, pitch = 45 })
 
--- A folded kitchen cloth, red and white checks.
-local checks = svg { size = { 64, 64 }, [[<rect width="64" height="64" fill="#fff"/>
-    <g fill="#d2453a" opacity="0.85"><rect width="16" height="64"/><rect x="32" width="16" height="64"/></g>
-    <g fill="#d2453a" opacity="0.6"><rect width="64" height="16"/><rect y="32" width="64" height="16"/></g>]] }
+-- A folded kitchen cloth in small red and white checks: two folds, one turned back at a corner, and a loop to hang it.
+local CHECK = 8
+local checks = svg { size = { 64, 64 }, '<rect width="64" height="64" fill="#fff"/>',
+    table.concat(times(4, function(i)
+        local at = (i - 1) * 2 * CHECK
+        return ('<rect x="%d" width="%d" height="64" fill="#c8352b" opacity="0.55"/>'
+            .. '<rect y="%d" width="64" height="%d" fill="#c8352b" opacity="0.55"/>'):format(at, CHECK, at, CHECK)
+    end)) }
+local function fold(size, at, rot)
+    return group { at = at, rot = rot,
+        shape.box { size = { size[1], 0.012, size[2] }, bevel = 0.005, puff = 0.3, color = "#f4e6e2" },
+        shape.decal { picture = checks, size = { size[1] - 0.004, size[2] - 0.004 }, at = { 0, 0.0065, 0 },
+            rot = { 90, 0, 0 } },
+        shape.decal { picture = checks, size = { size[1] - 0.004, 0.011 }, at = { 0, 0, -size[2] / 2 - 0.0005 } } }
+end
 room:item(item.cloth, { pitch = 45, model = group {
-    shape.box { size = { 0.2, 0.03, 0.15 }, bevel = 0.012, puff = 0.4, color = "#ffffff" },
-    shape.decal { picture = checks, size = { 0.19, 0.14 }, at = { 0, 0.016, 0 }, rot = { 90, 0, 0 } },
+    fold({ 0.2, 0.15 }, { 0, 0, 0 }),
+    fold({ 0.19, 0.14 }, { 0.004, 0.013, 0.004 }, { 0, 4, 0 }),
+    fold({ 0.07, 0.07 }, { -0.07, 0.03, -0.045 }, { 0, 45, -14 }),
+    shape.torus { radius = 0.016, thickness = 0.004, at = { 0.092, 0.02, 0.06 }, rot = { 90, 0, 0 },
+        color = "#c8352b" },
 } })
 
 -- A jigsaw piece with its part of the photo on both faces, so that it reads whichever way up it lies.

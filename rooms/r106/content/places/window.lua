@@ -11,7 +11,7 @@ the.window = west:add(interior.window { at = { hole.x, hole.y, 0 }, width = hole
 local glass = west:add(group { at = { hole.x, hole.y, -0.045 } })
 -- Fog in the panes, a layer that fades while it is wiped, and the lamps that the clean glass shows.
 local fogged = glass:add(node { name = "MadoGlassKumori", shape.plane { size = { hole.width, hole.height },
-    color = "#f2f4f2", alpha = 0.9, picture = clues.fog, shadow = false } })
+    color = "#ffffff", alpha = 0.97, picture = clues.fog, shadow = false } })
 local fading = glass:add(node { name = "MadoGlassKumoriToru", active = false, at = { 0, 0, -0.004 },
     shape.plane { size = { hole.width, hole.height }, color = "#ffffff", alpha = 0.92, shadow = false } })
 local drawn = glass:add(node { name = "MadoGlassHint", active = false, at = { 0, 0, -0.002 },

@@ -56,14 +56,18 @@ local spanner = group { material = palette.steel,
     shape.extrude { depth = 0.012, bevel = 0.002,
         outline = "M-10 -90H10V60C24 64 30 80 26 96L14 90L12 74H-12L-14 90L-26 96C-30 80 -24 64 -10 60Z",
         scale = 0.0012 },
-    shape.extrude { outline = outline.rect(0.014, 0.1, 0.006), depth = 0.016, at = { 0, -0.05, 0 },
+    shape.extrude { outline = outline.rect(0.014, 0.1, 0.006), depth = 0.016, at = { 0, 0.05, 0 },
         color = "#c0453a" } }
 room:item(item.spanner, { model = spanner, yaw = 0, pitch = 20, roll = -35 })
 
--- A brick whose back shows where the clock's hand is to point.
+-- A brick whose back shows where the clock's hand is to point. A chalk arrow round its front says to turn it over.
+local turn_over = svg { size = { 200, 100 }, [[<g fill="none" stroke="#f6ecd4" stroke-width="9"
+    stroke-linecap="round"><path d="M40 62C40 28 160 28 160 50"/><path d="M160 70C150 84 70 88 52 74" opacity="0.45"
+    stroke-dasharray="10 14"/></g><path d="M144 44L176 40L164 70Z" fill="#f6ecd4"/>]] }
 local function brick(back)
     return group {
         shape.box { size = { 0.2, 0.1, 0.06 }, bevel = 0.008, color = "#b5533a" },
+        shape.decal { picture = turn_over, size = { 0.17, 0.085 }, at = { 0, 0, -0.031 } },
         shape.decal { picture = back, size = { 0.19, 0.095 }, at = { 0, 0, 0.031 }, rot = { 0, 180, 0 } },
     }
 end

@@ -67,14 +67,15 @@ the.fire = floor_of_box:add(node { name = "KamaFire", flames, effects.glow { at 
         anim.grow(flames, { [0] = { 1, 1, 1 }, [0.3] = { 1.06, 1.18, 1.06 }, [0.7] = { 0.96, 0.9, 0.96 },
             [1.2] = { 1, 1, 1 } }) } } })
 
--- The poker lies at the side of the box, out of reach while the fire burns; the key lies at the back, in the ash.
-the.poker = floor_of_box:add(node { name = "HikakiBo", at = { -0.3, 0.012, 0.05 }, rot = { 90, -25, 0 },
+-- The poker leans in the box's left corner, out of reach while the fire burns; the key hangs at the back.
+the.poker = floor_of_box:add(node { name = "HikakiBo", at = { -0.3, 0.42, 0.02 }, rot = { 0, 0, 176 },
     the.poker_model() })
 the.key = floor_of_box:add(room:copy(item.last_key, { name = "LastKey", at = { 0.14, 0.3, 0.15 },
     rot = { 0, 0, -70 }, scale = 1.4 }))
 -- It hangs on a nail at the back of the box.
-floor_of_box:add(shape.cylinder { from = { 0.14, 0.34, 0.18 }, to = { 0.14, 0.34, 0.13 }, radius = 0.005,
-    color = "#777" })
+floor_of_box:add(shape.cylinder { from = { 0.14, 0.34, 0.2 }, to = { 0.14, 0.34, 0.13 }, radius = 0.008,
+    color = "#55504c" }, shape.cylinder { from = { 0.14, 0.34, 0.135 }, to = { 0.14, 0.34, 0.125 }, radius = 0.016,
+    color = "#55504c" })
 
 -- The fence: black bars across the mouth, held by one great bolt at its right.
 local fence = node { name = "DanroSaku", at = { 0, 0.08, -DEPTH - 0.05 }, group { color = IRON, gloss = 0.5,

@@ -1,5 +1,7 @@
 #include "rooms/r106/controller.h"
 
+#include "core/navigation/panel_wall.h"
+
 namespace doors::r106 {
 
 DOORS_COMPONENT(Room106Controller, BASE(RoomController),
@@ -15,7 +17,8 @@ DOORS_COMPONENT(Room106Controller, BASE(RoomController),
                            PlayKitchenGasSwitchSound, UgokasuNabeFuta, NezumiMukuNabe, NezumiMukuShomen),
                 OPERATIONS(DispOpenBook, UnDispOpenBook, DispOpenBookForHint, DispOpenBookForAnswer,
                            UnDispOpenBookForAnswer, DispDinnerSet, PlayTabletSound, PlaySetBaketsuSound,
-                           PlayNabeZairyoSound, PlayKanseiBeefStewSound, PlayMizuKakeruSound, PlayJyagutiWaterSound));
+                           PlayNabeZairyoSound, PlayKanseiBeefStewSound, PlayMizuKakeruSound, PlayJyagutiWaterSound,
+                           KeepBinWayBack));
 
 namespace {
 
@@ -164,6 +167,13 @@ void Room106Controller::DispOpenBook() {
     SaveEvent(kBookOpen);
     PlaySound("PlayTakeBookSound");
     m_OpenBookObj->Show();
+}
+
+void Room106Controller::KeepBinWayBack() {
+    if (App::beforeScreenNo != kBinLockScreen) return;
+    Ref<PanelWall> wall = FindTagged(tag::kPanelWall)->Get<PanelWall>();
+    wall->RemoveBackScreenTable(kOpenBinScreen);
+    wall->ChangeKeyBackScreenTable(kBinLockScreen, kOpenBinScreen);
 }
 
 }  // namespace doors::r106

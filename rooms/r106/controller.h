@@ -42,6 +42,8 @@ public:
     void NezumiMukuNabe() { RoomObject(kMousePath)->Send("NezumiMukuNabe"); }
     void NezumiMukuShomen() { RoomObject(kMousePath)->Send("SetStatusTaiki"); }
     void DispOpenBook();
+    // The bin stands before two walls: opened from its lock, it leads back to the wall the lock was reached from.
+    void KeepBinWayBack();
     void UnDispOpenBook() { m_OpenBookObj->Hide(); }
     void DispOpenBookForHint() { m_OpenBookObj->Show(); }
     void DispOpenBookForAnswer() { m_OpenBookAnswerObj->Show(); }

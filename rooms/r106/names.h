@@ -87,6 +87,8 @@ enum Item {
 
 // The screens that the code leads to.
 enum Screen {
+    kBinLockScreen = 110,
+    kOpenBinScreen = 111,
     kJigsaw1DroppedScreen = 117,
     kWindowClueScreen = 150,
     kBoltOffScreen = 222,

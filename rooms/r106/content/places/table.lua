@@ -27,7 +27,7 @@ local dinner = the.table.top:add(node { name = "DinnerSet", active = false, at =
                 { size = 0.07, at = { 0, 0.03, 0 }, rot = { 90, 0, 0 } }),
             props.cup { at = { 0.1, 0, -0.12 }, scale = 0.7 } }
     end),
-    props.teapot { at = { 0.42, 0, 0.05 }, scale = 0.8 } })
+    props.teapot { at = { 0.42, 0, -0.2 }, scale = 0.8 } })
 room:bind { m_DinnerSetObj = dinner }
 the.dinner = dinner
 

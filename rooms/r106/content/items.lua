@@ -47,6 +47,8 @@ local function piece(part)
     }
 end
 the.pieces = { piece(0), piece(1), piece(2) }
+-- The photo's gaps are cut to the same outline.
+the.piece_outline = NUB
 room:item(item.jigsaw1, { model = the.pieces[1], yaw = 0, pitch = 10 })
 room:item(item.jigsaw2, { model = the.pieces[2], yaw = 0, pitch = 10 })
 room:item(item.jigsaw3, { model = the.pieces[3], yaw = 0, pitch = 10 })

@@ -64,7 +64,7 @@ room:screen(500, { view = wide({ -0.9, 1.45, -1.0 }, { 2.2, 0.9, 1.7 }), left = 
     spot.go(the.fan, 118),
     spot.go(the.piece2, 710, { before = event.jigsaw2_taken }),
 })
-room:screen(600, { view = wide({ -1.3, 1.45, 0.1 }, { 2.7, 1.15, -0.3 }), left = 500, right = 100,
+room:screen(600, { view = wide({ -1.3, 1.45, 0.1 }, { 2.7, 1.15, 0.15 }), left = 500, right = 100,
     spot.go(the.jigsaw, 715, { once = { [event.jigsaw_complete] = 718 } }),
     spot.go(the.cubby, 718, { after = event.jigsaw_complete }),
     spot.stuck(the.cubby_door.node, { before = event.jigsaw_complete, shake = true }),

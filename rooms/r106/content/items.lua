@@ -82,7 +82,8 @@ local function bucket(full)
         shape.lathe { profile = { { 0.1, 0 }, { 0.13, 0.24 }, { 0.125, 0.24 }, { 0.095, 0.01 } },
             material = palette.steel,
             color = "#aeb7bd" },
-        shape.torus { radius = 0.13, thickness = 0.008, at = { 0, 0.24, 0 }, rot = { 0, 0, 90 }, sweep = 180,
+        -- The handle lies folded down on the rim, so that the bucket fits under a lid.
+        shape.torus { radius = 0.13, thickness = 0.008, at = { 0, 0.24, 0 }, rot = { 0, 0, 18 }, sweep = 180,
             color = "#6d767c" },
         full and shape.cylinder { radius = 0.124, height = 0.01, at = { 0, 0.21, 0 }, color = "#5aa6d6", glow = 0.2 },
     }

@@ -142,7 +142,7 @@ the.chest:add(group { color = "#8a5630", parts.open_box({ 0.62, 0.36, 0.4 }, "#8
         color = "#5b3820" } end) })
 the.chest_front = the.chest:add(group { at = { 0, 0.18, -0.2 },
     shape.box { size = { 0.46, 0.22, 0.006 }, color = "#f1e2c4", bevel = 0.003 } })
-the.bucket_in_chest = the.chest:add(room:copy(item.bucket, { name = "Baketsu", at = { 0.05, 0.12, 0.02 } }))
+the.bucket_in_chest = the.chest:add(room:copy(item.bucket, { name = "Baketsu", at = { 0.05, 0.03, 0.02 } }))
 local lid = the.chest:add(node { name = "ChestLid", at = { 0, 0.41, 0.21 },
     shape.box { size = { 0.64, 0.05, 0.42 }, on = { 0, -0.05, -0.21 }, bevel = 0.02, color = "#6e4325" },
     shape.box { size = { 0.5, 0.012, 0.36 }, on = { 0, 0, -0.21 }, color = "#7d4d2a" } })

@@ -64,7 +64,8 @@ end)
 the.jar_shelf = shelf
 
 -- The ice box: a wooden cabinet at the counter's north end, shut by six digit wheels.
-the.icebox = west:add(furniture.cabinet { name = "IceBox", at = { 1.74, 0, -0.26 }, size = { 0.44, 0.98, 0.48 },
+-- Narrow enough to stand between the counter and the corner post.
+the.icebox = west:add(furniture.cabinet { name = "IceBox", at = { 1.67, 0, -0.26 }, size = { 0.34, 0.98, 0.48 },
     doors = 1, rows = 2, legs = 0.08, color = "#b7bfc0", hinge = "right" })
 the.icebox_door = room:door(the.icebox.door[1], { open_once = event.cards_solved })
 the.meat = the.icebox.shelf[2]:add(room:copy(item.meat, { name = "Meet", at = { 0, 0.04, 0.02 } }))

@@ -283,5 +283,20 @@ TEST_F(Cabin, TheBucketFillsWhetherTheTapOrTheBucketComesFirst) {
     }
 }
 
+// The bin stands between the stove wall and the sink wall: opened, it leads back to the wall it was reached from.
+TEST_F(Cabin, TheOpenedBinLeadsBackToTheWallItWasReachedFrom) {
+    for (int wall : {200, 300}) {
+        player.reset();
+        PlayUpTo(kFirstFindSolved);
+        Go(wall);
+        player->TapAndSettle("ScreenButton110");
+        Walkthrough(*player).Step();
+        player->Settle();
+        ASSERT_EQ(App::nowScreenNo, kOpenBinScreen) << wall;
+        player->TapAndSettle("BackButton");
+        EXPECT_EQ(App::nowScreenNo, wall);
+    }
+}
+
 }  // namespace
 }  // namespace doors::r106

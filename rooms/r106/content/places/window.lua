@@ -22,8 +22,7 @@ the.window_clue = drawn
 
 -- A pot of herbs on the sill, with a corner of jigsaw piece 3 behind it.
 local sill = west:add(group { at = { hole.x + 0.26, hole.y - hole.height / 2 - 0.02, -0.1 } })
-the.herbs = sill:add(node { name = "Herbs", props.pot { radius = 0.06, height = 0.09, color = "#c0653e" },
-    props.plant { height = 0.24, leaves = 7, scale = 0.6, at = { 0, 0.08, 0 } } })
+the.herbs = sill:add(node { name = "Herbs", props.plant { height = 0.36, leaves = 7, pot = "#c0653e" } })
 the.piece3 = sill:add(room:copy(item.jigsaw3, { name = "Jigsaw3", at = { 0.09, 0.04, 0.04 }, rot = { -12, -20, 8 } }))
 
 room:screen(140, { view = facing(the.window, { pitch = 8, margin = 0.12 }), back = 300,

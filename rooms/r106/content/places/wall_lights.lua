@@ -53,11 +53,12 @@ the.pantry_panel:add(shape.box { size = { 0.1, 0.07, 0.01 }, color = "#d7d2c8", 
 
 -- The toolbox on the pantry, with three shape wheels; the spanner lies inside.
 local toolbox = the.pantry.top:add(group { at = { 0.15, 0, -0.02 } })
-toolbox:add(group { color = "#3e6a8a", parts.open_box({ 0.4, 0.16, 0.2 }, "#3e6a8a", "#2a3f52"),
-    shape.torus { radius = 0.06, thickness = 0.012, at = { 0, 0.2, 0 }, rot = { 0, 0, 90 }, sweep = 180,
-        color = "#3b2a1e" } })
+toolbox:add(group { color = "#3e6a8a", parts.open_box({ 0.4, 0.16, 0.2 }, "#3e6a8a", "#2a3f52") })
+-- The carrying handle sits on the lid, and swings up with it.
 local toolbox_lid = toolbox:add(node { name = "ToolboxLid", at = { 0, 0.16, 0.1 },
-    shape.box { size = { 0.41, 0.02, 0.21 }, on = { 0, 0, -0.105 }, color = "#335a76", bevel = 0.006 } })
+    shape.box { size = { 0.41, 0.02, 0.21 }, on = { 0, 0, -0.105 }, color = "#335a76", bevel = 0.006 },
+    shape.tube { radius = 0.008, color = "#3b2a1e", path = { { -0.07, 0.01, -0.105 }, { -0.06, 0.045, -0.105 },
+        { 0.06, 0.045, -0.105 }, { 0.07, 0.01, -0.105 } } } })
 the.toolbox_lid = room:door(toolbox_lid, { turn = { 100, 0, 0 }, open_once = event.cooking_shapes_solved })
 the.spanner = toolbox:add(room:copy(item.spanner, { name = "Supana", at = { 0, 0.1, 0 }, rot = { 90, 70, 0 } }))
 local toolbox_front = toolbox:add(group { at = { 0, 0.08, -0.1 },

@@ -1,5 +1,7 @@
 #include "rooms/r106/controller.h"
 
+#include <array>
+
 #include "core/navigation/panel_wall.h"
 
 namespace doors::r106 {
@@ -18,7 +20,7 @@ DOORS_COMPONENT(Room106Controller, BASE(RoomController),
                 OPERATIONS(DispOpenBook, UnDispOpenBook, DispOpenBookForHint, DispOpenBookForAnswer,
                            UnDispOpenBookForAnswer, DispDinnerSet, PlayTabletSound, PlaySetBaketsuSound,
                            PlayNabeZairyoSound, PlayKanseiBeefStewSound, PlayMizuKakeruSound, PlayJyagutiWaterSound,
-                           KeepBinWayBack));
+                           KeepWayBackFromLock));
 
 namespace {
 
@@ -169,11 +171,15 @@ void Room106Controller::DispOpenBook() {
     m_OpenBookObj->Show();
 }
 
-void Room106Controller::KeepBinWayBack() {
-    if (App::beforeScreenNo != kBinLockScreen) return;
-    Ref<PanelWall> wall = FindTagged(tag::kPanelWall)->Get<PanelWall>();
-    wall->RemoveBackScreenTable(kOpenBinScreen);
-    wall->ChangeKeyBackScreenTable(kBinLockScreen, kOpenBinScreen);
+void Room106Controller::KeepWayBackFromLock() {
+    constexpr std::array<std::pair<int, int>, 2> kOpenedFrom{
+        {{kOpenBinScreen, kBinLockScreen}, {kOpenToolboxScreen, kToolboxLockScreen}}};
+    for (auto [opened, lock] : kOpenedFrom) {
+        if (App::nowScreenNo != opened || App::beforeScreenNo != lock) continue;
+        Ref<PanelWall> wall = FindTagged(tag::kPanelWall)->Get<PanelWall>();
+        wall->RemoveBackScreenTable(opened);
+        wall->ChangeKeyBackScreenTable(lock, opened);
+    }
 }
 
 }  // namespace doors::r106

@@ -42,8 +42,9 @@ public:
     void NezumiMukuNabe() { RoomObject(kMousePath)->Send("NezumiMukuNabe"); }
     void NezumiMukuShomen() { RoomObject(kMousePath)->Send("SetStatusTaiki"); }
     void DispOpenBook();
-    // The bin stands before two walls: opened from its lock, it leads back to the wall the lock was reached from.
-    void KeepBinWayBack();
+    // The bin and the toolbox are each seen from two walls: opened from its lock, each leads back to the wall from
+    // which the lock was reached.
+    void KeepWayBackFromLock();
     void UnDispOpenBook() { m_OpenBookObj->Hide(); }
     void DispOpenBookForHint() { m_OpenBookObj->Show(); }
     void DispOpenBookForAnswer() { m_OpenBookAnswerObj->Show(); }

@@ -89,6 +89,8 @@ enum Item {
 enum Screen {
     kBinLockScreen = 110,
     kOpenBinScreen = 111,
+    kToolboxLockScreen = 640,
+    kOpenToolboxScreen = 641,
     kJigsaw1DroppedScreen = 117,
     kWindowClueScreen = 150,
     kBoltOffScreen = 222,

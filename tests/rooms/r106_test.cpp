@@ -283,18 +283,24 @@ TEST_F(Cabin, TheBucketFillsWhetherTheTapOrTheBucketComesFirst) {
     }
 }
 
-// The bin stands between the stove wall and the sink wall: opened, it leads back to the wall it was reached from.
-TEST_F(Cabin, TheOpenedBinLeadsBackToTheWallItWasReachedFrom) {
-    for (int wall : {200, 300}) {
+// The bin and the toolbox are each seen from two walls: opened, each leads back to the wall it was reached from.
+TEST_F(Cabin, AnOpenedBoxLeadsBackToTheWallItWasReachedFrom) {
+    struct Case {
+        int event, wall, lock, opened;
+    };
+    for (Case each : {Case{kFirstFindSolved, 200, kBinLockScreen, kOpenBinScreen},
+                      Case{kFirstFindSolved, 300, kBinLockScreen, kOpenBinScreen},
+                      Case{kCookingShapesSolved, 500, kToolboxLockScreen, kOpenToolboxScreen},
+                      Case{kCookingShapesSolved, 600, kToolboxLockScreen, kOpenToolboxScreen}}) {
         player.reset();
-        PlayUpTo(kFirstFindSolved);
-        Go(wall);
-        player->TapAndSettle("ScreenButton110");
+        PlayUpTo(each.event);
+        Go(each.wall);
+        player->TapAndSettle(fmt::format("ScreenButton{}", each.lock));
         Walkthrough(*player).Step();
         player->Settle();
-        ASSERT_EQ(App::nowScreenNo, kOpenBinScreen) << wall;
+        ASSERT_EQ(App::nowScreenNo, each.opened) << each.wall;
         player->TapAndSettle("BackButton");
-        EXPECT_EQ(App::nowScreenNo, wall);
+        EXPECT_EQ(App::nowScreenNo, each.wall);
     }
 }
 

@@ -63,6 +63,7 @@ room:screen(500, { view = wide({ -0.9, 1.45, -1.0 }, { 2.2, 0.9, 1.7 }), left = 
     spot.go(the.bookcase, 310),
     spot.go(the.fan, 118),
     spot.go(the.piece2, 710, { before = event.jigsaw2_taken }),
+    spot.go(the.toolbox, 640, { once = { [event.cooking_shapes_solved] = 641 } }),
 })
 room:screen(600, { view = wide({ -1.3, 1.45, 0.1 }, { 2.7, 1.15, 0.15 }), left = 500, right = 100,
     spot.go(the.jigsaw, 715, { once = { [event.jigsaw_complete] = 718 } }),

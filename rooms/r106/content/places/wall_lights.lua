@@ -86,7 +86,8 @@ room:screen(740, { view = pantry_view, back = 600,
     spot.take(the.potato, item.potato, { sets = event.potato_taken }) })
 room:screen(745, { view = 740, back = 600, spot.stuck(the.pantry.door[1], { shake = true }),
     spot.stuck(the.pantry.door[2], { shake = true }) })
-room:screen(640, { view = cuts.view, back = 600, cuts })
-room:screen(641, { view = facing(toolbox, { pitch = 45, margin = 0.3 }), back = 600,
-    pose = the.toolbox_lid.opened, glide = 0.5, on_arrive = the.toolbox_lid.open,
+-- The toolbox is seen from the door wall too, and its views lead back to the wall the player came from.
+room:screen(640, { view = cuts.view, back = 600, history = true, cuts })
+room:screen(641, { view = facing(toolbox, { pitch = 45, margin = 0.3 }), back = 600, history = true,
+    pose = the.toolbox_lid.opened, glide = 0.5, on_arrive = { the.toolbox_lid.open, "KeepWayBackFromLock" },
     spot.take(the.spanner, item.spanner, { sets = event.spanner_taken }) })

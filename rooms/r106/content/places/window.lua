@@ -55,7 +55,7 @@ local colours = lock.colours { on = bin_front, answer = riddles.jars, palette = 
 -- The bin stands between two walls, and its views lead back to the one the player came from.
 room:screen(110, { view = colours.view, back = 300, history = true, colours })
 room:screen(111, { view = facing(the.bin, { pitch = 60, margin = 0.15 }), back = 300, history = true,
-    pose = the.bin_lid.opened, glide = 0.5, on_arrive = { the.bin_lid.open, "KeepBinWayBack" },
+    pose = the.bin_lid.opened, glide = 0.5, on_arrive = { the.bin_lid.open, "KeepWayBackFromLock" },
     spot.take(the.carrot, item.carrot, { sets = event.carrot_taken }) })
 room:screen(105, { view = front_view(west, { -0.2, 1.58, -0.1 }, { 0.62, 0.2, 0.2 }, { pitch = 8, fov = 46,
     safe = PHOTO_AREA }),

@@ -38,8 +38,8 @@ the.onion_cupboard = cupboard
 
 -- The pantry under them, shut by a panel that shows the tablet's start-up mark.
 -- Set a little south, so that its left door swings open clear of the bookcase.
-the.pantry = east:add(furniture.cabinet { name = "Pantry", at = { X + 0.12, 0, -0.24 }, size = { 0.86, 1.0, 0.44 }, doors = 2,
-    rows = 2, color = "#9a6236" })
+the.pantry = east:add(furniture.cabinet { name = "Pantry", at = { X + 0.12, 0, -0.24 }, size = { 0.86, 1.0, 0.44 },
+    doors = 2, rows = 2, color = "#9a6236" })
 the.pantry_doors = room:door(the.pantry.door[1], { second = the.pantry.door[2],
     open_once = event.tablet_buttons_solved })
 the.potato = the.pantry.shelf[2]:add(room:copy(item.potato, { name = "Jyagaimo", at = { -0.1, 0.01, 0 } }))

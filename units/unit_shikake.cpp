@@ -80,17 +80,21 @@ void UnitShikake::OnOKButton() {
     ClearAngo();
 }
 
-// A refusal shows as well as sounds: the OK button shakes its head and blushes. Nobody has to wait for that to end.
+// A refusal shows as well as sounds: the OK button shakes its head and blushes. Nobody has to wait for that to end,
+// and a second refusal meanwhile starts the show again, so that no OK goes unanswered.
 void UnitShikake::ShakeOKButton() {
     NodeRef ok = m_GrpButtonObj->TryFind("OKButton");
-    if (!ok || m_Refusal.IsPlaying()) return;
+    if (!ok) return;
+    // Completing puts the button back where it rests, in its own colour.
+    m_Refusal.Complete();
+    m_RefusalBlush.Complete();
     AmbientScope unheeded(true);
     m_Refusal = Animate(ok).PunchPosition({kRefusalShake, 0, 0}, kRefusalTime, kRefusalShakes, 1);
     NodeRef plate = ok->TryFind("Image");
     if (Ref<Image> image = plate ? plate->TryGet<Image>() : nullptr) {
         Color rest = image->color;
         image->color = kRefusalColor;
-        Animate(plate).ColorTo(rest, kRefusalTime);
+        m_RefusalBlush = Animate(plate).ColorTo(rest, kRefusalTime);
     }
 }
 

@@ -110,7 +110,7 @@ private:
     void ShakeOKButton();
 
     bool m_OnButton = false, m_Unlocked = false;
-    Tween m_Refusal;
+    Tween m_Refusal, m_RefusalBlush;
 };
 
 }  // namespace doors

@@ -41,6 +41,25 @@ TEST_F(Families, EachDotShowsTheKeyThatFilledIt) {
     EXPECT_EQ(shown(1) + shown(2), "") << "a refused entry leaves the dots empty";
 }
 
+// A second wrong OK while the first still shows is answered as plainly, and the button still comes to rest.
+TEST_F(Families, ARefusalDuringARefusalShowsAgainAndEndsAtRest) {
+    Visit("ButtonOshi4");
+    NodeRef ok = Unit()->Find("GrpButtonObj/OKButton");
+    Ref<Image> plate = ok->Find("Image")->Get<Image>();
+    Vec3 rest = ok->Position();
+    Color colour = plate->color;
+    Tap("OK");
+    player->Frames(20);
+    Color faded = plate->color;
+    Tap("OK");
+    player->Frames(1);
+    auto away = [&](Color c) { return std::abs(c.r - colour.r) + std::abs(c.g - colour.g) + std::abs(c.b - colour.b); };
+    EXPECT_GT(away(plate->color), away(faded) + 0.1f) << "the second refusal does not show";
+    player->Frames(60);
+    EXPECT_EQ(ok->Position(), rest);
+    EXPECT_EQ(plate->color, colour);
+}
+
 TEST_F(Families, APushSwitchFlipsWhenFullyInEvenAfterARefusal) {
     Visit("SwitchOshi15");
     Press("1");

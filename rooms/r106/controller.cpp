@@ -9,7 +9,7 @@ namespace doors::r106 {
 DOORS_COMPONENT(Room106Controller, BASE(RoomController),
                 FIELDS(m_GetItemJigsaw1Obj, m_GetItemLastKeyObj, m_MadoGlassKumoriObj, m_MadoGlassKumoriToruObj,
                        m_MadoGlassHintObj, m_DanroSakuObj, m_DanroSakuBoltObj, m_EffKamaFireObj, m_AnimeItemHikakiBoObj,
-                       m_EffSmokePrefab, m_HatObj, m_FlashRoomObj, m_DoorObj),
+                       m_EffSmokePrefab, m_HatObj, m_FlashRoomObj, m_DoorObj, m_DanroSakuDownObj),
                 FIELDS(m_KonroFireObj, m_OpenBookObj, m_OpenBookAnswerObj, m_DinnerSetObj, m_MadoFukuSound,
                        m_KidoTabletSound, m_SetBaketsuSound, m_KitchenGasSwitchSound, m_NabeZairyoSound,
                        m_KanseiBeefStewSound, m_MizuKakeruSound, m_JyagutiWaterSound),
@@ -55,6 +55,7 @@ void Room106Controller::InitRoom() {
         {m_MadoGlassHintObj, Once(kWindowWiped)},
         {m_MadoGlassKumoriToruObj, false},
         {m_DanroSakuObj, Until(kFenceOff)},
+        {m_DanroSakuDownObj, Once(kFenceOff)},
         {m_DanroSakuBoltObj, Until(kFenceOff)},
         {m_EffKamaFireObj, Until(kFireOut)},
         {m_AnimeItemHikakiBoObj, false},
@@ -121,6 +122,7 @@ void Room106Controller::HazusuDanroSakuBolt() {
 
 void Room106Controller::HazusuDanroSaku() {
     m_DanroSakuObj->Hide();
+    m_DanroSakuDownObj->Show();
     GoToScreenAfter(*this, kFenceOffScreen, 1);
 }
 

@@ -78,18 +78,24 @@ floor_of_box:add(shape.cylinder { from = { 0.14, 0.34, 0.2 }, to = { 0.14, 0.34,
     color = "#55504c" })
 
 -- The fence: black bars across the mouth, held by one great bolt at its right.
-local fence = node { name = "DanroSaku", at = { 0, 0.08, -DEPTH - 0.05 }, group { color = IRON, gloss = 0.5,
-    times(9, function(i)
-        return shape.cylinder { radius = 0.01, height = MOUTH.height - 0.05, on = { (i - 5) * 0.085, 0, 0 } }
-    end),
-    both(function(y) return shape.box { size = { MOUTH.width + 0.12, 0.03, 0.02 }, at = { 0, 0.27 + y * 0.2, 0 } } end),
-    shape.box { size = { 0.05, MOUTH.height - 0.05, 0.03 }, on = { -MOUTH.width / 2 - 0.06, 0, 0 } },
-    shape.box { size = { 0.05, MOUTH.height - 0.05, 0.03 }, on = { MOUTH.width / 2 + 0.06, 0, 0 } },
-} }
+local function bars()
+    return group { color = IRON, gloss = 0.5,
+        times(9, function(i)
+            return shape.cylinder { radius = 0.01, height = MOUTH.height - 0.05, on = { (i - 5) * 0.085, 0, 0 } }
+        end),
+        both(function(y) return shape.box { size = { MOUTH.width + 0.12, 0.03, 0.02 }, at = { 0, 0.27 + y * 0.2, 0 } }
+        end),
+        shape.box { size = { 0.05, MOUTH.height - 0.05, 0.03 }, on = { -MOUTH.width / 2 - 0.06, 0, 0 } },
+        shape.box { size = { 0.05, MOUTH.height - 0.05, 0.03 }, on = { MOUTH.width / 2 + 0.06, 0, 0 } } }
+end
+local fence = node { name = "DanroSaku", at = { 0, 0.08, -DEPTH - 0.05 }, bars() }
+-- Unbolted, the fence lies on the floor before the hearth.
+local fence_down = node { name = "DanroSakuDown", active = false, at = { 0.08, 0.025, -DEPTH - 0.36 },
+    rot = { -90, 0, 6 }, bars() }
 local bolt = node { name = "DanroSakuBolt", at = { -MOUTH.width / 2 - 0.06, 0.08 + 0.3, -DEPTH - 0.075 },
     shape.cylinder { radius = 0.032, height = 0.03, rot = { 90, 0, 0 }, sides = 6, color = "#8c8f93", gloss = 0.6 },
     shape.cylinder { radius = 0.012, height = 0.05, rot = { 90, 0, 0 }, at = { 0, 0, 0.02 }, color = "#6d6f72" } }
-the.chimney:add(fence, bolt)
+the.chimney:add(fence, fence_down, bolt)
 the.fence = fence
 the.fence_bolt_area = bolt
 
@@ -119,8 +125,9 @@ local reach = room:add(node { name = "PokerReach", at = the.code { 1.17, 0.25, -
 the.reaching_poker = reach:add(node { name = "AnimeHikakiBo", active = false,
     group { scale = 1 / the.UNIT, the.poker_model() } })
 
-room:bind { m_DanroSakuObj = fence, m_DanroSakuBoltObj = bolt, m_EffKamaFireObj = the.fire,
-    m_EffSmokePrefab = smoke, m_AnimeItemHikakiBoObj = the.reaching_poker, m_GetItemLastKeyObj = the.key }
+room:bind { m_DanroSakuObj = fence, m_DanroSakuDownObj = fence_down, m_DanroSakuBoltObj = bolt,
+    m_EffKamaFireObj = the.fire, m_EffSmokePrefab = smoke, m_AnimeItemHikakiBoObj = the.reaching_poker,
+    m_GetItemLastKeyObj = the.key }
 
 -- The clock over the mantel. Its hand turns; its face has a letter at every hour.
 -- Its front is toward +z, so that a turn of the hand by a positive angle about z reads clockwise from the room.

@@ -304,5 +304,19 @@ TEST_F(Cabin, AnOpenedBoxLeadsBackToTheWallItWasReachedFrom) {
     }
 }
 
+// With the hat moved aside, the wall view shows the whole garland, and the shape box takes the answer read there.
+TEST_F(Cabin, TheShapeBoxTakesTheGarlandReadFromTheWallView) {
+    Begin();
+    Go(160);
+    player->TapAndSettle("SendMessageButton");
+    ASSERT_TRUE(Once(kHatMoved));
+    Go(165);
+    // From diamond in every wheel to diamond, triangle, square, circle.
+    for (std::string_view button : {"Button2", "Button2", "Button3", "Button3", "Button3", "Button4"})
+        player->TapAndSettle(button);
+    player->TapAndSettle("OKButton");
+    EXPECT_TRUE(Once(kDecorationSolved));
+}
+
 }  // namespace
 }  // namespace doors::r106

@@ -29,10 +29,11 @@ room:screen(140, { view = facing(the.window, { pitch = 8, margin = 0.12 }), back
     once = { [event.window_wiped] = 150 },
     spot.use(the.glass, item.cloth, { sets = event.window_wiped, send = "DispMadoGlassHint", cinema = true }),
     spot.go(the.herbs, 720),
+    spot.take(the.piece3, item.jigsaw3, { sets = event.jigsaw3_taken, pad = 20 }),
 })
 room:screen(150, { view = front_view(west, { hole.x, hole.y, 0 }, { hole.width + 0.1, hole.height + 0.1, 0.1 },
     { pitch = 4, fov = 46, safe = PHOTO_AREA }), back = 300, glide = 0.4,
-    spot.go(the.herbs, 720) })
+    spot.go(the.herbs, 720), spot.take(the.piece3, item.jigsaw3, { sets = event.jigsaw3_taken, pad = 20 }) })
 room:screen(720, { view = facing(the.herbs, { pitch = 30, fov = 45, margin = 0.6 }), back = 300, glide = true,
     spot.take(the.piece3, item.jigsaw3, { sets = event.jigsaw3_taken, pad = 20 }),
     spot.noise(the.herbs, "rustle") })

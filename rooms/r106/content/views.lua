@@ -41,7 +41,7 @@ room:screen(100, { view = camera { at = { -0.6, 1.55, 1.65 }, look = { 1.2, 0.6,
     spot.go(the.chest, 626, { once = { [event.clock_solved] = 627 } }),
 
 })
-room:screen(200, { view = wide({ 0.9, 1.45, 1.1 }, { -2.7, 0.85, -1.6 }), left = 100, right = 300,
+room:screen(200, { view = wide({ 0.9, 1.45, 1.1 }, { -2.7, 0.85, -1.35 }), left = 100, right = 300,
     sees = event.first_find_seen,
     to_mouse(), to_bin(),
 })

@@ -1,11 +1,15 @@
 #include "rooms/r106/controller.h"
 
+#include <array>
+
+#include "core/navigation/panel_wall.h"
+
 namespace doors::r106 {
 
 DOORS_COMPONENT(Room106Controller, BASE(RoomController),
                 FIELDS(m_GetItemJigsaw1Obj, m_GetItemLastKeyObj, m_MadoGlassKumoriObj, m_MadoGlassKumoriToruObj,
                        m_MadoGlassHintObj, m_DanroSakuObj, m_DanroSakuBoltObj, m_EffKamaFireObj, m_AnimeItemHikakiBoObj,
-                       m_EffSmokePrefab, m_HatObj, m_FlashRoomObj, m_DoorObj),
+                       m_EffSmokePrefab, m_HatObj, m_FlashRoomObj, m_DoorObj, m_DanroSakuDownObj),
                 FIELDS(m_KonroFireObj, m_OpenBookObj, m_OpenBookAnswerObj, m_DinnerSetObj, m_MadoFukuSound,
                        m_KidoTabletSound, m_SetBaketsuSound, m_KitchenGasSwitchSound, m_NabeZairyoSound,
                        m_KanseiBeefStewSound, m_MizuKakeruSound, m_JyagutiWaterSound),
@@ -15,7 +19,8 @@ DOORS_COMPONENT(Room106Controller, BASE(RoomController),
                            PlayKitchenGasSwitchSound, UgokasuNabeFuta, NezumiMukuNabe, NezumiMukuShomen),
                 OPERATIONS(DispOpenBook, UnDispOpenBook, DispOpenBookForHint, DispOpenBookForAnswer,
                            UnDispOpenBookForAnswer, DispDinnerSet, PlayTabletSound, PlaySetBaketsuSound,
-                           PlayNabeZairyoSound, PlayKanseiBeefStewSound, PlayMizuKakeruSound, PlayJyagutiWaterSound));
+                           PlayNabeZairyoSound, PlayKanseiBeefStewSound, PlayMizuKakeruSound, PlayJyagutiWaterSound,
+                           KeepWayBackFromLock));
 
 namespace {
 
@@ -50,6 +55,7 @@ void Room106Controller::InitRoom() {
         {m_MadoGlassHintObj, Once(kWindowWiped)},
         {m_MadoGlassKumoriToruObj, false},
         {m_DanroSakuObj, Until(kFenceOff)},
+        {m_DanroSakuDownObj, Once(kFenceOff)},
         {m_DanroSakuBoltObj, Until(kFenceOff)},
         {m_EffKamaFireObj, Until(kFireOut)},
         {m_AnimeItemHikakiBoObj, false},
@@ -116,6 +122,7 @@ void Room106Controller::HazusuDanroSakuBolt() {
 
 void Room106Controller::HazusuDanroSaku() {
     m_DanroSakuObj->Hide();
+    m_DanroSakuDownObj->Show();
     GoToScreenAfter(*this, kFenceOffScreen, 1);
 }
 
@@ -164,6 +171,17 @@ void Room106Controller::DispOpenBook() {
     SaveEvent(kBookOpen);
     PlaySound("PlayTakeBookSound");
     m_OpenBookObj->Show();
+}
+
+void Room106Controller::KeepWayBackFromLock() {
+    constexpr std::array<std::pair<int, int>, 2> kOpenedFrom{
+        {{kOpenBinScreen, kBinLockScreen}, {kOpenToolboxScreen, kToolboxLockScreen}}};
+    for (auto [opened, lock] : kOpenedFrom) {
+        if (App::nowScreenNo != opened || App::beforeScreenNo != lock) continue;
+        Ref<PanelWall> wall = FindTagged(tag::kPanelWall)->Get<PanelWall>();
+        wall->RemoveBackScreenTable(opened);
+        wall->ChangeKeyBackScreenTable(lock, opened);
+    }
 }
 
 }  // namespace doors::r106

@@ -16,6 +16,8 @@ public:
     NodeRef m_GetItemJigsaw1Obj, m_GetItemLastKeyObj;
     NodeRef m_MadoGlassKumoriObj, m_MadoGlassKumoriToruObj, m_MadoGlassHintObj;
     NodeRef m_DanroSakuObj, m_DanroSakuBoltObj, m_EffKamaFireObj, m_AnimeItemHikakiBoObj;
+    // The fence as it lies on the floor once it is off.
+    NodeRef m_DanroSakuDownObj;
     Template m_EffSmokePrefab;
     NodeRef m_HatObj, m_FlashRoomObj, m_DoorObj;
     NodeRef m_KonroFireObj, m_OpenBookObj, m_OpenBookAnswerObj, m_DinnerSetObj;
@@ -42,6 +44,9 @@ public:
     void NezumiMukuNabe() { RoomObject(kMousePath)->Send("NezumiMukuNabe"); }
     void NezumiMukuShomen() { RoomObject(kMousePath)->Send("SetStatusTaiki"); }
     void DispOpenBook();
+    // The bin and the toolbox are each seen from two walls: opened from its lock, each leads back to the wall from
+    // which the lock was reached.
+    void KeepWayBackFromLock();
     void UnDispOpenBook() { m_OpenBookObj->Hide(); }
     void DispOpenBookForHint() { m_OpenBookObj->Show(); }
     void DispOpenBookForAnswer() { m_OpenBookAnswerObj->Show(); }

@@ -87,6 +87,10 @@ enum Item {
 
 // The screens that the code leads to.
 enum Screen {
+    kBinLockScreen = 110,
+    kOpenBinScreen = 111,
+    kToolboxLockScreen = 640,
+    kOpenToolboxScreen = 641,
     kJigsaw1DroppedScreen = 117,
     kWindowClueScreen = 150,
     kBoltOffScreen = 222,

@@ -283,5 +283,40 @@ TEST_F(Cabin, TheBucketFillsWhetherTheTapOrTheBucketComesFirst) {
     }
 }
 
+// The bin and the toolbox are each seen from two walls: opened, each leads back to the wall it was reached from.
+TEST_F(Cabin, AnOpenedBoxLeadsBackToTheWallItWasReachedFrom) {
+    struct Case {
+        int event, wall, lock, opened;
+    };
+    for (Case each : {Case{kFirstFindSolved, 200, kBinLockScreen, kOpenBinScreen},
+                      Case{kFirstFindSolved, 300, kBinLockScreen, kOpenBinScreen},
+                      Case{kCookingShapesSolved, 500, kToolboxLockScreen, kOpenToolboxScreen},
+                      Case{kCookingShapesSolved, 600, kToolboxLockScreen, kOpenToolboxScreen}}) {
+        player.reset();
+        PlayUpTo(each.event);
+        Go(each.wall);
+        player->TapAndSettle(fmt::format("ScreenButton{}", each.lock));
+        Walkthrough(*player).Step();
+        player->Settle();
+        ASSERT_EQ(App::nowScreenNo, each.opened) << each.wall;
+        player->TapAndSettle("BackButton");
+        EXPECT_EQ(App::nowScreenNo, each.wall);
+    }
+}
+
+// With the hat moved aside, the wall view shows the whole garland, and the shape box takes the answer read there.
+TEST_F(Cabin, TheShapeBoxTakesTheGarlandReadFromTheWallView) {
+    Begin();
+    Go(160);
+    player->TapAndSettle("SendMessageButton");
+    ASSERT_TRUE(Once(kHatMoved));
+    Go(165);
+    // From diamond in every wheel to diamond, triangle, square, circle.
+    for (std::string_view button : {"Button2", "Button2", "Button3", "Button3", "Button3", "Button4"})
+        player->TapAndSettle(button);
+    player->TapAndSettle("OKButton");
+    EXPECT_TRUE(Once(kDecorationSolved));
+}
+
 }  // namespace
 }  // namespace doors::r106

@@ -10,13 +10,27 @@ room:item(item.potato, { model = food.potato {}, pitch = 25 })
 room:item(item.broccoli, { model = food.broccoli {}, pitch = 15 })
 room:item(item.meat, { model = food.meat {}, pitch = 45 })
 
--- A folded kitchen cloth, red and white checks.
-local checks = svg { size = { 64, 64 }, [[<rect width="64" height="64" fill="#fff"/>
-    <g fill="#d2453a" opacity="0.85"><rect width="16" height="64"/><rect x="32" width="16" height="64"/></g>
-    <g fill="#d2453a" opacity="0.6"><rect width="64" height="16"/><rect y="32" width="64" height="16"/></g>]] }
+-- A folded kitchen cloth in small red and white checks: two folds, one turned back at a corner, and a loop to hang it.
+local CHECK = 8
+local checks = svg { size = { 64, 64 }, '<rect width="64" height="64" fill="#fff"/>',
+    table.concat(times(4, function(i)
+        local at = (i - 1) * 2 * CHECK
+        return ('<rect x="%d" width="%d" height="64" fill="#c8352b" opacity="0.55"/>'
+            .. '<rect y="%d" width="64" height="%d" fill="#c8352b" opacity="0.55"/>'):format(at, CHECK, at, CHECK)
+    end)) }
+local function fold(size, at, rot)
+    return group { at = at, rot = rot,
+        shape.box { size = { size[1], 0.012, size[2] }, bevel = 0.005, puff = 0.3, color = "#f4e6e2" },
+        shape.decal { picture = checks, size = { size[1] - 0.004, size[2] - 0.004 }, at = { 0, 0.0065, 0 },
+            rot = { 90, 0, 0 } },
+        shape.decal { picture = checks, size = { size[1] - 0.004, 0.011 }, at = { 0, 0, -size[2] / 2 - 0.0005 } } }
+end
 room:item(item.cloth, { pitch = 45, model = group {
-    shape.box { size = { 0.2, 0.03, 0.15 }, bevel = 0.012, puff = 0.4, color = "#ffffff" },
-    shape.decal { picture = checks, size = { 0.19, 0.14 }, at = { 0, 0.016, 0 }, rot = { 90, 0, 0 } },
+    fold({ 0.2, 0.15 }, { 0, 0, 0 }),
+    fold({ 0.19, 0.14 }, { 0.004, 0.013, 0.004 }, { 0, 4, 0 }),
+    fold({ 0.07, 0.07 }, { -0.07, 0.03, -0.045 }, { 0, 45, -14 }),
+    shape.torus { radius = 0.016, thickness = 0.004, at = { 0.092, 0.02, 0.06 }, rot = { 90, 0, 0 },
+        color = "#c8352b" },
 } })
 
 -- A jigsaw piece with its part of the photo on both faces, so that it reads whichever way up it lies.
@@ -33,6 +47,8 @@ local function piece(part)
     }
 end
 the.pieces = { piece(0), piece(1), piece(2) }
+-- The photo's gaps are cut to the same outline.
+the.piece_outline = NUB
 room:item(item.jigsaw1, { model = the.pieces[1], yaw = 0, pitch = 10 })
 room:item(item.jigsaw2, { model = the.pieces[2], yaw = 0, pitch = 10 })
 room:item(item.jigsaw3, { model = the.pieces[3], yaw = 0, pitch = 10 })
@@ -42,14 +58,18 @@ local spanner = group { material = palette.steel,
     shape.extrude { depth = 0.012, bevel = 0.002,
         outline = "M-10 -90H10V60C24 64 30 80 26 96L14 90L12 74H-12L-14 90L-26 96C-30 80 -24 64 -10 60Z",
         scale = 0.0012 },
-    shape.extrude { outline = outline.rect(0.014, 0.1, 0.006), depth = 0.016, at = { 0, -0.05, 0 },
+    shape.extrude { outline = outline.rect(0.014, 0.1, 0.006), depth = 0.016, at = { 0, 0.05, 0 },
         color = "#c0453a" } }
 room:item(item.spanner, { model = spanner, yaw = 0, pitch = 20, roll = -35 })
 
--- A brick whose back shows where the clock's hand is to point.
+-- A brick whose back shows where the clock's hand is to point. A chalk arrow round its front says to turn it over.
+local turn_over = svg { size = { 200, 100 }, [[<g fill="none" stroke="#f6ecd4" stroke-width="9"
+    stroke-linecap="round"><path d="M40 62C40 28 160 28 160 50"/><path d="M160 70C150 84 70 88 52 74" opacity="0.45"
+    stroke-dasharray="10 14"/></g><path d="M144 44L176 40L164 70Z" fill="#f6ecd4"/>]] }
 local function brick(back)
     return group {
         shape.box { size = { 0.2, 0.1, 0.06 }, bevel = 0.008, color = "#b5533a" },
+        shape.decal { picture = turn_over, size = { 0.17, 0.085 }, at = { 0, 0, -0.031 } },
         shape.decal { picture = back, size = { 0.19, 0.095 }, at = { 0, 0, 0.031 }, rot = { 0, 180, 0 } },
     }
 end
@@ -62,7 +82,8 @@ local function bucket(full)
         shape.lathe { profile = { { 0.1, 0 }, { 0.13, 0.24 }, { 0.125, 0.24 }, { 0.095, 0.01 } },
             material = palette.steel,
             color = "#aeb7bd" },
-        shape.torus { radius = 0.13, thickness = 0.008, at = { 0, 0.24, 0 }, rot = { 0, 0, 90 }, sweep = 180,
+        -- The handle lies folded down on the rim, so that the bucket fits under a lid.
+        shape.torus { radius = 0.13, thickness = 0.008, at = { 0, 0.24, 0 }, rot = { 0, 0, 18 }, sweep = 180,
             color = "#6d767c" },
         full and shape.cylinder { radius = 0.124, height = 0.01, at = { 0, 0.21, 0 }, color = "#5aa6d6", glow = 0.2 },
     }

@@ -41,7 +41,7 @@ room:screen(100, { view = camera { at = { -0.6, 1.55, 1.65 }, look = { 1.2, 0.6,
     spot.go(the.chest, 626, { once = { [event.clock_solved] = 627 } }),
 
 })
-room:screen(200, { view = wide({ 0.9, 1.45, 1.1 }, { -2.7, 0.85, -1.6 }), left = 100, right = 300,
+room:screen(200, { view = wide({ 0.9, 1.45, 1.1 }, { -2.7, 0.85, -1.35 }), left = 100, right = 300,
     sees = event.first_find_seen,
     to_mouse(), to_bin(),
 })
@@ -63,8 +63,9 @@ room:screen(500, { view = wide({ -0.9, 1.45, -1.0 }, { 2.2, 0.9, 1.7 }), left = 
     spot.go(the.bookcase, 310),
     spot.go(the.fan, 118),
     spot.go(the.piece2, 710, { before = event.jigsaw2_taken }),
+    spot.go(the.toolbox, 640, { once = { [event.cooking_shapes_solved] = 641 } }),
 })
-room:screen(600, { view = wide({ -1.3, 1.45, 0.1 }, { 2.7, 1.15, -0.3 }), left = 500, right = 100,
+room:screen(600, { view = wide({ -1.3, 1.45, 0.1 }, { 2.7, 1.15, 0.15 }), left = 500, right = 100,
     spot.go(the.jigsaw, 715, { once = { [event.jigsaw_complete] = 718 } }),
     spot.go(the.cubby, 718, { after = event.jigsaw_complete }),
     spot.stuck(the.cubby_door.node, { before = event.jigsaw_complete, shake = true }),

@@ -23,10 +23,15 @@ clues.window = svg { size = { 300, 120 }, density = 2,
         return lamp(30 + (i - 1) * 60, 60, riddles.lights[i] == 1)
     end)) }
 
--- The fog, and the lines a finger left in it.
-clues.fog = svg { size = { 128, 128 }, [[<rect width="128" height="128" fill="#eef3f3"/>
-    <g fill="#ffffff" opacity="0.7"><circle cx="30" cy="40" r="22"/><circle cx="90" cy="80" r="30"/>
-    <circle cx="70" cy="20" r="14"/></g>]] }
+-- The fog: a thick milky breath on the glass, beaded with drops that run down it, so that it reads as something
+-- to wipe away.
+clues.fog = svg { size = { 128, 128 }, [[<rect width="128" height="128" fill="#e4eaea"/>
+    <g fill="#ffffff" opacity="0.8"><circle cx="30" cy="40" r="26"/><circle cx="92" cy="82" r="34"/>
+    <circle cx="72" cy="18" r="18"/><circle cx="20" cy="104" r="20"/></g>
+    <g fill="#b7c4c6"><circle cx="18" cy="14" r="3"/><circle cx="56" cy="52" r="3.5"/><circle cx="104" cy="30" r="3"/>
+    <circle cx="84" cy="110" r="3"/><circle cx="38" cy="88" r="2.5"/><circle cx="116" cy="64" r="2.5"/></g>
+    <g stroke="#b7c4c6" stroke-width="2.5" stroke-linecap="round"><path d="M18 17V34"/><path d="M56 56V80"/>
+    <path d="M104 33V46"/></g>]] }
 
 -- A fish swimming as the dial of its colour is to point: up is 0, and each step a quarter turn clockwise.
 local function fish(x, y, turns, paint)

@@ -46,7 +46,11 @@ function food.meat()
     return group { rot = { 90, 0, 0 },
         shape.extrude { outline = outline.path(steak, 0.13), depth = 0.025, bevel = 0.006, color = MEAT },
         shape.tube { radius = 0.005, color = "#f4ddd2", closed = true, smooth = true, path = {
-            { -0.055, -0.015, -0.013 }, { -0.01, -0.04, -0.013 }, { 0.05, -0.02, -0.013 }, { 0.06, 0.01, -0.013 } } } }
+            { -0.055, -0.015, -0.013 }, { -0.01, -0.04, -0.013 }, { 0.05, -0.02, -0.013 }, { 0.06, 0.01, -0.013 } } },
+        -- The T of its bone, which says steak at a glance.
+        group { color = "#f6eee2",
+            shape.box { size = { 0.012, 0.05, 0.006 }, at = { 0.005, -0.002, -0.013 }, bevel = 0.003 },
+            shape.box { size = { 0.05, 0.012, 0.006 }, at = { 0.005, 0.024, -0.013 }, bevel = 0.003 } } }
 end
 
 -- What the mouse throws: pieces named as the code looks for them, on a plate, in the code's units.

@@ -25,7 +25,7 @@ the.book = shelf:add(node { name = "RecipeBook", at = { 0.21, 0, -0.06 }, rot = 
 
 -- The book lying open on the shelf's edge, shown by the code; the answer pages have a copy of their own.
 local function open_book(name)
-    return shelf:add(node { name = name, active = false, at = { -0.12, 0.01, -0.13 }, rot = { 62, 0, 0 }, scale = 1.25,
+    return shelf:add(node { name = name, active = false, at = { -0.1, 0.005, -0.17 }, rot = { 14, 0, 0 }, scale = 1.25,
         shape.box { size = { 0.34, 0.22, 0.02 }, on = { 0, 0, 0 }, color = "#b9463c", bevel = 0.006 },
         shape.box { size = { 0.33, 0.21, 0.012 }, on = { 0, 0.005, -0.012 }, color = "#f6ecd4" },
         shape.decal { picture = clues.recipe, size = { 0.15, 0.175 }, at = { 0.08, 0.11, -0.019 } },

@@ -79,7 +79,8 @@ room:screen(166, { view = facing(box, { pitch = 45, margin = 0.3 }), back = 520,
 -- The wall by the peg, and the garland close up, where the hat is put aside.
 room:screen(160, { view = front_view(north, { -1.3, 1.45, 0 }, { 1.05, 0.75, 0.3 }, { pitch = 8, fov = 50 }),
     back = 400,
-    sees = event.heights_seen,
+    -- Once the hat is moved the whole garland reads from here as well as close up.
+    sees = { event.heights_seen, event.decoration_seen },
     spot.send(the.hat, "MoveHat", { sets = event.hat_moved, pad = 20 }),
     spot.go(the.garland, 161),
     times(#the.bottles, function(i) return spot.noise(the.bottles[i], "clink") end) })

@@ -67,28 +67,35 @@ the.fire = floor_of_box:add(node { name = "KamaFire", flames, effects.glow { at 
         anim.grow(flames, { [0] = { 1, 1, 1 }, [0.3] = { 1.06, 1.18, 1.06 }, [0.7] = { 0.96, 0.9, 0.96 },
             [1.2] = { 1, 1, 1 } }) } } })
 
--- The poker lies at the side of the box, out of reach while the fire burns; the key lies at the back, in the ash.
-the.poker = floor_of_box:add(node { name = "HikakiBo", at = { -0.3, 0.012, 0.05 }, rot = { 90, -25, 0 },
+-- The poker leans in the box's left corner, out of reach while the fire burns; the key hangs at the back.
+the.poker = floor_of_box:add(node { name = "HikakiBo", at = { -0.3, 0.42, 0.02 }, rot = { 0, 0, 176 },
     the.poker_model() })
 the.key = floor_of_box:add(room:copy(item.last_key, { name = "LastKey", at = { 0.14, 0.3, 0.15 },
     rot = { 0, 0, -70 }, scale = 1.4 }))
 -- It hangs on a nail at the back of the box.
-floor_of_box:add(shape.cylinder { from = { 0.14, 0.34, 0.18 }, to = { 0.14, 0.34, 0.13 }, radius = 0.005,
-    color = "#777" })
+floor_of_box:add(shape.cylinder { from = { 0.14, 0.34, 0.2 }, to = { 0.14, 0.34, 0.13 }, radius = 0.008,
+    color = "#55504c" }, shape.cylinder { from = { 0.14, 0.34, 0.135 }, to = { 0.14, 0.34, 0.125 }, radius = 0.016,
+    color = "#55504c" })
 
 -- The fence: black bars across the mouth, held by one great bolt at its right.
-local fence = node { name = "DanroSaku", at = { 0, 0.08, -DEPTH - 0.05 }, group { color = IRON, gloss = 0.5,
-    times(9, function(i)
-        return shape.cylinder { radius = 0.01, height = MOUTH.height - 0.05, on = { (i - 5) * 0.085, 0, 0 } }
-    end),
-    both(function(y) return shape.box { size = { MOUTH.width + 0.12, 0.03, 0.02 }, at = { 0, 0.27 + y * 0.2, 0 } } end),
-    shape.box { size = { 0.05, MOUTH.height - 0.05, 0.03 }, on = { -MOUTH.width / 2 - 0.06, 0, 0 } },
-    shape.box { size = { 0.05, MOUTH.height - 0.05, 0.03 }, on = { MOUTH.width / 2 + 0.06, 0, 0 } },
-} }
+local function bars()
+    return group { color = IRON, gloss = 0.5,
+        times(9, function(i)
+            return shape.cylinder { radius = 0.01, height = MOUTH.height - 0.05, on = { (i - 5) * 0.085, 0, 0 } }
+        end),
+        both(function(y) return shape.box { size = { MOUTH.width + 0.12, 0.03, 0.02 }, at = { 0, 0.27 + y * 0.2, 0 } }
+        end),
+        shape.box { size = { 0.05, MOUTH.height - 0.05, 0.03 }, on = { -MOUTH.width / 2 - 0.06, 0, 0 } },
+        shape.box { size = { 0.05, MOUTH.height - 0.05, 0.03 }, on = { MOUTH.width / 2 + 0.06, 0, 0 } } }
+end
+local fence = node { name = "DanroSaku", at = { 0, 0.08, -DEPTH - 0.05 }, bars() }
+-- Unbolted, the fence lies on the floor before the hearth.
+local fence_down = node { name = "DanroSakuDown", active = false, at = { 0.08, 0.025, -DEPTH - 0.36 },
+    rot = { -90, 0, 6 }, bars() }
 local bolt = node { name = "DanroSakuBolt", at = { -MOUTH.width / 2 - 0.06, 0.08 + 0.3, -DEPTH - 0.075 },
     shape.cylinder { radius = 0.032, height = 0.03, rot = { 90, 0, 0 }, sides = 6, color = "#8c8f93", gloss = 0.6 },
     shape.cylinder { radius = 0.012, height = 0.05, rot = { 90, 0, 0 }, at = { 0, 0, 0.02 }, color = "#6d6f72" } }
-the.chimney:add(fence, bolt)
+the.chimney:add(fence, fence_down, bolt)
 the.fence = fence
 the.fence_bolt_area = bolt
 
@@ -118,8 +125,9 @@ local reach = room:add(node { name = "PokerReach", at = the.code { 1.17, 0.25, -
 the.reaching_poker = reach:add(node { name = "AnimeHikakiBo", active = false,
     group { scale = 1 / the.UNIT, the.poker_model() } })
 
-room:bind { m_DanroSakuObj = fence, m_DanroSakuBoltObj = bolt, m_EffKamaFireObj = the.fire,
-    m_EffSmokePrefab = smoke, m_AnimeItemHikakiBoObj = the.reaching_poker, m_GetItemLastKeyObj = the.key }
+room:bind { m_DanroSakuObj = fence, m_DanroSakuDownObj = fence_down, m_DanroSakuBoltObj = bolt,
+    m_EffKamaFireObj = the.fire, m_EffSmokePrefab = smoke, m_AnimeItemHikakiBoObj = the.reaching_poker,
+    m_GetItemLastKeyObj = the.key }
 
 -- The clock over the mantel. Its hand turns; its face has a letter at every hour.
 -- Its front is toward +z, so that a turn of the hand by a positive angle about z reads clockwise from the room.
@@ -141,7 +149,7 @@ the.chest:add(group { color = "#8a5630", parts.open_box({ 0.62, 0.36, 0.4 }, "#8
         color = "#5b3820" } end) })
 the.chest_front = the.chest:add(group { at = { 0, 0.18, -0.2 },
     shape.box { size = { 0.46, 0.22, 0.006 }, color = "#f1e2c4", bevel = 0.003 } })
-the.bucket_in_chest = the.chest:add(room:copy(item.bucket, { name = "Baketsu", at = { 0.05, 0.12, 0.02 } }))
+the.bucket_in_chest = the.chest:add(room:copy(item.bucket, { name = "Baketsu", at = { 0.05, 0.03, 0.02 } }))
 local lid = the.chest:add(node { name = "ChestLid", at = { 0, 0.41, 0.21 },
     shape.box { size = { 0.64, 0.05, 0.42 }, on = { 0, -0.05, -0.21 }, bevel = 0.02, color = "#6e4325" },
     shape.box { size = { 0.5, 0.012, 0.36 }, on = { 0, 0, -0.21 }, color = "#7d4d2a" } })

@@ -65,7 +65,7 @@ local dropped = { [the.piece1] = { at = { 4.36, 0.026, -1.05 }, rot = { -90, 0, 
 -- The dials start the fan, which throws the piece to the floor.
 room:screen(116, { view = camera { at = { -0.6, 1.4, 1.7 }, look = { 1.2, 1.1, 0.05 }, fov = 62 }, cinema = true,
     sees = event.fan_started, on_arrive = "StartFanAndDropJigsaw", leads = 117 })
-room:screen(117, { view = facing(the.piece1, { world = true, yaw = 0, pitch = 60, pose = dropped, fov = 45,
-    margin = 1.5 }), back = 100,
+-- The piece as it lies on the floor, seen from the room's middle, where the glide from the fan's view ends.
+room:screen(117, { view = camera { at = { 1.0, 0.85, 0.2 }, look = { 1.44, 0.01, -0.35 }, fov = 46 }, back = 100,
     pose = dropped, spot.take(the.piece1, item.jigsaw1, { sets = event.jigsaw1_taken, pose = dropped, pad = 30 }) })
 the.piece1_dropped = dropped

@@ -18,8 +18,8 @@ room:screen(230, { view = 220, cinema = true, next = 620 })
 
 room:screen(620, { view = 220, back = 100, on_arrive = crackle_on, on_leave = crackle_off,
     once = { [event.fire_out] = 234 },
-    spot.take(the.bricks[1], item.brick1, { sets = event.brick1_taken, pad = 10 }),
-    spot.take(the.bricks[2], item.brick2, { sets = event.brick2_taken, pad = 10 }),
+    spot.take(the.bricks[1], item.brick1, { sets = event.brick1_taken, pad = 10, layer = 2 }),
+    spot.take(the.bricks[2], item.brick2, { sets = event.brick2_taken, pad = 10, layer = 2 }),
     spot.use(the.fire, item.full_bucket, { sets = event.fire_out, send = "KesuDanroFire", cinema = true }),
     spot.stuck(the.poker, { shake = true, sound = "PlayLockKeySound" }), })
 room:screen(233, { view = 220, cinema = true, next = 234 })

@@ -10,10 +10,13 @@ local PHOTO = { 0.32, 0.24 }
 local PLACES = { { -0.0933, 0.0267 }, { 0.0133, 0.0267 }, { 0.12, 0.0267 } }
 local GROWN = 1.905
 
+-- Each gap has the outline of its piece, as large as the piece set in it: the outline is 94 units wide on a piece
+-- 0.07 m wide, centred on its bounds, and a piece's picture is centred on its place.
+local OUTLINE_SCALE = GROWN * 0.07 / 94 / (PHOTO[1] / 240)
 local gaps = svg { size = { 240, 180 }, density = 2, svg.embed(clues.photo, 0, 0, 240, 180),
     table.concat(times(3, function(i)
-        return svg.rect { x = (i - 1) * 80 + 12, y = 32, width = 76, height = 76, rx = 10, fill = "#3b2a1e",
-            opacity = 0.85 }
+        return ('<path transform="translate(%g %g) scale(%g) translate(-7 7)" d="%s" fill="#3b2a1e" '
+            .. 'opacity="0.85"/>'):format((i - 1) * 80 + 50, 70, OUTLINE_SCALE, the.piece_outline)
     end)) }
 
 local frame = the.stand(room.mechanisms, "ShikakeJigsaw", { 2.7 - 0.03, Y, Z }, 90)

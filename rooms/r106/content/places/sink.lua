@@ -64,7 +64,8 @@ end)
 the.jar_shelf = shelf
 
 -- The ice box: a wooden cabinet at the counter's north end, shut by six digit wheels.
-the.icebox = west:add(furniture.cabinet { name = "IceBox", at = { 1.74, 0, -0.26 }, size = { 0.44, 0.98, 0.48 },
+-- Narrow enough to stand between the counter and the corner post.
+the.icebox = west:add(furniture.cabinet { name = "IceBox", at = { 1.67, 0, -0.26 }, size = { 0.34, 0.98, 0.48 },
     doors = 1, rows = 2, legs = 0.08, color = "#b7bfc0", hinge = "right" })
 the.icebox_door = room:door(the.icebox.door[1], { open_once = event.cards_solved })
 the.meat = the.icebox.shelf[2]:add(room:copy(item.meat, { name = "Meet", at = { 0, 0.04, 0.02 } }))
@@ -81,7 +82,11 @@ room:screen(632, { view = camera { at = { -1.25, 1.2, 1.6 }, look = { -2.45, 0.5
 local place = region { on = basin, at = { 0, -0.12, 0 }, size = { 0.4, 0.22, 0.3 } }
 local tap_view = front_view(the.counter, { 0, 0.95, -0.1 }, { 0.8, 0.55, 0.3 }, { pitch = 25, fov = 50 })
 room:screen(670, { view = tap_view, back = 300, C.R106Screen670 {},
-    spot.tap({ tap, handle }, "OnJyagutiButton", { leads = { { 671, when = happened(event.bucket_under_tap) } } }),
+    spot.tap(tap, "OnJyagutiButton", { leads = { { 671, when = happened(event.bucket_under_tap) } } }),
+    -- The red handle beside the spout turns the water on as well.
+    spot.tap(region { on = west, at = { SINK_Z, TOP + 0.21, -0.07 }, size = { 0.34, 0.07, 0.06 } }, "OnJyagutiButton",
+        { name = "TapHandle", leads = { { 671,
+        when = happened(event.bucket_under_tap) } } }),
     spot.tap(place, "OnBaketsuButton", { leads = { { 671, when = all(has(item.bucket), posed(handle, { rot = { 0, 0,
         -60 } })) } } }) })
 room:screen(671, { view = 670, cinema = true, on_arrive = send(mechanism, "IreruWaterToBakestu"), leads = 672 })

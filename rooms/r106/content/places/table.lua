@@ -27,7 +27,7 @@ local dinner = the.table.top:add(node { name = "DinnerSet", active = false, at =
                 { size = 0.07, at = { 0, 0.03, 0 }, rot = { 90, 0, 0 } }),
             props.cup { at = { 0.1, 0, -0.12 }, scale = 0.7 } }
     end),
-    props.teapot { at = { 0.42, 0, 0.05 }, scale = 0.8 } })
+    props.teapot { at = { 0.42, 0, -0.2 }, scale = 0.8 } })
 room:bind { m_DinnerSetObj = dinner }
 the.dinner = dinner
 
@@ -35,7 +35,7 @@ the.dinner = dinner
 the.piece2 = the.house:add(room:copy(item.jigsaw2, { name = "Jigsaw2", at = { 0.95, 0.005, 1.15 }, rot = { 90, 25, 0 },
     scale = 1.6 }))
 
-room:screen(630, { view = camera { at = { 0.75, 1.5, 0.4 }, look = { 0.75, 0.74, 0.83 }, fov = 40 }, back = 545,
+room:screen(630, { view = facing(the.card_row, { pitch = 62, margin = 0.06, safe = PHOTO_AREA }), back = 545,
     glide = true, sees = event.cards_seen })
 local table_view = camera { at = { 0.75, 1.8, 0.0 }, look = { 0.75, 0.7, 0.95 }, fov = 56 }
 local function at_table()

@@ -37,8 +37,9 @@ the.onion = cupboard:add(room:copy(item.onion, { name = "Tamanegi", at = { 0, 0.
 the.onion_cupboard = cupboard
 
 -- The pantry under them, shut by a panel that shows the tablet's start-up mark.
-the.pantry = east:add(furniture.cabinet { name = "Pantry", at = { X, 0, -0.24 }, size = { 0.86, 1.0, 0.44 }, doors = 2,
-    rows = 2, color = "#9a6236" })
+-- Set a little south, so that its left door swings open clear of the bookcase.
+the.pantry = east:add(furniture.cabinet { name = "Pantry", at = { X + 0.12, 0, -0.24 }, size = { 0.86, 1.0, 0.44 },
+    doors = 2, rows = 2, color = "#9a6236" })
 the.pantry_doors = room:door(the.pantry.door[1], { second = the.pantry.door[2],
     open_once = event.tablet_buttons_solved })
 the.potato = the.pantry.shelf[2]:add(room:copy(item.potato, { name = "Jyagaimo", at = { -0.1, 0.01, 0 } }))
@@ -52,11 +53,12 @@ the.pantry_panel:add(shape.box { size = { 0.1, 0.07, 0.01 }, color = "#d7d2c8", 
 
 -- The toolbox on the pantry, with three shape wheels; the spanner lies inside.
 local toolbox = the.pantry.top:add(group { at = { 0.15, 0, -0.02 } })
-toolbox:add(group { color = "#3e6a8a", parts.open_box({ 0.4, 0.16, 0.2 }, "#3e6a8a", "#2a3f52"),
-    shape.torus { radius = 0.06, thickness = 0.012, at = { 0, 0.2, 0 }, rot = { 0, 0, 90 }, sweep = 180,
-        color = "#3b2a1e" } })
+toolbox:add(group { color = "#3e6a8a", parts.open_box({ 0.4, 0.16, 0.2 }, "#3e6a8a", "#2a3f52") })
+-- The carrying handle sits on the lid, and swings up with it.
 local toolbox_lid = toolbox:add(node { name = "ToolboxLid", at = { 0, 0.16, 0.1 },
-    shape.box { size = { 0.41, 0.02, 0.21 }, on = { 0, 0, -0.105 }, color = "#335a76", bevel = 0.006 } })
+    shape.box { size = { 0.41, 0.02, 0.21 }, on = { 0, 0, -0.105 }, color = "#335a76", bevel = 0.006 },
+    shape.tube { radius = 0.008, color = "#3b2a1e", path = { { -0.07, 0.01, -0.105 }, { -0.06, 0.045, -0.105 },
+        { 0.06, 0.045, -0.105 }, { 0.07, 0.01, -0.105 } } } })
 the.toolbox_lid = room:door(toolbox_lid, { turn = { 100, 0, 0 }, open_once = event.cooking_shapes_solved })
 the.spanner = toolbox:add(room:copy(item.spanner, { name = "Supana", at = { 0, 0.1, 0 }, rot = { 90, 70, 0 } }))
 local toolbox_front = toolbox:add(group { at = { 0, 0.08, -0.1 },
@@ -84,7 +86,8 @@ room:screen(740, { view = pantry_view, back = 600,
     spot.take(the.potato, item.potato, { sets = event.potato_taken }) })
 room:screen(745, { view = 740, back = 600, spot.stuck(the.pantry.door[1], { shake = true }),
     spot.stuck(the.pantry.door[2], { shake = true }) })
-room:screen(640, { view = cuts.view, back = 600, cuts })
-room:screen(641, { view = facing(toolbox, { pitch = 45, margin = 0.3 }), back = 600,
-    pose = the.toolbox_lid.opened, glide = 0.5, on_arrive = the.toolbox_lid.open,
+-- The toolbox is seen from the door wall too, and its views lead back to the wall the player came from.
+room:screen(640, { view = cuts.view, back = 600, history = true, cuts })
+room:screen(641, { view = facing(toolbox, { pitch = 45, margin = 0.3 }), back = 600, history = true,
+    pose = the.toolbox_lid.opened, glide = 0.5, on_arrive = { the.toolbox_lid.open, "KeepWayBackFromLock" },
     spot.take(the.spanner, item.spanner, { sets = event.spanner_taken }) })

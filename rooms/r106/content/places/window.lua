@@ -11,7 +11,7 @@ the.window = west:add(interior.window { at = { hole.x, hole.y, 0 }, width = hole
 local glass = west:add(group { at = { hole.x, hole.y, -0.045 } })
 -- Fog in the panes, a layer that fades while it is wiped, and the lamps that the clean glass shows.
 local fogged = glass:add(node { name = "MadoGlassKumori", shape.plane { size = { hole.width, hole.height },
-    color = "#f2f4f2", alpha = 0.9, picture = clues.fog, shadow = false } })
+    color = "#ffffff", alpha = 0.97, picture = clues.fog, shadow = false } })
 local fading = glass:add(node { name = "MadoGlassKumoriToru", active = false, at = { 0, 0, -0.004 },
     shape.plane { size = { hole.width, hole.height }, color = "#ffffff", alpha = 0.92, shadow = false } })
 local drawn = glass:add(node { name = "MadoGlassHint", active = false, at = { 0, 0, -0.002 },
@@ -22,18 +22,18 @@ the.window_clue = drawn
 
 -- A pot of herbs on the sill, with a corner of jigsaw piece 3 behind it.
 local sill = west:add(group { at = { hole.x + 0.26, hole.y - hole.height / 2 - 0.02, -0.1 } })
-the.herbs = sill:add(node { name = "Herbs", props.pot { radius = 0.06, height = 0.09, color = "#c0653e" },
-    props.plant { height = 0.24, leaves = 7, scale = 0.6, at = { 0, 0.08, 0 } } })
+the.herbs = sill:add(node { name = "Herbs", props.plant { height = 0.36, leaves = 7, pot = "#c0653e" } })
 the.piece3 = sill:add(room:copy(item.jigsaw3, { name = "Jigsaw3", at = { 0.09, 0.04, 0.04 }, rot = { -12, -20, 8 } }))
 
 room:screen(140, { view = facing(the.window, { pitch = 8, margin = 0.12 }), back = 300,
     once = { [event.window_wiped] = 150 },
     spot.use(the.glass, item.cloth, { sets = event.window_wiped, send = "DispMadoGlassHint", cinema = true }),
     spot.go(the.herbs, 720),
+    spot.take(the.piece3, item.jigsaw3, { sets = event.jigsaw3_taken, pad = 20 }),
 })
 room:screen(150, { view = front_view(west, { hole.x, hole.y, 0 }, { hole.width + 0.1, hole.height + 0.1, 0.1 },
     { pitch = 4, fov = 46, safe = PHOTO_AREA }), back = 300, glide = 0.4,
-    spot.go(the.herbs, 720) })
+    spot.go(the.herbs, 720), spot.take(the.piece3, item.jigsaw3, { sets = event.jigsaw3_taken, pad = 20 }) })
 room:screen(720, { view = facing(the.herbs, { pitch = 30, fov = 45, margin = 0.6 }), back = 300, glide = true,
     spot.take(the.piece3, item.jigsaw3, { sets = event.jigsaw3_taken, pad = 20 }),
     spot.noise(the.herbs, "rustle") })
@@ -53,9 +53,10 @@ local bin_front = the.bin:add(group { at = { 0, 0.21, -0.225 },
     shape.box { size = { 0.34, 0.2, 0.01 }, color = "#f1e2c4", bevel = 0.004 } })
 local colours = lock.colours { on = bin_front, answer = riddles.jars, palette = { "red", "yellow", "green", "blue" },
     needs = event.first_find_seen, sets = event.first_find_solved, next = 111, style = "wood" }
-room:screen(110, { view = colours.view, back = 300, colours })
-room:screen(111, { view = facing(the.bin, { pitch = 60, margin = 0.15 }), back = 300, pose = the.bin_lid.opened,
-    glide = 0.5, on_arrive = the.bin_lid.open,
+-- The bin stands between two walls, and its views lead back to the one the player came from.
+room:screen(110, { view = colours.view, back = 300, history = true, colours })
+room:screen(111, { view = facing(the.bin, { pitch = 60, margin = 0.15 }), back = 300, history = true,
+    pose = the.bin_lid.opened, glide = 0.5, on_arrive = { the.bin_lid.open, "KeepWayBackFromLock" },
     spot.take(the.carrot, item.carrot, { sets = event.carrot_taken }) })
 room:screen(105, { view = front_view(west, { -0.2, 1.58, -0.1 }, { 0.62, 0.2, 0.2 }, { pitch = 8, fov = 46,
     safe = PHOTO_AREA }),

@@ -1,6 +1,6 @@
 // The hint order is that of content/steps.lua. On these screens, their own steps come first.
+#include "rooms/r110/hint_order.h"
 #include "rooms/r110/names.h"
-#include "ui/hints/hint_number.h"
 
 namespace doors {
 
@@ -15,5 +15,7 @@ DOORS_HINT_SELECTOR(GetHintNoR110, ROOM110,
                         {kChairScreen, {kChairClueSeen, kChairsSolved}},
                         {kFoxScreen, {kFanTaken, kFanTurned, kFoxSolved}},
                     });
+
+const HintSelector& r110::HintRules() { return GetHintNoR110; }
 
 }  // namespace doors

@@ -53,17 +53,15 @@ DOORS_UNIT(R110ShikakeKibakoDial, DialUnit,
                .Set(&Self::m_OnDeleteItem, true)
                .Set(&Self::m_DeleteItemNo, {kBookmark}));
 
-// Eighth turns about z; the dials open the oven at 45, 180, 270 and 135 degrees.
+// Eighth turns about z, clockwise; the dials open the oven at 45, 180, 270 and 135 degrees.
 DOORS_UNIT(R110ShikakeOvenDial4, DialUnit,
-           kind.Buttons(4).Tag("m_Tag").Prefix().Paths("m_Dial{}Pass").Answer("m_Ango").HintList().DeleteItem(),
+           kind.Buttons(4).Tag("m_Tag").Paths("m_Dial{}Pass").Answer("m_Ango").HintList().DeleteItem(),
            kind.KeyField("PASS_KEY_DIAL4", "Dial4Oven")
                .Set(&Self::m_TurnsInFixedSteps, true)
                .Set(&Self::m_TagName, std::string(tag::kRoomController))
-               .Set(&Self::m_ObjKyotsuPass, std::string(kOvenDialPath))
-               .Set(&Self::m_ButtonPass, {"1", "2", "3", "4"})
                .Set(&Self::Type, Axis::z)
-               .Set(&Self::m_KaitenKakudo, EvenAngles(8, 45))
-               .Set(&Self::m_Kaito, {1, 4, 6, 3})
+               .Set(&Self::m_KaitenKakudo, EvenAngles(8, -45))
+               .Set(&Self::m_Kaito, {7, 4, 2, 5})
                .Set(&Self::m_EventNo, kOvenLampsLit));
 
 // Quarter turns about y, marked 1 to 4 from where it faces the room. Left three, right one, left three, right three,

@@ -22,11 +22,15 @@ function the.stand(parent, name, at, yaw, ...)
         ... })
 end
 
+-- Where the openings are, in the house: the deck door and the window by x, the front door by z.
 the.opening = {
-    deck = { x = 0.85, width = 1.0, height = 2.05 },
-    window = { x = -1.5, y = 0.8, width = 1.6, height = 1.1 },
-    front = { x = -1.0, width = 0.95, height = 2.02 },
+    deck = { at = 0.85, width = 1.0, height = 2.05 },
+    window = { at = 3.4, y = 0.8, width = 1.0, height = 1.1 },
+    front = { at = -0.6, width = 0.95, height = 2.02 },
 }
+-- Along the north wall x runs from its middle; along the east wall, seen from inside, toward -z.
+local function north(hole) return { x = hole.at + 0.7, y = hole.y, width = hole.width, height = hole.height } end
+local function east(hole) return { x = -0.1 - hole.at, y = hole.y, width = hole.width, height = hole.height } end
 
 -- Pale blue boards above a white wainscot: a house by the sea.
 local boards = svg { size = { 128, 128 }, [[
@@ -36,7 +40,7 @@ local boards = svg { size = { 128, 128 }, [[
 the.wall = the.house:add(interior.shell { name = false, from = { -6.3, -2.4 }, to = { 4.9, 2.2 }, height = the.HEIGHT,
     paper = { picture = boards, tile = 0.8 }, floor = interior.patterns.planks("#d9b083"), ceiling = "#fbf6ec",
     ceiling_glow = 0.5, trim = "#ffffff", wainscot = "#f4efe4",
-    openings = { north = { the.opening.deck, the.opening.window }, east = { the.opening.front } },
+    openings = { north = { north(the.opening.deck), north(the.opening.window) }, east = { east(the.opening.front) } },
 })
 
 -- Outside: the deck, the beach and the sea to the horizon, under the sky box that the time of day swaps.

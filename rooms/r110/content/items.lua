@@ -36,13 +36,15 @@ local function book(spine)
         spine,
     }
 end
-the.bookmark_model = group { name = "r110_item_shiori",
+the.bookmark_model = group {
     shape.box { size = { 0.04, 0.15, 0.003 }, color = "#f7c948" },
+    shape.decal { picture = the.art.bookmark_back, size = { 0.038, 0.14 }, rot = { 0, 180, 0 }, at = { 0, 0, 0.002 } },
     shape.cylinder { radius = 0.004, from = { 0, 0.075, 0 }, to = { 0, 0.11, -0.01 }, color = "#d2475a" },
 }
 room:item(item.book, { model = book(group { at = { 0.02, 0.14, 0 }, the.bookmark_model:clone {} }), yaw = 25 })
 room:item(item.book_without_bookmark, { model = book(), yaw = 25 })
-room:item(item.bookmark, { model = node { name = "r110_item_shiori_holder", the.bookmark_model:clone {} } })
+room:item(item.bookmark, { model = node { name = "r110_item_shiori_holder",
+    node { name = "r110_item_shiori", the.bookmark_model:clone {} } } })
 room:item(item.veranda_key, { model = props.key { color = "#7fb7d8" }, roll = 40 })
 the.piece_colors = { "#f3b93c", "#5aa36a", "#dd6a55", "#5588c4" }
 local function piece(i)

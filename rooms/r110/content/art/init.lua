@@ -5,9 +5,10 @@ local art = {}
 the.art = art
 local INK, PAPER = "#33302f", "#fbf6e6"
 
--- The oven's dials: each turns an eighth at a press, against the clock, and its marks are stacks of hot cakes. Turned
--- to the stacks on the table, two, four, one and three, they stand at 45, 180, 270 and 135 degrees.
-art.oven_stacks = { 0, 2, 6, 3, 4, 7, 1, 5 }
+-- The oven's dials: each turns an eighth at a press, clockwise, and its marks are stacks of hot cakes. Turned to the
+-- stacks on the table, two, four, one and three, they stand at positions 7, 4, 2 and 5.
+art.oven_stacks = { 0, 5, 1, 6, 4, 3, 7, 2 }
+art.oven_answer = { 7, 4, 2, 5 }
 local function stack_mark(count, x, y)
     local bars = {}
     for i = 1, count do
@@ -19,7 +20,7 @@ do
     local marks = {}
     for k = 0, 7 do
         local a = math.rad(45 * k)
-        marks[#marks + 1] = stack_mark(art.oven_stacks[k + 1], 50 - 38 * math.sin(a), 50 - 38 * math.cos(a))
+        marks[#marks + 1] = stack_mark(art.oven_stacks[k + 1], 50 + 38 * math.sin(a), 50 - 38 * math.cos(a))
     end
     art.oven_marks = svg { size = { 100, 100 }, svg.circle { cx = 50, cy = 50, r = 49, fill = PAPER },
         table.concat(marks) }

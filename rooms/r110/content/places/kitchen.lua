@@ -30,7 +30,7 @@ the.tower = the.chara:add(node { name = "HotCakeTower", active = false,
 the.stacks = the.tower
 
 -- The low table, and the step on which the mouse stands to throw.
-the.cake_table = the.house:add(group { name = "KitchenTable", at = { -3.85, 0, 0 },
+the.kitchen_table = the.house:add(group { name = "KitchenTable", at = { -3.85, 0, 0 },
     furniture.table { size = { 0.9, 0.5, 1.3 }, color = WOOD } })
 the.house:add(group { at = { -4.65, 0, 0.3 }, shape.box { size = { 0.34, 0.2, 0.34 }, on = { 0, 0, 0 }, color = DARK } })
 
@@ -101,7 +101,7 @@ the.ladder = the.house:add(group { at = { -5.0, 0, 1.3 }, color = WOOD,
 -- The frogs on the sill, four sizes, that jump to four heights.
 local FROG = { "#5aa36a", "#7cc070", "#3f8a5a", "#a7d37a" }
 the.frog_nodes = {}
-local frogs = the.stand(room.mechanisms, "ShikakeKaeru", { -2.55, 0.95, 1.95 }, 0)
+local frogs = the.stand(room.mechanisms, "ShikakeKaeru", { -3.5, 0.95, 2.05 }, 0)
 for i = 1, 4 do
     local body = node { name = "Body",
         shape.ellipsoid { size = { 0.12, 0.08, 0.11 }, on = { 0, 0, 0 }, color = FROG[i] },
@@ -123,8 +123,5 @@ end
 frogs:add(C.AudioSource { clip = sound { sound.bubble { pitch = 300 }, sound.bubble { at = 0.15, pitch = 420 } } },
     C.R110ShikakeKaeru { m_KaeruObj = the.frog_nodes })
 the.frogs = frogs
-the.sill = the.house:add(group { at = { -2.55, 0.9, 2.0 }, shape.box { size = { 1.1, 0.05, 0.25 }, on = { 0, 0, 0 },
+the.sill = the.house:add(group { at = { -3.5, 0.9, 2.05 }, shape.box { size = { 1.1, 0.05, 0.25 }, on = { 0, 0, 0 },
     color = CREAM } })
-
--- The mitten hangs on a hook by the oven until it is taken.
-the.mitten = the.house:add(room:copy(item.mitten, { name = "Mitten", at = { -4.8, 1.25, 2.12 }, rot = { 0, 180, 0 } }))

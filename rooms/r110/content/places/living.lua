@@ -6,7 +6,7 @@ local WOOD, CREAM = "#c48f55", "#fbf1dc"
 
 -- The glass door slides to the right once the veranda key has turned in it.
 local deck = the.opening.deck
-the.deck_door = room:add(node { name = "WoodDeckDoor", at = the.code { deck.x, 0, 2.2 }, rot = { 0, 180, 0 },
+the.deck_door = room:add(node { name = "WoodDeckDoor", at = the.code { deck.at, 0, 2.2 }, rot = { 0, 180, 0 },
     group { scale = 1 / the.UNIT,
         shape.box { size = { deck.width, deck.height, 0.04 }, on = { 0, 0, 0 }, color = "#bfe3f0", alpha = 0.35,
             gloss = 0.9 },
@@ -19,12 +19,12 @@ the.deck_lock = region { on = the.deck_door, at = { 0, 3.3, 0 }, size = { 1.2, 1
 
 -- The window, and the balloon over the sea, which only the noon brings.
 local win = the.opening.window
-the.house:add(group { at = { win.x, win.y + win.height / 2, 2.2 }, color = "#ffffff",
+the.house:add(group { at = { win.at, win.y + win.height / 2, 2.2 }, color = "#ffffff",
     shape.extrude { outline = outline.rect(win.width + 0.14, win.height + 0.14, 0.01),
         holes = { outline.rect(win.width, win.height, 0.01) }, depth = 0.16, bevel = 0.012 },
     shape.box { size = { 0.035, win.height, 0.06 } },
     shape.box { size = { win.width + 0.24, 0.05, 0.3 }, at = { 0, -win.height / 2 - 0.04, 0 } } })
-the.balloon = room:add(node { name = "Balloon", active = false, at = the.code { -2.5, 2.3, 9 }, scale = 1 / the.UNIT,
+the.balloon = room:add(node { name = "Balloon", active = false, at = the.code { 4.6, 2.3, 9 }, scale = 1 / the.UNIT,
     group { scale = 1.4,
         times(4, function(i)
             local colors = { red = "#d8483e", yellow = "#f8d04a", blue = "#3568c4", green = "#4fa862" }
@@ -35,7 +35,7 @@ the.balloon = room:add(node { name = "Balloon", active = false, at = the.code { 
         shape.box { size = { 0.3, 0.2, 0.3 }, on = { 0, -0.45, 0 }, color = WOOD } } })
 
 -- The sofa where the pink mouse sits, the low cake table before it, and the stool.
-the.sofa = the.house:add(group { at = { 2.1, 0, 0.55 }, rot = { 0, 180, 0 },
+the.sofa = the.house:add(group { at = { 2.1, 0, 0.55 },
     furniture.sofa { width = 1.4, color = "#4d86b3" } })
 the.cake_table = the.house:add(group { at = { 2.38, 0, -0.35 }, furniture.round_table { radius = 0.35, height = 0.4,
     color = WOOD } })
@@ -68,19 +68,15 @@ local box = room.mechanisms:add(node { name = "PresentBox", at = the.code { 4.08
 the.present_box = box
 the.present_lid = room.mechanisms:add(node { name = "PresentLid", at = the.code { 4.08, 0.395, -0.12 },
     group { scale = 1 / the.UNIT, shape.box { size = { 0.42, 0.04, 0.32 }, on = { 0, -0.02, 0 }, color = "#f07a9a" } } })
+-- Its four knobs stand on the shelf before it, and turn about their upright axes.
 the.present_knobs = {}
 for i = 1, 4 do
-    the.present_knobs[i] = box:add(node { name = "Knob" .. i, at = { -0.15 + (i - 1) * 0.1, 0.08, -0.151 },
-        rot = { -90, 0, 0 },
-        shape.cylinder { radius = 0.03, height = 0.02, color = CREAM },
-        shape.box { size = { 0.01, 0.025, 0.012 }, at = { 0, 0.02, 0.012 }, color = "#33302f" } })
+    the.present_knobs[i] = box:add(node { name = "Knob" .. i, at = { -0.18 + (i - 1) * 0.12, -0.02, -0.19 },
+        shape.cylinder { radius = 0.035, height = 0.03, on = { 0, 0, 0 }, color = CREAM },
+        shape.box { size = { 0.012, 0.012, 0.03 }, on = { 0, 0.03, -0.015 }, color = "#33302f" } })
 end
 box:add(C.R110ShikakePresentBox { m_FutaObj = the.present_lid, m_DialObj = the.present_knobs })
 the.popper = box:add(room:copy(item.popper, { name = "Popper", at = { 0.06, 0.1, 0 } }))
-
--- The binoculars on the deck's table.
-the.binoculars = the.house:add(room:copy(item.binoculars, { name = "Binoculars", at = { 1.6, 0.52, 3.0 } }))
-the.deck_table = the.house:add(group { at = { 1.6, 0, 3.0 }, furniture.round_table { radius = 0.3, height = 0.48 } })
 
 -- The used popper and the last key, left on the floor by the sofa.
 the.used_popper = room:add(node { name = "CrackerTsukatta", active = false, at = the.code { 2.6, 0.02, 0.0 },

@@ -34,17 +34,15 @@ local function chair_drawing()
     return svg { size = { 260, 140 }, svg.rect { width = 260, height = 140, fill = CREAM },
         svg.rect { x = 10, y = 20, width = 240, height = 22, fill = WOOD }, table.concat(parts) }
 end
-the.chair_picture = south:add(props.painting { at = { 1.0, 1.65, 0 }, size = { 0.65, 0.38 },
+the.chair_picture = south:add(props.painting { at = { 1.1, 1.65, 0 }, size = { 0.65, 0.38 },
     picture = chair_drawing() })
 
 -- The clock, with a sign at each quarter.
-local clock = the.stand(room.mechanisms, "ShikakeTokei", { -2.9, 1.85, -2.36 }, 180)
+local clock = the.stand(room.mechanisms, "ShikakeTokei", { -1.0, 1.95, -2.36 }, 180)
 local face = svg { size = { 200, 200 }, svg.circle { cx = 100, cy = 100, r = 98, fill = CREAM, stroke = "#4d86b3",
     stroke_width = 8 },
-    svg.embed(lock.symbol.picture(the.art.clock_signs[1]), 82, 14, 36, 36),
-    svg.embed(lock.symbol.picture(the.art.clock_signs[2]), 150, 82, 36, 36),
-    svg.embed(lock.symbol.picture(the.art.clock_signs[3]), 82, 150, 36, 36),
-    svg.embed(lock.symbol.picture(the.art.clock_signs[4]), 14, 82, 36, 36) }
+    svg.circle { cx = 100, cy = 24, r = 8, fill = "#33302f" }, svg.circle { cx = 176, cy = 100, r = 8, fill = "#33302f" },
+    svg.circle { cx = 100, cy = 176, r = 8, fill = "#33302f" }, svg.circle { cx = 24, cy = 100, r = 8, fill = "#33302f" } }
 clock:add(group { shape.cylinder { radius = 0.24, height = 0.04, rot = { 90, 0, 0 }, color = "#4d86b3" },
     shape.decal { picture = face, size = 0.44, at = { 0, 0, -0.025 } } })
 local short = clock:add(node { name = "HariS", at = { 0, 0, -0.035 },
@@ -56,9 +54,9 @@ clock:add(C.R110ShikakeTokei { m_HariSObj = short, m_HariLObj = long,
 the.clock = clock
 
 -- The cupboard by the counter: its door carries the star panel, and behind it lies the first jigsaw piece.
-the.cupboard = the.house:add(group { at = { -4.6, 1.1, -2.2 },
+the.cupboard = the.house:add(group { at = { 0.4, 1.25, -2.2 },
     shape.box { size = { 0.7, 0.7, 0.3 }, on = { 0, 0, 0.0 }, color = "#eaf2f5" } })
-local star = the.stand(room.mechanisms, "ShikakeCookieStar", { -4.6, 1.1, -2.05 }, 0)
+local star = the.stand(room.mechanisms, "ShikakeCookieStar", { 0.4, 1.25, -2.05 }, 0)
 local hinge = star:add(node { name = "Hiraki", at = { -0.33, 0.35, -0.02 } })
 local leaf = hinge:add(group { at = { 0.33, 0, 0 },
     shape.box { size = { 0.66, 0.66, 0.03 }, color = "#f3e2bd" },
@@ -78,10 +76,10 @@ end
 star:add(C.R110ShikakeCookieStar { m_StarButtonGrpObj = grp, m_StarButtonObj = separate, m_HirakiObj = hinge,
     m_ButtonColor = the.art.star_colors })
 the.star_panel = star
-the.piece1 = the.house:add(room:copy(item.piece1, { name = "Piece1", at = { -4.6, 1.15, -2.12 } }))
+the.piece1 = the.house:add(room:copy(item.piece1, { name = "Piece1", at = { 0.4, 1.3, -2.12 } }))
 
 -- The jigsaw frame: four places, each for a piece of its colour.
-local jigsaw = the.stand(room.mechanisms, "ShikakeJigsaw", { 2.6, 1.5, -2.36 }, 180)
+local jigsaw = the.stand(room.mechanisms, "ShikakeJigsaw", { -2.1, 1.75, -2.36 }, 180)
 jigsaw:add(group { shape.box { size = { 0.5, 0.5, 0.04 }, color = DARK },
     shape.box { size = { 0.42, 0.42, 0.01 }, at = { 0, 0, -0.02 }, color = CREAM } })
 the.jigsaw_pieces = {}
@@ -95,9 +93,9 @@ jigsaw:add(C.R110ShikakeJigsaw { m_JigsawPuzzleObj = the.jigsaw_pieces })
 the.jigsaw = jigsaw
 
 -- The fox on its shelf, marked 1 to 4 round its base, and the fan that lies beside it.
-the.fox_shelf = the.house:add(group { at = { 0.6, 0.95, -2.25 }, shape.box { size = { 0.7, 0.04, 0.26 },
+the.fox_shelf = the.house:add(group { at = { -2.0, 1.05, -2.25 }, shape.box { size = { 0.7, 0.04, 0.26 },
     on = { 0, 0, 0 }, color = WOOD } })
-the.fox = room.mechanisms:add(node { name = "r110_okimono_kitsune", at = the.code { 0.45, 0.99, -2.22 },
+the.fox = room.mechanisms:add(node { name = "r110_okimono_kitsune", at = the.code { -2.1, 1.09, -2.22 },
     rot = { 0, 180, 0 }, group { scale = 1 / the.UNIT,
         shape.cylinder { radius = 0.09, height = 0.02, color = CREAM },
         shape.ellipsoid { size = { 0.1, 0.14, 0.09 }, on = { 0, 0.02, 0 }, color = "#f08a34" },
@@ -107,13 +105,12 @@ the.fox = room.mechanisms:add(node { name = "r110_okimono_kitsune", at = the.cod
             color = "#f08a34" } end),
         shape.tube { path = { { 0, 0.05, 0.04 }, { 0.05, 0.08, 0.09 }, { 0.04, 0.14, 0.1 } }, radius = 0.025,
             color = "#f08a34" } } })
-the.fan = the.house:add(room:copy(item.fan, { name = "Fan", at = { 0.8, 0.98, -2.2 }, rot = { 90, 0, 20 } }))
 
 -- The memo on the counter.
 the.memo = the.house:add(room:copy(item.memo, { name = "Memo", at = { -1.5, 0.93, -1.9 } }))
 
 -- The sandcastle picture, and the box of books whose buttons take its flags.
-the.castle = south:add(props.painting { at = { 3.6, 1.6, 0 }, size = { 0.44, 0.44 }, picture = the.art.castle })
-the.book_box = the.house:add(group { at = { 3.6, 0, -2.1 },
+the.castle = the.wall.east:add(props.painting { at = { -1.6, 1.6, 0 }, size = { 0.44, 0.44 }, picture = the.art.castle })
+the.book_box = the.house:add(group { at = { 4.55, 0, 1.6 }, rot = { 0, 90, 0 },
     shape.box { size = { 0.6, 0.55, 0.35 }, on = { 0, 0, 0 }, color = "#4d86b3" } })
-the.book = the.house:add(room:copy(item.book, { name = "Book", at = { 3.6, 0.6, -2.1 }, rot = { 0, 0, 90 } }))
+the.book = the.house:add(room:copy(item.book, { name = "Book", at = { 4.55, 0.6, 1.6 }, rot = { 0, 90, 90 } }))

@@ -8,6 +8,7 @@ namespace {
 
 constexpr std::array kPieceItems{kPiece1, kPiece2, kPiece3, kPiece4};
 constexpr std::array kPieceEvents{kPiece1Set, kPiece2Set, kPiece3Set, kPiece4Set};
+constexpr float kSettleFrom = 1.3f, kSettleTime = 0.9f, kShine = 0.25f, kShineTime = 0.65f;
 
 }  // namespace
 
@@ -15,9 +16,16 @@ class R110ShikakeJigsaw : public Component {
 public:
     std::vector<NodeRef> m_JigsawPuzzleObj;
 
+    // The piece settles into its place; with the last one in, the four shine in turn while the oven bakes.
     void DispJigsawPuzzle(int piece) {
-        m_JigsawPuzzleObj.at(piece)->Show();
+        NodeRef placed = m_JigsawPuzzleObj.at(piece);
+        const Vec3 fitted = placed->Scale();
+        placed->SetScale(fitted * kSettleFrom);
+        placed->Show();
+        Animate(placed).ScaleTo(fitted, kSettleTime);
         if (!AreAllEventsSet({kPieceEvents.begin(), kPieceEvents.end()})) return;
+        for (size_t k = 0; k < m_JigsawPuzzleObj.size(); ++k)
+            Animate(m_JigsawPuzzleObj[k]).PunchScale(Vec3(kShine), kShineTime).Delay(kSettleTime + k * kShineTime);
         SaveEvent(kJigsawDone);
         RoomObject(kBlueMousePath)->Send("DispNezumiOnHashigo");
         Run(CoDone());

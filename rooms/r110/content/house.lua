@@ -77,6 +77,15 @@ room:bind { m_SkyBoxMaterialAsa = the.skies:find "Morning":get "SkyMaterial",
     m_SkyBoxMaterialYoru = the.skies:find "Night":get "SkyMaterial",
     m_SeaMeshRenderer = the.sea_node:get "WaterRenderer" }
 
+-- A box open at the front, standing on y = 0, its front at z = -depth / 2.
+function the.open_front(size, tint)
+    local w, h, d = table.unpack(size)
+    return group { color = tint,
+        shape.box { size = { w, h, 0.02 }, on = { 0, 0, d / 2 - 0.01 } },
+        shape.box { size = { w, 0.02, d }, on = { 0, 0, 0 } }, shape.box { size = { w, 0.02, d }, on = { 0, h - 0.02, 0 } },
+        both(function(side) return shape.box { size = { 0.02, h, d }, on = { side * (w / 2 - 0.01), 0, 0 } } end) }
+end
+
 -- The characters' corner of the scene: the code's numbers for the mice, and where what they throw lands.
 the.chara = room:add(node { name = "CharaObj" })
 

@@ -129,9 +129,12 @@ room:screen(153, { view = 150, back = 100,
 room:screen(160, { view = close(the.deck_lock, { margin = 0.6 }), back = 100, leads = 510,
     spot.use(the.deck_lock, item.veranda_key, { sets = event.wood_deck_door_open, send = "OpenWoodDeckDoor" }) })
 room:screen(510, { view = camera { at = { 1.0, 1.5, 1.6 }, look = { 1.6, 0.4, 3.1 }, fov = 60 }, back = 100,
-    sees = event.clock_chess_clue_seen,
-    spot.use(the.rail, item.rope_ladder, { sets = event.ladder_fixed, send = "DispSetItemNawaBashigo" }),
-    spot.send(the.ladder_fixed, "OriruNawaBashigo", { after = event.ladder_fixed, sets = event.climbed_down }) })
+    sees = event.clock_chess_clue_seen, once = { [event.ladder_fixed] = 512 },
+    spot.use(the.rail, item.rope_ladder, { sets = event.ladder_fixed, send = "DispSetItemNawaBashigo", next = 512 }) })
+-- Once the ladder hangs from the rail, it is the way out, as often as it is taken.
+room:screen(512, { view = 510, back = 100, sees = event.clock_chess_clue_seen,
+    spot.send(the.ladder_fixed, "OriruNawaBashigo", { name = "Ladder", sets = event.climbed_down,
+        pose = { [the.ladder_fixed] = { active = true } } }) })
 room:camera(camera { at = { 1.4, 0.4, 5.6 }, look = { 0.8, 0.9, 1.0 }, fov = 60 }, 990)
 
 -- The clock and its lock, and the little door with the second piece.
@@ -139,7 +142,7 @@ room:screen(410, { view = close(the.clock, { margin = 0.4 }), back = 900,
     lock.shapes { on = the.clock, at = { 0, -0.35, -0.05 }, answer = the.art.clock_signs,
         symbols = the.art.clock_signs, needs = event.clock_chess_clue_seen, sets = event.clock_chess_solved,
         next = 411 } })
-room:screen(411, { view = 410, back = 900, spot.take(the.piece2, item.piece2, { sets = event.piece2_taken }) })
+room:screen(411, { view = close({ the.clock, the.piece2 }, { margin = 0.3 }), back = 900, spot.take(the.piece2, item.piece2, { sets = event.piece2_taken }) })
 
 -- The star panel on the cupboard door, and what lies behind it.
 room:screen(130, { view = close(the.star_panel, { margin = 0.15 }), back = 900,
@@ -151,7 +154,9 @@ room:screen(131, { view = 130, back = 900, on_arrive = send(the.star_panel, "Ope
 room:screen(305, { view = close(the.chair_picture), back = 900, sees = event.chair_clue_seen })
 room:screen(300, { view = close(the.chairs, { pitch = 35, margin = 0.15 }), back = 900, leads = 301,
     unit("R110ShikakeCounterChairScreen", the.chair_nodes, { name = "Chair%d", tap = "OnChairButton%d" }) })
-room:screen(301, { view = close({ the.piece3, the.fan }, { pitch = 20, margin = 0.5 }), back = 900,
+room:screen(301, { view = close(the.counter_chest, { pitch = 55, margin = 0.25, pose = the.counter_drawer.opened }),
+    back = 900,
+    pose = the.counter_drawer.opened, on_arrive = the.counter_drawer.open,
     spot.take(the.piece3, item.piece3, { sets = event.piece3_taken }),
     spot.take(the.fan, item.fan, { sets = event.fan_taken }) })
 
@@ -169,8 +174,7 @@ room:screen(740, { view = close(the.jigsaw, { margin = 0.3 }), back = 900, leads
     function(screen)
         local area = node { name = "Jigsaw" }
         for i = 1, 4 do
-            area:add(screen:area(the.jigsaw_pieces[i], { name = "JigsawButton" .. i, tap = "OnJigsawButton" .. i,
-                pose = { [the.jigsaw_pieces[i]] = { active = true } } }))
+            area:add(screen:area(the.jigsaw_places[i], { name = "JigsawButton" .. i, tap = "OnJigsawButton" .. i }))
         end
         area:add(C.R110ShikakeJigsawScreen {})
         return area
@@ -188,7 +192,8 @@ room:screen(762, { view = 761, back = 200, spot.take(the.book, item.book, { sets
 room:screen(715, { view = close(the.wooden_box, { margin = 0.3 }), back = 200,
     lock.dials { class = "R110ShikakeKibakoDial", parts = the.box_dials, positions = 10, answer = the.art.box_code,
         sets = event.wooden_box_open, next = 716, fields = { Type = "x" }, sound = sound { sound.click {} } } })
-room:screen(716, { view = 715, back = 200, spot.take(the.binoculars, item.binoculars,
+room:screen(716, { view = close(the.wooden_box, { pitch = 50, margin = 0.3, pose = the.box_lid.opened }), back = 200,
+    pose = the.box_lid.opened, on_arrive = the.box_lid.open, spot.take(the.binoculars, item.binoculars,
     { sets = event.binoculars_taken }) })
 
 -- The pink mouse on the sofa, at the cake, and with the popper.
@@ -205,7 +210,7 @@ room:screen(620, { view = 600, back = 100,
 room:screen(621, { view = 600, cinema = true, on_arrive = "NezumiMiseruCracker", leads = 500 })
 room:screen(505, { view = camera { at = { 1.6, 1.3, -1.2 }, look = { 1.2, 1.8, 6 }, fov = 62 }, back = 500,
     sees = event.sky_word_allowed })
-room:screen(500, { view = close({ the.used_popper, the.last_key, the.pink }, { pitch = 30, margin = 0.2 }), back = 100,
+room:screen(500, { view = camera { at = { 2.7, 1.1, -1.1 }, look = { 2.75, 0.05, -0.15 }, fov = 50 }, back = 100,
     up = 505,
     spot.take(the.last_key, item.last_key, { sets = event.last_key_taken, send = "UnDispGetItemLastKey" }) })
 
@@ -227,14 +232,14 @@ room:screen(381, { view = 380, back = 200,
         sets = event.ladder_word_solved, next = 386 } })
 room:screen(386, { view = close(the.door, { yaw = 30, margin = 0.4 }), cinema = true, on_arrive = "OpenDoorNawaBashigo",
     leads = 387 })
-room:screen(387, { view = 386, back = 200,
+room:screen(387, { view = camera { at = { 3.4, 1.4, -0.6 }, look = { 5.3, 1.0, -0.6 }, fov = 50 }, back = 200,
     spot.take(the.ladder_in_locker, item.rope_ladder, { sets = event.ladder_taken }) })
 room:screen(390, { view = 386, cinema = true, on_arrive = "OpenDoor", leads = 391 })
 room:screen(391, { view = 386, cinema = true })
 
 -- The bookshelf, with the gap for the book.
 room:screen(250, { view = close(the.shelf, { margin = 0.3 }), back = 200,
-    spot.put(region { on = the.shelf, at = { -0.06, 0.2, 0 }, size = { 0.1, 0.3, 0.2 } }, item.book_without_bookmark,
+    spot.put(the.book_gap, item.book_without_bookmark,
         { sets = event.book_set, send = "DispSetItemBook" }) })
 
 room:tile { view = 100 }

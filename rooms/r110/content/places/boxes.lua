@@ -11,8 +11,10 @@ the.sill_mitten = the.house:add(room:copy(item.mitten, { name = "Mitten", at = {
 
 -- The wooden box on the bookshelf wall, with five drums that turn about x.
 local box = the.stand(room.mechanisms, "ShikakeKibakoDial", { 4.6, 0.95, 1.6 }, 90)
-box:add(group { shape.box { size = { 0.62, 0.24, 0.3 }, on = { 0, -0.12, 0 }, color = WOOD },
-    shape.box { size = { 0.64, 0.04, 0.32 }, on = { 0, 0.12, 0 }, color = DARK } })
+box:add(group { at = { 0, -0.12, 0 }, parts.open_box({ 0.62, 0.24, 0.3 }, WOOD, DARK) })
+local lid_hinge = box:add(node { name = "LidHinge", at = { 0, 0.12, 0.15 } })
+lid_hinge:add(group { shape.box { size = { 0.64, 0.03, 0.32 }, on = { 0, 0, -0.16 }, color = DARK } })
+the.box_lid = room:door(lid_hinge, { turn = { -100, 0, 0 }, open_once = event.wooden_box_open })
 local digits = {}
 for d = 0, 9 do
     local a = math.rad(36 * d)
@@ -28,7 +30,7 @@ for i = 1, 5 do
 end
 the.box_front = region { on = box, at = { 0, 0, -0.15 }, size = { 0.55, 0.12, 0.05 } }
 the.wooden_box = box
-the.binoculars = the.house:add(room:copy(item.binoculars, { name = "Binoculars", at = { 4.6, 0.9, 1.6 } }))
+the.binoculars = box:add(room:copy(item.binoculars, { name = "Binoculars", at = { 0, 0.04, 0 }, rot = { -60, 0, 0 } }))
 
 -- The balloon's box of four buttons on the window sill.
 the.balloon_box = the.house:add(group { name = "BalloonBox", at = { 3.4, 0.85, 2.08 },
@@ -49,13 +51,21 @@ the.chess = the.house:add(group { name = "ChessBoard", at = { 1.6, 0.49, 3.0 },
     shape.decal { picture = board, size = 0.34, rot = { 90, 0, 0 }, at = { 0, 0.021, 0 } } })
 
 -- The counter's compartment, where the chairs' turn leaves the third piece and the fan.
-the.piece3 = the.house:add(room:copy(item.piece3, { name = "Piece3", at = { -1.6, 0.5, -1.72 } }))
-the.fan = the.house:add(room:copy(item.fan, { name = "Fan", at = { -0.6, 0.5, -1.72 }, rot = { 90, 0, 0 } }))
-the.counter_hatch = the.house:add(group { at = { -1.0, 0.45, -1.69 },
-    shape.box { size = { 1.4, 0.3, 0.01 }, color = "#dfe8ec" } })
+local chest = the.house:add(group { name = "CounterChest", at = { 0.15, 0.95, -2.05 },
+    shape.box { size = { 0.5, 0.02, 0.3 }, on = { 0, 0, 0 }, color = WOOD },
+    both(function(s) return { shape.box { size = { 0.5, 0.12, 0.02 }, on = { 0, 0, s * 0.14 }, color = WOOD },
+        shape.box { size = { 0.02, 0.12, 0.3 }, on = { s * 0.24, 0, 0 }, color = WOOD } } end) })
+local chest_lid = the.house:add(node { name = "ChestHinge", at = { 0.15, 1.07, -1.9 } })
+    :add(node { name = "ChestLid" })
+chest_lid:add(group { shape.box { size = { 0.52, 0.03, 0.32 }, on = { 0, 0, -0.16 }, color = DARK } })
+the.counter_drawer = room:door(chest_lid, { turn = { 100, 0, 0 }, open_once = event.chairs_solved })
+the.counter_chest = chest
+the.piece3 = the.house:add(room:copy(item.piece3, { name = "Piece3", at = { 0.03, 0.98, -2.05 }, rot = { 90, 0, 0 } }))
+the.fan = the.house:add(room:copy(item.fan, { name = "Fan", at = { 0.27, 0.98, -2.05 }, rot = { 90, 0, 0 },
+    scale = 0.8 }))
 
 -- The clock's little door under its face, with the second piece.
-the.piece2 = the.house:add(room:copy(item.piece2, { name = "Piece2", at = { -1.0, 1.6, -2.32 } }))
+the.piece2 = the.house:add(room:copy(item.piece2, { name = "Piece2", at = { -0.55, 1.95, -2.3 } }))
 
 -- The fox's base opens on the fourth piece.
 the.piece4 = the.house:add(room:copy(item.piece4, { name = "Piece4", at = { -1.85, 1.1, -2.2 } }))

@@ -12,10 +12,13 @@ the.door = hinge:add(node { name = "FrontDoor", rot = { 0, -60, 0 }, group { sca
     shape.sphere { radius = 0.035, at = { front.width - 0.1, 1.0, -0.04 }, color = "#e2b340", gloss = 0.7 } } })
 the.flash = the.house:add(node { name = "FlashRoom", active = false, at = { 5.4, 1.0, front.at },
     shape.box { size = { 0.1, 2.0, 1.0 }, color = "#ffffff", glow = 1 } })
-the.locker = the.house:add(node { name = "NawaBashigoLocker", active = false, at = { 5.3, 0, front.at },
-    shape.box { size = { 0.6, 2.0, 0.9 }, on = { 0, 0, 0 }, color = DARK } })
-the.ladder_in_locker = the.house:add(room:copy(item.rope_ladder, { name = "RopeLadder", at = { 5.1, 1.0, front.at },
-    rot = { 0, 90, 0 } }))
+the.locker = the.house:add(node { name = "NawaBashigoLocker", active = false, at = { 5.4, 0, front.at },
+    shape.box { size = { 0.04, 2.0, 0.9 }, on = { 0.28, 0, 0 }, color = DARK },
+    shape.box { size = { 0.6, 2.0, 0.04 }, on = { 0, 0, 0.45 }, color = DARK },
+    shape.box { size = { 0.6, 2.0, 0.04 }, on = { 0, 0, -0.45 }, color = DARK },
+    shape.box { size = { 0.6, 0.04, 0.9 }, on = { 0, 0, 0 }, color = DARK } })
+the.ladder_in_locker = the.house:add(room:copy(item.rope_ladder, { name = "RopeLadder", at = { 5.2, 1.0, front.at },
+    rot = { 0, -90, 0 }, scale = 2.5 }))
 the.ladder_fixed = the.house:add(node { name = "SetItemNawaBashigo", active = false, at = { 1.4, 0.9, 4.72 },
     group { color = "#c9a66b", both(function(s)
         return shape.cylinder { radius = 0.015, from = { s * 0.18, 0, 0 }, to = { s * 0.18, -1.3, 0.2 } } end),
@@ -54,4 +57,6 @@ for slot = 1, 6 do
         shelf:add(book)
     end
 end
+the.book_gap = shelf:add(node { name = "BookGap", at = { -0.3 + 3 * 0.12, 0.04, 0 },
+    shape.box { size = { 0.07, 0.28, 0.18 }, on = { 0, 0, 0 }, color = "#5a3a22" } })
 the.shelf = shelf

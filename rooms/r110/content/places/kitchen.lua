@@ -54,7 +54,8 @@ local function compartment(name, y, cookie, plate_color)
     local plate = oven:add(node { name = "Plate" .. name, at = { -0.08, y - 0.12, 0.05 },
         shape.cylinder { radius = 0.16, height = 0.015, color = plate_color } })
     local raw = plate:add(node { name = "Yakumae", cookie("#f3e2bd") })
-    local baked = plate:add(node { name = "Yaketa", active = false, cookie("#d99a55") })
+    local baked = plate:add(node { name = "Yaketa", active = false, cookie("#d99a55"),
+        effects.steam { name = "Steam", at = { 0, 0.05, 0 }, scale = 0.6 } })
     return { door = door, lamp = lamp, plate = plate, raw = raw, baked = baked }
 end
 the.upper = compartment("Ue", 0.5, function(tint)

@@ -79,7 +79,7 @@ box:add(C.R110ShikakePresentBox { m_FutaObj = the.present_lid, m_DialObj = the.p
 the.popper = box:add(room:copy(item.popper, { name = "Popper", at = { 0.06, 0.1, 0 } }))
 
 -- The used popper and the last key, left on the floor by the sofa.
-the.used_popper = room:add(node { name = "CrackerTsukatta", active = false, at = the.code { 2.6, 0.02, 0.0 },
+the.used_popper = room:add(node { name = "CrackerTsukatta", active = false, at = the.code { 2.6, 0.02, -0.2 },
     group { scale = 1 / the.UNIT, rot = { 0, 0, 80 }, shape.cone { radius = 0.04, height = 0.14, color = "#f3b93c" } } })
-the.last_key = the.house:add(room:copy(item.last_key, { name = "LastKey", active = false, at = { 2.75, 0.02, 0.1 },
-    rot = { 90, 0, 0 } }))
+the.last_key = the.house:add(room:copy(item.last_key, { name = "LastKey", active = false, at = { 2.85, 0.03, -0.1 },
+    rot = { 90, 0, 0 }, scale = 1.6 }))

@@ -9,7 +9,7 @@ local south = the.wall.south
 the.counter = the.house:add(group { at = { -1.0, 0, -1.95 },
     shape.box { size = { 2.0, 0.9, 0.5 }, on = { 0, 0, 0 }, color = "#eaf2f5" },
     shape.box { size = { 2.1, 0.05, 0.6 }, on = { 0, 0.9, 0 }, color = WOOD } })
-local chairs = the.stand(room.mechanisms, "ShikakeCounterChair", { -1.0, 0, -1.35 }, 0)
+local chairs = the.stand(room.mechanisms, "ShikakeCounterChair", { -1.0, 0, -1.35 }, 180)
 the.chair_nodes = {}
 for i = 1, 4 do
     the.chair_nodes[i] = chairs:add(node { name = "Chair" .. i, at = { -0.75 + (i - 1) * 0.5, 0, 0 },
@@ -54,9 +54,9 @@ clock:add(C.R110ShikakeTokei { m_HariSObj = short, m_HariLObj = long,
 the.clock = clock
 
 -- The cupboard by the counter: its door carries the star panel, and behind it lies the first jigsaw piece.
-the.cupboard = the.house:add(group { at = { 0.4, 1.25, -2.2 },
-    shape.box { size = { 0.7, 0.7, 0.3 }, on = { 0, 0, 0.0 }, color = "#eaf2f5" } })
-local star = the.stand(room.mechanisms, "ShikakeCookieStar", { 0.4, 1.25, -2.05 }, 0)
+the.cupboard = the.house:add(group { at = { 0.4, 0.9, -2.2 }, rot = { 0, 180, 0 },
+    the.open_front({ 0.7, 0.7, 0.3 }, "#eaf2f5") })
+local star = the.stand(room.mechanisms, "ShikakeCookieStar", { 0.4, 1.25, -2.04 }, 180)
 local hinge = star:add(node { name = "Hiraki", at = { -0.33, 0.35, -0.02 } })
 local leaf = hinge:add(group { at = { 0.33, 0, 0 },
     shape.box { size = { 0.66, 0.66, 0.03 }, color = "#f3e2bd" },
@@ -76,16 +76,17 @@ end
 star:add(C.R110ShikakeCookieStar { m_StarButtonGrpObj = grp, m_StarButtonObj = separate, m_HirakiObj = hinge,
     m_ButtonColor = the.art.star_colors })
 the.star_panel = star
-the.piece1 = the.house:add(room:copy(item.piece1, { name = "Piece1", at = { 0.4, 1.3, -2.12 } }))
+the.piece1 = the.house:add(room:copy(item.piece1, { name = "Piece1", at = { 0.4, 1.0, -2.2 } }))
 
 -- The jigsaw frame: four places, each for a piece of its colour.
 local jigsaw = the.stand(room.mechanisms, "ShikakeJigsaw", { -2.1, 1.75, -2.36 }, 180)
 jigsaw:add(group { shape.box { size = { 0.5, 0.5, 0.04 }, color = DARK },
     shape.box { size = { 0.42, 0.42, 0.01 }, at = { 0, 0, -0.02 }, color = CREAM } })
-the.jigsaw_pieces = {}
+the.jigsaw_pieces, the.jigsaw_places = {}, {}
 for i = 1, 4 do
     local at = { -0.1 + ((i - 1) % 2) * 0.2, 0.1 - math.floor((i - 1) / 2) * 0.2, -0.03 }
-    jigsaw:add(group { at = at, shape.box { size = { 0.18, 0.18, 0.004 }, color = the.piece_colors[i], alpha = 0.3 } })
+    the.jigsaw_places[i] = jigsaw:add(node { name = "Place" .. i, at = at,
+        shape.box { size = { 0.18, 0.18, 0.004 }, color = color(the.piece_colors[i]):lighter(0.5) } })
     the.jigsaw_pieces[i] = jigsaw:add(node { name = "Piece" .. i, active = false, at = at,
         group { rot = { 0, 0, 0 }, scale = 1.7, the.piece_model(i) } })
 end
@@ -96,7 +97,7 @@ the.jigsaw = jigsaw
 the.fox_shelf = the.house:add(group { at = { -2.0, 1.05, -2.25 }, shape.box { size = { 0.7, 0.04, 0.26 },
     on = { 0, 0, 0 }, color = WOOD } })
 the.fox = room.mechanisms:add(node { name = "r110_okimono_kitsune", at = the.code { -2.1, 1.09, -2.22 },
-    rot = { 0, 180, 0 }, group { scale = 1 / the.UNIT,
+    group { scale = 1 / the.UNIT,
         shape.cylinder { radius = 0.09, height = 0.02, color = CREAM },
         shape.ellipsoid { size = { 0.1, 0.14, 0.09 }, on = { 0, 0.02, 0 }, color = "#f08a34" },
         shape.cone { radius = 0.05, height = 0.08, at = { 0, 0.2, -0.01 }, color = "#f08a34" },

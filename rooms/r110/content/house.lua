@@ -82,7 +82,8 @@ function the.open_front(size, tint)
     local w, h, d = table.unpack(size)
     return group { color = tint,
         shape.box { size = { w, h, 0.02 }, on = { 0, 0, d / 2 - 0.01 } },
-        shape.box { size = { w, 0.02, d }, on = { 0, 0, 0 } }, shape.box { size = { w, 0.02, d }, on = { 0, h - 0.02, 0 } },
+        shape.box { size = { w, 0.02, d }, on = { 0, 0, 0 } }, shape.box { size = { w, 0.02, d }, on = { 0,
+            h - 0.02, 0 } },
         both(function(side) return shape.box { size = { 0.02, h, d }, on = { side * (w / 2 - 0.01), 0, 0 } } end) }
 end
 

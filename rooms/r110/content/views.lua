@@ -48,7 +48,7 @@ room:screen(100, { view = wide({ -0.7, 1.5, -1.9 }, { 2.6, 0.7, 1.7 }), left = 4
     spot.go(the.cake_table, 610, { after = event.cake_taken }),
     spot.go(the.used_popper, 500, { after = event.popper_given }),
 })
-room:screen(200, { view = wide({ 0.6, 1.5, 0.3 }, { 4.9, 0.9, 0.3 }), left = 100, right = 900,
+room:screen(200, { view = wide({ 1.4, 1.5, -0.9 }, { 4.9, 0.9, 0.6 }), left = 100, right = 900,
     spot.go(the.door, 380, { once = { { [event.door_cover_open] = 381 }, { [event.ladder_word_solved] = 387 },
         { [event.sky_word_solved] = 390 } } }),
     spot.go(the.box_shelf, 700, { once = { [event.present_box_open] = 723 } }),
@@ -75,7 +75,7 @@ room:screen(400, { view = wide({ -3.3, 1.55, -1.9 }, { -4.9, 0.8, 1.9 }), left =
 })
 
 -- The blue mouse at the table: the first tap begins the hand-out; then it wants the mitten.
-room:screen(110, { view = close({ the.blue, the.kitchen_table }, { pitch = 20, margin = 0.2 }), back = 400,
+room:screen(110, { view = camera { at = { -3.3, 1.3, -1.2 }, look = { -4.3, 0.5, 0.4 }, fov = 55 }, back = 400,
     once = { [event.mouse_tapped] = 312 },
     tapping("R110ShikakeNezumiScreen", the.blue, "OnNezumiButton", 311) })
 room:screen(311, { view = 110, cinema = true,
@@ -88,17 +88,19 @@ room:screen(316, { view = 110, cinema = true, on_arrive = "UketoruMiton", leads 
 -- The oven: its dials, its lamps, and both cookies baked.
 local oven_lock = lock.dials { class = "R110ShikakeOvenDial4", parts = the.oven_dials, positions = 8,
     answer = the.art.oven_answer, needs = event.mouse_tapped, sets = event.oven_lamps_lit, next = 124 }
-room:screen(120, { view = close(the.oven_dials, { margin = 0.3 }), back = 400, oven_lock })
-room:screen(122, { view = close(the.oven, { yaw = 20, margin = 0.15 }), back = 400 })
+local at_oven = camera { at = { -4.5, 1.35, -0.2 }, look = { -5.35, 0.95, 1.6 }, fov = 52 }
+room:screen(120, { view = camera { at = { -5.2, 1.2, 0.6 }, look = { -5.2, 1.2, 1.6 }, fov = 40 }, back = 400,
+    oven_lock })
+room:screen(122, { view = at_oven, back = 400 })
 room:screen(124, { view = 122, back = 400, on_arrive = send(the.oven, "DispOvenLamp") })
-room:screen(460, { view = close({ the.oven, the.ladder }, { yaw = 25, margin = 0.1 }), cinema = true,
+room:screen(460, { view = at_oven, cinema = true,
     on_arrive = send(the.oven, "YaketaCookieStar"), leads = 461 })
 room:screen(461, { view = 460, back = 400 })
 room:screen(470, { view = 460, cinema = true, on_arrive = send(the.oven, "YaketaCookieSaikoro"), leads = 471 })
 room:screen(471, { view = 460, back = 400 })
 
 -- The frogs, which jump when tapped, and the sill drawer under them.
-room:screen(121, { view = close({ the.frogs, the.sill_box }, { pitch = 10, margin = 0.15 }), back = 400,
+room:screen(121, { view = camera { at = { -3.5, 1.15, 0.9 }, look = { -3.5, 0.85, 2.1 }, fov = 50 }, back = 400,
     once = { [event.frog_heights_solved] = 123 },
     tapping("R110ShikakeKaeruScreen", the.frogs, "OnKaeruButton"),
     lock.heights { on = the.sill_box, answer = the.art.frog_heights, needs = event.frogs_jumped,
@@ -106,11 +108,11 @@ room:screen(121, { view = close({ the.frogs, the.sill_box }, { pitch = 10, margi
 room:screen(123, { view = 121, back = 400, spot.take(the.sill_mitten, item.mitten, { sets = event.mitten_taken }) })
 
 -- The dice cookies' lock on the oven's cabinet, and the cake inside.
-room:screen(140, { view = close(the.oven_cabinet, { margin = 0.2 }), back = 400,
+room:screen(140, { view = camera { at = { -5.5, 0.75, 0.6 }, look = { -5.5, 0.45, 1.6 }, fov = 45 }, back = 400,
     lock.shapes { on = the.oven_cabinet, answer = the.art.dice_answer(), symbols = the.art.pip_shapes,
         needs = { event.jigsaw_done, event.memo_opened }, sets = event.dice_cookie_solved, next = 142 } })
 the.cabinet_cake = the.house:add(room:copy(item.cake, { name = "Cake", at = { -5.5, 0.2, 1.7 } }))
-room:screen(142, { view = close(the.cabinet_cake, { pitch = 25, margin = 0.4 }), back = 400,
+room:screen(142, { view = camera { at = { -5.5, 0.7, 0.7 }, look = { -5.5, 0.25, 1.7 }, fov = 45 }, back = 400,
     on_arrive = "ModosuNezumiFromShikakeSaikoro",
     spot.take(the.cabinet_cake, item.cake, { sets = event.cake_taken, send = "EveningToNight" }) })
 
@@ -142,7 +144,8 @@ room:screen(410, { view = close(the.clock, { margin = 0.4 }), back = 900,
     lock.shapes { on = the.clock, at = { 0, -0.35, -0.05 }, answer = the.art.clock_signs,
         symbols = the.art.clock_signs, needs = event.clock_chess_clue_seen, sets = event.clock_chess_solved,
         next = 411 } })
-room:screen(411, { view = close({ the.clock, the.piece2 }, { margin = 0.3 }), back = 900, spot.take(the.piece2, item.piece2, { sets = event.piece2_taken }) })
+room:screen(411, { view = close({ the.clock, the.piece2 }, { margin = 0.3 }), back = 900, spot.take(the.piece2,
+    item.piece2, { sets = event.piece2_taken }) })
 
 -- The star panel on the cupboard door, and what lies behind it.
 room:screen(130, { view = close(the.star_panel, { margin = 0.15 }), back = 900,
@@ -164,7 +167,8 @@ room:screen(301, { view = close(the.counter_chest, { pitch = 55, margin = 0.25, 
 room:screen(730, { view = close(the.fox, { margin = 0.5 }), back = 900,
     lock.safe { class = "R110ShikakeKitsuneSan", parts = { the.fox },
         areas = { region { on = the.fox_shelf, at = { -0.25, 0.15, -0.1 }, size = { 0.15, 0.2, 0.05 } },
-            region { on = the.fox_shelf, at = { 0.05, 0.15, -0.1 }, size = { 0.15, 0.2, 0.05 } } }, answer = { "L2", "R3", "L4", "R3", "L4", "R1" },
+            region { on = the.fox_shelf, at = { 0.05, 0.15, -0.1 }, size = { 0.15, 0.2, 0.05 } } },
+                answer = { "L2", "R3", "L4", "R3", "L4", "R1" },
         marks = { "1", "2", "3", "4" }, needs = event.fan_turned, sets = event.fox_solved, next = 731,
         fields = { Type = "y", m_KaitenKakudo = { 0, 90, 180, 270 } } } })
 room:screen(731, { view = 730, back = 900, spot.take(the.piece4, item.piece4, { sets = event.piece4_taken }) })
@@ -183,16 +187,16 @@ room:screen(741, { view = 740, back = 900 })
 
 -- The sandcastle picture, the book box and the book inside.
 room:screen(760, { view = close(the.castle, { safe = PHOTO_AREA }), back = 200, sees = event.book_box_clue_seen })
-room:screen(761, { view = close(the.book_box, { margin = 0.3 }), back = 200,
+room:screen(761, { view = camera { at = { 3.7, 1.1, 1.5 }, look = { 4.7, 0.35, 1.6 }, fov = 45 }, back = 200,
     lock.sequence { on = the.book_box, keys = the.art.box_keys, answer = the.art.box_answer,
         needs = event.book_box_clue_seen, sets = event.book_box_solved, next = 762 } })
 room:screen(762, { view = 761, back = 200, spot.take(the.book, item.book, { sets = event.book_taken }) })
 
 -- The wooden box: its drums and the binoculars inside.
-room:screen(715, { view = close(the.wooden_box, { margin = 0.3 }), back = 200,
+room:screen(715, { view = camera { at = { 3.4, 1.3, 1.6 }, look = { 4.7, 0.85, 1.6 }, fov = 45 }, back = 200,
     lock.dials { class = "R110ShikakeKibakoDial", parts = the.box_dials, positions = 10, answer = the.art.box_code,
         sets = event.wooden_box_open, next = 716, fields = { Type = "x" }, sound = sound { sound.click {} } } })
-room:screen(716, { view = close(the.wooden_box, { pitch = 50, margin = 0.3, pose = the.box_lid.opened }), back = 200,
+room:screen(716, { view = camera { at = { 3.7, 1.6, 1.6 }, look = { 4.65, 0.85, 1.6 }, fov = 45 }, back = 200,
     pose = the.box_lid.opened, on_arrive = the.box_lid.open, spot.take(the.binoculars, item.binoculars,
     { sets = event.binoculars_taken }) })
 
@@ -238,7 +242,7 @@ room:screen(390, { view = 386, cinema = true, on_arrive = "OpenDoor", leads = 39
 room:screen(391, { view = 386, cinema = true })
 
 -- The bookshelf, with the gap for the book.
-room:screen(250, { view = close(the.shelf, { margin = 0.3 }), back = 200,
+room:screen(250, { view = camera { at = { 3.7, 1.2, 0.9 }, look = { 4.9, 0.9, 0.9 }, fov = 45 }, back = 200,
     spot.put(the.book_gap, item.book_without_bookmark,
         { sets = event.book_set, send = "DispSetItemBook" }) })
 

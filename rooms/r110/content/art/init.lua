@@ -54,7 +54,8 @@ local function pips(count, x, y)
     local places = { { 0, 0 }, { -1, -1, 1, 1 }, { -1, -1, 0, 0, 1, 1 }, { -1, -1, 1, -1, -1, 1, 1, 1 },
         { -1, -1, 1, -1, 0, 0, -1, 1, 1, 1 }, { -1, -1, 1, -1, -1, 0, 1, 0, -1, 1, 1, 1 } }
     local list, p = {}, places[count]
-    for j = 1, #p, 2 do list[#list + 1] = svg.circle { cx = x + p[j] * 11, cy = y + p[j + 1] * 11, r = 5, fill = INK } end
+    for j = 1, #p, 2 do list[#list + 1] = svg.circle { cx = x + p[j] * 11, cy = y + p[j + 1] * 11, r = 5,
+        fill = INK } end
     return table.concat(list)
 end
 do

@@ -7,7 +7,8 @@ local WOOD, DARK, CREAM = "#c48f55", "#7c4e2c", "#fbf1dc"
 -- The sill drawer, with the mitten inside.
 the.sill_box = the.house:add(group { name = "SillBox", at = { -3.5, 0.62, 2.1 },
     shape.box { size = { 0.7, 0.26, 0.2 }, on = { 0, 0, 0 }, color = "#5aa36a" } })
-the.sill_mitten = the.house:add(room:copy(item.mitten, { name = "Mitten", at = { -3.5, 0.78, 1.96 }, rot = { 0, 180, 90 } }))
+the.sill_mitten = the.house:add(room:copy(item.mitten, { name = "Mitten", at = { -3.5, 0.78, 1.96 }, rot = { 0,
+    180, 90 } }))
 
 -- The wooden box on the bookshelf wall, with five drums that turn about x.
 local box = the.stand(room.mechanisms, "ShikakeKibakoDial", { 4.6, 0.95, 1.6 }, 90)
@@ -51,17 +52,17 @@ the.chess = the.house:add(group { name = "ChessBoard", at = { 1.6, 0.49, 3.0 },
     shape.decal { picture = board, size = 0.34, rot = { 90, 0, 0 }, at = { 0, 0.021, 0 } } })
 
 -- The counter's compartment, where the chairs' turn leaves the third piece and the fan.
-local chest = the.house:add(group { name = "CounterChest", at = { 0.15, 0.95, -2.05 },
+local chest = the.house:add(group { name = "CounterChest", at = { -0.45, 0.95, -2.05 },
     shape.box { size = { 0.5, 0.02, 0.3 }, on = { 0, 0, 0 }, color = WOOD },
     both(function(s) return { shape.box { size = { 0.5, 0.12, 0.02 }, on = { 0, 0, s * 0.14 }, color = WOOD },
         shape.box { size = { 0.02, 0.12, 0.3 }, on = { s * 0.24, 0, 0 }, color = WOOD } } end) })
-local chest_lid = the.house:add(node { name = "ChestHinge", at = { 0.15, 1.07, -1.9 } })
+local chest_lid = the.house:add(node { name = "ChestHinge", at = { -0.45, 1.07, -1.9 } })
     :add(node { name = "ChestLid" })
 chest_lid:add(group { shape.box { size = { 0.52, 0.03, 0.32 }, on = { 0, 0, -0.16 }, color = DARK } })
 the.counter_drawer = room:door(chest_lid, { turn = { 100, 0, 0 }, open_once = event.chairs_solved })
 the.counter_chest = chest
-the.piece3 = the.house:add(room:copy(item.piece3, { name = "Piece3", at = { 0.03, 0.98, -2.05 }, rot = { 90, 0, 0 } }))
-the.fan = the.house:add(room:copy(item.fan, { name = "Fan", at = { 0.27, 0.98, -2.05 }, rot = { 90, 0, 0 },
+the.piece3 = the.house:add(room:copy(item.piece3, { name = "Piece3", at = { -0.57, 0.98, -2.05 }, rot = { 90, 0, 0 } }))
+the.fan = the.house:add(room:copy(item.fan, { name = "Fan", at = { -0.33, 0.98, -2.05 }, rot = { 90, 0, 0 },
     scale = 0.8 }))
 
 -- The clock's little door under its face, with the second piece.

@@ -6,7 +6,8 @@ local WOOD, DARK, CREAM = "#c48f55", "#7c4e2c", "#fbf1dc"
 local front = the.opening.front
 
 -- The door swings about its hinge, from -60 degrees shut to 50 open, as the code has it.
-local hinge = room:add(node { name = "DoorHinge", at = the.code { 4.9, 0, front.at + front.width / 2 }, rot = { 0, -30, 0 } })
+local hinge = room:add(node { name = "DoorHinge", at = the.code { 4.9, 0, front.at + front.width / 2 }, rot = { 0,
+    -30, 0 } })
 the.door = hinge:add(node { name = "FrontDoor", rot = { 0, -60, 0 }, group { scale = 1 / the.UNIT,
     shape.box { size = { front.width, front.height, 0.05 }, on = { front.width / 2, 0, 0 }, color = "#4d86b3" },
     shape.sphere { radius = 0.035, at = { front.width - 0.1, 1.0, -0.04 }, color = "#e2b340", gloss = 0.7 } } })
@@ -25,10 +26,10 @@ the.ladder_fixed = the.house:add(node { name = "SetItemNawaBashigo", active = fa
         times(6, function(i) return shape.box { size = { 0.4, 0.03, 0.04 }, at = { 0, -i * 0.2, i * 0.03 } } end) } })
 
 -- The cover over the letters, which the last key opens, turning it up and over.
-the.cover = room:add(node { name = "DoorShikakeCover", at = the.code { 4.86, 1.25, 0.15 }, rot = { 0, -90, 0 },
-    group { scale = 1 / the.UNIT, shape.box { size = { 0.4, 0.25, 0.03 }, on = { 0, 0, -0.02 }, color = WOOD },
-        shape.box { size = { 0.05, 0.08, 0.01 }, at = { 0, 0.12, -0.04 }, color = "#e2b340" } } })
-the.keyhole = region { on = the.cover, at = { 0, 0.4, -0.2 }, size = { 0.6, 0.6, 0.3 } }
+the.cover = room:add(node { name = "DoorShikakeCover", at = the.code { 4.85, 1.54, 0.15 }, rot = { 0, -90, 0 },
+    group { scale = 1 / the.UNIT, shape.box { size = { 0.54, 0.34, 0.03 }, at = { 0, -0.17, -0.05 }, color = WOOD },
+        shape.box { size = { 0.05, 0.08, 0.01 }, at = { 0, -0.2, -0.07 }, color = "#e2b340" } } })
+the.keyhole = region { on = the.cover, at = { 0, -0.6, -0.2 }, size = { 0.6, 0.6, 0.3 } }
 the.letter_plate = the.house:add(group { name = "LetterPlate", at = { 4.88, 1.25, 0.15 }, rot = { 0, 90, 0 },
     shape.box { size = { 0.5, 0.3, 0.02 }, on = { 0, -0.02, 0 }, color = CREAM } })
 

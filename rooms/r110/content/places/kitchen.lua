@@ -32,7 +32,8 @@ the.stacks = the.tower
 -- The low table, and the step on which the mouse stands to throw.
 the.kitchen_table = the.house:add(group { name = "KitchenTable", at = { -3.85, 0, 0 },
     furniture.table { size = { 0.9, 0.5, 1.3 }, color = WOOD } })
-the.house:add(group { at = { -4.65, 0, 0.3 }, shape.box { size = { 0.34, 0.2, 0.34 }, on = { 0, 0, 0 }, color = DARK } })
+the.house:add(group { at = { -4.65, 0, 0.3 }, shape.box { size = { 0.34, 0.2, 0.34 }, on = { 0, 0, 0 },
+    color = DARK } })
 
 -- The oven: two compartments, each with its lamp, its plate and a cookie, and a door that falls open.
 local oven_at = { -5.5, 0.85, 1.78 }
@@ -70,11 +71,13 @@ end, "#f8f3e8")
 local dial_holder = oven:add(node { name = "OvenDial" })
 the.oven_dials = {}
 for i = 1, 4 do
-    the.oven_dials[i] = dial_holder:add(node { name = "r110_oven_dial_" .. i, at = { 0.3, 0.58 - (i - 1) * 0.15, -0.27 },
+    the.oven_dials[i] = dial_holder:add(node { name = "r110_oven_dial_" .. i, at = { 0.3, 0.58 - (i - 1) * 0.15,
+        -0.27 },
         shape.cylinder { radius = 0.05, height = 0.03, rot = { 90, 0, 0 }, color = CREAM },
         shape.box { size = { 0.012, 0.05, 0.01 }, at = { 0, 0.025, -0.02 }, color = DARK } })
 end
-oven:add(group { at = { 0.3, 0, -0.255 }, shape.decal { picture = the.art.oven_marks, size = 0.17, at = { 0, 0.58, 0 } },
+oven:add(group { at = { 0.3, 0, -0.255 }, shape.decal { picture = the.art.oven_marks, size = 0.17, at = { 0, 0.58,
+    0 } },
     shape.decal { picture = the.art.oven_marks, size = 0.17, at = { 0, 0.43, 0 } },
     shape.decal { picture = the.art.oven_marks, size = 0.17, at = { 0, 0.28, 0 } },
     shape.decal { picture = the.art.oven_marks, size = 0.17, at = { 0, 0.13, 0 } } })

@@ -11,7 +11,8 @@ the.deck_door = room:add(node { name = "WoodDeckDoor", at = the.code { deck.at, 
         shape.box { size = { deck.width, deck.height, 0.04 }, on = { 0, 0, 0 }, color = "#bfe3f0", alpha = 0.35,
             gloss = 0.9 },
         shape.extrude { outline = outline.rect(deck.width, deck.height, 0.01),
-            holes = { outline.rect(deck.width - 0.1, deck.height - 0.1, 0.01) }, depth = 0.05, at = { 0, deck.height / 2,
+            holes = { outline.rect(deck.width - 0.1, deck.height - 0.1, 0.01) }, depth = 0.05, at = { 0,
+                deck.height / 2,
             0 }, color = "#ffffff" },
         group { at = { -deck.width / 2 + 0.08, 1.0, -0.04 },
             shape.box { size = { 0.05, 0.16, 0.03 }, color = "#7fb7d8", gloss = 0.6 } } } })
@@ -29,13 +30,14 @@ the.balloon = room:add(node { name = "Balloon", active = false, at = the.code { 
         times(4, function(i)
             local colors = { red = "#d8483e", yellow = "#f8d04a", blue = "#3568c4", green = "#4fa862" }
             local key = the.art.balloon_answer[i]
-            return shape.cylinder { radius = 0.5 - math.abs(i - 2.5) * 0.1, height = 0.25, on = { 0, 1.0 - i * 0.25, 0 },
+            return shape.cylinder { radius = 0.5 - math.abs(i - 2.5) * 0.1, height = 0.25, on = { 0,
+                1.0 - i * 0.25, 0 },
                 color = colors[key] }
         end),
         shape.box { size = { 0.3, 0.2, 0.3 }, on = { 0, -0.45, 0 }, color = WOOD } } })
 
 -- The sofa where the pink mouse sits, the low cake table before it, and the stool.
-the.sofa = the.house:add(group { at = { 2.1, 0, 0.55 },
+the.sofa = the.house:add(group { at = { 2.1, 0, 0.55 }, scale = { 1, 0.6, 1 },
     furniture.sofa { width = 1.4, color = "#4d86b3" } })
 the.cake_table = the.house:add(group { at = { 2.38, 0, -0.35 }, furniture.round_table { radius = 0.35, height = 0.4,
     color = WOOD } })
@@ -67,7 +69,8 @@ local box = room.mechanisms:add(node { name = "PresentBox", at = the.code { 4.08
     shape.box { size = { 0.06, 0.161, 0.302 }, on = { 0, 0, 0 }, color = "#fbf1dc" } })
 the.present_box = box
 the.present_lid = room.mechanisms:add(node { name = "PresentLid", at = the.code { 4.08, 0.395, -0.12 },
-    group { scale = 1 / the.UNIT, shape.box { size = { 0.42, 0.04, 0.32 }, on = { 0, -0.02, 0 }, color = "#f07a9a" } } })
+    group { scale = 1 / the.UNIT, shape.box { size = { 0.42, 0.04, 0.32 }, on = { 0, -0.02, 0 },
+        color = "#f07a9a" } } })
 -- Its four knobs stand on the shelf before it, and turn about their upright axes.
 the.present_knobs = {}
 for i = 1, 4 do
@@ -80,6 +83,7 @@ the.popper = box:add(room:copy(item.popper, { name = "Popper", at = { 0.06, 0.1,
 
 -- The used popper and the last key, left on the floor by the sofa.
 the.used_popper = room:add(node { name = "CrackerTsukatta", active = false, at = the.code { 2.6, 0.02, -0.2 },
-    group { scale = 1 / the.UNIT, rot = { 0, 0, 80 }, shape.cone { radius = 0.04, height = 0.14, color = "#f3b93c" } } })
+    group { scale = 1 / the.UNIT, rot = { 0, 0, 80 }, shape.cone { radius = 0.04, height = 0.14,
+        color = "#f3b93c" } } })
 the.last_key = the.house:add(room:copy(item.last_key, { name = "LastKey", active = false, at = { 2.85, 0.03, -0.1 },
     rot = { 90, 0, 0 }, scale = 1.6 }))

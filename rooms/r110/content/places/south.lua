@@ -41,8 +41,10 @@ the.chair_picture = south:add(props.painting { at = { 1.1, 1.65, 0 }, size = { 0
 local clock = the.stand(room.mechanisms, "ShikakeTokei", { -1.0, 1.95, -2.36 }, 180)
 local face = svg { size = { 200, 200 }, svg.circle { cx = 100, cy = 100, r = 98, fill = CREAM, stroke = "#4d86b3",
     stroke_width = 8 },
-    svg.circle { cx = 100, cy = 24, r = 8, fill = "#33302f" }, svg.circle { cx = 176, cy = 100, r = 8, fill = "#33302f" },
-    svg.circle { cx = 100, cy = 176, r = 8, fill = "#33302f" }, svg.circle { cx = 24, cy = 100, r = 8, fill = "#33302f" } }
+    svg.circle { cx = 100, cy = 24, r = 8, fill = "#33302f" }, svg.circle { cx = 176, cy = 100, r = 8,
+        fill = "#33302f" },
+    svg.circle { cx = 100, cy = 176, r = 8, fill = "#33302f" }, svg.circle { cx = 24, cy = 100, r = 8,
+        fill = "#33302f" } }
 clock:add(group { shape.cylinder { radius = 0.24, height = 0.04, rot = { 90, 0, 0 }, color = "#4d86b3" },
     shape.decal { picture = face, size = 0.44, at = { 0, 0, -0.025 } } })
 local short = clock:add(node { name = "HariS", at = { 0, 0, -0.035 },
@@ -111,7 +113,8 @@ the.fox = room.mechanisms:add(node { name = "r110_okimono_kitsune", at = the.cod
 the.memo = the.house:add(room:copy(item.memo, { name = "Memo", at = { -1.5, 0.93, -1.9 } }))
 
 -- The sandcastle picture, and the box of books whose buttons take its flags.
-the.castle = the.wall.east:add(props.painting { at = { -1.6, 1.6, 0 }, size = { 0.44, 0.44 }, picture = the.art.castle })
+the.castle = the.wall.east:add(props.painting { at = { -1.6, 1.6, 0 }, size = { 0.44, 0.44 },
+    picture = the.art.castle })
 the.book_box = the.house:add(group { at = { 4.55, 0, 1.6 }, rot = { 0, 90, 0 },
     shape.box { size = { 0.6, 0.55, 0.35 }, on = { 0, 0, 0 }, color = "#4d86b3" } })
 the.book = the.house:add(room:copy(item.book, { name = "Book", at = { 4.55, 0.6, 1.6 }, rot = { 0, 90, 90 } }))

@@ -5,10 +5,13 @@ local _ENV = require "kit.room.words"
 local WOOD, DARK, CREAM = "#c48f55", "#7c4e2c", "#fbf1dc"
 
 -- The sill drawer, with the mitten inside.
-the.sill_box = the.house:add(group { name = "SillBox", at = { -3.5, 0.62, 2.1 },
-    shape.box { size = { 0.7, 0.26, 0.2 }, on = { 0, 0, 0 }, color = "#5aa36a" } })
-the.sill_mitten = the.house:add(room:copy(item.mitten, { name = "Mitten", at = { -3.5, 0.78, 1.96 }, rot = { 0,
-    180, 90 } }))
+local sill_drawer = the.house:add(node { name = "SillDrawer", at = { -3.5, 0.62, 2.1 },
+    parts.open_box({ 0.66, 0.22, 0.18 }, "#5aa36a", "#3f8a5a"),
+    shape.box { size = { 0.7, 0.26, 0.02 }, on = { 0, -0.02, -0.1 }, color = "#5aa36a" } })
+the.sill_box = sill_drawer
+the.sill_drawer = room:drawer(sill_drawer, { move = { 0, 0, -0.16 }, open_once = event.frog_heights_solved })
+the.sill_mitten = sill_drawer:add(room:copy(item.mitten, { name = "Mitten", at = { 0, 0.15, 0 }, rot = { 90, 0, 90 },
+    scale = 0.8 }))
 
 -- The wooden box on the bookshelf wall, with five drums that turn about x.
 local box = the.stand(room.mechanisms, "ShikakeKibakoDial", { 4.6, 0.95, 1.6 }, 90)

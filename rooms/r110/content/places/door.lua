@@ -26,7 +26,9 @@ the.ladder_fixed = the.house:add(node { name = "SetItemNawaBashigo", active = fa
         times(6, function(i) return shape.box { size = { 0.4, 0.03, 0.04 }, at = { 0, -i * 0.2, i * 0.03 } } end) } })
 
 -- The cover over the letters, which the last key opens, turning it up and over.
-the.cover = room:add(node { name = "DoorShikakeCover", at = the.code { 4.85, 1.54, 0.15 }, rot = { 0, -90, 0 },
+-- Its parent faces the room, so that the cover itself stands shut at no turn, as the code restores it.
+local mount = room:add(node { name = "CoverMount", at = the.code { 4.85, 1.54, 0.15 }, rot = { 0, -90, 0 } })
+the.cover = mount:add(node { name = "DoorShikakeCover",
     group { scale = 1 / the.UNIT, shape.box { size = { 0.54, 0.34, 0.03 }, at = { 0, -0.17, -0.05 }, color = WOOD },
         shape.box { size = { 0.05, 0.08, 0.01 }, at = { 0, -0.2, -0.07 }, color = "#e2b340" } } })
 the.keyhole = region { on = the.cover, at = { 0, -0.6, -0.2 }, size = { 0.6, 0.6, 0.3 } }

@@ -59,6 +59,8 @@ room:screen(200, { view = wide({ 1.4, 1.5, -0.9 }, { 4.9, 0.9, 0.6 }), left = 10
 })
 room:screen(900, { view = wide({ -0.8, 1.5, 1.7 }, { -0.8, 0.9, -2.4 }), left = 200, right = 400,
     spot.go(the.chairs, 300, { once = { [event.chairs_solved] = 301 } }),
+    spot.go(the.counter_chest, 301, { after = event.chairs_solved }),
+    spot.stuck(the.counter_chest, { before = event.chairs_solved }),
     spot.go(the.chair_picture, 305),
     spot.go(the.clock, 410, { once = { [event.clock_chess_solved] = 411 } }),
     spot.go(the.cupboard, 130, { once = { [event.star_cookie_solved] = 131 } }),

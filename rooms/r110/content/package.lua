@@ -7,5 +7,5 @@ require("kit.room").cook {
     zoom_board = "ZoomItemCameraBoardR110",
     clear_canvas = "R110ClearCanvas",
     files = { "art", "house", "items", "places.kitchen", "places.mice", "places.living", "places.south", "places.door",
-        "places.fireworks", "places.boxes", "views", "steps" },
+        "places.fireworks", "places.boxes", "views", "riddles", "steps" },
 }

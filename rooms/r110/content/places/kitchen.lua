@@ -32,8 +32,14 @@ the.stacks = the.tower
 -- The low table, and the step on which the mouse stands to throw.
 the.kitchen_table = the.house:add(group { name = "KitchenTable", at = { -3.85, 0, 0 },
     furniture.table { size = { 0.9, 0.5, 1.3 }, color = WOOD } })
-the.house:add(group { at = { -4.65, 0, 0.3 }, shape.box { size = { 0.34, 0.2, 0.34 }, on = { 0, 0, 0 },
-    color = DARK } })
+the.house:add(group { at = { -4.7, 0, 0.3 }, color = DARK,
+    shape.cylinder { radius = 0.2, height = 0.04, on = { 0, 0.515, 0 }, color = "#d2475a" },
+    times(4, function(i)
+        local a = math.rad(45 + i * 90)
+        return shape.cylinder { radius = 0.02, from = { 0.14 * math.cos(a), 0, 0.14 * math.sin(a) },
+            to = { 0.1 * math.cos(a),
+            0.52, 0.1 * math.sin(a) } }
+    end) })
 
 -- The oven: two compartments, each with its lamp, its plate and a cookie, and a door that falls open.
 local oven_at = { -5.5, 0.85, 1.78 }

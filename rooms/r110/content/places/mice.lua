@@ -21,7 +21,7 @@ local function shadow(size)
 end
 
 the.blue = mouse { name = "r110_chara_nezumi_blue", height = BLUE_HEIGHT, fur = "#9cc0ea", belly = "#f4f7fb",
-    at = the.code { -4.7, 0.555, 0.3 }, facing = 0,
+    at = the.code { -4.7, 0.555, 0.3 }, facing = 90,
     states = function(m)
         local throw = { [0] = 0, [0.08] = { -70, 0, -20 }, [0.16] = { 40, 0, 0 }, [0.25] = 0 }
         return {

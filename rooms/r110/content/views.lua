@@ -45,7 +45,7 @@ room:screen(100, { view = wide({ -0.7, 1.5, -1.9 }, { 2.6, 0.7, 1.7 }), left = 4
     spot.go(region { on = the.house, at = { 3.4, 1.35, 2.1 }, size = { 1.0, 1.1, 0.2 } }, 150),
     spot.go(the.deck_door, 160, { once = { [event.wood_deck_door_open] = 510 } }),
     spot.go({ the.sofa, the.pink }, 600),
-    spot.go(the.cake_table, 610, { after = event.cake_taken }),
+    spot.go(the.cake_table, 610, { after = event.cake_taken, once = { [event.cake_placed] = 615 } }),
     spot.go(the.used_popper, 500, { after = event.popper_given }),
 })
 room:screen(200, { view = wide({ 1.4, 1.5, -0.9 }, { 4.9, 0.9, 0.6 }), left = 100, right = 900,
@@ -73,6 +73,7 @@ room:screen(400, { view = wide({ -3.3, 1.55, -1.9 }, { -4.9, 0.8, 1.9 }), left =
     spot.go(the.oven, 120, { once = { { [event.oven_lamps_lit] = 122 }, { [event.jigsaw_done] = 471 },
         { [event.dice_cookie_solved] = 122 } } }),
     spot.go(the.frogs, 121, { before = event.mitten_given }),
+    spot.go(the.ladder, 461, { after = event.mitten_given, before = event.star_cookie_solved }),
     spot.go(the.oven_cabinet, 140, { after = event.jigsaw_done, once = { [event.dice_cookie_solved] = 142 } }),
 })
 
@@ -96,9 +97,9 @@ room:screen(120, { view = camera { at = { -5.2, 1.2, 0.6 }, look = { -5.2, 1.2, 
 room:screen(122, { view = at_oven, back = 400 })
 room:screen(124, { view = 122, back = 400, on_arrive = send(the.oven, "DispOvenLamp") })
 room:screen(460, { view = at_oven, cinema = true,
-    on_arrive = send(the.oven, "YaketaCookieStar"), leads = 461 })
+    on_arrive = send(the.oven, "YaketaCookieStar") })
 room:screen(461, { view = 460, back = 400 })
-room:screen(470, { view = 460, cinema = true, on_arrive = send(the.oven, "YaketaCookieSaikoro"), leads = 471 })
+room:screen(470, { view = 460, cinema = true, on_arrive = send(the.oven, "YaketaCookieSaikoro") })
 room:screen(471, { view = 460, back = 400 })
 
 -- The frogs, which jump when tapped, and the sill drawer under them.
@@ -132,7 +133,7 @@ room:screen(153, { view = 150, back = 100,
     spot.take(the.veranda_key, item.veranda_key, { sets = event.veranda_key_taken }) })
 
 -- The deck door takes the veranda key; the deck beyond has the board of signs and the rail for the ladder.
-room:screen(160, { view = close(the.deck_lock, { margin = 0.6 }), back = 100, leads = 510,
+room:screen(160, { view = close(the.deck_lock, { margin = 0.6 }), back = 100,
     spot.use(the.deck_lock, item.veranda_key, { sets = event.wood_deck_door_open, send = "OpenWoodDeckDoor" }) })
 room:screen(510, { view = camera { at = { 1.0, 1.5, 1.6 }, look = { 1.6, 0.4, 3.1 }, fov = 60 }, back = 100,
     sees = event.clock_chess_clue_seen, once = { [event.ladder_fixed] = 512 },
@@ -159,7 +160,7 @@ room:screen(131, { view = 130, back = 900, on_arrive = send(the.star_panel, "Ope
 
 -- The chairs, their drawing, and the counter's compartment.
 room:screen(305, { view = close(the.chair_picture), back = 900, sees = event.chair_clue_seen })
-room:screen(300, { view = close(the.chairs, { pitch = 35, margin = 0.15 }), back = 900, leads = 301,
+room:screen(300, { view = close(the.chairs, { pitch = 35, margin = 0.15 }), back = 900,
     unit("R110ShikakeCounterChairScreen", the.chair_nodes, { name = "Chair%d", tap = "OnChairButton%d" }) })
 room:screen(301, { view = close(the.counter_chest, { pitch = 55, margin = 0.25, pose = the.counter_drawer.opened }),
     back = 900,
@@ -178,7 +179,7 @@ room:screen(730, { view = close(the.fox, { margin = 0.5 }), back = 900,
 room:screen(731, { view = 730, back = 900, spot.take(the.piece4, item.piece4, { sets = event.piece4_taken }) })
 
 -- The jigsaw frame: each piece in its own place.
-room:screen(740, { view = close(the.jigsaw, { margin = 0.3 }), back = 900, leads = 470,
+room:screen(740, { view = close(the.jigsaw, { margin = 0.3 }), back = 900,
     function(screen)
         local area = node { name = "Jigsaw" }
         for i = 1, 4 do
@@ -210,12 +211,12 @@ room:screen(600, { view = close({ the.sofa, the.pink }, { pitch = 15, margin = 0
         { { 620, when = happened(event.present_box_open) }, { 601 } }) })
 room:screen(601, { view = close(the.pink, { margin = 0.8 }), back = 600 })
 room:screen(610, { view = close({ the.cake_table, the.pink }, { pitch = 25, margin = 0.2 }), back = 100,
-    wanting("R110ShikakeNezumiCake", the.cake_spot, item.cake, "OnCakeButton", 615) })
+    wanting("R110ShikakeNezumiCake", the.cake_spot, item.cake, "OnCakeButton") })
 room:screen(615, { view = close(the.cake, { pitch = 70, margin = 0.6, pose = { [the.cake] = { active = true } } }),
     back = 610 })
 room:screen(620, { view = 600, back = 100,
     wanting("R110ShikakeNezumiCracker", the.pink, item.popper, "OnNezumiButton", 621) })
-room:screen(621, { view = 600, cinema = true, on_arrive = "NezumiMiseruCracker", leads = 500 })
+room:screen(621, { view = 600, cinema = true, on_arrive = "NezumiMiseruCracker" })
 room:screen(505, { view = camera { at = { 1.6, 1.3, -1.2 }, look = { 1.2, 1.8, 6 }, fov = 62 }, back = 500,
     sees = event.sky_word_allowed })
 room:screen(500, { view = camera { at = { 2.7, 1.1, -1.1 }, look = { 2.75, 0.05, -0.15 }, fov = 50 }, back = 100,
@@ -224,7 +225,6 @@ room:screen(500, { view = camera { at = { 2.7, 1.1, -1.1 }, look = { 2.75, 0.05,
 
 -- The present box: its knobs, and the popper under the lid.
 room:screen(700, { view = close({ the.present_box, the.present_knobs }, { pitch = 40, margin = 0.3 }), back = 200,
-    leads = 723,
     lock.dials { parts = the.present_knobs, positions = 4, answer = { 1, 3, 3, 1 }, needs = event.cake_placed,
         sets = event.present_box_open, send = send(the.present_box, "OpenFuta"), fields = { Type = "y" } } })
 room:screen(723, { view = 700, back = 200, on_arrive = "NezumiMoveSofa",
@@ -238,8 +238,8 @@ room:screen(380, { view = close({ the.cover, the.letter_plate }, { yaw = 20, mar
 room:screen(381, { view = 380, back = 200,
     lock.letters { class = "R110ShikakeDoorMoji6", on = the.letter_plate, answer = the.art.ladder_word,
         sets = event.ladder_word_solved, next = 386 } })
-room:screen(386, { view = close(the.door, { yaw = 30, margin = 0.4 }), cinema = true, on_arrive = "OpenDoorNawaBashigo",
-    leads = 387 })
+room:screen(386, { view = close(the.door, { yaw = 30, margin = 0.4 }), cinema = true,
+    on_arrive = "OpenDoorNawaBashigo" })
 room:screen(387, { view = camera { at = { 3.4, 1.4, -0.6 }, look = { 5.3, 1.0, -0.6 }, fov = 50 }, back = 200,
     spot.take(the.ladder_in_locker, item.rope_ladder, { sets = event.ladder_taken }) })
 room:screen(390, { view = 386, cinema = true, on_arrive = "OpenDoor", leads = 391 })

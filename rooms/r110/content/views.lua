@@ -206,18 +206,17 @@ room:screen(716, { view = camera { at = { 3.7, 1.6, 1.6 }, look = { 4.65, 0.85, 
     { sets = event.binoculars_taken }) })
 
 -- The pink mouse on the sofa, at the cake, and with the popper.
-room:screen(600, { view = close({ the.sofa, the.pink }, { pitch = 15, margin = 0.2 }), back = 100,
+room:screen(600, { view = camera { at = { 2.1, 1.05, -1.2 }, look = { 2.1, 0.35, 0.45 }, fov = 55 }, back = 100,
     tapping("R110SofaNezumiButton", the.pink, "OnSofaNezumiButton",
         { { 620, when = happened(event.present_box_open) }, { 601 } }) })
 room:screen(601, { view = close(the.pink, { margin = 0.8 }), back = 600 })
 room:screen(610, { view = close({ the.cake_table, the.pink }, { pitch = 25, margin = 0.2 }), back = 100,
     wanting("R110ShikakeNezumiCake", the.cake_spot, item.cake, "OnCakeButton") })
-room:screen(615, { view = close(the.cake, { pitch = 70, margin = 0.6, pose = { [the.cake] = { active = true } } }),
-    back = 610 })
+room:screen(615, { view = camera { at = { 2.38, 1.05, -1.15 }, look = { 2.38, 0.43, -0.45 }, fov = 40 }, back = 610 })
 room:screen(620, { view = 600, back = 100,
     wanting("R110ShikakeNezumiCracker", the.pink, item.popper, "OnNezumiButton", 621) })
 room:screen(621, { view = 600, cinema = true, on_arrive = "NezumiMiseruCracker" })
-room:screen(505, { view = camera { at = { 1.6, 1.3, -1.2 }, look = { 1.2, 1.8, 6 }, fov = 62 }, back = 500,
+room:screen(505, { view = camera { at = { 1.1, 1.3, -0.6 }, look = { -0.6, 2.0, 12 }, fov = 50 }, back = 500,
     sees = event.sky_word_allowed })
 room:screen(500, { view = camera { at = { 2.7, 1.1, -1.1 }, look = { 2.75, 0.05, -0.15 }, fov = 50 }, back = 100,
     up = 505,

@@ -93,5 +93,6 @@ do
         end
     end
     the.sky_letters = the.fireworks:add(group { shadow = false, glow = 1,
-        shape.decal { picture = svg { size = { 460, 130 }, table.concat(bursts) }, size = 5, at = { 0, 1.2, -0.1 } } })
+        shape.decal { picture = svg { size = { 460, 130 }, table.concat(bursts) }, size = 3.4, at = { -0.75, -0.9,
+            -0.1 } } })
 end

@@ -2,7 +2,8 @@
 local _ENV = require "kit.room.words"
 
 local bang = sound { sound.thud { pitch = 60, length = 0.6 }, sound.sparkle { at = 0.1, length = 0.8, gain = 0.5 } }
-the.fireworks = room:add(node { name = "Hanabi", active = false, at = the.code { 0, 3.2, 12 }, scale = 1 / the.UNIT,
+the.fireworks = room:add(node { name = "Hanabi", active = false, at = the.code { 0, 3.2, 12 }, rot = { 0, 180, 0 },
+    scale = 1 / the.UNIT,
     effects.sparkle { name = "BurstA", at = { -1.5, 0.5, 0 }, scale = 8, loop = true, color = "#ff7a9a" },
     effects.sparkle { name = "BurstB", at = { 1.2, 1.0, 0 }, scale = 9, loop = true, color = "#8fd0f0" },
     effects.sparkle { name = "BurstC", at = { 0, 1.6, 0 }, scale = 7, loop = true, color = "#f8d04a" },

@@ -54,7 +54,7 @@ the.cake_drawn = svg { size = { 100, 100 }, svg.circle { cx = 50, cy = 50, r = 5
         end
         return arrows
     end)()) }
-the.cake = room:add(node { name = "SetItemCake", active = false, at = the.code { 2.38, 0.42, -0.3 },
+the.cake = room:add(node { name = "SetItemCake", active = false, at = the.code { 2.38, 0.42, -0.47 },
     scale = 1 / the.UNIT, the.cake_model:clone {},
     shape.decal { picture = the.cake_top, size = 0.2, rot = { 90, 0, 0 }, at = { 0, 0.096, 0 } } })
 the.cake_spot = region { on = the.cake_table, at = { 0, 0.5, 0 }, size = { 0.5, 0.3, 0.5 } }

@@ -237,7 +237,7 @@ room:screen(380, { view = close({ the.cover, the.letter_plate }, { yaw = 20, mar
 room:screen(381, { view = 380, back = 200,
     lock.letters { class = "R110ShikakeDoorMoji6", on = the.letter_plate, answer = the.art.ladder_word,
         sets = event.ladder_word_solved, next = 386 } })
-room:screen(386, { view = close(the.door, { yaw = 30, margin = 0.4 }), cinema = true,
+room:screen(386, { view = camera { at = { 3.2, 1.5, -1.7 }, look = { 4.9, 1.0, -0.3 }, fov = 55 }, cinema = true,
     on_arrive = "OpenDoorNawaBashigo" })
 room:screen(387, { view = camera { at = { 3.4, 1.4, -0.6 }, look = { 5.3, 1.0, -0.6 }, fov = 50 }, back = 200,
     spot.take(the.ladder_in_locker, item.rope_ladder, { sets = event.ladder_taken }) })
@@ -245,7 +245,7 @@ room:screen(390, { view = 386, cinema = true, on_arrive = "OpenDoor", leads = 39
 room:screen(391, { view = 386, cinema = true })
 
 -- The bookshelf, with the gap for the book.
-room:screen(250, { view = camera { at = { 3.7, 1.2, 0.9 }, look = { 4.9, 0.9, 0.9 }, fov = 45 }, back = 200,
+room:screen(250, { view = camera { at = { 3.3, 1.25, 0.9 }, look = { 4.9, 0.9, 0.9 }, fov = 58 }, back = 200,
     spot.put(the.book_gap, item.book_without_bookmark,
         { sets = event.book_set, send = "DispSetItemBook" }) })
 

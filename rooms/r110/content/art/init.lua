@@ -141,8 +141,9 @@ art.clock_signs = { "heart", "star", "moon", "leaf" }
 -- The chairs seen from above: the quarter turns that each wants.
 art.chair_turns = { 1, 3, 2, 3 }
 
--- The cake's cream circle: how each of the present box's knobs turns, left or right.
-art.box_knobs = { "L", "R", "R", "L" }
+-- The cake's cream circle: where each of the present box's knobs points, as seen from the front. One press turns a
+-- knob a quarter to the right, three to the left.
+art.box_knobs = { "R", "L", "L", "R" }
 
 -- The books on the shelf, by their dots: the first word of the door.
 art.ladder_word = "LIBERO"

@@ -78,7 +78,7 @@ room:screen(400, { view = wide({ -3.3, 1.55, -1.9 }, { -4.9, 0.8, 1.9 }), left =
 })
 
 -- The blue mouse at the table: the first tap begins the hand-out; then it wants the mitten.
-room:screen(110, { view = camera { at = { -3.3, 1.3, -1.2 }, look = { -4.3, 0.5, 0.4 }, fov = 55 }, back = 400,
+room:screen(110, { view = camera { at = { -2.7, 1.65, -1.6 }, look = { -4.05, 0.45, 0.3 }, fov = 55 }, back = 400,
     once = { [event.mouse_tapped] = 312 },
     tapping("R110ShikakeNezumiScreen", the.blue, "OnNezumiButton", 311) })
 room:screen(311, { view = 110, cinema = true,

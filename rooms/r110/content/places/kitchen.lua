@@ -29,6 +29,20 @@ the.tower = the.chara:add(node { name = "HotCakeTower", active = false,
     times(4, function(i) return group { at = BUTTERS[i], rot = BUTTER_TURNS[i], butter() } end) })
 the.stacks = the.tower
 
+-- A mat under each stack, and a mark beside each of the oven's dials, with as many dots as the stack's place.
+function the.dots(count, tint)
+    local dots = {}
+    for i = 1, count do
+        dots[i] = svg.circle { cx = 50 + (i - (count + 1) / 2) * 22, cy = 50, r = 8, fill = "#33302f" }
+    end
+    return svg { size = { 100, 100 }, svg.circle { cx = 50, cy = 50, r = 48, fill = tint }, table.concat(dots) }
+end
+for i = 1, 4 do
+    local under = room.root:point(vec(LANDINGS[i]))
+    the.house:add(group { shape.decal { picture = the.dots(i, "#fbf1dc"), size = 0.2, rot = { 90, 0, 0 },
+        at = { under.x + 0.2, 0.503, under.z - 0.16 } } })
+end
+
 -- The low table, and the step on which the mouse stands to throw.
 the.kitchen_table = the.house:add(group { name = "KitchenTable", at = { -3.85, 0, 0 },
     furniture.table { size = { 0.9, 0.5, 1.3 }, color = WOOD } })
@@ -47,7 +61,7 @@ the.oven_cabinet = the.house:add(group { at = { -5.5, 0, 1.85 },
     furniture.cabinet { size = { 1.0, 0.85, 0.55 }, doors = 2, rows = 1, color = "#eaf2f5" } })
 local oven = the.stand(room.mechanisms, "ShikakeOven", oven_at, 0)
 oven:add(group { color = "#e4564a", gloss = 0.4,
-    shape.box { size = { 0.8, 0.66, 0.5 }, on = { 0, 0, 0 }, bevel = 0.03 },
+    shape.box { size = { 0.9, 0.66, 0.5 }, on = { 0.05, 0, 0 }, bevel = 0.03 },
     shape.box { size = { 0.58, 0.56, 0.46 }, on = { -0.08, 0.05, -0.03 }, color = "#3b2a24" },
 })
 local function compartment(name, y, cookie, plate_color)
@@ -82,11 +96,15 @@ for i = 1, 4 do
         shape.cylinder { radius = 0.05, height = 0.03, rot = { 90, 0, 0 }, color = CREAM },
         shape.box { size = { 0.012, 0.05, 0.01 }, at = { 0, 0.025, -0.02 }, color = DARK } })
 end
-oven:add(group { at = { 0.3, 0, -0.255 }, shape.decal { picture = the.art.oven_marks, size = 0.17, at = { 0, 0.58,
+for i = 1, 4 do
+    oven:add(group { shape.decal { picture = the.dots(i, "#fbf1dc"), size = 0.07, at = { 0.44, 0.58 - (i - 1) * 0.15,
+        -0.256 } } })
+end
+oven:add(group { at = { 0.3, 0, -0.255 }, shape.decal { picture = the.art.oven_marks, size = 0.15, at = { 0, 0.58,
     0 } },
-    shape.decal { picture = the.art.oven_marks, size = 0.17, at = { 0, 0.43, 0 } },
-    shape.decal { picture = the.art.oven_marks, size = 0.17, at = { 0, 0.28, 0 } },
-    shape.decal { picture = the.art.oven_marks, size = 0.17, at = { 0, 0.13, 0 } } })
+    shape.decal { picture = the.art.oven_marks, size = 0.15, at = { 0, 0.43, 0 } },
+    shape.decal { picture = the.art.oven_marks, size = 0.15, at = { 0, 0.28, 0 } },
+    shape.decal { picture = the.art.oven_marks, size = 0.15, at = { 0, 0.13, 0 } } })
 oven:add(C.AudioSource {}, C.R110ShikakeOven { m_OvenLampUeObj = the.upper.lamp, m_OvenLampShitaObj = the.lower.lamp,
     m_CookieStarPlateObj = the.upper.plate, m_CookieStarObj = the.upper.baked,
     m_CookieStarYakumaeObj = the.upper.raw, m_CookieSaikoroPlateObj = the.lower.plate,
@@ -104,7 +122,7 @@ the.dice_plate_template = node { name = "DicePlate", group {
     shape.decal { picture = the.art.dice_cookies, size = 0.9, rot = { 90, 0, 0 }, at = { 0, 0.06, 0 } } } }
 
 -- The step ladder at the oven, and the stool that stands by the cake table at night.
-the.ladder = the.house:add(group { at = { -5.0, 0, 1.3 }, color = WOOD,
+the.ladder = the.house:add(group { at = { -5.5, 0, 1.3 }, color = WOOD,
     both(function(s) return shape.box { size = { 0.04, 1.15, 0.04 }, on = { s * 0.18, 0, 0 } } end),
     times(4, function(i) return shape.box { size = { 0.36, 0.03, 0.12 }, on = { 0, i * 0.27, 0 } } end) })
 

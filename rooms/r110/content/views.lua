@@ -160,7 +160,7 @@ room:screen(131, { view = 130, back = 900, on_arrive = send(the.star_panel, "Ope
 
 -- The chairs, their drawing, and the counter's compartment.
 room:screen(305, { view = close(the.chair_picture), back = 900, sees = event.chair_clue_seen })
-room:screen(300, { view = close(the.chairs, { pitch = 35, margin = 0.15 }), back = 900,
+room:screen(300, { view = camera { at = { -1.0, 2.0, 1.3 }, look = { -1.0, 0.45, -1.4 }, fov = 64 }, back = 900,
     unit("R110ShikakeCounterChairScreen", the.chair_nodes, { name = "Chair%d", tap = "OnChairButton%d" }) })
 room:screen(301, { view = close(the.counter_chest, { pitch = 55, margin = 0.25, pose = the.counter_drawer.opened }),
     back = 900,

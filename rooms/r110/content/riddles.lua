@@ -30,8 +30,10 @@ answers[event.clock_chess_solved] = {
     page(510, { text = say.note_positions, mark.ring(the.chess) }),
 }
 answers[event.chairs_solved] = {
+    on_start = send(the.chairs, "BackUpChairForHint"), on_close = send(the.chairs, "ModosuChairForHint"),
     page(305, { text = say.note_directions, mark.ring(the.chair_picture) }),
     card { text = say.each_stands_for, mark.row(the.art.chair_turns, { numbered = true }) },
+    page(300, { text = say.the_answer, send = send(the.chairs, "SetSeikaiChairForHint") }),
 }
 answers[event.fox_solved] = {
     card { text = say.follow_the_line, mark.sign(the.fan_back, { size = 320 }) },

@@ -34,7 +34,7 @@ local function chair_drawing()
     return svg { size = { 260, 140 }, svg.rect { width = 260, height = 140, fill = CREAM },
         svg.rect { x = 10, y = 20, width = 240, height = 22, fill = WOOD }, table.concat(parts) }
 end
-the.chair_picture = south:add(props.painting { at = { 1.1, 1.65, 0 }, size = { 0.65, 0.38 },
+the.chair_picture = south:add(props.painting { at = { -0.45, 1.82, 0 }, size = { 0.55, 0.32 },
     picture = chair_drawing() })
 
 -- The clock, with a sign at each quarter.

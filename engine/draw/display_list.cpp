@@ -28,6 +28,7 @@ struct Cast {
     std::vector<OnLayer<MeshRenderer>> meshes;
     std::vector<OnLayer<ParticleSystem>> systems;
     std::vector<OnLayer<PointLight>> lamps;
+    std::vector<const SkyBox*> skies;
 
     void Collect(const Node& node, int layerBit) {
         if (!node.IsActive() || node.IsDestroyed()) return;
@@ -45,6 +46,8 @@ struct Cast {
                 cameras.push_back(camera);
             else if (auto* lighting = dynamic_cast<const Lighting*>(one))
                 lightings.push_back(lighting);
+            else if (auto* sky = dynamic_cast<const SkyBox*>(one))
+                skies.push_back(sky);
         }
         for (const auto& child : node.OwnedChildren()) Collect(*child, layerBit);
     }
@@ -88,6 +91,8 @@ void AddMeshes(Stage& stage, const Cast& cast, int layerMask, const Frustum& fru
         if (!frustum.Touches(box, stage.keyDirection * reach)) continue;
         stage.meshes.push_back({renderer->mesh, renderer->picture, renderer->GetNode().WorldMatrix(), renderer->color,
                                 renderer->emission, renderer->castsShadow, renderer->progress});
+        if (auto* water = dynamic_cast<const WaterRenderer*>(renderer))
+            stage.meshes.back().horizon = water->horizonColor;
     }
 }
 
@@ -121,6 +126,9 @@ CameraPass PassOf(const Camera& camera, const Cast& cast, bool transparent) {
     // A model that is shown over something else has no corners of its own to darken.
     if (!pass.background || pass.background->a < 1) stage.mood.vignette = 0;
     stage.keyDirection = KeyDirection(stage.mood, camera);
+    if (pass.background)
+        for (const SkyBox* sky : cast.skies)
+            if ((sky->layerMask & camera.layerMask) && sky->material) stage.sky = *sky->material;
 
     Frustum frustum(stage.projection * stage.view);
     AddLamps(stage, cast, camera, frustum);

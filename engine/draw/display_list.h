@@ -5,6 +5,7 @@
 
 #include "engine/draw/lighting.h"
 #include "engine/draw/particles.h"
+#include "engine/draw/sky.h"
 #include "platform/text.h"
 
 // All that decides a picture, as plain values: two equal lists draw the same pixels. That is how the renderer knows
@@ -18,6 +19,8 @@ struct MeshDraw {
     Color color, emission;
     bool castsShadow;
     float progress = 1;
+    // Of water only: the colour that it takes toward the horizon.
+    std::optional<Color> horizon;
 
     bool operator==(const MeshDraw&) const = default;
 };
@@ -37,6 +40,8 @@ struct Stage {
     glm::ivec2 size;
     Mat4 view, projection;
     Mood mood;
+    // Behind all the meshes, where the camera clears to a colour.
+    std::optional<SkyLook> sky;
     // The way that the key light shines, in the world.
     Vec3 keyDirection;
     std::vector<Lamp> lamps;
@@ -63,7 +68,7 @@ struct Wipe {
     bool operator==(const Wipe&) const = default;
 };
 
-// A camera's work, in the order in which it is drawn. A sky belongs after the background, and grading after the stage.
+// A camera's work, in the order in which it is drawn. The sky is part of the stage; grading belongs after it.
 struct CameraPass {
     // Whole pixels, from the top left.
     Rect viewport;

@@ -15,7 +15,7 @@ constexpr GLuint kWindow = 0;
 // Pictures that have gone out of sight stay ready, in as much memory as this many screens.
 constexpr size_t kSpareScreens = 3;
 
-bool HasStage(const CameraPass& pass) { return !pass.stage.meshes.empty() || !pass.sprites.empty(); }
+bool HasStage(const CameraPass& pass) { return !pass.stage.meshes.empty() || !pass.sprites.empty() || pass.stage.sky; }
 
 void DropHiddenSprites(CameraPass& pass, const SurveyedDepths& depths, std::span<const Cover> covers) {
     for (Sprites& sprites : pass.sprites) {

@@ -18,6 +18,8 @@ extern const char* const kShadeFragment;
 extern const char* const kSmoothFragment;
 // Takes the switches PICTURE and BLENDED.
 extern const char* const kSurfaceFragment;
+// Fills what no mesh covers, behind them all.
+extern const char* const kSkyFragment;
 
 extern const char* const kFlatVertex;
 extern const char* const kPanelFragment;

@@ -44,7 +44,8 @@ StagePainter::StagePainter(AssetCache& assets, DrawStats& stats)
       m_SmoothProgram({kCoverVertex}, {kDepthCode, kSmoothFragment}),
       m_PlainProgram({kMeshVertex}, {kDepthCode, kSurfaceFragment}),
       m_PictureProgram({kMeshVertex}, {"#define PICTURE\n", kDepthCode, kSurfaceFragment}),
-      m_BlendedProgram({kMeshVertex}, {"#define PICTURE\n#define BLENDED\n", kDepthCode, kSurfaceFragment}) {}
+      m_BlendedProgram({kMeshVertex}, {"#define PICTURE\n#define BLENDED\n", kDepthCode, kSurfaceFragment}),
+      m_SkyProgram({kCoverVertex}, {kSkyFragment}) {}
 
 void StagePainter::Paint(const Stage& stage, StagePicture& picture) {
     picture.stage = stage;
@@ -124,9 +125,34 @@ void StagePainter::Shade(const Stage& stage, const gl::Target& survey, const Sha
     Cover();
 }
 
+void StagePainter::PaintSky(const Stage& stage) {
+    if (!stage.sky) return;
+    const SkyLook& sky = *stage.sky;
+    glm::mat3 turn(stage.view);
+    Vec3 toSun = FromEuler({-sky.sunPitch, sky.sunYaw, 0}) * Vec3(0, 0, 1);
+    m_SkyProgram.Use();
+    m_SkyProgram.Set("size", Vec2(stage.size));
+    m_SkyProgram.Set("lens", Lens(stage));
+    m_SkyProgram.Set("up", turn[1]);
+    m_SkyProgram.Set("toWorld", glm::transpose(turn));
+    m_SkyProgram.Set("zenith", Linear(sky.zenith));
+    m_SkyProgram.Set("horizon", Linear(sky.horizon));
+    m_SkyProgram.Set("ground", Linear(sky.ground));
+    m_SkyProgram.Set("sun", Linear(sky.sun, sky.sun.a));
+    m_SkyProgram.Set("toSun", turn * toSun);
+    m_SkyProgram.Set("sunSize", sky.sunSize);
+    m_SkyProgram.Set("stars", sky.stars);
+    glDisable(GL_DEPTH_TEST);
+    glDepthMask(false);
+    Cover();
+    glDepthMask(true);
+    glEnable(GL_DEPTH_TEST);
+}
+
 void StagePainter::PaintSolids(const Stage& stage) {
     m_Surfaces.Bind(stage.size);
     Clear(0);
+    PaintSky(stage);
     for (bool pictured : {false, true}) {
         gl::Program& program = pictured ? m_PictureProgram : m_PlainProgram;
         bool inUse = false;
@@ -240,6 +266,7 @@ void StagePainter::Draw(const gl::Program& program, const Actor& actor, const Ma
     program.Set("tint", glm::vec4(draw.color.r, draw.color.g, draw.color.b, draw.color.a));
     program.Set("emission", Linear(draw.emission));
     program.Set("progress", draw.progress);
+    program.Set("water", draw.horizon ? glm::vec4(Linear(*draw.horizon), 1) : glm::vec4(0));
 
     uint32_t first = 0, end = 0;
     auto flush = [&] {

@@ -45,6 +45,7 @@ private:
     void Survey(const Stage& stage, gl::Target& survey);
     void CastShadows(const Stage& stage, const ShadowFit& fit);
     void Shade(const Stage& stage, const gl::Target& survey, const ShadowFit& fit);
+    void PaintSky(const Stage& stage);
     void PaintSolids(const Stage& stage);
     void PaintBlended(const Stage& stage);
 
@@ -63,6 +64,7 @@ private:
     gl::Program m_SurveyProgram, m_DepthProgram, m_ShadeProgram, m_SmoothProgram;
     // The materials. Another one (a dissolve, water) is a switch in the surface shader and a program here.
     gl::Program m_PlainProgram, m_PictureProgram, m_BlendedProgram;
+    gl::Program m_SkyProgram;
     gl::Target m_ShadowMap{gl::Target::Kind::Depth};
     gl::Target m_RoughShade{gl::Target::Kind::Color}, m_Shade{gl::Target::Kind::Color};
     gl::Target m_Surfaces{gl::Target::Kind::Multisampled};

@@ -157,6 +157,8 @@ uniform sampler2D shade, picture;
 uniform vec2 size, shadeSize, lens;
 uniform vec3 up, sky, ground, toKey, key, toFill, fill, emission;
 uniform float occlusion, vignette, seeThrough, pictureBias, progress;
+// Water: the colour that it takes toward the horizon, and in w whether it is water at all.
+uniform vec4 water;
 uniform int lampCount;
 // Position and 1 / range squared; colour.
 uniform vec4 lampPlaces[4], lampColors[4];
@@ -250,6 +252,8 @@ void main() {
     shine += sky * (rim * rim * rim * (1.0 - hidden)) * (albedo * 0.22 + 0.2 * gloss);
 
     vec3 lit = mix(albedo * light + shine, albedo * (1.35 - 0.75 * rim), finish.y) + emission;
+    // Water mirrors the sky more the flatter it is seen; near the horizon it is nearly all reflection.
+    if (water.w > 0.0) lit = mix(lit, water.rgb, 0.15 + 0.85 * pow(rim, 3.0)) + shine;
     // The edge of a dissolve glows like embers, and chars just inside it.
     float ember = progress < 1.0 ? smoothstep(progress - 0.07, progress, burn) : 0.0;
     lit = mix(lit, lit * 0.25, smoothstep(progress - 0.14, progress - 0.05, burn) * (progress < 1.0 ? 1.0 : 0.0));

@@ -1,0 +1,11 @@
+#include "engine/draw/sky.h"
+
+#include "engine/scene/registry.h"
+
+namespace doors {
+
+DOORS_COMPONENT(SkyMaterial, FIELDS(zenith, horizon, ground, sun, sunPitch, sunYaw, sunSize, stars));
+DOORS_COMPONENT(SkyBox, FIELDS(material, layerMask));
+DOORS_COMPONENT(WaterRenderer, BASE(MeshRenderer), builder.Field("_horizonColor", &Self::horizonColor));
+
+}  // namespace doors

@@ -1,0 +1,98 @@
+-- The small boxes that hold what the locks give: the sill drawer under the frogs, the wooden box, the balloon's
+-- button box, the counter's compartment, the clock's little door and the fox's base.
+local _ENV = require "kit.room.words"
+
+local WOOD, DARK, CREAM = "#c48f55", "#7c4e2c", "#fbf1dc"
+
+-- The sill drawer, with the mitten inside.
+local sill_drawer = the.house:add(node { name = "SillDrawer", at = { -3.5, 0.62, 2.1 },
+    parts.open_box({ 0.66, 0.22, 0.18 }, "#5aa36a", "#3f8a5a"),
+    shape.box { size = { 0.7, 0.26, 0.02 }, on = { 0, -0.02, -0.1 }, color = "#5aa36a" } })
+the.sill_box = sill_drawer
+the.sill_drawer = room:drawer(sill_drawer, { move = { 0, 0, -0.16 }, open_once = event.frog_heights_solved })
+the.sill_mitten = sill_drawer:add(room:copy(item.mitten, { name = "Mitten", at = { 0, 0.15, 0 }, rot = { 90, 0, 90 },
+    scale = 0.8 }))
+
+-- The wooden box on the bookshelf wall, with five drums that turn about x.
+local box = the.stand(room.mechanisms, "ShikakeKibakoDial", { 4.6, 0.95, 1.6 }, 90)
+box:add(group { at = { 0, -0.12, 0 }, parts.open_box({ 0.62, 0.24, 0.3 }, WOOD, DARK) })
+local lid_hinge = box:add(node { name = "LidHinge", at = { 0, 0.12, 0.15 } })
+lid_hinge:add(group { shape.box { size = { 0.64, 0.03, 0.32 }, on = { 0, 0, -0.16 }, color = DARK } })
+the.box_lid = room:door(lid_hinge, { turn = { -100, 0, 0 }, open_once = event.wooden_box_open })
+local digits = {}
+for d = 0, 9 do
+    local a = math.rad(36 * d)
+    digits[#digits + 1] = svg.text { x = 20, y = 30 + d * 40, font_size = 30, text_anchor = "middle",
+        fill = "#33302f", font_weight = "bold", tostring(d) }
+end
+local strip = svg { size = { 40, 400 }, svg.rect { width = 40, height = 400, fill = CREAM }, table.concat(digits) }
+the.box_dials = {}
+for i = 1, 5 do
+    the.box_dials[i] = box:add(node { name = "r110_kibako_dial_" .. i, at = { -0.2 + (i - 1) * 0.1, 0, -0.15 },
+        shape.cylinder { radius = 0.045, from = { -0.035, 0, 0 }, to = { 0.035, 0, 0 }, color = CREAM },
+        shape.decal { picture = strip, size = { 0.06, 0.07 }, at = { 0, 0, -0.046 } } })
+end
+the.box_front = region { on = box, at = { 0, 0, -0.15 }, size = { 0.55, 0.12, 0.05 } }
+the.wooden_box = box
+the.binoculars = box:add(room:copy(item.binoculars, { name = "Binoculars", at = { 0, 0.04, 0 }, rot = { -60, 0, 0 } }))
+
+-- The balloon's box of four buttons on the window sill.
+the.balloon_box = the.house:add(group { name = "BalloonBox", at = { 3.4, 0.85, 2.08 },
+    shape.box { size = { 0.5, 0.14, 0.16 }, on = { 0, 0, 0 }, color = "#f3e2bd" } })
+the.veranda_key = the.house:add(room:copy(item.veranda_key, { name = "VerandaKey", at = { 3.4, 1.0, 2.05 } }))
+
+-- The deck's table with the board of four signs round a clock.
+local board = svg { size = { 200, 200 }, svg.rect { width = 200, height = 200, fill = CREAM },
+    svg.circle { cx = 100, cy = 100, r = 70, fill = "none", stroke = "#4d86b3", stroke_width = 6 },
+    svg.path { d = "M100 100V44", stroke = "#33302f", stroke_width = 8 },
+    svg.embed(lock.symbol.picture(the.art.clock_signs[1]), 82, 6, 36, 36),
+    svg.embed(lock.symbol.picture(the.art.clock_signs[2]), 158, 82, 36, 36),
+    svg.embed(lock.symbol.picture(the.art.clock_signs[3]), 82, 158, 36, 36),
+    svg.embed(lock.symbol.picture(the.art.clock_signs[4]), 6, 82, 36, 36) }
+the.deck_table = the.house:add(group { at = { 1.6, 0, 3.0 }, furniture.round_table { radius = 0.3, height = 0.48 } })
+the.chess = the.house:add(group { name = "ChessBoard", at = { 1.6, 0.49, 3.0 },
+    shape.box { size = { 0.36, 0.02, 0.36 }, on = { 0, 0, 0 }, color = DARK },
+    shape.decal { picture = board, size = 0.34, rot = { 90, 0, 0 }, at = { 0, 0.021, 0 } } })
+
+-- The counter's compartment, where the chairs' turn leaves the third piece and the fan.
+local chest = the.house:add(group { name = "CounterChest", at = { -0.45, 0.95, -2.05 },
+    shape.box { size = { 0.5, 0.02, 0.3 }, on = { 0, 0, 0 }, color = WOOD },
+    both(function(s) return { shape.box { size = { 0.5, 0.12, 0.02 }, on = { 0, 0, s * 0.14 }, color = WOOD },
+        shape.box { size = { 0.02, 0.12, 0.3 }, on = { s * 0.24, 0, 0 }, color = WOOD } } end) })
+local chest_lid = the.house:add(node { name = "ChestHinge", at = { -0.45, 1.07, -1.9 } })
+    :add(node { name = "ChestLid" })
+chest_lid:add(group { shape.box { size = { 0.52, 0.03, 0.32 }, on = { 0, 0, -0.16 }, color = DARK } })
+the.counter_drawer = room:door(chest_lid, { turn = { 100, 0, 0 }, open_once = event.chairs_solved })
+the.counter_chest = chest
+the.piece3 = the.house:add(room:copy(item.piece3, { name = "Piece3", at = { -0.57, 0.98, -2.05 }, rot = { 90, 0, 0 } }))
+the.fan = the.house:add(room:copy(item.fan, { name = "Fan", at = { -0.33, 0.98, -2.05 }, rot = { 90, 0, 0 },
+    scale = 0.8 }))
+
+-- The clock's little door under its face, with the second piece.
+the.piece2 = the.house:add(room:copy(item.piece2, { name = "Piece2", at = { -0.55, 1.95, -2.3 } }))
+
+-- The fox's base opens on the fourth piece.
+the.piece4 = the.house:add(room:copy(item.piece4, { name = "Piece4", at = { -1.85, 1.1, -2.2 } }))
+
+-- The rail of the deck, where the rope ladder hangs over the side.
+the.rail = region { on = the.house, at = { 1.4, 0.9, 4.72 }, size = { 0.8, 0.3, 0.2 } }
+
+-- The night sky's second word, in the fireworks: six bursts, each with its letter and its dots.
+do
+    local bursts = {}
+    local order = { 2, 5, 1, 6, 3, 4 }
+    for slot, place in ipairs(order) do
+        local x = 40 + (slot - 1) * 70
+        local letter = the.art.sky_word:sub(place, place)
+        bursts[#bursts + 1] = svg.circle { cx = x, cy = 60, r = 30, fill = "none", stroke = "#f8d04a", stroke_width = 4,
+            stroke_dasharray = "6 5" }
+            .. svg.text { x = x, y = 72, font_size = 34, text_anchor = "middle", fill = "#ffffff", font_weight = "bold",
+                letter }
+        for d = 1, place do
+            bursts[#bursts + 1] = svg.circle { cx = x - 25 + d * 7, cy = 108, r = 3, fill = "#ff9ab0" }
+        end
+    end
+    the.sky_letters = the.fireworks:add(group { shadow = false, glow = 1,
+        shape.decal { picture = svg { size = { 460, 130 }, table.concat(bursts) }, size = 3.4, at = { -0.75, -0.9,
+            -0.1 } } })
+end

@@ -1,0 +1,89 @@
+-- The north side: the glass door to the deck, the window on the sea with the balloon beyond it, the sofa with the
+-- pink mouse, the cake table, the stool, and the present box on its low shelf.
+local _ENV = require "kit.room.words"
+
+local WOOD, CREAM = "#c48f55", "#fbf1dc"
+
+-- The glass door slides to the right once the veranda key has turned in it.
+local deck = the.opening.deck
+the.deck_door = room:add(node { name = "WoodDeckDoor", at = the.code { deck.at, 0, 2.2 }, rot = { 0, 180, 0 },
+    group { scale = 1 / the.UNIT,
+        shape.box { size = { deck.width, deck.height, 0.04 }, on = { 0, 0, 0 }, color = "#bfe3f0", alpha = 0.35,
+            gloss = 0.9 },
+        shape.extrude { outline = outline.rect(deck.width, deck.height, 0.01),
+            holes = { outline.rect(deck.width - 0.1, deck.height - 0.1, 0.01) }, depth = 0.05, at = { 0,
+                deck.height / 2,
+            0 }, color = "#ffffff" },
+        group { at = { -deck.width / 2 + 0.08, 1.0, -0.04 },
+            shape.box { size = { 0.05, 0.16, 0.03 }, color = "#7fb7d8", gloss = 0.6 } } } })
+the.deck_lock = region { on = the.deck_door, at = { 0, 3.3, 0 }, size = { 1.2, 1.2, 0.5 } }
+
+-- The window, and the balloon over the sea, which only the noon brings.
+local win = the.opening.window
+the.house:add(group { at = { win.at, win.y + win.height / 2, 2.2 }, color = "#ffffff",
+    shape.extrude { outline = outline.rect(win.width + 0.14, win.height + 0.14, 0.01),
+        holes = { outline.rect(win.width, win.height, 0.01) }, depth = 0.16, bevel = 0.012 },
+    shape.box { size = { 0.035, win.height, 0.06 } },
+    shape.box { size = { win.width + 0.24, 0.05, 0.3 }, at = { 0, -win.height / 2 - 0.04, 0 } } })
+the.balloon = room:add(node { name = "Balloon", active = false, at = the.code { 4.6, 2.3, 9 }, scale = 1 / the.UNIT,
+    group { scale = 1.4,
+        times(4, function(i)
+            local colors = { red = "#d8483e", yellow = "#f8d04a", blue = "#3568c4", green = "#4fa862" }
+            local key = the.art.balloon_answer[i]
+            return shape.cylinder { radius = 0.5 - math.abs(i - 2.5) * 0.1, height = 0.25, on = { 0,
+                1.0 - i * 0.25, 0 },
+                color = colors[key] }
+        end),
+        shape.box { size = { 0.3, 0.2, 0.3 }, on = { 0, -0.45, 0 }, color = WOOD } } })
+
+-- The sofa where the pink mouse sits, the low cake table before it, and the stool.
+the.sofa = the.house:add(group { at = { 2.1, 0, 0.55 }, scale = { 1, 0.6, 1 },
+    furniture.sofa { width = 1.4, color = "#4d86b3" } })
+the.cake_table = the.house:add(group { at = { 2.38, 0, -0.35 }, furniture.round_table { radius = 0.35, height = 0.4,
+    color = WOOD } })
+-- The cake's top is a picture of its own, which the pink mouse's cream changes.
+the.cake_top = svg { size = { 100, 100 }, svg.circle { cx = 50, cy = 50, r = 50, fill = "#fff2d6" } }
+the.cake_drawn = svg { size = { 100, 100 }, svg.circle { cx = 50, cy = 50, r = 50, fill = "#fff2d6" },
+    svg.circle { cx = 50, cy = 50, r = 30, fill = "none", stroke = "#ffffff", stroke_width = 7 },
+    table.concat((function()
+        local arrows = {}
+        for i, way in ipairs(the.art.box_knobs) do
+            local x = 14 + (i - 1) * 24
+            arrows[i] = svg.path { d = way == "L" and ("M%d 50l10 -9v18z"):format(x) or ("M%d 50l-10 -9v18z"):format(
+                x + 10), fill = way == "L" and "#dd6a55" or "#5588c4" }
+        end
+        return arrows
+    end)()) }
+the.cake = room:add(node { name = "SetItemCake", active = false, at = the.code { 2.38, 0.42, -0.47 },
+    scale = 1 / the.UNIT, the.cake_model:clone {},
+    shape.decal { picture = the.cake_top, size = 0.2, rot = { 90, 0, 0 }, at = { 0, 0.096, 0 } } })
+the.cake_spot = region { on = the.cake_table, at = { 0, 0.5, 0 }, size = { 0.5, 0.3, 0.5 } }
+the.stool = room:add(node { name = "FumiDai", active = false, at = the.code { 2.9, 0, -0.3 }, scale = 1 / the.UNIT,
+    furniture.stool { height = 0.3, color = WOOD } })
+
+-- The present box on its shelf by the front door, its lid in the code's numbers.
+the.box_shelf = the.house:add(group { at = { 4.08, 0, -0.12 },
+    shape.box { size = { 0.6, 0.22, 0.45 }, on = { 0, 0, 0 }, color = WOOD } })
+local box = room.mechanisms:add(node { name = "PresentBox", at = the.code { 4.08, 0.22, -0.12 }, scale = 1 / the.UNIT,
+    shape.box { size = { 0.4, 0.16, 0.3 }, on = { 0, 0, 0 }, color = "#f07a9a" },
+    shape.box { size = { 0.06, 0.161, 0.302 }, on = { 0, 0, 0 }, color = "#fbf1dc" } })
+the.present_box = box
+the.present_lid = room.mechanisms:add(node { name = "PresentLid", at = the.code { 4.08, 0.395, -0.12 },
+    group { scale = 1 / the.UNIT, shape.box { size = { 0.42, 0.04, 0.32 }, on = { 0, -0.02, 0 },
+        color = "#f07a9a" } } })
+-- Its four knobs stand on the shelf before it, and turn about their upright axes.
+the.present_knobs = {}
+for i = 1, 4 do
+    the.present_knobs[i] = box:add(node { name = "Knob" .. i, at = { -0.18 + (i - 1) * 0.12, -0.02, -0.19 },
+        shape.cylinder { radius = 0.035, height = 0.03, on = { 0, 0, 0 }, color = CREAM },
+        shape.box { size = { 0.012, 0.012, 0.03 }, on = { 0, 0.03, -0.015 }, color = "#33302f" } })
+end
+box:add(C.R110ShikakePresentBox { m_FutaObj = the.present_lid, m_DialObj = the.present_knobs })
+the.popper = box:add(room:copy(item.popper, { name = "Popper", at = { 0.06, 0.1, 0 } }))
+
+-- The used popper and the last key, left on the floor by the sofa.
+the.used_popper = room:add(node { name = "CrackerTsukatta", active = false, at = the.code { 2.6, 0.02, -0.2 },
+    group { scale = 1 / the.UNIT, rot = { 0, 0, 80 }, shape.cone { radius = 0.04, height = 0.14,
+        color = "#f3b93c" } } })
+the.last_key = the.house:add(room:copy(item.last_key, { name = "LastKey", active = false, at = { 2.85, 0.03, -0.1 },
+    rot = { 90, 0, 0 }, scale = 1.6 }))

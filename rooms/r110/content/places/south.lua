@@ -1,0 +1,120 @@
+-- The south wall: the counter with its four chairs and the drawing of them, the clock with its signs, the star panel
+-- on the cupboard door, the jigsaw frame, the fox on its shelf with the fan, the book box and the bookshelf.
+local _ENV = require "kit.room.words"
+
+local WOOD, DARK, CREAM, INK = "#c48f55", "#7c4e2c", "#fbf1dc", "#33302f"
+local south = the.wall.south
+
+-- The counter, and its four chairs, which turn a quarter at a tap. Their fronts face the counter at the start.
+the.counter = the.house:add(group { at = { -1.0, 0, -1.95 },
+    shape.box { size = { 2.0, 0.9, 0.5 }, on = { 0, 0, 0 }, color = "#eaf2f5" },
+    shape.box { size = { 2.1, 0.05, 0.6 }, on = { 0, 0.9, 0 }, color = WOOD } })
+local chairs = the.stand(room.mechanisms, "ShikakeCounterChair", { -1.0, 0, -1.35 }, 180)
+the.chair_nodes = {}
+for i = 1, 4 do
+    the.chair_nodes[i] = chairs:add(node { name = "Chair" .. i, at = { -0.75 + (i - 1) * 0.5, 0, 0 },
+        shape.cylinder { radius = 0.17, height = 0.05, on = { 0, 0.6, 0 }, color = "#d2475a" },
+        shape.cylinder { radius = 0.03, height = 0.6, on = { 0, 0, 0 }, color = DARK },
+        shape.cylinder { radius = 0.15, height = 0.03, on = { 0, 0, 0 }, color = DARK },
+        shape.box { size = { 0.3, 0.3, 0.04 }, on = { 0, 0.65, 0.15 }, color = "#d2475a" } })
+end
+chairs:add(C.R110ShikakeCounterChair { m_ChairObj = the.chair_nodes })
+the.chairs = chairs
+
+-- The drawing of the chairs from above, each turned as the counter wants it.
+local function chair_drawing()
+    local parts = {}
+    for i, turns in ipairs(the.art.chair_turns) do
+        local x = 40 + (i - 1) * 60
+        local back = ({ { 0, 18 }, { -18, 0 }, { 0, -18 }, { 18, 0 } })[turns % 4 + 1]
+        parts[#parts + 1] = svg.circle { cx = x, cy = 80, r = 20, fill = "#d2475a" }
+            .. svg.rect { x = x + back[1] - (back[1] == 0 and 18 or 4), y = 80 + back[2] - (back[2] == 0 and 18 or 4),
+                width = back[1] == 0 and 36 or 8, height = back[2] == 0 and 36 or 8, fill = DARK }
+    end
+    return svg { size = { 260, 140 }, svg.rect { width = 260, height = 140, fill = CREAM },
+        svg.rect { x = 10, y = 20, width = 240, height = 22, fill = WOOD }, table.concat(parts) }
+end
+the.chair_picture = south:add(props.painting { at = { -0.45, 1.82, 0 }, size = { 0.55, 0.32 },
+    picture = chair_drawing() })
+
+-- The clock, with a sign at each quarter.
+local clock = the.stand(room.mechanisms, "ShikakeTokei", { -1.0, 1.95, -2.36 }, 180)
+local face = svg { size = { 200, 200 }, svg.circle { cx = 100, cy = 100, r = 98, fill = CREAM, stroke = "#4d86b3",
+    stroke_width = 8 },
+    svg.circle { cx = 100, cy = 24, r = 8, fill = "#33302f" }, svg.circle { cx = 176, cy = 100, r = 8,
+        fill = "#33302f" },
+    svg.circle { cx = 100, cy = 176, r = 8, fill = "#33302f" }, svg.circle { cx = 24, cy = 100, r = 8,
+        fill = "#33302f" } }
+clock:add(group { shape.cylinder { radius = 0.24, height = 0.04, rot = { 90, 0, 0 }, color = "#4d86b3" },
+    shape.decal { picture = face, size = 0.44, at = { 0, 0, -0.025 } } })
+local short = clock:add(node { name = "HariS", at = { 0, 0, -0.035 },
+    shape.box { size = { 0.025, 0.13, 0.01 }, on = { 0, 0, 0 }, color = INK } })
+local long = clock:add(node { name = "HariL", at = { 0, 0, -0.045 },
+    shape.box { size = { 0.016, 0.19, 0.01 }, on = { 0, 0, 0 }, color = INK } })
+clock:add(C.R110ShikakeTokei { m_HariSObj = short, m_HariLObj = long,
+    m_HourRotate = { -240, 0, 150, 90 }, m_MinuteRotate = { 0, 0, 0, 0 } })
+the.clock = clock
+
+-- The cupboard by the counter: its door carries the star panel, and behind it lies the first jigsaw piece.
+the.cupboard = the.house:add(group { at = { 0.4, 0.9, -2.2 }, rot = { 0, 180, 0 },
+    the.open_front({ 0.7, 0.7, 0.3 }, "#eaf2f5") })
+local star = the.stand(room.mechanisms, "ShikakeCookieStar", { 0.4, 1.25, -2.04 }, 180)
+local hinge = star:add(node { name = "Hiraki", at = { -0.33, 0.35, -0.02 } })
+local leaf = hinge:add(group { at = { 0.33, 0, 0 },
+    shape.box { size = { 0.66, 0.66, 0.03 }, color = "#f3e2bd" },
+    shape.extrude { outline = outline.star(8, 0.3, 0.18), depth = 0.02, at = { 0, 0, -0.02 }, color = "#d99a55" } })
+local grp = hinge:add(node { name = "StarButtonGrp", at = { 0.33, 0, -0.035 } })
+local separate = hinge:add(node { name = "StarButtons", at = { 0.33, 0, -0.035 }, active = false })
+the.star_buttons = {}
+for i = 1, 16 do
+    local x, y = the.art.star_place(i)
+    local size = i <= 8 and 0.045 or 0.036
+    grp:add(group { at = { x * 0.7, y * 0.7, 0 }, shape.cylinder { radius = size, height = 0.02, rot = { 90, 0, 0 },
+        color = the.art.star_colors[1] } })
+    the.star_buttons[i] = separate:add(node { name = "r110_star_button_" .. i, at = { x * 0.7, y * 0.7, 0 },
+        shape.cylinder { radius = size, height = 0.02, rot = { 90, 0, 0 }, color = "#ffffff" },
+        C.MeshRenderer {} })
+end
+star:add(C.R110ShikakeCookieStar { m_StarButtonGrpObj = grp, m_StarButtonObj = separate, m_HirakiObj = hinge,
+    m_ButtonColor = the.art.star_colors })
+the.star_panel = star
+the.piece1 = the.house:add(room:copy(item.piece1, { name = "Piece1", at = { 0.4, 1.0, -2.2 } }))
+
+-- The jigsaw frame: four places, each for a piece of its colour.
+local jigsaw = the.stand(room.mechanisms, "ShikakeJigsaw", { -2.1, 1.75, -2.36 }, 180)
+jigsaw:add(group { shape.box { size = { 0.5, 0.5, 0.04 }, color = DARK },
+    shape.box { size = { 0.42, 0.42, 0.01 }, at = { 0, 0, -0.02 }, color = CREAM } })
+the.jigsaw_pieces, the.jigsaw_places = {}, {}
+for i = 1, 4 do
+    local at = { -0.1 + ((i - 1) % 2) * 0.2, 0.1 - math.floor((i - 1) / 2) * 0.2, -0.03 }
+    the.jigsaw_places[i] = jigsaw:add(node { name = "Place" .. i, at = at,
+        shape.box { size = { 0.18, 0.18, 0.004 }, color = color(the.piece_colors[i]):lighter(0.5) } })
+    the.jigsaw_pieces[i] = jigsaw:add(node { name = "Piece" .. i, active = false, at = at,
+        group { rot = { 0, 0, 0 }, scale = 1.7, the.piece_model(i) } })
+end
+jigsaw:add(C.R110ShikakeJigsaw { m_JigsawPuzzleObj = the.jigsaw_pieces })
+the.jigsaw = jigsaw
+
+-- The fox on its shelf, marked 1 to 4 round its base, and the fan that lies beside it.
+the.fox_shelf = the.house:add(group { at = { -2.0, 1.05, -2.25 }, shape.box { size = { 0.7, 0.04, 0.26 },
+    on = { 0, 0, 0 }, color = WOOD } })
+the.fox = room.mechanisms:add(node { name = "r110_okimono_kitsune", at = the.code { -2.1, 1.09, -2.22 },
+    group { scale = 1 / the.UNIT,
+        shape.cylinder { radius = 0.09, height = 0.02, color = CREAM },
+        shape.ellipsoid { size = { 0.1, 0.14, 0.09 }, on = { 0, 0.02, 0 }, color = "#f08a34" },
+        shape.cone { radius = 0.05, height = 0.08, at = { 0, 0.2, -0.01 }, color = "#f08a34" },
+        shape.ellipsoid { size = { 0.04, 0.03, 0.06 }, at = { 0, 0.18, -0.06 }, color = "#fff" },
+        both(function(s) return shape.cone { radius = 0.02, height = 0.05, at = { s * 0.03, 0.26, 0 },
+            color = "#f08a34" } end),
+        shape.tube { path = { { 0, 0.05, 0.04 }, { 0.05, 0.08, 0.09 }, { 0.04, 0.14, 0.1 } }, radius = 0.025,
+            color = "#f08a34" } } })
+
+-- The memo on the counter.
+the.memo = the.house:add(room:copy(item.memo, { name = "Memo", at = { -1.5, 0.93, -1.9 } }))
+
+-- The sandcastle picture, and the box of books whose buttons take its flags.
+the.castle = the.wall.east:add(props.painting { at = { -1.6, 1.6, 0 }, size = { 0.44, 0.44 },
+    picture = the.art.castle })
+the.book_box = the.house:add(group { at = { 4.55, 0, 1.6 }, rot = { 0, 90, 0 },
+    shape.box { size = { 0.6, 0.55, 0.35 }, on = { 0, 0, 0 }, color = "#4d86b3" } })
+the.book = the.house:add(room:copy(item.book, { name = "Book", at = { 4.55, 0.6, 1.6 }, rot = { 0, 90, 90 } }))

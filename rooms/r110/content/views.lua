@@ -1,0 +1,253 @@
+-- The four views of the house, and every close view, with the ways between them.
+local _ENV = require "kit.room.words"
+local bubble = require "kit.room.bubble"
+
+local function wide(at, look)
+    return camera { at = at, look = look, fov = 64 }
+end
+local function close(things, o)
+    return facing(things, o)
+end
+
+-- A tap area that carries one of the room's own components; the code leads on from it.
+local function tapping(class, thing, tap, leads)
+    return function(screen)
+        local area = screen:area(thing, { name = class, tap = tap })
+        area:add(C[class] {})
+        if leads then screen:exit(class, leads) end
+        return area
+    end
+end
+-- The same, for a character that shows a bubble of what it wants.
+local function wanting(class, thing, wanted, tap, leads)
+    return function(screen)
+        local area = screen:area(thing, { name = class, tap = tap })
+        local cloud = area:add(bubble(area, screen.room:picture(wanted)))
+        area:add(C[class] { m_FukidashiObj = cloud })
+        if leads then screen:exit(class, leads) end
+        return area
+    end
+end
+-- Several areas under one of the room's units, each tapping its own operation.
+local function unit(class, areas, o)
+    return function(screen)
+        local buttons = node { name = "GrpButtonObj" }
+        for i, thing in ipairs(areas) do
+            buttons:add(screen:area(thing, { name = o.name:format(i), tap = o.tap:format(i) }))
+        end
+        if o.ok then buttons:add(require("kit.lock.overlay").ok_button(screen:rect(areas))) end
+        return node { name = screen:unique "UnitShikake", tag = "UnitShikake", buttons, C[class] {} }
+    end
+end
+
+-- The wide views.
+room:screen(100, { view = wide({ -0.7, 1.5, -1.9 }, { 2.6, 0.7, 1.7 }), left = 400, right = 200,
+    spot.go(region { on = the.house, at = { 3.4, 1.35, 2.1 }, size = { 1.0, 1.1, 0.2 } }, 150),
+    spot.go(the.deck_door, 160, { once = { [event.wood_deck_door_open] = 510 } }),
+    spot.go({ the.sofa, the.pink }, 600),
+    spot.go(the.cake_table, 610, { after = event.cake_taken, once = { [event.cake_placed] = 615 } }),
+    spot.go(the.used_popper, 500, { after = event.popper_given }),
+})
+room:screen(200, { view = wide({ 1.4, 1.5, -0.9 }, { 4.9, 0.9, 0.6 }), left = 100, right = 900,
+    spot.go(the.door, 380, { once = { { [event.door_cover_open] = 381 }, { [event.ladder_word_solved] = 387 },
+        { [event.sky_word_solved] = 390 } } }),
+    spot.go(the.box_shelf, 700, { once = { [event.present_box_open] = 723 } }),
+    spot.go(the.shelf, 250),
+    spot.go(the.castle, 760),
+    spot.go(the.book_box, 761, { once = { [event.book_box_solved] = 762 } }),
+    spot.go(the.wooden_box, 715, { once = { [event.wooden_box_open] = 716 } }),
+})
+room:screen(900, { view = wide({ -0.8, 1.5, 1.7 }, { -0.8, 0.9, -2.4 }), left = 200, right = 400,
+    spot.go(the.chairs, 300, { once = { [event.chairs_solved] = 301 } }),
+    spot.go(the.counter_chest, 301, { after = event.chairs_solved }),
+    spot.stuck(the.counter_chest, { before = event.chairs_solved }),
+    spot.go(the.chair_picture, 305),
+    spot.go(the.clock, 410, { once = { [event.clock_chess_solved] = 411 } }),
+    spot.go(the.cupboard, 130, { once = { [event.star_cookie_solved] = 131 } }),
+    spot.go(the.jigsaw, 740, { once = { [event.jigsaw_done] = 741 } }),
+    spot.go(the.fox, 730, { once = { [event.fox_solved] = 731 } }),
+    spot.take(the.memo, item.memo, { sets = event.memo_taken }),
+})
+room:screen(400, { view = wide({ -3.3, 1.55, -1.9 }, { -4.9, 0.8, 1.9 }), left = 900, right = 100,
+    spot.go({ the.blue, the.kitchen_table }, 110, { before = event.mitten_given }),
+    spot.go(the.oven, 120, { once = { { [event.oven_lamps_lit] = 122 }, { [event.jigsaw_done] = 471 },
+        { [event.dice_cookie_solved] = 122 } } }),
+    spot.go(the.frogs, 121, { before = event.mitten_given }),
+    spot.go(the.ladder, 461, { after = event.mitten_given, before = event.star_cookie_solved }),
+    spot.go(the.oven_cabinet, 140, { after = event.jigsaw_done, once = { [event.dice_cookie_solved] = 142 } }),
+})
+
+-- The blue mouse at the table: the first tap begins the hand-out; then it wants the mitten.
+room:screen(110, { view = camera { at = { -2.7, 1.65, -1.6 }, look = { -4.05, 0.45, 0.3 }, fov = 55 }, back = 400,
+    once = { [event.mouse_tapped] = 312 },
+    tapping("R110ShikakeNezumiScreen", the.blue, "OnNezumiButton", 311) })
+room:screen(311, { view = 110, cinema = true,
+    on_arrive = "KubaruHotCake", leads = 312 })
+room:screen(312, { view = 311, back = 400, spot.go(the.blue, 113, { after = event.mitten_taken }) })
+room:screen(113, { view = 110, back = 400,
+    wanting("R110ShikakeNezumiMitonScreen", the.blue, item.mitten, "OnNezumiButton", 316) })
+room:screen(316, { view = 110, cinema = true, on_arrive = "UketoruMiton", leads = 460 })
+
+-- The oven: its dials, its lamps, and both cookies baked.
+local oven_lock = lock.dials { class = "R110ShikakeOvenDial4", parts = the.oven_dials, positions = 8,
+    answer = the.art.oven_answer, needs = event.mouse_tapped, sets = event.oven_lamps_lit, next = 124 }
+local at_oven = camera { at = { -4.5, 1.35, -0.2 }, look = { -5.35, 0.95, 1.6 }, fov = 52 }
+room:screen(120, { view = camera { at = { -5.2, 1.2, 0.6 }, look = { -5.2, 1.2, 1.6 }, fov = 40 }, back = 400,
+    oven_lock })
+room:screen(122, { view = at_oven, back = 400 })
+room:screen(124, { view = 122, back = 400, on_arrive = send(the.oven, "DispOvenLamp") })
+room:screen(460, { view = at_oven, cinema = true,
+    on_arrive = send(the.oven, "YaketaCookieStar") })
+room:screen(461, { view = 460, back = 400 })
+room:screen(470, { view = 460, cinema = true, on_arrive = send(the.oven, "YaketaCookieSaikoro") })
+room:screen(471, { view = 460, back = 400 })
+
+-- The frogs, which jump when tapped, and the sill drawer under them.
+room:screen(121, { view = camera { at = { -3.5, 1.15, 0.9 }, look = { -3.5, 0.85, 2.1 }, fov = 50 }, back = 400,
+    once = { [event.frog_heights_solved] = 123 },
+    tapping("R110ShikakeKaeruScreen", the.frogs, "OnKaeruButton"),
+    lock.heights { on = the.sill_box, answer = the.art.frog_heights, needs = event.frogs_jumped,
+        sets = event.frog_heights_solved, next = 123, motif = "drop" } })
+room:screen(123, { view = camera { at = { -3.5, 1.5, 1.3 }, look = { -3.5, 0.7, 1.95 }, fov = 45 }, back = 400,
+    pose = the.sill_drawer.opened, on_arrive = the.sill_drawer.open,
+    spot.take(the.sill_mitten, item.mitten, { sets = event.mitten_taken }) })
+
+-- The dice cookies' lock on the oven's cabinet, and the cake inside.
+room:screen(140, { view = camera { at = { -5.5, 0.75, 0.6 }, look = { -5.5, 0.45, 1.6 }, fov = 45 }, back = 400,
+    lock.shapes { on = the.oven_cabinet, answer = the.art.dice_answer(), symbols = the.art.pip_shapes,
+        needs = { event.jigsaw_done, event.memo_opened }, sets = event.dice_cookie_solved, next = 142 } })
+the.cabinet_cake = the.house:add(room:copy(item.cake, { name = "Cake", at = { -5.5, 0.2, 1.7 } }))
+room:screen(142, { view = camera { at = { -5.5, 0.7, 0.7 }, look = { -5.5, 0.25, 1.7 }, fov = 45 }, back = 400,
+    on_arrive = "ModosuNezumiFromShikakeSaikoro",
+    spot.take(the.cabinet_cake, item.cake, { sets = event.cake_taken, send = "EveningToNight" }) })
+
+-- The window, the balloon seen through the binoculars, and its box of buttons.
+the.window_glass = region { on = the.house, at = { 3.4, 1.35, 2.2 }, size = { 1.0, 0.9, 0.1 } }
+room:screen(150, { view = close({ the.balloon_box, the.window_glass }, { margin = 0.08 }), back = 100,
+    spot.use(the.window_glass, item.binoculars,
+        { sets = event.binoculars_used, next = 151, after = event.mitten_given, refusal = false }),
+    lock.sequence { on = the.balloon_box, keys = the.art.balloon_keys, answer = the.art.balloon_answer,
+        needs = event.binoculars_used, sets = event.balloon_solved, next = 153 } })
+room:screen(151, { view = camera { at = { 3.4, 1.4, 1.9 }, look = { 4.6, 2.3, 9 }, fov = 14 }, back = 150 })
+room:screen(153, { view = 150, back = 100,
+    spot.take(the.veranda_key, item.veranda_key, { sets = event.veranda_key_taken }) })
+
+-- The deck door takes the veranda key; the deck beyond has the board of signs and the rail for the ladder.
+room:screen(160, { view = close(the.deck_lock, { margin = 0.6 }), back = 100,
+    spot.use(the.deck_lock, item.veranda_key, { sets = event.wood_deck_door_open, send = "OpenWoodDeckDoor" }) })
+room:screen(510, { view = camera { at = { 1.0, 1.5, 1.6 }, look = { 1.6, 0.4, 3.1 }, fov = 60 }, back = 100,
+    sees = event.clock_chess_clue_seen, once = { [event.ladder_fixed] = 512 },
+    spot.use(the.rail, item.rope_ladder, { sets = event.ladder_fixed, send = "DispSetItemNawaBashigo", next = 512 }) })
+-- Once the ladder hangs from the rail, it is the way out, as often as it is taken.
+room:screen(512, { view = 510, back = 100, sees = event.clock_chess_clue_seen,
+    spot.send(the.ladder_fixed, "OriruNawaBashigo", { name = "Ladder", sets = event.climbed_down,
+        pose = { [the.ladder_fixed] = { active = true } } }) })
+room:camera(camera { at = { 1.4, 0.4, 5.6 }, look = { 0.8, 0.9, 1.0 }, fov = 60 }, 990)
+
+-- The clock and its lock, and the little door with the second piece.
+room:screen(410, { view = close(the.clock, { margin = 0.4 }), back = 900,
+    lock.shapes { on = the.clock, at = { 0, -0.35, -0.05 }, answer = the.art.clock_signs,
+        symbols = the.art.clock_signs, needs = event.clock_chess_clue_seen, sets = event.clock_chess_solved,
+        next = 411 } })
+room:screen(411, { view = close({ the.clock, the.piece2 }, { margin = 0.3 }), back = 900, spot.take(the.piece2,
+    item.piece2, { sets = event.piece2_taken }) })
+
+-- The star panel on the cupboard door, and what lies behind it.
+room:screen(130, { view = close(the.star_panel, { margin = 0.15 }), back = 900,
+    unit("R110ShikakeCookieStarScreen", the.star_buttons, { name = "Button%d", tap = "OnButton%d", ok = true }) })
+room:screen(131, { view = 130, back = 900, on_arrive = send(the.star_panel, "OpenHiraki"),
+    spot.take(the.piece1, item.piece1, { sets = event.piece1_taken }) })
+
+-- The chairs, their drawing, and the counter's compartment.
+room:screen(305, { view = close(the.chair_picture), back = 900, sees = event.chair_clue_seen })
+room:screen(300, { view = camera { at = { -1.0, 2.0, 1.3 }, look = { -1.0, 0.45, -1.4 }, fov = 64 }, back = 900,
+    unit("R110ShikakeCounterChairScreen", the.chair_nodes, { name = "Chair%d", tap = "OnChairButton%d" }) })
+room:screen(301, { view = close(the.counter_chest, { pitch = 55, margin = 0.25, pose = the.counter_drawer.opened }),
+    back = 900,
+    pose = the.counter_drawer.opened, on_arrive = the.counter_drawer.open,
+    spot.take(the.piece3, item.piece3, { sets = event.piece3_taken }),
+    spot.take(the.fan, item.fan, { sets = event.fan_taken }) })
+
+-- The fox, turned like a safe's dial, and the piece in its base.
+room:screen(730, { view = close(the.fox, { margin = 0.5 }), back = 900,
+    lock.safe { class = "R110ShikakeKitsuneSan", parts = { the.fox },
+        areas = { region { on = the.fox_shelf, at = { -0.25, 0.15, -0.1 }, size = { 0.15, 0.2, 0.05 } },
+            region { on = the.fox_shelf, at = { 0.05, 0.15, -0.1 }, size = { 0.15, 0.2, 0.05 } } },
+                answer = { "L2", "R3", "L4", "R3", "L4", "R1" },
+        marks = { "1", "2", "3", "4" }, needs = event.fan_turned, sets = event.fox_solved, next = 731,
+        fields = { Type = "y", m_KaitenKakudo = { 0, 90, 180, 270 } } } })
+room:screen(731, { view = 730, back = 900, spot.take(the.piece4, item.piece4, { sets = event.piece4_taken }) })
+
+-- The jigsaw frame: each piece in its own place.
+room:screen(740, { view = close(the.jigsaw, { margin = 0.3 }), back = 900,
+    function(screen)
+        local area = node { name = "Jigsaw" }
+        for i = 1, 4 do
+            area:add(screen:area(the.jigsaw_places[i], { name = "JigsawButton" .. i, tap = "OnJigsawButton" .. i }))
+        end
+        area:add(C.R110ShikakeJigsawScreen {})
+        return area
+    end })
+room:screen(741, { view = 740, back = 900 })
+
+-- The sandcastle picture, the book box and the book inside.
+room:screen(760, { view = close(the.castle, { safe = PHOTO_AREA }), back = 200, sees = event.book_box_clue_seen })
+room:screen(761, { view = camera { at = { 3.7, 1.1, 1.5 }, look = { 4.7, 0.35, 1.6 }, fov = 45 }, back = 200,
+    lock.sequence { on = the.book_box, keys = the.art.box_keys, answer = the.art.box_answer,
+        needs = event.book_box_clue_seen, sets = event.book_box_solved, next = 762 } })
+room:screen(762, { view = 761, back = 200, spot.take(the.book, item.book, { sets = event.book_taken }) })
+
+-- The wooden box: its drums and the binoculars inside.
+room:screen(715, { view = camera { at = { 3.4, 1.3, 1.6 }, look = { 4.7, 0.85, 1.6 }, fov = 45 }, back = 200,
+    lock.dials { class = "R110ShikakeKibakoDial", parts = the.box_dials, positions = 10, answer = the.art.box_code,
+        sets = event.wooden_box_open, next = 716, fields = { Type = "x" }, sound = sound { sound.click {} } } })
+room:screen(716, { view = camera { at = { 3.7, 1.6, 1.6 }, look = { 4.65, 0.85, 1.6 }, fov = 45 }, back = 200,
+    pose = the.box_lid.opened, on_arrive = the.box_lid.open, spot.take(the.binoculars, item.binoculars,
+    { sets = event.binoculars_taken }) })
+
+-- The pink mouse on the sofa, at the cake, and with the popper.
+room:screen(600, { view = camera { at = { 2.1, 1.05, -1.2 }, look = { 2.1, 0.35, 0.45 }, fov = 55 }, back = 100,
+    tapping("R110SofaNezumiButton", the.pink, "OnSofaNezumiButton",
+        { { 620, when = happened(event.present_box_open) }, { 601 } }) })
+room:screen(601, { view = close(the.pink, { margin = 0.8 }), back = 600 })
+room:screen(610, { view = close({ the.cake_table, the.pink }, { pitch = 25, margin = 0.2 }), back = 100,
+    wanting("R110ShikakeNezumiCake", the.cake_spot, item.cake, "OnCakeButton") })
+room:screen(615, { view = camera { at = { 2.38, 1.05, -1.15 }, look = { 2.38, 0.43, -0.45 }, fov = 40 }, back = 610 })
+room:screen(620, { view = 600, back = 100,
+    wanting("R110ShikakeNezumiCracker", the.pink, item.popper, "OnNezumiButton", 621) })
+room:screen(621, { view = 600, cinema = true, on_arrive = "NezumiMiseruCracker" })
+room:screen(505, { view = camera { at = { 1.1, 1.3, -0.6 }, look = { -0.6, 2.0, 12 }, fov = 50 }, back = 500,
+    sees = event.sky_word_allowed })
+room:screen(500, { view = camera { at = { 2.7, 1.1, -1.1 }, look = { 2.75, 0.05, -0.15 }, fov = 50 }, back = 100,
+    up = 505,
+    spot.take(the.last_key, item.last_key, { sets = event.last_key_taken, send = "UnDispGetItemLastKey" }) })
+
+-- The present box: its knobs, and the popper under the lid.
+room:screen(700, { view = close({ the.present_box, the.present_knobs }, { pitch = 40, margin = 0.3 }), back = 200,
+    lock.dials { parts = the.present_knobs, positions = 4, answer = { 1, 3, 3, 1 }, needs = event.cake_placed,
+        sets = event.present_box_open, send = send(the.present_box, "OpenFuta"), fields = { Type = "y" } } })
+room:screen(723, { view = 700, back = 200, on_arrive = "NezumiMoveSofa",
+    spot.take(the.popper, item.popper, { sets = event.popper_taken }) })
+
+-- The front door: the cover that the last key opens, the letters, and the two ways out.
+room:screen(380, { view = close({ the.cover, the.letter_plate }, { yaw = 20, margin = 0.6 }), back = 200,
+    once = { [event.door_cover_open] = 381 },
+    spot.unlock(the.keyhole, item.last_key, { sets = event.door_cover_open, send = "OpenDoorShikakeCover",
+        next = 381 }) })
+room:screen(381, { view = 380, back = 200,
+    lock.letters { class = "R110ShikakeDoorMoji6", on = the.letter_plate, answer = the.art.ladder_word,
+        sets = event.ladder_word_solved, next = 386 } })
+room:screen(386, { view = camera { at = { 3.2, 1.5, -1.7 }, look = { 4.9, 1.0, -0.3 }, fov = 55 }, cinema = true,
+    on_arrive = "OpenDoorNawaBashigo" })
+room:screen(387, { view = camera { at = { 3.4, 1.4, -0.6 }, look = { 5.3, 1.0, -0.6 }, fov = 50 }, back = 200,
+    spot.take(the.ladder_in_locker, item.rope_ladder, { sets = event.ladder_taken }) })
+room:screen(390, { view = 386, cinema = true, on_arrive = "OpenDoor", leads = 391 })
+room:screen(391, { view = 386, cinema = true })
+
+-- The bookshelf, with the gap for the book.
+room:screen(250, { view = camera { at = { 3.3, 1.25, 0.9 }, look = { 4.9, 0.9, 0.9 }, fov = 58 }, back = 200,
+    spot.put(the.book_gap, item.book_without_bookmark,
+        { sets = event.book_set, send = "DispSetItemBook" }) })
+
+room:tile { view = 100 }
+room:ending { view = 386, pose = { [the.door] = { rot = { 0, 50, 0 } } } }

@@ -1,0 +1,51 @@
+// The present box on the shelf: its lid lifts, tips over and settles beside it.
+#include "core/core.h"
+#include "rooms/r110/names.h"
+
+namespace doors::r110 {
+
+class R110ShikakePresentBox : public Component {
+public:
+    NodeRef m_FutaObj;
+    std::vector<NodeRef> m_DialObj;
+
+    void OpenFuta() {
+        PlaySound("PlayOpenBoxSound");
+        Sequence()
+            .Append(Animate(m_FutaObj).MoveTo(Axis::y, kLiftedY, kLiftTime))
+            .Append(Animate(m_FutaObj).MoveTo(kAside, kAsideTime))
+            .Join(Animate(m_FutaObj).TurnBy(kTip, kAsideTime))
+            .Append(Animate(m_FutaObj).MoveTo(Axis::y, kOpenAt.y, kLiftTime).Then(this, [] {
+                GoToScreen(kPresentBoxOpenScreen);
+            }));
+    }
+
+    void BackUpDialRotateForHint() {
+        m_DialRotateBK.clear();
+        for (const NodeRef& dial : m_DialObj) m_DialRotateBK.push_back(dial->Rotation());
+    }
+    void SetSeikaiDialForHint() {
+        for (size_t i = 0; i < m_DialObj.size() && i < kSeikai.size(); ++i) m_DialObj[i]->SetEuler(kSeikai[i]);
+    }
+    void ModosuDialForHint() {
+        for (size_t i = 0; i < m_DialObj.size() && i < m_DialRotateBK.size(); ++i)
+            m_DialObj[i]->SetRotation(m_DialRotateBK[i]);
+    }
+
+private:
+    static constexpr float kLiftedY = 1.8f, kLiftTime = 0.3f, kAsideTime = 0.5f;
+    static constexpr Vec3 kAside{-13.59f, 1.8f, 0.4f}, kOpenAt{-13.59f, 1.316f, 0.4f}, kTip{0, 0, 72.84f};
+    static constexpr std::array<Vec3, 4> kSeikai{{{0, -90, 0}, {0, 90, 0}, {0, 90, 0}, {0, -90, 0}}};
+
+    void Start() override {
+        if (Until(kPresentBoxOpen)) return;
+        m_FutaObj->SetPosition(kOpenAt);
+        m_FutaObj->SetEuler(kTip);
+    }
+
+    std::vector<Quat> m_DialRotateBK;
+};
+DOORS_COMPONENT(R110ShikakePresentBox, FIELDS(m_FutaObj, m_DialObj),
+                OPERATIONS(OpenFuta, BackUpDialRotateForHint, SetSeikaiDialForHint, ModosuDialForHint));
+
+}  // namespace doors::r110

@@ -2,6 +2,7 @@
 #include "rooms/r109/figures.h"
 #include "core/core.h"
 #include "rooms/r109/names.h"
+#include "units/pieces/screen_puzzle.h"
 
 namespace doors {
 
@@ -54,9 +55,11 @@ void R109ShikakeNeko::TurnNekoProc(int k) {
     Animate(m_NekoObj[k]).TurnBy({0, 180, 0}, 0.5f).Then(this, [this] { m_OnTurn = false; });
 }
 
+// The eyes pop in, so that the wait before the cats turn is seen to begin.
 void R109ShikakeNeko::DispEye(const NodeRef& eye) {
     PlaySound("PlaySetItemSound");
     eye->Show();
+    Animate(eye).PunchScale(Vec3(0.6f), 0.6f);
     CheckSetAllNekoEye();
 }
 
@@ -88,6 +91,8 @@ public:
         });
     }
     // Bird 4 must stand on the shelf before the row can be right.
+    // 1 for each bird that faces the wall.
+    std::vector<int> Facings() const { return {m_OnTurn.begin(), m_OnTurn.end()}; }
     bool CheckKaijo() const { return Once(kBirdSet) && m_OnTurn == kBirdsTurned; }
     void BackUpToriForHint() {
         for (size_t k = 0; k < m_ToriObj.size(); ++k) m_ToriRotateBK[k] = m_ToriObj[k]->Rotation();
@@ -118,8 +123,9 @@ DOORS_COMPONENT(R109ShikakeTori, FIELDS(m_ToriObj),
                 OPERATIONS(DispSetToriObj, BackUpToriForHint, ResetToriForHint, SetSeikaiToriForHint,
                            RestoreToriForHint));
 
-class R109ShikakeToriScreen : public Component {
+class R109ShikakeToriScreen : public ScreenPuzzle {
 public:
+    std::vector<int> Entry() const override { return m_ShikakeTori->Facings(); }
     void OnToriButton1() { ButtonProc(0); }
     void OnToriButton2() { ButtonProc(1); }
     void OnToriButton3() { ButtonProc(2); }
@@ -159,8 +165,9 @@ private:
     NodeRef m_GrpButtonObj;
     bool m_OnButton = false;
 };
-DOORS_COMPONENT(R109ShikakeToriScreen, OPERATIONS(OnToriButton1, OnToriButton2, OnToriButton3, OnToriButton4,
-                                                  OnToriButton5, OnToriButton6, OnOKButton));
+DOORS_COMPONENT(R109ShikakeToriScreen, BASE(ScreenPuzzle),
+                OPERATIONS(OnToriButton1, OnToriButton2, OnToriButton3, OnToriButton4, OnToriButton5, OnToriButton6,
+                           OnOKButton));
 
 class R109ShikakeSaikoro : public Component {
 public:

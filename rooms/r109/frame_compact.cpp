@@ -3,6 +3,7 @@
 #include "core/core.h"
 #include "engine/draw/mesh_renderer.h"
 #include "rooms/r109/names.h"
+#include "units/pieces/screen_puzzle.h"
 
 namespace doors {
 
@@ -29,7 +30,8 @@ public:
 
     // One step a tap: held up, turned over, lid slid open, memo taken. The callback gets the status reached.
     void PhotoFrameProc(std::function<void(int)> done, Ref<Object> owner) {
-        auto reached = [this, done = std::move(done)](int status) {
+        // A copy: the memo, taken at once, is reported through `done` itself.
+        auto reached = [this, done](int status) {
             m_PhotoFrameStatus = status;
             m_Moving = false;
             App::onMoveLock = false;
@@ -198,6 +200,7 @@ public:
         ShowColours(m_JewelColor);
     }
     bool CheckKaijo() const { return m_JewelColor == kJewelAnswer; }
+    std::vector<int> Colours() const { return {m_JewelColor.begin(), m_JewelColor.end()}; }
     void OpenKeyCover() {
         SendTo(tag::kRoomController, "PlayOpenCompactKeySound");
         Animate(m_KeyCoverObj).MoveTo(Axis::y, -0.1158f, 0.8f).Then(this, [this] { m_KeyCoverObj->Hide(); });
@@ -268,7 +271,7 @@ DOORS_COMPONENT(R109ShikakeUsagiCompact,
                            OpenFutaForHint, OpenUchiFutaForHint, ModosuFutaForHint));
 
 // The six jewels and OK; the lock answers only once the compact has been looked at closely.
-class R109ShikakeUsagiCompactScreen : public Component {
+class R109ShikakeUsagiCompactScreen : public ScreenPuzzle {
 public:
     void OnButton1() { ButtonProc(0); }
     void OnButton2() { ButtonProc(1); }
@@ -294,7 +297,7 @@ public:
         DispLockImage(true);
         m_GrpButtonObj->Show();
     }
-    std::vector<int> Entry() const { return {}; }
+    std::vector<int> Entry() const override { return m_ShikakeUsagiCompact->Colours(); }
 
 private:
     void OnCreate() override {
@@ -311,14 +314,16 @@ private:
     NodeRef m_GrpButtonObj;
     bool m_OnButton = false;
 };
-DOORS_COMPONENT(R109ShikakeUsagiCompactScreen,
+DOORS_COMPONENT(R109ShikakeUsagiCompactScreen, BASE(ScreenPuzzle),
                 OPERATIONS(OnButton1, OnButton2, OnButton3, OnButton4, OnButton5, OnButton6, OnOKButton, MoveEnd));
 
 // The lid's hotspot. The lids stay shut until the compact's key has been turned in it.
 class R109ShikakeUsagiCompactFuta : public Component {
 public:
+    // Shut by its key, the lid answers a tap with the lock's sound.
     void OnFutaButton() {
-        if (m_OnButton || Until(kCompactKeyUsed)) return;
+        if (Until(kCompactKeyUsed)) return PlaySound("PlayLockKeySound");
+        if (m_OnButton) return;
         m_OnButton = true;
         m_ShikakeUsagiCompact->KaiheiFuta({this, [this] { m_OnButton = false; }});
     }

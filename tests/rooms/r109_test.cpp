@@ -199,10 +199,12 @@ protected:
     Ref<Room109Controller> controller = root->Add<Room109Controller>();
 };
 
-// The door swings once, and the ending plays once.
-TEST_F(Exit, TheEndingPlaysOnce) {
+// The door swings once; a tap during the swing is dropped, and one after it plays the ending again.
+TEST_F(Exit, TheDoorSwingsOnceAndTheEndingPlaysAgain) {
     Enter();
     EXPECT_FALSE(controller->m_FlashRoomObj->IsActiveSelf());
+    controller->OpenDoor();
+    RunFor(0.5f);
     controller->OpenDoor();
     RunFor(2);
     EXPECT_THAT(TakeSeen(), ElementsAre("door sound", "screen 113", "clear"));
@@ -210,18 +212,20 @@ TEST_F(Exit, TheEndingPlaysOnce) {
 
     controller->OpenDoor();
     RunFor(2);
-    EXPECT_THAT(TakeSeen(), IsEmpty()) << "a second tap replays the ending";
+    EXPECT_THAT(TakeSeen(), ElementsAre("screen 113", "clear"));
+    EXPECT_THAT(controller->m_DoorObj->WorldRotation(), IsNearRotation(FromEuler({0, 110, 0})));
 }
 
-// A room entered after the way out stands open and lit, and its door does not swing again.
-TEST_F(Exit, ARoomLeftOnceStandsOpen) {
+// The key is used up before the swing: a room entered after it stands open and lit, and its exit still leads to the
+// ending.
+TEST_F(Exit, ARoomLeftDuringTheSwingCanStillBeCleared) {
     App::eventInfo[kDoorOpen] = true;
     Enter();
     EXPECT_TRUE(controller->m_FlashRoomObj->IsActiveSelf());
     EXPECT_THAT(controller->m_DoorObj->WorldRotation(), IsNearRotation(FromEuler({0, 110, 0})));
     controller->OpenDoor();
     RunFor(2);
-    EXPECT_THAT(TakeSeen(), IsEmpty());
+    EXPECT_THAT(TakeSeen(), ElementsAre("screen 113", "clear"));
 }
 
 }  // namespace

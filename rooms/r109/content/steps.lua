@@ -136,7 +136,7 @@ room:step(event.coin3_taken)
 
 -- The scales and the last key.
 local function coin(number, down)
-    room:step(down, { play = { go(730), hold(number), tap(the.pan_area) },
+    room:step(down, { play = { go(730), hold(number), tap("OnSaraButton") },
         hint = use(number, 730, the.pan, { text = say.put_here }) })
 end
 coin(item.coin1, event.coin1_down)

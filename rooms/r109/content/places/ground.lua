@@ -98,14 +98,18 @@ local plate = the.gf.east:add(group { name = "KeyLock", at = { -1.6, 1.3, -0.02 
     shape.box { size = { 0.22, 0.3, 0.02 }, at = { 0, 0, -0.055 }, material = palette.brass, bevel = 0.01 },
     shape.cylinder { radius = 0.03, height = 0.01, at = { 0, 0.02, -0.066 }, rot = { 90, 0, 0 }, color = palette.ink } })
 the.key_lock = plate
+-- The key stands out of the keyhole toward the player, its flat bow upright, so that a turn shows.
 local function big_key(name)
-    return node { name = name, at = { 0, 0.02, -0.07 }, node { name = "KeyBody", group { rot = { 0, 90, 90 },
-        scale = 1.6, props.key { color = "#c0c6cc" } } } }
+    return node { name = name, at = { 0, 0.02, -0.066 }, node { name = "KeyBody", group { material = palette.steel,
+        shape.cylinder { radius = 0.008, from = { 0, 0, 0.005 }, to = { 0, 0, -0.06 } },
+        shape.extrude { outline = outline.ellipse(0.05, 0.075), holes = { outline.moved(outline.circle(0.012), 0,
+            0.014) }, depth = 0.01, at = { 0, 0.0, -0.09 }, bevel = 0.003 } } } }
 end
 local still = plate:add(big_key("CompactKeyUgokanai"))
-local box_at = plate:add(node { name = "LockBoxShown", at = { 0, -0.05, -0.2 }, active = false,
-    group { scale = 1.4, the.lock_box(false) } })
-local box_lid = box_at:add(node { name = "LockBoxFuta", at = { 0, 0.06 * 1.4 + 0.002, 0.04 * 1.4 }, active = false,
+local box_at = plate:add(node { name = "LockBoxShown", at = { 0, -0.17, -0.2 }, active = false,
+    shape.box { size = { 0.17, 0.085, 0.13 }, on = { 0, 0, 0 }, color = "#3f5f9c", bevel = 0.008 },
+    shape.box { size = { 0.04, 0.05, 0.005 }, at = { 0, 0.06, -0.066 }, material = palette.brass } })
+local box_lid = box_at:add(node { name = "LockBoxFuta", at = { 0, 0.087, 0.065 }, active = false,
     shape.box { size = { 0.17, 0.03, 0.13 }, at = { 0, 0.015, -0.065 }, color = "#4a6fb0", bevel = 0.008 } })
 local ball = box_at:add(node { name = "LockBoxSuisho", at = { 0, 0.1, 0 }, active = false,
     group { scale = 1.4, the.crystal_ball() } })
@@ -119,12 +123,16 @@ turning:add(C.R109AnimeCompactKey { m_LockBoxObj = box_at, m_LockFutaObj = box_l
         anim.state { "gacha", next = "taiki", anim.turn(key_body, { [0] = { 0, 0, 0 }, [0.1] = { 0, 0, -14 },
             [0.2] = { 0, 0, 8 }, [0.3] = { 0, 0, -10 }, [0.45] = { 0, 0, 0 } }),
             anim.event(0.05, "AnimationEventPlaySoundGacha"), anim.event(0.45, "AnimationEventEndGacha") },
-        anim.state { "unlock", next = "taiki", length = 2.2,
+        anim.state { "unlock", next = "open", length = 2.2,
             anim.turn(key_body, { [0] = { 0, 0, 0 }, [0.6] = { 0, 0, 0 }, [1.0] = { 0, 0, -90 }, [2.2] = { 0, 0, -90 } }),
             anim.turn(box_lid, { [0] = { 0, 0, 0 }, [1.2] = { 0, 0, 0 }, [1.6] = { -100, 0, 0 }, [2.2] = { -100, 0, 0 } }),
             anim.move(ball, { [0] = { 0, 0, 0 }, [1.5] = { 0, 0, 0 }, [2.0] = { 0, 0.06, 0 }, [2.2] = { 0, 0.06, 0 } }),
             anim.event(0.9, "AnimationEventPlaySoundUnlock"), anim.event(1.3, "AnimationEventPlaySoundOpenFuta"),
             anim.event(2.2, "AnimationEventEndUnlock") },
+        -- Open, the crystal ball floats in its box until the box goes.
+        anim.state { "open", loop = true, length = 1.6,
+            anim.turn(key_body, { [0] = { 0, 0, -90 } }), anim.turn(box_lid, { [0] = { -100, 0, 0 } }),
+            anim.move(ball, { [0] = { 0, 0.06, 0 }, [0.8] = { 0, 0.08, 0 }, [1.6] = { 0, 0.06, 0 } }) },
         anim.trigger { "gacha" }, anim.trigger { "unlock" } })
 the.compact_key_mech = room.mechanisms:add(node { name = "ShikakeCompactKey",
     C.R109ShikakeCompactKey { m_CompactKeyUgokanaiObj = still, m_AnimeCompactKeyObj = turning } })
@@ -132,9 +140,9 @@ local lock_view = facing(plate, { pitch = 4, fov = 48, margin = 0.35 })
 room:screen(390, { view = lock_view, back = 150, once = { [event.lock_box_open] = 391 },
     spot.tap(still, "OnKeyButton", { component = C.R109ShikakeCompactKeyScreen {}, sets = event.lock_box_open,
         holding = item.lock_box, leads = { { 398, when = happened(event.lock_box_open) }, { 390 } } }) })
-room:screen(398, { view = lock_view, cinema = true,
-    on_arrive = { send(the.compact_key_mech, "DispAnimeCompactKey"),
-        send(the.compact_key_mech, "PlayAnimeUnlock", { after = 0.3 }) }, leads = 391 })
+-- The camera closes in on the key as it turns and the box opens, and is still on its way when the box is held.
+room:screen(398, { view = facing(plate, { pitch = 4, fov = 48, margin = 0.5 }), cinema = true, glide = 3.8,
+    on_start = send(the.compact_key_mech, "PlayAnimeUnlock"), leads = 391 })
 room:screen(391, { view = lock_view, back = 150, on_arrive = "DispCompactKeyUgokanai" })
 
 -- The lamp on the east wall's table: twelve plates round its shade light in a sweep, and its base has a drawer.

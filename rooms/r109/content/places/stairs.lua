@@ -56,6 +56,7 @@ room:screen(310, { view = stand_view, back = 250, once = { [event.stairs_down] =
     spot.use(stand, item.suisho, { sets = event.stairs_down, send = send(the.kaidan, "DispSetItemSuisho"),
         next = 311, delay = 0.3, cinema = true }) })
 local flight = camera { at = { 2.7, the.FY + 1.25, 1.55 }, look = { X, the.FY + 2.1, 3.6 }, fov = 66 }
-room:screen(311, { view = flight, cinema = true, on_arrive = { send(the.kaidan, "OriruFumiita"), "PlayKaidanSound" },
-    leads = 300 })
+-- The camera draws back slowly while the boards come down, and is still moving when the stairs stand.
+room:screen(311, { view = flight, cinema = true, glide = 6.6, on_start = send(the.kaidan, "OriruFumiita"),
+    on_arrive = "PlayKaidanSound", leads = 300 })
 room:screen(300, { view = flight, pose = the.stairs_down, back = 250, spot.go(done, 500) })

@@ -150,15 +150,16 @@ local function pan(side, name)
     return beam:add(node { name = name, at = { side * 0.24, 0, 0 },
         shape.cylinder { radius = 0.002, from = { -0.05, -0.12, 0 }, to = { 0, 0, 0 }, color = "#8a7a66" },
         shape.cylinder { radius = 0.002, from = { 0.05, -0.12, 0 }, to = { 0, 0, 0 }, color = "#8a7a66" },
-        shape.cylinder { radius = 0.075, height = 0.012, on = { 0, -0.13, 0 }, material = palette.brass } })
+        node { name = name .. "Dish", at = { 0, -0.16, 0 }, shape.lathe { profile = { { 0.02, 0 }, { 0.075, 0.012 },
+            { 0.09, 0.045 }, { 0.085, 0.047 }, { 0.07, 0.018 }, { 0.001, 0.008 } }, material = palette.brass } } })
 end
 -- With no coins the beam stands at -18 degrees, which raises its +x end: that pan takes them.
 local up_side = 1
 local pan_up, pan_down = pan(up_side, "TenbinSaraL"), pan(-up_side, "TenbinSaraR")
-the.pan = pan_up
-the.pan_area = region { on = pan_up, at = { 0, -0.09, 0 }, size = { 0.17, 0.1, 0.17 } }
+the.pan = pan_up:find(pan_up.name .. "Dish")
+the.pan_area = region { on = pan_up, at = { 0, -0.08, 0 }, size = { 0.17, 0.14, 0.17 } }
 local coins = times(3, function(k)
-    return pan_up:add(node { name = "TenbinCoin" .. k, at = { (k - 2) * 0.035, -0.112 + (k == 2 and 0.006 or 0), 0 },
+    return pan_up:add(node { name = "TenbinCoin" .. k, at = { (k - 2) * 0.035, -0.148 + (k == 2 and 0.006 or 0), 0 },
         rot = { 90, 0, 0 }, the.coin() })
 end)
 local scales_drawer = node { name = "TenbinHikidashi", at = { 0, 0.75, -0.1 },
@@ -174,12 +175,15 @@ the.tenbin = room.mechanisms:add(node { name = "ShikakeTenbin",
         pitch = 2900, gain = 0.5 } } },
     C.R109ShikakeTenbin { m_TenbinUdeObj = beam, m_TenbinSaraLObj = pan_up, m_TenbinSaraRObj = pan_down,
         m_CoinObj = coins } })
-local scales_view = close({ beam, base }, { pitch = 10, fov = 48, margin = 0.15 })
-room:screen(730, { view = scales_view, back = 600, once = { [event.scales_down] = 736 },
+local scales_view = close({ base, beam }, { pitch = 18, fov = 48, margin = 0.06, world = true, yaw = 180 })
+-- With no coins down the beam leans, and the pan that takes them stands high.
+-- (Seen in the cook's terms, whose turns about z run the other way from the code's.)
+local leaning = { [beam] = { rot = { 0, 0, 18 } }, [pan_up] = { rot = { 0, 0, -18 } }, [pan_down] = { rot = { 0, 0, -18 } } }
+room:screen(730, { view = scales_view, back = 600, once = { [event.scales_down] = 736 }, pose = leaning,
     C.R109ShikakeTenbinScreen {},
-    spot.tap(the.pan_area, "OnSaraButton", { leads = { { 735, when = happened(event.scales_down) }, { 730 } } }) })
+    spot.tap({ base, beam }, "OnSaraButton", { leads = { { 735, when = happened(event.scales_down) }, { 730 } } }) })
 room:screen(735, { view = scales_view, cinema = true, glide = 0.5, on_arrive = the.scales_drawer.open,
     next = { 736, after = 1.2 } })
-room:screen(736, { view = close({ beam, scales_drawer }, { pitch = 30, fov = 48, margin = 0.15 }),
+room:screen(736, { view = close({ base, scales_drawer }, { pitch = 35, fov = 48, margin = 0.2, world = true, yaw = 180 }),
     pose = the.scales_drawer.opened, back = 600,
     spot.take(the.gear_item, item.gear, { sets = event.gear_taken }) })

@@ -105,7 +105,8 @@ local function chain(name, extra, active)
     return node { name = name, renderer = extra, active = active,
         times(9, function(i)
             local a = math.rad(i * 40)
-            return shape.torus { radius = 0.01, thickness = 0.004, at = { -0.125 + math.cos(a) * 0.06, math.sin(a) * 0.06,
+            return shape.torus { radius = 0.01, thickness = 0.004, at = { -0.125 + math.cos(a) * 0.06,
+                math.sin(a) * 0.06,
                 -0.014 }, rot = { i % 2 * 90, 0, i * 40 }, material = palette.iron }
         end) }
 end

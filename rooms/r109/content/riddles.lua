@@ -109,7 +109,8 @@ riddles.tablecloth = sign(400, 200, svg.rect { width = 400, height = 200, rx = 1
     table.concat(times(10, function(i)
         local on = riddles.cups:sub(i, i) == "1"
         local x, y = 50 + ((i - 1) % 5) * 75, 60 + ((i - 1) // 5) * 85
-        return svg.path { d = ("M%d %dh44l-6 40h-32z"):format(x - 22, y - 20), fill = on and riddles.CUP_ON or "#ffffff",
+        return svg.path { d = ("M%d %dh44l-6 40h-32z"):format(x - 22, y - 20),
+            fill = on and riddles.CUP_ON or "#ffffff",
             stroke = INK, stroke_width = 4 } .. pen(("M%d %dq14 2 10 18"):format(x + 20, y - 12), INK, 4)
     end)))
 

@@ -31,7 +31,8 @@ for key, way in pairs(ways) do
 end
 room:step(event.maze_goal, { play = { go(180), when(can_tap("GameButton"), tap("GameButton")),
     repeat_until(happened(event.maze_goal), moves), wait(on_screen(181)) },
-    hint = { look(170, the.board, { text = say.tap_here }), tap_on(180, { 0, -330 }, { text = say.follow_the_line }) } })
+    hint = { look(170, the.board, { text = say.tap_here }), tap_on(180, { 0, -330 },
+        { text = say.follow_the_line }) } })
 room:step(event.lock_box_taken)
 room:step(event.lock_box_open, { play = { go(390), hold(item.lock_box), tap("OnKeyButton"), wait(on_screen(391)) },
     hint = use(item.lock_box, 390, the.key_lock) })
@@ -49,7 +50,8 @@ room:step(event.dice_solved, { hint = { look(350, the.dice, { text = say.note_sh
 room:step(event.bird_taken)
 room:step(event.bird_set, { hint = use(item.bird, 610, the.bird_spot, { text = say.put_here }) })
 room:step(event.birds_solved, { hint = { look(610, the.birds_painting, { text = say.match_this }), look(615) },
-    answer = { page(610, { text = say.arrange_like_this, mark.numbered { the.birds[2], the.birds[3], the.birds[6] } }) } })
+    answer = { page(610, { text = say.arrange_like_this, mark.numbered { the.birds[2], the.birds[3],
+        the.birds[6] } }) } })
 room:step(event.compact_key_taken)
 room:step(event.jewels_solved, { play = { go(395), go(392), the.jewel_lock:play() },
     hint = { look(395, the.rabbit, { text = say.note_colors }), look(392) },

@@ -32,7 +32,8 @@ the.jewels = {}
 local jewel_pictures = times(7, function(colour) return riddles.jewel_picture(colour - 1) end)
 for j = 1, 6 do
     local column, row = (j - 1) % 3, (j - 1) // 3
-    the.jewels[j] = outer:add(node { name = "Jewel" .. j, at = { (column - 1) * 0.05, 0.024, -D / 2 + (0.5 - row) * 0.05 },
+    the.jewels[j] = outer:add(node { name = "Jewel" .. j, at = { (column - 1) * 0.05, 0.024,
+        -D / 2 + (0.5 - row) * 0.05 },
         shape.decal { picture = jewel_pictures[1], size = 0.034, rot = { 90, 0, 0 } } })
 end
 -- Under the inner lid, the coin.

@@ -45,7 +45,8 @@ room:screen(781, { view = close(chest.drawer[1], { pitch = 66, fov = 44, margin 
     spot.take(the.marbles_in_chest[2], item.eye6, { sets = event.eye6_taken }) })
 
 -- The clock cabinet: a clock face over a door with a lock of four Roman numerals.
-local cabinet = uf.east:add(furniture.cabinet { name = "ClockCabinet", at = { 1.55, 0, -0.25 }, size = { 0.6, 1.2, 0.4 },
+local cabinet = uf.east:add(furniture.cabinet { name = "ClockCabinet", at = { 1.55, 0, -0.25 }, size = { 0.6, 1.2,
+    0.4 },
     doors = 1, rows = 2, color = "#7a4e2c" })
 the.clock = uf.east:add(props.wall_clock { at = { 1.55, 1.62, -0.05 }, radius = 0.2, time = { 10, 10 } })
 the.clock_door = room:door(cabinet.door[1], { open_once = event.clock_solved })

@@ -48,7 +48,8 @@ the.mouse_box.top:add(group { at = { 0, 0, 0.02 }, color = "#aaa4ad",
         color = "#f4aab4" } end),
     shape.sphere { radius = 0.015, at = { 0, 0.05, -0.075 }, color = "#ee6f8c" } })
 the.mouse_box_drawer = room:drawer(the.mouse_box.drawer[1], { open_once = event.mouse_box_open })
-the.eye1 = the.mouse_box.drawer[1].inside:add(room:copy(item.eye1, { name = "Eye1", at = { 0, 0.03, -0.03 }, scale = 1.6 }))
+the.eye1 = the.mouse_box.drawer[1].inside:add(room:copy(item.eye1, { name = "Eye1", at = { 0, 0.03, -0.03 },
+    scale = 1.6 }))
 room:screen(120, { view = close(the.mouse_box, { pitch = 14, fov = 48, margin = 0.2 }), back = 100,
     once = { [event.mouse_box_open] = 121 },
     lock.colours { on = the.mouse_box.drawer[1], answer = riddles.mouse_box, palette = riddles.mouse_box_palette,
@@ -96,7 +97,8 @@ room:screen(361, { view = close(the.cake_box.drawer[1], { pitch = 66, fov = 44, 
 local plate = the.gf.east:add(group { name = "KeyLock", at = { -1.6, 1.3, -0.02 },
     shape.box { size = { 0.34, 0.44, 0.05 }, at = { 0, 0, -0.025 }, color = "#6b3f22", bevel = 0.015 },
     shape.box { size = { 0.22, 0.3, 0.02 }, at = { 0, 0, -0.055 }, material = palette.brass, bevel = 0.01 },
-    shape.cylinder { radius = 0.03, height = 0.01, at = { 0, 0.02, -0.066 }, rot = { 90, 0, 0 }, color = palette.ink } })
+    shape.cylinder { radius = 0.03, height = 0.01, at = { 0, 0.02, -0.066 }, rot = { 90, 0, 0 },
+        color = palette.ink } })
 the.key_lock = plate
 -- The key stands out of the keyhole toward the player, its flat bow upright, so that a turn shows.
 local function big_key(name)
@@ -124,8 +126,10 @@ turning:add(C.R109AnimeCompactKey { m_LockBoxObj = box_at, m_LockFutaObj = box_l
             [0.2] = { 0, 0, 8 }, [0.3] = { 0, 0, -10 }, [0.45] = { 0, 0, 0 } }),
             anim.event(0.05, "AnimationEventPlaySoundGacha"), anim.event(0.45, "AnimationEventEndGacha") },
         anim.state { "unlock", next = "open", length = 2.2,
-            anim.turn(key_body, { [0] = { 0, 0, 0 }, [0.6] = { 0, 0, 0 }, [1.0] = { 0, 0, -90 }, [2.2] = { 0, 0, -90 } }),
-            anim.turn(box_lid, { [0] = { 0, 0, 0 }, [1.2] = { 0, 0, 0 }, [1.6] = { -100, 0, 0 }, [2.2] = { -100, 0, 0 } }),
+            anim.turn(key_body, { [0] = { 0, 0, 0 }, [0.6] = { 0, 0, 0 }, [1.0] = { 0, 0, -90 }, [2.2] = { 0, 0,
+                -90 } }),
+            anim.turn(box_lid, { [0] = { 0, 0, 0 }, [1.2] = { 0, 0, 0 }, [1.6] = { -100, 0, 0 }, [2.2] = { -100, 0,
+                0 } }),
             anim.move(ball, { [0] = { 0, 0, 0 }, [1.5] = { 0, 0, 0 }, [2.0] = { 0, 0.06, 0 }, [2.2] = { 0, 0.06, 0 } }),
             anim.event(0.9, "AnimationEventPlaySoundUnlock"), anim.event(1.3, "AnimationEventPlaySoundOpenFuta"),
             anim.event(2.2, "AnimationEventEndUnlock") },
@@ -158,7 +162,8 @@ local ring = {}
 for k = 1, 12 do
     -- Plate 1 is at the front's left, and they run clockwise as seen from above.
     local a = math.rad(-150 + (k - 1) * 30)
-    ring[k] = plates:add(node { name = "r109_shikake_plate_light" .. k, at = { math.sin(a) * 0.19, 0, -math.cos(a) * 0.19 },
+    ring[k] = plates:add(node { name = "r109_shikake_plate_light" .. k, at = { math.sin(a) * 0.19, 0,
+        -math.cos(a) * 0.19 },
         rot = { 0, math.deg(a), 0 },
         shape.box { size = { 0.06, 0.09, 0.01 }, color = "#ffd54a", glow = 1 } })
 end

@@ -48,7 +48,8 @@ the.kaidan = room.mechanisms:add(node { name = "ShikakeKaidan",
     C.R109ShikakeKaidan { m_SetItemSuishoObj = the.set_suisho, m_KaidanFutaObj = lid, m_KaidanOritaObj = done,
         m_KaidanFumiitaGrpObj = fumiita, m_KaidanFumiitaObj = boards } })
 the.stairs = done
-the.stairs_top = region { on = the.upper, at = { X, 0.45, (H.z1 + H.z2) / 2 }, size = { H.x2 - H.x1, 0.9, H.z2 - H.z1 } }
+the.stairs_top = region { on = the.upper, at = { X, 0.45, (H.z1 + H.z2) / 2 }, size = { H.x2 - H.x1, 0.9,
+    H.z2 - H.z1 } }
 the.stairs_down = { [done] = { active = true }, [lid] = { active = false } }
 
 local stand_view = facing(stand, { pitch = 10, fov = 48, margin = 0.3 })

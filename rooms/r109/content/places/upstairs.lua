@@ -29,7 +29,8 @@ room:screen(610, { view = birds_view, back = 500, sees = event.birds_seen, once 
         next = 615, delay = 0.6 }),
     spot.go(the.birds, 615, { after = event.bird_set }) })
 room:screen(615, { view = close(the.birds, { pitch = 6, fov = 44, margin = 0.1 }), back = 610,
-    lock.stepper { class = "R109ShikakeToriScreen", parts = the.birds, answer = riddles.birds, sets = event.birds_solved,
+    lock.stepper { class = "R109ShikakeToriScreen", parts = the.birds, answer = riddles.birds,
+        sets = event.birds_solved,
         next = 616, taps = times(6, function(i) return "OnToriButton" .. i end) } })
 room:screen(616, { view = close(bird_chest.drawer[1], { pitch = 66, fov = 44, margin = 0.02 }),
     pose = the.bird_drawer.opened, back = 500, glide = 0.4, on_arrive = the.bird_drawer.open,
@@ -131,7 +132,8 @@ room:screen(130, { view = dowsing_view, back = 600, once = { [event.dowsing_solv
     lock.shapes { class = "R109ShikakeDowsingZukei5", on = lock_plate, answer = riddles.dowsing,
         symbols = riddles.dowsing_symbols, needs = event.dowsing_swung, sets = event.dowsing_solved, next = 132 } })
 room:screen(131, { view = dowsing_view, cinema = true, sees = event.dowsing_swung,
-    on_arrive = send(the.dowsing_mech, "PlayAnimeDowsing"), on_leave = "StopAnimeDowsing", next = { 130, after = 8.3 } })
+    on_arrive = send(the.dowsing_mech, "PlayAnimeDowsing"), on_leave = "StopAnimeDowsing", next = { 130,
+        after = 8.3 } })
 room:screen(132, { view = close(dowsing_box.drawer[1], { pitch = 66, fov = 44, margin = 0.02 }),
     pose = the.dowsing_drawer.opened, back = 600, glide = 0.4, on_arrive = the.dowsing_drawer.open,
     spot.take(the.screwdriver, item.screwdriver, { sets = event.screwdriver_taken }) })
@@ -178,12 +180,14 @@ the.tenbin = room.mechanisms:add(node { name = "ShikakeTenbin",
 local scales_view = close({ base, beam }, { pitch = 18, fov = 48, margin = 0.06, world = true, yaw = 180 })
 -- With no coins down the beam leans, and the pan that takes them stands high.
 -- (Seen in the cook's terms, whose turns about z run the other way from the code's.)
-local leaning = { [beam] = { rot = { 0, 0, 18 } }, [pan_up] = { rot = { 0, 0, -18 } }, [pan_down] = { rot = { 0, 0, -18 } } }
+local leaning = { [beam] = { rot = { 0, 0, 18 } }, [pan_up] = { rot = { 0, 0, -18 } }, [pan_down] = { rot = { 0, 0,
+    -18 } } }
 room:screen(730, { view = scales_view, back = 600, once = { [event.scales_down] = 736 }, pose = leaning,
     C.R109ShikakeTenbinScreen {},
     spot.tap({ base, beam }, "OnSaraButton", { leads = { { 735, when = happened(event.scales_down) }, { 730 } } }) })
 room:screen(735, { view = scales_view, cinema = true, glide = 0.5, on_arrive = the.scales_drawer.open,
     next = { 736, after = 1.2 } })
-room:screen(736, { view = close({ base, scales_drawer }, { pitch = 35, fov = 48, margin = 0.2, world = true, yaw = 180 }),
+room:screen(736, { view = close({ base, scales_drawer }, { pitch = 35, fov = 48, margin = 0.2, world = true,
+    yaw = 180 }),
     pose = the.scales_drawer.opened, back = 600,
     spot.take(the.gear_item, item.gear, { sets = event.gear_taken }) })

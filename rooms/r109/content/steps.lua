@@ -15,7 +15,7 @@ room:step(event.cake_seen, { hint = look(200, the.cake, { text = say.look_closel
 room:step(event.cake_solved, { hint = { look(360, the.cake, { text = say.count_them }), look(360, the.cake_box) },
     answer = { page(360, { text = say.left_to_right, mark.row { "3", "1", "4", "2" } }) } })
 room:step(event.table_key_taken)
-room:step(event.maze_lid_open, { hint = use(item.table_key, 170, the.lid_lock) })
+room:step(event.maze_lid_open, { hint = use(item.table_key, 173, the.lid_lock) })
 room:step(event.koma_set, { hint = use(item.koma, 173, the.board_start, { text = say.put_here }) })
 
 -- The maze: from wherever the piece stands, each cell knows its way on to the goal.

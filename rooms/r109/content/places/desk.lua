@@ -89,15 +89,14 @@ the.desk_drawer_open = { [the.desk_drawer] = { at = { 0, 0, 0.5 } } }
 
 local function desk_view(o) return facing(board, o) end
 room:screen(170, { view = facing({ board, the.desk_drawer }, { pitch = 35, fov = 48, margin = 0.08 }), back = 200,
-    spot.use(the.lid_lock, item.table_key, { sets = event.maze_lid_open, send = send(the.maze, "OpenHirakiTop"),
-        cinema = true, leads = 173 }),
-    spot.go(board, 173, { after = event.maze_lid_open, before = event.koma_set }),
-    spot.go(board, 180, { after = event.koma_set }),
+    spot.go(board, 173),
     spot.go(the.desk_drawer, 181, { after = event.maze_goal }),
     spot.stuck(the.desk_drawer, { before = event.maze_goal, shake = true }) })
-room:screen(173, { view = desk_view { pitch = 60, fov = 44, margin = 0.04 }, pose = the.desk_lid_open, back = 170,
-    spot.use(the.board_start, item.koma, { sets = event.koma_set, send = send(the.maze, "DispNezumiKoma"),
-        next = 173, delay = 0.4 }),
+room:screen(173, { view = desk_view { pitch = 60, fov = 44, margin = 0.04 }, back = 170,
+    spot.use(the.lid_lock, item.table_key, { sets = event.maze_lid_open, send = send(the.maze, "OpenHirakiTop"),
+        cinema = true, leads = 173 }),
+    spot.use(the.board_start, item.koma, { after = event.maze_lid_open, sets = event.koma_set,
+        send = send(the.maze, "DispNezumiKoma"), next = 173, delay = 0.4 }),
     spot.go(board, 180, { after = event.koma_set }) })
 
 -- Screen 180 places its own camera: the map view from the desk, or the piece's view with the four arrows.

@@ -65,17 +65,18 @@ local function eyes(screen_no)
         local messages = { send(the.neko, "DispNekoEye" .. i) }
         if i == 1 then messages[2] = send(the.neko, "DasuBero") end
         spots[#spots + 1] = spot.use(the.cats[i], the.EYE_ITEMS[i], { sets = EYE_EVENTS[i], send = messages,
-            leads = i == 1 and 403 or { { 430, when = happened(event.all_eyes_set) }, { screen_no } },
+            leads = i == 1 and 401 or { { 430, when = happened(event.all_eyes_set) }, { screen_no } },
             cinema = i == 1 or nil })
         spots[#spots + 1] = spot.send(the.cats[i], send(the.neko, "TurnNeko" .. i), { after = EYE_EVENTS[i] })
     end
     return spots
 end
--- Once the tongue is out, this view takes the piece from it; a room entered later shows it there too.
-room:screen(401, { view = cats_view, back = 100, once = { [event.eye1_set] = 403 }, eyes(401) })
-room:screen(403, { view = cats_view, back = 100, once = { [event.all_eyes_set] = 400 },
-    spot.take(the.koma_on_tongue, item.koma, { sets = event.koma_taken, hide = false, send = "UnDispNezumiKoma" }),
-    eyes(403) })
+-- The tongue comes out on 403, which hands back to the cats' view, where the piece is taken from it.
+room:screen(401, { view = cats_view, back = 100, once = { [event.all_eyes_set] = 400 },
+    spot.take(the.koma_on_tongue, item.koma, { sets = event.koma_taken, hide = false, send = "UnDispNezumiKoma",
+        after = event.eye1_set, layer = 1 }),
+    eyes(401) })
+room:screen(403, { view = cats_view, cinema = true, next = { 401, after = 0.3 } })
 room:screen(430, { view = cats_view, cinema = true, on_arrive = send(the.neko, "TurnNeko"),
     leads = 400 })
 room:screen(400, { view = cats_view, pose = turned, back = 100, eyes(400) })

@@ -49,7 +49,7 @@ the.upper:add(group { shape.box { size = { H.x2 - H.x1, 0.01, H.z2 - H.z1 }, at 
             H.z1 + (i - 1) * (H.z2 - H.z1) / 5 } } end),
         times(3, function(i) return shape.box { size = { 0.035, 0.9, 0.035 }, on = { H.x1 + (i - 1) * 0.5, 0,
             H.z1 - 0.03 } } end) } })
-the.upper:add(furniture.rug { size = { 2.2, 1.6 }, at = { 3.2, 0, 4.0 }, round = false,
+the.upper:add(furniture.rug { size = { 1.8, 1.3 }, at = { 3.3, 0, 4.0 },
     colors = { "#8a4f7d", "#f3d9a6", "#5f86b8" } })
 
 the.CharaObj = room:add(node { name = "CharaObj" })

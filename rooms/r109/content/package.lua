@@ -7,5 +7,5 @@ require("kit.room").cook {
     zoom_board = "ZoomItemCameraBoardR109",
     clear_canvas = "R109ClearCanvas",
     files = { "house", "items", "places.ground", "places.desk", "places.cats", "places.stairs", "places.upstairs",
-        "places.compact", "places.frame", "places.stamp", "places.corner", "views", "steps" },
+        "places.compact", "places.frame", "places.stamp", "places.corner", "decor", "views", "steps" },
 }

@@ -71,7 +71,7 @@ local doll = doll_shelf.top:add(group { name = "RabbitDoll", color = "#f6eee4",
 the.rabbit = doll
 
 local function compact_view(o)
-    return facing({ body, outer }, o or { pitch = 60, fov = 46, margin = 0.1, world = true, yaw = 0 })
+    return facing({ body, outer }, o or { pitch = 60, fov = 46, margin = 0.1, world = true, yaw = 90 })
 end
 local lids_open = { [outer] = { rot = { -110, 60, 0 } }, [inner] = { rot = { 110, 60, 0 } } }
 the.compact_view = compact_view

@@ -67,8 +67,12 @@ the.lid_lock = board:add(group { name = "RollTopLock", at = { 0, 0.045, -(5 * CE
 -- The piece stands in a frame that is the room's own, where the code places it and its camera.
 local stand = room:add(node { name = "MazeStand" })
 local start = in_room(cell_at(5, 0))
-the.koma_on_board = stand:add(node { name = "NezumiKoma", at = start, rot = { 0, YAW, 0 }, scale = 1.3,
-    the.koma() })
+-- The piece sways a little on its foot while it waits for the next arrow.
+local koma_body = node { name = "KomaBody", the.koma() }
+the.koma_on_board = stand:add(node { name = "NezumiKoma", at = start, rot = { 0, YAW, 0 }, scale = 1.3, koma_body,
+    anim.animator { anim.state { "Sway", loop = true, length = 2.4,
+        anim.turn(koma_body, { [0] = { 0, 0, 0 }, [0.6] = { 0, 0, 6 }, [1.2] = { 0, 0, 0 }, [1.8] = { 0, 0, -6 },
+            [2.4] = { 0, 0, 0 } }) } } })
 
 -- The drawer below, which slides out toward the player.
 local drawer_rig = desk:add(node { name = "DeskDrawerRig", at = { 0, TOP - 0.12, -0.34 }, rot = { 0, 180, 0 },
@@ -100,23 +104,23 @@ room:screen(173, { view = desk_view { pitch = 60, fov = 44, margin = 0.04 }, bac
     spot.go(board, 180, { after = event.koma_set }) })
 
 -- Screen 180 places its own camera: the map view from the desk, or the piece's view with the four arrows.
-local arrows = node { name = "ShikakeMazeUI", at = { 0, -330 },
-    ui.round_button { name = "UpButton", at = { 0, 95 }, icon = "up", size = 96, color = "#3f7d5a",
-        tap = "OnMoveUpButton" },
-    ui.round_button { name = "DownButton", at = { 0, -95 }, icon = "down", size = 96, color = "#3f7d5a",
-        tap = "OnMoveDownButton" },
-    ui.round_button { name = "LeftButton", at = { -120, 0 }, icon = "left", size = 96, color = "#3f7d5a",
-        tap = "OnMoveLeftButton" },
-    ui.round_button { name = "RightButton", at = { 120, 0 }, icon = "right", size = 96, color = "#3f7d5a",
-        tap = "OnMoveRightButton" },
-    ui.round_button { name = "MapButton", at = { 230, 110 }, icon = "zoom", size = 76, tap = "OnMapButton" } }
+local function arrow(name, x, y, icon, tap)
+    return ui.round_button { name = name, at = { x, y - 330 }, icon = icon, size = 96, color = "#3f7d5a", tap = tap }
+end
+-- The map button leads back to the board as a whole, where Back is offered.
+local arrows = spot.group { name = "ShikakeMazeUI",
+    arrow("UpButton", 0, 95, "up", "OnMoveUpButton"), arrow("DownButton", 0, -95, "down", "OnMoveDownButton"),
+    arrow("LeftButton", -120, 0, "left", "OnMoveLeftButton"), arrow("RightButton", 120, 0, "right", "OnMoveRightButton"),
+    ui.image { at = { 230, -220 }, size = 100, picture = ui.art.disc, color = "#fbf1dc",
+        ui.icon { icon = "zoom", size = 50 } },
+    spot.tap(nil, "OnMapButton", { name = "MapButton", rect = { 230, -220, 96, 96 }, leads = 170 }) }
 local play_button = ui.round_button { name = "GameButton", at = { 0, -330 }, icon = "play", size = 110,
     color = "#3f7d5a", tap = "OnGameButton" }
-room:screen(180, { view = camera { at = { 1.903, 3.99, 4.847 }, rot = { 50, 120, 0 }, fov = 30 }, unlocked = true,
+room:screen(180, { view = camera { at = { 1.903, 3.99, 4.847 }, rot = { 50, 120, 0 }, fov = 30 }, back = 170,
     pose = the.desk_lid_open,
-    C.R109Screen180 { m_BackScreenNo = 170, m_GameButtonObj = play_button, m_ShikakeMazeUIObj = arrows },
+    C.R109Screen180 { m_BackScreenNo = 170, m_GameButtonObj = play_button, m_ShikakeMazeUIObj = "ShikakeMazeUI" },
     play_button, arrows })
-room:screen(181, { view = facing({ the.desk_drawer, board }, { pitch = 40, fov = 48, margin = 0.1,
+room:screen(181, { view = facing({ board, the.desk_drawer }, { pitch = 40, fov = 48, margin = 0.1,
     pose = the.desk_drawer_open }), pose = { the.desk_lid_open, the.desk_drawer_open }, back = 170,
     on_arrive = send(the.maze, "OpenHikidashi"), on_leave = "CloseDeskGameHikidashi",
     spot.take(the.lock_box, item.lock_box, { sets = event.lock_box_taken }) })

@@ -48,7 +48,7 @@ the.mouse_box.top:add(group { at = { 0, 0, 0.02 }, color = "#aaa4ad",
         color = "#f4aab4" } end),
     shape.sphere { radius = 0.015, at = { 0, 0.05, -0.075 }, color = "#ee6f8c" } })
 the.mouse_box_drawer = room:drawer(the.mouse_box.drawer[1], { open_once = event.mouse_box_open })
-the.eye1 = the.mouse_box.drawer[1].inside:add(room:copy(item.eye1, { name = "Eye1", at = { 0, 0.03, -0.03 },
+the.eye1 = the.mouse_box.drawer[1].inside:add(room:copy(item.eye1, { name = "Eye1", at = { 0, 0.03, 0.03 },
     scale = 1.6 }))
 room:screen(120, { view = close(the.mouse_box, { pitch = 14, fov = 48, margin = 0.2 }), back = 100,
     once = { [event.mouse_box_open] = 121 },
@@ -62,24 +62,20 @@ room:screen(121, { view = close(the.mouse_box.drawer[1], { pitch = 66, fov = 44,
 local cake_at = gf.south:add(group { at = { 0.8, 0, -0.45 } })
 cake_at:add(furniture.round_table { radius = 0.42, height = 0.7, color = "#e8d2b0", pedestal = true })
 local STRAWBERRIES = { riddles.cake:byte(1, -1) }
-the.cake = cake_at:add(group { name = "Cake", at = { -0.15, 0.7, 0 },
-    shape.cylinder { radius = 0.16, height = 0.012, on = { 0, 0, 0 }, color = "#ffffff" },
+-- Four slices of cake in a row on a long plate, each with its strawberries in a line along its top.
+the.cake = cake_at:add(group { name = "Cake", at = { -0.14, 0.7, -0.02 },
+    shape.box { size = { 0.4, 0.01, 0.14 }, on = { 0, 0, 0 }, color = "#ffffff", bevel = 0.004 },
     times(4, function(i)
         local count = STRAWBERRIES[i] - 48
-        -- Slice i reads left to right across the front.
-        local a = math.rad(({ -67.5, -22.5, 22.5, 67.5 })[i])
-        return group { at = { math.sin(a) * 0.005, 0.012, -math.cos(a) * 0.005 },
-            shape.cylinder { radius = 0.13, height = 0.08, on = { 0, 0, 0 }, sweep = 40, sides = 12,
-                rot = { 0, 180 + math.deg(a), 0 }, color = "#f6e3c6" },
-            shape.cylinder { radius = 0.13, height = 0.014, on = { 0, 0.08, 0 }, sweep = 40, sides = 12,
-                rot = { 0, 180 + math.deg(a), 0 }, color = "#fff9f2" },
+        return group { at = { (i - 2.5) * 0.095, 0.01, 0 },
+            shape.box { size = { 0.07, 0.06, 0.1 }, on = { 0, 0, 0 }, color = "#f6e3c6", bevel = 0.006 },
+            shape.box { size = { 0.072, 0.014, 0.102 }, on = { 0, 0.06, 0 }, color = "#fff9f2", bevel = 0.005 },
             times(count, function(k)
-                local r = 0.035 + k * 0.022
-                return shape.ellipsoid { size = { 0.022, 0.026, 0.022 },
-                    at = { math.sin(a) * r, 0.105, -math.cos(a) * r }, color = "#e0303e", gloss = 0.6 }
+                return shape.ellipsoid { size = { 0.02, 0.024, 0.02 }, on = { 0, 0.074, (k - (count + 1) / 2) * 0.024 },
+                    color = "#e0303e", gloss = 0.6 }
             end) }
     end) })
-the.cake_box = cake_at:add(furniture.chest { name = "CakeBox", at = { 0.17, 0.7, -0.05 }, size = { 0.28, 0.2, 0.24 },
+the.cake_box = cake_at:add(furniture.chest { name = "CakeBox", at = { 0.22, 0.7, 0.05 }, size = { 0.28, 0.2, 0.24 },
     drawers = 1, legs = 0.015, color = "#d9775f", bare = { 1 } })
 the.cake_drawer = room:drawer(the.cake_box.drawer[1], { open_once = event.cake_solved })
 the.table_key = the.cake_box.drawer[1].inside:add(room:copy(item.table_key, { name = "TableKey",
@@ -196,10 +192,10 @@ local lamp_unit = node { name = "UnitShikake", tag = "UnitShikake",
             tap = "OnButton1" },
         ui.round_button { name = "Button2", at = { -150, -260 }, icon = "left", size = 110, color = "#3f7d74",
             tap = "OnButton2" },
-        ui.button { name = "OKButton", at = { 0, -400 }, size = { 180, 88 }, text = "OK", tap = "OnOKButton" } },
+        ui.button { name = "OKButton", at = { 0, -140 }, size = { 180, 88 }, text = "OK", tap = "OnOKButton" } },
     ui.plate { name = "GuidePlate", at = { 0, 330 }, size = { 380, 64 }, radius = 32, color = "#3a2a22" },
     node { name = "GuideObj", at = { 0, 330 }, times(6, check) } }
-room:screen(770, { view = lamp_view, back = 150, once = { [event.lamp_solved] = 772 }, lamp_unit, leads = 771 })
+room:screen(770, { view = lamp_view, back = 150, once = { [event.lamp_solved] = 772 }, lamp_unit })
 room:screen(771, { view = lamp_view, cinema = true, on_arrive = send(the.lamp_mech, "OpenShikakeLampHikidashi"),
     next = { 772, after = 1.2 } })
 room:screen(772, { view = lamp_view, pose = the.lamp_drawer_open, back = 150,

@@ -5,15 +5,15 @@ local uf = the.uf
 local close = the.close
 
 -- The six birds on their shelf, the painting of them above, and the chest below that opens when they stand so.
-local shelf = uf.north:add(furniture.wall_shelf { at = { -1.2, 1.15, 0 }, width = 0.9, depth = 0.2,
+local shelf = uf.north:add(furniture.wall_shelf { at = { -1.2, 1.15, 0 }, width = 0.95, depth = 0.2,
     color = "#c98b5a" })
 the.bird_shelf = shelf
 the.birds = {}
 for i = 1, 6 do
-    the.birds[i] = shelf.top:add(node { name = "r109_tori" .. i, at = { (i - 3.5) * 0.13, 0, 0 },
-        active = i ~= 4, the.bird(riddles.BIRD_COLORS[i]) })
+    the.birds[i] = shelf.top:add(node { name = "r109_tori" .. i, at = { (i - 3.5) * 0.14, 0, 0 },
+        active = i ~= 4, group { scale = 1.6, the.bird(riddles.BIRD_COLORS[i]) } })
 end
-the.bird_spot = region { on = shelf.top, at = { (4 - 3.5) * 0.13, 0.04, 0 }, size = { 0.1, 0.09, 0.1 } }
+the.bird_spot = region { on = shelf.top, at = { (4 - 3.5) * 0.14, 0.06, 0 }, size = { 0.12, 0.13, 0.12 } }
 the.birds_painting = uf.north:add(props.painting { at = { -1.2, 1.85, -0.02 }, size = { 0.84, 0.32 },
     picture = riddles.birds_painting })
 local bird_chest = uf.north:add(furniture.chest { name = "BirdChest", at = { -1.2, 0, -0.25 }, size = { 0.7, 0.5, 0.4 },
@@ -97,22 +97,24 @@ dowsing_table:add(furniture.table { size = { 0.8, 0.7, 0.55 }, color = "#9a6a44"
 the.dowsing_table = dowsing_table
 local PIVOT, ROD = vec(0, 0.7 + 0.5, 0), 0.42
 dowsing_table:add(group { color = "#6b3f22",
-    shape.box { size = { 0.5, 0.012, 0.4 }, on = { 0, 0.7, 0 }, color = "#f3e6c8" },
+    shape.box { size = { 0.56, 0.012, 0.44 }, on = { 0, 0.7, 0 }, color = "#f3e6c8" },
     shape.cylinder { radius = 0.012, from = { -0.22, 0.7, 0.16 }, to = { -0.22, PIVOT.y + 0.02, 0.16 } },
     shape.cylinder { radius = 0.012, from = { -0.22, PIVOT.y + 0.02, 0.16 }, to = { 0, PIVOT.y + 0.02, 0.16 } },
     shape.cylinder { radius = 0.008, from = { 0, PIVOT.y + 0.02, 0.16 }, to = { 0, PIVOT.y + 0.02, 0 } } })
--- The pendulum's own parent is not turned, so that its angles in the room are its own.
-local pendulum = dowsing_table:add(node { name = "Dowsing", at = PIVOT,
-    shape.cylinder { radius = 0.002, from = { 0, 0, 0 }, to = { 0, -ROD + 0.03, 0 }, color = "#8a7a66" },
-    shape.cone { radius = 0.022, height = 0.05, at = { 0, -ROD + 0.02, 0 }, rot = { 180, 0, 0 },
+-- The pendulum and its marks stand in the room's own frame, which is not turned, so that the code's angles for it
+-- in the room are also its own; the table stands turned round against the south wall.
+local pivot = vec(3 + 0.1, the.UY, 1 + 0.4) + PIVOT
+local pendulum = room:add(node { name = "Dowsing", at = pivot,
+    shape.cylinder { radius = 0.003, from = { 0, 0, 0 }, to = { 0, -ROD + 0.04, 0 }, color = "#8a7a66" },
+    shape.cone { radius = 0.03, height = 0.07, at = { 0, -ROD + 0.035, 0 }, rot = { 180, 0, 0 },
         material = palette.brass } })
 the.pendulum = pendulum
 local SWINGS = { { -6.6, 0, -16.94 }, { -6.6, 0, 21.04 }, { 17.38, 0, -1.8 }, { -20.87, 0, -1.8 }, { 13, 0, 15.9 } }
 the.marks = {}
 for k, swing in ipairs(SWINGS) do
-    local tip = PIVOT + vec(0, -ROD, 0):turned(swing)
-    the.marks[k] = dowsing_table:add(node { name = "Moji" .. k, at = { tip.x, 0.707, tip.z },
-        shape.extrude { outline = lock.symbol.outline(riddles.dowsing[k], 0.07), depth = 0.006, rot = { 90, 0, 0 },
+    local tip = pivot + vec(0, -ROD, 0):turned(swing)
+    the.marks[k] = room:add(node { name = "Moji" .. k, at = { tip.x, the.UY + 0.716, tip.z },
+        shape.extrude { outline = lock.symbol.outline(riddles.dowsing[k], 0.075), depth = 0.006, rot = { 90, 0, 0 },
             color = "#ffffff" } })
 end
 local dowsing_box = dowsing_table:add(furniture.chest { name = "DowsingBox", at = { 0.3, 0.7, 0.1 },
@@ -126,7 +128,7 @@ local lock_plate = uf.south:add(group { name = "DowsingLockPlate", at = { -0.1, 
 the.dowsing_drawer = room:drawer(dowsing_box.drawer[1], { open_once = event.dowsing_solved })
 the.screwdriver = dowsing_box.drawer[1].inside:add(room:copy(item.screwdriver, { name = "Screwdriver",
     at = { 0, 0.01, 0 }, rot = { 90, 90, 0 }, scale = 0.6 }))
-local dowsing_view = close({ dowsing_table, lock_plate }, { pitch = 14, fov = 50, margin = 0.05 })
+local dowsing_view = close({ lock_plate, pendulum, the.marks }, { pitch = 34, fov = 48, margin = 0.04 })
 room:screen(130, { view = dowsing_view, back = 600, once = { [event.dowsing_solved] = 132 },
     spot.go(pendulum, 131),
     lock.shapes { class = "R109ShikakeDowsingZukei5", on = lock_plate, answer = riddles.dowsing,

@@ -110,7 +110,8 @@ end
 -- The map button leads back to the board as a whole, where Back is offered.
 local arrows = spot.group { name = "ShikakeMazeUI",
     arrow("UpButton", 0, 95, "up", "OnMoveUpButton"), arrow("DownButton", 0, -95, "down", "OnMoveDownButton"),
-    arrow("LeftButton", -120, 0, "left", "OnMoveLeftButton"), arrow("RightButton", 120, 0, "right", "OnMoveRightButton"),
+    arrow("LeftButton", -120, 0, "left", "OnMoveLeftButton"),
+    arrow("RightButton", 120, 0, "right", "OnMoveRightButton"),
     ui.image { at = { 230, -220 }, size = 100, picture = ui.art.disc, color = "#fbf1dc",
         ui.icon { icon = "zoom", size = 50 } },
     spot.tap(nil, "OnMapButton", { name = "MapButton", rect = { 230, -220, 96, 96 }, leads = 170 }) }

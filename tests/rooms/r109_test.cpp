@@ -167,6 +167,45 @@ TEST_F(Cats, FiveEyesLeaveTheLampLocked) {
     EXPECT_THAT(neko->m_NekoObj[0]->Euler(), IsNear(Vec3(0, 60, 0)));
 }
 
+// Takes the birds' turning sound.
+struct Mixer : Component {
+    void PlaySetItemSound() {}
+};
+DOORS_COMPONENT(Mixer, OPERATIONS(PlaySetItemSound));
+
+// The birds on their own, with a screen that hands them its callbacks.
+class Birds : public WorldTest {
+protected:
+    Birds() {
+        App::eventInfo = {};
+        mixer->SetTag(std::string(tag::kAudioMixerController));
+        mixer->Add<Mixer>();
+        for (NodeRef& bird : tori->m_ToriObj) bird = Node::Make("Bird", root);
+        RunFrames(1);
+    }
+
+    NodeRef mixer = Node::Make("Mixer");
+    NodeRef root = Node::Make("Tori");
+    Ref<R109ShikakeTori> tori = root->Add<R109ShikakeTori>();
+};
+
+// A screen left while a bird turns takes its callback with it; the bird still ends its turn.
+TEST_F(Birds, ACallbackGoesWithTheScreenThatGaveIt) {
+    NodeRef screen = Node::Make("Screen");
+    int calls = 0;
+    tori->TurnTori(1, {screen, [&calls] { ++calls; }});
+    screen->Destroy();
+    RunFor(0.5f);
+    EXPECT_EQ(calls, 0);
+    EXPECT_THAT(tori->m_ToriObj[1]->Euler(), IsNear(Vec3(0, 180, 0)));
+
+    NodeRef next = Node::Make("NextScreen");
+    tori->TurnTori(1, {next, [&calls] { ++calls; }});
+    RunFor(0.5f);
+    EXPECT_EQ(calls, 1);
+    EXPECT_THAT(tori->Facings(), ElementsAre(0, 0, 0, 0, 0, 0));
+}
+
 // Stands in for the sound mixer, the navigation host and the interface, and notes what the exit asks of them.
 struct ExitListener : Component {
     void PlayOpenDoorSound() { seen.push_back("door sound"); }

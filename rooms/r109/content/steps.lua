@@ -96,8 +96,11 @@ stamped(event.memo1_stamped)
 stamp(item.memo2, event.memo2_laid)
 stamped(event.memo2_stamped)
 room:step(event.dial_solved, { hint = { inspect(item.stamped_memo1), inspect(item.stamped_memo2), look(760) },
-    answer = { card { text = say.put_together, mark.row { room:picture(item.stamped_memo1),
-        room:picture(item.stamped_memo2) } } } })
+    answer = { class = "R109Answer34", solution = false,
+        card { text = say.put_together, mark.row({ room:picture(item.stamped_memo1), room:picture(item.stamped_memo2) },
+            { size = 220 }) },
+        page(760, { text = say.look_closely }),
+        page(760, { text = say.the_answer, mark.numbered(the.dials) }) } })
 room:step(event.eye2_taken)
 room:step(event.eye3_taken)
 room:step(event.eye4_taken)

@@ -22,7 +22,7 @@ room:screen(200, { view = wide(FY, { 3, 6.0 }, { 3, 1, 1.05 }, 72), left = 150, 
     spot.go(the.cup_shelf, 780, { once = { [event.cups_solved] = 781 } }),
     spot.go(the.desk, 170),
 })
-room:screen(250, { view = wide(FY, { 5.2, 4 }, { 0, 4, 1.2 }, 72), left = 200, right = 100,
+room:screen(250, { view = wide(FY, { 5.6, 3.7 }, { 0, 3.7, 1.2 }, 72), left = 200, right = 100,
     spot.go(the.suisho_stand, 310, { once = { [event.stairs_down] = 300 } }),
     spot.go(the.stairs, 300, { after = event.stairs_down }),
     spot.go(the.mouse_box, 120, { once = { [event.mouse_box_open] = 121 } }),

@@ -38,7 +38,7 @@ room:screen(110, { view = close({ the.door, the.fanlight }, { pitch = 4, fov = 5
 room:screen(113, { view = 110, cinema = true, pose = { [the.door] = { rot = { 0, 110, 0 } } } })
 
 -- The mouse box: a little chest in the north-west corner with a face on its top, and a lock of four colours.
-local corner = gf.west:add(group { at = { 1.7, 0, -0.35 } })
+local corner = gf.west:add(group { at = { 1.35, 0, -0.35 } })
 corner:add(furniture.table { size = { 0.6, 0.55, 0.45 }, color = "#c48f55" })
 the.mouse_box = corner:add(furniture.chest { name = "MouseBox", at = { 0, 0.55, 0 }, size = { 0.42, 0.28, 0.3 },
     drawers = 1, legs = 0.02, color = "#a9713c", bare = { 1 } })
@@ -71,8 +71,8 @@ the.cake = cake_at:add(group { name = "Cake", at = { -0.14, 0.7, -0.02 },
             shape.box { size = { 0.07, 0.06, 0.1 }, on = { 0, 0, 0 }, color = "#f6e3c6", bevel = 0.006 },
             shape.box { size = { 0.072, 0.014, 0.102 }, on = { 0, 0.06, 0 }, color = "#fff9f2", bevel = 0.005 },
             times(count, function(k)
-                return shape.ellipsoid { size = { 0.02, 0.024, 0.02 }, on = { 0, 0.074, (k - (count + 1) / 2) * 0.024 },
-                    color = "#e0303e", gloss = 0.6 }
+                return shape.ellipsoid { size = { 0.014, 0.02, 0.016 }, on = { (k - (count + 1) / 2) * 0.016, 0.074,
+                    -0.02 }, color = "#e0303e", gloss = 0.6 }
             end) }
     end) })
 the.cake_box = cake_at:add(furniture.chest { name = "CakeBox", at = { 0.22, 0.7, 0.05 }, size = { 0.28, 0.2, 0.24 },

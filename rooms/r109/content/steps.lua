@@ -100,7 +100,7 @@ room:step(event.dial_solved, { hint = { inspect(item.stamped_memo1), inspect(ite
         card { text = say.put_together, mark.row({ room:picture(item.stamped_memo1), room:picture(item.stamped_memo2) },
             { size = 220 }) },
         page(760, { text = say.look_closely }),
-        page(760, { text = say.the_answer, mark.numbered(the.dials) }) } })
+        page(760, { text = say.the_answer, mark.numbered(the.dials, { side = "below" }) }) } })
 room:step(event.eye2_taken)
 room:step(event.eye3_taken)
 room:step(event.eye4_taken)

@@ -51,4 +51,6 @@ room:screen(650, { view = wide(UY, { 4.4, 4 }, { 0, 4, 1.1 }, 72), left = 600, r
 })
 
 room:tile { view = 100 }
-room:ending { view = 113, pose = { [the.door] = { rot = { 0, 110, 0 } }, [the.flash] = { active = true } } }
+-- The clear picture stands off to the left of the screen, so the open door lies right of this view's middle.
+room:ending { view = camera { at = { 3.0, FY + 1.4, 3.0 }, look = { 0.57, FY + 1.2, 7 }, fov = 60 },
+    pose = { [the.door] = { rot = { 0, 110, 0 } }, [the.flash] = { active = true } } }

@@ -24,8 +24,10 @@ gf.north:add(group { at = { D.x - 3, 0, 0 }, color = "#f8f2e6",
     shape.box { size = { D.width + 0.26, 0.1, 0.12 }, on = { 0, D.height, 0 } },
     -- Beyond the door, a bright garden light.
     shape.box { size = { D.width, D.height, 0.01 }, on = { 0, 0, 0.06 }, color = "#fff8dc", glow = 1 } })
-the.flash = room:add(node { name = "DoorLight", at = { D.x, the.FY + 1.1, 6.6 },
-    shape.sphere { radius = 0.6, color = "#fff3c4", glow = 1, alpha = 0.25, shadow = false } })
+-- The daylight that falls in through the open door.
+the.flash = room:add(node { name = "DoorLight", at = { D.x, the.FY + 0.004, 6.45 },
+    shape.extrude { outline = outline.ellipse(1.1, 1.0), depth = 0, rot = { 90, 0, 0 }, color = "#fff3c4", glow = 1,
+        alpha = 0.45, shadow = false } })
 -- The fanlight over the door: four panes of coloured glass.
 the.fanlight = gf.north:add(group { name = "Fanlight", at = { D.x - 3, D.height + 0.12, -0.02 },
     shape.decal { picture = riddles.fanlight, size = 0.84, at = { 0, 0.21, -0.01 }, glow = 0.4 } })

@@ -79,4 +79,4 @@ room:screen(401, { view = cats_view, back = 100, once = { [event.all_eyes_set] =
 room:screen(403, { view = cats_view, cinema = true, next = { 401, after = 0.3 } })
 room:screen(430, { view = cats_view, cinema = true, on_arrive = send(the.neko, "TurnNeko"),
     leads = 400 })
-room:screen(400, { view = cats_view, pose = turned, back = 100, eyes(400) })
+room:screen(400, { view = 401, pose = turned, back = 100, eyes(400) })

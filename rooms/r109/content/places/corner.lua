@@ -50,7 +50,7 @@ local cabinet = uf.east:add(furniture.cabinet { name = "ClockCabinet", at = { 1.
     doors = 1, rows = 2, color = "#7a4e2c" })
 the.clock = uf.east:add(props.wall_clock { at = { 1.55, 1.62, -0.05 }, radius = 0.2, time = { 10, 10 } })
 the.clock_door = room:door(cabinet.door[1], { open_once = event.clock_solved })
-the.coin2 = cabinet.shelf[1]:add(room:copy(item.coin2, { name = "Coin2", at = { 0, 0.03, 0 }, rot = { 0, 0, 0 } }))
+the.coin2 = cabinet.shelf[1]:add(room:copy(item.coin2, { name = "Coin2", at = { 0, 0.055, -0.08 }, scale = 1.8 }))
 
 -- The book stand beside it. The code lifts the book to a fixed point of its parent, and turns it to face the player.
 local stand = uf.east:add(group { name = "BookStand", at = { 0.85, 0, -0.3 }, color = "#6b3f22",

@@ -163,8 +163,8 @@ local pan_up, pan_down = pan(up_side, "TenbinSaraL"), pan(-up_side, "TenbinSaraR
 the.pan = pan_up:find(pan_up.name .. "Dish")
 the.pan_area = region { on = pan_up, at = { 0, -0.08, 0 }, size = { 0.17, 0.14, 0.17 } }
 local coins = times(3, function(k)
-    return pan_up:add(node { name = "TenbinCoin" .. k, at = { (k - 2) * 0.035, -0.148 + (k == 2 and 0.006 or 0), 0 },
-        rot = { 90, 0, 0 }, the.coin() })
+    return pan_up:add(node { name = "TenbinCoin" .. k, at = { (k - 2) * 0.03, -0.13 + k * 0.008, 0 },
+        rot = { 90, 0, 0 }, scale = 1.2, the.coin() })
 end)
 local scales_drawer = node { name = "TenbinHikidashi", at = { 0, 0.75, -0.1 },
     shape.box { size = { 0.22, 0.06, 0.02 }, at = { 0, 0, -0.005 }, color = "#8a5a36", bevel = 0.006 },

@@ -105,16 +105,16 @@ room:screen(173, { view = desk_view { pitch = 60, fov = 44, margin = 0.04 }, bac
 
 -- Screen 180 places its own camera: the map view from the desk, or the piece's view with the four arrows.
 local function arrow(name, x, y, icon, tap)
-    return ui.round_button { name = name, at = { x, y - 330 }, icon = icon, size = 96, color = "#3f7d5a", tap = tap }
+    return ui.round_button { name = name, at = { x, y - 290 }, icon = icon, size = 96, color = "#3f7d5a", tap = tap }
 end
 -- The map button leads back to the board as a whole, where Back is offered.
 local arrows = spot.group { name = "ShikakeMazeUI",
     arrow("UpButton", 0, 95, "up", "OnMoveUpButton"), arrow("DownButton", 0, -95, "down", "OnMoveDownButton"),
     arrow("LeftButton", -120, 0, "left", "OnMoveLeftButton"),
     arrow("RightButton", 120, 0, "right", "OnMoveRightButton"),
-    ui.image { at = { 230, -220 }, size = 100, picture = ui.art.disc, color = "#fbf1dc",
+    ui.image { at = { 230, -180 }, size = 100, picture = ui.art.disc, color = "#fbf1dc",
         ui.icon { icon = "zoom", size = 50 } },
-    spot.tap(nil, "OnMapButton", { name = "MapButton", rect = { 230, -220, 96, 96 }, leads = 170 }) }
+    spot.tap(nil, "OnMapButton", { name = "MapButton", rect = { 230, -180, 96, 96 }, leads = 170 }) }
 local play_button = ui.round_button { name = "GameButton", at = { 0, -330 }, icon = "play", size = 110,
     color = "#3f7d5a", tap = "OnGameButton" }
 room:screen(180, { view = camera { at = { 1.903, 3.99, 4.847 }, rot = { 50, 120, 0 }, fov = 30 }, back = 170,

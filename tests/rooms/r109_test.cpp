@@ -8,6 +8,7 @@
 #include "rooms/r109/controller.h"
 #include "rooms/r109/dowsing.h"
 #include "rooms/r109/figures.h"
+#include "rooms/r109/frame.h"
 #include "rooms/r109/maze_grid.h"
 #include "rooms/r109/names.h"
 
@@ -204,6 +205,52 @@ TEST_F(Birds, ACallbackGoesWithTheScreenThatGaveIt) {
     RunFor(0.5f);
     EXPECT_EQ(calls, 1);
     EXPECT_THAT(tori->Facings(), ElementsAre(0, 0, 0, 0, 0, 0));
+}
+
+// Stands in for the sound mixer and the inventory, and notes the items given.
+struct FrameListener : Component {
+    void PlayOpenBoxSound() {}
+    void GetItem(int itemNo) { seen.push_back(fmt::format("item {}", itemNo)); }
+};
+DOORS_COMPONENT(FrameListener, OPERATIONS(PlayOpenBoxSound, GetItem));
+
+class PhotoFrame : public WorldTest {
+protected:
+    PhotoFrame() {
+        App::eventInfo = {};
+        for (std::string_view tag : {tag::kAudioMixerController, tag::kItemController}) {
+            NodeRef host = Node::Make(std::string(tag));
+            host->SetTag(std::string(tag));
+            host->Add<FrameListener>();
+        }
+        frame->m_PhotoFrameObj = Node::Make("Frame", root);
+        frame->m_PhotoFrameFutaObj = Node::Make("Lid", frame->m_PhotoFrameObj);
+        for (NodeRef& screw : frame->m_NejiObj) screw = Node::Make("Screw", frame->m_PhotoFrameObj);
+        RunFrames(1);
+    }
+    // One tap on the frame, and the status that its callback reports.
+    int Step() {
+        int reached = -1;
+        frame->PhotoFrameProc([&reached](int status) { reached = status; }, screen);
+        RunFor(1);
+        return reached;
+    }
+
+    NodeRef root = Node::Make("Room");
+    NodeRef screen = Node::Make("Screen");
+    Ref<R109ShikakePhotoFrame> frame = root->Add<R109ShikakePhotoFrame>();
+};
+
+// Held up, turned over, slid open, and then the memo: each tap reports where the frame stands, the last one too.
+TEST_F(PhotoFrame, EachTapReportsItsStatusAndTheLastGivesTheMemoOnce) {
+    EXPECT_EQ(Step(), CONST_TAKE);
+    EXPECT_EQ(Step(), CONST_TURN);
+    EXPECT_EQ(Step(), CONST_MOVE_FUTA);
+    EXPECT_FALSE(App::onMoveLock);
+    EXPECT_EQ(Step(), CONST_MOVE_FUTA);
+    EXPECT_TRUE(Once(kMemo2Taken));
+    EXPECT_EQ(Step(), CONST_MOVE_FUTA);
+    EXPECT_THAT(TakeSeen(), ElementsAre("item 11"));
 }
 
 // Stands in for the sound mixer, the navigation host and the interface, and notes what the exit asks of them.

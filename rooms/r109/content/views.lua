@@ -29,7 +29,7 @@ room:screen(250, { view = wide(FY, { 5.6, 3.7 }, { 0, 3.7, 1.2 }, 72), left = 20
 })
 
 -- Upstairs. Down the stairs leads back to the ground floor's west wall.
-room:screen(500, { view = wide(UY, { 3, 2.4 }, { 3, 7, 1.2 }, 72), left = 650, right = 550,
+room:screen(500, { view = wide(UY, { 3, 2.9 }, { 3, 7, 1.15 }, 74), left = 650, right = 550,
     spot.go({ the.bird_shelf, the.birds_painting }, 610),
     spot.go(the.jar_shelf, 370, { once = { [event.heights_solved] = 371 } }),
     spot.go(the.frame_shelf, 620),
@@ -40,7 +40,7 @@ room:screen(550, { view = wide(UY, { 1.7, 3.9 }, { 6, 3.9, 1.15 }, 72), left = 5
     spot.go(the.stamp_machine, 750),
     spot.go({ the.clock, the.book_stand }, 700),
 })
-room:screen(600, { view = wide(UY, { 3, 5.4 }, { 3, 1, 1.1 }, 72), left = 550, right = 650,
+room:screen(600, { view = wide(UY, { 3, 4.9 }, { 3, 1, 1.05 }, 74), left = 550, right = 650,
     spot.go(the.dice_table, 350, { once = { [event.dice_solved] = 351 } }),
     spot.go(the.dowsing_table, 130),
     spot.go(the.scales_table, 730, { once = { [event.scales_down] = 736 } }),

@@ -4,15 +4,15 @@
 local _ENV = require "kit.room.words"
 local uf = the.uf
 
-local shelf = uf.north:add(furniture.wall_shelf { at = { 1.6, 1.25, 0 }, width = 0.8, depth = 0.22,
+local shelf = uf.north:add(furniture.wall_shelf { at = { 1.4, 1.25, 0 }, width = 0.8, depth = 0.22,
     color = "#c98b5a" })
 the.frame_shelf = shelf
 shelf.top:add(props.vase { at = { 0.26, 0, 0 }, scale = 0.6 }, props.books { at = { -0.28, 0, 0.02 }, width = 0.16,
     height = 0.2, seed = 4 })
 -- Held up, the frame stands here, 0.55 m before the camera of its screen.
-local HELD = vec(4.45, the.UY + 1.35, 6.35)
+local HELD = vec(4.25, the.UY + 1.35, 6.35)
 local rig = room:add(node { name = "PhotoFrameRig", at = HELD - vec(-5.093, 10.876, -4.955) })
-local rest = vec(4.6, the.UY + 1.25, 6.92) - rig.at
+local rest = vec(4.4, the.UY + 1.25, 6.92) - rig.at
 local S = 0.1
 local frame = rig:add(node { name = "PhotoFrame", at = rest, scale = S,
     group { color = "#7a4e2c",
@@ -47,7 +47,8 @@ room:lying(item.memo2, the.memo2, event.memo2_taken)
 
 local held = { [frame] = { at = HELD - rig.at, rot = { -3.62, 20, 0 } } }
 local turned = { [frame] = { at = HELD - rig.at, rot = { 3.62, 200, 0 } } }
-local frame_view = camera { at = HELD + vec(-0.19, -0.02, -0.55), look = HELD + vec(0, 0.14, 0), fov = 46 }
+-- It sees the frame on the shelf and where it is held up, a little before it.
+local frame_view = camera { at = HELD + vec(-0.22, 0.12, -0.6), look = HELD + vec(0.06, 0.08, 0.22), fov = 50 }
 room:screen(620, { view = facing(shelf, { pitch = 6, fov = 48, margin = 0.15 }), back = 500,
     spot.go(frame, 625) })
 room:screen(625, { view = frame_view, back = 620,

@@ -5,7 +5,7 @@ local uf = the.uf
 local close = the.close
 
 -- The six birds on their shelf, the painting of them above, and the chest below that opens when they stand so.
-local shelf = uf.north:add(furniture.wall_shelf { at = { -1.2, 1.15, 0 }, width = 0.95, depth = 0.2,
+local shelf = uf.north:add(furniture.wall_shelf { at = { -1.05, 1.15, 0 }, width = 0.95, depth = 0.2,
     color = "#c98b5a" })
 the.bird_shelf = shelf
 the.birds = {}
@@ -14,9 +14,9 @@ for i = 1, 6 do
         active = i ~= 4, group { scale = 1.6, the.bird(riddles.BIRD_COLORS[i]) } })
 end
 the.bird_spot = region { on = shelf.top, at = { (4 - 3.5) * 0.14, 0.06, 0 }, size = { 0.12, 0.13, 0.12 } }
-the.birds_painting = uf.north:add(props.painting { at = { -1.2, 1.85, -0.02 }, size = { 0.84, 0.32 },
+the.birds_painting = uf.north:add(props.painting { at = { -1.05, 1.85, -0.02 }, size = { 0.84, 0.32 },
     picture = riddles.birds_painting })
-local bird_chest = uf.north:add(furniture.chest { name = "BirdChest", at = { -1.2, 0, -0.25 }, size = { 0.7, 0.5, 0.4 },
+local bird_chest = uf.north:add(furniture.chest { name = "BirdChest", at = { -1.05, 0, -0.25 }, size = { 0.7, 0.5, 0.4 },
     drawers = 2, color = "#a9713c" })
 the.bird_drawer = room:drawer(bird_chest.drawer[1], { open_once = event.birds_solved })
 the.compact_key = bird_chest.drawer[1].inside:add(room:copy(item.compact_key, { name = "CompactKey",
@@ -58,7 +58,7 @@ room:screen(371, { view = close(jar_chest.drawer[1], { pitch = 66, fov = 44, mar
     spot.take(the.coin3, item.coin3, { sets = event.coin3_taken }) })
 
 -- The dice: a three-sided block that the two arrows turn, beside a box with a lock of three shapes.
-local dice_table = uf.south:add(group { at = { -1.6, 0, -0.4 } })
+local dice_table = uf.south:add(group { at = { -1.35, 0, -0.4 } })
 dice_table:add(furniture.table { size = { 0.8, 0.72, 0.5 }, color = "#b98352" })
 the.dice_table = dice_table
 local R = 0.075
@@ -141,7 +141,7 @@ room:screen(132, { view = close(dowsing_box.drawer[1], { pitch = 66, fov = 44, m
     spot.take(the.screwdriver, item.screwdriver, { sets = event.screwdriver_taken }) })
 
 -- The scales: three coins bring the beam level, and the drawer in their foot opens.
-local scales_table = uf.south:add(group { at = { 1.5, 0, -0.4 } })
+local scales_table = uf.south:add(group { at = { 1.3, 0, -0.4 } })
 scales_table:add(furniture.table { size = { 0.8, 0.7, 0.5 }, color = "#b98352" })
 the.scales_table = scales_table
 local base = scales_table:add(group { at = { 0, 0.7, 0 },

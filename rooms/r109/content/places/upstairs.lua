@@ -16,7 +16,8 @@ end
 the.bird_spot = region { on = shelf.top, at = { (4 - 3.5) * 0.14, 0.06, 0 }, size = { 0.12, 0.13, 0.12 } }
 the.birds_painting = uf.north:add(props.painting { at = { -1.05, 1.85, -0.02 }, size = { 0.84, 0.32 },
     picture = riddles.birds_painting })
-local bird_chest = uf.north:add(furniture.chest { name = "BirdChest", at = { -1.05, 0, -0.25 }, size = { 0.7, 0.5, 0.4 },
+local bird_chest = uf.north:add(furniture.chest { name = "BirdChest", at = { -1.05, 0, -0.25 },
+    size = { 0.7, 0.5, 0.4 },
     drawers = 2, color = "#a9713c" })
 the.bird_drawer = room:drawer(bird_chest.drawer[1], { open_once = event.birds_solved })
 the.compact_key = bird_chest.drawer[1].inside:add(room:copy(item.compact_key, { name = "CompactKey",

@@ -168,7 +168,7 @@ end
 lamp:add(group { at = { 0, 0.46, 0 }, times(12, function(k)
     local a = math.rad(-150 + (k - 1) * 30)
     return shape.box { size = { 0.064, 0.094, 0.008 }, at = { math.sin(a) * 0.2, 0, -math.cos(a) * 0.2 },
-        rot = { 0, math.deg(a), 0 }, color = "#8a7a66" }
+        rot = { 0, math.deg(a), 0 }, color = "#e8d8b0", gloss = 0.3 }
 end) })
 local drawer_rig = lamp:add(node { name = "LampDrawerRig", at = { 0, 0.06, -0.1 }, rot = { 0, 180, 0 }, scale = 0.5 })
 local lamp_drawer = drawer_rig:add(node { name = "LampHikidashi", group { scale = 2, rot = { 0, 180, 0 },
@@ -195,8 +195,8 @@ local lamp_unit = node { name = "UnitShikake", tag = "UnitShikake",
         ui.round_button { name = "Button2", at = { -150, -260 }, icon = "left", size = 110, color = "#3f7d74",
             tap = "OnButton2" },
         ui.button { name = "OKButton", at = { 0, -140 }, size = { 180, 88 }, text = "OK", tap = "OnOKButton" } },
-    ui.plate { name = "GuidePlate", at = { 0, 330 }, size = { 380, 64 }, radius = 32, color = "#3a2a22" },
-    node { name = "GuideObj", at = { 0, 330 }, times(6, check) } }
+    ui.plate { name = "GuidePlate", at = { 0, 400 }, size = { 380, 64 }, radius = 32, color = "#3a2a22" },
+    node { name = "GuideObj", at = { 0, 400 }, times(6, check) } }
 room:screen(770, { view = lamp_view, back = 150, once = { [event.lamp_solved] = 772 }, lamp_unit })
 room:screen(771, { view = lamp_view, cinema = true, on_arrive = send(the.lamp_mech, "OpenShikakeLampHikidashi"),
     next = { 772, after = 1.2 } })

@@ -90,6 +90,8 @@ public:
         if (!IsItemSelected(kLockBox)) return RoomObject(kCompactKeyPath)->Send("PlayAnimeGacha");
         SaveEvent(kLockBoxOpen);
         ReplaceItem({kLockBox, kOpenBox}, Const::ItemInfo::GET_ITEM);
+        // The turning key takes the still one's place at once, and waits there astir until the box is shown.
+        RoomObject(kCompactKeyPath)->Send("DispAnimeCompactKey");
         StartCinema();
         GoToScreenAfter(*this, kUnlockScreen, 1);
     }

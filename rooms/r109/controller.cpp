@@ -57,16 +57,24 @@ void Room109Controller::ModosuTokeiBook() {
     PoseBook(false);
 }
 
-// Once the door has swung, another tap does not play the ending again.
+// The key is used up before the door swings, so once the way out is open a tap plays the ending again, without a
+// second swing; a tap during the swing is dropped.
 void Room109Controller::OpenDoor() {
-    if (m_OnOpenDoor) return;
-    m_OnOpenDoor = true;
+    if (m_OnSwingDoor) return;
+    if (m_OnOpenDoor) return ShowEnding();
+    m_OnSwingDoor = true;
     m_FlashRoomObj->Show();
     doors::PlaySound("PlayOpenDoorSound");
-    Animate(m_DoorObj).TurnToWorld(kDoorOpenEuler, kDoorTime).Then(this, [] {
-        GoToScreen(kClearScreen);
-        DispGameClear();
+    Animate(m_DoorObj).TurnToWorld(kDoorOpenEuler, kDoorTime).Then(this, [this] {
+        m_OnSwingDoor = false;
+        m_OnOpenDoor = true;
+        ShowEnding();
     });
+}
+
+void Room109Controller::ShowEnding() {
+    GoToScreen(kClearScreen);
+    DispGameClear();
 }
 
 void Room109Controller::DispCupButtonGrp() { RoomObject(kCupButtonPath)->Send("DispButtonGrp"); }

@@ -40,12 +40,13 @@ private:
     void Start() override;
     void PoseBook(bool taken);
     void PlaySound(const SoundRef& clip);
+    void ShowEnding();
 
     Vec3 m_TokeiBookPosBK{0};
     Quat m_TokeiBookRotateBK{1, 0, 0, 0};
     bool m_OnTakeBook = false;
-    // The door swings once a visit; a room entered after the way out stands open.
-    bool m_OnOpenDoor = false;
+    // The door swings once; a room entered after the way out stands open.
+    bool m_OnOpenDoor = false, m_OnSwingDoor = false;
 };
 
 }  // namespace doors

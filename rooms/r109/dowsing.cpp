@@ -8,6 +8,7 @@
 #include "rooms/r109/names.h"
 #include "units/kind.h"
 #include "units/picture_wheels.h"
+#include "units/pieces/screen_puzzle.h"
 
 namespace doors {
 
@@ -59,7 +60,7 @@ DOORS_COMPONENT(R109ShikakeKaitenLamp, FIELDS(m_HikidashiObj, m_ShikakePlateLigh
 
 // Six turns, right or left, each filling a check of the guide; OK judges them once the compact's key is used and
 // the cats' eyes are all in.
-class R109ShikakeKaitenLampScreen : public Component {
+class R109ShikakeKaitenLampScreen : public ScreenPuzzle {
 public:
     // 1 for a turn to the right, 2 to the left.
     std::vector<int> m_Kaito = std::vector<int>(6);
@@ -84,7 +85,7 @@ public:
         DispLockImage(true);
         m_GrpButtonObj->Show();
     }
-    std::vector<int> Entry() const { return m_InputAngoTBL; }
+    std::vector<int> Entry() const override { return m_InputAngoTBL; }
 
 private:
     void OnCreate() override {
@@ -129,7 +130,7 @@ private:
     std::vector<Ref<Image>> m_CheckImage;
     bool m_OnButton = false;
 };
-DOORS_COMPONENT(R109ShikakeKaitenLampScreen, FIELDS(m_Kaito, m_GuideColorOn, m_GuideColorOff),
+DOORS_COMPONENT(R109ShikakeKaitenLampScreen, BASE(ScreenPuzzle), FIELDS(m_Kaito, m_GuideColorOn, m_GuideColorOff),
                 OPERATIONS(OnButton1, OnButton2, OnOKButton, MoveEnd));
 
 DOORS_COMPONENT(R109ShikakeDowsing, FIELDS(m_DowsingObj, m_MojiObj, m_OffColor, m_OnColor),

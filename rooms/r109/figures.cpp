@@ -2,6 +2,7 @@
 #include "rooms/r109/figures.h"
 #include "core/core.h"
 #include "rooms/r109/names.h"
+#include "units/pieces/screen_puzzle.h"
 
 namespace doors {
 
@@ -11,8 +12,6 @@ namespace {
 
 constexpr std::array kEyeEvents{kEye1Set, kEye2Set, kEye3Set, kEye4Set, kEye5Set, kEye6Set};
 const Vec3 kCatsAtStart{0, 60, 0}, kCatsTurned{0, 240, 0};
-// The birds that face the wall in the answer.
-constexpr std::array<bool, 6> kBirdsTurned{false, true, true, false, false, true};
 
 bool AllEyesSet() {
     return std::ranges::all_of(kEyeEvents, [](int eventNo) { return Once(eventNo); });
@@ -54,9 +53,11 @@ void R109ShikakeNeko::TurnNekoProc(int k) {
     Animate(m_NekoObj[k]).TurnBy({0, 180, 0}, 0.5f).Then(this, [this] { m_OnTurn = false; });
 }
 
+// The eyes pop in, so that the wait before the cats turn is seen to begin.
 void R109ShikakeNeko::DispEye(const NodeRef& eye) {
     PlaySound("PlaySetItemSound");
     eye->Show();
+    Animate(eye).PunchScale(Vec3(0.6f), 0.6f);
     CheckSetAllNekoEye();
 }
 
@@ -74,52 +75,13 @@ DOORS_COMPONENT(R109ShikakeNeko,
                            UnDispNezumiKoma, DispNekoEye1, DispNekoEye2, DispNekoEye3, DispNekoEye4, DispNekoEye5,
                            DispNekoEye6));
 
-class R109ShikakeTori : public Component {
-public:
-    std::vector<NodeRef> m_ToriObj = std::vector<NodeRef>(6);
-
-    void DispSetToriObj() { m_ToriObj[3]->Show(); }
-    void TurnTori(int k, Callback done) {
-        bool wasBack = m_OnTurn[k];
-        m_OnTurn[k] = !wasBack;
-        PlaySound("PlaySetItemSound");
-        Animate(m_ToriObj[k]).TurnBy({0, wasBack ? -180.0f : 180.0f, 0}, 0.1f).Then(this, [done = std::move(done)] {
-            done();
-        });
-    }
-    // Bird 4 must stand on the shelf before the row can be right.
-    bool CheckKaijo() const { return Once(kBirdSet) && m_OnTurn == kBirdsTurned; }
-    void BackUpToriForHint() {
-        for (size_t k = 0; k < m_ToriObj.size(); ++k) m_ToriRotateBK[k] = m_ToriObj[k]->Rotation();
-        ResetToriForHint();
-    }
-    void ResetToriForHint() {
-        for (NodeRef bird : m_ToriObj) bird->SetEuler(Vec3(0));
-    }
-    void SetSeikaiToriForHint() {
-        for (size_t k = 0; k < m_ToriObj.size(); ++k) m_ToriObj[k]->SetEuler({0, kBirdsTurned[k] ? 180.0f : 0, 0});
-    }
-    void RestoreToriForHint() {
-        for (size_t k = 0; k < m_ToriObj.size(); ++k) m_ToriObj[k]->SetRotation(m_ToriRotateBK[k]);
-    }
-
-private:
-    void Start() override {
-        m_ToriObj[3]->SetActive(Once(kBirdSet));
-        m_OnTurn.fill(false);
-        if (Once(kBirdsSolved)) return SetSeikaiToriForHint();
-        ResetToriForHint();
-    }
-
-    std::array<bool, 6> m_OnTurn{};
-    std::array<Quat, 6> m_ToriRotateBK{};
-};
 DOORS_COMPONENT(R109ShikakeTori, FIELDS(m_ToriObj),
                 OPERATIONS(DispSetToriObj, BackUpToriForHint, ResetToriForHint, SetSeikaiToriForHint,
                            RestoreToriForHint));
 
-class R109ShikakeToriScreen : public Component {
+class R109ShikakeToriScreen : public ScreenPuzzle {
 public:
+    std::vector<int> Entry() const override { return m_ShikakeTori->Facings(); }
     void OnToriButton1() { ButtonProc(0); }
     void OnToriButton2() { ButtonProc(1); }
     void OnToriButton3() { ButtonProc(2); }
@@ -159,8 +121,9 @@ private:
     NodeRef m_GrpButtonObj;
     bool m_OnButton = false;
 };
-DOORS_COMPONENT(R109ShikakeToriScreen, OPERATIONS(OnToriButton1, OnToriButton2, OnToriButton3, OnToriButton4,
-                                                  OnToriButton5, OnToriButton6, OnOKButton));
+DOORS_COMPONENT(R109ShikakeToriScreen, BASE(ScreenPuzzle),
+                OPERATIONS(OnToriButton1, OnToriButton2, OnToriButton3, OnToriButton4, OnToriButton5, OnToriButton6,
+                           OnOKButton));
 
 class R109ShikakeSaikoro : public Component {
 public:

@@ -1,6 +1,9 @@
 #pragma once
 
+#include <array>
+
 #include "core/core.h"
+#include "rooms/r109/names.h"
 
 namespace doors {
 
@@ -38,4 +41,50 @@ private:
     bool m_OnTurn = false;
 };
 
+// Six birds on the shelf upstairs, each facing the room or the wall. The fourth stands there once it is set.
+class R109ShikakeTori : public Component {
+public:
+    // The birds that face the wall in the answer.
+    static constexpr std::array<bool, 6> kTurned{false, true, true, false, false, true};
+
+    std::vector<NodeRef> m_ToriObj = std::vector<NodeRef>(6);
+
+    void DispSetToriObj() { m_ToriObj[3]->Show(); }
+    void TurnTori(int k, Callback done) {
+        bool wasBack = m_OnTurn[k];
+        m_OnTurn[k] = !wasBack;
+        PlaySound("PlaySetItemSound");
+        Animate(m_ToriObj[k]).TurnBy({0, wasBack ? -180.0f : 180.0f, 0}, 0.1f).Then(this, [done = std::move(done)] {
+            done();
+        });
+    }
+    // Bird 4 must stand on the shelf before the row can be right.
+    // 1 for each bird that faces the wall.
+    std::vector<int> Facings() const { return {m_OnTurn.begin(), m_OnTurn.end()}; }
+    bool CheckKaijo() const { return Once(r109::kBirdSet) && m_OnTurn == kTurned; }
+    void BackUpToriForHint() {
+        for (size_t k = 0; k < m_ToriObj.size(); ++k) m_ToriRotateBK[k] = m_ToriObj[k]->Rotation();
+        ResetToriForHint();
+    }
+    void ResetToriForHint() {
+        for (NodeRef bird : m_ToriObj) bird->SetEuler(Vec3(0));
+    }
+    void SetSeikaiToriForHint() {
+        for (size_t k = 0; k < m_ToriObj.size(); ++k) m_ToriObj[k]->SetEuler({0, kTurned[k] ? 180.0f : 0, 0});
+    }
+    void RestoreToriForHint() {
+        for (size_t k = 0; k < m_ToriObj.size(); ++k) m_ToriObj[k]->SetRotation(m_ToriRotateBK[k]);
+    }
+
+private:
+    void Start() override {
+        m_ToriObj[3]->SetActive(Once(r109::kBirdSet));
+        m_OnTurn.fill(false);
+        if (Once(r109::kBirdsSolved)) return SetSeikaiToriForHint();
+        ResetToriForHint();
+    }
+
+    std::array<bool, 6> m_OnTurn{};
+    std::array<Quat, 6> m_ToriRotateBK{};
+};
 }  // namespace doors

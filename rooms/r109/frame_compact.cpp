@@ -2,7 +2,9 @@
 // compact, whose six jewels free its key cover and whose two lids hide a coin.
 #include "core/core.h"
 #include "engine/draw/mesh_renderer.h"
+#include "rooms/r109/frame.h"
 #include "rooms/r109/names.h"
+#include "units/pieces/screen_puzzle.h"
 
 namespace doors {
 
@@ -10,11 +12,6 @@ using namespace r109;
 
 namespace {
 
-enum FrameStatus { CONST_TANA = 0, CONST_TAKE = 1, CONST_TURN = 2, CONST_MOVE_FUTA = 3 };
-
-// The frame's parent is not turned, so its angles in the room are its own.
-const Vec3 kFrameHeldAt{-5.093f, 10.876f, -4.955f}, kFrameHeld{-3.62f, 20, 0}, kFrameTurned{3.62f, 200, 0};
-constexpr float kFrameTime = 0.4f, kLidDrop = -0.05f, kLidSlideX = 2.54f;
 constexpr std::array<int, 6> kJewelAnswer{1, 5, 6, 4, 3, 2};
 constexpr int kJewelColours = 7;
 constexpr float kCompactLid = 110;
@@ -22,101 +19,6 @@ const Vec3 kLidShut{0, 60, 0}, kLidOpen{-110, 60, 0}, kInnerOpen{110, 60, 0};
 
 }  // namespace
 
-class R109ShikakePhotoFrame : public Component {
-public:
-    NodeRef m_PhotoFrameObj, m_PhotoFrameFutaObj;
-    std::vector<NodeRef> m_NejiObj = std::vector<NodeRef>(4);
-
-    // One step a tap: held up, turned over, lid slid open, memo taken. The callback gets the status reached.
-    void PhotoFrameProc(std::function<void(int)> done, Ref<Object> owner) {
-        auto reached = [this, done = std::move(done)](int status) {
-            m_PhotoFrameStatus = status;
-            m_Moving = false;
-            App::onMoveLock = false;
-            done(status);
-        };
-        switch (m_PhotoFrameStatus) {
-            case CONST_TANA:
-                Hold();
-                Animate(m_PhotoFrameObj).TurnToWorld(kFrameHeld, kFrameTime);
-                Animate(m_PhotoFrameObj).MoveTo(kFrameHeldAt, kFrameTime).Then(owner, [reached] {
-                    reached(CONST_TAKE);
-                });
-                return;
-            case CONST_TAKE:
-                Hold();
-                Animate(m_PhotoFrameObj).TurnToWorld(kFrameTurned, kFrameTime).Then(owner, [reached] {
-                    reached(CONST_TURN);
-                });
-                return;
-            case CONST_TURN: {
-                Hold();
-                PlaySound("PlayOpenBoxSound");
-                Animate lid(m_PhotoFrameFutaObj);
-                Sequence()
-                    .Append(lid.MoveTo(Axis::z, kLidDrop, 0.01f))
-                    .Append(lid.MoveTo(Axis::x, kLidSlideX, 0.5f))
-                    .Then(owner, [reached] { reached(CONST_MOVE_FUTA); });
-                return;
-            }
-            default:
-                if (Until(kMemo2Taken)) {
-                    SaveEvent(kMemo2Taken);
-                    GetItem(kMemo2);
-                    UnDispGetItem(kMemo2);
-                }
-                done(CONST_MOVE_FUTA);
-        }
-    }
-    void ToruNeji1() { ToruNeji(0); }
-    void ToruNeji2() { ToruNeji(1); }
-    void ToruNeji3() { ToruNeji(2); }
-    void ToruNeji4() { ToruNeji(3); }
-    // A movement cut off by leaving the screen stops where it is, and gives up the navigation lock.
-    void ModosuPhotoFrame() {
-        Animate(m_PhotoFrameObj).KillAll();
-        Animate(m_PhotoFrameFutaObj).KillAll();
-        if (m_Moving) App::onMoveLock = false;
-        m_Moving = false;
-        m_PhotoFrameStatus = CONST_TANA;
-        PoseForStatus(CONST_TANA);
-    }
-    void OkuTanaPhotoFrameForHint() { PoseForStatus(CONST_TANA); }
-    void TakePhotoFrameForHint() { PoseForStatus(CONST_TAKE); }
-    void TurnPhotoFrameForHint() { PoseForStatus(CONST_TURN); }
-    void MovePhotoFrameFutaForHint() { PoseForStatus(CONST_MOVE_FUTA); }
-    void ModosuPhotoFrameForHint() { PoseForStatus(m_PhotoFrameStatus); }
-
-private:
-    void Start() override {
-        m_PhotoFrameStatus = CONST_TANA;
-        m_FrameBK = Pose::Of(m_PhotoFrameObj);
-        m_LidBK = Pose::Of(m_PhotoFrameFutaObj);
-        constexpr std::array kScrewEvents{kScrew1Out, kScrew2Out, kScrew3Out, kScrew4Out};
-        for (size_t k = 0; k < m_NejiObj.size(); ++k) m_NejiObj[k]->SetActive(Until(kScrewEvents[k]));
-    }
-    void Hold() {
-        m_Moving = true;
-        App::onMoveLock = true;
-    }
-    void ToruNeji(int k) {
-        PlaySound("PlayNejiSound");
-        m_NejiObj[k]->Hide();
-    }
-    void PoseForStatus(int status) {
-        m_FrameBK.ApplyTo(m_PhotoFrameObj);
-        m_LidBK.ApplyTo(m_PhotoFrameFutaObj);
-        if (status == CONST_TANA) return;
-        m_PhotoFrameObj->SetPosition(kFrameHeldAt);
-        m_PhotoFrameObj->SetEuler(status == CONST_TAKE ? kFrameHeld : kFrameTurned);
-        if (status == CONST_MOVE_FUTA)
-            m_PhotoFrameFutaObj->SetPosition({kLidSlideX, m_PhotoFrameFutaObj->Position().y, kLidDrop});
-    }
-
-    int m_PhotoFrameStatus = CONST_TANA;
-    bool m_Moving = false;
-    Pose m_FrameBK, m_LidBK;
-};
 DOORS_COMPONENT(R109ShikakePhotoFrame, FIELDS(m_PhotoFrameObj, m_PhotoFrameFutaObj, m_NejiObj),
                 OPERATIONS(ToruNeji1, ToruNeji2, ToruNeji3, ToruNeji4, ModosuPhotoFrame, OkuTanaPhotoFrameForHint,
                            TakePhotoFrameForHint, TurnPhotoFrameForHint, MovePhotoFrameFutaForHint,
@@ -198,6 +100,7 @@ public:
         ShowColours(m_JewelColor);
     }
     bool CheckKaijo() const { return m_JewelColor == kJewelAnswer; }
+    std::vector<int> Colours() const { return {m_JewelColor.begin(), m_JewelColor.end()}; }
     void OpenKeyCover() {
         SendTo(tag::kRoomController, "PlayOpenCompactKeySound");
         Animate(m_KeyCoverObj).MoveTo(Axis::y, -0.1158f, 0.8f).Then(this, [this] { m_KeyCoverObj->Hide(); });
@@ -268,7 +171,7 @@ DOORS_COMPONENT(R109ShikakeUsagiCompact,
                            OpenFutaForHint, OpenUchiFutaForHint, ModosuFutaForHint));
 
 // The six jewels and OK; the lock answers only once the compact has been looked at closely.
-class R109ShikakeUsagiCompactScreen : public Component {
+class R109ShikakeUsagiCompactScreen : public ScreenPuzzle {
 public:
     void OnButton1() { ButtonProc(0); }
     void OnButton2() { ButtonProc(1); }
@@ -294,7 +197,7 @@ public:
         DispLockImage(true);
         m_GrpButtonObj->Show();
     }
-    std::vector<int> Entry() const { return {}; }
+    std::vector<int> Entry() const override { return m_ShikakeUsagiCompact->Colours(); }
 
 private:
     void OnCreate() override {
@@ -311,14 +214,16 @@ private:
     NodeRef m_GrpButtonObj;
     bool m_OnButton = false;
 };
-DOORS_COMPONENT(R109ShikakeUsagiCompactScreen,
+DOORS_COMPONENT(R109ShikakeUsagiCompactScreen, BASE(ScreenPuzzle),
                 OPERATIONS(OnButton1, OnButton2, OnButton3, OnButton4, OnButton5, OnButton6, OnOKButton, MoveEnd));
 
 // The lid's hotspot. The lids stay shut until the compact's key has been turned in it.
 class R109ShikakeUsagiCompactFuta : public Component {
 public:
+    // Shut by its key, the lid answers a tap with the lock's sound.
     void OnFutaButton() {
-        if (m_OnButton || Until(kCompactKeyUsed)) return;
+        if (Until(kCompactKeyUsed)) return PlaySound("PlayLockKeySound");
+        if (m_OnButton) return;
         m_OnButton = true;
         m_ShikakeUsagiCompact->KaiheiFuta({this, [this] { m_OnButton = false; }});
     }

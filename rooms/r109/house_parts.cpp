@@ -66,6 +66,8 @@ public:
             RoomObject(kTenbinPath)->Send("OkuCoin");
             return;
         }
+        // Without a coin the pan only sways, as an empty pan does.
+        PlaySound("PlayLockKeySound");
     }
 };
 DOORS_COMPONENT(R109ShikakeTenbinScreen, OPERATIONS(OnSaraButton));

@@ -8,7 +8,7 @@ namespace doors::r109 {
 DOORS_COMPONENT(R109ShikakeMaze, FIELDS(m_HirakiTopObj, m_NezumiKomaObj, m_DeskGameHikidashiObj),
                 OPERATIONS(OpenHirakiTop, DispNezumiKoma, OpenHikidashi, CloseHikidashi, OpenStatusHikidashiForHint,
                            CloseStatusHikidashiForHint, ModosuStatusHikidashiForHint));
-DOORS_COMPONENT(R109Screen180, FIELDS(m_BackScreenNo, m_GameButtonObj, m_ShikakeMazeUIObj),
+DOORS_COMPONENT(R109Screen180, BASE(ScreenPuzzle), FIELDS(m_BackScreenNo, m_GameButtonObj, m_ShikakeMazeUIObj),
                 OPERATIONS(OnGameButton, OnMapButton, OnMoveUpButton, OnMoveDownButton, OnMoveRightButton,
                            OnMoveLeftButton));
 
@@ -88,6 +88,11 @@ void R109ShikakeMaze::MoveNezumiKoma(Vec3 target, Callback done) {
         SendToUI("StartCinemaDispLockImage");
         Run(UnlockCinemaThenGo(kMazeGoalScreen));
     });
+}
+
+std::vector<int> R109Screen180::Entry() const {
+    MazeCell at = m_ShikakeMaze->Cell();
+    return {at.x, at.y};
 }
 
 void R109Screen180::OnCreate() { m_ShikakeMaze = RoomObject(kMazePath)->Get<R109ShikakeMaze>(); }

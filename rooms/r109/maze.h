@@ -2,6 +2,7 @@
 
 #include "core/core.h"
 #include "rooms/r109/maze_grid.h"
+#include "units/pieces/screen_puzzle.h"
 
 namespace doors::r109 {
 
@@ -40,7 +41,7 @@ private:
 };
 
 // Screen 180: the whole board with Back, or the piece's own view with the four arrows.
-class R109Screen180 : public Component {
+class R109Screen180 : public ScreenPuzzle {
 public:
     int m_BackScreenNo = 0;
     NodeRef m_GameButtonObj, m_ShikakeMazeUIObj;
@@ -51,6 +52,8 @@ public:
     void OnMoveDownButton() { Move(&R109ShikakeMaze::KomaMoveDown); }
     void OnMoveRightButton() { Move(&R109ShikakeMaze::KomaMoveRight); }
     void OnMoveLeftButton() { Move(&R109ShikakeMaze::KomaMoveLeft); }
+    // The piece's column and row.
+    std::vector<int> Entry() const override;
 
 private:
     void OnCreate() override;

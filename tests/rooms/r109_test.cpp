@@ -8,6 +8,7 @@
 #include "rooms/r109/controller.h"
 #include "rooms/r109/dowsing.h"
 #include "rooms/r109/figures.h"
+#include "rooms/r109/frame.h"
 #include "rooms/r109/maze_grid.h"
 #include "rooms/r109/names.h"
 
@@ -167,6 +168,91 @@ TEST_F(Cats, FiveEyesLeaveTheLampLocked) {
     EXPECT_THAT(neko->m_NekoObj[0]->Euler(), IsNear(Vec3(0, 60, 0)));
 }
 
+// Takes the birds' turning sound.
+struct Mixer : Component {
+    void PlaySetItemSound() {}
+};
+DOORS_COMPONENT(Mixer, OPERATIONS(PlaySetItemSound));
+
+// The birds on their own, with a screen that hands them its callbacks.
+class Birds : public WorldTest {
+protected:
+    Birds() {
+        App::eventInfo = {};
+        mixer->SetTag(std::string(tag::kAudioMixerController));
+        mixer->Add<Mixer>();
+        for (NodeRef& bird : tori->m_ToriObj) bird = Node::Make("Bird", root);
+        RunFrames(1);
+    }
+
+    NodeRef mixer = Node::Make("Mixer");
+    NodeRef root = Node::Make("Tori");
+    Ref<R109ShikakeTori> tori = root->Add<R109ShikakeTori>();
+};
+
+// A screen left while a bird turns takes its callback with it; the bird still ends its turn.
+TEST_F(Birds, ACallbackGoesWithTheScreenThatGaveIt) {
+    NodeRef screen = Node::Make("Screen");
+    int calls = 0;
+    tori->TurnTori(1, {screen, [&calls] { ++calls; }});
+    screen->Destroy();
+    RunFor(0.5f);
+    EXPECT_EQ(calls, 0);
+    EXPECT_THAT(tori->m_ToriObj[1]->Euler(), IsNear(Vec3(0, 180, 0)));
+
+    NodeRef next = Node::Make("NextScreen");
+    tori->TurnTori(1, {next, [&calls] { ++calls; }});
+    RunFor(0.5f);
+    EXPECT_EQ(calls, 1);
+    EXPECT_THAT(tori->Facings(), ElementsAre(0, 0, 0, 0, 0, 0));
+}
+
+// Stands in for the sound mixer and the inventory, and notes the items given.
+struct FrameListener : Component {
+    void PlayOpenBoxSound() {}
+    void GetItem(int itemNo) { seen.push_back(fmt::format("item {}", itemNo)); }
+};
+DOORS_COMPONENT(FrameListener, OPERATIONS(PlayOpenBoxSound, GetItem));
+
+class PhotoFrame : public WorldTest {
+protected:
+    PhotoFrame() {
+        App::eventInfo = {};
+        for (std::string_view tag : {tag::kAudioMixerController, tag::kItemController}) {
+            NodeRef host = Node::Make(std::string(tag));
+            host->SetTag(std::string(tag));
+            host->Add<FrameListener>();
+        }
+        frame->m_PhotoFrameObj = Node::Make("Frame", root);
+        frame->m_PhotoFrameFutaObj = Node::Make("Lid", frame->m_PhotoFrameObj);
+        for (NodeRef& screw : frame->m_NejiObj) screw = Node::Make("Screw", frame->m_PhotoFrameObj);
+        RunFrames(1);
+    }
+    // One tap on the frame, and the status that its callback reports.
+    int Step() {
+        int reached = -1;
+        frame->PhotoFrameProc([&reached](int status) { reached = status; }, screen);
+        RunFor(1);
+        return reached;
+    }
+
+    NodeRef root = Node::Make("Room");
+    NodeRef screen = Node::Make("Screen");
+    Ref<R109ShikakePhotoFrame> frame = root->Add<R109ShikakePhotoFrame>();
+};
+
+// Held up, turned over, slid open, and then the memo: each tap reports where the frame stands, the last one too.
+TEST_F(PhotoFrame, EachTapReportsItsStatusAndTheLastGivesTheMemoOnce) {
+    EXPECT_EQ(Step(), CONST_TAKE);
+    EXPECT_EQ(Step(), CONST_TURN);
+    EXPECT_EQ(Step(), CONST_MOVE_FUTA);
+    EXPECT_FALSE(App::onMoveLock);
+    EXPECT_EQ(Step(), CONST_MOVE_FUTA);
+    EXPECT_TRUE(Once(kMemo2Taken));
+    EXPECT_EQ(Step(), CONST_MOVE_FUTA);
+    EXPECT_THAT(TakeSeen(), ElementsAre("item 11"));
+}
+
 // Stands in for the sound mixer, the navigation host and the interface, and notes what the exit asks of them.
 struct ExitListener : Component {
     void PlayOpenDoorSound() { seen.push_back("door sound"); }
@@ -199,10 +285,12 @@ protected:
     Ref<Room109Controller> controller = root->Add<Room109Controller>();
 };
 
-// The door swings once, and the ending plays once.
-TEST_F(Exit, TheEndingPlaysOnce) {
+// The door swings once; a tap during the swing is dropped, and one after it plays the ending again.
+TEST_F(Exit, TheDoorSwingsOnceAndTheEndingPlaysAgain) {
     Enter();
     EXPECT_FALSE(controller->m_FlashRoomObj->IsActiveSelf());
+    controller->OpenDoor();
+    RunFor(0.5f);
     controller->OpenDoor();
     RunFor(2);
     EXPECT_THAT(TakeSeen(), ElementsAre("door sound", "screen 113", "clear"));
@@ -210,18 +298,20 @@ TEST_F(Exit, TheEndingPlaysOnce) {
 
     controller->OpenDoor();
     RunFor(2);
-    EXPECT_THAT(TakeSeen(), IsEmpty()) << "a second tap replays the ending";
+    EXPECT_THAT(TakeSeen(), ElementsAre("screen 113", "clear"));
+    EXPECT_THAT(controller->m_DoorObj->WorldRotation(), IsNearRotation(FromEuler({0, 110, 0})));
 }
 
-// A room entered after the way out stands open and lit, and its door does not swing again.
-TEST_F(Exit, ARoomLeftOnceStandsOpen) {
+// The key is used up before the swing: a room entered after it stands open and lit, and its exit still leads to the
+// ending.
+TEST_F(Exit, ARoomLeftDuringTheSwingCanStillBeCleared) {
     App::eventInfo[kDoorOpen] = true;
     Enter();
     EXPECT_TRUE(controller->m_FlashRoomObj->IsActiveSelf());
     EXPECT_THAT(controller->m_DoorObj->WorldRotation(), IsNearRotation(FromEuler({0, 110, 0})));
     controller->OpenDoor();
     RunFor(2);
-    EXPECT_THAT(TakeSeen(), IsEmpty());
+    EXPECT_THAT(TakeSeen(), ElementsAre("screen 113", "clear"));
 }
 
 }  // namespace

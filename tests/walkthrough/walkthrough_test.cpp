@@ -6,6 +6,8 @@
 #include "support/game_test.h"
 #include "tools/playtest/commands.h"
 #include "tools/playtest/sheets/sheets.h"
+#include "tools/playtest/walkthrough/conditions.h"
+#include "units/pieces/screen_puzzle.h"
 
 namespace doors {
 namespace {
@@ -13,6 +15,12 @@ namespace {
 using testing::HasSubstr;
 
 constexpr int kRoad = 122, kWorkshop = 124;
+
+// A room's own puzzle, which keeps what it has entered elsewhere than a unit.
+struct OwnPuzzle : ScreenPuzzle {
+    std::vector<int> Entry() const override { return {5, 0}; }
+};
+DOORS_COMPONENT(OwnPuzzle, BASE(ScreenPuzzle));
 
 class WalkthroughTest : public GameTest {
 protected:
@@ -69,6 +77,14 @@ TEST_F(WalkthroughTest, PagesTheBarToSelectWhatARouteNeedsAndLetsGoOfIt) {
     EXPECT_THAT(tapped, testing::IsSupersetOf({"Lobj", "Robj"}));
     walkthrough.Go({530});
     EXPECT_EQ(App::nowScreenNo, 530);
+}
+
+// The walkthrough reads what a room's own puzzle on the screen has entered, as it reads a unit's.
+TEST_F(WalkthroughTest, ReadsTheEntryOfARoomsOwnPuzzle) {
+    Launch().Enter(kRoad);
+    EXPECT_THROW(UnitEntry(), PlayError);
+    Node::Make("OwnPuzzle", ScreenLayer())->Add<OwnPuzzle>();
+    EXPECT_THAT(UnitEntry(), testing::ElementsAre(5, 0));
 }
 
 TEST_F(WalkthroughTest, SaysWhenThereIsNoWay) {

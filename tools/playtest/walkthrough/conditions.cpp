@@ -4,6 +4,7 @@
 
 #include "core/core.h"
 #include "units/pieces/board_puzzle.h"
+#include "units/pieces/screen_puzzle.h"
 #include "units/unit_shikake.h"
 
 namespace doors {
@@ -90,6 +91,7 @@ std::string DescribeArea(const Data& area) {
 
 std::vector<int> UnitEntry() {
     for (const Ref<UnitShikake>& unit : ScreenLayer()->GetAllBelow<UnitShikake>()) return unit->Entry();
+    for (const Ref<ScreenPuzzle>& puzzle : ScreenLayer()->GetAllBelow<ScreenPuzzle>()) return puzzle->Entry();
     // Or the puzzle that an open zoom board shows.
     for (NodeRef board : FindAllTagged(tag::kZoomItemBoard))
         for (const Ref<BoardPuzzle>& puzzle : board->GetAllBelow<BoardPuzzle>())

@@ -1,0 +1,127 @@
+-- The desk with the board game: a roll-top over a maze of 10 rows and 12 columns, the mouse piece that is steered
+-- through it, and the desk's drawer. The desk stands askew, so that the maze's own camera looks down its rows.
+local _ENV = require "kit.room.words"
+local grid = require "maze"
+
+local CELL = 0.0746
+-- The board's middle, where the map view's camera looks; its top lies at the height of the piece's foot.
+local CENTRE = vec(3.63, 1.615, 3.852)
+local YAW = 120
+the.MAZE_CENTRE = CENTRE
+
+-- In the board's own space x runs along a row and z toward row 0, away from the player.
+local function cell_at(column, row) return vec((column - 5.5) * CELL, 0, (4.5 - row) * CELL) end
+-- A point of the board in the room.
+local function in_room(p) return CENTRE + vec(p):turned { 0, YAW, 0 } end
+the.maze_cell_at = function(column, row) return in_room(cell_at(column, row)) end
+
+local desk = room:add(group { name = "GameDesk", at = { CENTRE.x, the.FY, CENTRE.z }, rot = { 0, YAW, 0 } })
+local TOP = CENTRE.y - the.FY - 0.012
+desk:add(group { color = "#8a5a36",
+    shape.box { size = { 1.2, 0.04, 1.0 }, on = { 0, TOP - 0.04, 0 }, bevel = 0.012 },
+    shape.box { size = { 1.1, 0.16, 0.9 }, on = { 0, TOP - 0.2, 0.02 }, color = "#7a4a2c" },
+    options.corners(1.05, 0.85, function(x, z) return shape.box { size = { 0.06, TOP - 0.2, 0.06 }, on = { x, 0, z },
+        color = "#6b3f22" } end) })
+-- The board: a green felt with its walls, framed in brass, with a start mark above row 0 and the goal below row 9.
+local board = desk:add(node { name = "MazeBoard", at = { 0, TOP, 0 } })
+board:add(shape.box { size = { 12 * CELL + 0.04, 0.012, 10 * CELL + 0.04 }, on = { 0, 0, 0 }, color = "#c8a24a",
+    bevel = 0.004 },
+    shape.box { size = { 12 * CELL, 0.013, 10 * CELL }, on = { 0, 0, 0 }, color = "#3f7d5a", bevel = 0 })
+local walls = {}
+local WALL, HIGH = 0.008, 0.022
+local function wall(a, b)
+    local mid, along = (a + b) / 2, b - a
+    walls[#walls + 1] = shape.box { size = { math.abs(along.x) + WALL, HIGH, math.abs(along.z) + WALL },
+        on = { mid.x, 0.012, mid.z }, bevel = 0.002 }
+end
+for row = 1, 8 do
+    for column = 0, 11 do
+        local c = cell_at(column, row)
+        local h = CELL / 2
+        local code = grid.code(column, row)
+        if grid.walled(code, "up") then wall(c + vec(-h, 0, h), c + vec(h, 0, h)) end
+        if grid.walled(code, "left") then wall(c + vec(-h, 0, -h), c + vec(-h, 0, h)) end
+        if row == 8 and grid.walled(code, "down") then wall(c + vec(-h, 0, -h), c + vec(h, 0, -h)) end
+        if column == 11 and grid.walled(code, "right") then wall(c + vec(h, 0, -h), c + vec(h, 0, h)) end
+    end
+end
+board:add(group { color = "#f3e6c8", walls })
+board:add(group { at = cell_at(5, 0) + vec(0, 0.014, 0), shape.cylinder { radius = 0.026, height = 0.002,
+    color = "#f8d04a" } })
+board:add(group { at = cell_at(6, 9) + vec(0, 0.014, 0), shape.extrude { outline = outline.star(5, 0.03, 0.014),
+    depth = 0.003, rot = { 90, 0, 0 }, color = "#f8d04a", glow = 0.3 } })
+the.board = board
+the.board_start = region { on = board, at = cell_at(5, 0) + vec(0, 0.02, 0), size = { 0.08, 0.04, 0.08 } }
+
+-- The roll-top: a slatted lid over the board that rolls back toward the far edge.
+local far = 5 * CELL + 0.03
+the.roll_top = board:add(node { name = "HirakiTop", at = { 0, 0.03, far },
+    shape.box { size = { 12 * CELL + 0.06, 0.02, 10 * CELL + 0.06 }, on = { 0, -0.01, -(10 * CELL + 0.06) / 2 },
+        color = "#a06a3c", bevel = 0.006 },
+    times(9, function(i) return shape.box { size = { 12 * CELL + 0.06, 0.006, 0.01 },
+        at = { 0, 0.012, -i * (10 * CELL + 0.06) / 10 }, color = "#7a4a2c", bevel = 0 } end) })
+the.lid_lock = board:add(group { name = "RollTopLock", at = { 0, 0.045, -(5 * CELL + 0.02) },
+    shape.box { size = { 0.08, 0.03, 0.02 }, material = palette.brass },
+    shape.box { size = { 0.008, 0.016, 0.022 }, at = { 0, 0, -0.002 }, color = palette.ink } })
+
+-- The piece stands in a frame that is the room's own, where the code places it and its camera.
+local stand = room:add(node { name = "MazeStand" })
+local start = in_room(cell_at(5, 0))
+-- The piece sways a little on its foot while it waits for the next arrow.
+local koma_body = node { name = "KomaBody", the.koma() }
+the.koma_on_board = stand:add(node { name = "NezumiKoma", at = start, rot = { 0, YAW, 0 }, scale = 1.3, koma_body,
+    anim.animator { anim.state { "Sway", loop = true, length = 2.4,
+        anim.turn(koma_body, { [0] = { 0, 0, 0 }, [0.6] = { 0, 0, 6 }, [1.2] = { 0, 0, 0 }, [1.8] = { 0, 0, -6 },
+            [2.4] = { 0, 0, 0 } }) } } })
+
+-- The drawer below, which slides out toward the player.
+local drawer_rig = desk:add(node { name = "DeskDrawerRig", at = { 0, TOP - 0.12, -0.34 }, rot = { 0, 180, 0 },
+    scale = 0.5 })
+the.desk_drawer = drawer_rig:add(node { name = "DeskGameHikidashi",
+    group { scale = 2, rot = { 0, 180, 0 },
+        shape.box { size = { 0.6, 0.13, 0.03 }, on = { 0, -0.065, -0.2 }, color = "#a06a3c", bevel = 0.008 },
+        shape.box { size = { 0.56, 0.01, 0.36 }, on = { 0, -0.06, 0 }, color = "#f1e3c4" },
+        shape.sphere { radius = 0.018, at = { 0, 0, -0.225 }, material = palette.brass } } })
+the.lock_box = the.desk_drawer:add(room:copy(item.lock_box, { name = "LockBox", at = { 0, -0.08, 0 }, scale = 2 }))
+
+the.maze = room.mechanisms:add(node { name = "ShikakeMaze",
+    C.R109ShikakeMaze { m_HirakiTopObj = the.roll_top, m_NezumiKomaObj = the.koma_on_board,
+        m_DeskGameHikidashiObj = the.desk_drawer } })
+the.desk = desk
+the.desk_lid_open = { [the.roll_top] = { scale = { 1, 1, 0.001 } } }
+the.desk_drawer_open = { [the.desk_drawer] = { at = { 0, 0, 0.5 } } }
+
+local function desk_view(o) return facing(board, o) end
+room:screen(170, { view = facing({ board, the.desk_drawer }, { pitch = 35, fov = 48, margin = 0.08 }), back = 200,
+    spot.go(board, 173),
+    spot.go(the.desk_drawer, 181, { after = event.maze_goal }),
+    spot.stuck(the.desk_drawer, { before = event.maze_goal, shake = true }) })
+room:screen(173, { view = desk_view { pitch = 60, fov = 44, margin = 0.04 }, back = 170,
+    spot.use(the.lid_lock, item.table_key, { sets = event.maze_lid_open, send = send(the.maze, "OpenHirakiTop"),
+        cinema = true, leads = 173 }),
+    spot.use(the.board_start, item.koma, { after = event.maze_lid_open, sets = event.koma_set,
+        send = send(the.maze, "DispNezumiKoma"), next = 173, delay = 0.4 }),
+    spot.go(board, 180, { after = event.koma_set }) })
+
+-- Screen 180 places its own camera: the map view from the desk, or the piece's view with the four arrows.
+local function arrow(name, x, y, icon, tap)
+    return ui.round_button { name = name, at = { x, y - 290 }, icon = icon, size = 96, color = "#3f7d5a", tap = tap }
+end
+-- The map button leads back to the board as a whole, where Back is offered.
+local arrows = spot.group { name = "ShikakeMazeUI",
+    arrow("UpButton", 0, 95, "up", "OnMoveUpButton"), arrow("DownButton", 0, -95, "down", "OnMoveDownButton"),
+    arrow("LeftButton", -120, 0, "left", "OnMoveLeftButton"),
+    arrow("RightButton", 120, 0, "right", "OnMoveRightButton"),
+    ui.image { at = { 230, -180 }, size = 100, picture = ui.art.disc, color = "#fbf1dc",
+        ui.icon { icon = "zoom", size = 50 } },
+    spot.tap(nil, "OnMapButton", { name = "MapButton", rect = { 230, -180, 96, 96 }, leads = 170 }) }
+local play_button = ui.round_button { name = "GameButton", at = { 0, -330 }, icon = "play", size = 110,
+    color = "#3f7d5a", tap = "OnGameButton" }
+room:screen(180, { view = camera { at = { 1.903, 3.99, 4.847 }, rot = { 50, 120, 0 }, fov = 30 }, back = 170,
+    pose = the.desk_lid_open,
+    C.R109Screen180 { m_BackScreenNo = 170, m_GameButtonObj = play_button, m_ShikakeMazeUIObj = "ShikakeMazeUI" },
+    play_button, arrows })
+room:screen(181, { view = facing({ board, the.desk_drawer }, { pitch = 40, fov = 48, margin = 0.1,
+    pose = the.desk_drawer_open }), pose = { the.desk_lid_open, the.desk_drawer_open }, back = 170,
+    on_arrive = send(the.maze, "OpenHikidashi"), on_leave = "CloseDeskGameHikidashi",
+    spot.take(the.lock_box, item.lock_box, { sets = event.lock_box_taken }) })

@@ -17,7 +17,8 @@ end
 function parts.clear_canvas(picture, class, fields, children)
     return ui.canvas { name = "ClearCanvas", tag = "ClearCanvas", order = ui.order.clear,
         C[class or "ClearCanvas"](fields or {}),
-        ui.image { name = "ClearImage", picture = picture, size = 1400 },
+        -- Hidden until the clear screen shows it, also under a class of the room's own that never touches it.
+        ui.image { name = "ClearImage", picture = picture, size = 1400, active = false },
         children or false,
     }
 end

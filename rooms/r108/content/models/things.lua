@@ -27,17 +27,20 @@ end
 
 -- The card key: a blue card with a chip and a stripe, lying in the x-y plane, its front to -z. With `medal` the
 -- medal hangs at its corner, in a node of that name.
-function things.card_key(o)
-    o = o or {}
-    return node { name = o.name,
+function things.card_key_parts(medal)
+    return {
         shape.box { size = { 0.16, 0.1, 0.008 }, bevel = 0.006, color = "#3f7fd0", gloss = 0.4 },
         shape.box { size = { 0.16, 0.018, 0.002 }, at = { 0, 0.028, -0.005 }, color = "#1d2b4f" },
         shape.box { size = { 0.03, 0.024, 0.002 }, at = { -0.05, -0.012, -0.005 }, color = "#e2b340", gloss = 0.8 },
         shape.extrude { outline = outline.star(5, 0.018, 0.008), depth = 0.002, at = { 0.045, -0.015, -0.005 },
             color = "#fff2c8" },
         shape.torus { radius = 0.008, thickness = 0.004, at = { 0.07, 0.04, 0 }, rot = { 90, 0, 0 }, color = "#aab" },
-        o.medal and things.medal(o.medal):set { at = { 0.085, -0.012, -0.008 } },
+        medal and things.medal(medal):set { at = { 0.085, -0.012, -0.008 } } or nil,
     }
+end
+function things.card_key(o)
+    o = o or {}
+    return node { name = o.name, things.card_key_parts(o.medal) }
 end
 
 -- A chip: a square board with gold pins. The real one is green with a star; the dummies grey, each with its mark.

@@ -47,7 +47,7 @@ the.cockpit_reader = room:add(group { name = "CockpitReader", at = in_bomb(-0.85
     shape.box { size = { 0.18, 0.02, 0.03 }, at = { 0, 0, -0.05 }, color = "#0c1230" },
     shape.box { size = { 0.14, 0.06, 0.01 }, at = { 0, 0.1, -0.055 }, color = "#2aa79b", glow = 0.8 } })
 local card = bomb_mech:add(node { name = "AnimeCardKey", at = { -0.85, -40.5, -29.2 },
-    group { rot = { 0, 180, 0 }, things.card_key { medal = "r108_anime_card_key_medal" } } })
+    group { rot = { 0, 180, 0 }, things.card_key_parts "r108_anime_card_key_medal" } })
 -- The console between the seats; its lid slides away under the dashboard and the bomb rises from within.
 cockpit:add(group { at = { BX, F, -28.5 }, shape.box { size = { 0.8, 0.6, 1.0 }, on = { 0, 0, 0 }, color = "#8d99ab" } })
 local cover = bomb_mech:add(node { name = "BombCover", at = { 0, -40.57, -30.7 },
@@ -74,8 +74,8 @@ the.bomb, the.bomb_mech = body, bomb_mech
 
 the.bomb_out = { [bomb] = { at = { 0, -40.696, -30.7 } }, [cover] = { at = { 0, -40.57, -32.225 } } }
 the.mouse_seat_view = camera { at = { -24.6, F + 1.7, -31.9 }, look = { -25.1, F + 1.0, -27.4 }, fov = 64 }
-room:screen(900, { view = the.mouse_seat_view, pose = the.bomb_out, sees = event.cockpit_seen,
-    on_arrive = send("ShikakeEscapeRocketSound", "PlayRocketEngineSound"),
+room:screen(900, { view = the.mouse_seat_view, pose = the.bomb_out, sees = event.cockpit_seen, unlocked = true,
+    on_arrive = send(the.engine_sound, "PlayRocketEngineSound"),
     C.R108ShikakeCardReader { m_EventNo = event.bomb_out, m_ScreenNo = 911, m_OnDeleteItem = true },
     spot.tap(the.cockpit_reader, "OnUseItemButton", { leads = 911 }),
     spot.go(body, 920, { after = event.bomb_out }),

@@ -31,7 +31,7 @@ the.desk = room:add(group { name = "PowerDesk", at = { -9.3, D, 5.05 },
     shape.box { size = { 0.9, 0.34, 0.12 }, at = { 0, 0.97, 0.12 }, rot = { -30, 0, 0 }, color = "#8d99ab" },
 })
 the.desk_face = room:add(group { name = "DeskFace", at = { -9.3, D + 0.5, 4.69 } })
-local levers = lock.levers { on = the.desk_face, answer = riddles.levers, style = "steel", motif = "up",
+local levers = lock.levers { on = the.desk_face, width = 0.8, answer = riddles.levers, style = "steel", motif = "up",
     sets = event.monitors_on, next = 111 }
 the.patch = room:add(group { name = "Patch", at = { -6.2, D + 2.25, 5.47 },
     shape.cylinder { radius = 0.42, height = 0.03, rot = { 90, 0, 0 }, color = "#23305a" },
@@ -128,6 +128,7 @@ the.stand_light_lock = lock.stepper { class = "R108ShikakeStandLightScreen",
     needs = event.monitors_on, sets = event.stand_light_solved, next = 122,
     fields = { m_LampButtonPass = room:path(the.stand_switch), m_StarButtonPass = room:path(the.stand_star),
         m_MoonButtonPass = room:path(the.stand_moon), m_Ango = riddles.stand_light } }
+the.stand_light_lock.dot_count = #riddles.stand_light
 room:screen(121, { view = facing({ the.stand_lamp, the.stand_switch, the.stand_moon }, { pitch = 8, margin = 0.1 }),
     back = 300, sees = event.stand_light_seen, once = { [event.stand_light_solved] = 122 }, the.stand_light_lock })
 room:screen(122, { view = facing(the.stand_hatch, { pitch = 30, margin = 0.5 }), pose = the.stand_hatch_door.opened,

@@ -52,7 +52,7 @@ the.reader = room:add(group { name = "CardReader", at = { -12.65, 3.19, 4.33 }, 
     shape.sphere { radius = 0.02, at = { 0, -0.13, -0.03 }, color = "#f3c93c", glow = 0.8 } })
 local things = require "models.things"
 room:bind { m_AnimeItemCardKeyPrefab = node { name = "CardKeyAnime",
-    group { rot = { 90, 0, 0 }, things.card_key { medal = "r108_item_nezumi_medal" } } } }
+    group { rot = { 90, 0, 0 }, scale = 1.6, things.card_key_parts "r108_item_nezumi_medal" } } }
 
 -- The shaft, seen from the car only while it rides: rings of lamps passing by.
 local shaft = elevator:add(node { name = "Shaft", at = { 0, 0, 0.95 }, detail = 0.5, times(14, function(i)

@@ -173,7 +173,7 @@ the.cookie_desk = room:add(group { name = "CookieDesk", at = { -21, H, -30.4 }, 
     shape.box { size = { 1.6, 0.9, 0.7 }, on = { 0, 0, 0 }, color = "#aeb8c8" },
     shape.box { size = { 1.7, 0.05, 0.8 }, on = { 0, 0.9, 0 }, color = the.NAVY } })
 the.cookie_face = room:add(group { name = "CookieFace", at = { -21, H + 0.55, -30.04 }, rot = { 0, 180, 0 } })
-the.cookie_lock = lock.shapes { on = the.cookie_face, answer = riddles.cookies, style = "wood", motif = "circle",
+the.cookie_lock = lock.shapes { on = the.cookie_face, width = 0.7, answer = riddles.cookies, style = "wood", motif = "circle",
     symbols = { "circle", "moon", "heart", "star" },
     labels = { "1", "2", "3", "4" }, sets = event.rocket_top_open, next = 861 }
 room:screen(835, { view = facing(the.cookie_monitor, { margin = 0.1, safe = PHOTO_AREA }), back = 800,

@@ -71,7 +71,7 @@ local gate_r, gate_l = gate("TenjoGateR", -1.9), gate("TenjoGateL", 1.9)
 rocket_mech:add(C.R108ShikakeEscapeRocket { m_RocketTopObj = top, m_RocketDoorObj = door, m_SetItemChipObj = set_chip,
     m_GateRObj = gate_r, m_GateLObj = gate_l, m_HashigoObj = ladder, m_RocketObj = rocket, m_EffRocketHunshaObj = jet,
     m_EffEscapeRocketSmokePrefab = node { name = "RocketSmoke", effects.puff { scale = 12, destroy = true } } })
-room.mechanisms:add(node { name = "ShikakeEscapeRocketSound",
+the.engine_sound = room.mechanisms:add(node { name = "ShikakeEscapeRocketSound",
     C.AudioSource { loop = true, clip = sound { loop = 4, sound.noise { length = 4.5, lowpass = 260 },
         sound.tone { freq = 55, length = 4.5, harmonics = { 1, 0.5 } } } },
     C.R108ShikakeEscapeRocketSound {} })

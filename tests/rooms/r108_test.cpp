@@ -87,6 +87,24 @@ TEST_F(StationRules, AReplayHoldsExactlyOneCardKeyAndNoMedal) {
     }
 }
 
+// A code entered just before a quit, whose clear was lost, is entered again in the flight; a cleared room keeps it.
+TEST_F(StationRules, ACodeWithoutItsClearIsForgottenOnEntry) {
+    const struct {
+        std::vector<int> events;
+        bool keptAfter;
+    } cases[] = {
+        {{kBombOut, kBombDefused}, false},
+        {{kBombOut, kBombDefused, kRoomClearedEvent}, true},
+        {{kBombOut}, false},
+    };
+    for (const auto& row : cases) {
+        Flags(row.events);
+        ForgetCodeWithoutClear();
+        EXPECT_EQ(IsEventSet(kBombDefused), row.keptAfter) << nlohmann::json(row.events);
+        EXPECT_TRUE(IsEventSet(kBombOut));
+    }
+}
+
 // The mouse boards the work machine on entry only where a quit cut off the boarding.
 TEST_F(StationRules, AMouseLeftBehindByAQuitBoardsTheMachineOnEntry) {
     const std::vector<int> aboard{kMachineInSpace, kMouseAboard};

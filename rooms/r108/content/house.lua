@@ -72,6 +72,15 @@ function the.space_window(width, height, seed)
     }
 end
 
+-- A warning lamp that blinks on and off for good, as the station's lamps do.
+function the.beacon(name, at, tint)
+    local lamp = node { name = "Lamp", shape.sphere { radius = 0.07, color = tint or "#ff5a3c", glow = 1, shadow = false } }
+    return node { name = name, at = at,
+        shape.cylinder { radius = 0.06, height = 0.05, on = { 0, -0.07, 0 }, color = "#5b6478" }, lamp,
+        anim.animator { anim.state { "Blink", loop = true, length = 1.2,
+            anim.active(lamp, { [0] = true, [0.6] = false, [1.2] = true }, "step") } } }
+end
+
 the.CharaObj = room:add(node { name = "CharaObj" })
 the.HirakiObj = room:add(node { name = "HirakiObj" })
 
@@ -89,7 +98,14 @@ the.deck:add(
     the.wall({ -4.5, 5.5 }, { -4.5, -3.5 }, D, 3.2, nil, { stripe = 1.0 }),
     the.wall({ -4.5, -3.5 }, { -14.5, -3.5 }, D, 3.2, nil, { stripe = 1.0 }),
     the.wall({ -14.5, -3.5 }, { -14.5, 1.53 }, D, 3.2, nil, { stripe = 1.0 }),
-    the.wall(the.ELEVATOR_WALL[1], the.ELEVATOR_WALL[2], D, 3.2, panels("#d5dbe5", "#aab4c3"))
+    -- The elevator's wall, with the doorway at two metres along it.
+    (function()
+        local a, along = the.ELEVATOR_WALL[1], { 0.549, 0.836 }
+        local function at(t) return { a[1] + along[1] * t, a[2] + along[2] * t } end
+        local tint = panels("#d5dbe5", "#aab4c3")
+        return { the.wall(at(0), at(1.25), D, 3.2, tint), the.wall(at(2.75), at(4.75), D, 3.2, tint),
+            the.wall(at(1.25), at(2.75), D + 2.5, 0.7, tint) }
+    end)()
 )
 -- Ceiling lamps.
 the.deck:add(group { shadow = false, times(3, function(i)

@@ -41,9 +41,9 @@ room:step(event.monitors_on, { answer = { page(115, { text = say.note_directions
 room:step(event.cards_seen, { hint = { look(200, the.card_monitor, { text = say.look_closely }) } })
 room:step(event.card_code_solved, { hint = { tap_on(130, the.cards[1], { text = say.turn_it_over }),
     look(140, the.locker.door, { text = say.same_mark }) },
-    answer = { on_close = send("ShikakeTrumpMonitor", "ModosuTrumpForHint"),
-        page(130, { text = say.turn_it_over, send = send("ShikakeTrumpMonitor", "SetUraTrumpForHint") }),
-        page(130, { text = say.same_mark, send = send("ShikakeTrumpMonitor", "SetOmoteTrumpForHint") }) } })
+    answer = { on_close = send(the.cards_mech, "ModosuTrumpForHint"),
+        page(130, { text = say.turn_it_over, send = send(the.cards_mech, "SetUraTrumpForHint") }),
+        page(130, { text = say.same_mark, send = send(the.cards_mech, "SetOmoteTrumpForHint") }) } })
 room:step(event.ball1_taken)
 room:step(event.moon_lights_solved, { hint = { look(113, the.displays.Moon, { text = say.note_shapes }), usual() },
     answer = { page(113, { text = say.match_this, mark.ring(the.displays.Moon) }) } })
@@ -85,9 +85,11 @@ room:step(event.donut_taken)
 room:step(event.donut_given, { play = { go(700), hold(item.donut), tap(the.mouse) },
     hint = use(item.donut, 700, the.mouse, { text = say.give_this }) })
 room:step(event.chip_caught, {
-    play = { go(670, 671),
-        unless(any(happened(event.dummy1_caught), happened(event.chip_caught)), {
-            go_along(1), go_along(2), wait(on_screen(680)), tap "ChipOnDeck", go(671) }),
+    play = { when(all(happened(event.dummy1_caught), no(happened(event.dummy1_taken))),
+            { go(680), tap "ChipOnDeck" }),
+        go(670, 671),
+        unless(happened(event.dummy1_caught), { go_along(1), go_along(2), wait(on_screen(680)), tap "ChipOnDeck",
+            go(670, 671) }),
         go_along(5), wait(on_screen(680)) },
     hint = { way(670), look(670, the.chips[1], { text = say.look_here }) } })
 room:step(event.chip_taken, { play = { go(680), tap "ChipOnDeck" }, hint = tap_on(680, the.machine) })

@@ -31,6 +31,8 @@ the.dash = cockpit:add(group { name = "Dashboard", at = { -25.0, F, Z1 + 0.5 },
         return shape.box { size = { 0.14, 0.06, 0.02 }, at = { -1.6 + i * 0.42, 1.05, -0.3 }, rot = { -25, 0, 0 },
             color = ({ "#2aa79b", "#f3c93c", "#d8483e" })[i % 3 + 1], glow = 0.8 }
     end) })
+cockpit:add(the.beacon("DashBeaconL", { -26.6, F + 1.22, Z1 + 0.35 }), the.beacon("DashBeaconR", { -23.4, F + 1.22,
+    Z1 + 0.35 }, "#2aa79b"), the.beacon("ReaderBeacon", { -24.2, F + 1.05, -28.35 }, "#f3c93c"))
 local function seat(x)
     return group { at = { x, F, -30.2 }, color = "#3f7fd0",
         shape.box { size = { 0.8, 0.45, 0.7 }, on = { 0, 0, 0 }, bevel = 0.08 },

@@ -111,17 +111,18 @@ the.stand_lamp = light_mech:add(node { name = "StandLamp", at = { -7.2, D + 1.95
     shape.lathe { profile = { { 0.36, 0 }, { 0.22, 0.32 }, { 0.12, 0.36 } }, color = "#ffffff", glow = 0.3 } })
 light_mech:add(C.R108ShikakeStandLight { m_StandLightRenderer = the.stand_lamp })
 local function base_button(name, x, form, tint)
-    return room:add(node { name = name, at = { -7.2 - x, D + 0.37, -2.59 }, rot = { 0, 180, 0 },
+    return room:add(node { name = name, at = { -7.2 - x, D + 0.4, -2.5 }, rot = { 0, 180, 0 },
         shape.cylinder { radius = 0.05, height = 0.04, rot = { 70, 0, 0 }, color = tint, gloss = 0.5 },
         lock.symbol.shape(form, { size = 0.055, at = { 0, 0, -0.03 }, color = "#fff" }) })
 end
 the.stand_switch = base_button("LampSwitch", -0.15, "circle", "#555e70")
 the.stand_star = base_button("StarButton", 0.01, "star", "#3f7fd0")
 the.stand_moon = base_button("MoonButton", 0.16, "moon", "#3f7fd0")
-the.stand_hatch = room:add(node { name = "StandHatch", at = { -6.95, D + 0.05, -2.63 }, rot = { 0, 180, 0 },
-    shape.box { size = { 0.5, 0.26, 0.03 }, on = { 0.25, 0, 0 }, color = "#8d99ab" } })
-the.stand_hatch_door = room:door(the.stand_hatch, { turn = { 0, -100, 0 }, open_once = event.stand_light_solved })
-the.ball3 = room:add(room:copy(item.ball3, { name = "Ball3", at = { -7.2, D + 0.22, -2.85 } }))
+-- Beside it, the little cabinet that the right code opens.
+local stand_box = cabinet("StandBox", { -6.1, D, -3.1 }, 180, { 0.7, 0.7, 0.6 }, "#3f7fd0")
+the.stand_hatch = stand_box.body
+the.stand_hatch_door = room:door(stand_box.door, { turn = { 0, -105, 0 }, open_once = event.stand_light_solved })
+the.ball3 = stand_box.inside:add(room:copy(item.ball3, { name = "Ball3", at = { 0, 0.22, 0 } }))
 the.stand_light_lock = lock.stepper { class = "R108ShikakeStandLightScreen",
     parts = { the.stand_switch, the.stand_star, the.stand_moon },
     taps = { "OnLampButton", "OnStarButton", "OnMoonButton" }, answer = riddles.stand_light,

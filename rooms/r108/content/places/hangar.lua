@@ -42,7 +42,7 @@ room:screen(622, { view = facing(console, { pitch = 40, margin = 0.1 }), pose = 
 
 -- The model rockets on their table by the hangar door: the switch takes the orange key. Their parent is the space
 -- of the code's heights, so the table's top lies at its y -29.13.
-local ROCKETS_AT = { -14.2, H + 0.9 + 29.13, -10.6 }
+local ROCKETS_AT = { -11.0, H + 0.9 + 29.13, -10.9 }
 local model_mech = room.mechanisms:add(node { name = "ShikakeRocket", at = ROCKETS_AT })
 local function local_to_world(x, y, z) return { ROCKETS_AT[1] + x, ROCKETS_AT[2] + y, ROCKETS_AT[3] + z } end
 the.rocket_table = room:add(group { name = "RocketTable", at = local_to_world(0, -29.13, 0),
@@ -82,20 +82,24 @@ the.switch_lock = room:add(group { name = "SwitchKeyhole", at = local_to_world(1
 model_mech:add(C.AudioSource { clip = sound { sound.click {}, sound.whoosh { at = 0.1, length = 0.6 } } },
     C.R108ShikakeRocket { m_RocketSwitchObj = switch, m_RocketObj = the.model_rockets, m_EffRocketJet = the.model_jets,
         m_EffRocketSmokePrefab = node { name = "Smoke", effects.puff { scale = 1.5, destroy = true } } })
-room:screen(810, { view = facing({ the.rocket_table, the.model_rockets }, { pitch = 10, margin = 0.1 }), back = 640,
+local table_view = camera { at = { -11.0, H + 2.1, -6.3 }, look = { -11.0, H + 1.3, -10.9 }, fov = 50 }
+room:screen(810, { view = table_view, back = 640,
     once = { [event.rockets_raised] = 817 },
     spot.use(the.switch_lock, item.switch_key, { sets = event.switch_key_used, next = 815 }),
     -- With the key in, the switch works again after a quit before the rockets rose.
     spot.send(switch, send(model_mech, "PushRocketSwitch"), { name = "RocketSwitch", after = event.switch_key_used,
         before = event.rockets_raised, sets = event.rockets_raised, leads = 816 }) })
 room:screen(815, { view = 810, cinema = true, on_arrive = send(model_mech, "PushRocketSwitch"), leads = 816 })
-local raised = {}
-for i = 1, 5 do raised[i] = { [the.model_rockets[i]] = { at = { (i - 3) * 0.6, ({ -26.81, -27.55, -28.29, -27.91,
-    -27.18 })[i], 0 } } } end
-the.rockets_up = raised
-room:screen(816, { view = camera { on = the.rocket_table, at = { 0, 1.2, -4.2 }, look = { 0, 1.0, 0 }, fov = 50 },
+-- The heights that the code raises the rockets to.
+local UP = { -26.81, -27.55, -28.29, -27.91, -27.18 }
+the.rockets_up = {}
+for i = 1, 5 do
+    the.rockets_up[the.model_rockets[i]] = { at = { (i - 3) * 0.6, UP[i], 0 } }
+    the.rockets_up[the.model_jets[i]] = { active = true }
+end
+room:screen(816, { view = camera { at = { -12.45, H + 2.6, -3.8 }, look = { -12.45, H + 1.6, -11.5 }, fov = 70 },
     cinema = true, on_arrive = send(model_mech, "MoveUpRocket"), leads = 817 })
-room:screen(817, { view = 816, back = 640, spot.noise(the.rocket_table, "clink") })
+room:screen(817, { view = 816, pose = the.rockets_up, back = 640, spot.noise(the.rocket_table, "clink") })
 
 -- The wall across the hangar and its door into the rocket bay. Five drums on the door, under the rockets.
 local WALL_Z, DOOR_X, DOOR_W, DOOR_H = -12, -14.2, 4, 5
@@ -132,20 +136,23 @@ local function drum(i)
         shape.cylinder { radius = 0.09, height = 0.16, rot = { 0, 0, 90 }, color = "#23305a", gloss = 0.4 }, marks }
 end
 for i = 1, 5 do the.door_drums[i] = the.bay_door:add(drum(i)) end
-the.bay_door_hinge = room:door(the.bay_door, { turn = { 0, 100, 0 }, open_once = event.door_dial_solved })
+the.bay_door_hinge = room:door(the.bay_door, { turn = { 0, -100, 0 }, open_once = event.door_dial_solved })
 -- The drums face the hangar, that is +z of the door; the code turns them about x.
 local door_lock = lock.dials { class = "R108ShikakeDoorKakunokoDial", parts = the.door_drums, positions = 6,
     answer = riddles.door_dial, needs = event.rockets_raised, sets = event.door_dial_solved, next = 632,
     fields = { Type = "x", m_KaitenKakudo = { 0, -30, -60, -90, -120, -150 } } }
-room:screen(630, { view = facing(the.door_drums, { pitch = 5, margin = 0.1 }),
+room:screen(630, { pose = the.rockets_up, view = camera { at = { -14.2, H + 2.3, -8.2 }, look = { -14.2, H + 1.7, -12 },
+    fov = 52 },
     back = 640, once = { [event.door_dial_solved] = 800 }, door_lock })
 room:screen(632, { view = camera { at = { DOOR_X + 1, H + 2.2, WALL_Z + 7 }, look = { DOOR_X, H + 2, WALL_Z },
     fov = 60 }, cinema = true, on_arrive = the.bay_door_hinge.open, next = { 800, after = 1.8 } })
 
 -- The moon ornament by the mouse: the white cat sits on its crescent, and its belly opens for the donut.
 local moon = room.mechanisms:add(node { name = "ShikakeMoonKazari", at = { -16.8, H, 11.5 } })
-moon:add(group {
-    shape.box { size = { 0.9, 0.9, 0.6 }, on = { 0, 0, 0 }, color = "#aeb8c8" },
+moon:add(group { color = "#aeb8c8",
+    shape.box { size = { 0.9, 0.05, 0.6 }, on = { 0, 0, 0 } }, shape.box { size = { 0.9, 0.05, 0.6 }, on = { 0, 0.85, 0 } },
+    shape.box { size = { 0.05, 0.9, 0.6 }, on = { -0.425, 0, 0 } }, shape.box { size = { 0.05, 0.9, 0.6 }, on = { 0.425, 0, 0 } },
+    shape.box { size = { 0.9, 0.9, 0.05 }, on = { 0, 0, 0.275 } },
     shape.extrude { outline = outline.path("M0 -10A10 10 0 1 1 0 10A5.5 10 0 1 0 0 -10Z", 1.1), depth = 0.2,
         at = { 0, 1.5, 0 }, color = "#f3d36b", gloss = 0.5 } })
 the.moon_belly = moon:add(node { name = "MoonBelly", at = { -0.25, 0.5, -0.31 },

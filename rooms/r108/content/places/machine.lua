@@ -58,6 +58,8 @@ room:add(group { name = "MachineConsole", at = { CONSOLE[1], H, CONSOLE[3] },
     shape.box { size = { 0.8, 0.46, 1.4 }, on = { 0, 0, 0 }, color = "#aeb8c8" },
     shape.box { size = { 0.86, 0.04, 1.46 }, on = { 0, 0.46, 0 }, color = the.NAVY } })
 the.console = room:add(group { name = "ConsoleTop", at = { CONSOLE[1], H + 0.5, CONSOLE[3] } })
+room:add(the.beacon("PitBeaconN", { -22.0, H + 0.1, 0.7 }), the.beacon("PitBeaconS", { -22.0, H + 0.1, -4.1 }),
+    the.beacon("ConsoleBeacon", { CONSOLE[1] + 0.3, H + 0.55, CONSOLE[3] - 0.6 }, "#2aa79b"))
 local ARROWS = { { "up", -0.17, -0.2 }, { "down", 0.17, -0.2 }, { "left", 0, -0.37 }, { "right", 0, -0.03 } }
 the.machine_buttons = {}
 for i, a in ipairs(ARROWS) do

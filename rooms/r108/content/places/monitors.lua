@@ -11,6 +11,9 @@ local CLUE = { Light = clues.stand_light, Moon = clues.moon, Wakusei = clues.pla
 local monitor = room.mechanisms:add(node { name = "ShikakeMonitor", at = { -9.3, D + 2.15, 5.44 } })
 monitor:add(node { name = "Frame", shape.box { size = { 3.3, 1.45, 0.1 }, color = "#2c3446", gloss = 0.4 },
     shape.box { size = { 3.4, 0.06, 0.14 }, at = { 0, -0.76, -0.02 }, color = the.TEAL, glow = 0.4 } })
+room:add(the.beacon("MonitorBeaconL", { -11.05, D + 2.95, 5.38 }, "#2aa79b"),
+    the.beacon("MonitorBeaconR", { -7.55, D + 2.95, 5.38 }, "#2aa79b"),
+    the.beacon("CardBeacon", { -4.62, D + 2.62, 3.55 }, "#f3c93c"))
 local fields = { m_SyokaiGamenTexture = clues.intro }
 the.displays = {}
 for i, name in ipairs(ORDER) do
@@ -27,13 +30,16 @@ the.monitor = monitor
 
 room:screen(111, { view = facing(monitor, { margin = 0.1 }), cinema = true,
     on_arrive = send(monitor, "DispHintForMonitorInScreen111"), leads = 112 })
-room:screen(112, { view = camera { at = { -10.6, D + 1.55, 0.2 }, look = { -6.6, D + 2.1, 4.4 }, fov = 72 },
-    cinema = true, on_arrive = send(monitor, "DispHintForMonitorInScreen112"), leads = 100 })
+-- The second half of the monitors' waking: the camera turns slowly from the wall monitor to the card monitor,
+-- which wakes last.
+room:screen(112, { view = camera { at = { -8.6, D + 1.6, 0.4 }, look = { -4.5, D + 1.9, 2.5 }, fov = 66 },
+    cinema = true, glide = 2.9, on_start = send(monitor, "DispHintForMonitorInScreen112"), leads = 100 })
 room:screen(113, { view = facing(monitor, { margin = 0.06, safe = PHOTO_AREA }), back = 100,
     sees = event.planet_order_seen })
 
 -- The card monitor: eight cards that turn over when tapped. The faces carry numbers, some backs a shape.
 local cards_mech = room.mechanisms:add(node { name = "ShikakeTrumpMonitor" })
+the.cards_mech = cards_mech
 local card_monitor = room:add(group { name = "CardMonitor", at = { -4.56, D + 1.95, 2.5 }, rot = { 0, 90, 0 },
     shape.box { size = { 1.9, 1.2, 0.1 }, color = "#2c3446", gloss = 0.4 },
     shape.box { size = { 2.0, 0.05, 0.14 }, at = { 0, -0.63, -0.02 }, color = the.TEAL, glow = 0.4 } })

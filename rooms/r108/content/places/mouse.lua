@@ -14,9 +14,9 @@ local function states(m)
     return {
         clips.idle(m, { "idle" }),
         clips.eat(m, { "taberu" }),
-        clips.hold(m, { "noru" }),
+        clips.wave(m, { "noru" }),
         clips.wave(m, { "noruDozo" }),
-        clips.idle(m, { "noruStatus" }),
+        clips.wave(m, { "noruStatus" }),
         clips.hold(m, { "noruRocket" }),
         clips.pick_up(m, { "uketoruDonut", next = "hold" }),
         clips.hold(m, { "hold" }),

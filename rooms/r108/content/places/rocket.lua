@@ -33,7 +33,7 @@ local socket = rocket:add(group { name = "ChipSocket", at = { 0, 7.6, 0 },
     shape.box { size = { 0.36, 0.02, 0.36 }, on = { 0, 0.09, 0 }, color = "#0c1230" } })
 the.socket = socket
 local set_chip = rocket:add(node { name = "SetChip", active = false, at = { 0, 7.73, 0 },
-    things.chip(0):set { scale = 2 } })
+    things.chip(0):set { scale = 2 }, effects.sparkle { scale = 3 } })
 the.machine_part = rocket:add(room:copy(item.machine_part, { name = "MachinePart", at = { 0.55, 7.62, 0.3 } }))
 local door = rocket:add(node { name = "RocketDoor", at = { 0, 4.1, 1.31 },
     shape.box { size = { 1.0, 1.5, 0.06 }, on = { 0, 0, 0 }, color = "#c9d0db", bevel = 0.03 },
@@ -57,7 +57,7 @@ local ladder = gantry_base:add(node { name = "Hashigo", at = { -2.2, 0, 0 },
         times(14, function(i) return shape.box { size = { 1.1, 0.06, 0.06 }, at = { 0, i * 0.6, 0.5 } } end),
         shape.box { size = { 1.4, 0.1, 1.4 }, on = { 0, 4.0, 0 }, color = "#aeb8c8" },
         shape.box { size = { 1.4, 0.1, 1.4 }, on = { 0, 7.5, 0 }, color = "#aeb8c8" },
-    } })
+    }, the.beacon("GantryBeacon", { 0, 8.9, 0 }), the.beacon("DoorBeacon", { 0.5, 4.4, 0.6 }, "#f3c93c") })
 
 -- The two halves of the ceiling gate, which slide apart along z.
 local gate_frame = rocket_mech:add(node { name = "GateFrame", at = { X, TOP, Z }, rot = { 0, 90, 0 } })

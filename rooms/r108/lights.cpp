@@ -145,7 +145,8 @@ DOORS_UNIT(R108ShikakeStandLightScreen, PressSequenceUnit,
            kind.Answer("m_Ango", 6).Push(0.02f).OneHint());
 
 // Five dials on the hangar door, six places each.
-DOORS_UNIT_KIND(R108ShikakeDoorKakunokoDial, DialUnit, kind.Buttons(5).PathList().Answer("m_Kaito").Key("DoorDial5").OneHint(),
+DOORS_UNIT_KIND(R108ShikakeDoorKakunokoDial, DialUnit,
+                kind.Buttons(5).PathList().Answer("m_Kaito").Key("DoorDial5").OneHint(),
                 kind.Set(&Self::m_KaitenKakudo, EvenAngles(6, -30)).Set(&Self::Type, Axis::x));
 
 // Reads a card key, either of them, and moves on; the cockpit's reader keeps the card.

@@ -29,7 +29,8 @@ local hatena = ui.label { name = "Hatena", text = "?", size = { 200, 240 }, font
     color = "#f3c93c", outline = 6, outline_color = "#3a2a10" }
 local fail_picture = svg { size = { 560, 300 },
     svg.rect { width = 560, height = 300, rx = 40, fill = "#2a1a30", opacity = 0.82 },
-    svg.text { x = 280, y = 150, font_size = 110, font_family = "Noto Sans", font_weight = "bold", text_anchor = "middle",
+    svg.text { x = 280, y = 150, font_size = 110, font_family = "Noto Sans", font_weight = "bold",
+        text_anchor = "middle",
         fill = "#ff7a3c", "BOOM!" },
     svg.path { d = "M60 220L100 190L90 240ZM500 220L460 190L470 240Z", fill = "#f3c93c" } }
 local failed = node { name = "FailedObj", active = false,
@@ -41,7 +42,8 @@ local failed = node { name = "FailedObj", active = false,
 room:clear_canvas { fields = { m_WakuseiImageObj = sky, m_FailImageObj = "FailedObj", m_HatenaObj = "Hatena",
     m_RocketSpacePrefab = space_rocket("RocketSpace"), m_SagyoMachineSpacePrefab = machine,
     m_EffExplosionRocketPrefab = explosion },
-    children = { failed, hatena, C.AudioSource { clip = sound { sound.whoosh { length = 0.4 }, sound.thud { at = 0.4 } } } } }
+    children = { failed, hatena,
+        C.AudioSource { clip = sound { sound.whoosh { length = 0.4 }, sound.thud { at = 0.4 } } } } }
 room:add(C.AudioSource {})
 
 -- The clear picture: the rocket and the machine with the mouse, before the planet.

@@ -4,7 +4,8 @@
 --                stand, and the elevator in the north-west corner, whose reader takes the card at (-12.6, 3.2, 4.3).
 --                East: the card monitor, the locker, the moon lamps. South: the stand light, the clock monitor and
 --                the Roman-numeral case, under windows onto space.
---   hangar       floor y -29.95, 32.35 m below; the mouse's stage at y -28.89; x -30..-8, z -31..12. The elevator arrives at the east end. The mouse
+--   hangar       floor y -29.95, 32.35 m below; the mouse's stage at y -28.89; x -30..-8, z -31..12. The elevator
+--                arrives at the east end. The mouse
 --                stands at (-19.6, 9.2), the moon ornament beside it; the work machine waits in its pit at
 --                (-23.4, -1.5), nose west, over a tunnel that leads out through the west wall; the rocket bay lies to
 --                the south behind the hangar door, with the rocket at (-27.3, -23.2) under the ceiling gate.
@@ -46,7 +47,8 @@ function the.wall(a, b, y, height, pattern, o)
         shape.plane { size = { length, height }, at = { 0, height / 2, 0 }, picture = p.picture, tile = p.tile },
         shape.box { size = { length, 0.14, 0.06 }, on = { 0, 0, -0.03 }, color = the.TRIM },
         shape.box { size = { length, 0.08, 0.05 }, at = { 0, height - 0.04, -0.02 }, color = the.TRIM },
-        o.stripe and shape.box { size = { length, 0.1, 0.02 }, at = { 0, o.stripe, -0.01 }, color = the.TEAL, glow = 0.3 },
+        o.stripe and shape.box { size = { length, 0.1, 0.02 }, at = { 0, o.stripe, -0.01 }, color = the.TEAL,
+            glow = 0.3 },
     }
 end
 
@@ -74,7 +76,8 @@ end
 
 -- A warning lamp that blinks on and off for good, as the station's lamps do.
 function the.beacon(name, at, tint)
-    local lamp = node { name = "Lamp", shape.sphere { radius = 0.07, color = tint or "#ff5a3c", glow = 1, shadow = false } }
+    local lamp = node { name = "Lamp",
+        shape.sphere { radius = 0.07, color = tint or "#ff5a3c", glow = 1, shadow = false } }
     return node { name = name, at = at,
         shape.cylinder { radius = 0.06, height = 0.05, on = { 0, -0.07, 0 }, color = "#5b6478" }, lamp,
         anim.animator { anim.state { "Blink", loop = true, length = 1.2,
@@ -148,7 +151,8 @@ the.hangar:add(group { color = "#5b6478", shadow = false,
 
 -- The sky round the station: stars far off on every side of the space outside the west window.
 room:add(node { name = "Sky", group { shadow = false, glow = 1,
-    shape.plane { size = { 80, 60 }, at = { -75, -27, -1.5 }, rot = { 0, -90, 0 }, picture = space_art.stars(5, 512, 220),
+    shape.plane { size = { 80, 60 }, at = { -75, -27, -1.5 }, rot = { 0, -90, 0 },
+        picture = space_art.stars(5, 512, 220),
         tile = 20 },
     shape.sphere { radius = 5, at = { -66, -16, 14 }, color = "#e0a060" },
     shape.sphere { radius = 1.4, at = { -64, -34, -18 }, color = "#c7d1e0" },

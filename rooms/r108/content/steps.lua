@@ -87,11 +87,18 @@ room:step(event.donut_given, { play = { go(700), hold(item.donut), tap(the.mouse
 room:step(event.chip_caught, {
     play = { when(all(happened(event.dummy1_caught), no(happened(event.dummy1_taken))),
             { go(680), tap "ChipOnDeck" }),
-        go(670, 671),
+        -- The machine's turn is known only from its start: so the space screen is entered afresh.
+        go(670, 671), go(600), go(670),
         unless(happened(event.dummy1_caught), { go_along(1), go_along(2), wait(on_screen(680)), tap "ChipOnDeck",
-            go(670, 671) }),
+            go(670, 671), go(600), go(670) }),
         go_along(5), wait(on_screen(680)) },
-    hint = { way(670), look(670, the.chips[1], { text = say.look_here }) } })
+    hint = { on_start = send(the.space_mech, "HozonSagyoMachineForHint"),
+        on_close = send(the.space_mech, "ModosuSagyoMachineForHint"),
+        look(670, the.chips[1], { text = say.look_here, send = send(the.space_mech, "KaitenSagyoMachineForHint") }) },
+    answer = { on_start = send(the.space_mech, "HozonSagyoMachineForHint"),
+        on_close = send(the.space_mech, "ModosuSagyoMachineForHint"),
+        page(670, { text = say.the_answer, mark.ring(the.chips[1]), send = { send(the.space_mech,
+            "DispSagyoMachineForHint"), send(the.space_mech, "MukeruSeikaiSagyoMachineForHint") } }) } })
 room:step(event.chip_taken, { play = { go(680), tap "ChipOnDeck" }, hint = tap_on(680, the.machine) })
 room:step(event.chip_set, { play = { go(862), hold(item.chip), tap(the.socket) },
     hint = use(item.chip, 862, the.socket, { text = say.put_here }) })

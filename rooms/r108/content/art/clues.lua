@@ -128,7 +128,8 @@ end)()
 
 -- The mission patch over the power desk: five rockets, nose up or nose down, for the five levers.
 art.patch = (function()
-    local parts = { svg.circle { cx = 130, cy = 130, r = 122, fill = "#23305a", stroke = "#f08a24", stroke_width = 10 } }
+    local parts = { svg.circle { cx = 130, cy = 130, r = 122, fill = "#23305a", stroke = "#f08a24",
+        stroke_width = 10 } }
     for i = 1, #riddles.levers do
         local up = riddles.levers:sub(i, i) == "U"
         local x = 42 + (i - 1) * 44

@@ -10,7 +10,8 @@ function things.planet(n, name)
     return node { name = name, gloss = 0.35,
         shape.sphere { radius = 0.2, color = tostring(tint) },
         shape.ellipsoid { size = { 0.3, 0.06, 0.3 }, at = { 0.03, 0.08, -0.06 }, color = tostring(tint:lighter(0.25)) },
-        shape.ellipsoid { size = { 0.22, 0.05, 0.24 }, at = { -0.04, -0.07, -0.1 }, color = tostring(tint:darker(0.2)) },
+        shape.ellipsoid { size = { 0.22, 0.05, 0.24 }, at = { -0.04, -0.07, -0.1 },
+            color = tostring(tint:darker(0.2)) },
         n == 3 and shape.torus { radius = 0.29, thickness = 0.035, rot = { 18, 0, 12 }, color = "#f3e3b4" },
     }
 end

@@ -51,7 +51,8 @@ the.cockpit_reader = room:add(group { name = "CockpitReader", at = in_bomb(-0.85
 local card = bomb_mech:add(node { name = "AnimeCardKey", at = { -0.85, -40.5, -29.2 },
     group { rot = { 0, 180, 0 }, things.card_key_parts "r108_anime_card_key_medal" } })
 -- The console between the seats; its lid slides away under the dashboard and the bomb rises from within.
-cockpit:add(group { at = { BX, F, -28.5 }, shape.box { size = { 0.8, 0.6, 1.0 }, on = { 0, 0, 0 }, color = "#8d99ab" } })
+cockpit:add(group { at = { BX, F, -28.5 },
+    shape.box { size = { 0.8, 0.6, 1.0 }, on = { 0, 0, 0 }, color = "#8d99ab" } })
 local cover = bomb_mech:add(node { name = "BombCover", at = { 0, -40.57, -30.7 },
     shape.box { size = { 0.78, 0.04, 0.98 }, on = { 0, 0, 0 }, color = "#5b6478" },
     shape.box { size = { 0.5, 0.01, 0.08 }, at = { 0, 0.045, 0 }, color = "#f3c93c" } })

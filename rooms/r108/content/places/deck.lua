@@ -88,10 +88,11 @@ for i = 1, 5 do
             gloss = 0.5 } })
 end
 lamp_mech:add(C.R108ShikakeMoonLight { m_MoonLightRenderer = the.moon_lamps })
-the.moon_hatch = room:add(node { name = "MoonHatch", at = shelf:point { 1.05, -0.85, 0.16 }, rot = { 0, 90, 0 },
-    shape.box { size = { 0.44, 0.4, 0.03 }, on = { -0.22, 0, 0 }, color = "#8d99ab" } })
-the.moon_hatch_door = room:door(the.moon_hatch, { turn = { 0, 100, 0 }, open_once = event.moon_lights_solved })
-the.ball2 = room:add(room:copy(item.ball2, { name = "Ball2", at = shelf:point { 0.85, -0.68, -0.02 } }))
+-- The box under the shelf that the lamps open.
+local moon_box = cabinet("MoonBox", { -4.85, D, -3.0 }, 90, { 0.7, 0.62, 0.6 }, "#8a5cc8")
+the.moon_hatch = moon_box.body
+the.moon_hatch_door = room:door(moon_box.door, { turn = { 0, -105, 0 }, open_once = event.moon_lights_solved })
+the.ball2 = moon_box.inside:add(room:copy(item.ball2, { name = "Ball2", at = { 0, 0.22, 0 } }))
 local moon_lock = lock.stepper { class = "R108ShikakeMoonLightScreen", parts = the.moon_lamps,
     areas = the.moon_buttons, answer = riddles.moon, needs = event.monitors_on, sets = event.moon_lights_solved,
     next = 312 }
@@ -130,7 +131,7 @@ the.stand_light_lock = lock.stepper { class = "R108ShikakeStandLightScreen",
     fields = { m_LampButtonPass = room:path(the.stand_switch), m_StarButtonPass = room:path(the.stand_star),
         m_MoonButtonPass = room:path(the.stand_moon), m_Ango = riddles.stand_light } }
 the.stand_light_lock.dot_count = #riddles.stand_light
-room:screen(121, { view = facing({ the.stand_lamp, the.stand_switch, the.stand_moon }, { pitch = 8, margin = 0.1 }),
+room:screen(121, { view = camera { at = { -7.05, D + 1.55, -0.7 }, look = { -7.1, D + 0.95, -2.9 }, fov = 54 },
     back = 300, sees = event.stand_light_seen, once = { [event.stand_light_solved] = 122 }, the.stand_light_lock })
 room:screen(122, { view = facing(the.stand_hatch, { pitch = 30, margin = 0.5 }), pose = the.stand_hatch_door.opened,
     back = 300, glide = true, on_arrive = the.stand_hatch_door.open,
@@ -158,3 +159,23 @@ room:screen(322, { view = facing(the.roman_case.body, { yaw = 20, pitch = 20, ma
 -- Windows onto space on the south and west walls.
 room:add(group { at = { -7.7, D + 2.0, -3.48 }, rot = { 0, 180, 0 }, the.space_window(1.8, 1.2, 21) },
     group { at = { -14.48, D + 1.8, -1.0 }, rot = { 0, -90, 0 }, the.space_window(2.2, 1.3, 23) })
+
+-- What dresses the deck: plants in pots by the walls, a rug, a bench and a poster of the station.
+local function plant(at, scale)
+    return group { at = at, scale = scale or 1,
+        shape.lathe { profile = { { 0.16, 0 }, { 0.2, 0.36 }, { 0.22, 0.4 } }, color = the.ORANGE, gloss = 0.3 },
+        shape.cylinder { radius = 0.19, height = 0.02, on = { 0, 0.37, 0 }, color = "#5a3a22" },
+        times(7, function(i)
+            local a = math.rad(i * 51)
+            return shape.ellipsoid { size = { 0.14, 0.5, 0.07 }, at = { 0.1 * math.cos(a), 0.62, 0.1 * math.sin(a) },
+                rot = { 25 * math.sin(a), i * 51, 25 * math.cos(a) }, color = i % 2 == 0 and "#4fa862" or "#5fb872" }
+        end) }
+end
+room:add(node { name = "DeckDressing",
+    plant({ -5.0, D, 4.9 }), plant({ -5.0, D, -3.0 }, 1.2), plant({ -14.0, D, -3.0 }, 1.1), plant({ -11.4, D, 5.0 }, 0.9),
+    group { at = { -14.45, D + 1.8, -2.6 }, rot = { 0, -90, 0 },
+        shape.box { size = { 0.8, 1.1, 0.03 }, color = "#23305a" },
+        shape.decal { picture = clues.intro, size = 0.7, at = { 0, 0.1, -0.02 } } },
+    group { at = { -9.2, D, -1.6 }, color = "#3f7fd0",
+        shape.box { size = { 1.6, 0.1, 0.5 }, on = { 0, 0.4, 0 }, bevel = 0.04 },
+        both(function(side) return shape.box { size = { 0.1, 0.4, 0.4 }, on = { side * 0.7, 0, 0 }, color = "#8d99ab" } end) } })

@@ -72,13 +72,14 @@ for i = 1, 5 do
             glow = 1, shadow = false } })
     the.model_rockets[i] = rocket
 end
-local switch = model_mech:add(node { name = "RocketSwitch", at = { 1.35, -29.0809, -0.3 },
+local switch = model_mech:add(node { name = "RocketSwitch", at = { 0.3, -29.0809, 0.36 },
     shape.cylinder { radius = 0.07, height = 0.06, on = { 0, -0.06, 0 }, color = "#d8483e", gloss = 0.6 } })
 the.rocket_switch = switch
-the.switch_lock = room:add(group { name = "SwitchKeyhole", at = local_to_world(1.35, -29.07, -0.44),
+the.switch_lock = room:add(group { name = "SwitchKeyhole", at = local_to_world(0.3, -29.45, 0.47),
     shape.box { size = { 0.26, 0.18, 0.04 }, color = "#2c3446" },
     shape.cylinder { radius = 0.035, height = 0.01, rot = { 90, 0, 0 }, at = { 0, 0, -0.022 }, color = "#f08a24" },
     shape.box { size = { 0.012, 0.04, 0.012 }, at = { 0, 0, -0.03 }, color = "#111" } })
+room:add(the.beacon("TableBeacon", local_to_world(-0.3, -29.05, 0.36), "#f3c93c"))
 model_mech:add(C.AudioSource { clip = sound { sound.click {}, sound.whoosh { at = 0.1, length = 0.6 } } },
     C.R108ShikakeRocket { m_RocketSwitchObj = switch, m_RocketObj = the.model_rockets, m_EffRocketJet = the.model_jets,
         m_EffRocketSmokePrefab = node { name = "Smoke", effects.puff { scale = 1.5, destroy = true } } })
@@ -150,8 +151,10 @@ room:screen(632, { view = camera { at = { DOOR_X + 1, H + 2.2, WALL_Z + 7 }, loo
 -- The moon ornament by the mouse: the white cat sits on its crescent, and its belly opens for the donut.
 local moon = room.mechanisms:add(node { name = "ShikakeMoonKazari", at = { -16.8, H, 11.5 } })
 moon:add(group { color = "#aeb8c8",
-    shape.box { size = { 0.9, 0.05, 0.6 }, on = { 0, 0, 0 } }, shape.box { size = { 0.9, 0.05, 0.6 }, on = { 0, 0.85, 0 } },
-    shape.box { size = { 0.05, 0.9, 0.6 }, on = { -0.425, 0, 0 } }, shape.box { size = { 0.05, 0.9, 0.6 }, on = { 0.425, 0, 0 } },
+    shape.box { size = { 0.9, 0.05, 0.6 }, on = { 0, 0, 0 } },
+    shape.box { size = { 0.9, 0.05, 0.6 }, on = { 0, 0.85, 0 } },
+    shape.box { size = { 0.05, 0.9, 0.6 }, on = { -0.425, 0, 0 } },
+    shape.box { size = { 0.05, 0.9, 0.6 }, on = { 0.425, 0, 0 } },
     shape.box { size = { 0.9, 0.9, 0.05 }, on = { 0, 0, 0.275 } },
     shape.extrude { outline = outline.path("M0 -10A10 10 0 1 1 0 10A5.5 10 0 1 0 0 -10Z", 1.1), depth = 0.2,
         at = { 0, 1.5, 0 }, color = "#f3d36b", gloss = 0.5 } })
@@ -180,7 +183,8 @@ the.cookie_desk = room:add(group { name = "CookieDesk", at = { -21, H, -30.4 }, 
     shape.box { size = { 1.6, 0.9, 0.7 }, on = { 0, 0, 0 }, color = "#aeb8c8" },
     shape.box { size = { 1.7, 0.05, 0.8 }, on = { 0, 0.9, 0 }, color = the.NAVY } })
 the.cookie_face = room:add(group { name = "CookieFace", at = { -21, H + 0.55, -30.04 }, rot = { 0, 180, 0 } })
-the.cookie_lock = lock.shapes { on = the.cookie_face, width = 0.7, answer = riddles.cookies, style = "wood", motif = "circle",
+the.cookie_lock = lock.shapes { on = the.cookie_face, width = 0.7, answer = riddles.cookies, style = "wood",
+    motif = "circle",
     symbols = { "circle", "moon", "heart", "star" },
     labels = { "1", "2", "3", "4" }, sets = event.rocket_top_open, next = 861 }
 room:screen(835, { view = facing(the.cookie_monitor, { margin = 0.1, safe = PHOTO_AREA }), back = 800,

@@ -37,7 +37,8 @@ local visor = m.hat:add(node { name = "Visor", active = false, at = { 0, -0.16, 
 local medal = m.hat:add(things.medal("HelmetMedal"):set { at = { 0, 0.02, -0.16 }, scale = m.true_size,
     active = false })
 m.hat:add(shape.torus { radius = 0.24, thickness = 0.05, at = { 0, -0.1, 0 }, color = "#e3e7ee" })
-local donut = m.held:add(things.donut("MouseDonut", 2):set { at = { 0, 0, 0 }, rot = { 70, 0, 0 }, scale = 2 * m.true_size,
+local donut = m.held:add(things.donut("MouseDonut", 2):set { at = { 0, 0, 0 }, rot = { 70, 0, 0 },
+    scale = 2 * m.true_size,
     active = false })
 m:add(C.R108CharaNezumi { m_VisorObj = visor, m_DonutObj = donut, m_MedalObj = medal })
 the.CharaObj:add(m)
@@ -47,7 +48,8 @@ the.mouse = m
 local function bubble()
     return node { name = "Fukidashi", at = { 150, 300 },
         ui.image { name = "Bubble", size = { 220, 180 }, picture = svg { size = { 220, 180 },
-            svg.ellipse { cx = 110, cy = 80, rx = 100, ry = 72, fill = "#ffffff", stroke = "#c9c2b8", stroke_width = 4 },
+            svg.ellipse { cx = 110, cy = 80, rx = 100, ry = 72, fill = "#ffffff", stroke = "#c9c2b8",
+                stroke_width = 4 },
             svg.path { d = "M60 140L40 176L95 148Z", fill = "#ffffff" } } },
         ui.image { name = "Wish", at = { 0, 12 }, size = 110, picture = room:picture(item.donut) } }
 end

@@ -27,6 +27,7 @@ local top = rocket:add(node { name = "RocketTop", at = { 0, 7.6, -1.1 },
         shape.cone { radius = 1.1, height = 2.4, on = { 0, 0, 0 }, color = "#d8483e" },
         shape.sphere { radius = 0.12, at = { 0, 2.4, 0 }, color = "#f3c93c" } } })
 the.rocket_top = top
+rocket:add(the.beacon("RocketBeacon", { 0.55, 7.45, 1.2 }, "#f3c93c"))
 local socket = rocket:add(group { name = "ChipSocket", at = { 0, 7.6, 0 },
     shape.cylinder { radius = 1.0, height = 0.08, on = { 0, -0.04, 0 }, color = "#2c3446" },
     shape.box { size = { 0.5, 0.05, 0.5 }, on = { 0, 0.04, 0 }, color = "#5b6478" },

@@ -80,8 +80,8 @@ function the.beacon(name, at, tint)
         shape.sphere { radius = 0.07, color = tint or "#ff5a3c", glow = 1, shadow = false } }
     return node { name = name, at = at,
         shape.cylinder { radius = 0.06, height = 0.05, on = { 0, -0.07, 0 }, color = "#5b6478" }, lamp,
-        anim.animator { anim.state { "Blink", loop = true, length = 1.2,
-            anim.active(lamp, { [0] = true, [0.6] = false, [1.2] = true }, "step") } } }
+        anim.animator { anim.state { "Blink", loop = true, length = 0.8,
+            anim.active(lamp, { [0] = true, [0.4] = false, [0.8] = true }, "step") } } }
 end
 
 the.CharaObj = room:add(node { name = "CharaObj" })

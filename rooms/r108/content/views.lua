@@ -24,7 +24,7 @@ room:screen(400, { view = deck_view({ -6.4, D + 1.75, -1.2 }, { -14.0, D + 1.25,
 })
 
 -- The hangar from beside the elevator, looking west over the machine's pit to the window onto space.
-room:screen(600, { view = camera { at = { -11.0, H + 2.3, 5.5 }, look = { -22.0, H + 1.2, -0.5 }, fov = 70 },
+room:screen(600, { view = camera { at = { -10.0, H + 2.6, 1.6 }, look = { -22.0, H + 1.0, -1.2 }, fov = 70 },
     left = 700, right = 640,
     spot.go(the.elevator_below, 690),
     spot.go(the.key_dials[1], 620, { once = { [event.key_box_solved] = 622 } }),

@@ -172,7 +172,7 @@ local function plant(at, scale)
         end) }
 end
 room:add(node { name = "DeckDressing",
-    plant({ -5.0, D, 4.9 }), plant({ -5.0, D, -3.0 }, 1.2), plant({ -14.0, D, -3.0 }, 1.1), plant({ -11.4, D, 5.0 }, 0.9),
+    plant({ -5.0, D, 4.9 }), plant({ -5.0, D, 0.9 }, 1.2), plant({ -14.0, D, -3.0 }, 1.1), plant({ -11.4, D, 5.0 }, 0.9),
     group { at = { -14.45, D + 1.8, -2.6 }, rot = { 0, -90, 0 },
         shape.box { size = { 0.8, 1.1, 0.03 }, color = "#23305a" },
         shape.decal { picture = clues.intro, size = 0.7, at = { 0, 0.1, -0.02 } } },

@@ -8,12 +8,12 @@ local things = require "models.things"
 local H = the.HANGAR
 
 -- The key box on its console: six dials on the lid, turned in eighths about the vertical, each a colour of a beam.
-local console = room:add(group { name = "KeyConsole", at = { -17.0, H, 3.2 },
+local console = room:add(group { name = "KeyConsole", at = { -16.5, H, 0.2 },
     shape.box { size = { 1.6, 0.85, 0.8 }, on = { 0, 0, 0 }, color = "#aeb8c8" },
     shape.box { size = { 1.7, 0.05, 0.9 }, on = { 0, 0.85, 0 }, color = the.NAVY } })
-local lid = the.HirakiObj:add(node { name = "r108_key_box_futa", at = { -17.0, H + 1.12, 3.52 },
+local lid = the.HirakiObj:add(node { name = "r108_key_box_futa", at = { -16.5, H + 1.12, 0.52 },
     shape.box { size = { 1.2, 0.05, 0.62 }, at = { 0, 0.025, -0.31 }, color = "#b0563c", gloss = 0.4 } })
-room:add(group { at = { -17.0, H + 0.9, 3.21 },
+room:add(group { at = { -16.5, H + 0.9, 0.21 },
     shape.box { size = { 1.2, 0.22, 0.62 }, on = { 0, 0, 0 }, color = "#8e4430" },
     shape.box { size = { 1.1, 0.02, 0.52 }, on = { 0, 0.2, 0 }, color = "#3a2a22" } })
 the.key_dials = {}
@@ -28,7 +28,7 @@ for i = 1, 6 do
             glow = 0.6 } })
 end
 the.key_box_lid = room:door(lid, { turn = { -100, 0, 0 }, open_once = event.key_box_solved })
-the.switch_key = room:add(room:copy(item.switch_key, { name = "SwitchKey", at = { -17.0, H + 1.12, 3.2 },
+the.switch_key = room:add(room:copy(item.switch_key, { name = "SwitchKey", at = { -16.5, H + 1.12, 0.2 },
     rot = { 90, 30, 0 } }))
 local turns = {}
 for i = 1, 8 do turns[i] = (i - 1) * 45 end

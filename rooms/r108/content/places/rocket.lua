@@ -83,7 +83,7 @@ the.top_open = { [top] = { rot = { -110, 0, 0 } } }
 the.door_open = { [door] = { rot = { 120, 0, 0 } } }
 
 -- The bay, the rocket's top from the gantry, and its door.
-local top_view = camera { at = { X + 3.2, H + 9.6, Z + 1.2 }, look = { X, H + 6.3, Z }, fov = 50 }
+local top_view = camera { at = { X + 1.4, H + 10.6, Z + 3.1 }, look = { X, H + 6.1, Z - 0.2 }, fov = 50 }
 room:screen(860, { view = top_view, back = 800, once = { [event.rocket_top_open] = 862 },
     spot.stuck(top, { shake = true, sound = "PlayLockKeySound" }) })
 room:screen(861, { view = top_view, cinema = true, on_arrive = send(rocket_mech, "OpenRocketTop"), leads = 862 })

@@ -172,10 +172,13 @@ local function plant(at, scale)
         end) }
 end
 room:add(node { name = "DeckDressing",
-    plant({ -5.0, D, 4.9 }), plant({ -5.0, D, 0.9 }, 1.2), plant({ -14.0, D, -3.0 }, 1.1), plant({ -11.4, D, 5.0 }, 0.9),
+    plant({ -5.0, D, 4.9 }), plant({ -5.0, D, 0.9 }, 1.2),
+    plant({ -14.0, D, -3.0 }, 1.1), plant({ -11.4, D, 5.0 }, 0.9),
     group { at = { -14.45, D + 1.8, -2.6 }, rot = { 0, -90, 0 },
         shape.box { size = { 0.8, 1.1, 0.03 }, color = "#23305a" },
         shape.decal { picture = clues.intro, size = 0.7, at = { 0, 0.1, -0.02 } } },
     group { at = { -9.2, D, -1.6 }, color = "#3f7fd0",
         shape.box { size = { 1.6, 0.1, 0.5 }, on = { 0, 0.4, 0 }, bevel = 0.04 },
-        both(function(side) return shape.box { size = { 0.1, 0.4, 0.4 }, on = { side * 0.7, 0, 0 }, color = "#8d99ab" } end) } })
+        both(function(side)
+            return shape.box { size = { 0.1, 0.4, 0.4 }, on = { side * 0.7, 0, 0 }, color = "#8d99ab" }
+        end) } })

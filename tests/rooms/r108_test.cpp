@@ -175,5 +175,44 @@ TEST(StationTurning, EachAngleGoesOneWayAndATurnStartsAgainAtZero) {
     EXPECT_EQ(steps, 60) << "a whole turn in 1.2 s";
 }
 
+// The station itself, played from saves that stand in the flight.
+class Station : public RoomTest {
+protected:
+    Station() : RoomTest(108) {}
+
+    // Everything up to the flight, with the card key used in the cockpit and the bomb out.
+    static std::vector<int> InFlight() {
+        std::vector<int> events;
+        for (int e = 1; e <= kMedalGiven; ++e) events.push_back(e);
+        for (int e : {kCockpitSeen, kBombOut}) events.push_back(e);
+        return events;
+    }
+    static bool FailShown() { return FindTagged(tag::kClearCanvas)->Find("FailedObj")->IsActive(); }
+};
+
+// A time-out always ends in the fail ending, which saves nothing and leads back to the title by its own button: on
+// the panel, elsewhere in the cockpit, and after a quit that lost the clear of a code already entered.
+TEST_F(Station, ATimeOutEndsInTheFailEndingWhoseButtonLeadsToTheTitle) {
+    for (bool codeSaved : {false, true}) {
+        for (int waitOn : {kBombPanel, kFlight}) {
+            std::vector<int> events = InFlight();
+            if (codeSaved) events.push_back(kBombDefused);
+            ContinueWith({events});
+            ASSERT_EQ(App::nowScreenNo, kFlight) << "the flight goes on after a quit";
+            EXPECT_FALSE(IsEventSet(kBombDefused));
+            Go(kBombPanel);
+            if (waitOn == kFlight) Go(kFlight);
+            player->Seconds(170);
+            EXPECT_EQ(App::nowScreenNo, waitOn) << "the countdown runs for three minutes";
+            player->Seconds(20);
+            player->Settle();
+            EXPECT_TRUE(FailShown()) << "waiting on " << waitOn;
+            EXPECT_FALSE(IsEventSet(kRoomClearedEvent));
+            player->TapAndSettle("TitleTap");
+            EXPECT_EQ(player->State()["room"], 0);
+        }
+    }
+}
+
 }  // namespace
 }  // namespace doors::r108

@@ -131,7 +131,7 @@ the.stand_light_lock = lock.stepper { class = "R108ShikakeStandLightScreen",
     fields = { m_LampButtonPass = room:path(the.stand_switch), m_StarButtonPass = room:path(the.stand_star),
         m_MoonButtonPass = room:path(the.stand_moon), m_Ango = riddles.stand_light } }
 the.stand_light_lock.dot_count = #riddles.stand_light
-room:screen(121, { view = camera { at = { -7.05, D + 1.55, -0.7 }, look = { -7.1, D + 0.95, -2.9 }, fov = 54 },
+room:screen(121, { view = camera { at = { -7.0, D + 1.25, 0.1 }, look = { -7.1, D + 0.95, -2.9 }, fov = 58 },
     back = 300, sees = event.stand_light_seen, once = { [event.stand_light_solved] = 122 }, the.stand_light_lock })
 room:screen(122, { view = facing(the.stand_hatch, { pitch = 30, margin = 0.5 }), pose = the.stand_hatch_door.opened,
     back = 300, glide = true, on_arrive = the.stand_hatch_door.open,

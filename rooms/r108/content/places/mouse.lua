@@ -6,7 +6,7 @@ local H, STAGE = the.HANGAR, the.STAGE
 
 room:add(group { name = "MouseStage", at = { -19.6, H, 9.4 },
     shape.cylinder { radius = 1.3, height = STAGE - H, on = { 0, 0, 0 }, color = "#aeb8c8" },
-    shape.cylinder { radius = 1.35, height = 0.04, on = { 0, STAGE - H - 0.04, 0 }, color = the.TEAL },
+    shape.cylinder { radius = 1.35, height = 0.05, on = { 0, STAGE - H - 0.04, 0 }, color = the.TEAL },
     shape.box { size = { 0.9, 0.5, 0.5 }, on = { 0, 0, -1.45 }, color = "#8d99ab" } })
 
 local function states(m)

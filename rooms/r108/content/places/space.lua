@@ -15,7 +15,7 @@ local space_mech = room.mechanisms:add(node { name = "ShikakeSpaceChip" })
 the.chips = {}
 for k = 0, 3 do
     local row = CHIPS[k + 1]
-    local at = CENTRE + (row.way - CENTRE) * 1.18
+    local at = CENTRE + (row.way - CENTRE) * 1.08
     the.chips[k + 1] = space_mech:add(node { name = "SpaceChip" .. k, at = { at.x, at.y, at.z }, rot = { 30, 0, 40 },
         things.chip(k):set { scale = 4 },
         shape.sphere { radius = 0.5, color = "#9fd3ee", alpha = 0.18, shadow = false, glow = 0.4 },
@@ -27,9 +27,9 @@ function the.space_machine(name)
     local machine = the.work_machine("Body")
     local rider = mouse { name = "Rider", height = 1.0, at = { -0.45, 0.47, 0 }, rot = { 0, -90, 0 } }
     machine:add(rider)
-    local arrow = node { name = "r108_sagyo_machine_yajirushi",
+    local arrow = node { name = "r108_sagyo_machine_yajirushi", active = false,
         shape.extrude { outline = outline.path("M10 0L0 8L0 3L-10 3L-10 -3L0 -3L0 -8Z", 1.2), depth = 0.08,
-            at = { 2.6, 0, 0 }, rot = { 0, 0, 0 }, color = "#f3c93c", glow = 0.9, shadow = false } }
+            at = { 2.6, 0, 0 }, rot = { 90, 0, 0 }, color = "#f3c93c", glow = 0.9, shadow = false } }
     return node { name = name, group { rot = { 0, 180, 0 }, machine }, arrow }
 end
 space_mech:add(C.R108ShikakeSpaceChip { m_SagyoMachineSpacePrefab = the.space_machine("SagyoMachineSpace"),
@@ -37,14 +37,14 @@ space_mech:add(C.R108ShikakeSpaceChip { m_SagyoMachineSpacePrefab = the.space_ma
 the.space_mech = space_mech
 
 -- Through the window: the space screens, first arrival and a later one, and the launch seen from outside.
-local space_view = camera { at = { -30.4, -27.15, -1.51 }, look = { -40.05, -27.15, -1.51 }, fov = 66 }
+local space_view = camera { at = { -30.4, -27.15, -1.51 }, look = { -40.05, -27.15, -1.51 }, fov = 82 }
 local function go_button()
-    return node { name = "GoButton", at = { 0, -330 },
+    return node { name = "GoButton", at = { 0, -215 },
         ui.button { name = "Go", size = { 240, 96 }, text = "GO!", tap = "OnGoButton", color = "#d8483e",
             image = "Image" } }
 end
 local function tap_prompt()
-    return ui.image { name = "TapImage", at = { 0, -230 }, size = { 90, 90 }, picture = ui.art.icon "finger",
+    return ui.image { name = "TapImage", at = { 0, -125 }, size = { 90, 90 }, picture = ui.art.icon "finger",
         color = "#ffffff" }
 end
 for _, number in ipairs { 670, 671 } do

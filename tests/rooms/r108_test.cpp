@@ -214,5 +214,25 @@ TEST_F(Station, ATimeOutEndsInTheFailEndingWhoseButtonLeadsToTheTitle) {
     }
 }
 
+// While the machine flies in space the hint is refused, so that no hint page poses the machine away mid-flight; once
+// it turns again, the hint opens and leaves the game as it was.
+TEST_F(Station, NoHintWhileTheMachineFlies) {
+    std::vector<int> events;
+    for (int e = 1; e <= kDonutGiven; ++e) events.push_back(e);
+    for (int e : {kMachineInSpace, kMouseAboard}) events.push_back(e);
+    ContinueWith({events});
+    Go(kInSpace);
+    player->RunUntil([&] { return player->CanTap("Go"); }, "the Go button");
+    player->Tap("Go");
+    player->Frames(10);
+    player->Tap("HintButton");
+    player->Frames(5);
+    EXPECT_FALSE(TryFindTagged(tag::kHintBoard)) << "a hint in mid-flight";
+    player->RunUntil([&] { return player->CanTap("Go"); }, "the Go button after the flight");
+    player->TapAndSettle("HintButton");
+    EXPECT_TRUE(TryFindTagged(tag::kHintBoard));
+    EXPECT_THAT(player->Faults(), testing::IsEmpty());
+}
+
 }  // namespace
 }  // namespace doors::r108

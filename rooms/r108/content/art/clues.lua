@@ -144,7 +144,9 @@ end)()
 
 -- The planets outside the cockpit window, each with its moons.
 function art.bomb_sky()
-    local parts = { svg.embed(require("art.space").stars(9, 512, 120), 0, 0, 512, 256) }
+    local parts = { svg.rect { width = 512, height = 256, fill = "#0c1230" },
+        svg.embed(require("art.space").stars(9, 256, 60), 0, 0, 256, 256),
+        svg.embed(require("art.space").stars(10, 256, 60), 256, 0, 256, 256) }
     for i = 1, #riddles.bomb do
         local moons, cx = tonumber(riddles.bomb:sub(i, i)), 70 + (i - 1) * 125
         parts[#parts + 1] = svg.circle { cx = cx, cy = 140, r = 34, fill = riddles.bomb_planets[i] }

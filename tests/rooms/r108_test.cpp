@@ -214,6 +214,20 @@ TEST_F(Station, ATimeOutEndsInTheFailEndingWhoseButtonLeadsToTheTitle) {
     }
 }
 
+// The menu holds the countdown: three minutes and more with it open cost nothing, and the time runs on once it closes.
+TEST_F(Station, TheMenuHoldsTheCountdown) {
+    ContinueWith({InFlight()});
+    Go(kBombPanel);
+    player->TapAndSettle("MenuButton");
+    player->Seconds(200);
+    player->TapAndSettle("CloseButton");
+    EXPECT_EQ(App::nowScreenNo, kBombPanel);
+    EXPECT_FALSE(FailShown());
+    player->Seconds(185);
+    player->Settle();
+    EXPECT_TRUE(FailShown());
+}
+
 // While the machine flies in space the hint is refused, so that no hint page poses the machine away mid-flight; once
 // it turns again, the hint opens and leaves the game as it was.
 TEST_F(Station, NoHintWhileTheMachineFlies) {

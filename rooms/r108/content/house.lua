@@ -30,7 +30,7 @@ local function panels(ground, seam)
         svg.circle { cx = 12, cy = 116, r = 2.4, fill = seam }, svg.circle { cx = 116, cy = 116, r = 2.4, fill = seam },
     } }
 end
-the.panels = panels(the.WALL, "#b9c2cf")
+the.panels = panels("#f0ebe2", "#d5cab8")
 the.floor_tiles = { tile = 1, picture = svg { size = { 128, 128 }, density = 4,
     svg.rect { width = 128, height = 128, fill = "#56627a" },
     svg.rect { x = 4, y = 4, width = 120, height = 120, rx = 8, fill = "#6a778f" },
@@ -87,7 +87,7 @@ end
 the.CharaObj = room:add(node { name = "CharaObj" })
 the.HirakiObj = room:add(node { name = "HirakiObj" })
 
-room:light { sky = "#dfe8ff", ground = "#9aa4c0", ambient = 0.62, key = "#fff4e6", keyStrength = 0.7, vignette = 0.25 }
+room:light { sky = "#e8ecff", ground = "#b0a89a", ambient = 0.6, key = "#ffeed8", keyStrength = 0.75, vignette = 0.25 }
 room:music(require "music")
 
 -- The upper deck's shell. The elevator's wall cuts off the north-west corner.
@@ -118,7 +118,7 @@ end) })
 -- The hangar, with pits in its floor for the work machine and the rocket.
 the.hangar = room:add(node { name = "Hangar", detail = 0.6 })
 local H, TOP = the.HANGAR, the.HANGAR + 12
-local steel = panels("#c9d0db", "#a3adbd")
+local steel = panels("#e2ddd3", "#bdb4a5")
 the.hangar:add(
     the.floor({ -30, 0.4 }, { -8, 12 }, H), the.floor({ -30, -20.7 }, { -8, -3.8 }, H),
     the.floor({ -30, -31 }, { -8, -25.7 }, H), the.floor({ -24.5, -25.7 }, { -8, -20.7 }, H),

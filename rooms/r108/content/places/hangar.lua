@@ -191,3 +191,23 @@ room:screen(835, { view = facing(the.cookie_monitor, { margin = 0.1, safe = PHOT
     sees = event.cookies_seen })
 room:screen(830, { view = facing({ the.cookie_face, the.cookie_lock.model }, { pitch = 15, margin = 0.2 }),
     back = 800, once = { [event.rocket_top_open] = 860 }, the.cookie_lock })
+
+-- What dresses the hangar: crates with the station's badge, fuel drums and a tool cart.
+local function crate(at, size, tint)
+    return group { at = at, shape.box { size = { size, size, size }, on = { 0, 0, 0 }, color = tint, bevel = 0.04 },
+        shape.box { size = { size + 0.02, 0.08, size + 0.02 }, on = { 0, size * 0.45, 0 }, color = "#8a6a44" },
+        shape.decal { picture = clues.intro, size = size * 0.6, at = { 0, size * 0.55, -size / 2 - 0.002 } } }
+end
+local function drum(at, tint)
+    return group { at = at,
+        shape.cylinder { radius = 0.32, height = 0.95, on = { 0, 0, 0 }, color = tint, gloss = 0.4 },
+        shape.torus { radius = 0.32, thickness = 0.04, at = { 0, 0.3, 0 }, color = "#5b6478" },
+        shape.torus { radius = 0.32, thickness = 0.04, at = { 0, 0.65, 0 }, color = "#5b6478" } }
+end
+room:add(node { name = "HangarDressing", detail = 0.6,
+    crate({ -27.8, H, 10.6 }, 1.1, "#c98a44"), crate({ -26.5, H, 10.9 }, 0.8, "#b7793a"),
+    crate({ -27.6, H + 1.1, 10.7 }, 0.7, "#d39a54"), drum({ -25.2, H, 11.2 }, "#d8483e"),
+    drum({ -24.4, H, 11.3 }, "#3f7fd0"),
+    crate({ -9.2, H, -9.5 }, 0.9, "#c98a44"), drum({ -9.0, H, -7.9 }, "#f3c93c"),
+    crate({ -28.6, H, -29.8 }, 1.2, "#c98a44"), crate({ -27.2, H, -30.1 }, 0.8, "#b7793a"),
+    drum({ -10.0, H, -29.9 }, "#d8483e"), drum({ -10.8, H, -30.1 }, "#4fae5a") })

@@ -53,8 +53,14 @@ art.planets = (function()
         local r = 30 + place * 42
         local a = math.rad(({ -30, 25, -12, 18, -22 })[place])
         parts[#parts + 1] = svg.circle { cx = 20, cy = 75, r = r, fill = "none", stroke = "#5b7a96", stroke_width = 2 }
-        parts[#parts + 1] = svg.circle { cx = 20 + r * math.cos(a), cy = 75 + r * math.sin(a), r = 13,
-            fill = riddles.planet_colors[ball], stroke = "#fff", stroke_width = 2 }
+        local px, py = 20 + r * math.cos(a), 75 + r * math.sin(a)
+        parts[#parts + 1] = svg.circle { cx = px, cy = py, r = 13, fill = riddles.planet_colors[ball], stroke = "#fff",
+            stroke_width = 2 }
+        -- The third ball wears a ring, on the monitor as on the stand.
+        if ball == 3 then
+            parts[#parts + 1] = svg.ellipse { cx = px, cy = py, rx = 22, ry = 6, fill = "none", stroke = "#f3e3b4",
+                stroke_width = 3 }
+        end
     end
     return screen(300, 150, parts)
 end)()

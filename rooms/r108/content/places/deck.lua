@@ -98,7 +98,7 @@ local moon_lock = lock.stepper { class = "R108ShikakeMoonLightScreen", parts = t
     next = 312 }
 room:screen(311, { view = facing({ shelf, the.moon_lamps }, { pitch = 6, margin = 0.08 }), back = 200,
     sees = event.moon_lights_seen, once = { [event.moon_lights_solved] = 312 }, moon_lock })
-room:screen(312, { view = facing(the.moon_hatch, { pitch = 25, margin = 0.6 }), pose = the.moon_hatch_door.opened,
+room:screen(312, { view = facing(the.moon_hatch, { pitch = 22, margin = 0.12 }), pose = the.moon_hatch_door.opened,
     back = 200, glide = true, on_arrive = the.moon_hatch_door.open,
     spot.take(the.ball2, item.ball2, { sets = event.ball2_taken }) })
 
@@ -133,7 +133,7 @@ the.stand_light_lock = lock.stepper { class = "R108ShikakeStandLightScreen",
 the.stand_light_lock.dot_count = #riddles.stand_light
 room:screen(121, { view = camera { at = { -7.0, D + 1.25, 0.1 }, look = { -7.1, D + 0.95, -2.9 }, fov = 58 },
     back = 300, sees = event.stand_light_seen, once = { [event.stand_light_solved] = 122 }, the.stand_light_lock })
-room:screen(122, { view = facing(the.stand_hatch, { pitch = 30, margin = 0.5 }), pose = the.stand_hatch_door.opened,
+room:screen(122, { view = facing(the.stand_hatch, { pitch = 24, margin = 0.12 }), pose = the.stand_hatch_door.opened,
     back = 300, glide = true, on_arrive = the.stand_hatch_door.open,
     spot.take(the.ball3, item.ball3, { sets = event.ball3_taken }) })
 

@@ -116,3 +116,23 @@ room:screen(681, { view = machine_view, cinema = true,
 room:screen(672, { view = machine_view, cinema = true, on_arrive = send(machine_mech, "ReturnSagyoMachine"),
     leads = 680 })
 room:screen(711, { view = machine_view, cinema = true, on_arrive = "NezumiNoruMachine", leads = 712 })
+
+-- Over the pit, the launch arch with its lamps; round it, a band of warning stripes on the floor.
+local stripes = svg { size = { 128, 16 }, svg.rect { width = 128, height = 16, fill = "#f3c93c" },
+    times(8, function(i) return svg.path { d = ("M%d 0h8l-8 16h-8z"):format(i * 16 - 4), fill = "#2a2a2a" } end) }
+room:add(node { name = "LaunchArch", detail = 0.7,
+    both(function(side)
+        return shape.box { size = { 0.35, 4.2, 0.35 }, on = { -23.9, H, -1.6 + side * 2.6 }, color = "#5b6478" }
+    end),
+    shape.box { size = { 0.45, 0.45, 5.6 }, at = { -23.9, H + 4.2, -1.6 }, color = "#f08a24", bevel = 0.05 },
+    times(4, function(i)
+        return shape.sphere { radius = 0.09, at = { -23.9, H + 3.95, -3.6 + i * 0.8 }, color = "#fff2c8", glow = 1,
+            shadow = false }
+    end),
+    group { shadow = false,
+        shape.plane { size = { 3.9, 0.25 }, at = { -23.9, H + 0.005, 0.62 }, rot = { 90, 0, 0 }, picture = stripes,
+            tile = { 0.8, 0.25 } },
+        shape.plane { size = { 3.9, 0.25 }, at = { -23.9, H + 0.005, -4.02 }, rot = { 90, 0, 0 }, picture = stripes,
+            tile = { 0.8, 0.25 } },
+        shape.plane { size = { 0.25, 4.9 }, at = { -22.0, H + 0.005, -1.7 }, rot = { 90, 0, 0 },
+            color = "#f3c93c" } } })

@@ -120,7 +120,7 @@ the.stand_switch = base_button("LampSwitch", -0.15, "circle", "#555e70")
 the.stand_star = base_button("StarButton", 0.01, "star", "#3f7fd0")
 the.stand_moon = base_button("MoonButton", 0.16, "moon", "#3f7fd0")
 -- Beside it, the little cabinet that the right code opens.
-local stand_box = cabinet("StandBox", { -6.1, D, -3.1 }, 180, { 0.7, 0.7, 0.6 }, "#3f7fd0")
+local stand_box = cabinet("StandBox", { -8.3, D, -3.1 }, 180, { 0.7, 0.7, 0.6 }, "#3f7fd0")
 the.stand_hatch = stand_box.body
 the.stand_hatch_door = room:door(stand_box.door, { turn = { 0, -105, 0 }, open_once = event.stand_light_solved })
 the.ball3 = stand_box.inside:add(room:copy(item.ball3, { name = "Ball3", at = { 0, 0.22, 0 } }))

@@ -8,6 +8,10 @@ local clues = require "art.clues"
 -- way 1 holds no chip, way 2 a dummy, way 5 the real chip. The tap itself takes a few degrees more.
 local DELAY = { [1] = 0.13, [2] = 0.13, [5] = 0.72 }
 local function go_along(way) return { wait(can_tap "Go"), wait(DELAY[way]), tap "Go" } end
+-- The turn is known only from its start, so the space screen is entered afresh; a flight ends in space or at home.
+local function fresh_space() return { go(670, 671), go(600), go(670) } end
+local function flown() return any(can_tap "Go", on_screen(680), on_screen(672)) end
+local function take_home_chip() return when(happened(event.chip_aboard), { go(680), tap "ChipOnDeck" }) end
 
 -- The stand light's lamp is off, yellow or red, which the entry tells only through a symbol: so the first symbol
 -- finds it out, a wrong OK clears the entry, and the code follows from the known colour.
@@ -85,13 +89,14 @@ room:step(event.donut_taken)
 room:step(event.donut_given, { play = { go(700), hold(item.donut), tap(the.mouse) },
     hint = use(item.donut, 700, the.mouse, { text = say.give_this }) })
 room:step(event.chip_caught, {
-    play = { when(all(happened(event.dummy1_caught), no(happened(event.dummy1_taken))),
-            { go(680), tap "ChipOnDeck" }),
-        -- The machine's turn is known only from its start: so the space screen is entered afresh.
-        go(670, 671), go(600), go(670),
-        unless(happened(event.dummy1_caught), { go_along(1), go_along(2), wait(on_screen(680)), tap "ChipOnDeck",
-            go(670, 671), go(600), go(670) }),
-        go_along(5), wait(on_screen(680)) },
+    play = {
+        -- A miss and a dummy chip first, once.
+        unless(happened(event.dummy1_caught), { take_home_chip(), fresh_space(), go_along(1), wait(flown()),
+            when(can_tap "Go", go_along(2)), wait(flown()) }),
+        -- Then the real chip; a chip brought home on the way is taken first, and the machine launched again.
+        repeat_until(happened(event.chip_caught), {
+            take_home_chip(), fresh_space(), go_along(5), wait(flown()) }),
+        wait(on_screen(680)) },
     hint = { on_start = send(the.space_mech, "HozonSagyoMachineForHint"),
         on_close = send(the.space_mech, "ModosuSagyoMachineForHint"),
         look(670, the.chips[1], { text = say.look_here, send = send(the.space_mech, "KaitenSagyoMachineForHint") }) },

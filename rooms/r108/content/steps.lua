@@ -116,4 +116,4 @@ room:step(event.bomb_out, { play = { go(900), card_key_held(), tap(the.cockpit_r
     hint = { use(item.bare_card_key, 900, the.cockpit_reader, { text = say.use_here }) } })
 room:step(event.bomb_defused, { hint = { look(900, the.bomb, { text = say.look_closely }), usual() },
     answer = { page(900, { text = say.count_them }) } })
-room:step(0, { play = wait(happened(0)), hint = look(920, the.bomb, { text = say.the_answer }) })
+room:step(0, { play = wait(happened(0)), hint = look(872, the.rocket_door, { text = say.way_out }) })

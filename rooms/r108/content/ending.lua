@@ -27,12 +27,18 @@ local explosion = node { name = "Explosion", effects.light_burst { scale = 8, de
 
 local hatena = ui.label { name = "Hatena", text = "?", size = { 200, 240 }, font = 200, at = { 150, 170 },
     color = "#f3c93c", outline = 6, outline_color = "#3a2a10" }
+-- The fail picture: a burst where the rocket was, drawn without words.
+local function burst(points, outer, inner, fill)
+    local d = {}
+    for i = 0, 2 * points - 1 do
+        local r, a = i % 2 == 0 and outer or inner, math.pi * i / points
+        d[#d + 1] = ("%s%.1f %.1f"):format(i == 0 and "M" or "L", 280 + r * math.sin(a), 150 - r * math.cos(a))
+    end
+    return svg.path { d = table.concat(d) .. "Z", fill = fill }
+end
 local fail_picture = svg { size = { 560, 300 },
     svg.rect { width = 560, height = 300, rx = 40, fill = "#2a1a30", opacity = 0.82 },
-    svg.text { x = 280, y = 150, font_size = 110, font_family = "Noto Sans", font_weight = "bold",
-        text_anchor = "middle",
-        fill = "#ff7a3c", "BOOM!" },
-    svg.path { d = "M60 220L100 190L90 240ZM500 220L460 190L470 240Z", fill = "#f3c93c" } }
+    burst(14, 140, 80, "#f08a24"), burst(12, 95, 55, "#f3c93c"), burst(10, 50, 30, "#fff2c8") }
 local failed = node { name = "FailedObj", active = false,
     ui.image { name = "FailImage", picture = fail_picture, size = { 560, 300 }, at = { 0, 300 } },
     node { name = "GoTitleButton", at = { 0, -380 },

@@ -40,7 +40,7 @@ the.space_mech = space_mech
 local space_view = camera { at = { -30.4, -27.15, -1.51 }, look = { -40.05, -27.15, -1.51 }, fov = 82 }
 local function go_button()
     return node { name = "GoButton", at = { 0, -215 },
-        ui.button { name = "Go", size = { 240, 96 }, text = "GO!", tap = "OnGoButton", color = "#d8483e",
+        ui.button { name = "Go", size = { 240, 96 }, icon = "play", tap = "OnGoButton", color = "#d8483e",
             image = "Image" } }
 end
 local function tap_prompt()

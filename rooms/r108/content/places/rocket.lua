@@ -31,7 +31,9 @@ rocket:add(the.beacon("RocketBeacon", { 0.55, 7.45, 1.2 }, "#f3c93c"))
 local socket = rocket:add(group { name = "ChipSocket", at = { 0, 7.6, 0 },
     shape.cylinder { radius = 1.0, height = 0.08, on = { 0, -0.04, 0 }, color = "#2c3446" },
     shape.box { size = { 0.5, 0.05, 0.5 }, on = { 0, 0.04, 0 }, color = "#5b6478" },
-    shape.box { size = { 0.36, 0.02, 0.36 }, on = { 0, 0.09, 0 }, color = "#0c1230" } })
+    shape.box { size = { 0.36, 0.02, 0.36 }, on = { 0, 0.09, 0 }, color = "#0c1230" },
+    -- The socket wears the star of the chip that fits it.
+    lock.symbol.shape("star", { size = 0.22, at = { 0.55, 0.05, 0 }, rot = { 90, 0, 0 }, color = "#f3c93c" }) })
 the.socket = socket
 local set_chip = rocket:add(node { name = "SetChip", active = false, at = { 0, 7.73, 0 },
     things.chip(0):set { scale = 2 }, effects.sparkle { scale = 3 } })

@@ -90,8 +90,8 @@ room:bind { m_SagyoMachineCatapaltSound = sound { sound.ratchet { length = 1.8, 
 local code = lock.sequence { class = "R108ShikakeSagyoMachineButtonOshiScreen", parts = the.machine_buttons,
     keys = { "up", "down", "left", "right" }, answer = riddles.machine, needs = event.machine_part_set,
     sets = event.machine_code_solved, next = 656 }
-local console_view = camera { at = { CONSOLE[1] + 1.25, H + 1.75, CONSOLE[3] + 0.12 },
-    look = { CONSOLE[1] - 0.1, H + 0.45, CONSOLE[3] + 0.12 }, fov = 52 }
+local console_view = camera { at = { CONSOLE[1] + 1.3, H + 1.8, CONSOLE[3] + 0.02 },
+    look = { CONSOLE[1] - 0.1, H + 0.45, CONSOLE[3] + 0.02 }, fov = 60 }
 room:screen(650, { view = console_view, back = 600, before = { [event.machine_part_set] = 651 },
     once = { [event.machine_code_solved] = 680 }, sees = event.machine_code_seen, code })
 room:screen(651, { view = console_view, back = 600,

@@ -65,16 +65,16 @@ room:step(event.card_key_taken)
 room:step(event.elevator_started, { play = { go(150), card_key_held(), tap(the.reader) },
     hint = use(item.card_key, 150, the.reader, { text = say.use_here }) })
 room:step(event.key_box_solved, { hint = { look(113, the.displays.KousenLight, { text = say.note_directions }),
-    usual() }, answer = { class = "R108Answer21", page(113, { text = say.match_this,
-        mark.ring(the.displays.KousenLight) }) } })
+    usual() }, answer = { class = "R108Answer21", solution = false, page(113, { text = say.match_this,
+        mark.ring(the.displays.KousenLight) }), page(620, { text = say.the_answer }) } })
 room:step(event.switch_key_taken)
 room:step(event.switch_key_used)
 room:step(event.rockets_raised, { play = { go(810), when(can_tap "RocketSwitch", tap "RocketSwitch"),
     wait(happened(event.rockets_raised)) }, hint = { look(810, the.rocket_table) } })
 room:step(event.door_dial_solved, { hint = { look(817, the.rocket_table, { text = say.note_heights }), usual() },
-    answer = { class = "R108Answer25", page(817, { text = say.small_to_large,
+    answer = { class = "R108Answer25", solution = false, page(817, { text = say.small_to_large,
         mark.numbered({ the.model_rockets[3], the.model_rockets[4], the.model_rockets[2], the.model_rockets[5],
-            the.model_rockets[1] }) }) } })
+            the.model_rockets[1] }) }), page(630, { text = say.the_answer }) } })
 room:step(event.rocket_top_open, { hint = { look(835, the.cookie_monitor, { text = say.count_them }), usual() },
     answer = { page(835, { text = say.small_to_large }) } })
 room:step(event.machine_part_taken)

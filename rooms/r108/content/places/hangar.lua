@@ -116,25 +116,28 @@ the.bay_door = the.HirakiObj:add(node { name = "r108_door_kakunoko", at = { DOOR
 the.bay_door:add(group { at = { DOOR_W / 2, 0, 0 },
     shape.box { size = { DOOR_W, DOOR_H, 0.12 }, on = { 0, 0, 0 }, color = "#6f8fb8", gloss = 0.3 },
     shape.box { size = { DOOR_W - 0.4, 0.2, 0.02 }, at = { 0, 3.6, 0.07 }, color = the.ORANGE },
-    shape.box { size = { 1.9, 0.5, 0.03 }, at = { 0, 1.7, 0.075 }, color = "#2c3446" } })
+    shape.box { size = { 2.4, 0.6, 0.03 }, at = { 0, 1.7, 0.075 }, color = "#2c3446" },
+    -- A window before each drum, so that only the mark in front shows.
+    shape.extrude { outline = outline.rect(2.4, 0.6, 0.04), at = { 0, 1.7, 0.38 }, depth = 0.03, color = "#aeb8c8",
+        holes = times(5, function(i) return outline.moved(outline.rect(0.24, 0.16, 0.02), (i - 3) * 0.44, 0) end) } })
 the.door_drums = {}
 local function drum(i)
     local marks = {}
     for p = 0, 5 do
         local a = math.rad(30 * p)
         -- Mark p comes to the front, toward the hangar, when the drum has turned -30 p degrees.
-        local at = { 0, -0.092 * math.sin(a), 0.092 * math.cos(a) }
+        local at = { 0, -0.152 * math.sin(a), 0.152 * math.cos(a) }
         if p > 0 then
             marks[#marks + 1] = group { at = at, rot = { 30 * p, 0, 0 },
-                shape.box { size = { 0.05, 0.009 * p, 0.006 }, on = { 0, -0.028, 0 }, color = "#f3c93c", glow = 0.4 },
-                shape.box { size = { 0.09, 0.004, 0.006 }, at = { 0, -0.03, 0 }, color = "#fff" } }
+                shape.box { size = { 0.07, 0.014 * p, 0.006 }, on = { 0, -0.04, 0 }, color = "#f3c93c", glow = 0.4 },
+                shape.box { size = { 0.14, 0.006, 0.006 }, at = { 0, -0.042, 0 }, color = "#fff" } }
         else
             marks[#marks + 1] = group { at = at, rot = { 0, 0, 0 },
-                shape.box { size = { 0.08, 0.004, 0.006 }, at = { 0, -0.03, 0 }, color = "#fff" } }
+                shape.box { size = { 0.12, 0.006, 0.006 }, at = { 0, -0.042, 0 }, color = "#fff" } }
         end
     end
-    return node { name = "r108_door_kakunoko_dial" .. i, at = { DOOR_W / 2 - (i - 3) * 0.36, 1.7, 0.16 },
-        shape.cylinder { radius = 0.09, height = 0.16, rot = { 0, 0, 90 }, color = "#23305a", gloss = 0.4 }, marks }
+    return node { name = "r108_door_kakunoko_dial" .. i, at = { DOOR_W / 2 - (i - 3) * 0.44, 1.7, 0.22 },
+        shape.cylinder { radius = 0.15, height = 0.22, rot = { 0, 0, 90 }, color = "#23305a", gloss = 0.4 }, marks }
 end
 for i = 1, 5 do the.door_drums[i] = the.bay_door:add(drum(i)) end
 the.bay_door_hinge = room:door(the.bay_door, { turn = { 0, -100, 0 }, open_once = event.door_dial_solved })
@@ -142,7 +145,7 @@ the.bay_door_hinge = room:door(the.bay_door, { turn = { 0, -100, 0 }, open_once 
 local door_lock = lock.dials { class = "R108ShikakeDoorKakunokoDial", parts = the.door_drums, positions = 6,
     answer = riddles.door_dial, needs = event.rockets_raised, sets = event.door_dial_solved, next = 632,
     fields = { Type = "x", m_KaitenKakudo = { 0, -30, -60, -90, -120, -150 } } }
-room:screen(630, { pose = the.rockets_up, view = camera { at = { -14.2, H + 2.3, -8.2 }, look = { -14.2, H + 1.7, -12 },
+room:screen(630, { pose = the.rockets_up, view = camera { at = { -14.2, H + 2.2, -7.0 }, look = { -14.2, H + 1.7, -12 },
     fov = 52 },
     back = 640, once = { [event.door_dial_solved] = 800 }, door_lock })
 room:screen(632, { view = camera { at = { DOOR_X + 1, H + 2.2, WALL_Z + 7 }, look = { DOOR_X, H + 2, WALL_Z },

@@ -34,8 +34,15 @@ room:screen(111, { view = facing(monitor, { margin = 0.1 }), cinema = true,
 -- which wakes last.
 room:screen(112, { view = camera { at = { -8.6, D + 1.6, 0.4 }, look = { -4.5, D + 1.9, 2.5 }, fov = 66 },
     cinema = true, glide = 2.9, on_start = send(monitor, "DispHintForMonitorInScreen112"), leads = 100 })
+-- Each display may be looked at on its own, so that its picture reads at any size of screen.
+local display_taps = {}
+for i, name in ipairs(ORDER) do
+    local number = 160 + i
+    room:screen(number, { view = facing(the.displays[name], { margin = 0.04, safe = PHOTO_AREA }), back = 113 })
+    display_taps[i] = spot.go(the.displays[name], number)
+end
 room:screen(113, { view = facing(monitor, { margin = 0.06, safe = PHOTO_AREA }), back = 100,
-    sees = event.planet_order_seen })
+    sees = event.planet_order_seen, display_taps })
 
 -- The card monitor: eight cards that turn over when tapped. The faces carry numbers, some backs a shape.
 local cards_mech = room.mechanisms:add(node { name = "ShikakeTrumpMonitor" })

@@ -38,7 +38,11 @@ the.socket = socket
 local set_chip = rocket:add(node { name = "SetChip", active = false, at = { 0, 7.73, 0 },
     things.chip(0):set { scale = 2 }, effects.sparkle { scale = 3 } })
 the.machine_part = rocket:add(room:copy(item.machine_part, { name = "MachinePart", at = { 0.55, 7.62, 0.3 } }))
-local door = rocket:add(node { name = "RocketDoor", at = { 0, 4.1, 1.31 },
+-- The doorway behind the door: dark inside, with a lamp.
+rocket:add(group { shadow = false,
+    shape.box { size = { 0.96, 1.46, 0.3 }, on = { 0, 4.12, 1.3 }, color = "#1a1f2e", bevel = 0 },
+    shape.sphere { radius = 0.05, at = { 0, 5.35, 1.46 }, color = "#fff2c8", glow = 1 } })
+local door = rocket:add(node { name = "RocketDoor", at = { 0, 4.1, 1.48 },
     shape.box { size = { 1.0, 1.5, 0.06 }, on = { 0, 0, 0 }, color = "#c9d0db", bevel = 0.03 },
     shape.cylinder { radius = 0.22, height = 0.03, rot = { 90, 0, 0 }, at = { 0, 1.0, 0.03 }, color = "#9fd3ee" },
     shape.box { size = { 0.3, 0.05, 0.05 }, at = { 0, 0.4, 0.05 }, color = the.TRIM } })
@@ -51,8 +55,9 @@ local jet = rocket:add(node { name = "RocketJet", active = false,
 room:add(group { name = "LaunchPad", at = { X, H - 1.6, Z }, shape.cylinder { radius = 2.0, height = 0.1,
     on = { 0, 0, 0 }, color = "#5b6478" } })
 
--- The gantry beside the rocket: a tower with a ladder and a platform at the door, which rolls away at the launch.
-local gantry_base = rocket_mech:add(node { name = "GantryFrame", at = { X, H, Z }, rot = { 0, 180, 0 } })
+-- The gantry beside the rocket: a tower with a ladder and two platforms, which rolls away at the launch.
+-- It stands north of the rocket, clear of the door, and rolls on northward.
+local gantry_base = rocket_mech:add(node { name = "GantryFrame", at = { X, H, Z }, rot = { 0, 90, 0 } })
 local ladder = gantry_base:add(node { name = "Hashigo", at = { -2.2, 0, 0 },
     group { color = "#f08a24", gloss = 0.3,
         both(function(side) return shape.box { size = { 0.12, 8.8, 0.12 }, on = { side * 0.5, 0, -0.5 } } end),
@@ -85,7 +90,7 @@ the.top_open = { [top] = { rot = { -110, 0, 0 } } }
 the.door_open = { [door] = { rot = { 120, 0, 0 } } }
 
 -- The bay, the rocket's top from the gantry, and its door.
-local top_view = camera { at = { X + 1.4, H + 10.6, Z + 3.1 }, look = { X, H + 6.1, Z - 0.2 }, fov = 50 }
+local top_view = camera { at = { X + 2.8, H + 10.4, Z + 0.4 }, look = { X, H + 6.1, Z - 0.1 }, fov = 50 }
 room:screen(860, { view = top_view, back = 800, once = { [event.rocket_top_open] = 862 },
     spot.stuck(top, { shake = true, sound = "PlayLockKeySound" }) })
 room:screen(861, { view = top_view, cinema = true, on_arrive = send(rocket_mech, "OpenRocketTop"), leads = 862 })
@@ -96,7 +101,7 @@ room:screen(862, { view = top_view, pose = the.top_open, back = 800, before = { 
     spot.tap(socket, "OnUseItemButton", { holding = item.chip, leads = 870 }) })
 room:screen(870, { view = top_view, pose = the.top_open, cinema = true,
     on_arrive = send(rocket_mech, "CloseRocketTop"), leads = 871 })
-local door_view = camera { at = { X + 6.5, H + 5.2, Z + 2.5 }, look = { X + 1.2, H + 3.4, Z }, fov = 50 }
+local door_view = camera { at = { X + 8.4, H + 4.4, Z + 3.4 }, look = { X + 1.2, H + 3.0, Z }, fov = 54 }
 room:screen(871, { view = door_view, cinema = true, on_arrive = send(rocket_mech, "OpenRocketDoor"), leads = 872 })
 room:screen(872, { view = door_view, pose = the.door_open, back = 800,
     spot.send(door, "NoruRocket", { leads = 876 }) })

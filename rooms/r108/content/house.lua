@@ -132,6 +132,8 @@ the.hangar:add(
     the.ceiling({ -30, -15 }, { -8, 12 }, TOP, "#c6cdd8"),
     the.ceiling({ -22.5, -31 }, { -8, -15 }, TOP, "#c6cdd8"),
     the.ceiling({ -30, -31 }, { -22.5, -15 }, TOP + 3, "#0c1230"),
+    -- The sides of the well over the rocket, up to where the gate opens.
+    the.wall({ -22.5, -31 }, { -22.5, -15 }, TOP, 3, steel), the.wall({ -22.5, -15 }, { -30, -15 }, TOP, 3, steel),
     group { shadow = false, times(4, function(i)
         return shape.box { size = { 6, 0.08, 0.4 }, at = { -19, TOP - 0.05, 12 - i * 8 }, color = "#fffbe8", glow = 1 }
     end) }

@@ -32,13 +32,13 @@ the.card_key = the.planet_drawer_node:add(room:copy(item.card_key, { name = "Car
     rot = { 90, 0, 0 } }))
 
 -- The three balls in the hand go on the stand's empty places.
-room:screen(520, { view = facing(the.stand, { pitch = 14, margin = 0.06 }), back = 100,
+room:screen(520, { view = facing(the.stand, { pitch = 14, margin = 0.14 }), back = 100,
     once = { [event.balls_set] = 522 },
     C.R108ShikakeSetWakuseiScreen {},
     spot.tap(the.stand, "OnWakuseiButton") })
 -- Where the set of balls is whole, the player puts them in order.
 local order = lock.swap { parts = the.balls, answer = riddles.planets, sets = event.planets_ordered, next = 531 }
-room:screen(522, { view = facing(the.balls, { pitch = 14, margin = 0.06 }), back = 100,
+room:screen(522, { view = facing(the.balls, { pitch = 14, margin = 0.12 }), back = 100,
     once = { [event.planets_ordered] = 532 }, order })
 room:opening(531, the.planet_drawer.open, 532)
 room:screen(532, { view = facing(the.planet_drawer_node, { pitch = 45, margin = 0.5 }),

@@ -132,6 +132,12 @@ art.cookies = (function()
     return screen(300, 160, parts)
 end)()
 
+-- A rocket, nose up: the crest of the power desk's levers, as on the mission patch.
+art.rocket = svg { size = { 100, 100 },
+    svg.path { d = "M50 6Q70 30 66 74H34Q30 30 50 6Z", fill = "#e3e7ee", stroke = "#23305a", stroke_width = 5 },
+    svg.path { d = "M34 60L20 88H36ZM66 60L80 88H64Z", fill = "#d8483e" },
+    svg.circle { cx = 50, cy = 40, r = 8, fill = "#3f7fd0" } }
+
 -- The mission patch over the power desk: five rockets, nose up or nose down, for the five levers.
 art.patch = (function()
     local parts = { svg.circle { cx = 130, cy = 130, r = 122, fill = "#23305a", stroke = "#f08a24",

@@ -163,7 +163,13 @@ moon:add(group { color = "#aeb8c8",
         at = { 0, 1.5, 0 }, color = "#f3d36b", gloss = 0.5 } })
 the.moon_belly = moon:add(node { name = "MoonBelly", at = { -0.25, 0.5, -0.31 },
     shape.box { size = { 0.5, 0.5, 0.03 }, on = { 0.25, -0.25, 0 }, color = "#8d99ab" },
-    shape.extrude { outline = outline.circle(0.08), depth = 0.01, at = { 0.25, 0, -0.02 }, color = "#f3d36b" } })
+    -- A cat's face on the door: the moon wants its white cat.
+    shape.decal { size = 0.3, at = { 0.25, -0.25, -0.02 }, picture = svg { size = { 100, 100 },
+        svg.path { d = "M22 30L30 6L46 24Q50 23 54 24L70 6L78 30Q86 42 82 58Q76 86 50 88Q24 86 18 58Q14 42 22 30Z",
+            fill = "#fbf8f2", stroke = "#8d99ab", stroke_width = 4 },
+        svg.circle { cx = 38, cy = 52, r = 5, fill = "#2a2026" },
+        svg.circle { cx = 62, cy = 52, r = 5, fill = "#2a2026" },
+        svg.path { d = "M46 64L54 64L50 69Z", fill = "#ee6f8c" } } } })
 the.moon_belly_door = room:door(the.moon_belly, { turn = { 0, -100, 0 }, open_once = event.cat_placed })
 local white_cat = moon:add(things.cat("NekoShiro"):set { at = { 0.12, 1.08, 0 }, rot = { 0, 180, 0 }, scale = 2.5,
     active = false })

@@ -36,6 +36,7 @@ void Room108Controller::InitRoom() {
     m_AudioSource = Get<AudioSource>();
     if (IsReplay()) SetRestartGameDataProc();
     BoardMouseIfLeftBehind();
+    ForgetCodeWithoutClear();
     Find(kBakudanPath)->Send("InitShikakeRocketBakudan");
     m_Tenjo1fSotoObj->Hide();
     m_CharaNezumiObj = Find(kNezumiPath);

@@ -45,4 +45,8 @@ void BoardMouseIfLeftBehind() {
         SaveEvent(kMachineInSpace, kMouseAboard);
 }
 
+void ForgetCodeWithoutClear() {
+    if (Once(kBombDefused) && Until(kRoomClearedEvent)) ClearEvent(kBombDefused);
+}
+
 }  // namespace doors::r108

@@ -91,7 +91,7 @@ class R108ShikakeMoonLightScreen : public StepperUnit {
 
     Ref<R108ShikakeMoonLight> m_Lights;
 };
-DOORS_UNIT(R108ShikakeMoonLightScreen, StepperUnit, kind.Buttons(5).Answer("m_Kaito"));
+DOORS_UNIT(R108ShikakeMoonLightScreen, StepperUnit, kind.Buttons(5).Answer("m_Kaito").OneHint());
 
 class R108ShikakeStandLight : public Component {
 public:
@@ -142,10 +142,11 @@ class R108ShikakeStandLightScreen : public PressSequenceUnit {
 DOORS_UNIT(R108ShikakeStandLightScreen, PressSequenceUnit,
            kind.Taps({"OnLampButton", "OnStarButton", "OnMoonButton"}, &Self::ButtonProc),
            kind.Named({"m_LampButtonPass", "m_StarButtonPass", "m_MoonButtonPass"}, &Self::m_ButtonPass),
-           kind.Answer("m_Ango", 6).Push(0.02f));
+           kind.Answer("m_Ango", 6).Push(0.02f).OneHint());
 
 // Five dials on the hangar door, six places each.
-DOORS_UNIT_KIND(R108ShikakeDoorKakunokoDial, DialUnit, kind.Buttons(5).PathList().Answer("m_Kaito").Key("DoorDial5"),
+DOORS_UNIT_KIND(R108ShikakeDoorKakunokoDial, DialUnit,
+                kind.Buttons(5).PathList().Answer("m_Kaito").Key("DoorDial5").OneHint(),
                 kind.Set(&Self::m_KaitenKakudo, EvenAngles(6, -30)).Set(&Self::Type, Axis::x));
 
 // Reads a card key, either of them, and moves on; the cockpit's reader keeps the card.
@@ -156,7 +157,8 @@ public:
 
     void OnUseItemButton() {
         const bool medal = IsItemSelected(kCardKey);
-        if (!medal && !IsItemSelected(kBareCardKey)) return;
+        // Without a card in the hand the reader only buzzes, so that a tap on it is never met with silence.
+        if (!medal && !IsItemSelected(kBareCardKey)) return PlaySound("PlayLockKeySound");
         SaveEvent(m_EventNo);
         if (m_OnDeleteItem) DeleteItem(medal ? kCardKey : kBareCardKey);
         GoToScreen(m_ScreenNo);

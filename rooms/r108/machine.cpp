@@ -152,6 +152,6 @@ DOORS_COMPONENT(R108ShikakeSagyoMachine,
 // The machine's control panel: four buttons pressed in a code of six, and OK. Solved, it sends the monitor's hint
 // for these buttons back to its first picture, and the machine comes out on the next screen.
 DOORS_UNIT_KIND(R108ShikakeSagyoMachineButtonOshiScreen, PressSequenceUnit,
-                kind.Buttons(4).PathList().Answer("m_Kaito", 6).Push().Message());
+                kind.Buttons(4).PathList().Answer("m_Kaito", 6).Push().Message().OneHint());
 
 }  // namespace doors

@@ -212,7 +212,8 @@ public:
                                                    {kBall2, kBall2Set, "DispWakuseiTama3"},
                                                    {kBall3, kBall3Set, "DispWakuseiTama4"}}};
         auto row = std::ranges::find_if(kRows, [](const Row& r) { return IsItemSelected(r.item); });
-        if (row == kRows.end()) return;
+        // The stand wants a ball: without one in the hand it says so.
+        if (row == kRows.end()) return PlaySound("PlayLockKeySound");
         SaveEvent(row->event);
         DeleteItem(row->item);
         PlaySound("PlaySetItemSound");

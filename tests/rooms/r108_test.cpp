@@ -87,6 +87,24 @@ TEST_F(StationRules, AReplayHoldsExactlyOneCardKeyAndNoMedal) {
     }
 }
 
+// A code entered just before a quit, whose clear was lost, is entered again in the flight; a cleared room keeps it.
+TEST_F(StationRules, ACodeWithoutItsClearIsForgottenOnEntry) {
+    const struct {
+        std::vector<int> events;
+        bool keptAfter;
+    } cases[] = {
+        {{kBombOut, kBombDefused}, false},
+        {{kBombOut, kBombDefused, kRoomClearedEvent}, true},
+        {{kBombOut}, false},
+    };
+    for (const auto& row : cases) {
+        Flags(row.events);
+        ForgetCodeWithoutClear();
+        EXPECT_EQ(IsEventSet(kBombDefused), row.keptAfter) << nlohmann::json(row.events);
+        EXPECT_TRUE(IsEventSet(kBombOut));
+    }
+}
+
 // The mouse boards the work machine on entry only where a quit cut off the boarding.
 TEST_F(StationRules, AMouseLeftBehindByAQuitBoardsTheMachineOnEntry) {
     const std::vector<int> aboard{kMachineInSpace, kMouseAboard};
@@ -155,6 +173,79 @@ TEST(StationTurning, EachAngleGoesOneWayAndATurnStartsAgainAtZero) {
         ++steps;
     } while (angle != 0 && steps < 1000);
     EXPECT_EQ(steps, 60) << "a whole turn in 1.2 s";
+}
+
+// The station itself, played from saves that stand in the flight.
+class Station : public RoomTest {
+protected:
+    Station() : RoomTest(108) {}
+
+    // Everything up to the flight, with the card key used in the cockpit and the bomb out.
+    static std::vector<int> InFlight() {
+        std::vector<int> events;
+        for (int e = 1; e <= kMedalGiven; ++e) events.push_back(e);
+        for (int e : {kCockpitSeen, kBombOut}) events.push_back(e);
+        return events;
+    }
+    static bool FailShown() { return FindTagged(tag::kClearCanvas)->Find("FailedObj")->IsActive(); }
+};
+
+// A time-out always ends in the fail ending, which saves nothing and leads back to the title by its own button: on
+// the panel, elsewhere in the cockpit, and after a quit that lost the clear of a code already entered.
+TEST_F(Station, ATimeOutEndsInTheFailEndingWhoseButtonLeadsToTheTitle) {
+    for (bool codeSaved : {false, true}) {
+        for (int waitOn : {kBombPanel, kFlight}) {
+            std::vector<int> events = InFlight();
+            if (codeSaved) events.push_back(kBombDefused);
+            ContinueWith({events});
+            ASSERT_EQ(App::nowScreenNo, kFlight) << "the flight goes on after a quit";
+            EXPECT_FALSE(IsEventSet(kBombDefused));
+            Go(kBombPanel);
+            if (waitOn == kFlight) Go(kFlight);
+            player->Seconds(170);
+            EXPECT_EQ(App::nowScreenNo, waitOn) << "the countdown runs for three minutes";
+            player->Seconds(20);
+            player->Settle();
+            EXPECT_TRUE(FailShown()) << "waiting on " << waitOn;
+            EXPECT_FALSE(IsEventSet(kRoomClearedEvent));
+            player->TapAndSettle("TitleTap");
+            EXPECT_EQ(player->State()["room"], 0);
+        }
+    }
+}
+
+// The menu holds the countdown: three minutes and more with it open cost nothing, and the time runs on once it closes.
+TEST_F(Station, TheMenuHoldsTheCountdown) {
+    ContinueWith({InFlight()});
+    Go(kBombPanel);
+    player->TapAndSettle("MenuButton");
+    player->Seconds(200);
+    player->TapAndSettle("CloseButton");
+    EXPECT_EQ(App::nowScreenNo, kBombPanel);
+    EXPECT_FALSE(FailShown());
+    player->Seconds(185);
+    player->Settle();
+    EXPECT_TRUE(FailShown());
+}
+
+// While the machine flies in space the hint is refused, so that no hint page poses the machine away mid-flight; once
+// it turns again, the hint opens and leaves the game as it was.
+TEST_F(Station, NoHintWhileTheMachineFlies) {
+    std::vector<int> events;
+    for (int e = 1; e <= kDonutGiven; ++e) events.push_back(e);
+    for (int e : {kMachineInSpace, kMouseAboard}) events.push_back(e);
+    ContinueWith({events});
+    Go(kInSpace);
+    player->RunUntil([&] { return player->CanTap("Go"); }, "the Go button");
+    player->Tap("Go");
+    player->Frames(10);
+    player->Tap("HintButton");
+    player->Frames(5);
+    EXPECT_FALSE(TryFindTagged(tag::kHintBoard)) << "a hint in mid-flight";
+    player->RunUntil([&] { return player->CanTap("Go"); }, "the Go button after the flight");
+    player->TapAndSettle("HintButton");
+    EXPECT_TRUE(TryFindTagged(tag::kHintBoard));
+    EXPECT_THAT(player->Faults(), testing::IsEmpty());
 }
 
 }  // namespace

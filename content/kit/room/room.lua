@@ -64,6 +64,11 @@ function Room:zoom_board(o)
         interface.zoom_board(self.options.zoom_board, o.fields, o.children)
 end
 
+-- The clear canvas's own fields and children, for a room whose clear screen is more than a placed picture.
+function Room:clear_canvas(o)
+    self.clear_canvas_parts = check_options(o, "fields children", "the clear canvas")
+end
+
 function Room:bundle(templates)
     self.templates = util.merged(self.templates, templates)
 end
@@ -172,7 +177,8 @@ function Room:finish()
         rows[#rows + 1] = self:view(number):row(number)
     end
     local poses, sizes, hiders = self:build_items()
-    self.scene:add(hiders, interface.clear_canvas(ending, self.options.clear_canvas),
+    local clear = self.clear_canvas_parts or {}
+    self.scene:add(hiders, interface.clear_canvas(ending, self.options.clear_canvas, clear.fields, clear.children),
         node { name = "PosData", tag = "PosData",
             C.PosData { m_CameraPosData = sheet(rows), m_ItemPosData = sheet(poses), m_ItemSizeData = sheet(sizes) } })
     templates[self.scene.name] = self.scene

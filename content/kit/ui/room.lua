@@ -12,11 +12,14 @@ function parts.tile(picture, grey)
     return node { name = "Tile", C.RoomTile { m_RoomSprite = picture, m_RoomGreySprite = grey } }
 end
 
--- `picture` is square; unless the class says otherwise it covers the tallest screen.
-function parts.clear_canvas(picture, class)
+-- `picture` is square; unless the class says otherwise it covers the tallest screen. A room's own class may take
+-- `fields` and more canvas nodes, `children`.
+function parts.clear_canvas(picture, class, fields, children)
     return ui.canvas { name = "ClearCanvas", tag = "ClearCanvas", order = ui.order.clear,
-        C[class or "ClearCanvas"] {},
-        ui.image { name = "ClearImage", picture = picture, size = 1400 },
+        C[class or "ClearCanvas"](fields or {}),
+        -- Hidden until the clear screen shows it, also under a class of the room's own that never touches it.
+        ui.image { name = "ClearImage", picture = picture, size = 1400, active = false },
+        children or false,
     }
 end
 

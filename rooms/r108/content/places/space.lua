@@ -1,0 +1,57 @@
+-- Space outside the hangar's west window: the machine turns about a point there, four chips float round it, and Go
+-- sends it out along one of eight ways. The code places all of this in the room's own space.
+local _ENV = require "kit.room.words"
+local riddles = require "riddles"
+local things = require "models.things"
+local H = the.HANGAR
+
+local CENTRE = vec(-40.05, -27.15, -1.51)
+-- Where the machine reaches in each of the ways that hold a chip, and which chip is there.
+local CHIPS = { { way = vec(-40.05, -30.03, -4.81), spin = { 0, 2.4, 1.2 } }, { way = vec(-40.05, -27.02, 1.28),
+    spin = { 1.6, 2.0, 0 } }, { way = vec(-40.05, -30.05, 1.52), spin = { 0, 1.8, 1.8 } },
+    { way = vec(-40.05, -24.61, -4.69), spin = { 2.0, 0, 1.6 } } }
+
+local space_mech = room.mechanisms:add(node { name = "ShikakeSpaceChip" })
+the.chips = {}
+for k = 0, 3 do
+    local row = CHIPS[k + 1]
+    local at = CENTRE + (row.way - CENTRE) * 1.08
+    the.chips[k + 1] = space_mech:add(node { name = "SpaceChip" .. k, at = { at.x, at.y, at.z }, rot = { 30, 0, 40 },
+        things.chip(k):set { scale = 4 },
+        shape.sphere { radius = 0.5, color = "#9fd3ee", alpha = 0.18, shadow = false, glow = 0.4 },
+        C.R108ChipObj { m_RotateValue = row.spin } })
+end
+
+-- The machine as it flies in space, the mouse aboard, its nose to its own +x, with the arrow over its nose.
+function the.space_machine(name)
+    local machine = the.work_machine("Body")
+    local rider = mouse { name = "Rider", height = 1.0, at = { -0.45, 0.47, 0 }, rot = { 0, -90, 0 } }
+    machine:add(rider)
+    local arrow = node { name = "r108_sagyo_machine_yajirushi", active = false,
+        shape.extrude { outline = outline.path("M10 0L0 8L0 3L-10 3L-10 -3L0 -3L0 -8Z", 1.2), depth = 0.08,
+            at = { 2.6, 0, 0 }, rot = { 90, 0, 0 }, color = "#f3c93c", glow = 0.9, shadow = false } }
+    return node { name = name, group { rot = { 0, 180, 0 }, machine }, arrow }
+end
+space_mech:add(C.R108ShikakeSpaceChip { m_SagyoMachineSpacePrefab = the.space_machine("SagyoMachineSpace"),
+    m_ChipObj = the.chips })
+the.space_mech = space_mech
+
+-- Through the window: the space screens, first arrival and a later one, and the launch seen from outside.
+local space_view = camera { at = { -30.4, -27.15, -1.51 }, look = { -40.05, -27.15, -1.51 }, fov = 82 }
+local function go_button()
+    return node { name = "GoButton", at = { 0, -215 },
+        ui.button { name = "Go", size = { 240, 96 }, icon = "play", tap = "OnGoButton", color = "#d8483e",
+            image = "Image" } }
+end
+local function tap_prompt()
+    return ui.image { name = "TapImage", at = { 0, -125 }, size = { 90, 90 }, picture = ui.art.icon "finger",
+        color = "#ffffff" }
+end
+for _, number in ipairs { 670, 671 } do
+    room:screen(number, { view = space_view, back = 600,
+        function() return { go_button(), tap_prompt() } end,
+        C.R108ShikakeSpaceChipScreen { m_GoButtonObj = "GoButton", m_TapImageObj = "TapImage" } })
+end
+room:screen(712, { view = camera { at = { -44, -24, -15 }, look = { -31, -27, -1.5 }, fov = 60 }, cinema = true,
+    on_arrive = send(space_mech, "DeruSpace"),
+    leads = { { 671, when = happened(event.repeat_launch) }, { 670 } } })

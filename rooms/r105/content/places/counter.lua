@@ -19,10 +19,10 @@ the.mix = north:add(room:copy(item.donut_mix, { name = "GetItemDonutMoto", at = 
 room:bind { m_CounterHirakiObj = room:hinge_row(the.counter_door, the.counter_open), m_GetItemDonutMotoObj = the.mix }
 
 local digits = lock.digits { on = the.counter_door.front, answer = riddles.digits, style = "teal", motif = "triangle",
-    needs = event.shape_sum_seen, sets = event.shape_sum_solved, next = 141 }
+    sets = event.shape_sum_solved, next = 141 }
 room:screen(140, { view = digits.view, back = 100, once = { [event.shape_sum_solved] = 142 }, digits })
-room:opening(141, "OpenCounterHiraki", 142)
+room:opening(141, "OpenCounterHiraki", 142, { sees = event.shape_sum_seen })
 room:screen(142, { view = camera { at = { 0.85, 0.95, 1.0 }, look = { 0.75, 0.35, 2.1 }, fov = 50 },
-    pose = the.counter_open, back = 100,
+    pose = the.counter_open, back = 100, sees = event.shape_sum_seen,
     spot.take(the.mix, item.donut_mix, { sets = event.donut_mix_taken, hide = false,
         send = "UnDispGetItemDonutMoto" }) })

@@ -4,7 +4,7 @@ local art = require "art"
 room:item(item.last_key, { model = group { glow = 0.3, props.key { bow = "heart", color = "#e8c24a", scale = 1.2 } },
     roll = -35, pitch = 5 })
 room:item(item.memo, { model = props.memo { size = { 0.12, 0.15 }, color = "#fbe7b0",
-    back = art.icon("donut", 100) }, yaw = 160, pitch = 10 })
+    back = art.icon("star", 100) }, yaw = 160, pitch = 10 })
 room:item(item.opened_memo, { model = props.memo { size = { 0.16, 0.2 }, picture = art.memo }, pitch = 5 })
 
 -- A glass bottle of milk with a blue cap.

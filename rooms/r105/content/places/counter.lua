@@ -5,8 +5,9 @@ local north = the.shop.north
 
 local DOOR = { x = 0.75, y = 0.12, width = 0.56, height = 0.62 }
 local front = -the.COUNTER.depth - 0.01
-north:add(interior.niche { size = { DOOR.width, DOOR.height, 0.5 }, at = { DOOR.x, DOOR.y, front + 0.02 },
-    color = "#d8efe6" })
+-- A little inside the counter's opening, so that its walls do not share a plane with the counter's sides.
+north:add(interior.niche { size = { DOOR.width - 0.012, DOOR.height - 0.012, 0.5 },
+    at = { DOOR.x, DOOR.y + 0.006, front + 0.02 }, color = "#d8efe6" })
 the.counter_door = fixed.hinge { name = "CounterHiraki", at = { DOOR.x + DOOR.width / 2, DOOR.y, front },
     shape.box { size = { DOOR.width, DOOR.height, 0.03 }, on = { -DOOR.width / 2, 0, 0 }, color = "#f7b9c3" },
     shape.box { size = { DOOR.width - 0.12, DOOR.height - 0.12, 0.01 }, on = { -DOOR.width / 2, 0.06, -0.018 },

@@ -308,5 +308,47 @@ TEST_F(DonutKitchen, TheCluesOfTheGaugesAndTheDiceCountAsSeenWhereverTheyShow) {
     }
 }
 
+// Each clue and the lock that it opens; a player may read a clue where nothing records it, or know it already.
+const std::map<int, int> kClueOf{{kWallHatchOpen, kHatchClueSeen}, {kDonutsPressed, kDonutsPressedSeen},
+                                 {kHeightsSolved, kHeightsSeen},   {kShapeSumSolved, kShapeSumSeen},
+                                 {kClockSolved, kClockSeen},       {kSnowmanSolved, kSnowmanSeen}};
+
+// Plays the room by taps without ever stopping at a clue's own close-up, and calls `after` with each step played.
+void PlayPastTheClues(Player& player, const std::function<void(int)>& after) {
+    Walkthrough walkthrough(player);
+    for (int event : walkthrough.StepEvents()) {
+        bool isClue = std::ranges::any_of(kClueOf, [event](const auto& pair) { return pair.second == event; });
+        if (isClue || (event != 0 && IsEventSet(event))) continue;
+        SCOPED_TRACE(event);
+        ASSERT_NO_THROW(walkthrough.Play(event));
+        after(event);
+    }
+    EXPECT_TRUE(walkthrough.IsCleared());
+}
+
+TEST_F(DonutKitchen, EveryLockTakesItsRightAnswerWhereverItsClueWasRead) {
+    Begin();
+    PlayPastTheClues(*player, [](int event) {
+        if (kClueOf.contains(event)) {
+            EXPECT_TRUE(IsEventSet(event)) << "the right answer was refused";
+        }
+    });
+}
+
+// The hint explains what is still to do: a clue whose lock is open is done with, however the player read it.
+TEST_F(DonutKitchen, TheHintMovesOnWithEverySolvedLock) {
+    Begin();
+    PlayPastTheClues(*player, [](int event) {
+        if (event == 0) return;
+        int hint = GetHintNo::SetHintNo(App::gameStage);
+        EXPECT_NE(hint, event);
+        if (hint == 0) return;
+        EXPECT_FALSE(IsEventSet(hint)) << "hint " << hint;
+        for (auto [lock, clue] : kClueOf) {
+            EXPECT_FALSE(hint == clue && IsEventSet(lock)) << "hint " << hint << " explains the clue of an open lock";
+        }
+    });
+}
+
 }  // namespace
 }  // namespace doors::r105

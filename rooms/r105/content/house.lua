@@ -33,9 +33,8 @@ the.kitchen = room:add(interior.shell { name = false, from = { 3, -2.5 }, to = {
     openings = { west = { { x = the.KITCHEN_DOOR.z, width = the.KITCHEN_DOOR.width,
         height = the.KITCHEN_DOOR.height } } } })
 
--- Pendant lamps over the shop and the kitchen.
-room:add(props.pendant { at = { -1, the.HEIGHT, 0.4 }, drop = 0.42, color = "#e86f7a" },
-    props.pendant { at = { 1, the.HEIGHT, 0.4 }, drop = 0.42, color = MINT },
+-- Pendant lamps over the middle of the shop and of the kitchen, where they stay clear of each wall's view.
+room:add(props.pendant { at = { 0, the.HEIGHT, 0 }, drop = 0.42, color = "#e86f7a" },
     props.pendant { at = { 5.3, the.HEIGHT, 0 }, drop = 0.45, color = "#6fb3c8" })
 
 -- The yard: snow, a fence, fir trees and the sky.

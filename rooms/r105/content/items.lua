@@ -4,7 +4,7 @@ local art = require "art"
 room:item(item.last_key, { model = group { glow = 0.3, props.key { bow = "heart", color = "#e8c24a", scale = 1.2 } },
     roll = -35, pitch = 5 })
 room:item(item.memo, { model = props.memo { size = { 0.12, 0.15 }, color = "#fbe7b0",
-    back = art.icon("donut", 100) }, yaw = 160, pitch = 10 })
+    back = art.icon("star", 100) }, yaw = 160, pitch = 10 })
 room:item(item.opened_memo, { model = props.memo { size = { 0.16, 0.2 }, picture = art.memo }, pitch = 5 })
 
 -- A glass bottle of milk with a blue cap.
@@ -41,7 +41,8 @@ function the.mix_model()
         shape.box { size = { 0.1, 0.13, 0.06 }, on = { 0, 0, 0 }, bevel = 0.01, color = "#e8cfa0", puff = 0.2 },
         shape.box { size = { 0.08, 0.03, 0.04 }, on = { 0, 0.13, 0 }, bevel = 0.01, taper = 0.4, color = "#e8cfa0" },
         shape.torus { radius = 0.018, thickness = 0.008, at = { 0, 0.135, 0 }, color = "#d05040" },
-        shape.decal { picture = art.icon("donut", 80), size = 0.06, at = { 0, 0.065, -0.032 } } }
+        -- Out past the puffed front, so that the donut shows on it.
+        shape.decal { picture = art.icon("donut", 80), size = 0.07, at = { 0, 0.065, -0.04 } } }
 end
 room:item(item.donut_mix, { model = the.mix_model() })
 

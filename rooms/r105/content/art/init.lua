@@ -117,8 +117,11 @@ art.tower = svg { size = { 160, 260 },
     svg.rect { width = 160, height = 260, fill = "#ffe9ef" },
     table.concat(times(#riddles.tower, function(i)
         local y = 34 + (i - 1) * 44
-        return svg.ellipse { cx = 80, cy = y, rx = 62, ry = 21, fill = "#e0a050", stroke = INK, stroke_width = 4 }
-            .. svg.ellipse { cx = 80, cy = y - 4, rx = 54, ry = 15, fill = riddles.donut_colors[riddles.tower[i]] }
+        -- Numbered from the top, so that the order cannot be read the other way up.
+        return ([[<text x="13" y="%d" font-family="Noto Sans" font-weight="bold" font-size="28" fill="%s">%d</text>]])
+                :format(y + 10, INK, i)
+            .. svg.ellipse { cx = 94, cy = y, rx = 60, ry = 21, fill = "#e0a050", stroke = INK, stroke_width = 4 }
+            .. svg.ellipse { cx = 94, cy = y - 4, rx = 52, ry = 15, fill = riddles.donut_colors[riddles.tower[i]] }
     end)) }
 
 -- Four stacks of donuts, each above its gauge's colour.

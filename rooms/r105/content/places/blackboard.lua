@@ -45,7 +45,8 @@ room:bind { m_ShikakeBoxFutaObj = room:hinge_row(the.box_lid, the.box_lid.opened
 
 local letters = lock.letters { on = box, answer = riddles.letters, style = "brass", motif = "star",
     needs = event.memo_opened, uses_up = item.opened_memo, sets = event.blackboard_solved, next = 132 }
-room:screen(130, { view = facing(the.blackboard, { margin = 0.08, safe = PHOTO_AREA }), back = 100,
+-- The box below the board is framed with it, clear of the Back button.
+room:screen(130, { view = facing({ the.blackboard, the.puzzle_box }, { margin = 0.08, safe = PHOTO_AREA }), back = 100,
     spot.go(box, 131, { once = { [event.blackboard_solved] = 133 } }) })
 room:screen(131, { view = letters.view, back = 100, once = { [event.blackboard_solved] = 133 }, letters })
 room:opening(132, "OpenShikakeBoxFuta", 133)

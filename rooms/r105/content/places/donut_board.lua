@@ -30,6 +30,6 @@ room:screen(620, { view = facing(the.tower, { margin = 0.1, safe = PHOTO_AREA })
     sees = event.donuts_pressed_seen })
 room:screen(630, { view = order.view, back = 200, once = { [event.donuts_pressed] = 631 }, order })
 -- The stacks show as the flap swings, so they count as seen from here too.
-room:opening(632, the.flap.open, 631, { sees = event.heights_seen })
+room:opening(632, the.flap.open, 631, { sees = { event.donuts_pressed_seen, event.heights_seen } })
 room:screen(631, { view = facing(the.board, { margin = 0.15, safe = PHOTO_AREA }), pose = the.flap.opened, back = 200,
-    sees = event.heights_seen })
+    sees = { event.donuts_pressed_seen, event.heights_seen } })

@@ -16,9 +16,9 @@ the.empty_egg_box = rack.top:add(node { name = "r105_egg_karabako", active = fal
 room:bind { m_EggKarabakoObj = the.empty_egg_box }
 
 local heights = lock.heights { on = the.rack_door, answer = riddles.stacks, marks = 5,
-    class = "R105ShikakeTakasa5", style = "teal", motif = require("art").donut("#e0a050"), needs = event.heights_seen,
+    class = "R105ShikakeTakasa5", style = "teal", motif = require("art").donut("#e0a050"),
     sets = event.heights_solved, next = 331 }
 room:screen(330, { view = heights.view, back = 500, once = { [event.heights_solved] = 331 }, heights })
 room:screen(331, { view = facing(rack, { pitch = 12, margin = 0.15 }), pose = the.rack_open, back = 500, glide = 0.4,
-    on_arrive = "OpenChuboRackHiraki",
+    on_arrive = "OpenChuboRackHiraki", sees = event.heights_seen,
     spot.take(the.egg_box, item.egg, { sets = event.egg_taken, hide = false, send = "UnDispGetItemEgg" }) })

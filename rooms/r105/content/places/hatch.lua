@@ -32,8 +32,9 @@ local colours = lock.colours { on = the.hatch, answer = riddles.icing, palette =
 room:screen(120, { view = facing(the.poster, { margin = 0.15, safe = PHOTO_AREA }), back = 100,
     sees = event.hatch_clue_seen })
 room:screen(110, { view = colours.view, back = 100, once = { [event.wall_hatch_open] = 112 }, colours })
-room:opening(111, "OpenWallHatch", 112)
+room:opening(111, "OpenWallHatch", 112, { sees = event.hatch_clue_seen })
 the.hatch_hole = region { on = the.shop.north, at = { HATCH.x, HATCH.y + HATCH.size / 2, 0 },
     size = { HATCH.size, HATCH.size, 0.05 } }
 room:screen(112, { view = facing(the.hatch_hole, { pitch = 15, margin = 0.3 }), pose = the.hatch.opened, back = 100,
+    sees = event.hatch_clue_seen,
     spot.take(the.memo, item.memo, { sets = event.memo_taken, hide = false, send = "UnDispGetItemMemo" }) })

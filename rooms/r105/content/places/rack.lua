@@ -10,15 +10,16 @@ east:add(group { at = { RACK.x, 0, -RACK.depth / 2 },
     shape.box { size = { RACK.width + 0.04, 0.04, RACK.depth + 0.04 }, on = { 0, RACK.height, 0 }, color = "#8a5a3a" },
     props.jar { at = { -0.25, RACK.height + 0.04, 0 }, color = "#fbe7c8", lid = "#e86f7a" },
     props.cup { at = { 0.25, RACK.height + 0.04, 0 } } })
-local function drawer(name, y)
+local function drawer(name, y, knobs)
     local d = fixed.drawer { name = name, size = { RACK.width - 0.08, 0.36, RACK.depth - 0.06 },
         at = { RACK.x, y, -RACK.depth - 0.005 }, along = "-z", open = { 0, 0, -0.36 }, travel = 0.36,
-        color = "#e8a86a", lining = "#fbe7c8" }
+        color = "#e8a86a", lining = "#fbe7c8", knobs = knobs }
     east:add(d.frame)
     return d
 end
-the.upper_drawer = drawer("r105_rack_hikidashi_ue", 0.66)
-the.lower_drawer = drawer("r105_rack_hikidashi_shita", 0.25)
+-- The upper front carries the dice; the lower one has handles, so that it shows it pulls out.
+the.upper_drawer = drawer("r105_rack_hikidashi_ue", 0.66, 0)
+the.lower_drawer = drawer("r105_rack_hikidashi_shita", 0.25, 2)
 the.key = the.upper_drawer.inside:add(room:copy(item.last_key, { name = "GetItemLastKey", at = { 0, 0.015, 0 },
     rot = { 90, 20, 0 } }))
 local function card(picture, at, turn)
@@ -39,14 +40,15 @@ end
 the.balls = { ball(44), ball(32), ball(22) }
 local dice = lock.shapes { on = the.upper_drawer.front, symbols = art.dice,
     labels = { ball(44), ball(32), ball(22) }, answer = riddles.snowman, style = "steel", motif = ball(44),
-    needs = event.snowman_seen, sets = event.snowman_solved, next = 222 }
+    sets = event.snowman_solved, next = 222 }
 room:screen(220, { view = front_view(the.upper_drawer.front, { 0, 0, 0 }, { 0.9, 0.9, 0.2 }, { pitch = 14, fov = 52 }),
     back = 200,
     spot.go(the.upper_drawer.front, 221, { once = { [event.snowman_solved] = 222 } }),
     spot.go(the.lower_drawer, 223) })
 room:screen(221, { view = dice.view, back = 220, once = { [event.snowman_solved] = 222 }, dice })
 room:screen(222, { view = facing(the.upper_drawer, { pitch = 55, margin = 0.3 }), pose = the.upper_drawer.opened,
-    back = 220, glide = 0.4, on_arrive = "OpenRackHikidashiUe", on_back = "CloseRackHikidashiUe",
+    back = 220, glide = 0.4, sees = event.snowman_seen, on_arrive = "OpenRackHikidashiUe",
+    on_back = "CloseRackHikidashiUe",
     spot.take(the.key, item.last_key, { sets = event.key_taken, hide = false, send = "UnDispGetItemLastKey" }) })
 room:screen(223, { view = facing(the.lower_drawer, { pitch = 62, margin = 0.12, safe = PHOTO_AREA }),
     pose = the.lower_drawer.opened, back = 220, glide = 0.4, on_arrive = "OpenRackHikidashiShita",

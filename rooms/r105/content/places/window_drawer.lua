@@ -26,10 +26,11 @@ room:bind { m_MadoCounterHikidashiObj = room:slide_row(the.window_drawer, the.wi
 
 local letters = lock.letters { on = the.window_drawer.front, answer = riddles.clock, style = "wood",
     motif = art.clock_icon,
-    needs = event.clock_seen, sets = event.clock_solved, next = 312 }
+    sets = event.clock_solved, next = 312 }
 room:screen(730, { view = facing(the.clock, { margin = 0.12, safe = PHOTO_AREA }), back = 100,
     sees = event.clock_seen })
 room:screen(310, { view = letters.view, back = 300, once = { [event.clock_solved] = 312 }, letters })
 room:screen(312, { view = facing(the.window_drawer, { pitch = 55, margin = 0.3 }), pose = the.window_drawer.opened,
-    back = 300, glide = 0.4, on_arrive = "OpenMadoCounterHikidashi", on_back = "CloseMadoCounterHikidashi",
+    back = 300, glide = 0.4, sees = event.clock_seen, on_arrive = "OpenMadoCounterHikidashi",
+    on_back = "CloseMadoCounterHikidashi",
     spot.take(the.gloves, item.gloves, { sets = event.gloves_taken, hide = false, send = "UnDispGetItemTebukuro" }) })

@@ -53,4 +53,17 @@ Tween Hinge::Close(float seconds) const { return Animate(node).TurnTo(shut, seco
 
 Tween Hinge::TurnOpen(float seconds) const { return Animate(node).TurnBy(open - shut, seconds); }
 
+void TurnsKept::Keep(std::span<const NodeRef> parts) {
+    m_Turns.clear();
+    for (const NodeRef& part : parts) m_Turns.push_back(part->Rotation());
+}
+
+void TurnsKept::GiveBack(std::span<const NodeRef> parts) const {
+    for (size_t k = 0; k < parts.size() && k < m_Turns.size(); ++k) parts[k]->SetRotation(m_Turns[k]);
+}
+
+void TurnEach(std::span<const NodeRef> parts, std::span<const Vec3> eulers) {
+    for (size_t k = 0; k < parts.size() && k < eulers.size(); ++k) parts[k]->SetEuler(eulers[k]);
+}
+
 }  // namespace doors

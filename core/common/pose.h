@@ -3,6 +3,7 @@
 #include <initializer_list>
 #include <optional>
 #include <span>
+#include <vector>
 
 #include "engine/motion/tween.h"
 #include "engine/scene/fields.h"
@@ -75,5 +76,21 @@ struct Hinge {
     // By the angles between shut and open as they are given, whole turns and all: for a part that stands shut.
     Tween TurnOpen(float seconds) const;
 };
+
+// The turns of a row of parts, kept while a hint or answer page poses them and given back after:
+//
+//   m_DialsKept.Keep(m_DialObj);   TurnEach(m_DialObj, kSeikai);   ...   m_DialsKept.GiveBack(m_DialObj);
+class TurnsKept {
+public:
+    void Keep(std::span<const NodeRef> parts);
+    // To as many parts as were kept.
+    void GiveBack(std::span<const NodeRef> parts) const;
+
+private:
+    std::vector<Quat> m_Turns;
+};
+
+// Each part to its angles, as far as both go.
+void TurnEach(std::span<const NodeRef> parts, std::span<const Vec3> eulers);
 
 }  // namespace doors

@@ -63,7 +63,7 @@ public:
     std::vector<int> Facings() const { return {m_OnTurn.begin(), m_OnTurn.end()}; }
     bool CheckKaijo() const { return Once(r109::kBirdSet) && m_OnTurn == kTurned; }
     void BackUpToriForHint() {
-        for (size_t k = 0; k < m_ToriObj.size(); ++k) m_ToriRotateBK[k] = m_ToriObj[k]->Rotation();
+        m_ToriKept.Keep(m_ToriObj);
         ResetToriForHint();
     }
     void ResetToriForHint() {
@@ -72,9 +72,7 @@ public:
     void SetSeikaiToriForHint() {
         for (size_t k = 0; k < m_ToriObj.size(); ++k) m_ToriObj[k]->SetEuler({0, kTurned[k] ? 180.0f : 0, 0});
     }
-    void RestoreToriForHint() {
-        for (size_t k = 0; k < m_ToriObj.size(); ++k) m_ToriObj[k]->SetRotation(m_ToriRotateBK[k]);
-    }
+    void RestoreToriForHint() { m_ToriKept.GiveBack(m_ToriObj); }
 
 private:
     void Start() override {
@@ -85,6 +83,6 @@ private:
     }
 
     std::array<bool, 6> m_OnTurn{};
-    std::array<Quat, 6> m_ToriRotateBK{};
+    TurnsKept m_ToriKept;
 };
 }  // namespace doors

@@ -29,17 +29,9 @@ public:
     void UnDispCookieSaikoroPlate() { m_CookieSaikoroPlateObj->Hide(); }
     void OpenOvenSound() { PlayOwnSound(m_AudioSource, m_OpenOvenSound); }
 
-    void BackUpDialForHint() {
-        m_DialRotateBK.clear();
-        for (const NodeRef& dial : m_DialObj) m_DialRotateBK.push_back(dial->Rotation());
-    }
-    void SetSeikaiDialForHint() {
-        for (size_t i = 0; i < m_DialObj.size() && i < kSeikai.size(); ++i) m_DialObj[i]->SetEuler(kSeikai[i]);
-    }
-    void ModosuDialForHint() {
-        for (size_t i = 0; i < m_DialObj.size() && i < m_DialRotateBK.size(); ++i)
-            m_DialObj[i]->SetRotation(m_DialRotateBK[i]);
-    }
+    void BackUpDialForHint() { m_DialsKept.Keep(m_DialObj); }
+    void SetSeikaiDialForHint() { TurnEach(m_DialObj, kSeikai); }
+    void ModosuDialForHint() { m_DialsKept.GiveBack(m_DialObj); }
 
 private:
     static constexpr std::array<Vec3, 4> kSeikai{{{0, 0, 45}, {0, 0, -180}, {0, 0, -90}, {0, 0, 135}}};
@@ -86,7 +78,7 @@ private:
     }
 
     Ref<AudioSource> m_AudioSource;
-    std::vector<Quat> m_DialRotateBK;
+    TurnsKept m_DialsKept;
 };
 DOORS_COMPONENT(R110ShikakeOven,
                 FIELDS(m_OvenLampUeObj, m_OvenLampShitaObj, m_CookieStarPlateObj, m_CookieStarObj,

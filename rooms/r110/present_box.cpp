@@ -20,17 +20,9 @@ public:
             }));
     }
 
-    void BackUpDialRotateForHint() {
-        m_DialRotateBK.clear();
-        for (const NodeRef& dial : m_DialObj) m_DialRotateBK.push_back(dial->Rotation());
-    }
-    void SetSeikaiDialForHint() {
-        for (size_t i = 0; i < m_DialObj.size() && i < kSeikai.size(); ++i) m_DialObj[i]->SetEuler(kSeikai[i]);
-    }
-    void ModosuDialForHint() {
-        for (size_t i = 0; i < m_DialObj.size() && i < m_DialRotateBK.size(); ++i)
-            m_DialObj[i]->SetRotation(m_DialRotateBK[i]);
-    }
+    void BackUpDialRotateForHint() { m_DialsKept.Keep(m_DialObj); }
+    void SetSeikaiDialForHint() { TurnEach(m_DialObj, kSeikai); }
+    void ModosuDialForHint() { m_DialsKept.GiveBack(m_DialObj); }
 
 private:
     static constexpr float kLiftedY = 1.8f, kLiftTime = 0.3f, kAsideTime = 0.5f;
@@ -43,7 +35,7 @@ private:
         m_FutaObj->SetEuler(kTip);
     }
 
-    std::vector<Quat> m_DialRotateBK;
+    TurnsKept m_DialsKept;
 };
 DOORS_COMPONENT(R110ShikakePresentBox, FIELDS(m_FutaObj, m_DialObj),
                 OPERATIONS(OpenFuta, BackUpDialRotateForHint, SetSeikaiDialForHint, ModosuDialForHint));

@@ -1,3 +1,4 @@
+#include "core/common/pose.h"
 #include "core/flow/gameplay_controller.h"
 #include "core/mechanisms/kaiten_controller.h"
 #include "engine/draw/effects.h"
@@ -45,6 +46,23 @@ TEST_F(Mechanisms, AHintPageMayPoseWhatOpensAndPutItBack) {
             EXPECT_NEAR(opening(node), expected, 0.01f) << kind << " after " << message;
         }
     }
+}
+
+// A page poses a row of dials at their answer and gives each its own turn back, however many it was given.
+TEST_F(Mechanisms, APagePosesARowOfPartsAndGivesBackTheirTurns) {
+    std::vector<NodeRef> dials{Node::Make("A"), Node::Make("B"), Node::Make("C")};
+    dials[0]->SetEuler({0, 0, 30});
+    dials[1]->SetEuler({0, 0, -60});
+    std::vector<Quat> before;
+    for (const NodeRef& dial : dials) before.push_back(dial->Rotation());
+    TurnsKept kept;
+    kept.Keep(std::span(dials).first(2));
+    const Vec3 answer[] = {{0, 0, 90}, {0, 0, 180}, {0, 0, 45}, {0, 0, 10}};
+    TurnEach(dials, answer);
+    EXPECT_NEAR(SignedAngle(dials[2]->Euler().z), 45, 0.01f) << "a pose reaches every part it has angles for";
+    kept.GiveBack(dials);
+    for (size_t k = 0; k < 2; ++k) EXPECT_NEAR(glm::dot(dials[k]->Rotation(), before[k]), 1, 1e-5f) << k;
+    EXPECT_NEAR(SignedAngle(dials[2]->Euler().z), 45, 0.01f) << "a part that was not kept is left as posed";
 }
 
 TEST_F(Mechanisms, ADrawerFollowsItsEventEachTimeItIsShown) {

@@ -226,6 +226,20 @@ TEST_F(Cabin, FiveHandoversInAnyOrderThrowEveryPieceToItsHeightAndTheLastBringsT
     EXPECT_THAT(TakeFaults(), testing::IsEmpty());
 }
 
+// The dinner is served by a cut-scene: Back from the table leads to the table's wall, never into that scene again.
+TEST_F(Cabin, OnceTheDinnerIsServedBackLeavesTheTableAndThePlayerGoesOn) {
+    PlayUpTo(kCookingShapesSolved);
+    player->Settle();
+    ASSERT_EQ(App::nowScreenNo, kDinnerScreen);
+    player->TapAndSettle("BackButton");
+    EXPECT_EQ(App::nowScreenNo, 500);
+    EXPECT_FALSE(App::onMoveLock);
+    player->TapAndSettle("ScreenButton640");
+    EXPECT_EQ(App::nowScreenNo, kToolboxLockScreen);
+    Finish();
+    EXPECT_TRUE(Once(kRoomClearedEvent));
+}
+
 TEST_F(Cabin, TheTabletIsSolvedInTheZoomViewAndKeepsItsLettersWhenOpenedAgain) {
     PlayUpTo(kTabletStarted);
     auto entry = [] {

@@ -167,6 +167,18 @@ TEST_F(Cabin, OnceTheKeyHasTurnedTheDoorOpensAgainAfterAQuit) {
     EXPECT_TRUE(Once(kRoomClearedEvent));
 }
 
+// The dials on the firewood are the room's own logs: after a reload they still point as they were solved.
+TEST_F(Cabin, TheFirewoodDialsPointAtTheirAnswerAfterAReload) {
+    PlayUpTo(kJigsaw1Taken);
+    Resume();
+    // Quarter turns clockwise from the top, about z, as the sampler's fish swim.
+    const float solved[] = {-270, -180, -90, -90};
+    for (int dial = 0; dial < 4; ++dial) {
+        Vec3 euler = RoomObject(fmt::format("{}/r106_dial{}", kDialPath, dial + 1))->Euler();
+        EXPECT_NEAR(SignedAngle(euler.z - solved[dial]), 0, 0.01f) << "dial " << dial + 1;
+    }
+}
+
 // Each piece flies on its own arc, whose top lies its height above the line from where it left the plate to the pot.
 TEST_F(Cabin, FiveHandoversInAnyOrderThrowEveryPieceToItsHeightAndTheLastBringsTheLid) {
     const std::map<std::string, float> kHeights{

@@ -94,10 +94,12 @@ room:item(item.full_bucket, { model = bucket(true), pitch = 35 })
 
 -- An iron poker with a ring at its end and a hook at its tip.
 function the.poker_model()
-    return group { color = "#3d3a38", gloss = 0.5,
-        shape.cylinder { radius = 0.008, height = 0.4, on = { 0, 0, 0 } },
-        shape.torus { radius = 0.025, thickness = 0.01, at = { 0, -0.02, 0 }, rot = { 90, 0, 0 }, color = "#c9a23a" },
-        shape.tube { radius = 0.008, path = { { 0, 0.39, 0 }, { 0.03, 0.42, 0 }, { 0.04, 0.39, 0 } } },
+    -- Bright steel with a brass grip, so that it reads as a loose tool against the soot of the firebox.
+    return group { color = "#9a9692", gloss = 0.7,
+        shape.cylinder { radius = 0.013, height = 0.4, on = { 0, 0, 0 } },
+        shape.cylinder { radius = 0.02, height = 0.08, on = { 0, 0, 0 }, color = "#c9a23a" },
+        shape.torus { radius = 0.035, thickness = 0.014, at = { 0, -0.03, 0 }, rot = { 90, 0, 0 }, color = "#c9a23a" },
+        shape.tube { radius = 0.013, path = { { 0, 0.39, 0 }, { 0.04, 0.43, 0 }, { 0.055, 0.39, 0 } } },
     }
 end
 room:item(item.poker, { model = the.poker_model(), yaw = 0, pitch = 10, roll = -45 })

@@ -21,7 +21,7 @@ room:screen(620, { view = 220, back = 100, on_arrive = crackle_on, on_leave = cr
     spot.take(the.bricks[1], item.brick1, { sets = event.brick1_taken, pad = 10, layer = 2 }),
     spot.take(the.bricks[2], item.brick2, { sets = event.brick2_taken, pad = 10, layer = 2 }),
     spot.use(the.fire, item.full_bucket, { sets = event.fire_out, send = "KesuDanroFire", cinema = true }),
-    spot.stuck(the.poker, { shake = true, sound = "PlayLockKeySound" }), })
+    spot.stuck(the.poker, { shake = true, turn = { 0, 0, 9 }, sound = "PlayLockKeySound" }), })
 room:screen(233, { view = 220, cinema = true, next = 234 })
 room:screen(234, { view = 220, back = 100,
     spot.take(the.poker, item.poker, { sets = event.poker_taken, pad = 10 }),

@@ -15,7 +15,8 @@ room:item(item.meat, { model = food.meat {}, pitch = 45 })
 local checks = svg { size = { 64, 64 }, [[<rect width="64" height="64" fill="#f2c230"/>
     <g stroke="#d39a12" stroke-width="1.5" opacity="0.8"><path d="M-8 24L24 -8M-8 56L56 -8M24 72L72 24"/>
     <path d="M40 -8L72 24M8 -8L72 56M-8 8L56 72M-8 40L24 72"/></g>
-    <rect x="4" y="4" width="56" height="56" fill="none" stroke="#c8352b" stroke-width="2.5" stroke-dasharray="5 3"/>]] }
+    <rect x="4" y="4" width="56" height="56" fill="none" stroke="#c8352b" stroke-width="2.5"
+        stroke-dasharray="5 3"/>]] }
 local function fold(size, at, rot)
     return group { at = at, rot = rot,
         shape.box { size = { size[1], 0.012, size[2] }, bevel = 0.005, puff = 0.3, color = "#f2c230" },

@@ -126,7 +126,8 @@ function clues.card(i)
     local count, dots = riddles.cards[i], {}
     for k = 1, count do
         local column, row = (k - 1) % 3, (k - 1) // 3
-        dots[k] = svg.circle { cx = 22 + column * 18, cy = 40 + row * 22, r = 7, fill = paint }
+        -- Large pips, so that a card reads from the table's close view.
+        dots[k] = svg.circle { cx = 16 + column * 24, cy = 26 + row * 30, r = 10.5, fill = paint }
     end
     return svg { size = { 80, 112 }, density = 3,
         ([[<rect width="80" height="112" rx="8" fill="#fffaf0" stroke="%s" stroke-width="6"/>]]):format(paint),

@@ -29,7 +29,7 @@ room:screen(234, { view = 220, back = 100,
         used_up_after = event.last_key_taken }), })
 room:screen(295, { view = 220, back = 100 })
 
--- The clock: a knob to turn the hand each way, and one to set it back to twelve.
+-- The clock: a knob to turn the hand each way, and one, marked with an arrow up, to set it back to twelve.
 local knobs = the.clock:add(group { at = { 0, -0.27, 0.03 } })
 local function knob(name, x, form)
     return knobs:add(node { name = name, at = { x, 0, 0 },
@@ -38,7 +38,7 @@ local function knob(name, x, form)
             -0.014 } }) } })
 end
 -- The clock's front is toward +z, so its own x runs to the left as seen from the room.
-local left, reset, right = knob("HariL", 0.09, "turn_left"), knob("HariReset", 0, "circle"),
+local left, reset, right = knob("HariL", 0.09, "turn_left"), knob("HariReset", 0, "up"),
     knob("HariR", -0.09, "turn_right")
 the.clock_knobs = { left, reset, right }
 room:screen(625, { view = facing({ the.clock, knobs }, { world = true, yaw = 180, pitch = 4, fov = 44, margin = 0.08,

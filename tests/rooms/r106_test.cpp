@@ -252,6 +252,29 @@ TEST_F(Cabin, OnceTheDinnerIsServedBackLeavesTheTableAndThePlayerGoesOn) {
     EXPECT_TRUE(Once(kRoomClearedEvent));
 }
 
+// A piece tapped onto another's place is seen there and taken back; its own place then takes it.
+TEST_F(Cabin, APieceTriedInAnotherPlaceShowsThereAndIsTakenBack) {
+    PlayUpTo(kJigsaw2Set);
+    Go(715);
+    Select(kJigsaw2);
+    NodeRef tried = RoomObject(kJigsawPath)->Find("SetJigsaw2");
+    NodeRef other = RoomObject(kJigsawPath)->Find("SetJigsaw3");
+    const Vec3 home = tried->Position();
+    player->Tap("OnJigsawButton3");
+    player->Frames(6);
+    EXPECT_TRUE(tried->IsActive());
+    EXPECT_NEAR(tried->Position().x, other->Position().x, 1e-4f);
+    player->Settle();
+    EXPECT_FALSE(tried->IsActive());
+    EXPECT_EQ(tried->Position(), home);
+    EXPECT_TRUE(IsItemHeld(kJigsaw2));
+    EXPECT_TRUE(Until(kJigsaw2Set));
+
+    player->TapAndSettle("OnJigsawButton2");
+    EXPECT_TRUE(Once(kJigsaw2Set));
+    EXPECT_TRUE(tried->IsActive());
+}
+
 TEST_F(Cabin, TheTabletIsSolvedInTheZoomViewAndKeepsItsLettersWhenOpenedAgain) {
     PlayUpTo(kTabletStarted);
     auto entry = [] {

@@ -39,6 +39,7 @@ void PanelWall::OnCreate() {
 void PanelWall::GameStartInitProc() {
     m_OnStartGame = true;
     ClearBackScreenTable();
+    m_CinemaScreens.clear();
     if (IsTablet()) {
         m_LeftButtonObj->SetPosition({-310, 0, 0});
         m_RightButtonObj->SetPosition({310, 0, 0});
@@ -119,6 +120,7 @@ void PanelWall::SetScreenActive(bool active) {
 
 void PanelWall::SetMoveButton(MoveButtonInfo info) {
     m_Moves = std::move(info);
+    if (m_Moves.cinema) m_CinemaScreens.insert(App::nowScreenNo);
     bool cameBack =
         std::exchange(App::moveScreenButton, Const::MoveScreenButton::NONE) == Const::MoveScreenButton::BACK;
     if (m_Moves.onBeforeBack && !cameBack && backScreenTable.emplace(App::nowScreenNo, App::beforeScreenNo).second)
@@ -159,7 +161,9 @@ int PanelWall::TakeBackTarget() {
     if (m_Moves.onEventBack && IsEventSet(m_Moves.eventNo)) return m_Moves.eventBackNo;
     if (m_Moves.onBeforeBack) {
         auto entry = backScreenTable.extract(App::nowScreenNo);
-        if (entry && std::ranges::count(backIgnoreScreen, entry.mapped()) == 0) return entry.mapped();
+        if (entry && std::ranges::count(backIgnoreScreen, entry.mapped()) == 0 &&
+            !m_CinemaScreens.contains(entry.mapped()))
+            return entry.mapped();
     }
     return m_Moves.backNo;
 }

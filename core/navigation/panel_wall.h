@@ -1,5 +1,7 @@
 #pragma once
 
+#include <set>
+
 #include "engine/content/loader.h"
 
 namespace doors {
@@ -14,6 +16,8 @@ struct MoveButtonInfo {
     bool onBeforeBack = false;
     bool onBackSendMessage = false;
     std::string backSendTag, backSendMessage;
+    // The screen is a cut-scene: going back into it would play it again, so the back history never leads there.
+    bool cinema = false;
 };
 
 // Hosts the screen on show under its child "PanelWallCanvas", and drives the move buttons and the back history.
@@ -73,6 +77,8 @@ private:
     MoveButtonInfo m_Moves;
     // From each screen to the one from which it was entered.
     std::map<int, int> backScreenTable;
+    // The cut-scenes shown since the room began.
+    std::set<int> m_CinemaScreens;
     // From the start of a room until its first screen is on show.
     bool m_OnStartGame = false;
     LoadHandle m_ScreenHandle;

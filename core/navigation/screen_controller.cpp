@@ -36,7 +36,8 @@ void ScreenController::Start() {
     if (m_OnSaveEvent2) SaveEvent(m_SaveEventNo2);
     SendTo(tag::kPanelWall, "SetMoveButton",
            MoveButtonInfo{m_LeftScreenNo, m_RightScreenNo, m_BackScreenNo, m_UpScreenNo, m_OnEventBack, m_EventNo,
-                          m_EventBackScreenNo, m_OnBeforeBack, m_OnBackSendMessage, m_BackSendTag, m_BackSendMessage});
+                          m_EventBackScreenNo, m_OnBeforeBack, m_OnBackSendMessage, m_BackSendTag, m_BackSendMessage,
+                          m_OnCinema});
 
     SetCameraPos();
     if (m_OnMoveCamera && std::ranges::count(m_IgnoreMoveCameraScreen, App::beforeScreenNo) == 0) {

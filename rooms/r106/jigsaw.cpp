@@ -15,6 +15,9 @@ struct Piece {
 };
 constexpr std::array<Piece, 3> kPieces{{{kJigsaw1, kJigsaw1Set}, {kJigsaw2, kJigsaw2Set}, {kJigsaw3, kJigsaw3Set}}};
 constexpr float kBurnTime = 3, kBurntTo = 0.25f, kSettleFrom = 1.3f, kSettleTime = 0.9f;
+// A piece tried in the wrong place stands a little out of the frame while it shakes.
+constexpr Vec3 kTriedOut{0, 0, -0.01f};
+constexpr float kShakeTilt = 12, kShakeStep = 0.08f, kRefusalHold = 0.3f;
 
 }  // namespace
 
@@ -38,6 +41,27 @@ public:
         if (owner) done(AreAllEventsSet({kJigsaw1Set, kJigsaw2Set, kJigsaw3Set}));
     }
 
+    // A piece tried in another's place shows there, shakes and is taken back, so that the refusal is seen.
+    void Refuse(int place, int piece) {
+        NodeRef tried = SetPieces().at(piece);
+        if (tried->IsActiveSelf() || std::exchange(m_Refusing, true)) return;
+        const Vec3 home = tried->Position();
+        tried->SetPosition(SetPieces().at(place)->Position() + kTriedOut);
+        tried->Show();
+        const Animate shaken(tried);
+        Sequence()
+            .Append(shaken.TurnTo({0, 0, kShakeTilt}, kShakeStep))
+            .Append(shaken.TurnTo({0, 0, -kShakeTilt}, kShakeStep))
+            .Append(shaken.TurnTo({0, 0, kShakeTilt}, kShakeStep))
+            .Append(shaken.TurnTo(Vec3(0), kShakeStep));
+        After(kShakeStep * 4 + kRefusalHold, [this, tried, home] {
+            tried->Hide();
+            tried->SetPosition(home);
+            m_Refusing = false;
+        });
+    }
+    bool IsRefusing() const { return m_Refusing; }
+
     void ChangeJigsawToPicture() {
         m_PhotoPictureObj->Show();
         m_PhotoJigsawObj->Hide();
@@ -53,6 +77,8 @@ public:
     }
 
 private:
+    bool IsBusy() const override { return m_Refusing; }
+    bool m_Refusing = false;
     std::array<NodeRef, 3> SetPieces() const { return {m_SetItemJigsaw1Obj, m_SetItemJigsaw2Obj, m_SetItemJigsaw3Obj}; }
 
     void Start() override {
@@ -78,11 +104,13 @@ public:
 private:
     void Start() override { shikakeJigsaw = RoomObject(kJigsawPath)->Get<R106ShikakeJigsaw>(); }
 
-    // A place tapped without its own piece says so.
+    // A place tapped without its own piece says so; one tapped with another piece shows that piece refused there.
     void ButtonProc(int index) {
-        if (m_OnButton) return;
+        if (m_OnButton || shikakeJigsaw->IsRefusing()) return;
         if (!IsItemSelected(kPieces.at(index).item)) {
             PlaySound("PlayLockKeySound");
+            auto held = std::ranges::find_if(kPieces, [](const Piece& piece) { return IsItemSelected(piece.item); });
+            if (held != kPieces.end()) shikakeJigsaw->Refuse(index, static_cast<int>(held - kPieces.begin()));
             return;
         }
         m_OnButton = true;

@@ -84,6 +84,19 @@ TEST_F(Navigation, BackReturnsOnceToWhereAScreenWasEnteredFrom) {
     EXPECT_EQ(ShownScreen(), "Screen100");
 }
 
+// A cut-scene that led to a screen is not where back leads: it would play again, and lead there again.
+TEST_F(Navigation, BackFromAScreenEnteredThroughACutSceneTakesTheScreensOwnWay) {
+    Begin();
+    App::beforeScreenNo = std::exchange(App::nowScreenNo, 551);
+    Make("ScreenController", {{"m_OnCinema", true}});
+    player->Settle();
+    GoToScreen(510);
+    player->Settle();
+    Taps({"BackButton"});
+    EXPECT_EQ(ShownScreen(), "Screen100");
+    EXPECT_FALSE(App::onMoveLock);
+}
+
 TEST_F(Navigation, AScreenRedirectsByItsEvents) {
     struct Case {
         const char* fields;

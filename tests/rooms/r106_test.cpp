@@ -167,6 +167,18 @@ TEST_F(Cabin, OnceTheKeyHasTurnedTheDoorOpensAgainAfterAQuit) {
     EXPECT_TRUE(Once(kRoomClearedEvent));
 }
 
+// The dials on the firewood are the room's own logs: after a reload they still point as they were solved.
+TEST_F(Cabin, TheFirewoodDialsPointAtTheirAnswerAfterAReload) {
+    PlayUpTo(kJigsaw1Taken);
+    Resume();
+    // Quarter turns clockwise from the top, about z, as the sampler's fish swim.
+    const float solved[] = {-270, -180, -90, -90};
+    for (int dial = 0; dial < 4; ++dial) {
+        Vec3 euler = RoomObject(fmt::format("{}/r106_dial{}", kDialPath, dial + 1))->Euler();
+        EXPECT_NEAR(SignedAngle(euler.z - solved[dial]), 0, 0.01f) << "dial " << dial + 1;
+    }
+}
+
 // Each piece flies on its own arc, whose top lies its height above the line from where it left the plate to the pot.
 TEST_F(Cabin, FiveHandoversInAnyOrderThrowEveryPieceToItsHeightAndTheLastBringsTheLid) {
     const std::map<std::string, float> kHeights{
@@ -224,6 +236,43 @@ TEST_F(Cabin, FiveHandoversInAnyOrderThrowEveryPieceToItsHeightAndTheLastBringsT
             << piece;
     }
     EXPECT_THAT(TakeFaults(), testing::IsEmpty());
+}
+
+// The dinner is served by a cut-scene: Back from the table leads to the table's wall, never into that scene again.
+TEST_F(Cabin, OnceTheDinnerIsServedBackLeavesTheTableAndThePlayerGoesOn) {
+    PlayUpTo(kCookingShapesSolved);
+    player->Settle();
+    ASSERT_EQ(App::nowScreenNo, kDinnerScreen);
+    player->TapAndSettle("BackButton");
+    EXPECT_EQ(App::nowScreenNo, 500);
+    EXPECT_FALSE(App::onMoveLock);
+    player->TapAndSettle("ScreenButton640");
+    EXPECT_EQ(App::nowScreenNo, kToolboxLockScreen);
+    Finish();
+    EXPECT_TRUE(Once(kRoomClearedEvent));
+}
+
+// A piece tapped onto another's place is seen there and taken back; its own place then takes it.
+TEST_F(Cabin, APieceTriedInAnotherPlaceShowsThereAndIsTakenBack) {
+    PlayUpTo(kJigsaw2Set);
+    Go(715);
+    Select(kJigsaw2);
+    NodeRef tried = RoomObject(kJigsawPath)->Find("SetJigsaw2");
+    NodeRef other = RoomObject(kJigsawPath)->Find("SetJigsaw3");
+    const Vec3 home = tried->Position();
+    player->Tap("OnJigsawButton3");
+    player->Frames(6);
+    EXPECT_TRUE(tried->IsActive());
+    EXPECT_NEAR(tried->Position().x, other->Position().x, 1e-4f);
+    player->Settle();
+    EXPECT_FALSE(tried->IsActive());
+    EXPECT_EQ(tried->Position(), home);
+    EXPECT_TRUE(IsItemHeld(kJigsaw2));
+    EXPECT_TRUE(Until(kJigsaw2Set));
+
+    player->TapAndSettle("OnJigsawButton2");
+    EXPECT_TRUE(Once(kJigsaw2Set));
+    EXPECT_TRUE(tried->IsActive());
 }
 
 TEST_F(Cabin, TheTabletIsSolvedInTheZoomViewAndKeepsItsLettersWhenOpenedAgain) {

@@ -21,7 +21,8 @@ local BETWEEN_DOTS_AND_OK = { left = -300, right = 300, bottom = -220, top = 380
 --   value_count      how many values each element has, where the unit draws them on the canvas
 --   marks(i, value)  where the unit draws only some of an element beside the lock's parts: those, drawn as `draw` does
 --   holder           the pose of a node that the parts stand in, if they need one
---   cells, cell      the centre of each tap area on the plate, and their size; `taps`, their operations
+--   cells, cell      the centre of each tap area on the plate, and their size (`cell_sizes`, one for each, where
+--                    they differ); `taps`, their operations
 --   offers           fields for the unit
 -- and may replace the functions below.
 local Lock = {}
@@ -89,7 +90,8 @@ end
 function Lock:target(i)
     local o = self.options
     return o.areas and o.areas[i] or o.parts and o.parts[i]
-        or self:region(self.cells and self.cells[i], self.cell or { 0.096, 0.096 })
+        or self:region(self.cells and self.cells[i], self.cell_sizes and self.cell_sizes[i] or self.cell
+            or { 0.096, 0.096 })
 end
 
 local function make_parts(self)

@@ -5,6 +5,7 @@ local hardware = require "kit.lock.hardware"
 local overlay = require "kit.lock.overlay"
 local play = require "kit.room.play"
 local symbols = require "kit.lock.symbols"
+local util = require "kit.room.util"
 
 local locks = {}
 
@@ -40,6 +41,18 @@ locks.dials = family("dials", "positions marks colors columns places", function(
     self.solved = o.marks and answers.from_zero(answers.choices(o.answer, o.marks))
         or answers.numbers(o.answer, 0, #turns - 1)
     self.classes = answers.classes(DIALS, #self.solved, o)
+    -- The room's own parts show the answer whenever the room is loaded with the lock solved: the unit that turned
+    -- them is gone by then. A room's own class may turn them otherwise, and poses them itself.
+    if o.parts and o.sets and not o.class and kind(o.parts[1]) == "node" then
+        local turn = util.merged(self.offers, o.fields or {})
+        local axis = ({ x = 1, y = 2, z = 3 })[turn.Type]
+        o.parts[1]:add(C.SolvedPose { m_EventNo = o.sets, m_PartObj = o.parts,
+            m_SolvedEuler = answers.map(self.solved, function(value)
+                local euler = { 0, 0, 0 }
+                euler[axis] = turn.m_KaitenKakudo[value + 1]
+                return euler
+            end) })
+    end
     local pitch, columns = o.marks and 0.17 or 0.14, o.columns or #self.solved > 4 and 3 or nil
     self.cells, self.size = hardware.lay_out(#self.solved, { columns = columns, places = o.places }, { pitch, pitch })
     self.cell = { pitch - 0.004, pitch - 0.004 }

@@ -105,13 +105,16 @@ locks.letters = family("letters", "", function(self, o)
         fail("%s has capitals only", self.classes[1])
     end
 
-    -- Each wheel's upper half, with an arrow pointing up, steps on (A to B), and its lower half steps back. The
-    -- unit's "up" names the drum rolling upwards, which brings the letter before into the window.
+    -- Each wheel's arrow pointing up, and the letter itself, step on (A to B); its arrow pointing down steps back,
+    -- so that a tap on a letter reads as a turn forward. The unit's "up" names the drum rolling upwards, which brings
+    -- the letter before into the window.
     local count, frames, arrows = #self.solved, self.body, {}
     self.offers, self.size[2], self.cells, self.taps = { m_OnKomoji = small }, 0.22, {}, {}
+    self.cell_sizes = {}
     for i, at in ipairs(self.windows) do
-        self.cells[i], self.taps[i] = { at[1], -0.059 }, "OnUpButton" .. i
-        self.cells[count + i], self.taps[count + i] = { at[1], 0.059 }, "OnDownButton" .. i
+        self.cells[i], self.taps[i] = { at[1], -0.0815 }, "OnUpButton" .. i
+        self.cells[count + i], self.taps[count + i] = { at[1], 0.0365 }, "OnDownButton" .. i
+        self.cell_sizes[i], self.cell_sizes[count + i] = { 0.098, 0.071 }, { 0.098, 0.161 }
         arrows[i], arrows[count + i] = { at = { at[1], -0.086 }, rot = 180 }, { at = { at[1], 0.086 } }
     end
     self.cell = { 0.098, 0.116 }

@@ -10,17 +10,16 @@ room:item(item.potato, { model = food.potato {}, pitch = 25 })
 room:item(item.broccoli, { model = food.broccoli {}, pitch = 15 })
 room:item(item.meat, { model = food.meat {}, pitch = 45 })
 
--- A folded kitchen cloth in small red and white checks: two folds, one turned back at a corner, and a loop to hang it.
-local CHECK = 8
-local checks = svg { size = { 64, 64 }, '<rect width="64" height="64" fill="#fff"/>',
-    table.concat(times(4, function(i)
-        local at = (i - 1) * 2 * CHECK
-        return ('<rect x="%d" width="%d" height="64" fill="#c8352b" opacity="0.55"/>'
-            .. '<rect y="%d" width="64" height="%d" fill="#c8352b" opacity="0.55"/>'):format(at, CHECK, at, CHECK)
-    end)) }
+-- A folded yellow duster, its hem stitched round in red and its face quilted in diamonds, as cleaning cloths are:
+-- two folds, one turned back at a corner, and a loop to hang it.
+local checks = svg { size = { 64, 64 }, [[<rect width="64" height="64" fill="#f2c230"/>
+    <g stroke="#d39a12" stroke-width="1.5" opacity="0.8"><path d="M-8 24L24 -8M-8 56L56 -8M24 72L72 24"/>
+    <path d="M40 -8L72 24M8 -8L72 56M-8 8L56 72M-8 40L24 72"/></g>
+    <rect x="4" y="4" width="56" height="56" fill="none" stroke="#c8352b" stroke-width="2.5"
+        stroke-dasharray="5 3"/>]] }
 local function fold(size, at, rot)
     return group { at = at, rot = rot,
-        shape.box { size = { size[1], 0.012, size[2] }, bevel = 0.005, puff = 0.3, color = "#f4e6e2" },
+        shape.box { size = { size[1], 0.012, size[2] }, bevel = 0.005, puff = 0.3, color = "#f2c230" },
         shape.decal { picture = checks, size = { size[1] - 0.004, size[2] - 0.004 }, at = { 0, 0.0065, 0 },
             rot = { 90, 0, 0 } },
         shape.decal { picture = checks, size = { size[1] - 0.004, 0.011 }, at = { 0, 0, -size[2] / 2 - 0.0005 } } }
@@ -94,10 +93,12 @@ room:item(item.full_bucket, { model = bucket(true), pitch = 35 })
 
 -- An iron poker with a ring at its end and a hook at its tip.
 function the.poker_model()
-    return group { color = "#3d3a38", gloss = 0.5,
-        shape.cylinder { radius = 0.008, height = 0.4, on = { 0, 0, 0 } },
-        shape.torus { radius = 0.025, thickness = 0.01, at = { 0, -0.02, 0 }, rot = { 90, 0, 0 }, color = "#c9a23a" },
-        shape.tube { radius = 0.008, path = { { 0, 0.39, 0 }, { 0.03, 0.42, 0 }, { 0.04, 0.39, 0 } } },
+    -- Bright steel with a brass grip, so that it reads as a loose tool against the soot of the firebox.
+    return group { color = "#9a9692", gloss = 0.7,
+        shape.cylinder { radius = 0.013, height = 0.4, on = { 0, 0, 0 } },
+        shape.cylinder { radius = 0.02, height = 0.08, on = { 0, 0, 0 }, color = "#c9a23a" },
+        shape.torus { radius = 0.035, thickness = 0.014, at = { 0, -0.03, 0 }, rot = { 90, 0, 0 }, color = "#c9a23a" },
+        shape.tube { radius = 0.013, path = { { 0, 0.39, 0 }, { 0.04, 0.43, 0 }, { 0.055, 0.39, 0 } } },
     }
 end
 room:item(item.poker, { model = the.poker_model(), yaw = 0, pitch = 10, roll = -45 })

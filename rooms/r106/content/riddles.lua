@@ -18,6 +18,8 @@ return {
     -- The felt shapes on the garland by the door, from the left; the hat hangs over the first.
     garland_symbols = { "diamond", "circle", "triangle", "square" },
     garland = { "diamond", "triangle", "square", "circle" },
+    -- The felt of each, which the shape box's wheels share.
+    garland_colors = { "#c9503f", "#3e7dbf", "#e0a82e", "#4f9a3c" },
     -- The cards on the table: how many pips each card of that colour shows.
     card_colors = { "red", "blue", "green", "yellow", "purple", "orange" },
     cards = { 4, 7, 1, 9, 3, 6 },

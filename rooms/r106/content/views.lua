@@ -27,7 +27,9 @@ local function to_sink()
         { [event.full_bucket_taken] = 673 } } })
 end
 local function to_table()
-    return spot.go(the.table.top, 545, { once = { [event.stew_cooked] = 540 } })
+    -- The near half of the top, so that the door's keyhole behind the table's far end stays the door's to take.
+    return spot.go(region { on = the.table.top, at = { 0, 0.03, -0.12 }, size = { 0.7, 0.06, 0.3 } }, 545,
+        { once = { [event.stew_cooked] = 540 } })
 end
 local function to_door()
     return spot.go(the.exit.leaf, 800)

@@ -23,15 +23,20 @@ clues.window = svg { size = { 300, 120 }, density = 2,
         return lamp(30 + (i - 1) * 60, 60, riddles.lights[i] == 1)
     end)) }
 
--- The fog: a thick milky breath on the glass, beaded with drops that run down it, so that it reads as something
--- to wipe away.
-clues.fog = svg { size = { 128, 128 }, [[<rect width="128" height="128" fill="#e4eaea"/>
-    <g fill="#ffffff" opacity="0.8"><circle cx="30" cy="40" r="26"/><circle cx="92" cy="82" r="34"/>
-    <circle cx="72" cy="18" r="18"/><circle cx="20" cy="104" r="20"/></g>
-    <g fill="#b7c4c6"><circle cx="18" cy="14" r="3"/><circle cx="56" cy="52" r="3.5"/><circle cx="104" cy="30" r="3"/>
-    <circle cx="84" cy="110" r="3"/><circle cx="38" cy="88" r="2.5"/><circle cx="116" cy="64" r="2.5"/></g>
-    <g stroke="#b7c4c6" stroke-width="2.5" stroke-linecap="round"><path d="M18 17V34"/><path d="M56 56V80"/>
-    <path d="M104 33V46"/></g>]] }
+-- The grime: a dull brown film on the glass, smeared in streaks and flecked with soot, with drips that ran through
+-- it, so that it reads as a dirty pane to wipe rather than as a view of snow.
+clues.fog = svg { size = { 128, 128 }, [[<rect width="128" height="128" fill="#b3a68c"/>
+    <g fill="#8f8168" opacity="0.7"><ellipse cx="34" cy="36" rx="30" ry="18" transform="rotate(-20 34 36)"/>
+    <ellipse cx="92" cy="88" rx="34" ry="16" transform="rotate(-25 92 88)"/><ellipse cx="28" cy="104" rx="20" ry="10"/>
+    </g>
+    <g stroke="#7a6c55" stroke-width="5" stroke-linecap="round" opacity="0.55" fill="none">
+    <path d="M6 60C40 44 80 40 122 22"/><path d="M10 84C50 70 86 66 120 50"/><path d="M14 120C48 108 84 104 124 86"/>
+    </g>
+    <g fill="#4b4032"><circle cx="18" cy="14" r="2.5"/><circle cx="56" cy="52" r="3"/><circle cx="104" cy="30" r="2.5"/>
+    <circle cx="84" cy="110" r="3"/><circle cx="38" cy="88" r="2"/><circle cx="116" cy="64" r="2.5"/>
+    <circle cx="70" cy="16" r="2"/><circle cx="12" cy="72" r="2"/></g>
+    <g stroke="#d8cfbd" stroke-width="3" stroke-linecap="round" opacity="0.8"><path d="M30 18V40"/><path d="M62 58V86"/>
+    <path d="M98 34V50"/></g>]] }
 
 -- A fish swimming as the dial of its colour is to point: up is 0, and each step a quarter turn clockwise.
 local function fish(x, y, turns, paint)
@@ -121,7 +126,8 @@ function clues.card(i)
     local count, dots = riddles.cards[i], {}
     for k = 1, count do
         local column, row = (k - 1) % 3, (k - 1) // 3
-        dots[k] = svg.circle { cx = 22 + column * 18, cy = 40 + row * 22, r = 7, fill = paint }
+        -- Large pips, so that a card reads from the table's close view.
+        dots[k] = svg.circle { cx = 16 + column * 24, cy = 26 + row * 30, r = 10.5, fill = paint }
     end
     return svg { size = { 80, 112 }, density = 3,
         ([[<rect width="80" height="112" rx="8" fill="#fffaf0" stroke="%s" stroke-width="6"/>]]):format(paint),

@@ -24,7 +24,7 @@ the.garland = north:add(group { at = { 0, 0, -0.03 },
         local x = GARLAND[i]
         return { shape.cylinder { from = { x, 1.74, -0.005 }, to = { x, 1.66, -0.005 }, radius = 0.003,
             color = "#f1e2c4" },
-            symbol.shape({ riddles.garland[i], color = ({ "#c9503f", "#3e7dbf", "#e0a82e", "#4f9a3c" })[i] },
+            symbol.shape({ riddles.garland[i], color = riddles.garland_colors[i] },
                 { size = 0.1, at = { x, 1.6, -0.01 } }) }
     end) })
 the.garland_first = region { on = north, at = { GARLAND[1], 1.6, -0.04 }, size = { 0.12, 0.12, 0.02 } }
@@ -67,7 +67,14 @@ the.box_lid = room:door(box_lid, { turn = { 100, 0, 0 }, open_once = event.decor
 the.broccoli = box:add(room:copy(item.broccoli, { name = "Broccoli", at = { 0, 0.11, 0 } }))
 local box_front = box:add(group { at = { 0, 0.1, -0.13 },
     shape.box { size = { 0.3, 0.14, 0.004 }, color = "#f1e2c4", bevel = 0.002 } })
-local shapes = lock.shapes { on = box_front, answer = riddles.garland, symbols = riddles.garland_symbols,
+-- Its wheels show each shape in the felt of the garland's, so that the two plainly go together.
+local felt = {}
+for i, form in ipairs(riddles.garland) do felt[form] = riddles.garland_colors[i] end
+local shapes = lock.shapes { on = box_front, answer = riddles.garland,
+    symbols = times(#riddles.garland_symbols, function(i)
+        local form = riddles.garland_symbols[i]
+        return { form, color = felt[form] }
+    end),
     needs = { event.heights_seen, event.hat_moved, event.decoration_seen }, sets = event.decoration_solved, next = 166,
     style = "wood" }
 the.shape_box = box

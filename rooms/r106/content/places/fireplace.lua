@@ -138,7 +138,9 @@ local face = clock:add(node { name = "r106_tokei",
 local hand = face:add(node { name = "r106_tokei_hari", at = { 0, 0, 0.02 },
     shape.extrude { outline = { { -0.012, -0.02 }, { 0, 0.13 }, { 0.012, -0.02 } }, depth = 0.006,
         color = "#b9463c" },
-    shape.cylinder { radius = 0.018, height = 0.01, rot = { 90, 0, 0 }, color = "#3b2a1e" } })
+    shape.cylinder { radius = 0.018, height = 0.01, rot = { 90, 0, 0 }, color = "#3b2a1e" },
+    -- A ring at its tip circles the letter that it points at, so that each turn of a knob reads a letter.
+    shape.torus { radius = 0.026, thickness = 0.005, at = { 0, 0.137, 0 }, rot = { 90, 0, 0 }, color = "#b9463c" } })
 clock:add(C.R106ShikakeTokei { m_TokeiHariObj = hand })
 the.clock, the.clock_hand = face, hand
 

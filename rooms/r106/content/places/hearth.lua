@@ -21,7 +21,7 @@ room:screen(620, { view = 220, back = 100, on_arrive = crackle_on, on_leave = cr
     spot.take(the.bricks[1], item.brick1, { sets = event.brick1_taken, pad = 10, layer = 2 }),
     spot.take(the.bricks[2], item.brick2, { sets = event.brick2_taken, pad = 10, layer = 2 }),
     spot.use(the.fire, item.full_bucket, { sets = event.fire_out, send = "KesuDanroFire", cinema = true }),
-    spot.stuck(the.poker, { shake = true, sound = "PlayLockKeySound" }), })
+    spot.stuck(the.poker, { shake = true, turn = { 0, 0, 9 }, sound = "PlayLockKeySound" }), })
 room:screen(233, { view = 220, cinema = true, next = 234 })
 room:screen(234, { view = 220, back = 100,
     spot.take(the.poker, item.poker, { sets = event.poker_taken, pad = 10 }),
@@ -29,7 +29,7 @@ room:screen(234, { view = 220, back = 100,
         used_up_after = event.last_key_taken }), })
 room:screen(295, { view = 220, back = 100 })
 
--- The clock: a knob to turn the hand each way, and one to set it back to twelve.
+-- The clock: a knob to turn the hand each way, and one, marked with an arrow up, to set it back to twelve.
 local knobs = the.clock:add(group { at = { 0, -0.27, 0.03 } })
 local function knob(name, x, form)
     return knobs:add(node { name = name, at = { x, 0, 0 },
@@ -38,7 +38,7 @@ local function knob(name, x, form)
             -0.014 } }) } })
 end
 -- The clock's front is toward +z, so its own x runs to the left as seen from the room.
-local left, reset, right = knob("HariL", 0.09, "turn_left"), knob("HariReset", 0, "circle"),
+local left, reset, right = knob("HariL", 0.09, "turn_left"), knob("HariReset", 0, "up"),
     knob("HariR", -0.09, "turn_right")
 the.clock_knobs = { left, reset, right }
 room:screen(625, { view = facing({ the.clock, knobs }, { world = true, yaw = 180, pitch = 4, fov = 44, margin = 0.08,

@@ -50,7 +50,7 @@ local standing = mechanism:add(node { name = "SetItemBaketsu", active = false,
     group { scale = 1 / the.UNIT, group { at = { 0, -0.2, 0 }, the.bucket(false) } },
     water })
 local stream = node { name = "JyagutiWater", node { rot = { -90, 0, 0 }, scale = 1 / the.UNIT,
-    effects.pour { height = 0.4, speed = 0.01, seconds = 3.5, width = 0.016, destroy = true } } }
+    effects.pour { height = 0.4, speed = 0.01, seconds = 3.5, width = 0.028, destroy = true } } }
 mechanism:add(C.R106ShikakeBaketsu { m_SetItemBakestuObj = standing, m_WaterObj = water,
     m_JyagutiHandleObj = handle, m_EffWaterPrefab = stream })
 the.bucket_at_tap = standing

@@ -9,11 +9,12 @@ local evening = interior.landscape("#f0b27a", "#6f8f5a")
 the.window = west:add(interior.window { at = { hole.x, hole.y, 0 }, width = hole.width, height = hole.height,
     panes = { 2, 2 }, trim = "#6e4325", view = evening, curtains = "#c9503f" })
 local glass = west:add(group { at = { hole.x, hole.y, -0.045 } })
--- Fog in the panes, a layer that fades while it is wiped, and the lamps that the clean glass shows.
+-- Grime on the panes, a layer that fades while it is wiped, and the lamps that the clean glass shows.
 local fogged = glass:add(node { name = "MadoGlassKumori", shape.plane { size = { hole.width, hole.height },
     color = "#ffffff", alpha = 0.97, picture = clues.fog, shadow = false } })
 local fading = glass:add(node { name = "MadoGlassKumoriToru", active = false, at = { 0, 0, -0.004 },
-    shape.plane { size = { hole.width, hole.height }, color = "#ffffff", alpha = 0.92, shadow = false } })
+    shape.plane { size = { hole.width, hole.height }, color = "#ffffff", alpha = 0.92, picture = clues.fog,
+        shadow = false } })
 local drawn = glass:add(node { name = "MadoGlassHint", active = false, at = { 0, 0, -0.002 },
     shape.decal { picture = clues.window, size = hole.width * 0.92, at = { 0, 0.05, 0 } } })
 room:bind { m_MadoGlassKumoriObj = fogged, m_MadoGlassKumoriToruObj = fading, m_MadoGlassHintObj = drawn }

@@ -177,18 +177,20 @@ TEST_F(Study, OnceTheBigKeyIsUsedTheCeilingReplaysTheEndingAfterAQuit) {
     std::vector<int> keyShown = kBeforePower;
     keyShown.insert(keyShown.end(),
                     {kPowerOn, kGear1Set, kGear2Set, kTrainTurned, kArrowsSolved, kLastKeyTaken, kBigKeyShown});
+    // The key left standing by a quit rises as soon as the ceiling is in view.
     ContinueWith({keyShown});
     Go(500);
-    std::string ceiling = Target("SendMessageButton");
-    player->Tap(ceiling);
-    Resume();
-    ASSERT_TRUE(Between(kLastKeyUsed, kRoomClearedEvent));
+    EXPECT_TRUE(Once(kRoomClearedEvent));
+    // A quit during the rise leaves the flaps shut; a tap on them plays it again.
+    keyShown.push_back(kLastKeyUsed);
+    ContinueWith({keyShown});
     Go(500);
     player->TapAndSettle(Target("SendMessageButton"));
     EXPECT_TRUE(Once(kRoomClearedEvent));
 }
 
-// The last key held up to the keyhole used to do nothing; it grows there as its own button makes it do.
+// The last key held up to the keyhole used to do nothing; it grows there as its own button makes it do. The big key
+// then stood below the shut flaps until the ceiling was tapped once more: it must rise and open them by itself.
 TEST_F(Study, TheLastKeyHeldToTheKeyholeGrowsAndThenOpensTheCeiling) {
     std::vector<int> keyTaken = kBeforePower;
     keyTaken.insert(keyTaken.end(), {kPowerOn, kGear1Set, kGear2Set, kTrainTurned, kArrowsSolved, kLastKeyTaken});
@@ -198,11 +200,9 @@ TEST_F(Study, TheLastKeyHeldToTheKeyholeGrowsAndThenOpensTheCeiling) {
     player->TapAndSettle(Target("UseItemButton"));
     EXPECT_TRUE(Once(kBigKeyShown));
     EXPECT_EQ(Bar(), Items{});
-    EXPECT_EQ(player->State()["screen"], 500);
-    EXPECT_TRUE(RoomObject("BigLastKey")->IsActive());
-    player->Tap(Target("SendMessageButton"));
-    Resume();
     EXPECT_TRUE(Once(kLastKeyUsed));
+    EXPECT_FALSE(RoomObject("BigLastKey")->IsActive());
+    EXPECT_TRUE(Once(kRoomClearedEvent));
 }
 
 // Back from the ceiling used to lead to the north wall from whichever wall the player had looked up.

@@ -30,8 +30,11 @@ room:screen(600, { view = wide(the_house.west), left = 400, right = 100, up = 50
 
 -- The ceiling and the big last key.
 local up = camera { at = { 0, 1.1, -2.3 }, look = { 0, 1.4, 0.3 }, fov = 72 }
-room:screen(500, { view = up, back = 100, history = true,
-    spot.send(the.ceiling, send(the.tenjo, "UseLastKey"), { after = event.big_key_shown, sets = event.last_key_used }),
+-- A big key standing below the keyhole rises into it as the ceiling comes into view; once it has, a tap on the
+-- flaps plays the ending again.
+room:screen(500, { view = up, back = 100, history = true, on_arrive = send(the.tenjo, "RiseStandingKey"),
+    leads = { { 531, when = all(happened(event.big_key_shown), no(happened(event.last_key_used))) } },
+    spot.send(the.ceiling, send(the.tenjo, "UseLastKey"), { after = event.last_key_used, sets = event.last_key_used }),
     -- The key held up to the keyhole grows there as it does when its button is pressed.
     spot.use(the.ceiling, item.last_key, { before = event.big_key_shown, sets = event.big_key_shown, next = 510 }),
 })

@@ -234,5 +234,15 @@ TEST_F(Study, TheWindowTheNotebookAndTheChestPutTheirOwnStepsFirst) {
     EXPECT_EQ(GetHintNo::SetHintNo(App::gameStage), kBox1Open);
 }
 
+// The globe's map can be reached before the mouse has been met; its hint used to point at the mouse's box.
+TEST_F(Study, TheGlobeAndItsMapHintAtThemselvesBeforeTheTrade) {
+    ContinueWith({{kCurtainOpen, kCactusSolved, kMemoTaken, kMemoOpened, kGlobeSolved}});
+    Go(330);
+    EXPECT_EQ(GetHintNo::SetHintNo(App::gameStage), kMapSolved);
+    ContinueWith({{kCurtainOpen, kCactusSolved, kMemoTaken, kMemoOpened}});
+    Go(320);
+    EXPECT_EQ(GetHintNo::SetHintNo(App::gameStage), kGlobeSolved);
+}
+
 }  // namespace
 }  // namespace doors::r107

@@ -13,8 +13,9 @@ DOORS_HINT_SELECTOR(GetHintNoR107, ROOM107,
                                    {321, {kMapSolved}},
                                    {330, {kMapSolved}},
                                    {331, {kCrankTaken}},
-                                   {300, {kCurtainOpen, kCactusSolved, kMemoTaken, kMemoOpened, kGlobeSolved,
-                                          kMapSolved, kCrankTaken, kStairsDown}},
+                                   {300,
+                                    {kCurtainOpen, kCactusSolved, kMemoTaken, kMemoOpened, kGlobeSolved, kMapSolved,
+                                     kCrankTaken, kStairsDown}},
                                    {250, {kNotebookRead, kPageTaken, kPageSet, kBooksSolved}},
                                    {230, {kChestSolved}}});
 

@@ -69,7 +69,7 @@ room:screen(310, { view = close({ the.gate, the.mouse_home }, { pitch = 12, fov 
     spot.noise(the.mouse, "squeak") })
 
 -- The armchair and its cushions.
-room:screen(620, { view = close(the.armchair, { pitch = 4, fov = 50, margin = 0.1 }), back = 600,
+room:screen(620, { view = close(the.armchair, { pitch = 22, fov = 50, margin = 0.1 }), back = 600,
     C.R107ShikakeCusionScreen { m_CusionButtonObj = "CusionButton" },
     spot.group { name = "CusionButton", spot.tap(the.cushions, "OnCusionButton") },
     spot.take(the.heart, item.heart, { sets = event.heart_taken, after = event.box2_given, layer = -1 }) })

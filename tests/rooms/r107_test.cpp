@@ -4,6 +4,7 @@
 #include "support/room_test.h"
 #include "ui/hints/hint_number.h"
 #include "units/safe_dial.h"
+#include "units/unit_shikake.h"
 
 namespace doors::r107 {
 namespace {
@@ -232,6 +233,25 @@ TEST_F(Study, TheWindowTheNotebookAndTheChestPutTheirOwnStepsFirst) {
     EXPECT_EQ(GetHintNo::SetHintNo(App::gameStage), kPageSet);
     Go(100);
     EXPECT_EQ(GetHintNo::SetHintNo(App::gameStage), kBox1Open);
+}
+
+// A route through all eleven places in the wrong order used to stand there, silently refused; it is wiped, and the
+// right route opens the map from the start again.
+TEST_F(Study, AWrongRouteThroughEveryPlaceIsWipedAndTheRightOneStillOpens) {
+    ContinueWith({{kCurtainOpen, kCactusSolved, kMemoTaken, kMemoOpened, kGlobeSolved}});
+    Go(330);
+    auto sail = [this](const std::vector<int>& places) {
+        for (int place : places) player->TapAndSettle(fmt::format("Button{}", place - 1));
+    };
+    auto route = [] {
+        NodeRef unit = FindTagged(tag::kPanelWall)->Find("PanelWallCanvas/Screen330/UnitShikake");
+        return unit->Get<UnitShikake>()->Entry();
+    };
+    sail({10, 11, 8, 7, 6, 9, 2, 3, 4, 5});
+    EXPECT_EQ(route(), std::vector<int>(11, 0));
+    EXPECT_FALSE(Once(kMapSolved));
+    sail({2, 3, 4, 5, 6, 7, 8, 9, 10, 11});
+    EXPECT_TRUE(Once(kMapSolved));
 }
 
 // The globe's map can be reached before the mouse has been met; its hint used to point at the mouse's box.

@@ -99,6 +99,12 @@ for i, jar in ipairs(riddles.jars) do
         color = lock.symbol.color(jar.color) })
 end
 the.jar_shelf = jar_shelf
+-- Four plain jars on the chest, one above each lamp and growing from left to right: the lamps take the jars' colours
+-- from the smallest to the largest.
+the.chest_jars = back:add(group { at = { -0.32, 0.455, DEEP - 0.25 - 0.1 },
+    times(4, function(i)
+        return props.jar { at = { (i - 2.5) * 0.093, 0, 0 }, scale = 0.25 + 0.15 * i, color = "#efe6d2" }
+    end) })
 
 -- The socket for the handle, and the hatch that it opens, with the bulb.
 local socket = back:add(group { at = { 0.45, 0.35, DEEP - 0.03 },

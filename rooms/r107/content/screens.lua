@@ -79,7 +79,9 @@ local picture_view = close(the.picture, { pitch = 0, fov = 48, margin = 0.1 })
 room:screen(113, { view = picture_view, back = 600, once = { [event.bulb_set] = 110 },
     spot.use(the.spot_lamp, item.bulb, { sets = event.bulb_set, send = send(the.picture_mech, "DispSetItemDenkyu"),
         next = 110, delay = 0.5 }),
-    spot.stuck(the.switches, {}) })
+    spot.stuck(the.switches, {}),
+    -- The dark board answers a tap as a locked thing does, so that the empty spotlight above it is what to look at.
+    spot.stuck(the.wall_gear, { shake = true, padlock = true }) })
 local switches = lock.stepper { class = "R107ShikakePictureScreen", parts = the.switches,
     answer = riddles.switches, sets = event.picture_solved, next = 111 }
 switches.opens_itself = true

@@ -72,6 +72,7 @@ local wall_gear = at:add(node { name = "WallHaguruma", at = { 0, 0, -0.03 },
     shape.decal { picture = svg { size = { 100, 100 }, svg.path { fill = "#5a5060",
         d = svg.outline(outline.star(12, 46, 38)), transform = "translate(50 50)" },
         svg.circle { cx = 50, cy = 50, r = 14, fill = "#3a3440" } }, size = 0.2, at = { 0, 0, -0.002 } } })
+the.wall_gear = wall_gear
 the.meter_card = region { on = at, at = { 0, 0, -0.03 }, size = { W, H, 0.02 } }
 the.picture_mech = room.mechanisms:add(node { name = "ShikakePicture", C.R107ShikakePicture { m_PictureObj = lit,
     m_KaburiObj = marks,

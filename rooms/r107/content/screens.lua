@@ -59,6 +59,8 @@ room:screen(610, { view = close({ the.mouse_home, the.gate }, { pitch = 12, fov 
     balloons,
 })
 room:screen(311, { view = close({ the.mini_crank, the.gate }, { pitch = 8, fov = 48, margin = 0.2 }), back = 600,
+    -- The mouse stands large in this view too: a tap on it goes to where it trades.
+    spot.go(the.mouse, 610, { once = { [event.gate_raised] = 310 } }),
     spot.use(the.mini_crank, item.mini_crank, { sets = event.gate_raised, send = send(the.mini_mech,
         "SetMiniCrankHandle"),
         next = 312 }) })

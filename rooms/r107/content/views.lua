@@ -62,7 +62,7 @@ room:screen(212, { view = close(the.desk.drawer, { pitch = 55, fov = 48 }), pose
 room:screen(120, { view = close(the.shelf, { pitch = 5, fov = 50, margin = 0.08 }), back = 100,
     spot.use(the.shelf_gap, item.key_book, { sets = event.shelf_open, send = send(the.hondana, "UnlockHondana"),
         next = 121, cinema = true }),
-    spot.stuck(the.shelf, { shake = true }),
+    spot.stuck(the.shelf, { shake = true, padlock = true }),
 })
 room:screen(121, { view = 120, cinema = true, leads = 716 })
 room:screen(716, { view = 120, cinema = true, on_arrive = send(the.hondana, "OpenHondana"), leads = 700 })

@@ -83,11 +83,16 @@ room:screen(113, { view = picture_view, back = 600, once = { [event.bulb_set] = 
         next = 110, delay = 0.5 }),
     spot.stuck(the.switches, {}),
     -- The dark board answers a tap as a locked thing does, so that the empty spotlight above it is what to look at.
-    spot.stuck(the.wall_gear, { shake = true, padlock = true }) })
+    spot.stuck(the.wall_gear, { shake = true, padlock = true }),
+    spot.go(the.light_card, 116) })
 local switches = lock.stepper { class = "R107ShikakePictureScreen", parts = the.switches,
     answer = riddles.switches, sets = event.picture_solved, next = 111 }
 switches.opens_itself = true
-room:screen(110, { view = picture_view, back = 600, before = { [event.bulb_set] = 113 }, switches })
+room:screen(110, { view = picture_view, back = 600, before = { [event.bulb_set] = 113 }, switches,
+    spot.go(the.light_card, 116) })
+-- The worked example under the switches, up close: on a phone it is too small to read from the picture's view.
+room:screen(116, { view = front_view(the.picture, the.light_card_at, { 0.56, 0.3, 0.02 }, { pitch = 0, fov = 40 }),
+    back = 110, history = true })
 room:screen(111, { view = picture_view, cinema = true, on_arrive = send(the.picture_mech, "KieruNezumiPicture"),
     leads = 115 })
 room:screen(115, { view = picture_view, back = 600, spot.noise(the.meter_card, "rustle") })

@@ -54,6 +54,8 @@ for s, tint in ipairs(the.switch_colors) do
 end
 -- Below the switches, a card that works the rule through on a small board.
 at:add(shape.decal { picture = riddles.light_example, size = { 0.52, 0.176 }, at = { 0, -H / 2 - 0.27, -0.021 } })
+the.light_card = region { on = at, at = { 0, -H / 2 - 0.27, -0.03 }, size = { 0.52, 0.176, 0.02 } }
+the.light_card_at = { 0, -H / 2 - 0.27, -0.03 }
 -- The spotlight over the frame, and its bulb.
 local spot_lamp = at:add(group { at = { 0, H / 2 + 0.2, -0.15 },
     shape.box { size = { 0.04, 0.04, 0.16 }, at = { 0, 0, 0.07 }, material = palette.brass },

@@ -24,6 +24,12 @@ public:
 
     void OpenTenjo() { Run(CoOpenTenjo()); }
 
+    // Sent on coming to the ceiling: a big key that stands there rises into the keyhole by itself, so that nothing
+    // waits on a second tap once the key has been held up.
+    void RiseStandingKey() {
+        if (Once(kBigKeyShown) && Until(kLastKeyUsed)) UseLastKey();
+    }
+
 private:
     static constexpr int kKeyTurnedScreen = 531;
 
@@ -69,7 +75,7 @@ private:
 };
 DOORS_COMPONENT(R107ShikakeTenjo,
                 FIELDS(m_AnimeBigLastKeyObj, m_TenjoHirakiLObj, m_TenjoHirakiRObj, m_KeyRiseY, m_OpenTenjoSound),
-                OPERATIONS(UseLastKey, OpenTenjo));
+                OPERATIONS(UseLastKey, OpenTenjo, RiseStandingKey));
 
 // The mouse asleep, with a piece of cheese beside it.
 class R107ClearCanvas : public ClearCanvas {

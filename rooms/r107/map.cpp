@@ -21,6 +21,8 @@ public:
 
 private:
     static constexpr int kPlaces = 11;
+    // The refused ship's shake, in the map's space, and how long it lasts before the route is wiped.
+    static constexpr float kRefusalShake = 0.015f, kRefusalTime = 0.6f;
     // The paths, each with its arrow's number: the places that each is drawn between.
     static constexpr std::array<std::array<int, 2>, 15> kPaths{{{1, 10},
                                                                 {1, 2},
@@ -94,7 +96,16 @@ private:
     }
 
     void OnPressEnd(int /*button*/) override {
-        if (CheckAngo()) Unlock();
+        if (CheckAngo()) return Unlock();
+        if (m_InputAngoTBLIndex == kPlaces - 1) RefuseRoute();
+    }
+
+    // A route through every place in another order would otherwise just stand there: the ship knocks, shakes, and
+    // goes home to place 1 with the arrows wiped, so that the refusal shows and the next try starts clean.
+    void RefuseRoute() {
+        PlaySound("PlayLockKeySound");
+        if (m_ShipObj) Animate(m_ShipObj).PunchPosition({kRefusalShake, 0, 0}, kRefusalTime, 6, 1);
+        After(kRefusalTime, [this] { InitStart(); });
     }
 
     bool CheckAngo() const override {

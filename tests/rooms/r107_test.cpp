@@ -4,6 +4,7 @@
 #include "support/room_test.h"
 #include "ui/hints/hint_number.h"
 #include "units/safe_dial.h"
+#include "units/unit_shikake.h"
 
 namespace doors::r107 {
 namespace {
@@ -177,18 +178,20 @@ TEST_F(Study, OnceTheBigKeyIsUsedTheCeilingReplaysTheEndingAfterAQuit) {
     std::vector<int> keyShown = kBeforePower;
     keyShown.insert(keyShown.end(),
                     {kPowerOn, kGear1Set, kGear2Set, kTrainTurned, kArrowsSolved, kLastKeyTaken, kBigKeyShown});
+    // The key left standing by a quit rises as soon as the ceiling is in view.
     ContinueWith({keyShown});
     Go(500);
-    std::string ceiling = Target("SendMessageButton");
-    player->Tap(ceiling);
-    Resume();
-    ASSERT_TRUE(Between(kLastKeyUsed, kRoomClearedEvent));
+    EXPECT_TRUE(Once(kRoomClearedEvent));
+    // A quit during the rise leaves the flaps shut; a tap on them plays it again.
+    keyShown.push_back(kLastKeyUsed);
+    ContinueWith({keyShown});
     Go(500);
     player->TapAndSettle(Target("SendMessageButton"));
     EXPECT_TRUE(Once(kRoomClearedEvent));
 }
 
-// The last key held up to the keyhole used to do nothing; it grows there as its own button makes it do.
+// The last key held up to the keyhole used to do nothing; it grows there as its own button makes it do. The big key
+// then stood below the shut flaps until the ceiling was tapped once more: it must rise and open them by itself.
 TEST_F(Study, TheLastKeyHeldToTheKeyholeGrowsAndThenOpensTheCeiling) {
     std::vector<int> keyTaken = kBeforePower;
     keyTaken.insert(keyTaken.end(), {kPowerOn, kGear1Set, kGear2Set, kTrainTurned, kArrowsSolved, kLastKeyTaken});
@@ -198,11 +201,9 @@ TEST_F(Study, TheLastKeyHeldToTheKeyholeGrowsAndThenOpensTheCeiling) {
     player->TapAndSettle(Target("UseItemButton"));
     EXPECT_TRUE(Once(kBigKeyShown));
     EXPECT_EQ(Bar(), Items{});
-    EXPECT_EQ(player->State()["screen"], 500);
-    EXPECT_TRUE(RoomObject("BigLastKey")->IsActive());
-    player->Tap(Target("SendMessageButton"));
-    Resume();
     EXPECT_TRUE(Once(kLastKeyUsed));
+    EXPECT_FALSE(RoomObject("BigLastKey")->IsActive());
+    EXPECT_TRUE(Once(kRoomClearedEvent));
 }
 
 // Back from the ceiling used to lead to the north wall from whichever wall the player had looked up.
@@ -232,6 +233,35 @@ TEST_F(Study, TheWindowTheNotebookAndTheChestPutTheirOwnStepsFirst) {
     EXPECT_EQ(GetHintNo::SetHintNo(App::gameStage), kPageSet);
     Go(100);
     EXPECT_EQ(GetHintNo::SetHintNo(App::gameStage), kBox1Open);
+}
+
+// A route through all eleven places in the wrong order used to stand there, silently refused; it is wiped, and the
+// right route opens the map from the start again.
+TEST_F(Study, AWrongRouteThroughEveryPlaceIsWipedAndTheRightOneStillOpens) {
+    ContinueWith({{kCurtainOpen, kCactusSolved, kMemoTaken, kMemoOpened, kGlobeSolved}});
+    Go(330);
+    auto sail = [this](const std::vector<int>& places) {
+        for (int place : places) player->TapAndSettle(fmt::format("Button{}", place - 1));
+    };
+    auto route = [] {
+        NodeRef unit = FindTagged(tag::kPanelWall)->Find("PanelWallCanvas/Screen330/UnitShikake");
+        return unit->Get<UnitShikake>()->Entry();
+    };
+    sail({10, 11, 8, 7, 6, 9, 2, 3, 4, 5});
+    EXPECT_EQ(route(), std::vector<int>(11, 0));
+    EXPECT_FALSE(Once(kMapSolved));
+    sail({2, 3, 4, 5, 6, 7, 8, 9, 10, 11});
+    EXPECT_TRUE(Once(kMapSolved));
+}
+
+// The globe's map can be reached before the mouse has been met; its hint used to point at the mouse's box.
+TEST_F(Study, TheGlobeAndItsMapHintAtThemselvesBeforeTheTrade) {
+    ContinueWith({{kCurtainOpen, kCactusSolved, kMemoTaken, kMemoOpened, kGlobeSolved}});
+    Go(330);
+    EXPECT_EQ(GetHintNo::SetHintNo(App::gameStage), kMapSolved);
+    ContinueWith({{kCurtainOpen, kCactusSolved, kMemoTaken, kMemoOpened}});
+    Go(320);
+    EXPECT_EQ(GetHintNo::SetHintNo(App::gameStage), kGlobeSolved);
 }
 
 }  // namespace

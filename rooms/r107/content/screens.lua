@@ -59,6 +59,8 @@ room:screen(610, { view = close({ the.mouse_home, the.gate }, { pitch = 12, fov 
     balloons,
 })
 room:screen(311, { view = close({ the.mini_crank, the.gate }, { pitch = 8, fov = 48, margin = 0.2 }), back = 600,
+    -- The mouse stands large in this view too: a tap on it goes to where it trades.
+    spot.go(the.mouse, 610, { once = { [event.gate_raised] = 310 } }),
     spot.use(the.mini_crank, item.mini_crank, { sets = event.gate_raised, send = send(the.mini_mech,
         "SetMiniCrankHandle"),
         next = 312 }) })
@@ -69,7 +71,7 @@ room:screen(310, { view = close({ the.gate, the.mouse_home }, { pitch = 12, fov 
     spot.noise(the.mouse, "squeak") })
 
 -- The armchair and its cushions.
-room:screen(620, { view = close(the.armchair, { pitch = 4, fov = 50, margin = 0.1 }), back = 600,
+room:screen(620, { view = close(the.armchair, { pitch = 22, fov = 50, margin = 0.1 }), back = 600,
     C.R107ShikakeCusionScreen { m_CusionButtonObj = "CusionButton" },
     spot.group { name = "CusionButton", spot.tap(the.cushions, "OnCusionButton") },
     spot.take(the.heart, item.heart, { sets = event.heart_taken, after = event.box2_given, layer = -1 }) })
@@ -79,11 +81,18 @@ local picture_view = close(the.picture, { pitch = 0, fov = 48, margin = 0.1 })
 room:screen(113, { view = picture_view, back = 600, once = { [event.bulb_set] = 110 },
     spot.use(the.spot_lamp, item.bulb, { sets = event.bulb_set, send = send(the.picture_mech, "DispSetItemDenkyu"),
         next = 110, delay = 0.5 }),
-    spot.stuck(the.switches, {}) })
+    spot.stuck(the.switches, {}),
+    -- The dark board answers a tap as a locked thing does, so that the empty spotlight above it is what to look at.
+    spot.stuck(the.wall_gear, { shake = true, padlock = true }),
+    spot.go(the.light_card, 116) })
 local switches = lock.stepper { class = "R107ShikakePictureScreen", parts = the.switches,
     answer = riddles.switches, sets = event.picture_solved, next = 111 }
 switches.opens_itself = true
-room:screen(110, { view = picture_view, back = 600, before = { [event.bulb_set] = 113 }, switches })
+room:screen(110, { view = picture_view, back = 600, before = { [event.bulb_set] = 113 }, switches,
+    spot.go(the.light_card, 116) })
+-- The worked example under the switches, up close: on a phone it is too small to read from the picture's view.
+room:screen(116, { view = front_view(the.picture, the.light_card_at, { 0.56, 0.3, 0.02 }, { pitch = 0, fov = 40 }),
+    back = 110, history = true })
 room:screen(111, { view = picture_view, cinema = true, on_arrive = send(the.picture_mech, "KieruNezumiPicture"),
     leads = 115 })
 room:screen(115, { view = picture_view, back = 600, spot.noise(the.meter_card, "rustle") })

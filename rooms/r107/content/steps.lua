@@ -103,6 +103,6 @@ room:step(event.arrows_solved, { hint = { look(420, the.bear_shelf, { text = say
 room:step(event.last_key_taken)
 room:step(event.big_key_shown, { play = { zoom(item.last_key, { taps = 1 }), wait(on_screen(500)) },
     hint = inspect(item.last_key) })
-room:step(event.last_key_used, { play = { go(500), tap(the.ceiling) }, hint = tap_on(500, the.ceiling,
-    { text = say.way_out }) })
+room:step(event.last_key_used, { play = { go(500), wait(happened(event.last_key_used)) }, hint = look(500,
+    the.ceiling, { text = say.way_out }) })
 room:step(0, { play = { go(500), tap(the.ceiling) }, hint = tap_on(500, the.ceiling, { text = say.way_out }) })

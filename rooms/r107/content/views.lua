@@ -30,8 +30,11 @@ room:screen(600, { view = wide(the_house.west), left = 400, right = 100, up = 50
 
 -- The ceiling and the big last key.
 local up = camera { at = { 0, 1.1, -2.3 }, look = { 0, 1.4, 0.3 }, fov = 72 }
-room:screen(500, { view = up, back = 100, history = true,
-    spot.send(the.ceiling, send(the.tenjo, "UseLastKey"), { after = event.big_key_shown, sets = event.last_key_used }),
+-- A big key standing below the keyhole rises into it as the ceiling comes into view; once it has, a tap on the
+-- flaps plays the ending again.
+room:screen(500, { view = up, back = 100, history = true, on_arrive = send(the.tenjo, "RiseStandingKey"),
+    leads = { { 531, when = all(happened(event.big_key_shown), no(happened(event.last_key_used))) } },
+    spot.send(the.ceiling, send(the.tenjo, "UseLastKey"), { after = event.last_key_used, sets = event.last_key_used }),
     -- The key held up to the keyhole grows there as it does when its button is pressed.
     spot.use(the.ceiling, item.last_key, { before = event.big_key_shown, sets = event.big_key_shown, next = 510 }),
 })
@@ -59,7 +62,7 @@ room:screen(212, { view = close(the.desk.drawer, { pitch = 55, fov = 48 }), pose
 room:screen(120, { view = close(the.shelf, { pitch = 5, fov = 50, margin = 0.08 }), back = 100,
     spot.use(the.shelf_gap, item.key_book, { sets = event.shelf_open, send = send(the.hondana, "UnlockHondana"),
         next = 121, cinema = true }),
-    spot.stuck(the.shelf, { shake = true }),
+    spot.stuck(the.shelf, { shake = true, padlock = true }),
 })
 room:screen(121, { view = 120, cinema = true, leads = 716 })
 room:screen(716, { view = 120, cinema = true, on_arrive = send(the.hondana, "OpenHondana"), leads = 700 })

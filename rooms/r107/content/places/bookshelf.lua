@@ -23,9 +23,10 @@ for row = 1, 5 do
     leaf:add(books)
 end
 -- A drawer front at the foot, and the mark of the missing book: its outline on the back board.
-leaf:add(shape.box { size = { W - 0.1, 0.22, 0.03 }, at = { W / 2, 0.16, -0.35 }, color = "#7a4528" },
-    shape.box { size = { 0.06, 0.25, 0.005 }, at = { W / 2 + 0.01, shelf_at(3) + 0.16, -0.045 }, color = "#e6c070" })
-the.shelf_gap = region { on = leaf, at = { W / 2 + 0.01, shelf_at(3) + 0.15, -0.2 }, size = { 0.16, 0.28, 0.3 } }
+-- The outline is the gap's tap area, and rattles when the gap is tapped without the book that fits it.
+leaf:add(shape.box { size = { W - 0.1, 0.22, 0.03 }, at = { W / 2, 0.16, -0.35 }, color = "#7a4528" })
+the.shelf_gap = leaf:add(node { name = "BookGap", at = { W / 2 + 0.01, shelf_at(3) + 0.16, -0.045 },
+    shape.box { size = { 0.06, 0.25, 0.005 }, color = "#e6c070" } })
 the.book_start = vec(W / 2 + 0.4, shelf_at(3) + 0.02, -0.2)
 local set_book = leaf:add(node { name = "SetItemBook", at = the.book_start, active = false,
     group { at = { 0, 0.12, 0 }, rot = { 0, -90, 0 }, models.book(true) } })
@@ -99,6 +100,12 @@ for i, jar in ipairs(riddles.jars) do
         color = lock.symbol.color(jar.color) })
 end
 the.jar_shelf = jar_shelf
+-- Four plain jars on the chest, one above each lamp and growing from left to right: the lamps take the jars' colours
+-- from the smallest to the largest.
+the.chest_jars = back:add(group { at = { -0.32, 0.455, DEEP - 0.25 - 0.1 },
+    times(4, function(i)
+        return props.jar { at = { (i - 2.5) * 0.093, 0, 0 }, scale = 0.25 + 0.15 * i, color = "#efe6d2" }
+    end) })
 
 -- The socket for the handle, and the hatch that it opens, with the bulb.
 local socket = back:add(group { at = { 0.45, 0.35, DEEP - 0.03 },

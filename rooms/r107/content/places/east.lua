@@ -83,7 +83,7 @@ local stand_drawer = node { name = "GlobeDrawer", at = { 0, 0.3, 0 },
 globe:add(stand_drawer, shape.box { size = { 0.24, 0.14, 0.24 }, on = { 0, 0.23, 0 }, color = "#6b3f22" })
 the.globe_drawer = room:drawer(stand_drawer, { move = { 0, 0, -0.18 }, open_once = event.map_solved })
 the.crank = stand_drawer:add(room:copy(item.crank, { name = "CrankHandle", at = { 0, -0.02, -0.03 },
-    rot = { 90, 0, 90 }, scale = 0.7 }))
+    rot = { 0, 0, 90 }, scale = 0.7 }))
 
 -- The big crank on the wall, and the stairs that it folds down from the loft.
 local crank_at = east:add(group { at = { -1.0, 1.0, -0.02 },

@@ -54,6 +54,8 @@ for s, tint in ipairs(the.switch_colors) do
 end
 -- Below the switches, a card that works the rule through on a small board.
 at:add(shape.decal { picture = riddles.light_example, size = { 0.52, 0.176 }, at = { 0, -H / 2 - 0.27, -0.021 } })
+the.light_card = region { on = at, at = { 0, -H / 2 - 0.27, -0.03 }, size = { 0.52, 0.176, 0.02 } }
+the.light_card_at = { 0, -H / 2 - 0.27, -0.03 }
 -- The spotlight over the frame, and its bulb.
 local spot_lamp = at:add(group { at = { 0, H / 2 + 0.2, -0.15 },
     shape.box { size = { 0.04, 0.04, 0.16 }, at = { 0, 0, 0.07 }, material = palette.brass },
@@ -72,6 +74,7 @@ local wall_gear = at:add(node { name = "WallHaguruma", at = { 0, 0, -0.03 },
     shape.decal { picture = svg { size = { 100, 100 }, svg.path { fill = "#5a5060",
         d = svg.outline(outline.star(12, 46, 38)), transform = "translate(50 50)" },
         svg.circle { cx = 50, cy = 50, r = 14, fill = "#3a3440" } }, size = 0.2, at = { 0, 0, -0.002 } } })
+the.wall_gear = wall_gear
 the.meter_card = region { on = at, at = { 0, 0, -0.03 }, size = { W, H, 0.02 } }
 the.picture_mech = room.mechanisms:add(node { name = "ShikakePicture", C.R107ShikakePicture { m_PictureObj = lit,
     m_KaburiObj = marks,

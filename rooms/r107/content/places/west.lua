@@ -92,6 +92,6 @@ local c2 = node { name = "Cusion2", at = seat:point { 0, 0.07, -0.02 }, rot = { 
 room.mechanisms:add(c1, c2)
 the.cushions = { c1, c2 }
 the.cushion_mech = room.mechanisms:add(node { name = "ShikakeCusion", C.R107ShikakeCusion { m_CusionObj = { c1, c2 },
-    m_LiftY = { vec(c1.at).y + 0.36, vec(c2.at).y + 0.2 } } })
-the.heart = room:add(room:copy(item.heart, { name = "Heart", at = seat:point { 0.05, 0.02, -0.06 },
-    rot = { 75, 90, 0 }, scale = 0.8 }))
+    m_LiftY = { vec(c1.at).y + 0.5, vec(c2.at).y + 0.3 } } })
+the.heart = room:add(room:copy(item.heart, { name = "Heart", at = seat:point { 0.05, 0.06, -0.06 },
+    rot = { 20, 90, 0 }, scale = 1.1 }))

@@ -30,10 +30,10 @@ for i = 1, 5 do
                 at = vec(0, 0, -0.044):turned { a, 0, 0 }, rot = { a, 0, 0 } }
         end) })
 end
--- Two rails in front of the drums leave one window, so that only the digit facing out is read.
-for _, y in ipairs { 0.048, -0.039 } do
-    box:add(shape.box { size = { 0.52, 0.05, 0.012 }, at = { 0, y, -0.2 }, color = DARK })
-end
+-- A hood over the drums and a rail below leave one window, so that only the digit facing out is read, from
+-- above too.
+box:add(shape.box { size = { 0.52, 0.05, 0.1 }, at = { 0, 0.046, -0.156 }, color = DARK })
+box:add(shape.box { size = { 0.52, 0.05, 0.012 }, at = { 0, -0.039, -0.2 }, color = DARK })
 the.box_front = region { on = box, at = { 0, 0, -0.15 }, size = { 0.55, 0.12, 0.05 } }
 the.wooden_box = box
 the.binoculars = box:add(room:copy(item.binoculars, { name = "Binoculars", at = { 0, 0.04, 0 }, rot = { -60, 0, 0 } }))

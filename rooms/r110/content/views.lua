@@ -92,7 +92,7 @@ room:screen(316, { view = 110, cinema = true, on_arrive = "UketoruMiton", leads 
 local oven_lock = lock.dials { class = "R110ShikakeOvenDial4", parts = the.oven_dials, positions = 8,
     answer = the.art.oven_answer, needs = event.mouse_tapped, sets = event.oven_lamps_lit, next = 124 }
 local at_oven = camera { at = { -4.5, 1.35, -0.2 }, look = { -5.35, 0.95, 1.6 }, fov = 52 }
-room:screen(120, { view = camera { at = { -5.2, 1.2, 0.6 }, look = { -5.2, 1.2, 1.6 }, fov = 40 }, back = 400,
+room:screen(120, { view = camera { at = { -5.2, 1.165, 0.6 }, look = { -5.2, 1.165, 1.6 }, fov = 54 }, back = 400,
     oven_lock })
 room:screen(122, { view = at_oven, back = 400 })
 room:screen(124, { view = 122, back = 400, on_arrive = send(the.oven, "DispOvenLamp") })

@@ -93,8 +93,8 @@ the.oven_dials = {}
 for i = 1, 4 do
     the.oven_dials[i] = dial_holder:add(node { name = "r110_oven_dial_" .. i, at = { 0.3, 0.58 - (i - 1) * 0.15,
         -0.27 },
-        shape.cylinder { radius = 0.05, height = 0.03, rot = { 90, 0, 0 }, color = CREAM },
-        shape.box { size = { 0.012, 0.05, 0.01 }, at = { 0, 0.025, -0.02 }, color = DARK } })
+        shape.cylinder { radius = 0.03, height = 0.03, rot = { 90, 0, 0 }, color = CREAM },
+        shape.box { size = { 0.01, 0.032, 0.01 }, at = { 0, 0.016, -0.02 }, color = DARK } })
 end
 for i = 1, 4 do
     oven:add(group { shape.decal { picture = the.dots(i, "#fbf1dc"), size = 0.07, at = { 0.44, 0.58 - (i - 1) * 0.15,

@@ -103,7 +103,7 @@ room:screen(470, { view = 460, cinema = true, on_arrive = send(the.oven, "Yaketa
 room:screen(471, { view = 460, back = 400 })
 
 -- The frogs, which jump when tapped, and the sill drawer under them.
-room:screen(121, { view = camera { at = { -3.5, 1.15, 0.9 }, look = { -3.5, 0.85, 2.1 }, fov = 50 }, back = 400,
+room:screen(121, { view = camera { at = { -3.5, 1.2, 0.8 }, look = { -3.5, 0.98, 2.1 }, fov = 62 }, back = 400,
     once = { [event.frog_heights_solved] = 123 },
     tapping("R110ShikakeKaeruScreen", the.frogs, "OnKaeruButton"),
     lock.heights { on = the.sill_box, answer = the.art.frog_heights, needs = event.frogs_jumped,

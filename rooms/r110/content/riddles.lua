@@ -5,8 +5,9 @@ local answers = {}
 the.answers = answers
 
 answers[event.oven_lamps_lit] = {
+    on_start = send(the.oven, "BackUpDialForHint"), on_close = send(the.oven, "ModosuDialForHint"),
     page(312, { text = say.count_them, mark.ring(the.tower) }),
-    page(120, { text = say.match_this }),
+    page(120, { text = say.match_this, send = send(the.oven, "SetSeikaiDialForHint") }),
 }
 answers[event.frog_heights_solved] = {
     page(121, { text = say.note_heights, mark.ring(the.frogs) }),

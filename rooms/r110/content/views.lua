@@ -92,7 +92,7 @@ room:screen(316, { view = 110, cinema = true, on_arrive = "UketoruMiton", leads 
 local oven_lock = lock.dials { class = "R110ShikakeOvenDial4", parts = the.oven_dials, positions = 8,
     answer = the.art.oven_answer, needs = event.mouse_tapped, sets = event.oven_lamps_lit, next = 124 }
 local at_oven = camera { at = { -4.5, 1.35, -0.2 }, look = { -5.35, 0.95, 1.6 }, fov = 52 }
-room:screen(120, { view = camera { at = { -5.2, 1.2, 0.6 }, look = { -5.2, 1.2, 1.6 }, fov = 40 }, back = 400,
+room:screen(120, { view = camera { at = { -5.2, 1.165, 0.6 }, look = { -5.2, 1.165, 1.6 }, fov = 54 }, back = 400,
     oven_lock })
 room:screen(122, { view = at_oven, back = 400 })
 room:screen(124, { view = 122, back = 400, on_arrive = send(the.oven, "DispOvenLamp") })
@@ -103,7 +103,7 @@ room:screen(470, { view = 460, cinema = true, on_arrive = send(the.oven, "Yaketa
 room:screen(471, { view = 460, back = 400 })
 
 -- The frogs, which jump when tapped, and the sill drawer under them.
-room:screen(121, { view = camera { at = { -3.5, 1.15, 0.9 }, look = { -3.5, 0.85, 2.1 }, fov = 50 }, back = 400,
+room:screen(121, { view = camera { at = { -3.5, 1.2, 0.8 }, look = { -3.5, 0.98, 2.1 }, fov = 62 }, back = 400,
     once = { [event.frog_heights_solved] = 123 },
     tapping("R110ShikakeKaeruScreen", the.frogs, "OnKaeruButton"),
     lock.heights { on = the.sill_box, answer = the.art.frog_heights, needs = event.frogs_jumped,

@@ -9,18 +9,21 @@ local INK, PAPER = "#33302f", "#fbf6e6"
 -- stacks on the table, two, four, one and three, they stand at positions 7, 4, 2 and 5.
 art.oven_stacks = { 0, 5, 1, 6, 4, 3, 7, 2 }
 art.oven_answer = { 7, 4, 2, 5 }
+-- A stack on its plate, centred on its place, so that each cake of it can be counted at the dial's size.
 local function stack_mark(count, x, y)
-    local bars = {}
+    local bottom = y + count * 2 + 1
+    local marks = { svg.rect { x = x - 10, y = bottom, width = 20, height = 2, rx = 1, fill = INK } }
     for i = 1, count do
-        bars[#bars + 1] = svg.rect { x = x - 7, y = y + 6 - i * 4, width = 14, height = 3, rx = 1.5, fill = "#c9823f" }
+        marks[#marks + 1] = svg.rect { x = x - 8, y = bottom - i * 4, width = 16, height = 3.2, rx = 1.6,
+            fill = "#e0973f", stroke = "#8a4f1f", stroke_width = 0.6 }
     end
-    return table.concat(bars)
+    return table.concat(marks)
 end
 do
     local marks = {}
     for k = 0, 7 do
         local a = math.rad(45 * k)
-        marks[#marks + 1] = stack_mark(art.oven_stacks[k + 1], 50 + 38 * math.sin(a), 50 - 38 * math.cos(a))
+        marks[#marks + 1] = stack_mark(art.oven_stacks[k + 1], 50 + 35 * math.sin(a), 50 - 35 * math.cos(a))
     end
     art.oven_marks = svg { size = { 100, 100 }, svg.circle { cx = 50, cy = 50, r = 49, fill = PAPER },
         table.concat(marks) }

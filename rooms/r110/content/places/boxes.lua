@@ -19,19 +19,21 @@ box:add(group { at = { 0, -0.12, 0 }, parts.open_box({ 0.62, 0.24, 0.3 }, WOOD, 
 local lid_hinge = box:add(node { name = "LidHinge", at = { 0, 0.12, 0.15 } })
 lid_hinge:add(group { shape.box { size = { 0.64, 0.03, 0.32 }, on = { 0, 0, -0.16 }, color = DARK } })
 the.box_lid = room:door(lid_hinge, { turn = { -100, 0, 0 }, open_once = event.wooden_box_open })
-local digits = {}
-for d = 0, 9 do
-    local a = math.rad(36 * d)
-    digits[#digits + 1] = svg.text { x = 20, y = 30 + d * 40, font_size = 30, text_anchor = "middle",
-        fill = "#33302f", font_weight = "bold", tostring(d) }
-end
-local strip = svg { size = { 40, 400 }, svg.rect { width = 40, height = 400, fill = CREAM }, table.concat(digits) }
+-- Each digit stands on its own face of a ten-sided drum, 36 degrees apart, so that the one in front reads alone.
 the.box_dials = {}
 for i = 1, 5 do
     the.box_dials[i] = box:add(node { name = "r110_kibako_dial_" .. i, at = { -0.2 + (i - 1) * 0.1, 0, -0.15 },
-        shape.cylinder { radius = 0.045, from = { -0.035, 0, 0 }, to = { 0.035, 0, 0 }, color = CREAM },
-        shape.decal { picture = strip, size = { 0.06, 0.07 }, at = { 0, 0, -0.046 } } })
+        shape.cylinder { radius = 0.045, height = 0.07, rot = { 0, 0, 90 }, sides = 10, color = CREAM },
+        times(10, function(p)
+            local a = (p - 1) * 36
+            return shape.text { text = tostring(p - 1), height = 0.024, bold = true, color = "#33302f",
+                at = vec(0, 0, -0.044):turned { a, 0, 0 }, rot = { a, 0, 0 } }
+        end) })
 end
+-- A hood over the drums and a rail below leave one window, so that only the digit facing out is read, from
+-- above too.
+box:add(shape.box { size = { 0.52, 0.05, 0.1 }, at = { 0, 0.046, -0.156 }, color = DARK })
+box:add(shape.box { size = { 0.52, 0.05, 0.012 }, at = { 0, -0.039, -0.2 }, color = DARK })
 the.box_front = region { on = box, at = { 0, 0, -0.15 }, size = { 0.55, 0.12, 0.05 } }
 the.wooden_box = box
 the.binoculars = box:add(room:copy(item.binoculars, { name = "Binoculars", at = { 0, 0.04, 0 }, rot = { -60, 0, 0 } }))

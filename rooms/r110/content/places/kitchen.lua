@@ -93,8 +93,8 @@ the.oven_dials = {}
 for i = 1, 4 do
     the.oven_dials[i] = dial_holder:add(node { name = "r110_oven_dial_" .. i, at = { 0.3, 0.58 - (i - 1) * 0.15,
         -0.27 },
-        shape.cylinder { radius = 0.05, height = 0.03, rot = { 90, 0, 0 }, color = CREAM },
-        shape.box { size = { 0.012, 0.05, 0.01 }, at = { 0, 0.025, -0.02 }, color = DARK } })
+        shape.cylinder { radius = 0.03, height = 0.03, rot = { 90, 0, 0 }, color = CREAM },
+        shape.box { size = { 0.01, 0.032, 0.01 }, at = { 0, 0.016, -0.02 }, color = DARK } })
 end
 for i = 1, 4 do
     oven:add(group { shape.decal { picture = the.dots(i, "#fbf1dc"), size = 0.07, at = { 0.44, 0.58 - (i - 1) * 0.15,
@@ -137,7 +137,7 @@ for i = 1, 4 do
             shape.sphere { radius = 0.012, at = { s * 0.035, 0.082, -0.048 }, color = "#222" } } end) }
     local function jump(n)
         return anim.state { "jump" .. n, length = 1.2, next = "idle",
-            anim.move(body, { [0] = 0, [0.5] = { 0, 0.1 * n, 0 }, [1.0] = 0 }) }
+            anim.move(body, { [0] = 0, [0.3] = { 0, 0.1 * n, 0 }, [0.75] = { 0, 0.1 * n, 0 }, [1.05] = 0 }) }
     end
     local function status(n)
         return anim.state { "jump" .. n .. "status", length = 1, anim.move(body, { [0] = { 0, 0.1 * n, 0 } }) }
@@ -147,6 +147,18 @@ for i = 1, 4 do
             anim.turn(body, anim.wave({ 0, 0, 4 }, 2, 1)) },
             jump(1), jump(2), jump(3), jump(4), status(1), status(2), status(3), status(4),
             anim.trigger { "jump1" }, anim.trigger { "jump2" }, anim.trigger { "jump3" }, anim.trigger { "jump4" } } })
+end
+-- A height chart behind the frogs: a line for each height they jump to, marked with as many dots, so that a frog
+-- held at the top of its jump reads against it. The marks stand in the gap between the middle frogs.
+do
+    local lines = {}
+    for n = 1, 4 do
+        local y = 500 - n * 100
+        lines[#lines + 1] = svg.rect { x = 20, y = y - 3, width = 740, height = 6, fill = "#7c9fb0" }
+            .. svg.embed(the.dots(n, "#fbf1dc"), 364, y - 26, 52, 52)
+    end
+    frogs:add(shape.decal { picture = svg { size = { 780, 500 }, svg.rect { width = 780, height = 500, rx = 16,
+        fill = "#eef5f7" }, table.concat(lines) }, size = { 0.78, 0.5 }, at = { 0, 0.25, 0.07 } })
 end
 frogs:add(C.AudioSource { clip = sound { sound.bubble { pitch = 300 }, sound.bubble { at = 0.15, pitch = 420 } } },
     C.R110ShikakeKaeru { m_KaeruObj = the.frog_nodes })

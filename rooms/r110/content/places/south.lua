@@ -21,15 +21,21 @@ end
 chairs:add(C.R110ShikakeCounterChair { m_ChairObj = the.chair_nodes })
 the.chairs = chairs
 
--- The drawing of the chairs from above, each turned as the counter wants it.
+-- The drawing of the chairs from above, each turned as the counter wants it. A chair's back stands where the chair
+-- really puts it, seen from the room with the counter at the top: 120 degrees clockwise from the counter at the start,
+-- and a quarter further at each tap.
 local function chair_drawing()
     local parts = {}
     for i, turns in ipairs(the.art.chair_turns) do
-        local x = 40 + (i - 1) * 60
-        local back = ({ { 0, 18 }, { -18, 0 }, { 0, -18 }, { 18, 0 } })[turns % 4 + 1]
+        local x, a = 40 + (i - 1) * 60, math.rad(120 + 90 * turns)
+        local out, side = { math.sin(a), -math.cos(a) }, { math.cos(a), math.sin(a) }
+        local corners = {}
+        for _, c in ipairs { { 14, -18 }, { 22, -18 }, { 22, 18 }, { 14, 18 } } do
+            corners[#corners + 1] = ("%.1f %.1f"):format(x + out[1] * c[1] + side[1] * c[2],
+                80 + out[2] * c[1] + side[2] * c[2])
+        end
         parts[#parts + 1] = svg.circle { cx = x, cy = 80, r = 20, fill = "#d2475a" }
-            .. svg.rect { x = x + back[1] - (back[1] == 0 and 18 or 4), y = 80 + back[2] - (back[2] == 0 and 18 or 4),
-                width = back[1] == 0 and 36 or 8, height = back[2] == 0 and 36 or 8, fill = DARK }
+            .. svg.path { d = "M" .. table.concat(corners, "L") .. "Z", fill = DARK }
     end
     return svg { size = { 260, 140 }, svg.rect { width = 260, height = 140, fill = CREAM },
         svg.rect { x = 10, y = 20, width = 240, height = 22, fill = WOOD }, table.concat(parts) }

@@ -54,9 +54,10 @@ public:
     Vec3 m_TurnCameraTo{0};
 
     void MakeDonut() { Run(CoMakeDonut(false)); }
+    // The second run is watched, not waited for: the player stays free to look, leave or tap while it goes.
     void MakeDonut2nd() {
         m_OnEndMakeDonut2nd = true;
-        m_SecondRun = Run(CoMakeDonut(true));
+        m_SecondRun = RunAmbient(CoMakeDonut(true));
     }
     void StopMakeDonut() {
         if (!m_OnEndMakeDonut2nd) return;

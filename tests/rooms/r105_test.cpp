@@ -268,16 +268,22 @@ TEST_F(DonutKitchen, IngredientsInAnyOrderStartTheMachineWhoseRunCanBeWatchedAga
     EXPECT_NEAR(int(player->State()["frame"]) - made, 10.3 * Player::kFramesPerSecond, 3);
     EXPECT_TRUE(Once(kIngredientsGiven));
 
-    player->Settle();
-    player->Tap("ScreenButton344");
-    player->Seconds(3);
     auto riding = [] {
         int count = 0;
         for (int donut = 1; donut <= 6; ++donut)
             count += ShikakeObject(fmt::format("ShikakeDonutMachine/Donut{}", donut))->IsActiveSelf();
         return count;
     };
+    // The second run is there to be watched: the game comes to rest as it starts, so a player who taps the start
+    // button and looks sees the donuts ride, instead of the still after the run.
+    player->Settle();
+    const int tapped = player->State()["frame"];
+    player->Tap("ScreenButton344");
+    player->Settle();
+    EXPECT_LT(int(player->State()["frame"]) - tapped, Player::kFramesPerSecond) << "the run holds the game";
+    player->Seconds(1);
     EXPECT_GT(riding(), 0) << "the second run";
+    player->Seconds(2);
     player->Tap("BackButton");
     player->Frames(2);
     EXPECT_EQ(riding(), 0) << "leaving stops it";

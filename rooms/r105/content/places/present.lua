@@ -15,13 +15,14 @@ local lamps = times(4, function(state)
         shape.decal { picture = state == 1 and art.places(0) or art.places(state - 1), size = 0.2,
             at = { 0, 0.08, 0.017 }, rot = { 0, 180, 0 }, glow = state == 1 and 0 or 0.6 } }
 end)
--- The lamp lights a panel of eight places that stands before it on the table.
+-- The lamp lights a panel of eight places that stands before it on the table, large enough to read from the table's
+-- view.
 local lamp = room.mechanisms:add(node { name = "ShikakeLamp", at = TOP,
     props.table_lamp { rot = { 0, 180, 0 }, scale = 1.1, color = "#e86f7a" },
-    node { name = "Shade", at = { 0.02, 0, 0.2 }, lamps,
+    node { name = "Shade", at = { 0.05, 0, 0.22 }, scale = 1.4, lamps,
         shape.box { size = { 0.23, 0.15, 0.03 }, on = { 0, 0, 0 }, color = "#3a3340" },
         shape.box { size = { 0.25, 0.02, 0.06 }, on = { 0, 0, 0 }, color = "#e86f7a" } } })
-local button = lamp:add(node { name = "PanelButton", at = { 0.26, 0.05, 0.1 },
+local button = lamp:add(node { name = "PanelButton", at = { 0.33, 0.05, 0.1 },
     shape.box { size = { 0.12, 0.1, 0.03 }, on = { 0, -0.05, 0 }, color = "#ffffff" } })
 local face = button:add(group { shape.decal { picture = face_pictures[1], size = 0.08, at = { 0, 0, 0.016 },
     rot = { 0, 180, 0 } } })
@@ -56,7 +57,7 @@ local faces = { { "circle", color = "#f6f1e4" } }
 for i, name in ipairs(riddles.faces) do faces[i + 1] = art.icon(name, 100) end
 local answer = {}
 for i, picture_no in ipairs(riddles.present) do answer[i] = picture_no + 1 end
-local buttons = lock.shapes { on = box, symbols = faces, answer = answer, columns = 4, style = "wood", motif = "heart",
+local buttons = lock.shapes { on = box, symbols = faces, answer = answer, columns = 4, style = "wood",
     sets = event.present_box_open, next = 652 }
 room:screen(651, { view = camera { at = { 5.15, 1.5, 0.35 }, look = { 5.15, 0.55, -2.2 }, fov = 52 }, back = 650,
     spot.tap(button, "OnButton", { name = "LampButton", component = C.R105ShikakeLampScreen {} }),

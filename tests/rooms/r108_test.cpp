@@ -228,6 +228,26 @@ TEST_F(Station, TheMenuHoldsTheCountdown) {
     EXPECT_TRUE(FailShown());
 }
 
+// The panel shows the time as it runs: on first sight, after a wrong code, and on coming back to it.
+TEST_F(Station, ThePanelShowsTheTimeTicking) {
+    ContinueWith({InFlight()});
+    auto shown = [] {
+        for (const Ref<Text>& text : World::Current().Root().GetAllBelow<Text>())
+            if (text->GetNode().Name() == "TimerText" && text->GetNode().IsActive()) return text->text;
+        return std::string("none");
+    };
+    Go(kBombPanel);
+    player->Seconds(5.5f);
+    EXPECT_EQ(shown(), "02:54");
+    player->TapAndSettle("OKButton");
+    player->Seconds(10);
+    EXPECT_EQ(shown(), "02:44") << "a wrong code does not stop the clock";
+    Go(kFlight);
+    player->Seconds(44.2f);
+    Go(kBombPanel);
+    EXPECT_EQ(shown(), "02:00") << "coming back shows the time left at once, on a whole minute too";
+}
+
 // While the machine flies in space the hint is refused, so that no hint page poses the machine away mid-flight; once
 // it turns again, the hint opens and leaves the game as it was.
 TEST_F(Station, NoHintWhileTheMachineFlies) {

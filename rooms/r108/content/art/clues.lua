@@ -80,7 +80,10 @@ art.maze = (function()
         svg.path { d = d, stroke = "#f3c93c", stroke_width = 8, fill = "none", stroke_linecap = "round",
             stroke_linejoin = "round" },
         svg.circle { cx = 60, cy = 120, r = 10, fill = "#aaa4ad", stroke = "#f4aab4", stroke_width = 4 },
-        sym("star", "#2f8f4e", x, y, 30))
+        -- The path ends at the chip to catch, drawn as it floats in space: green, with gold pins and a gold star.
+        svg.rect { x = x - 19, y = y - 19, width = 38, height = 38, rx = 4, fill = "#2f8f4e", stroke = "#e2b340",
+            stroke_width = 4, stroke_dasharray = "4 4" },
+        sym("star", "#f3c93c", x, y, 28))
 end)()
 
 -- The key box: six lamps in the dials' colours, each with its beam, in the beams' own order.

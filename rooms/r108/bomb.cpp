@@ -20,10 +20,11 @@ constexpr float kBombOutY = -40.696f, kCoverAwayZ = -32.225f, kCardKeyInZ = -30.
 // "02:59": whole minutes and seconds.
 std::string TimeLabel(int minutes, int seconds) { return fmt::format("{:02}:{:02}", minutes, seconds); }
 
-// The label shows the time as it passes, and is written again only when the second shown changes.
+// The label shows the time as it passes, and is written again only when the second shown changes. It starts with no
+// second shown, so that a panel opened on a whole minute writes its first time too.
 struct TimeDisplay {
     int minutes = 0;
-    float seconds = 0, oldSeconds = 0;
+    float seconds = 0, oldSeconds = -1;
 
     // True when the whole seconds have run out.
     bool Show(float time, Text& label) {

@@ -236,7 +236,7 @@ DOORS_COMPONENT(R108ShikakeWakuseiNarabikaeScreen);
 // The mouse takes the donut, and later the medal.
 class R108ShikakeNezumiScreen : public Component {
 public:
-    NodeRef m_FukidashiObj;
+    NodeRef m_FukidashiObj, m_MedalFukidashiObj;
 
     void OnNezumiButton() {
         if (m_OnButton) return;
@@ -249,16 +249,22 @@ public:
     }
 
 private:
-    void Start() override { m_FukidashiObj->SetActive(Until(kDonutGiven)); }
+    void Start() override { ShowWishes(); }
+    // The donut is asked for first; the medal once the mouse is home from space with the chip set and the player
+    // holds it.
+    void ShowWishes() {
+        m_FukidashiObj->SetActive(Until(kDonutGiven));
+        m_MedalFukidashiObj->SetActive(Once(kChipSet) && Once(kMedalTaken) && Until(kMedalGiven));
+    }
     void Give(int event, int item, std::string_view message) {
         SaveEvent(event);
         DeleteItem(item);
-        m_FukidashiObj->Hide();
+        ShowWishes();
         RoomObject(kNezumiPath)->Send(message);
     }
 
     bool m_OnButton = false;
 };
-DOORS_COMPONENT(R108ShikakeNezumiScreen, FIELDS(m_FukidashiObj), OPERATIONS(OnNezumiButton));
+DOORS_COMPONENT(R108ShikakeNezumiScreen, FIELDS(m_FukidashiObj, m_MedalFukidashiObj), OPERATIONS(OnNezumiButton));
 
 }  // namespace doors

@@ -228,6 +228,44 @@ TEST_F(Station, TheMenuHoldsTheCountdown) {
     EXPECT_TRUE(FailShown());
 }
 
+// The panel shows the time as it runs: on first sight, after a wrong code, and on coming back to it.
+TEST_F(Station, ThePanelShowsTheTimeTicking) {
+    ContinueWith({InFlight()});
+    auto shown = [] {
+        for (const Ref<Text>& text : World::Current().Root().GetAllBelow<Text>())
+            if (text->GetNode().Name() == "TimerText" && text->GetNode().IsActive()) return text->text;
+        return std::string("none");
+    };
+    Go(kBombPanel);
+    player->Seconds(5.5f);
+    EXPECT_EQ(shown(), "02:54");
+    player->TapAndSettle("OKButton");
+    player->Seconds(10);
+    EXPECT_EQ(shown(), "02:44") << "a wrong code does not stop the clock";
+    Go(kFlight);
+    player->Seconds(44.2f);
+    Go(kBombPanel);
+    EXPECT_EQ(shown(), "02:00") << "coming back shows the time left at once, on a whole minute too";
+}
+
+// The mouse asks for the medal once it is home with the chip set and the medal is held, and no longer once given.
+TEST_F(Station, TheMouseAsksForTheMedalWhenItIsNext) {
+    constexpr int kMouseScreen = 700;
+    auto asks = [] {
+        for (const Ref<Image>& image : World::Current().Root().GetAllBelow<Image>())
+            if (image->GetNode().Name() == "Bubble" && image->GetNode().Parent()->Name() == "MedalFukidashi")
+                return image->GetNode().IsActive();
+        return false;
+    };
+    for (int last : {kChipSet, kMedalTaken, kMedalGiven}) {
+        std::vector<int> events;
+        for (int e = 1; e <= last; ++e) events.push_back(e);
+        ContinueWith({events});
+        Go(kMouseScreen);
+        EXPECT_EQ(asks(), last == kMedalTaken) << "after event " << last;
+    }
+}
+
 // While the machine flies in space the hint is refused, so that no hint page poses the machine away mid-flight; once
 // it turns again, the hint opens and leaves the game as it was.
 TEST_F(Station, NoHintWhileTheMachineFlies) {

@@ -80,7 +80,10 @@ art.maze = (function()
         svg.path { d = d, stroke = "#f3c93c", stroke_width = 8, fill = "none", stroke_linecap = "round",
             stroke_linejoin = "round" },
         svg.circle { cx = 60, cy = 120, r = 10, fill = "#aaa4ad", stroke = "#f4aab4", stroke_width = 4 },
-        sym("star", "#2f8f4e", x, y, 30))
+        -- The path ends at the chip to catch, drawn as it floats in space: green, with gold pins and a gold star.
+        svg.rect { x = x - 19, y = y - 19, width = 38, height = 38, rx = 4, fill = "#2f8f4e", stroke = "#e2b340",
+            stroke_width = 4, stroke_dasharray = "4 4" },
+        sym("star", "#f3c93c", x, y, 28))
 end)()
 
 -- The key box: six lamps in the dials' colours, each with its beam, in the beams' own order.
@@ -159,12 +162,15 @@ function art.bomb_sky()
     local parts = { svg.rect { width = 512, height = 256, fill = "#0c1230" },
         svg.embed(require("art.space").stars(9, 256, 60), 0, 0, 256, 256),
         svg.embed(require("art.space").stars(10, 256, 60), 256, 0, 256, 256) }
+    -- The seat sees only the upper half of the window past the dashboard, and not its far left: the planets stand
+    -- high, two each side of the middle bar, with all their moons in an arc above them.
+    local CY, ORBIT, SPREAD = 125, 48, 33
     for i = 1, #riddles.bomb do
-        local moons, cx = tonumber(riddles.bomb:sub(i, i)), 70 + (i - 1) * 125
-        parts[#parts + 1] = svg.circle { cx = cx, cy = 140, r = 34, fill = riddles.bomb_planets[i] }
+        local moons, cx = tonumber(riddles.bomb:sub(i, i)), ({ 105, 201, 311, 407 })[i]
+        parts[#parts + 1] = svg.circle { cx = cx, cy = CY, r = 28, fill = riddles.bomb_planets[i] }
         for m = 1, moons do
-            local a = math.rad(-150 + m * 60)
-            parts[#parts + 1] = svg.circle { cx = cx + 54 * math.cos(a), cy = 140 + 54 * math.sin(a), r = 9,
+            local a = math.rad(-90 + (m - (moons + 1) / 2) * SPREAD)
+            parts[#parts + 1] = svg.circle { cx = cx + ORBIT * math.cos(a), cy = CY + ORBIT * math.sin(a), r = 9,
                 fill = "#e6ebf2" }
         end
     end

@@ -51,7 +51,7 @@ function things.chip(k, name)
     return node { name = name,
         shape.box { size = { 0.16, 0.02, 0.16 }, bevel = 0.004, color = tint, gloss = 0.4 },
         shape.box { size = { 0.08, 0.016, 0.08 }, at = { 0, 0.014, 0 }, color = "#20242c", gloss = 0.6 },
-        lock.symbol.shape(mark, { size = 0.05, at = { 0, 0.023, 0 }, rot = { 90, 0, 0 },
+        lock.symbol.shape(mark, { size = 0.09, at = { 0, 0.026, 0 }, rot = { 90, 0, 0 },
             color = k == 0 and "#f3c93c" or "#dfe4ec" }),
         times(4, function(i)
             local x = (i - 2.5) * 0.032

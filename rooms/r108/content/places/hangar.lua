@@ -13,7 +13,7 @@ local console = room:add(group { name = "KeyConsole", at = { -16.5, H, 0.2 },
     shape.box { size = { 1.7, 0.05, 0.9 }, on = { 0, 0.85, 0 }, color = the.NAVY } })
 local lid = the.HirakiObj:add(node { name = "r108_key_box_futa", at = { -16.5, H + 1.12, 0.52 },
     shape.box { size = { 1.2, 0.05, 0.62 }, at = { 0, 0.025, -0.31 }, color = "#b0563c", gloss = 0.4 } })
-room:add(group { at = { -16.5, H + 0.9, 0.21 },
+local key_box = room:add(group { name = "KeyBox", at = { -16.5, H + 0.9, 0.21 },
     shape.box { size = { 1.2, 0.22, 0.62 }, on = { 0, 0, 0 }, color = "#8e4430" },
     shape.box { size = { 1.1, 0.02, 0.52 }, on = { 0, 0.2, 0 }, color = "#3a2a22" } })
 the.key_dials = {}
@@ -27,6 +27,8 @@ for i = 1, 6 do
         shape.cone { radius = 0.03, height = 0.05, rot = { 90, 0, 0 }, at = { 0, 0.04, 0.11 }, color = "#fff7c0",
             glow = 0.6 } })
 end
+-- The whole box on its console takes the tap, over the machine's console seen behind it.
+the.key_box = { console, key_box, lid }
 the.key_box_lid = room:door(lid, { turn = { -100, 0, 0 }, open_once = event.key_box_solved })
 the.switch_key = room:add(room:copy(item.switch_key, { name = "SwitchKey", at = { -16.5, H + 1.12, 0.2 },
     rot = { 90, 30, 0 } }))
@@ -119,7 +121,7 @@ the.bay_door:add(group { at = { DOOR_W / 2, 0, 0 },
     shape.box { size = { 2.4, 0.6, 0.03 }, at = { 0, 1.7, 0.075 }, color = "#2c3446" },
     -- A window before each drum, so that only the mark in front shows.
     shape.extrude { outline = outline.rect(2.4, 0.6, 0.04), at = { 0, 1.7, 0.38 }, depth = 0.03, color = "#aeb8c8",
-        holes = times(5, function(i) return outline.moved(outline.rect(0.24, 0.16, 0.02), (i - 3) * 0.44, 0) end) } })
+        holes = times(5, function(i) return outline.moved(outline.rect(0.24, 0.08, 0.01), (i - 3) * 0.44, 0) end) } })
 the.door_drums = {}
 local function drum(i)
     local marks = {}
@@ -127,13 +129,19 @@ local function drum(i)
         local a = math.rad(30 * p)
         -- Mark p comes to the front, toward the hangar, when the drum has turned -30 p degrees.
         local at = { 0, -0.152 * math.sin(a), 0.152 * math.cos(a) }
+        -- Mark p is a stair of p bars, the last p steps tall: the count and the height read at a glance, within
+        -- the window's one face of the drum.
         if p > 0 then
             marks[#marks + 1] = group { at = at, rot = { 30 * p, 0, 0 },
-                shape.box { size = { 0.07, 0.014 * p, 0.006 }, on = { 0, -0.04, 0 }, color = "#f3c93c", glow = 0.4 },
-                shape.box { size = { 0.14, 0.006, 0.006 }, at = { 0, -0.042, 0 }, color = "#fff" } }
+                times(p, function(b)
+                    -- The drum faces away from its own +x, so the stair climbs toward its -x.
+                    return shape.box { size = { 0.034, 0.013 * b, 0.006 }, color = "#f3c93c", glow = 0.5,
+                        on = { ((p + 1) / 2 - b) * 0.046, -0.036, 0 } }
+                end),
+                shape.box { size = { 0.22, 0.005, 0.006 }, at = { 0, -0.038, 0 }, color = "#fff" } }
         else
             marks[#marks + 1] = group { at = at, rot = { 0, 0, 0 },
-                shape.box { size = { 0.12, 0.006, 0.006 }, at = { 0, -0.042, 0 }, color = "#fff" } }
+                shape.box { size = { 0.22, 0.005, 0.006 }, at = { 0, -0.038, 0 }, color = "#fff" } }
         end
     end
     return node { name = "r108_door_kakunoko_dial" .. i, at = { DOOR_W / 2 - (i - 3) * 0.44, 1.7, 0.22 },
@@ -146,7 +154,7 @@ local door_lock = lock.dials { class = "R108ShikakeDoorKakunokoDial", parts = th
     answer = riddles.door_dial, needs = event.rockets_raised, sets = event.door_dial_solved, next = 632,
     fields = { Type = "x", m_KaitenKakudo = { 0, -30, -60, -90, -120, -150 } } }
 room:screen(630, { pose = the.rockets_up, view = camera { at = { -14.2, H + 2.2, -7.0 }, look = { -14.2, H + 1.7, -12 },
-    fov = 52 },
+    fov = 45 },
     back = 640, once = { [event.door_dial_solved] = 800 }, door_lock })
 room:screen(632, { view = camera { at = { DOOR_X + 1, H + 2.2, WALL_Z + 7 }, look = { DOOR_X, H + 2, WALL_Z },
     fov = 60 }, cinema = true, on_arrive = the.bay_door_hinge.open, next = { 800, after = 1.8 } })

@@ -44,18 +44,18 @@ m:add(C.R108CharaNezumi { m_VisorObj = visor, m_DonutObj = donut, m_MedalObj = m
 the.CharaObj:add(m)
 the.mouse = m
 
--- A bubble asks for the donut until it is given.
-local function bubble()
-    return node { name = "Fukidashi", at = { 150, 300 },
+-- A bubble asks for the donut until it is given, and another for the medal while the player holds it.
+local function bubble(name, wish)
+    return node { name = name, at = { 150, 300 },
         ui.image { name = "Bubble", size = { 220, 180 }, picture = svg { size = { 220, 180 },
             svg.ellipse { cx = 110, cy = 80, rx = 100, ry = 72, fill = "#ffffff", stroke = "#c9c2b8",
                 stroke_width = 4 },
             svg.path { d = "M60 140L40 176L95 148Z", fill = "#ffffff" } } },
-        ui.image { name = "Wish", at = { 0, 12 }, size = 110, picture = room:picture(item.donut) } }
+        ui.image { name = "Wish", at = { 0, 12 }, size = 110, picture = room:picture(wish) } }
 end
 local mouse_view = camera { at = { -19.9, STAGE + 1.25, 11.6 }, look = { -19.6, STAGE + 0.55, 9.2 }, fov = 55 }
 room:screen(700, { view = mouse_view, left = 610, right = 600,
-    function() return { bubble() } end,
-    C.R108ShikakeNezumiScreen { m_FukidashiObj = "Fukidashi" },
+    function() return { bubble("Fukidashi", item.donut), bubble("MedalFukidashi", item.medal) } end,
+    C.R108ShikakeNezumiScreen { m_FukidashiObj = "Fukidashi", m_MedalFukidashiObj = "MedalFukidashi" },
     spot.tap(m, "OnNezumiButton", { leads = { { 711, when = all(happened(event.machine_code_solved),
         no(happened(event.donut_given))) } } }) })

@@ -39,7 +39,7 @@ local set_chip = rocket:add(node { name = "SetChip", active = false, at = { 0, 7
     things.chip(0):set { scale = 2 }, effects.sparkle { scale = 3 } })
 the.machine_part = rocket:add(room:copy(item.machine_part, { name = "MachinePart", at = { 0.55, 7.62, 0.3 } }))
 -- The doorway behind the door: dark inside, with a lamp.
-rocket:add(group { shadow = false,
+local doorway = rocket:add(group { name = "RocketDoorway", shadow = false,
     shape.box { size = { 0.96, 1.46, 0.3 }, on = { 0, 4.12, 1.3 }, color = "#1a1f2e", bevel = 0 },
     shape.sphere { radius = 0.05, at = { 0, 5.35, 1.46 }, color = "#fff2c8", glow = 1 } })
 local door = rocket:add(node { name = "RocketDoor", at = { 0, 4.1, 1.48 },
@@ -104,7 +104,7 @@ room:screen(870, { view = top_view, pose = the.top_open, cinema = true,
 local door_view = camera { at = { X + 8.4, H + 4.4, Z + 3.4 }, look = { X + 1.2, H + 3.0, Z }, fov = 54 }
 room:screen(871, { view = door_view, cinema = true, on_arrive = send(rocket_mech, "OpenRocketDoor"), leads = 872 })
 room:screen(872, { view = door_view, pose = the.door_open, back = 800,
-    spot.send(door, "NoruRocket", { leads = 876 }) })
+    spot.send({ door, doorway }, "NoruRocket", { name = "RocketDoorway", leads = 876 }) })
 local launch_view = camera { at = { -12, H + 2.0, -15 }, look = { X, H + 7, Z }, fov = 66 }
 room:screen(876, { view = launch_view, cinema = true, on_arrive = send(rocket_mech, "OpenTenjoGate"), leads = 877 })
 room:screen(877, { view = launch_view, cinema = true, leads = 900 })

@@ -41,7 +41,12 @@ the.binoculars = box:add(room:copy(item.binoculars, { name = "Binoculars", at = 
 -- The balloon's box of four buttons on the window sill.
 the.balloon_box = the.house:add(group { name = "BalloonBox", at = { 3.4, 0.85, 2.08 },
     shape.box { size = { 0.5, 0.14, 0.16 }, on = { 0, 0, 0 }, color = "#f3e2bd" } })
-the.veranda_key = the.house:add(room:copy(item.veranda_key, { name = "VerandaKey", at = { 3.4, 1.0, 2.05 } }))
+-- Its drawer, in its left end, slides out sideways once the stripes are entered, clear of the lock and its dots.
+local balloon_drawer = the.house:add(node { name = "BalloonDrawer", at = { 3.55, 0.86, 2.08 },
+    parts.open_box({ 0.18, 0.06, 0.12 }, "#e2cf9f", "#c9b27a") })
+the.balloon_drawer = room:drawer(balloon_drawer, { move = { 0.22, 0, 0 }, open_once = event.balloon_solved })
+the.veranda_key = balloon_drawer:add(room:copy(item.veranda_key, { name = "VerandaKey", at = { 0, 0.05, 0 },
+    rot = { 60, 0, 0 }, scale = 1.2 }))
 
 -- The deck's table with the board of four signs round a clock.
 local board = svg { size = { 200, 200 }, svg.rect { width = 200, height = 200, fill = CREAM },

@@ -100,9 +100,11 @@ room:screen(122, { view = at_oven, back = 400 })
 room:screen(124, { view = 122, back = 400, on_arrive = send(the.oven, "DispOvenLamp") })
 room:screen(460, { view = at_oven, cinema = true,
     on_arrive = send(the.oven, "YaketaCookieStar") })
-room:screen(461, { view = 460, back = 400 })
+-- The mouse holds up each plate before it; a step back shows the whole of it.
+local showing_plate = camera { at = { -4.35, 1.55, -0.55 }, look = { -5.35, 1.25, 1.6 }, fov = 52 }
+room:screen(461, { view = showing_plate, back = 400 })
 room:screen(470, { view = 460, cinema = true, on_arrive = send(the.oven, "YaketaCookieSaikoro") })
-room:screen(471, { view = 460, back = 400 })
+room:screen(471, { view = showing_plate, back = 400 })
 
 -- The frogs, which jump when tapped, and the sill drawer under them.
 room:screen(121, { view = camera { at = { -3.5, 1.2, 0.8 }, look = { -3.5, 0.98, 2.1 }, fov = 62 }, back = 400,
@@ -151,8 +153,10 @@ room:screen(410, { view = close(the.clock, { margin = 0.4 }), back = 900,
     lock.shapes { on = the.clock, at = { 0, -0.35, -0.05 }, answer = the.art.clock_signs,
         symbols = the.art.clock_signs, needs = event.clock_chess_clue_seen, sets = event.clock_chess_solved,
         next = 411 } })
-room:screen(411, { view = close({ the.clock, the.piece2 }, { margin = 0.3 }), back = 900, spot.take(the.piece2,
-    item.piece2, { sets = event.piece2_taken }) })
+room:screen(411, { view = close({ the.clock, the.piece2 },
+    { pitch = 25, margin = 0.3, pose = the.clock_drawer.opened }),
+    back = 900, pose = the.clock_drawer.opened, on_arrive = the.clock_drawer.open,
+    spot.take(the.piece2, item.piece2, { sets = event.piece2_taken }) })
 
 -- The star panel on the cupboard door, and what lies behind it.
 room:screen(130, { view = close(the.star_panel, { margin = 0.15 }), back = 900,
@@ -179,7 +183,9 @@ room:screen(730, { view = close({ the.fox, the.fox_left_button, the.fox_right_bu
         marks = { "1", "2", "3", "4" }, dots = { 0, 250 }, needs = event.fan_turned, sets = event.fox_solved,
         next = 731,
         fields = { Type = "y", m_KaitenKakudo = the.fox_turns } } })
-room:screen(731, { view = 730, back = 900, spot.take(the.piece4, item.piece4, { sets = event.piece4_taken }) })
+room:screen(731, { view = close({ the.fox, the.piece4 }, { pitch = 30, margin = 0.3, pose = the.fox_drawer.opened }),
+    back = 900, pose = the.fox_drawer.opened, on_arrive = the.fox_drawer.open,
+    spot.take(the.piece4, item.piece4, { sets = event.piece4_taken }) })
 
 -- The jigsaw frame: each piece in its own place.
 room:screen(740, { view = close(the.jigsaw, { margin = 0.3 }), back = 900,

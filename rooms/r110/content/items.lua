@@ -22,7 +22,7 @@ end
 
 room:item(item.memo, { model = group { rot = { -70, 0, 0 }, props.memo { size = { 0.12, 0.08 } },
     shape.box { size = { 0.12, 0.004, 0.08 }, at = { 0, 0.004, 0 }, color = "#f6efd9" } }, pitch = 40 })
-room:item(item.memo_open, { model = group { rot = { -90, 0, 0 }, memo(false) }, pitch = 10 })
+room:item(item.memo_open, { model = group { memo(false) }, pitch = 10 })
 room:item(item.mitten, { model = group { color = "#e0564a",
     shape.ellipsoid { size = { 0.11, 0.16, 0.05 }, puff = 0.3 },
     shape.ellipsoid { size = { 0.045, 0.07, 0.04 }, at = { 0.06, 0.0, 0 }, rot = { 0, 0, -35 } },

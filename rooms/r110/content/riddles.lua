@@ -37,7 +37,7 @@ answers[event.chairs_solved] = {
     page(300, { text = say.the_answer, send = send(the.chairs, "SetSeikaiChairForHint") }),
 }
 answers[event.fox_solved] = {
-    card { text = say.follow_the_line, mark.sign(the.fan_back, { size = 320 }) },
+    card { text = say.press_in_order, mark.sign(the.fan_back, { size = 320 }) },
 }
 answers[event.dice_cookie_solved] = {
     page(471, { text = say.count_them }),

@@ -49,7 +49,8 @@ room:screen(100, { view = wide({ -0.7, 1.5, -1.9 }, { 2.6, 0.7, 1.7 }), left = 4
     spot.go(the.used_popper, 500, { after = event.popper_given }),
 })
 room:screen(200, { view = wide({ 1.4, 1.5, -0.9 }, { 4.9, 0.9, 0.6 }), left = 100, right = 900,
-    spot.go(the.door, 380, { once = { { [event.door_cover_open] = 381 }, { [event.ladder_word_solved] = 387 },
+    spot.go({ the.door, the.cover, the.letter_plate }, 380, { once = { { [event.door_cover_open] = 381 },
+        { [event.ladder_word_solved] = 387 },
         { [event.sky_word_solved] = 390 } } }),
     spot.go(the.box_shelf, 700, { once = { [event.present_box_open] = 723 } }),
     spot.go(the.shelf, 250),
@@ -69,12 +70,13 @@ room:screen(900, { view = wide({ -0.8, 1.5, 1.7 }, { -0.8, 0.9, -2.4 }), left = 
     spot.take(the.memo, item.memo, { sets = event.memo_taken }),
 })
 room:screen(400, { view = wide({ -3.3, 1.55, -1.9 }, { -4.9, 0.8, 1.9 }), left = 900, right = 100,
-    spot.go({ the.blue, the.kitchen_table }, 110, { before = event.mitten_given }),
+    spot.go(the.blue, 110, { before = event.mitten_given, layer = 2 }),
+    spot.go(the.tower, 110, { before = event.mitten_given, name = "HotCakes" }),
     spot.go(the.oven, 120, { once = { { [event.oven_lamps_lit] = 122 }, { [event.jigsaw_done] = 471 },
         { [event.dice_cookie_solved] = 122 } } }),
-    spot.go(the.frogs, 121, { before = event.mitten_given }),
+    spot.go({ the.frogs, the.sill_box }, 121, { before = event.mitten_given }),
     spot.go(the.ladder, 461, { after = event.mitten_given, before = event.star_cookie_solved }),
-    spot.go(the.oven_cabinet, 140, { after = event.jigsaw_done, once = { [event.dice_cookie_solved] = 142 } }),
+    spot.go(the.oven_cabinet, 140, { once = { [event.dice_cookie_solved] = 142 } }),
 })
 
 -- The blue mouse at the table: the first tap begins the hand-out; then it wants the mitten.
@@ -98,9 +100,11 @@ room:screen(122, { view = at_oven, back = 400 })
 room:screen(124, { view = 122, back = 400, on_arrive = send(the.oven, "DispOvenLamp") })
 room:screen(460, { view = at_oven, cinema = true,
     on_arrive = send(the.oven, "YaketaCookieStar") })
-room:screen(461, { view = 460, back = 400 })
+-- The mouse holds up each plate before it; a step back shows the whole of it.
+local showing_plate = camera { at = { -4.35, 1.55, -0.55 }, look = { -5.35, 1.25, 1.6 }, fov = 52 }
+room:screen(461, { view = showing_plate, back = 400 })
 room:screen(470, { view = 460, cinema = true, on_arrive = send(the.oven, "YaketaCookieSaikoro") })
-room:screen(471, { view = 460, back = 400 })
+room:screen(471, { view = showing_plate, back = 400 })
 
 -- The frogs, which jump when tapped, and the sill drawer under them.
 room:screen(121, { view = camera { at = { -3.5, 1.2, 0.8 }, look = { -3.5, 0.98, 2.1 }, fov = 62 }, back = 400,
@@ -127,9 +131,9 @@ room:screen(150, { view = close({ the.balloon_box, the.window_glass }, { margin 
     spot.use(the.window_glass, item.binoculars,
         { sets = event.binoculars_used, next = 151, after = event.mitten_given, refusal = false }),
     lock.sequence { on = the.balloon_box, keys = the.art.balloon_keys, answer = the.art.balloon_answer,
-        needs = event.binoculars_used, sets = event.balloon_solved, next = 153 } })
-room:screen(151, { view = camera { at = { 3.4, 1.4, 1.9 }, look = { 4.6, 2.3, 9 }, fov = 14 }, back = 150 })
-room:screen(153, { view = 150, back = 100,
+        needs = event.binoculars_used, sets = event.balloon_solved, next = 153, dots = { 0, 330 } } })
+room:screen(151, { view = camera { at = { 3.6, 1.4, 1.9 }, look = { 4.3, 1.9, 9 }, fov = 20 }, back = 150 })
+room:screen(153, { view = 150, back = 100, pose = the.balloon_drawer.opened, on_arrive = the.balloon_drawer.open,
     spot.take(the.veranda_key, item.veranda_key, { sets = event.veranda_key_taken }) })
 
 -- The deck door takes the veranda key; the deck beyond has the board of signs and the rail for the ladder.
@@ -149,8 +153,10 @@ room:screen(410, { view = close(the.clock, { margin = 0.4 }), back = 900,
     lock.shapes { on = the.clock, at = { 0, -0.35, -0.05 }, answer = the.art.clock_signs,
         symbols = the.art.clock_signs, needs = event.clock_chess_clue_seen, sets = event.clock_chess_solved,
         next = 411 } })
-room:screen(411, { view = close({ the.clock, the.piece2 }, { margin = 0.3 }), back = 900, spot.take(the.piece2,
-    item.piece2, { sets = event.piece2_taken }) })
+room:screen(411, { view = close({ the.clock, the.piece2 },
+    { pitch = 25, margin = 0.3, pose = the.clock_drawer.opened }),
+    back = 900, pose = the.clock_drawer.opened, on_arrive = the.clock_drawer.open,
+    spot.take(the.piece2, item.piece2, { sets = event.piece2_taken }) })
 
 -- The star panel on the cupboard door, and what lies behind it.
 room:screen(130, { view = close(the.star_panel, { margin = 0.15 }), back = 900,
@@ -169,14 +175,17 @@ room:screen(301, { view = close(the.counter_chest, { pitch = 55, margin = 0.25, 
     spot.take(the.fan, item.fan, { sets = event.fan_taken }) })
 
 -- The fox, turned like a safe's dial, and the piece in its base.
-room:screen(730, { view = close(the.fox, { margin = 0.5 }), back = 900,
+room:screen(730, { view = close({ the.fox, the.fox_left_button, the.fox_right_button }, { pitch = 35, margin = 0.3 }),
+    back = 900,
     lock.safe { class = "R110ShikakeKitsuneSan", parts = { the.fox },
-        areas = { region { on = the.fox_shelf, at = { -0.25, 0.15, -0.1 }, size = { 0.15, 0.2, 0.05 } },
-            region { on = the.fox_shelf, at = { 0.05, 0.15, -0.1 }, size = { 0.15, 0.2, 0.05 } } },
+        areas = { the.fox_left_button, the.fox_right_button },
                 answer = { "L2", "R3", "L4", "R3", "L4", "R1" },
-        marks = { "1", "2", "3", "4" }, needs = event.fan_turned, sets = event.fox_solved, next = 731,
-        fields = { Type = "y", m_KaitenKakudo = { 0, 90, 180, 270 } } } })
-room:screen(731, { view = 730, back = 900, spot.take(the.piece4, item.piece4, { sets = event.piece4_taken }) })
+        marks = { "1", "2", "3", "4" }, dots = { 0, 250 }, needs = event.fan_turned, sets = event.fox_solved,
+        next = 731,
+        fields = { Type = "y", m_KaitenKakudo = the.fox_turns } } })
+room:screen(731, { view = close({ the.fox, the.piece4 }, { pitch = 30, margin = 0.3, pose = the.fox_drawer.opened }),
+    back = 900, pose = the.fox_drawer.opened, on_arrive = the.fox_drawer.open,
+    spot.take(the.piece4, item.piece4, { sets = event.piece4_taken }) })
 
 -- The jigsaw frame: each piece in its own place.
 room:screen(740, { view = close(the.jigsaw, { margin = 0.3 }), back = 900,
@@ -230,13 +239,14 @@ room:screen(723, { view = 700, back = 200, on_arrive = "NezumiMoveSofa",
     spot.take(the.popper, item.popper, { sets = event.popper_taken }) })
 
 -- The front door: the cover that the last key opens, the letters, and the two ways out.
-room:screen(380, { view = close({ the.cover, the.letter_plate }, { yaw = 20, margin = 0.6 }), back = 200,
+room:screen(380, { view = close({ the.cover, the.letter_plate, the.letter_dots }, { yaw = 20, margin = 0.3 }),
+    back = 200,
     once = { [event.door_cover_open] = 381 },
     spot.unlock(the.keyhole, item.last_key, { sets = event.door_cover_open, send = "OpenDoorShikakeCover",
         next = 381 }) })
 room:screen(381, { view = 380, back = 200,
     lock.letters { class = "R110ShikakeDoorMoji6", on = the.letter_plate, answer = the.art.ladder_word,
-        sets = event.ladder_word_solved, next = 386 } })
+        sets = event.ladder_word_solved, next = 386, ok = { 0, -290 } } })
 room:screen(386, { view = camera { at = { 3.2, 1.5, -1.7 }, look = { 4.9, 1.0, -0.3 }, fov = 55 }, cinema = true,
     on_arrive = "OpenDoorNawaBashigo" })
 room:screen(387, { view = camera { at = { 3.4, 1.4, -0.6 }, look = { 5.3, 1.0, -0.6 }, fov = 50 }, back = 200,

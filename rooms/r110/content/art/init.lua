@@ -85,21 +85,36 @@ function art.dice_answer()
 end
 the.memo_picture = art.memo
 
--- The fan's back: the fox, and its turns in runs.
-art.fox_turns = "LLLRLLLRRRLLLR"
+-- The fan's back: the fox's turns, one box for each dot of its lock. Each box holds as many presses of one button,
+-- drawn as that button is (red to the left, blue to the right), and the number that they bring before the pointer.
+art.fox_turns = { { "L", 3, "2" }, { "R", 1, "3" }, { "L", 3, "4" }, { "R", 3, "3" }, { "L", 3, "4" }, { "R", 1, "1" } }
+art.fox_left, art.fox_right = "#dd6a55", "#5588c4"
+function art.fox_arrow(left, x, y, size)
+    local h = size / 2
+    return svg.path { d = left and ("M%g %gl%g %gv%gz"):format(x, y, size, -h, size)
+        or ("M%g %gl%g %gv%gz"):format(x + size, y, -size, -h, size), fill = left and art.fox_left or art.fox_right }
+end
 do
-    local arrows, x = {}, 12
-    for i = 1, #art.fox_turns do
-        local left = art.fox_turns:sub(i, i) == "L"
-        if i > 1 and art.fox_turns:sub(i, i) ~= art.fox_turns:sub(i - 1, i - 1) then x = x + 6 end
-        local y = 70
-        arrows[#arrows + 1] = svg.path { d = left and ("M%d %dl10 -8v16z"):format(x, y) or ("M%d %dl-10 -8v16z"):format(
-            x + 10, y), fill = left and "#dd6a55" or "#5588c4" }
-        x = x + 11
+    local boxes = {}
+    for i, run in ipairs(art.fox_turns) do
+        local left = run[1] == "L"
+        local bx, by = 30 + ((i - 1) % 3) * 48, 80 + math.floor((i - 1) / 3) * 46
+        boxes[#boxes + 1] = svg.rect { x = bx, y = by, width = 44, height = 42, rx = 7, fill = "#ffffff",
+            stroke = INK, stroke_width = 2 }
+        for j = 1, run[2] do
+            boxes[#boxes + 1] = art.fox_arrow(left, bx + 22 + (j - (run[2] + 1) / 2) * 12 - 5, by + 12, 10)
+        end
+        boxes[#boxes + 1] = svg.circle { cx = bx + 22, cy = by + 29, r = 10, fill = "#f3b93c" }
+            .. svg.text { x = bx + 22, y = by + 35, font_size = 16, text_anchor = "middle", fill = INK,
+                font_weight = "bold", run[3] }
+        -- The order of the boxes, as the lock's dots fill: a small number in the corner.
+        boxes[#boxes + 1] = svg.text { x = bx + 4, y = by + 11, font_size = 9, fill = "#8a8079", tostring(i) }
     end
-    the.fan_back = svg { size = { 200, 100 }, svg.rect { width = 200, height = 100, fill = PAPER },
-        svg.path { d = "M100 12l-16 10 4 16h24l4-16zM84 22l-6-12 10 6M116 22l6-12-10 6", fill = "#f08a34" },
-        table.concat(arrows) }
+    the.fan_back = svg { size = { 200, 200 }, svg.circle { cx = 100, cy = 100, r = 99, fill = PAPER },
+        -- The fox's head, as it stands on the shelf.
+        svg.path { d = "M100 58l-20-10-6-26 16 12h20l16-12-6 26z", fill = "#f08a34" },
+        svg.path { d = "M92 44h16l-8 10z", fill = "#ffffff" },
+        table.concat(boxes) }
 end
 
 -- The frogs jump, each to its own height: the third, first, second and fourth of the heights lock.
@@ -114,6 +129,10 @@ do
         local x, y = 30 + (key - 1) * 46, 170 - rank * 32
         flags[#flags + 1] = svg.rect { x = x - 2, y = y, width = 4, height = 180 - y, fill = INK }
             .. svg.embed(lock.symbol.picture(art.box_keys[key]), x + 2, y - 4, 26, 26)
+        -- Dots in the sand at each pole's foot, as on the books and the fireworks: which flag comes first.
+        for d = 1, rank do
+            flags[#flags + 1] = svg.circle { cx = x + (d - (rank + 1) / 2) * 9, cy = 190, r = 3.5, fill = INK }
+        end
     end
     art.castle = svg { size = { 200, 200 }, svg.rect { width = 200, height = 200, fill = "#a9d8ee" },
         svg.path { d = "M0 170H200V200H0z", fill = "#ecd9a8" }, table.concat(flags) }

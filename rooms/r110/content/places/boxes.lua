@@ -15,6 +15,12 @@ the.sill_mitten = sill_drawer:add(room:copy(item.mitten, { name = "Mitten", at =
 
 -- The wooden box on the bookshelf wall, with five drums that turn about x.
 local box = the.stand(room.mechanisms, "ShikakeKibakoDial", { 4.6, 0.95, 1.6 }, 90)
+-- The wall shelf that it stands on, on two brackets.
+the.house:add(group { at = { 4.68, 0.79, 1.6 },
+    shape.box { size = { 0.4, 0.04, 0.72 }, on = { 0, 0, 0 }, color = WOOD },
+    both(function(s)
+        return shape.box { size = { 0.04, 0.14, 0.04 }, on = { 0.16, -0.14, s * 0.3 }, color = DARK }
+    end) })
 box:add(group { at = { 0, -0.12, 0 }, parts.open_box({ 0.62, 0.24, 0.3 }, WOOD, DARK) })
 local lid_hinge = box:add(node { name = "LidHinge", at = { 0, 0.12, 0.15 } })
 lid_hinge:add(group { shape.box { size = { 0.64, 0.03, 0.32 }, on = { 0, 0, -0.16 }, color = DARK } })
@@ -41,7 +47,12 @@ the.binoculars = box:add(room:copy(item.binoculars, { name = "Binoculars", at = 
 -- The balloon's box of four buttons on the window sill.
 the.balloon_box = the.house:add(group { name = "BalloonBox", at = { 3.4, 0.85, 2.08 },
     shape.box { size = { 0.5, 0.14, 0.16 }, on = { 0, 0, 0 }, color = "#f3e2bd" } })
-the.veranda_key = the.house:add(room:copy(item.veranda_key, { name = "VerandaKey", at = { 3.4, 1.0, 2.05 } }))
+-- Its drawer, in its left end, slides out sideways once the stripes are entered, clear of the lock and its dots.
+local balloon_drawer = the.house:add(node { name = "BalloonDrawer", at = { 3.55, 0.86, 2.08 },
+    parts.open_box({ 0.18, 0.06, 0.12 }, "#e2cf9f", "#c9b27a") })
+the.balloon_drawer = room:drawer(balloon_drawer, { move = { 0.22, 0, 0 }, open_once = event.balloon_solved })
+the.veranda_key = balloon_drawer:add(room:copy(item.veranda_key, { name = "VerandaKey", at = { 0, 0.05, 0 },
+    rot = { 60, 0, 0 }, scale = 1.2 }))
 
 -- The deck's table with the board of four signs round a clock.
 local board = svg { size = { 200, 200 }, svg.rect { width = 200, height = 200, fill = CREAM },
@@ -71,10 +82,23 @@ the.fan = the.house:add(room:copy(item.fan, { name = "Fan", at = { -0.33, 0.98, 
     scale = 0.8 }))
 
 -- The clock's little door under its face, with the second piece.
-the.piece2 = the.house:add(room:copy(item.piece2, { name = "Piece2", at = { -0.55, 1.95, -2.3 } }))
+-- A sleeve on the wall with a drawer that slides out toward the room once its lock opens.
+local function wall_drawer(name, at, opens, travel)
+    the.house:add(group { at = at, shape.box { size = { 0.26, 0.08, 0.14 }, on = { 0, 0, 0.07 }, color = DARK } })
+    local drawer = the.house:add(node { name = name, at = { at[1], at[2] + 0.01, at[3] + 0.005 },
+        parts.open_box({ 0.22, 0.05, 0.13 }, WOOD, DARK) })
+    return drawer, room:drawer(drawer, { move = { 0, 0, travel }, open_once = opens })
+end
+local clock_drawer
+clock_drawer, the.clock_drawer = wall_drawer("ClockDrawer", { -1.0, 1.4, -2.36 }, event.clock_chess_solved, 0.12)
+the.piece2 = clock_drawer:add(room:copy(item.piece2, { name = "Piece2", at = { 0, 0.06, 0.065 }, rot = { 25, 0, 0 },
+    scale = 0.9 }))
 
 -- The fox's base opens on the fourth piece.
-the.piece4 = the.house:add(room:copy(item.piece4, { name = "Piece4", at = { -1.85, 1.1, -2.2 } }))
+local fox_drawer
+fox_drawer, the.fox_drawer = wall_drawer("FoxDrawer", { -2.22, 0.94, -2.36 }, event.fox_solved, 0.22)
+the.piece4 = fox_drawer:add(room:copy(item.piece4, { name = "Piece4", at = { 0, 0.06, 0.065 }, rot = { 25, 0, 0 },
+    scale = 0.9 }))
 
 -- The rail of the deck, where the rope ladder hangs over the side.
 the.rail = region { on = the.house, at = { 1.4, 0.9, 4.72 }, size = { 0.8, 0.3, 0.2 } }

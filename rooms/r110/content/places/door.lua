@@ -34,6 +34,21 @@ the.cover = mount:add(node { name = "DoorShikakeCover",
 the.keyhole = region { on = the.cover, at = { 0, -0.6, -0.2 }, size = { 0.6, 0.6, 0.3 } }
 the.letter_plate = the.house:add(group { name = "LetterPlate", at = { 4.88, 1.25, 0.15 }, rot = { 0, 90, 0 },
     shape.box { size = { 0.5, 0.3, 0.02 }, on = { 0, -0.02, 0 }, color = CREAM } })
+-- Under each wheel, as many dots as its place, as on the books' spines and the fireworks: the letter with one dot
+-- goes first.
+do
+    local marks = {}
+    for i = 1, 6 do
+        for d = 1, i do
+            marks[#marks + 1] = svg.circle { cx = 82 + (i - 1) * 67 + ((d - 1) % 3 - 1) * 14,
+                cy = 18 + math.floor((d - 1) / 3) * 14, r = 5.5, fill = "#33302f" }
+        end
+    end
+    the.letter_dots = the.house:add(group { at = { 4.875, 1.185, 0.15 }, rot = { 0, 90, 0 },
+        shape.box { size = { 0.5, 0.075, 0.02 }, color = CREAM },
+        shape.decal { picture = svg { size = { 500, 50 }, table.concat(marks) }, size = { 0.5, 0.05 },
+            at = { 0, 0, -0.011 } } })
+end
 
 -- The bookshelf by the door: five books and a gap, each with a letter and its dots.
 local function spine(letter, dots)

@@ -25,16 +25,20 @@ the.house:add(group { at = { win.at, win.y + win.height / 2, 2.2 }, color = "#ff
         holes = { outline.rect(win.width, win.height, 0.01) }, depth = 0.16, bevel = 0.012 },
     shape.box { size = { 0.035, win.height, 0.06 } },
     shape.box { size = { win.width + 0.24, 0.05, 0.3 }, at = { 0, -win.height / 2 - 0.04, 0 } } })
-the.balloon = room:add(node { name = "Balloon", active = false, at = the.code { 4.6, 2.3, 9 }, scale = 1 / the.UNIT,
-    group { scale = 1.4,
-        times(4, function(i)
-            local colors = { red = "#d8483e", yellow = "#f8d04a", blue = "#3568c4", green = "#4fa862" }
-            local key = the.art.balloon_answer[i]
-            return shape.cylinder { radius = 0.5 - math.abs(i - 2.5) * 0.1, height = 0.25, on = { 0,
-                1.0 - i * 0.25, 0 },
-                color = colors[key] }
-        end),
-        shape.box { size = { 0.3, 0.2, 0.3 }, on = { 0, -0.45, 0 }, color = WOOD } } })
+-- It hangs in the middle of the window, whole, and bobs, so that it is seen as soon as the noon brings it.
+local balloon_body = node { name = "BalloonBody", group { scale = 1.4,
+    times(4, function(i)
+        local colors = { red = "#d8483e", yellow = "#f8d04a", blue = "#3568c4", green = "#4fa862" }
+        local key = the.art.balloon_answer[i]
+        return shape.cylinder { radius = 0.5 - math.abs(i - 2.5) * 0.1, height = 0.25, on = { 0, 1.0 - i * 0.25, 0 },
+            color = colors[key] }
+    end),
+    both(function(s) return shape.cylinder { radius = 0.01, from = { s * 0.3, 0, 0 }, to = { s * 0.12, -0.35, 0 },
+        color = "#7c4e2c" } end),
+    shape.box { size = { 0.3, 0.2, 0.3 }, on = { 0, -0.55, 0 }, color = WOOD } } }
+the.balloon = room:add(node { name = "Balloon", active = false, at = the.code { 4.3, 1.15, 9 }, scale = 1 / the.UNIT,
+    balloon_body, anim.animator { anim.state { "idle", loop = true, length = 4,
+        anim.move(balloon_body, anim.wave({ 0, 0.12, 0 }, 4, 1)) } } })
 
 -- The sofa where the pink mouse sits, the low cake table before it, and the stool.
 the.sofa = the.house:add(group { at = { 2.1, 0, 0.55 }, scale = { 1, 0.6, 1 },

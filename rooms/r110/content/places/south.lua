@@ -101,20 +101,46 @@ end
 jigsaw:add(C.R110ShikakeJigsaw { m_JigsawPuzzleObj = the.jigsaw_pieces })
 the.jigsaw = jigsaw
 
--- The fox on its shelf, marked 1 to 4 round its base, and the fan that lies beside it.
+-- The fox on its shelf. Its base turns with it and is numbered 1 to 4 round its top, so that the number before the
+-- pointer on the shelf says where it stands; the two buttons on the shelf turn it, drawn as the fan's arrows are.
 the.fox_shelf = the.house:add(group { at = { -2.0, 1.05, -2.25 }, shape.box { size = { 0.7, 0.04, 0.26 },
     on = { 0, 0, 0 }, color = WOOD } })
+local FOX_TURNS = { 0, 90, 180, 270 }
 the.fox = room.mechanisms:add(node { name = "r110_okimono_kitsune", at = the.code { -2.1, 1.09, -2.22 },
     group { scale = 1 / the.UNIT,
-        shape.cylinder { radius = 0.09, height = 0.02, color = CREAM },
-        shape.ellipsoid { size = { 0.1, 0.14, 0.09 }, on = { 0, 0.02, 0 }, color = "#f08a34" },
-        shape.cone { radius = 0.05, height = 0.08, at = { 0, 0.2, -0.01 }, color = "#f08a34" },
-        shape.ellipsoid { size = { 0.04, 0.03, 0.06 }, at = { 0, 0.18, -0.06 }, color = "#fff" },
-        both(function(s) return shape.cone { radius = 0.02, height = 0.05, at = { s * 0.03, 0.26, 0 },
+        shape.cylinder { radius = 0.09, height = 0.03, color = CREAM },
+        -- Each number lies on the base where the turn that stops on it brings it to the front.
+        times(4, function(i)
+            return group { rot = { 0, -FOX_TURNS[i], 0 }, shape.decal { picture = svg { size = { 40, 40 },
+                svg.text { x = 20, y = 34, font_size = 38, text_anchor = "middle", fill = INK, font_weight = "bold",
+                    tostring(i) } }, size = 0.05, at = { 0, 0.0155, -0.062 }, rot = { 90, 0, 0 } } }
+        end),
+        shape.ellipsoid { size = { 0.1, 0.14, 0.09 }, on = { 0, 0.03, 0 }, color = "#f08a34" },
+        shape.cone { radius = 0.05, height = 0.08, at = { 0, 0.21, -0.01 }, color = "#f08a34" },
+        shape.ellipsoid { size = { 0.04, 0.03, 0.06 }, at = { 0, 0.19, -0.06 }, color = "#fff" },
+        both(function(s) return shape.cone { radius = 0.02, height = 0.05, at = { s * 0.03, 0.27, 0 },
             color = "#f08a34" } end),
-        shape.tube { path = { { 0, 0.05, 0.04 }, { 0.05, 0.08, 0.09 }, { 0.04, 0.14, 0.1 } }, radius = 0.025,
+        shape.tube { path = { { 0, 0.06, 0.04 }, { 0.05, 0.09, 0.09 }, { 0.04, 0.15, 0.1 } }, radius = 0.025,
             color = "#f08a34" } } })
-
+the.fox_turns = FOX_TURNS
+-- The pointer, on the shelf's front edge before the base.
+the.fox_shelf:add(group { at = { -0.1, 0.021, 0.128 }, shape.extrude {
+    outline = outline.rounded({ { 0, 0.026 }, { -0.024, -0.016 }, { 0.024, -0.016 } }, 0.002), depth = 0.006,
+    rot = { 0, 180, 0 },
+    color = "#d2475a" } })
+-- The two buttons: red to turn left, blue to turn right, each a round plate with the fan's arrow.
+local function fox_button(left)
+    local tint = left and the.art.fox_left or the.art.fox_right
+    return group { shape.cylinder { radius = 0.045, height = 0.012, rot = { 90, 0, 0 }, color = CREAM },
+        shape.decal { picture = svg { size = { 40, 40 }, the.art.fox_arrow(left, 8, 20, 24) }, size = 0.06,
+            at = { 0, 0, -0.007 } },
+        shape.torus { radius = 0.045, thickness = 0.006, rot = { 90, 0, 0 }, color = tint } }
+end
+-- Seen from the room, left is toward the counter (+x).
+the.fox_left_button = the.fox_shelf:add(group { name = "FoxLeftButton", at = { 0.1, 0.085, 0.08 }, rot = { 10, 180, 0 },
+    fox_button(true) })
+the.fox_right_button = the.fox_shelf:add(group { name = "FoxRightButton", at = { -0.3, 0.085, 0.08 },
+    rot = { 10, 180, 0 }, fox_button(false) })
 -- The memo on the counter.
 the.memo = the.house:add(room:copy(item.memo, { name = "Memo", at = { -1.5, 0.93, -1.9 } }))
 

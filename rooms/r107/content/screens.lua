@@ -122,7 +122,8 @@ room:screen(420, { view = close({ the.train, the.bear_shelf }, { pitch = 0, fov 
             sound = "PlayTakeBookSound" })
     end) })
 room:screen(430, { view = close(the.strongbox, { pitch = 8, fov = 50, margin = 0.3 }), back = 400,
-    spot.go(the.strongbox.drawer[1], 432), spot.stuck(the.strongbox.drawer[2], { shake = true }) })
+    spot.go(the.strongbox.drawer[1], 432), spot.stuck(the.strongbox.drawer[2], { shake = true }),
+    the.noises("south_books") })
 room:screen(432, { view = close(the.strongbox.drawer[1], { pitch = 10, fov = 50, margin = 0.4 }), back = 430,
     lock.sequence { on = the.strongbox.drawer[1], keys = { "up", "down" },
         answer = options.map({ riddles.arrows:byte(1, -1) },

@@ -54,7 +54,7 @@ room:screen(210, { view = close({ the.desk, the.curtain[1], the.curtain[2] }, { 
     spot.send(the.curtain, send(the.curtain_mech, "OpenCurtain"), { before = event.curtain_open,
         sets = event.curtain_open }),
     spot.go(the.desk.drawer, 211, { once = { [event.cactus_solved] = 212 } }),
-    spot.noise(the.desk_lamp, "click"), spot.noise(the.desk_books, "thump"),
+    spot.noise(the.desk_lamp, "click"), spot.noise(the.desk_books, "thump"), the.noises("north_plant", "clock"),
 })
 room:screen(211, { view = close(the.desk.drawer, { pitch = 10, fov = 50, margin = 0.4 }), back = 210,
     lock.heights { on = the.desk.drawer, answer = riddles.heights, colors = riddles.cactus_colors,
@@ -68,6 +68,7 @@ room:screen(120, { view = close(the.shelf, { pitch = 5, fov = 50, margin = 0.08 
     spot.use(the.shelf_gap, item.key_book, { sets = event.shelf_open, send = send(the.hondana, "UnlockHondana"),
         next = 121, cinema = true }),
     spot.stuck(the.shelf, { shake = true, padlock = true }),
+    the.noises("painting"),
 })
 room:screen(121, { view = 120, cinema = true, leads = 716 })
 room:screen(716, { view = 120, cinema = true, on_arrive = send(the.hondana, "OpenHondana"), leads = 700 })

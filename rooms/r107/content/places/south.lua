@@ -68,7 +68,7 @@ local g2 = peg("SetHaguruma2", peg2, item.gear2, 0.07, "#bcc4cc")
 local lamp_at = { 0.5, 0.27, -0.03 }
 train:add(shape.cylinder { radius = 0.045, height = 0.02, at = lamp_at, rot = { 90, 0, 0 }, material = palette.brass },
     shape.sphere { radius = 0.03, at = { lamp_at[1], lamp_at[2], -0.045 }, color = "#5a5048" },
-    shape.decal { picture = riddles.bolt_sign, size = 0.06,
+    shape.decal { picture = riddles.bolt_sign, size = 0.085,
         at = { lamp_at[1] - 0.1, lamp_at[2], -0.041 } })
 local power_lamp = train:add(node { name = "PowerLamp", at = { lamp_at[1], lamp_at[2], -0.045 }, active = false,
     shape.sphere { radius = 0.032, color = "#ffe680", glow = 1 } })

@@ -10,7 +10,7 @@ north:add(interior.window { at = { X, Y, -0.02 }, width = WIDE, height = TALL,
 local sill = north:add(group { at = { X, Y - TALL / 2 - 0.015, -0.16 } })
 the.cacti = {}
 for i, cactus in ipairs(riddles.cacti) do
-    local pot = sill:add(group { at = { (i - 2.5) * 0.2, 0, 0 } })
+    local pot = sill:add(group { at = { (i - 2.5) * 0.18, 0, 0 } })
     pot:add(props.pot { radius = 0.06, height = 0.08, color = lock.symbol.color(cactus.color) })
     for pad = 1, cactus.height do
         pot:add(shape.ellipsoid { size = { 0.08, 0.1, 0.05 }, at = { (pad % 2 - 0.5) * 0.02,
@@ -39,11 +39,12 @@ left:add(shape.cylinder { radius = 0.006, from = { WIDE / 4 - 0.01, -0.05, -0.03
         to = { WIDE / 4 - 0.01, -TALL + 0.05, -0.03 }, material = palette.brass },
     group { at = { WIDE / 4 - 0.01, -TALL + 0.02, -0.03 }, material = palette.brass,
         shape.sphere { radius = 0.02 }, shape.cone { radius = 0.028, height = 0.09, at = { 0, -0.06, 0 } } })
-north:add(left, right, shape.cylinder { from = { X - WIDE / 2 - 0.25, Y + TALL / 2 + 0.13, -0.26 },
-    to = { X + WIDE / 2 + 0.25, Y + TALL / 2 + 0.13, -0.26 }, radius = 0.018, material = palette.brass })
+north:add(left, right, shape.cylinder { from = { X - WIDE / 2 - 0.4, Y + TALL / 2 + 0.13, -0.26 },
+    to = { X + WIDE / 2 + 0.4, Y + TALL / 2 + 0.13, -0.26 }, radius = 0.018, material = palette.brass })
 the.curtain = { left, right }
-the.curtain_open = { [left] = { at = { X - WIDE / 2 - 0.12, Y + TALL / 2 + 0.12, -0.26 } },
-    [right] = { at = { X + WIDE / 2 + 0.12, Y + TALL / 2 + 0.12, -0.26 } } }
+-- Drawn, they stand clear of the sill's end cacti, whatever the shape of the screen.
+the.curtain_open = { [left] = { at = { X - WIDE / 2 - 0.2, Y + TALL / 2 + 0.12, -0.26 } },
+    [right] = { at = { X + WIDE / 2 + 0.2, Y + TALL / 2 + 0.12, -0.26 } } }
 the.curtain_mech = room.mechanisms:add(node { name = "ShikakeCurtain", C.AudioSource {},
     C.R107ShikakeCurtain { m_CurtainLObj = room:slide_row(left, the.curtain_open),
         m_CurtainRObj = room:slide_row(right, the.curtain_open),

@@ -95,6 +95,8 @@ class R107ShikakeHaguruma : public Component {
 public:
     NodeRef m_SetItemHaguruma1Obj, m_SetItemHaguruma2Obj;
     NodeRef m_HagurumaAObj, m_HagurumaBObj, m_HagurumaCObj, m_HagurumaDObj, m_HagurumaEObj;
+    // The lamp on the train's frame, lit while the power reaches it.
+    NodeRef m_PowerLampObj;
 
     void SetItemHaguruma1() { SetGear(m_SetItemHaguruma1Obj); }
     void SetItemHaguruma2() { SetGear(m_SetItemHaguruma2Obj); }
@@ -108,6 +110,7 @@ public:
     }
     void StartKaitenHagurumaDoryoku() {
         m_OnKaitenDoryoku = true;
+        ShowPowerLamp();
         if (!AreAllEventsSet({kGear1Set, kGear2Set})) return;
         SaveEvent(kTrainTurned);
         RoomObject(kKumaPath)->Send("MukeruShomen");
@@ -121,11 +124,18 @@ private:
         m_SetItemHaguruma2Obj->SetActive(Once(kGear2Set));
         m_OnKaiten = false;
         m_OnKaitenDoryoku = Once(kPowerOn);
+        ShowPowerLamp();
     }
 
+    void ShowPowerLamp() {
+        if (m_PowerLampObj) m_PowerLampObj->SetActive(m_OnKaitenDoryoku);
+    }
+
+    // A gear set while the power is off jolts once on its peg, and stands still.
     void SetGear(NodeRef gear) {
         PlaySound("PlaySetPictureSideButtonSound");
         gear->Show();
+        if (!m_OnKaitenDoryoku) Animate(gear).PunchScale(Vec3(0.15f), 0.4f, 2);
     }
 
     void FixedUpdate() override {
@@ -146,7 +156,7 @@ private:
 };
 DOORS_COMPONENT(R107ShikakeHaguruma,
                 FIELDS(m_SetItemHaguruma1Obj, m_SetItemHaguruma2Obj, m_HagurumaAObj, m_HagurumaBObj, m_HagurumaCObj,
-                       m_HagurumaDObj, m_HagurumaEObj),
+                       m_HagurumaDObj, m_HagurumaEObj, m_PowerLampObj),
                 OPERATIONS(SetItemHaguruma1, SetItemHaguruma2, StartKaitenHaguruma, StopKaitenHaguruma,
                            StartKaitenHagurumaDoryoku));
 

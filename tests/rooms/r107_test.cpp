@@ -33,6 +33,8 @@ protected:
             if (NodeRef found = Named(child, name)) return found;
         return {};
     }
+    // The lamp on the gear train's frame, which shows whether the power reaches it.
+    static bool PowerLampLit() { return Named(RoomObject("Shell"), "PowerLamp")->IsActiveSelf(); }
     static size_t GlobeSteps() {
         NodeRef unit = FindTagged(tag::kPanelWall)->Find("PanelWallCanvas/Screen320/UnitShikake");
         return static_cast<size_t>(unit->Get<SafeDialUnit>()->Entry().at(1));
@@ -124,22 +126,26 @@ TEST_F(Study, TheGlobeRecordsOnlyOnceTheMemoIsReadAndForgetsAnOvershootOrATurnPa
     EXPECT_TRUE(player->State()["faults"].empty());
 }
 
-// The train's event used to follow the gears and the power only by the message of a later screen.
+// The train's event used to follow the gears and the power only by the message of a later screen. The train's lamp
+// tells whether the power has come, so that gears set first are not taken for wrong.
 TEST_F(Study, TheBearsTurnWhetherTheGearsOrThePowerComeLastAndAfterAQuitInBetween) {
     std::vector<int> quitBeforeTheTrain = kBeforePower;
     quitBeforeTheTrain.insert(quitBeforeTheTrain.end(), {kGear1Set, kGear2Set, kPowerOn});
     ContinueWith({quitBeforeTheTrain});
     EXPECT_TRUE(Once(kTrainTurned));
     EXPECT_TRUE(BearsFaceTheRoom());
+    EXPECT_TRUE(PowerLampLit());
 
     std::vector<int> gearsFirst = kBeforePower;
     gearsFirst.insert(gearsFirst.end(), {kGear1Set, kGear2Set});
     ContinueWith({gearsFirst});
     EXPECT_FALSE(BearsFaceTheRoom());
+    EXPECT_FALSE(PowerLampLit());
     Walkthrough(*player).Play(kPowerOn);
     player->Settle();
     EXPECT_TRUE(Once(kTrainTurned));
     EXPECT_TRUE(BearsFaceTheRoom());
+    EXPECT_TRUE(PowerLampLit());
 
     std::vector<int> powerFirst = kBeforePower;
     powerFirst.insert(powerFirst.end(), {kGear1Set, kPowerOn});

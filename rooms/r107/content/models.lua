@@ -62,10 +62,20 @@ function models.crank_handle(size)
         shape.sphere { radius = 0.02, at = { 0, -0.02, -0.1 }, color = palette.red } }
 end
 
+-- The memo is folded once and stands a little open: the front leaf, with the sign of the globe's dial on it, falls
+-- away from the back one at the top, and the dials drawn inside show in the gap.
 function models.folded_memo()
-    return group { shape.box { size = { 0.12, 0.09, 0.006 }, color = palette.paper, bevel = 0.002 },
-        shape.box { size = { 0.1, 0.004, 0.007 }, at = { 0, 0.02, 0 }, color = "#d8cdb8", bevel = 0 },
-        shape.decal { picture = riddles.globe_sign, size = 0.05, at = { 0, -0.012, -0.004 } } }
+    local W, H = 0.12, 0.09
+    return group {
+        shape.box { size = { W, H, 0.003 }, color = palette.paper, bevel = 0.001 },
+        shape.decal { picture = riddles.globe_memo, size = H - 0.008, at = { 0, 0, -0.0018 } },
+        group { at = { 0, -H / 2, -0.003 }, rot = { -28, 0, 0 },
+            shape.box { size = { W, H, 0.003 }, at = { 0, H / 2, 0 }, color = "#f3ead6", bevel = 0.001 },
+            shape.decal { picture = riddles.globe_sign, size = 0.05, at = { 0, H / 2, -0.0018 } },
+            -- Its top corner is turned back, as a corner that has been thumbed.
+            shape.extrude { outline = { { 0, 0 }, { -0.022, 0 }, { 0, -0.022 } }, depth = 0.001,
+                at = { W / 2, H, -0.002 }, color = "#ddd0b4" } },
+    }
 end
 
 function models.memo_picture() return riddles.globe_memo end

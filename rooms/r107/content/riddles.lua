@@ -94,11 +94,42 @@ riddles.globe_memo = sign(300, 300, svg.rect { width = 300, height = 300, fill =
             .. dial_face(x, y, riddles.globe[i], 44)
     end)))
 
--- The map's eleven places and its fifteen paths; the ship must call at them in their numbers' order.
-riddles.places = { { 60, 250 }, { 60, 150 }, { 140, 90 }, { 230, 40 }, { 300, 110 }, { 220, 150 }, { 320, 210 },
-    { 250, 270 }, { 150, 200 }, { 110, 300 }, { 210, 330 } }
+-- The map's eleven places and its fifteen paths; the ship must call at them in their numbers' order, as the banner
+-- across the map's top draws it: the ship, then every number from 1 to 11 along one arrow.
+riddles.places = { { 60, 267 }, { 60, 177 }, { 140, 123 }, { 230, 78 }, { 300, 141 }, { 220, 177 }, { 320, 231 },
+    { 250, 285 }, { 150, 222 }, { 110, 312 }, { 210, 339 } }
+riddles.map_banner = table.concat {
+    svg.rect { x = 4, y = 4, width = 352, height = 46, rx = 12, fill = "#f7efd9", stroke = "#8a3a2a",
+        stroke_width = 3 },
+    pen("M40 27H340", "#d8483e", 5), svg.path { d = "M352 27l-14 -8v16z", fill = "#d8483e" },
+    svg.path { d = "M8 26h26l-5 9h-16z", fill = "#6b3f22" }, svg.path { d = "M20 10v15h10z", fill = "#fffaf0",
+        stroke = "#6b3f22", stroke_width = 1.5 },
+    table.concat(times(11, function(i)
+        local x = 50 + (i - 1) * 28.5
+        return svg.circle { cx = x, cy = 27, r = 12.5, fill = "#f7efd9", stroke = "#8a3a2a", stroke_width = 2.5 }
+            .. svg.text { x = x, y = 32, font_size = i < 10 and 14 or 12, font_weight = "bold", text_anchor = "middle",
+                fill = "#5a2a1a", tostring(i) }
+    end)),
+}
 riddles.paths = { { 1, 10 }, { 1, 2 }, { 2, 3 }, { 3, 4 }, { 5, 6 }, { 6, 9 }, { 7, 8 }, { 9, 10 }, { 8, 11 }, { 2, 9 },
     { 3, 6 }, { 4, 5 }, { 6, 7 }, { 8, 9 }, { 10, 11 } }
+
+-- What each crank of the study works, drawn on a plate above it: the little one raises the mouse's gate, the big one
+-- lets the loft's stairs down.
+riddles.gate_sign = sign(100, 100, svg.rect { width = 100, height = 100, rx = 14, fill = "#fff6dc" },
+    svg.rect { x = 14, y = 56, width = 48, height = 34, fill = "#9fcf7a" },
+    svg.rect { x = 14, y = 20, width = 48, height = 34, fill = "none", stroke = "#4a474e", stroke_width = 5 },
+    pen("M26 20V54M38 20V54M50 20V54", "#4a474e", 5), pen("M80 84V26", "#3f7d44", 8),
+    svg.path { d = "M80 10l-14 18h28z", fill = "#3f7d44" })
+riddles.stairs_sign = sign(100, 100, svg.rect { width = 100, height = 100, rx = 14, fill = "#fff6dc" },
+    svg.rect { x = 8, y = 12, width = 44, height = 8, fill = "#8a5330" },
+    pen("M20 20L74 90M34 20L88 90", "#a06a3c", 5),
+    pen("M33 37H47M44 51H58M55 65H69M66 79H80", "#a06a3c", 5),
+    pen("M64 16Q90 20 88 50", "#d8483e", 6), svg.path { d = "M88 62l-10 -14h20z", fill = "#d8483e" })
+
+-- The power's sign, by the lamp on the gear train and on the power unit's lever.
+riddles.bolt_sign = sign(100, 100, svg.path { d = "M60 4L16 58H44L36 96L84 38H56Z", fill = "#f6c443",
+    stroke = INK, stroke_width = 5, stroke_linejoin = "round" })
 
 -- The light picture's switches that are to be on; each lights its share of the twelve regions once.
 riddles.switches = { 1, 1, 0, 1, 0, 1 }

@@ -9,7 +9,7 @@ local function close(things, o) return facing(things, o or { pitch = 12, fov = 4
 -- The loft: the notebook, its loose page, and the books to be put in order.
 local loft_view = camera { on = the.house.east, at = { 0.5, 2.64, -3.4 }, look = { 0.5, 2.05, -0.2 }, fov = 40 }
 -- The loft is reached from the wall and from the stairs' close view: Back returns the way the player came.
-room:screen(250, { view = loft_view, back = 300, history = true, pose = the.loft_drawer.opened,
+room:screen(250, { view = loft_view, back = 301, history = true, pose = the.loft_drawer.opened,
     C.R107ShikakeNoteBook { m_HondanaButtonObj = "NoteBookOnShelf", m_NoteBookButtonObj = "NoteBookInHand",
         m_NoteBookImageObj = "NoteBookImage", m_PageBookImageObj = "NoteBookImage/PageImage" },
     -- The notebook lies over the rack and the chest, so that a tap on its open pages reaches it alone; the loose
@@ -122,7 +122,8 @@ room:screen(420, { view = close({ the.train, the.bear_shelf }, { pitch = 0, fov 
             sound = "PlayTakeBookSound" })
     end) })
 room:screen(430, { view = close(the.strongbox, { pitch = 8, fov = 50, margin = 0.3 }), back = 400,
-    spot.go(the.strongbox.drawer[1], 432), spot.stuck(the.strongbox.drawer[2], { shake = true }) })
+    spot.go(the.strongbox.drawer[1], 432), spot.stuck(the.strongbox.drawer[2], { shake = true }),
+    the.noises("south_books") })
 room:screen(432, { view = close(the.strongbox.drawer[1], { pitch = 10, fov = 50, margin = 0.4 }), back = 430,
     lock.sequence { on = the.strongbox.drawer[1], keys = { "up", "down" },
         answer = options.map({ riddles.arrows:byte(1, -1) },

@@ -52,10 +52,10 @@ room:step(event.globe_solved, { answer = { class = "R107Answer16", solution = fa
 room:step(event.map_solved, { hint = { look(321, the.map_places, { text = say.follow_the_line }) },
     answer = { solution = false, page(330, { text = say.small_to_large, mark.path(the.map_places) }) } })
 room:step(event.crank_taken)
-room:step(event.stairs_down, { play = { go(300), hold(item.crank), tap(the.big_crank), wait(on_screen(300)) },
+room:step(event.stairs_down, { play = { go(300), hold(item.crank), tap(the.big_crank), wait(on_screen(301)) },
     hint = use(item.crank, 300, the.big_crank) })
 room:step(event.notebook_read, { play = { go(250), tap("NoteBookOnShelf"), tap("NoteBookInHand") },
-    hint = { look(300, the.stairs, { text = say.look_up }), tap_on(250, the.notebook, { text = say.read_this }) } })
+    hint = { look(301, the.stairs, { text = say.look_up }), tap_on(250, the.notebook, { text = say.read_this }) } })
 room:step(event.page_taken)
 room:step(event.page_set, { play = { go(250), when(can_tap("NoteBookOnShelf"), { tap("NoteBookOnShelf"),
     tap("NoteBookInHand") }),

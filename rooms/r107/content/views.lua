@@ -10,22 +10,26 @@ local function close(things, o) return facing(things, o or { pitch = 12, fov = 4
 room:screen(100, { view = wide(the_house.north), left = 600, right = 200, up = 500,
     spot.go(the.shelf, 120, { once = { [event.shelf_open] = 700 } }),
     spot.go({ the.desk, the.curtain[1], the.curtain[2] }, 210),
+    the.noises("north_plant", "clock", "painting"),
 })
 room:screen(200, { view = wide(the_house.east), left = 100, right = 400, up = 500,
     spot.go(the.globe, 320, { once = { [event.globe_solved] = 321 } }),
     spot.go({ the.big_crank, the.stairs }, 300),
     spot.go(the.loft, 250, { after = event.stairs_down }),
+    the.noises("east_lamp"),
 })
 room:screen(400, { view = wide(the_house.south), left = 200, right = 600, up = 500,
     spot.go(the.power, 410, { once = { [event.power_on] = 419 } }),
     spot.go({ the.train, the.bear_shelf }, 420),
     spot.go(the.strongbox, 430, { once = { [event.arrows_solved] = 431 } }),
+    the.noises("south_plant", "south_books"),
 })
 room:screen(600, { view = wide(the_house.west), left = 400, right = 100, up = 500,
     spot.go({ the.mouse_home, the.gate }, 610, { once = { [event.gate_raised] = 310 } }),
     spot.go(the.mini_crank, 311, { once = { [event.gate_raised] = 310 } }),
     spot.go(the.armchair, 620),
     spot.go(the.picture, 110, { once = { [event.picture_solved] = 115 } }),
+    the.noises("west_lamp", "west_plant"),
 })
 
 -- The ceiling and the big last key.
@@ -50,6 +54,7 @@ room:screen(210, { view = close({ the.desk, the.curtain[1], the.curtain[2] }, { 
     spot.send(the.curtain, send(the.curtain_mech, "OpenCurtain"), { before = event.curtain_open,
         sets = event.curtain_open }),
     spot.go(the.desk.drawer, 211, { once = { [event.cactus_solved] = 212 } }),
+    spot.noise(the.desk_lamp, "click"), spot.noise(the.desk_books, "thump"), the.noises("north_plant", "clock"),
 })
 room:screen(211, { view = close(the.desk.drawer, { pitch = 10, fov = 50, margin = 0.4 }), back = 210,
     lock.heights { on = the.desk.drawer, answer = riddles.heights, colors = riddles.cactus_colors,
@@ -63,6 +68,7 @@ room:screen(120, { view = close(the.shelf, { pitch = 5, fov = 50, margin = 0.08 
     spot.use(the.shelf_gap, item.key_book, { sets = event.shelf_open, send = send(the.hondana, "UnlockHondana"),
         next = 121, cinema = true }),
     spot.stuck(the.shelf, { shake = true, padlock = true }),
+    the.noises("painting"),
 })
 room:screen(121, { view = 120, cinema = true, leads = 716 })
 room:screen(716, { view = 120, cinema = true, on_arrive = send(the.hondana, "OpenHondana"), leads = 700 })
@@ -131,7 +137,10 @@ local map = lock.stepper { class = "R107ShikakeTakaraMap", parts = the.map_place
         m_ShipPass = room:path(the.ship) } }
 map.opens_itself = true
 function map:enter() return times(10, function(i) return tap(self:button(i + 1)) end) end
-room:screen(330, { view = facing(the.map_places, { pitch = 80, fov = 48, margin = 0.16 }),
+local map_view = {}
+for _, place in ipairs(the.map_places) do map_view[#map_view + 1] = place end
+map_view[#map_view + 1] = the.map_banner
+room:screen(330, { view = facing(map_view, { pitch = 80, fov = 48, margin = 0.06 }),
     pose = the.globe_open.opened, back = 321, map })
 room:screen(331, { view = close(the.globe_drawer.node, { pitch = 40, margin = 0.5 }),
     pose = { the.globe_open.opened, the.globe_drawer.opened }, back = 200, glide = 0.4,
@@ -140,9 +149,15 @@ room:screen(331, { view = close(the.globe_drawer.node, { pitch = 40, margin = 0.
 
 -- The big crank and the stairs, and the loft.
 room:screen(300, { view = close({ the.big_crank, the.stairs }, { pitch = 5, fov = 55, margin = 0.05 }), back = 200,
+    once = { [event.stairs_down] = 301 },
     spot.use(the.big_crank, item.crank, { sets = event.stairs_down, send = send(the.crank_mech, "SetCrankHandle"),
         next = 302 }),
-    spot.go(the.stairs, 250, { after = event.stairs_down }),
+})
+-- Once the stairs are down, the crank's view stands back to show them reach the loft's edge, with a way up.
+room:screen(301, { view = camera { on = the_house.east, at = { -0.55, 1.4, -2.9 }, look = { -0.5, 1.6, 0 }, fov = 50 },
+    back = 200, up = 250,
+    spot.go({ the.stairs, the.loft }, 250),
+    spot.noise(the.big_crank, "clink"),
 })
 room:screen(302, { view = 300, cinema = true, on_arrive = send(the.crank_mech, "KaitenCrankHandle", { after = 0.5 }),
-    leads = 300 })
+    leads = 301 })

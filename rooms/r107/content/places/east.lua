@@ -53,8 +53,10 @@ local map_picture = svg { size = { 360, 370 },
     end)),
     table.concat(options.map(riddles.places, function(p)
         return svg.circle { cx = p[1], cy = p[2], r = 22, fill = "#f7efd9", stroke = "#8a3a2a", stroke_width = 4 }
-    end)) }
+    end)), riddles.map_banner }
 globe:add(shape.decal { picture = map_picture, size = MAP, at = { 0, CY + 0.001, 0 }, rot = { 90, 0, 0 } })
+-- The banner across the map's top, which the map's close view frames with the places.
+the.map_banner = region { on = globe, at = { 0, CY + 0.002, -(27 - 185) / 360 * MAP }, size = { MAP, 0.004, 0.05 } }
 the.map_places, the.map_arrows = {}, {}
 for i, p in ipairs(riddles.places) do
     the.map_places[i] = globe:add(node { name = "MapPlace" .. i, at = on_map(p),
@@ -90,7 +92,10 @@ local crank_at = east:add(group { at = { -1.0, 1.0, -0.02 },
     shape.box { size = { 0.36, 0.36, 0.08 }, on = { 0, -0.18, -0.04 }, color = "#4a474e", bevel = 0.02 },
     shape.cylinder { radius = 0.13, height = 0.02, at = { 0, 0, -0.08 }, rot = { 90, 0, 0 },
         material = palette.brass },
-    shape.decal { picture = lock.symbol.picture("turn_right", "#d8483e"), size = 0.2, at = { 0, 0, -0.091 } } })
+    shape.decal { picture = lock.symbol.picture("turn_right", "#d8483e"), size = 0.2, at = { 0, 0, -0.091 } },
+    -- Above it, a picture of the stairs coming down from the loft, which is what it does.
+    shape.box { size = { 0.26, 0.26, 0.012 }, at = { 0, 0.36, -0.006 }, color = "#4a474e", bevel = 0.006 },
+    shape.decal { picture = riddles.stairs_sign, size = 0.22, at = { 0, 0.36, -0.013 } } })
 local shaft = crank_at:add(node { name = "CrankJiku", at = { 0, 0, -0.09 },
     shape.cylinder { radius = 0.03, height = 0.05, rot = { 90, 0, 0 }, material = palette.steel },
     shape.box { size = { 0.02, 0.1, 0.01 }, at = { 0, 0, -0.02 }, color = palette.red } })

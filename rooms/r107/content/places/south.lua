@@ -28,6 +28,7 @@ local lever = power:add(node { name = "Lever", at = { 0.62, 0.55, 0 },
     shape.capsule { radius = 0.018, from = { 0.04, 0, 0 }, to = { 0.04, 0.3, 0 }, material = palette.steel },
     shape.sphere { radius = 0.04, at = { 0.04, 0.32, 0 }, color = palette.red, gloss = 0.6 } })
 the.lever = lever
+power:add(shape.decal { picture = riddles.bolt_sign, size = 0.12, at = { 0.4, 0.45, -0.202 } })
 local power_gear = power:add(node { name = "DoryokuHaguruma", at = { 0, 1.08, 0 }, rot = { 90, 0, 0 },
     models.gear(0.14, "#e6b545") })
 power:add(shape.box { size = { 0.1, 0.08, 0.1 }, on = { 0, 1.0, 0 }, material = palette.iron })
@@ -62,13 +63,23 @@ local function peg(name, at, item_no, radius, tint)
 end
 local g1 = peg("SetHaguruma1", peg1, item.gear1, 0.09, "#e6b545")
 local g2 = peg("SetHaguruma2", peg2, item.gear2, 0.07, "#bcc4cc")
+-- A lamp at the frame's top right, by the gold gears that the power unit drives: dark until the lever sends the power
+-- up, then lit.
+local lamp_at = { 0.5, 0.27, -0.03 }
+train:add(shape.cylinder { radius = 0.045, height = 0.02, at = lamp_at, rot = { 90, 0, 0 }, material = palette.brass },
+    shape.sphere { radius = 0.03, at = { lamp_at[1], lamp_at[2], -0.045 }, color = "#5a5048" },
+    shape.decal { picture = riddles.bolt_sign, size = 0.085,
+        at = { lamp_at[1] - 0.1, lamp_at[2], -0.041 } })
+local power_lamp = train:add(node { name = "PowerLamp", at = { lamp_at[1], lamp_at[2], -0.045 }, active = false,
+    shape.sphere { radius = 0.032, color = "#ffe680", glow = 1 } })
 the.train, the.peg1, the.peg2 = train, region { on = train, at = { peg1[1], peg1[2], -0.05 }, size = { 0.2, 0.2,
     0.02 } },
     region { on = train, at = { peg2[1], peg2[2], -0.05 }, size = { 0.16, 0.16, 0.02 } }
 the.train_mech = room.mechanisms:add(node { name = "ShikakeHaguruma",
     C.AudioSource { clip = sound { sound.ratchet { length = 2.5, rate = 12 } } },
     C.R107ShikakeHaguruma { m_SetItemHaguruma1Obj = g1, m_SetItemHaguruma2Obj = g2, m_HagurumaAObj = A,
-        m_HagurumaBObj = B, m_HagurumaCObj = C_, m_HagurumaDObj = D, m_HagurumaEObj = E } })
+        m_HagurumaBObj = B, m_HagurumaCObj = C_, m_HagurumaDObj = D, m_HagurumaEObj = E,
+        m_PowerLampObj = power_lamp } })
 
 -- The shelf of bears, each holding a card with an arrow on its front.
 -- It stands over the gear train, so that the bears are seen to turn when the train does.

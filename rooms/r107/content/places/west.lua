@@ -24,11 +24,15 @@ gate_at:add(gate, fixed_gate, frame)
 the.gate = gate_at
 
 -- The small crank beside the gate.
+-- Its plate is round and green, unlike the big crank's, with a picture of the gate going up above it.
 local mini_at = west:add(group { at = { G.x - 0.45, 0.45, -0.02 },
-    shape.box { size = { 0.16, 0.16, 0.05 }, on = { 0, -0.08, -0.025 }, color = "#4a474e", bevel = 0.012 },
+    shape.cylinder { radius = 0.085, height = 0.05, at = { 0, 0, -0.025 }, rot = { 90, 0, 0 }, color = "#3f7d5a",
+        bevel = 0.01 },
     shape.cylinder { radius = 0.06, height = 0.012, at = { 0, 0, -0.052 }, rot = { 90, 0, 0 },
         material = palette.brass },
-    shape.decal { picture = lock.symbol.picture("turn_right", "#d8483e"), size = 0.09, at = { 0, 0, -0.059 } } })
+    shape.decal { picture = lock.symbol.picture("turn_right", "#d8483e"), size = 0.09, at = { 0, 0, -0.059 } },
+    shape.box { size = { 0.13, 0.13, 0.01 }, at = { 0, 0.17, -0.005 }, color = "#3f7d5a", bevel = 0.004 },
+    shape.decal { picture = riddles.gate_sign, size = 0.11, at = { 0, 0.17, -0.011 } } })
 local mini_shaft = mini_at:add(node { name = "MiniCrankJiku", at = { 0, 0, -0.055 },
     shape.cylinder { radius = 0.018, height = 0.03, rot = { 90, 0, 0 }, material = palette.steel } })
 local mini_handle = mini_at:add(node { name = "SetMiniCrankHandle", at = { 0, 0, -0.08 }, active = false,
@@ -82,16 +86,26 @@ m:add(C.R107CharaNezumi { m_Box1Obj = the.mouse_box1, m_Box2Obj = the.mouse_box2
     m_ClearPose = room:pose_row(m, { [m] = { at = the.mouse_home:point { 0, 0.01, 0 }, rot = { 0, 0, 0 } } }),
     m_FukuramuClip = sound { sound.bubble { length = 0.4 } }, m_ShibomuClip = sound { sound.whoosh { length = 0.3 } } })
 
--- The armchair with two cushions; the heart part lies under the lower one.
+-- The armchair with two cushions; the heart part lies under the lower one. Lifted, each is laid over an arm of the
+-- chair: it moves along its frame's y, which points from where it lies to the top of that arm, and stays level.
 the.armchair = west:add(furniture.sofa { at = { -0.8, 0, -0.45 }, width = 0.9, seats = 1, color = "#4f7f6a" })
 local seat = the.armchair.seat
-local c1 = node { name = "Cusion1", at = seat:point { 0, 0.16, -0.02 }, rot = { 0, 90, 0 },
-    group { rot = { 90, 0, 0 }, furniture.cushion { size = 0.38, color = palette.yellow } } }
-local c2 = node { name = "Cusion2", at = seat:point { 0, 0.07, -0.02 }, rot = { 0, 90, 0 },
-    group { rot = { 90, 0, 0 }, furniture.cushion { size = 0.44, color = "#d5524a" } } }
-room.mechanisms:add(c1, c2)
+local function cushion(name, rest, arm, size, tint)
+    local from, to = vec(rest), vec(arm)
+    local rise, along = to.y - from.y, to.z - from.z
+    local tilt = math.deg(math.atan(along, rise))
+    local moving = node { name = name, group { rot = { -tilt, 0, 0 }, group { rot = { 0, 90, 0 },
+        group { rot = { 90, 0, 0 }, furniture.cushion { size = size, color = tint } } } } }
+    room.mechanisms:add(node { name = name .. "Frame", at = rest, rot = { tilt, 0, 0 }, moving })
+    return moving, math.sqrt(rise * rise + along * along)
+end
+local arm_y = 0.69
+local c1, lift1 = cushion("Cusion1", seat:point { 0, 0.16, -0.02 }, the.armchair:point { 0.3, arm_y + 0.04, -0.06 },
+    0.38, palette.yellow)
+local c2, lift2 = cushion("Cusion2", seat:point { 0, 0.07, -0.02 }, the.armchair:point { -0.29, arm_y + 0.04, -0.06 },
+    0.44, "#d5524a")
 the.cushions = { c1, c2 }
 the.cushion_mech = room.mechanisms:add(node { name = "ShikakeCusion", C.R107ShikakeCusion { m_CusionObj = { c1, c2 },
-    m_LiftY = { vec(c1.at).y + 0.5, vec(c2.at).y + 0.3 } } })
+    m_LiftY = { lift1, lift2 } } })
 the.heart = room:add(room:copy(item.heart, { name = "Heart", at = seat:point { 0.05, 0.06, -0.06 },
     rot = { 20, 90, 0 }, scale = 1.1 }))

@@ -104,7 +104,7 @@ room:step(event.dial_solved, { hint = { inspect(item.stamped_memo1), inspect(ite
 room:step(event.eye2_taken)
 room:step(event.eye3_taken)
 room:step(event.eye4_taken)
-room:step(event.cups_solved, { hint = { look(780, the.tablecloth, { text = say.match_this }), look(780) },
+room:step(event.cups_solved, { hint = { look(782, the.tablecloth, { text = say.match_this }), look(780) },
     answer = { page(780, { text = say.press_in_order }) } })
 room:step(event.eye5_taken)
 room:step(event.eye6_taken)

@@ -136,7 +136,7 @@ room:step(event.clock_solved, { hint = { look(711, the.book, { text = say.note_t
     answer = { page(711, { text = say.left_to_right, pose = the.book_taken }) } })
 room:step(event.coin2_taken)
 room:step(event.shelf_seen, { hint = look(500, the.jar_shelf, { text = say.look_closely }) })
-room:step(event.heights_solved, { hint = { look(370, the.jar_shelf, { text = say.note_heights }), look(370) } })
+room:step(event.heights_solved, { hint = { look(370, the.jar_shelf, { text = say.note_heights }), look(372) } })
 room:step(event.coin3_taken)
 
 -- The scales and the last key.

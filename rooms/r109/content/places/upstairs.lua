@@ -50,10 +50,13 @@ local jar_chest = uf.north:add(furniture.chest { name = "JarChest", at = { 0.25,
 the.jar_drawer = room:drawer(jar_chest.drawer[1], { open_once = event.heights_solved })
 the.coin3 = jar_chest.drawer[1].inside:add(room:copy(item.coin3, { name = "Coin3", at = { 0, 0.01, -0.04 },
     rot = { 90, 0, 0 }, scale = 2 }))
+-- The chest's lock has a close view of its own, where its columns are large enough to read and tap.
+local heights_lock = lock.heights { on = jar_chest.drawer[1], answer = riddles.heights, colors = riddles.jar_colors,
+    sets = event.heights_solved, next = 371 }
 room:screen(370, { view = close({ jar_shelf, jar_chest }, { pitch = 8, fov = 48, margin = 0.06 }), back = 500,
     sees = event.shelf_seen, once = { [event.heights_solved] = 371 },
-    lock.heights { on = jar_chest.drawer[1], answer = riddles.heights, colors = riddles.jar_colors,
-        sets = event.heights_solved, next = 371 } })
+    spot.go(jar_chest, 372, { once = { [event.heights_solved] = 371 } }) })
+room:screen(372, { view = heights_lock.view, back = 370, once = { [event.heights_solved] = 371 }, heights_lock })
 room:screen(371, { view = close(jar_chest.drawer[1], { pitch = 66, fov = 44, margin = 0.02 }),
     pose = the.jar_drawer.opened, back = 500, glide = 0.4, on_arrive = the.jar_drawer.open, sees = event.shelf_seen,
     spot.take(the.coin3, item.coin3, { sets = event.coin3_taken }) })
@@ -76,7 +79,7 @@ local dice_box = dice_table:add(furniture.chest { name = "DiceBox", at = { 0.2, 
 the.dice_drawer = room:drawer(dice_box.drawer[1], { open_once = event.dice_solved })
 the.bird_item = dice_box.drawer[1].inside:add(room:copy(item.bird, { name = "Bird4", at = { 0, 0.005, 0 } }))
 the.saikoro = room.mechanisms:add(node { name = "ShikakeSaikoro", C.R109ShikakeSaikoro { m_SaikoroObj = dice } })
-local dice_view = close({ dice, dice_box }, { pitch = 18, fov = 48, margin = 0.08 })
+local dice_view = close({ dice, dice_box }, { pitch = 18, fov = 48, margin = 0.3 })
 local function turn_buttons(screen)
     local at = screen:rect(dice)
     return { ui.round_button { name = "LeftTurn", at = { at.x - 110, at.y - at.h / 2 - 70 }, icon = "left",
@@ -84,10 +87,13 @@ local function turn_buttons(screen)
         ui.round_button { name = "RightTurn", at = { at.x + 110, at.y - at.h / 2 - 70 }, icon = "right", size = 90,
             color = "#5b8fcb", tap = "OnRightBurron" } }
 end
+-- The box's lock has a close view of its own, where its wheels are large enough to read and tap.
+local dice_lock = lock.shapes { on = dice_box.drawer[1], answer = riddles.dice, symbols = riddles.dice_symbols,
+    labels = { "1", "2", "3" }, sets = event.dice_solved, next = 351 }
 room:screen(350, { view = dice_view, back = 600, once = { [event.dice_solved] = 351 },
     C.R109ShikakeSaikoroScreen {}, turn_buttons,
-    lock.shapes { on = dice_box.drawer[1], answer = riddles.dice, symbols = riddles.dice_symbols,
-        labels = { "1", "2", "3" }, sets = event.dice_solved, next = 351 } })
+    spot.go(dice_box, 352, { once = { [event.dice_solved] = 351 } }) })
+room:screen(352, { view = dice_lock.view, back = 350, once = { [event.dice_solved] = 351 }, dice_lock })
 room:screen(351, { view = close(dice_box.drawer[1], { pitch = 66, fov = 44, margin = 0.02 }),
     pose = the.dice_drawer.opened, back = 600, glide = 0.4, on_arrive = the.dice_drawer.open,
     sees = event.dice_turned,

@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <map>
 #include <set>
 #include <string_view>
 
@@ -11,6 +13,8 @@
 #include "rooms/r109/frame.h"
 #include "rooms/r109/maze_grid.h"
 #include "rooms/r109/names.h"
+#include "support/room_test.h"
+#include "ui/hints/hint_number.h"
 
 namespace doors::r109 {
 
@@ -312,6 +316,44 @@ TEST_F(Exit, ARoomLeftDuringTheSwingCanStillBeCleared) {
     controller->OpenDoor();
     RunFor(2);
     EXPECT_THAT(TakeSeen(), ElementsAre("screen 113", "clear"));
+}
+
+// Each lock and the clues that it is read from; a player may read a clue where nothing records it, or know it
+// already, as from the fanlight in the room's first view or the clock book where it lies.
+const std::multimap<int, int> kClueOf{{kMouseBoxOpen, kDoorLightSeen},
+                                      {kDiceSolved, kDiceTurned},
+                                      {kDowsingSolved, kDowsingSwung},
+                                      {kClockSolved, kClockSeen},
+                                      {kClockSolved, kBookTaken}};
+
+class House : public RoomTest {
+protected:
+    House() : RoomTest(109) {}
+
+    // Plays the room by taps without ever stopping at a clue, and checks each lock and the hint after it.
+    void PlayPastTheClues() {
+        Walkthrough walkthrough(*player);
+        for (int event : walkthrough.StepEvents()) {
+            bool isClue = std::ranges::any_of(kClueOf, [event](const auto& pair) { return pair.second == event; });
+            if (isClue || (event != 0 && IsEventSet(event))) continue;
+            SCOPED_TRACE(event);
+            ASSERT_NO_THROW(walkthrough.Play(event));
+            if (event == 0) continue;
+            if (kClueOf.contains(event)) {
+                EXPECT_TRUE(IsEventSet(event)) << "the right answer was refused";
+            }
+            int hint = GetHintNo::SetHintNo(App::gameStage);
+            for (auto [lock, clue] : kClueOf) {
+                EXPECT_FALSE(hint == clue && IsEventSet(lock)) << "hint " << hint << " explains an open lock's clue";
+            }
+        }
+        EXPECT_TRUE(walkthrough.IsCleared());
+    }
+};
+
+TEST_F(House, EveryLockTakesItsRightAnswerWhereverItsClueWasRead) {
+    Begin();
+    PlayPastTheClues();
 }
 
 }  // namespace

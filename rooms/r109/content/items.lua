@@ -34,7 +34,13 @@ function the.lock_box(open)
         shape.box { size = { 0.12, 0.025, 0.09 }, at = { 0, 0.012, -0.045 }, color = "#4a6fb0", bevel = 0.008 } }
     return group { shape.box { size = { 0.12, 0.06, 0.09 }, on = { 0, 0, 0 }, color = "#3f5f9c", bevel = 0.006 },
         shape.box { size = { 0.03, 0.035, 0.004 }, at = { 0, 0.045, -0.046 }, material = palette.brass },
-        lid, open and group { at = { 0, 0.075, 0 }, the.crystal_ball() } }
+        lid, open and group { at = { 0, 0.075, 0 }, the.crystal_ball(),
+            -- Glints round the ball say that it comes out at a tap.
+            times(3, function(k)
+                local a = math.rad(30 + k * 60)
+                return shape.extrude { outline = outline.star(4, k == 2 and 0.014 or 0.009, 0.003), depth = 0.002,
+                    at = { math.cos(a) * 0.05, 0.02 + math.sin(a) * 0.025, -0.03 }, color = "#ffd54a", glow = 1 }
+            end) } }
 end
 function the.crystal_ball()
     return group { shape.sphere { radius = 0.03, color = "#bfe6ff", gloss = 1, alpha = 0.85 },

@@ -104,14 +104,15 @@ end
 
 -- The shelf's ten cups, in two rows of five: those of the tablecloth's pattern that are blue.
 riddles.cups = "0101010010"
-riddles.CUP_ON = "#7296e7"
+riddles.CUP_ON = "#2d5fd0"
 riddles.tablecloth = sign(400, 200, svg.rect { width = 400, height = 200, rx = 16, fill = "#fff4e0" },
+    svg.rect { x = 10, y = 10, width = 380, height = 180, rx = 10, fill = "none", stroke = INK, stroke_width = 3 },
     table.concat(times(10, function(i)
         local on = riddles.cups:sub(i, i) == "1"
-        local x, y = 50 + ((i - 1) % 5) * 75, 60 + ((i - 1) // 5) * 85
-        return svg.path { d = ("M%d %dh44l-6 40h-32z"):format(x - 22, y - 20),
+        local x, y = 50 + ((i - 1) % 5) * 75, 62 + ((i - 1) // 5) * 84
+        return svg.path { d = ("M%d %dh56l-8 52h-40z"):format(x - 30, y - 26),
             fill = on and riddles.CUP_ON or "#ffffff",
-            stroke = INK, stroke_width = 4 } .. pen(("M%d %dq14 2 10 18"):format(x + 20, y - 12), INK, 4)
+            stroke = INK, stroke_width = 6 } .. pen(("M%d %dq18 2 12 24"):format(x + 26, y - 16), INK, 6)
     end)))
 
 -- The lamp's six turns, 1 to the right and 2 to the left: the arrows on the cats' backs, left to right.

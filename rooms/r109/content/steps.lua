@@ -104,7 +104,7 @@ room:step(event.dial_solved, { hint = { inspect(item.stamped_memo1), inspect(ite
 room:step(event.eye2_taken)
 room:step(event.eye3_taken)
 room:step(event.eye4_taken)
-room:step(event.cups_solved, { hint = { look(780, the.tablecloth, { text = say.match_this }), look(780) },
+room:step(event.cups_solved, { hint = { look(782, the.tablecloth, { text = say.match_this }), look(780) },
     answer = { page(780, { text = say.press_in_order }) } })
 room:step(event.eye5_taken)
 room:step(event.eye6_taken)
@@ -136,7 +136,7 @@ room:step(event.clock_solved, { hint = { look(711, the.book, { text = say.note_t
     answer = { page(711, { text = say.left_to_right, pose = the.book_taken }) } })
 room:step(event.coin2_taken)
 room:step(event.shelf_seen, { hint = look(500, the.jar_shelf, { text = say.look_closely }) })
-room:step(event.heights_solved, { hint = { look(370, the.jar_shelf, { text = say.note_heights }), look(370) } })
+room:step(event.heights_solved, { hint = { look(370, the.jar_shelf, { text = say.note_heights }), look(372) } })
 room:step(event.coin3_taken)
 
 -- The scales and the last key.

@@ -20,6 +20,7 @@ room:screen(150, { view = wide(FY, { 1.4, 4.2 }, { 6, 4.2, 1.1 }, 72), left = 10
 room:screen(200, { view = wide(FY, { 3, 6.0 }, { 3, 1, 1.05 }, 72), left = 150, right = 250,
     spot.go({ the.cake, the.cake_box }, 360, { once = { [event.cake_solved] = 361 } }),
     spot.go(the.cup_shelf, 780, { once = { [event.cups_solved] = 781 } }),
+    spot.go(the.tablecloth, 782),
     spot.go(the.desk, 170),
 })
 room:screen(250, { view = wide(FY, { 5.6, 3.7 }, { 0, 3.7, 1.2 }, 72), left = 200, right = 100,

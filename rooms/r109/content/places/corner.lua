@@ -27,8 +27,10 @@ the.cup_mech = room.mechanisms:add(node { name = "ShikakeTanaCupButton",
     C.R109ShikakeTanaCupButton { m_ButtonGrpObj = plain, m_ButtonGrpKoObj = separate } })
 local cloth_table = the.gf.south:add(group { at = { -0.35, 0, -0.35 } })
 cloth_table:add(furniture.round_table { radius = 0.28, height = 0.6, color = "#c48f55" })
+-- The card of cups lies across the little table, as large as it takes, its rows running as the shelf's do.
 the.tablecloth = cloth_table:add(group { name = "Tablecloth", at = { 0, 0.605, 0 },
-    shape.decal { picture = riddles.tablecloth, size = 0.44, rot = { 90, 90, 0 } } })
+    shape.box { size = { 0.52, 0.004, 0.28 }, on = { 0, 0, 0 }, color = "#fff4e0", bevel = 0.002 },
+    shape.decal { picture = riddles.tablecloth, size = 0.5, at = { 0, 0.005, 0 }, rot = { 90, 0, 0 } } })
 the.cup_drawer = room:drawer(chest.drawer[1], { open_once = event.cups_solved })
 the.marbles_in_chest = {}
 for i, number in ipairs { item.eye5, item.eye6 } do
@@ -38,7 +40,12 @@ end
 room:screen(780, { view = close({ rack, the.tablecloth }, { pitch = 12, fov = 48, margin = 0.06 }), back = 200,
     once = { [event.cups_solved] = 781 },
     on_arrive = send(the.cup_mech, "DispButtonGrpKo"), on_leave = "DispCupButtonGrp",
-    lock.lights { parts = the.cups, answer = riddles.cups, sets = event.cups_solved, next = 781 } })
+    spot.go(the.tablecloth, 782),
+    -- A pressed cup turns the blue of the card's cups.
+    lock.lights { parts = the.cups, answer = riddles.cups, style = { "wood", off = "#ffffff", on = riddles.CUP_ON },
+        sets = event.cups_solved, next = 781 } })
+room:screen(782, { view = facing(the.tablecloth, { pitch = 62, fov = 44, margin = 0.06, safe = PHOTO_AREA }),
+    back = 780 })
 room:screen(781, { view = close(chest.drawer[1], { pitch = 66, fov = 44, margin = 0.02 }),
     pose = the.cup_drawer.opened, back = 200, glide = 0.4, on_arrive = the.cup_drawer.open,
     spot.take(the.marbles_in_chest[1], item.eye5, { sets = event.eye5_taken }),
@@ -85,10 +92,12 @@ room:screen(711, { view = book_view, back = 700, sees = event.clock_seen,
                 size = { held.width, held.height }, tap = "OnBookButton", active = false } }
     end })
 local numerals = lock.numerals { on = cabinet.door[1], answer = riddles.clock, style = "wood",
-    needs = { event.heights_seen, event.clock_seen, event.book_taken, event.clock_face_seen },
     sets = event.clock_solved, next = 712 }
 room:screen(710, { view = numerals.view, back = 700, sees = event.clock_face_seen,
     once = { [event.clock_solved] = 712 }, numerals })
 room:screen(712, { view = close(cabinet, { pitch = 10, fov = 48, margin = 0.15 }), pose = the.clock_door.opened,
     back = 700, glide = 0.4, on_arrive = the.clock_door.open,
+    -- The clock corner is reached through its wall, where the clock's face and the book stand show; the book may
+    -- have been read where it lay.
+    sees = { event.clock_seen, event.book_taken },
     spot.take(the.coin2, item.coin2, { sets = event.coin2_taken }) })

@@ -55,9 +55,10 @@ the.eye1 = the.mouse_box.drawer[1].inside:add(room:copy(item.eye1, { name = "Eye
 room:screen(120, { view = close(the.mouse_box, { pitch = 14, fov = 48, margin = 0.2 }), back = 100,
     once = { [event.mouse_box_open] = 121 },
     lock.colours { on = the.mouse_box.drawer[1], answer = riddles.mouse_box, palette = riddles.mouse_box_palette,
-        needs = event.door_light_seen, sets = event.mouse_box_open, next = 121 } })
+        sets = event.mouse_box_open, next = 121 } })
 room:screen(121, { view = close(the.mouse_box.drawer[1], { pitch = 66, fov = 44, margin = 0.02 }),
     pose = the.mouse_box_drawer.opened, back = 100, glide = 0.4, on_arrive = the.mouse_box_drawer.open,
+    sees = event.door_light_seen,
     spot.take(the.eye1, item.eye1, { sets = event.eye1_taken }) })
 
 -- The cake table by the south wall: a cake of four slices and a box with four digits.
@@ -84,10 +85,10 @@ the.table_key = the.cake_box.drawer[1].inside:add(room:copy(item.table_key, { na
     at = { 0, 0.01, -0.03 }, rot = { 90, 0, 0 }, scale = 1.1 }))
 room:screen(360, { view = close({ the.cake, the.cake_box }, { pitch = 30, fov = 48, margin = 0.1 }), back = 200,
     sees = event.cake_seen, once = { [event.cake_solved] = 361 },
-    lock.digits { on = the.cake_box.drawer[1], answer = riddles.cake, style = "wood", needs = event.cake_seen,
+    lock.digits { on = the.cake_box.drawer[1], answer = riddles.cake, style = "wood",
         sets = event.cake_solved, next = 361 } })
 room:screen(361, { view = close(the.cake_box.drawer[1], { pitch = 66, fov = 44, margin = 0.02 }),
-    pose = the.cake_drawer.opened, back = 200, glide = 0.4, on_arrive = the.cake_drawer.open,
+    pose = the.cake_drawer.opened, back = 200, glide = 0.4, on_arrive = the.cake_drawer.open, sees = event.cake_seen,
     spot.take(the.table_key, item.table_key, { sets = event.table_key_taken }) })
 
 -- The key lock on the east wall: a brass plate with a key standing in it, which turns only for the locked box held
@@ -97,6 +98,13 @@ local plate = the.gf.east:add(group { name = "KeyLock", at = { -1.6, 1.3, -0.02 
     shape.box { size = { 0.22, 0.3, 0.02 }, at = { 0, 0, -0.055 }, material = palette.brass, bevel = 0.01 },
     shape.cylinder { radius = 0.03, height = 0.01, at = { 0, 0.02, -0.066 }, rot = { 90, 0, 0 },
         color = palette.ink } })
+-- Below the key, the plate is marked with the outline of the blue box that it wants held up to it.
+plate:add(shape.decal { at = { 0, -0.085, -0.067 }, size = 0.19, glow = 0.1,
+    picture = riddles.sign(190, 110, svg.rect { x = 6, y = 26, width = 178, height = 78, rx = 10, fill = "#c9d6f2",
+        stroke = "#3f5f9c", stroke_width = 7, stroke_dasharray = "16 9" },
+        svg.rect { x = 6, y = 8, width = 178, height = 24, rx = 8, fill = "#a9bde6", stroke = "#3f5f9c",
+            stroke_width = 7, stroke_dasharray = "16 9" },
+        svg.rect { x = 82, y = 28, width = 26, height = 30, fill = "#3f5f9c" }) })
 the.key_lock = plate
 -- The key stands out of the keyhole toward the player, its flat bow upright, so that a turn shows.
 local function big_key(name)
@@ -140,7 +148,7 @@ the.compact_key_mech = room.mechanisms:add(node { name = "ShikakeCompactKey",
     C.R109ShikakeCompactKey { m_CompactKeyUgokanaiObj = still, m_AnimeCompactKeyObj = turning } })
 local lock_view = facing(plate, { pitch = 4, fov = 48, margin = 0.35 })
 room:screen(390, { view = lock_view, back = 150, once = { [event.lock_box_open] = 391 },
-    spot.tap(still, "OnKeyButton", { component = C.R109ShikakeCompactKeyScreen {}, sets = event.lock_box_open,
+    spot.tap(plate, "OnKeyButton", { component = C.R109ShikakeCompactKeyScreen {}, sets = event.lock_box_open,
         holding = item.lock_box, leads = { { 398, when = happened(event.lock_box_open) }, { 390 } } }) })
 -- The camera closes in on the key as it turns and the box opens, and is still on its way when the box is held.
 room:screen(398, { view = facing(plate, { pitch = 4, fov = 48, margin = 0.5 }), cinema = true, glide = 3.8,

@@ -50,12 +50,15 @@ local jar_chest = uf.north:add(furniture.chest { name = "JarChest", at = { 0.25,
 the.jar_drawer = room:drawer(jar_chest.drawer[1], { open_once = event.heights_solved })
 the.coin3 = jar_chest.drawer[1].inside:add(room:copy(item.coin3, { name = "Coin3", at = { 0, 0.01, -0.04 },
     rot = { 90, 0, 0 }, scale = 2 }))
+-- The chest's lock has a close view of its own, where its columns are large enough to read and tap.
+local heights_lock = lock.heights { on = jar_chest.drawer[1], answer = riddles.heights, colors = riddles.jar_colors,
+    sets = event.heights_solved, next = 371 }
 room:screen(370, { view = close({ jar_shelf, jar_chest }, { pitch = 8, fov = 48, margin = 0.06 }), back = 500,
     sees = event.shelf_seen, once = { [event.heights_solved] = 371 },
-    lock.heights { on = jar_chest.drawer[1], answer = riddles.heights, colors = riddles.jar_colors,
-        needs = event.shelf_seen, sets = event.heights_solved, next = 371 } })
+    spot.go(jar_chest, 372, { once = { [event.heights_solved] = 371 } }) })
+room:screen(372, { view = heights_lock.view, back = 370, once = { [event.heights_solved] = 371 }, heights_lock })
 room:screen(371, { view = close(jar_chest.drawer[1], { pitch = 66, fov = 44, margin = 0.02 }),
-    pose = the.jar_drawer.opened, back = 500, glide = 0.4, on_arrive = the.jar_drawer.open,
+    pose = the.jar_drawer.opened, back = 500, glide = 0.4, on_arrive = the.jar_drawer.open, sees = event.shelf_seen,
     spot.take(the.coin3, item.coin3, { sets = event.coin3_taken }) })
 
 -- The dice: a three-sided block that the two arrows turn, beside a box with a lock of three shapes.
@@ -76,7 +79,7 @@ local dice_box = dice_table:add(furniture.chest { name = "DiceBox", at = { 0.2, 
 the.dice_drawer = room:drawer(dice_box.drawer[1], { open_once = event.dice_solved })
 the.bird_item = dice_box.drawer[1].inside:add(room:copy(item.bird, { name = "Bird4", at = { 0, 0.005, 0 } }))
 the.saikoro = room.mechanisms:add(node { name = "ShikakeSaikoro", C.R109ShikakeSaikoro { m_SaikoroObj = dice } })
-local dice_view = close({ dice, dice_box }, { pitch = 18, fov = 48, margin = 0.08 })
+local dice_view = close({ dice, dice_box }, { pitch = 18, fov = 48, margin = 0.3 })
 local function turn_buttons(screen)
     local at = screen:rect(dice)
     return { ui.round_button { name = "LeftTurn", at = { at.x - 110, at.y - at.h / 2 - 70 }, icon = "left",
@@ -84,12 +87,16 @@ local function turn_buttons(screen)
         ui.round_button { name = "RightTurn", at = { at.x + 110, at.y - at.h / 2 - 70 }, icon = "right", size = 90,
             color = "#5b8fcb", tap = "OnRightBurron" } }
 end
+-- The box's lock has a close view of its own, where its wheels are large enough to read and tap.
+local dice_lock = lock.shapes { on = dice_box.drawer[1], answer = riddles.dice, symbols = riddles.dice_symbols,
+    labels = { "1", "2", "3" }, sets = event.dice_solved, next = 351 }
 room:screen(350, { view = dice_view, back = 600, once = { [event.dice_solved] = 351 },
     C.R109ShikakeSaikoroScreen {}, turn_buttons,
-    lock.shapes { on = dice_box.drawer[1], answer = riddles.dice, symbols = riddles.dice_symbols,
-        labels = { "1", "2", "3" }, needs = event.dice_turned, sets = event.dice_solved, next = 351 } })
+    spot.go(dice_box, 352, { once = { [event.dice_solved] = 351 } }) })
+room:screen(352, { view = dice_lock.view, back = 350, once = { [event.dice_solved] = 351 }, dice_lock })
 room:screen(351, { view = close(dice_box.drawer[1], { pitch = 66, fov = 44, margin = 0.02 }),
     pose = the.dice_drawer.opened, back = 600, glide = 0.4, on_arrive = the.dice_drawer.open,
+    sees = event.dice_turned,
     spot.take(the.bird_item, item.bird, { sets = event.bird_taken }) })
 
 -- The pendulum hangs from a stand over a board with five marks, which light up as it passes over them in turn.
@@ -97,7 +104,8 @@ local dowsing_table = uf.south:add(group { at = { -0.1, 0, -0.4 } })
 dowsing_table:add(furniture.table { size = { 0.8, 0.7, 0.55 }, color = "#9a6a44" })
 the.dowsing_table = dowsing_table
 local PIVOT, ROD = vec(0, 0.7 + 0.5, 0), 0.42
-dowsing_table:add(group { color = "#6b3f22",
+-- The board and the stand that the pendulum hangs from: a tap on any of it sets the pendulum swinging.
+local dowsing_stand = dowsing_table:add(group { name = "DowsingStand", color = "#6b3f22",
     shape.box { size = { 0.56, 0.012, 0.44 }, on = { 0, 0.7, 0 }, color = "#f3e6c8" },
     shape.cylinder { radius = 0.012, from = { -0.22, 0.7, 0.16 }, to = { -0.22, PIVOT.y + 0.02, 0.16 } },
     shape.cylinder { radius = 0.012, from = { -0.22, PIVOT.y + 0.02, 0.16 }, to = { 0, PIVOT.y + 0.02, 0.16 } },
@@ -131,14 +139,16 @@ the.screwdriver = dowsing_box.drawer[1].inside:add(room:copy(item.screwdriver, {
     at = { 0, 0.01, 0 }, rot = { 90, 90, 0 }, scale = 0.6 }))
 local dowsing_view = close({ lock_plate, pendulum, the.marks }, { pitch = 34, fov = 48, margin = 0.04 })
 room:screen(130, { view = dowsing_view, back = 600, once = { [event.dowsing_solved] = 132 },
-    spot.go(pendulum, 131),
+    spot.go({ dowsing_stand, pendulum }, 131),
+    spot.stuck(dowsing_box.drawer[1], { shake = true, padlock = true }),
     lock.shapes { class = "R109ShikakeDowsingZukei5", on = lock_plate, answer = riddles.dowsing,
-        symbols = riddles.dowsing_symbols, needs = event.dowsing_swung, sets = event.dowsing_solved, next = 132 } })
+        symbols = riddles.dowsing_symbols, sets = event.dowsing_solved, next = 132 } })
 room:screen(131, { view = dowsing_view, cinema = true, sees = event.dowsing_swung,
     on_arrive = send(the.dowsing_mech, "PlayAnimeDowsing"), on_leave = "StopAnimeDowsing", next = { 130,
         after = 8.3 } })
 room:screen(132, { view = close(dowsing_box.drawer[1], { pitch = 66, fov = 44, margin = 0.02 }),
     pose = the.dowsing_drawer.opened, back = 600, glide = 0.4, on_arrive = the.dowsing_drawer.open,
+    sees = event.dowsing_swung,
     spot.take(the.screwdriver, item.screwdriver, { sets = event.screwdriver_taken }) })
 
 -- The scales: three coins bring the beam level, and the drawer in their foot opens.
@@ -158,9 +168,20 @@ local function pan(side, name)
         node { name = name .. "Dish", at = { 0, -0.16, 0 }, shape.lathe { profile = { { 0.02, 0 }, { 0.075, 0.012 },
             { 0.09, 0.045 }, { 0.085, 0.047 }, { 0.07, 0.018 }, { 0.001, 0.008 } }, material = palette.brass } } })
 end
--- With no coins the beam stands at -18 degrees, which raises its +x end: that pan takes them.
-local up_side = 1
-local pan_up, pan_down = pan(up_side, "TenbinSaraL"), pan(-up_side, "TenbinSaraR")
+-- With no coins the beam stands at -18 degrees, which lowers its +x end: the pan at its -x end stands high, takes
+-- the coins, and comes down with each of them until the beam is level.
+local up_side = -1
+-- Seen from the room, the coins' pan hangs on the right.
+local pan_up, pan_down = pan(up_side, "TenbinSaraR"), pan(-up_side, "TenbinSaraL")
+-- The low pan holds a weight stamped with three stars: as much as the three star coins.
+pan_down:find(pan_down.name .. "Dish"):add(group { at = { 0, 0.012, 0 }, color = "#5a5560",
+    shape.cylinder { radius = 0.042, height = 0.05, on = { 0, 0, 0 }, bevel = 0.004 },
+    shape.sphere { radius = 0.012, at = { 0, 0.057, 0 } },
+    times(3, function(k)
+        local a = math.rad(90 + k * 120)
+        return shape.extrude { outline = outline.star(5, 0.013, 0.006), depth = 0.002, rot = { 90, 0, 0 },
+            at = { math.cos(a) * 0.025, 0.051, math.sin(a) * 0.025 }, material = palette.brass }
+    end) })
 the.pan = pan_up:find(pan_up.name .. "Dish")
 the.pan_area = region { on = pan_up, at = { 0, -0.08, 0 }, size = { 0.17, 0.14, 0.17 } }
 local coins = times(3, function(k)
@@ -178,7 +199,7 @@ the.gear_item = scales_drawer:add(room:copy(item.gear, { name = "Gear", at = { 0
 the.tenbin = room.mechanisms:add(node { name = "ShikakeTenbin",
     C.AudioSource { clip = sound { name = "CoinDown", sound.clink { pitch = 2400 }, sound.clink { at = 0.09,
         pitch = 2900, gain = 0.5 } } },
-    C.R109ShikakeTenbin { m_TenbinUdeObj = beam, m_TenbinSaraLObj = pan_up, m_TenbinSaraRObj = pan_down,
+    C.R109ShikakeTenbin { m_TenbinUdeObj = beam, m_TenbinSaraLObj = pan_down, m_TenbinSaraRObj = pan_up,
         m_CoinObj = coins } })
 local scales_view = close({ base, beam }, { pitch = 18, fov = 48, margin = 0.06, world = true, yaw = 180 })
 -- With no coins down the beam leans, and the pan that takes them stands high.

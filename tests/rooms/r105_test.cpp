@@ -274,15 +274,23 @@ TEST_F(DonutKitchen, IngredientsInAnyOrderStartTheMachineWhoseRunCanBeWatchedAga
             count += ShikakeObject(fmt::format("ShikakeDonutMachine/Donut{}", donut))->IsActiveSelf();
         return count;
     };
-    // The second run is there to be watched: the game comes to rest as it starts, so a player who taps the start
-    // button and looks sees the donuts ride, instead of the still after the run.
+    // The second run is there to be watched: the game comes to rest as soon as the first donut is out, with the
+    // button pressed and lit, so a player who taps the start button and looks sees the belt run at once.
     player->Settle();
     const int tapped = player->State()["frame"];
     player->Tap("ScreenButton344");
     player->Settle();
     EXPECT_LT(int(player->State()["frame"]) - tapped, Player::kFramesPerSecond) << "the run holds the game";
-    player->Seconds(1);
-    EXPECT_GT(riding(), 0) << "the second run";
+    EXPECT_GT(riding(), 0) << "the still at rest after the press shows the belt empty";
+    EXPECT_TRUE(RoomObject("DonutStartButton/Lamp")->IsActive()) << "the button shows no press";
+    for (int second = 1; second <= 12; ++second) {
+        player->Seconds(1);
+        EXPECT_GT(riding(), 0) << "the belt stands empty " << second << " s into the run";
+    }
+    player->Seconds(2);
+    EXPECT_FALSE(RoomObject("DonutStartButton/Lamp")->IsActive()) << "the button stays pressed after the run";
+    player->Tap("ScreenButton344");
+    player->Settle();
     player->Seconds(2);
     player->Tap("BackButton");
     player->Frames(2);

@@ -73,9 +73,10 @@ local function mitten(name) return node { name = name, active = false,
     shape.ellipsoid { size = { 0.1, 0.12, 0.1 }, color = "#3f8fd0" },
     shape.cylinder { radius = 0.05, height = 0.03, on = { 0, 0.04, 0 }, color = "#fff" } } end
 local gloves, right_glove = mitten("Tebukuro"), mitten("TebukuroR")
--- Wide and tall enough to take the whole foot.
-local function boot(side) return shape.cylinder { radius = 0.095, height = 0.15, on = { side * 0.1, -0.01, -0.06 },
-    color = "#f2c43a", gloss = 0.5 } end
+-- A shaft over the ankle and a toe cap a little larger than the foot, turned out as the foot is, so that no toe shows.
+local function boot(side) return group { color = "#f2c43a", gloss = 0.5,
+    shape.cylinder { radius = 0.09, height = 0.15, on = { side * 0.1, -0.01, -0.05 } },
+    shape.ellipsoid { size = { 0.15, 0.1, 0.25 }, at = { side * 0.1, 0.005, -0.09 }, rot = { 0, -side * 14, 0 } } } end
 local boots = node { name = "Nagagutsu", active = false, boot(-1), boot(1) }
 local shadow = node { name = "Shadow", shape.cylinder { radius = 0.28, height = 0.004, on = { 0, 0.004, 0 },
     color = "#ffffff", alpha = 0.55, shadow = false } }

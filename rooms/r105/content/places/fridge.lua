@@ -19,14 +19,14 @@ the.tray = table_top.top:add(group {
     shape.box { size = { 0.5, 0.02, 0.3 }, on = { 0, 0, 0 }, color = "#c8d4dc", gloss = 0.6 },
     times(#riddles.cookies, function(i)
         local cookie = riddles.cookies[i]
-        return shape.decal { picture = art.cookie(cookie[1], cookie.dots), size = 0.1,
+        return shape.decal { picture = art.cookie(cookie[1], cookie.dots), size = 0.11,
             at = { (i - 2.5) * 0.115, 0.022, 0 }, rot = { 90, 0, 0 } }
     end) })
 
 local shapes = lock.shapes { on = fridge.door,
     symbols = { "star", "heart", "moon", "flower" }, answer = riddles.fridge, style = "steel", motif = "star",
     sets = event.fridge_solved, next = 511 }
-room:screen(520, { view = facing(the.tray, { pitch = 55, margin = 0.1, safe = PHOTO_AREA }), back = 560 })
+room:screen(520, { view = facing(the.tray, { pitch = 55, margin = 0.04, safe = PHOTO_AREA }), back = 560 })
 room:screen(510, { view = shapes.view, back = 500, once = { [event.fridge_solved] = 511 }, shapes })
 room:screen(511, { view = facing(fridge, { yaw = -28, pitch = 8, margin = 0.1 }), pose = the.fridge_open, back = 500,
     -- Once open, its door stays open, clear of the donut machine's belt in the views of the machine.

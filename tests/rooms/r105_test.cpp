@@ -161,8 +161,9 @@ TEST_F(DonutKitchen, AfterTheDressingTheMouseStandsOnTheSnowmanInAllItsClothes) 
     EXPECT_TRUE(Once(kSnowmanGrown));
     EXPECT_TRUE(RoomObject("r105_yukidaruma_tsuika")->IsActive());
     EXPECT_FALSE(RoomObject("r105_baketsu")->IsActive());
-    for (const char* worn : {"Anezumi/Root/Body/Head/Hat/Boshi", "Anezumi/Root/Body/ArmL/HandL/Tebukuro",
-                             "Anezumi/Root/Body/ArmR/HandR/TebukuroR", "Anezumi/Root/Nagagutsu"})
+    for (const char* worn :
+         {"Anezumi/Root/Body/Head/Hat/Boshi", "Anezumi/Root/Body/ArmL/HandL/Tebukuro",
+          "Anezumi/Root/Body/ArmR/HandR/TebukuroR", "Anezumi/Root/FootL/Nagagutsu", "Anezumi/Root/FootR/NagagutsuR"})
         EXPECT_TRUE(Mouse()->Find(worn)->IsActive()) << worn;
     EXPECT_FALSE(Mouse()->Find("Yukidama")->IsActive());
     EXPECT_GT(Mouse()->Position().y, 0.9f) << "on top of the snowman";

@@ -41,6 +41,13 @@ room:add(props.pendant { at = { 0, the.HEIGHT, 0 }, drop = 0.42, color = "#e86f7
 room.root:add(node { name = "WinterSky", C.SkyMaterial { zenith = "#7fb6ea", horizon = "#e4f0fa",
     ground = "#f4f8fc" } })
 room.root:add(C.SkyBox { material = room.root:find "WinterSky":get "SkyMaterial" })
+-- The clear picture is drawn without the sky box, so it is given a backdrop of the same sky, far out past the yard,
+-- shown only for that picture.
+the.ending_sky = room:add(node { name = "EndingSky", active = false, shadow = false,
+    shape.plane { size = { 120, 40 }, at = { -45, 19, 0 }, rot = { 0, -90, 0 }, glow = 1,
+        picture = svg { size = { 10, 100 }, svg.linearGradient { id = "sky", x2 = 0, y2 = 1,
+            svg.stop { offset = 0, stop_color = "#7fb6ea" }, svg.stop { offset = 1, stop_color = "#e4f0fa" } },
+            svg.rect { width = 10, height = 100, fill = "url(#sky)" } } } })
 local function fir(at, height)
     return group { at = at, shape.cylinder { radius = 0.05, height = 0.3, on = { 0, 0, 0 }, color = "#7a4a2a" },
         times(3, function(i)

@@ -70,11 +70,6 @@ void Room105Controller::InitRoom() {
                  m_DoorChuboObj.When(Once(kKitchenDoorOpen)), m_CounterHirakiObj.When(Once(kShapeSumSolved)),
                  m_WallRackBoxFutaObj.When(Once(kSizesPressed)), m_DoorObj.When(false)});
     InitOpenings();
-    // Its lock open, the fridge stands open in every view, as its close view left it.
-    if (Once(kFridgeSolved)) {
-        m_ReizokoTobiraObj.SetOpen(true);
-        m_OnOpenReizokoTobira = true;
-    }
 
     // A quit during the last giving's animation loses the end that it would have saved.
     CatchUpDone(kIngredients, kIngredientsGiven);

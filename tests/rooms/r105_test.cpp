@@ -169,21 +169,18 @@ TEST_F(DonutKitchen, AfterTheDressingTheMouseStandsOnTheSnowmanInAllItsClothes) 
     EXPECT_GT(Mouse()->Position().y, 0.9f) << "on top of the snowman";
 }
 
-// The fridge, once its lock is open, stands open in the kitchen's own views too, and still after a reload.
-TEST_F(DonutKitchen, TheOpenedFridgeStaysOpenAfterItsCloseViewAndAReload) {
-    const std::vector<int> opened{kHatchClueSeen,    kWallHatchOpen, kMemoTaken,      kMemoOpened,
-                                  kBlackboardSolved, kPuzzleBoxOpen, kKitchenDoorOpen};
-    ContinueWith({opened});
+// The fridge, once its lock is open, stands open in the kitchen's own views too, not only in its close view; a new
+// entry finds it shut again, as every door of the room.
+TEST_F(DonutKitchen, TheOpenedFridgeStaysOpenAfterItsCloseView) {
+    std::vector<int> events{kHatchClueSeen,    kWallHatchOpen, kMemoTaken,       kMemoOpened,
+                            kBlackboardSolved, kPuzzleBoxOpen, kKitchenDoorOpen, kFridgeSolved};
+    ContinueWith({events});
     NodeRef door = RoomObject("r105_reizoko/Fridge/r105_reizoko_tobira");
     const Quat shut = door->Rotation();
-    std::vector<int> solved = opened;
-    solved.push_back(kFridgeSolved);
-    ContinueWith({solved});
-    door = RoomObject("r105_reizoko/Fridge/r105_reizoko_tobira");
-    const Quat open = door->Rotation();
-    EXPECT_GT(std::abs(ToEuler(shut * glm::inverse(open)).y), 90) << "shut on entering";
     Go(511);
     player->Settle();
+    const Quat open = door->Rotation();
+    EXPECT_GT(std::abs(ToEuler(shut * glm::inverse(open)).y), 45) << "the close view opens it";
     Go(500);
     player->Settle();
     EXPECT_LT(std::abs(ToEuler(open * glm::inverse(door->Rotation())).y), 1) << "shut on the way back";

@@ -11,6 +11,11 @@ namespace {
 
 constexpr Color kRaw = Color::Bytes(255, 240, 167), kFried = Color::Bytes(235, 171, 69);
 constexpr float kRideTime = 7, kFryTime = 5;
+// The waits before each donut is launched.
+constexpr float kGaps[] = {0.5f, 1.5f, 1.2f, 0.8f, 0.8f, 1.5f};
+// How far the start button sinks when pressed, and how long its lamp takes to light up fully: a little longer than
+// the machine takes to send its first donut out, so that the press is seen until the run is.
+constexpr float kButtonTravel = 0.012f, kLampTime = kGaps[0] + 0.1f;
 
 }  // namespace
 
@@ -52,11 +57,15 @@ public:
     NodeRef m_HintDonutsObj1, m_HintDonutsObj2;
     // Where the camera turns to at the end of a second run, to see the last donuts out.
     Vec3 m_TurnCameraTo{0};
+    // The start button's cap, which sinks while a second run goes, and the lamp round it that lights meanwhile.
+    NodeRef m_StartButtonObj, m_StartLampObj;
 
     void MakeDonut() { Run(CoMakeDonut(false)); }
-    // The second run is watched, not waited for: the player stays free to look, leave or tap while it goes.
+    // The second run is watched, not waited for: the player stays free to look, leave or tap while it goes. Only
+    // the button's press holds the game, until the first donut is out, so that a look at once sees the belt run.
     void MakeDonut2nd() {
         m_OnEndMakeDonut2nd = true;
+        PressStartButton(true);
         m_SecondRun = RunAmbient(CoMakeDonut(true));
     }
     void StopMakeDonut() {
@@ -64,6 +73,7 @@ public:
         m_SecondRun.Stop();
         m_AudioSource->Stop();
         m_RotateCameraSequence.Kill();
+        PressStartButton(false);
         for (NodeRef donut : m_MakeDonutObj)
             if (donut->IsActiveSelf()) donut->SendOptional("StopDonut");
     }
@@ -75,8 +85,20 @@ public:
 private:
     void OnCreate() override { m_AudioSource = Get<AudioSource>(); }
     void Start() override {
+        m_ButtonUp = m_StartButtonObj->Position();
         for (NodeRef donut : m_MakeDonutObj) donut->Hide();
         UnDispHintDonuts();
+        PressStartButton(false);
+    }
+    // Down at once with a click, its lamp swelling to full; up again when the run is over or stopped.
+    void PressStartButton(bool down) {
+        m_LampSwell.Kill();
+        m_StartButtonObj->SetPosition(m_ButtonUp + Vec3(0, 0, down ? kButtonTravel : 0));
+        m_StartLampObj->SetActive(down);
+        if (!down) return;
+        PlaySound("PlaySwitchSound");
+        m_StartLampObj->SetScale(0.7f);
+        m_LampSwell = Animate(m_StartLampObj).ScaleTo(1, kLampTime).Easing(Ease::OutQuad);
     }
     void ShowHints(bool first, bool second) {
         m_HintDonutsObj1->SetActive(first);
@@ -85,7 +107,6 @@ private:
     void Launch(int donut) { m_MakeDonutObj.at(donut)->Send("MoveStartDonut"); }
 
     Routine CoMakeDonut(bool second) {
-        static constexpr float kGaps[] = {0.5f, 1.5f, 1.2f, 0.8f, 0.8f, 1.5f};
         for (int donut = 0; donut < int(std::size(kGaps)); ++donut) {
             co_await Seconds(kGaps[donut]);
             if (donut == 0) PlayDonutAgeruSound();
@@ -98,15 +119,21 @@ private:
         }
         m_RotateCameraSequence =
             Animate(&Camera::Main()->GetNode()).TurnToWorld(m_TurnCameraTo, 3).Easing(Ease::Linear);
-        m_RotateCameraSequence.Then(this, [this] { m_OnEndMakeDonut2nd = false; });
+        m_RotateCameraSequence.Then(this, [this] {
+            m_OnEndMakeDonut2nd = false;
+            PressStartButton(false);
+        });
     }
 
     Ref<AudioSource> m_AudioSource;
     RoutineHandle m_SecondRun;
-    Tween m_RotateCameraSequence;
+    Tween m_RotateCameraSequence, m_LampSwell;
+    Vec3 m_ButtonUp{0};
     bool m_OnEndMakeDonut2nd = false;
 };
-DOORS_COMPONENT(R105ShikakeDonutMachine, FIELDS(m_MakeDonutObj, m_HintDonutsObj1, m_HintDonutsObj2, m_TurnCameraTo),
+DOORS_COMPONENT(R105ShikakeDonutMachine,
+                FIELDS(m_MakeDonutObj, m_HintDonutsObj1, m_HintDonutsObj2, m_TurnCameraTo, m_StartButtonObj,
+                       m_StartLampObj),
                 OPERATIONS(MakeDonut, MakeDonut2nd, StopMakeDonut, DispHintDonuts1, DispHintDonuts2, UnDispHintDonuts,
                            PlayDonutAgeruSound));
 

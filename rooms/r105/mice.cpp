@@ -6,9 +6,9 @@
 namespace doors::r105 {
 
 DOORS_COMPONENT(R105CharaNezumi,
-                FIELDS(m_BoshiObj, m_TebukuroObj, m_TebukuroRObj, m_NagagutsuObj, m_YukidamaObj, m_ShadowObj,
-                       m_StartPose, m_DoorPose, m_PushPose, m_SnowmanPose, m_OutsidePos, m_PushFar, m_PushNear,
-                       m_YukidamaSound),
+                FIELDS(m_BoshiObj, m_TebukuroObj, m_TebukuroRObj, m_NagagutsuObj, m_NagagutsuRObj, m_YukidamaObj,
+                       m_ShadowObj, m_StartPose, m_DoorPose, m_PushPose, m_SnowmanPose, m_OutsidePos, m_PushFar,
+                       m_PushNear, m_YukidamaSound),
                 OPERATIONS(AnimationEventEndYorokobu, PlayAnimeTeFuru, MoveDoorMae, PlayAnimeSotoDeru,
                            PlayAnimeYukidamaOsu, StopAnimeYukidamaOsuLoop, SetPosYukidarumaUe, StopYukidamaSequence));
 DOORS_COMPONENT(R105CharaNezumiCook,
@@ -57,7 +57,8 @@ void R105CharaNezumi::SetPosYukidarumaUe() {
 
 std::vector<NodeRef> R105CharaNezumi::Worn(int garment) const {
     if (garment == 1) return {m_TebukuroObj, m_TebukuroRObj};
-    return {garment == 0 ? m_BoshiObj : m_NagagutsuObj};
+    if (garment == 2) return {m_NagagutsuObj, m_NagagutsuRObj};
+    return {m_BoshiObj};
 }
 
 void R105CharaNezumi::PlayAnimeTsukeru(int garment, Callback onPlayAnimeTsukeruComplete) {

@@ -11,8 +11,8 @@ namespace doors::r105 {
 class R105CharaNezumi : public Component {
 public:
     NodeRef m_BoshiObj, m_TebukuroObj, m_NagagutsuObj, m_YukidamaObj, m_ShadowObj;
-    // The gloves are two, one on each hand, so the right one is an object of its own.
-    NodeRef m_TebukuroRObj;
+    // The gloves and the boots are two, one on each hand or foot, so the right ones are objects of their own.
+    NodeRef m_TebukuroRObj, m_NagagutsuRObj;
     // Where it waits, stands at its door, walks out to, pushes the snowball from and to, and stands on the snowman.
     Pose m_StartPose, m_DoorPose, m_PushPose, m_SnowmanPose;
     Vec3 m_OutsidePos{0}, m_PushFar{0}, m_PushNear{0};

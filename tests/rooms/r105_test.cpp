@@ -161,11 +161,29 @@ TEST_F(DonutKitchen, AfterTheDressingTheMouseStandsOnTheSnowmanInAllItsClothes) 
     EXPECT_TRUE(Once(kSnowmanGrown));
     EXPECT_TRUE(RoomObject("r105_yukidaruma_tsuika")->IsActive());
     EXPECT_FALSE(RoomObject("r105_baketsu")->IsActive());
-    for (const char* worn : {"Anezumi/Root/Body/Head/Hat/Boshi", "Anezumi/Root/Body/ArmL/HandL/Tebukuro",
-                             "Anezumi/Root/Body/ArmR/HandR/TebukuroR", "Anezumi/Root/Nagagutsu"})
+    for (const char* worn :
+         {"Anezumi/Root/Body/Head/Hat/Boshi", "Anezumi/Root/Body/ArmL/HandL/Tebukuro",
+          "Anezumi/Root/Body/ArmR/HandR/TebukuroR", "Anezumi/Root/FootL/Nagagutsu", "Anezumi/Root/FootR/NagagutsuR"})
         EXPECT_TRUE(Mouse()->Find(worn)->IsActive()) << worn;
     EXPECT_FALSE(Mouse()->Find("Yukidama")->IsActive());
     EXPECT_GT(Mouse()->Position().y, 0.9f) << "on top of the snowman";
+}
+
+// The fridge, once its lock is open, stands open in the kitchen's own views too, not only in its close view; a new
+// entry finds it shut again, as every door of the room.
+TEST_F(DonutKitchen, TheOpenedFridgeStaysOpenAfterItsCloseView) {
+    std::vector<int> events{kHatchClueSeen,    kWallHatchOpen, kMemoTaken,       kMemoOpened,
+                            kBlackboardSolved, kPuzzleBoxOpen, kKitchenDoorOpen, kFridgeSolved};
+    ContinueWith({events});
+    NodeRef door = RoomObject("r105_reizoko/Fridge/r105_reizoko_tobira");
+    const Quat shut = door->Rotation();
+    Go(511);
+    player->Settle();
+    const Quat open = door->Rotation();
+    EXPECT_GT(std::abs(ToEuler(shut * glm::inverse(open)).y), 45) << "the close view opens it";
+    Go(500);
+    player->Settle();
+    EXPECT_LT(std::abs(ToEuler(open * glm::inverse(door->Rotation())).y), 1) << "shut on the way back";
 }
 
 // The last key is used up at the tap, seconds before the room is cleared.
@@ -274,15 +292,23 @@ TEST_F(DonutKitchen, IngredientsInAnyOrderStartTheMachineWhoseRunCanBeWatchedAga
             count += ShikakeObject(fmt::format("ShikakeDonutMachine/Donut{}", donut))->IsActiveSelf();
         return count;
     };
-    // The second run is there to be watched: the game comes to rest as it starts, so a player who taps the start
-    // button and looks sees the donuts ride, instead of the still after the run.
+    // The second run is there to be watched: the game comes to rest as soon as the first donut is out, with the
+    // button pressed and lit, so a player who taps the start button and looks sees the belt run at once.
     player->Settle();
     const int tapped = player->State()["frame"];
     player->Tap("ScreenButton344");
     player->Settle();
     EXPECT_LT(int(player->State()["frame"]) - tapped, Player::kFramesPerSecond) << "the run holds the game";
-    player->Seconds(1);
-    EXPECT_GT(riding(), 0) << "the second run";
+    EXPECT_GT(riding(), 0) << "the still at rest after the press shows the belt empty";
+    EXPECT_TRUE(RoomObject("DonutStartButton/Lamp")->IsActive()) << "the button shows no press";
+    for (int second = 1; second <= 12; ++second) {
+        player->Seconds(1);
+        EXPECT_GT(riding(), 0) << "the belt stands empty " << second << " s into the run";
+    }
+    player->Seconds(2);
+    EXPECT_FALSE(RoomObject("DonutStartButton/Lamp")->IsActive()) << "the button stays pressed after the run";
+    player->Tap("ScreenButton344");
+    player->Settle();
     player->Seconds(2);
     player->Tap("BackButton");
     player->Frames(2);

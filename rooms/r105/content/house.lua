@@ -37,7 +37,17 @@ the.kitchen = room:add(interior.shell { name = false, from = { 3, -2.5 }, to = {
 room:add(props.pendant { at = { 0, the.HEIGHT, 0 }, drop = 0.42, color = "#e86f7a" },
     props.pendant { at = { 5.3, the.HEIGHT, 0 }, drop = 0.45, color = "#6fb3c8" })
 
--- The yard: snow, a fence, fir trees and the sky.
+-- The yard: snow, a fence, fir trees, and a sky without edges above a snowfield that runs out to the horizon.
+room.root:add(node { name = "WinterSky", C.SkyMaterial { zenith = "#7fb6ea", horizon = "#e4f0fa",
+    ground = "#f4f8fc" } })
+room.root:add(C.SkyBox { material = room.root:find "WinterSky":get "SkyMaterial" })
+-- The clear picture is drawn without the sky box, so it is given a backdrop of the same sky, far out past the yard,
+-- shown only for that picture.
+the.ending_sky = room:add(node { name = "EndingSky", active = false, shadow = false,
+    shape.plane { size = { 120, 40 }, at = { -45, 19, 0 }, rot = { 0, -90, 0 }, glow = 1,
+        picture = svg { size = { 10, 100 }, svg.linearGradient { id = "sky", x2 = 0, y2 = 1,
+            svg.stop { offset = 0, stop_color = "#7fb6ea" }, svg.stop { offset = 1, stop_color = "#e4f0fa" } },
+            svg.rect { width = 10, height = 100, fill = "url(#sky)" } } } })
 local function fir(at, height)
     return group { at = at, shape.cylinder { radius = 0.05, height = 0.3, on = { 0, 0, 0 }, color = "#7a4a2a" },
         times(3, function(i)
@@ -46,20 +56,21 @@ local function fir(at, height)
         end) }
 end
 the.yard = room:add(group { shadow = false,
-    shape.plane { size = { 9, 10 }, at = { -7.5, 0, 0 }, rot = { 90, 0, 0 }, color = "#f4f8fc" },
+    shape.plane { size = { 60, 60 }, at = { -33, 0, 0 }, rot = { 90, 0, 0 }, color = "#f4f8fc" },
     group { shadow = true, color = "#fbfdff",
         shape.ellipsoid { size = { 1.4, 0.35, 1 }, at = { -6.5, 0, -1.6 } },
         shape.ellipsoid { size = { 1.8, 0.45, 1.2 }, at = { -7.2, 0, 2 } } },
-    shape.plane { size = { 14, 7 }, at = { -11, 2.5, 0 }, rot = { 0, -90, 0 }, glow = 0.9,
-        picture = interior.landscape("#9ccaf0", "#f1f6fb") },
-    shape.plane { size = { 12, 6 }, at = { -6, 2.5, 5 }, glow = 0.9, picture = interior.landscape("#9ccaf0",
-        "#f1f6fb") },
-    shape.plane { size = { 12, 6 }, at = { -6, 2.5, -5 }, rot = { 0, 180, 0 }, glow = 0.9,
-        picture = interior.landscape("#9ccaf0", "#f1f6fb") },
     times(9, function(i)
         return shape.box { size = { 0.08, 0.7, 0.05 }, on = { -8.6, 0, -2.4 + i * 0.5 }, color = "#c89a6a" }
     end),
     shape.box { size = { 0.04, 0.06, 5 }, at = { -8.6, 0.55, 0 }, color = "#a87a4a" },
+    -- Far clouds, each a few flattened puffs.
+    options.map({ { -30, 9, -8 }, { -34, 12, 6 }, { -22, 10, 14 }, { -20, 8, -16 } }, function(at)
+        return group { at = at, color = "#ffffff", glow = 0.9, times(4, function(k)
+            return shape.ellipsoid { size = { 3.2 - k % 2, 1.1 + k % 3 * 0.3, 2 }, at = { k % 2 * 0.6, k % 3 * 0.3,
+                (k - 2.5) * 1.3 } }
+        end) }
+    end),
     fir({ -9.5, 0, -1.5 }, 2.2), fir({ -9.8, 0, 1.8 }, 2.6), fir({ -7.6, 0, 3.4 }, 1.8), fir({ -7.8, 0, -3.2 }, 2) })
 
 room:music(require "music")

@@ -17,9 +17,10 @@ function the.milk_model()
 end
 room:item(item.milk, { model = the.milk_model(), yaw = 0 })
 
--- The egg, in its little box with a lid that opens.
-function the.egg_model(opened)
-    local lid = node { name = "r105_item_egg_futa", at = { 0, 0.072, 0.045 }, rot = opened and { -90, 0, 0 } or nil,
+-- The egg, in its little box with a lid that opens; `empty`, the open box that is left once the cook has the egg.
+function the.egg_model(opened, empty)
+    local lid = node { name = not empty and "r105_item_egg_futa" or nil, at = { 0, 0.072, 0.045 },
+        rot = opened and { -90, 0, 0 } or nil,
         shape.box { size = { 0.104, 0.012, 0.094 }, on = { 0, 0, -0.047 }, color = "#f0a8b8" },
         shape.sphere { radius = 0.008, at = { 0, 0.012, -0.087 }, color = "#fff" },
         shape.decal { picture = art.icon("egg", 80), size = 0.05, at = { 0, 0.013, -0.047 }, rot = { 90, 0, 0 } } }
@@ -28,8 +29,8 @@ function the.egg_model(opened)
         shape.box { size = { 0.1, 0.072, 0.09 }, on = { 0, 0, 0 }, color = "#f6c6d0" },
         shape.decal { picture = art.icon("egg", 80), size = 0.04, at = { 0, 0.036, -0.046 } },
         -- Open, the egg stands up out of its box, so that it reads as an egg.
-        shape.ellipsoid { size = { 0.056, 0.074, 0.056 }, at = { 0, opened and 0.1 or 0.05, 0 }, color = "#fff0cc",
-            gloss = 0.5 },
+        not empty and shape.ellipsoid { size = { 0.056, 0.074, 0.056 }, at = { 0, opened and 0.1 or 0.05, 0 },
+            color = "#fff0cc", gloss = 0.5 },
         lid }
 end
 room:item(item.egg, { model = the.egg_model(false), pitch = 25 })

@@ -27,12 +27,13 @@ room:screen(400, { view = wide({ 2.75, 1.45, 0 }, { -3, 1.1, 0 }), left = 300, r
     spot.go(region { at = { -3, the.YARD_WINDOW.y + 0.5, the.YARD_WINDOW.z }, size = { 0.1, 0.9, 1 } }, 430),
     spot.go(the.exit, 420, { once = { [event.door_unlocked] = 422 } }),
     -- The mouse's own door opens only for the mouse.
-    spot.stuck(the.mouse_door_leaf, { shake = true, turn = { 0, 3, 0 } }),
+    spot.stuck(the.mouse_door_leaf, { shake = true, turn = { 0, 14, 0 } }),
 })
 
 room:screen(500, { view = wide({ 3.25, 1.45, 0 }, { 7.5, 1.05, 0 }), left = 600, right = 650,
     spot.go(the.fridge, 510, { once = { [event.fridge_solved] = 511 } }),
     spot.go(the.rack_door, 330, { once = { [event.heights_solved] = 331 } }),
+    spot.stuck(the.freezer, { shake = the.fridge_node, move = { 0.012, 0, 0 } }),
 })
 room:screen(600, { view = wide({ 5.25, 1.45, -2.3 }, { 5.25, 0.95, 2.5 }), left = 560, right = 500,
     spot.go(the.cook, 345, { once = { [event.ingredients_given] = 346 } }),
@@ -57,7 +58,7 @@ local ending = { [the.exit] = { rot = { 0, -95, 0 } },
     [the.mouse.arm.left] = { rot = { 0, 0, 110 } }, [the.cook.arm.right] = { rot = { 0, 0, -110 } },
     [the.mouse.eyes] = { active = false }, [the.mouse.glad_eyes] = { active = true },
     [the.snowman] = { at = { -5.8, 0, -1.3 } }, [the.snowman_top] = { active = true, at = { -5.8, 0, -1.3 } },
-    [the.bucket] = { active = false } }
+    [the.bucket] = { active = false }, [the.ending_sky] = { active = true } }
 for _, worn in ipairs(the.garments) do ending[worn] = { active = true } end
 room:ending { view = 422, pose = ending }
 

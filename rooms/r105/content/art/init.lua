@@ -101,10 +101,14 @@ end
 -- A cookie of a shape with its sprinkles, for a decal on the tray.
 function art.cookie(form, dots)
     local spots = {}
-    for i = 1, dots do
-        local angle = (i - 1) * 2 * math.pi / dots + 0.6
-        spots[i] = svg.circle { cx = 50 + 17 * math.cos(angle), cy = 52 + 17 * math.sin(angle), r = 8.5,
-            fill = "#e8384f" }
+    -- Large red sprinkles ringed in white, laid as a die's pips so that they count at a glance; on the moon they
+    -- keep to its thick side, clear of the bite.
+    local D, PIPS = 14, { { { 0, 0 } }, { { -1, -1 }, { 1, 1 } }, { { -1, -1 }, { 0, 0 }, { 1, 1 } },
+        { { -1, -1 }, { 1, -1 }, { -1, 1 }, { 1, 1 } } }
+    local x0 = form == "moon" and 43 or 50
+    for i, pip in ipairs(PIPS[dots]) do
+        spots[i] = svg.circle { cx = x0 + pip[1] * D, cy = 52 + pip[2] * D, r = 10, fill = "#e8384f",
+            stroke = "#ffffff", stroke_width = 3 }
     end
     return svg { size = { 100, 100 },
         svg.path { d = svg.outline(lock.symbol.outline(form, 88)), fill = "#e8b878", stroke = "#8a5a2a",

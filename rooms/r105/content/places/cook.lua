@@ -23,7 +23,7 @@ room:add(group { gloss = 0.4,
     shape.box { size = { 0.3, 0.05, 0.3 }, on = { 6.95, BELT_Y - 0.1, BELT_Z }, color = "#f6d9a8" } })
 
 local SIZES = { M = 0.05, L = 0.066, S = 0.036 }
-local START_X, PATH_X = 5.5, { 5.95, 6.35, 6.75 }
+local START_X, PATH_X = 5.56, { 5.95, 6.35, 6.75 }
 local function donut_shape(radius, tint)
     return { shape.torus { radius = radius * 0.68, thickness = radius * 0.64, color = tint or "#ffffff" } }
 end
@@ -54,16 +54,22 @@ machine:add(C.AudioSource { clip = sound { name = "Frying", level = -6, sound.no
     gain = 0.3 }, sound.scatter { count = 40, length = 2.5, seed = 5, function(r, place)
         return sound.bubble { at = place, pitch = r(500, 1400) }
     end } } })
--- The second run ends with a slow look down the belt towards its tray, short of the fridge beside it.
-machine:add(C.R105ShikakeDonutMachine { m_MakeDonutObj = donuts, m_HintDonutsObj1 = display("HintDonuts1", 1),
-    m_HintDonutsObj2 = display("HintDonuts2", 4), m_TurnCameraTo = { 32, 8, 0 } })
--- The machine's start button, under the belt: it runs the donuts again, so that their sizes can be watched.
-the.start_button = room:add(node { name = "DonutStartButton", at = { 5.72, 0.46, 2.07 },
-    shape.cylinder { radius = 0.075, from = { 0, 0, 0 }, to = { 0, 0, -0.012 }, color = "#3a3340" },
+-- The machine's start button, under the belt: it runs the donuts again, so that their sizes can be watched. Its cap
+-- sinks and a lamp round it lights while the run goes.
+local start_cap = node { name = "Cap",
     shape.cylinder { radius = 0.06, from = { 0, 0, -0.012 }, to = { 0, 0, -0.04 }, color = "#4fa05a", gloss = 0.6,
         glow = 0.15 },
     shape.decal { picture = svg { size = { 100, 100 }, svg.path { d = "M34 22L80 50L34 78Z", fill = "#ffffff" } },
-        size = 0.08, at = { 0, 0, -0.041 } } })
+        size = 0.08, at = { 0, 0, -0.041 } } }
+local start_lamp = node { name = "Lamp", active = false, shadow = false,
+    shape.cylinder { radius = 0.1, from = { 0, 0, -0.001 }, to = { 0, 0, -0.005 }, color = "#d8ff8a", glow = 1 } }
+the.start_button = room:add(node { name = "DonutStartButton", at = { 5.72, 0.46, 2.07 },
+    shape.cylinder { radius = 0.075, from = { 0, 0, 0 }, to = { 0, 0, -0.012 }, color = "#3a3340" },
+    start_cap, start_lamp })
+-- The second run ends with a slow look down the belt towards its tray, short of the fridge beside it.
+machine:add(C.R105ShikakeDonutMachine { m_MakeDonutObj = donuts, m_HintDonutsObj1 = display("HintDonuts1", 1),
+    m_HintDonutsObj2 = display("HintDonuts2", 4), m_TurnCameraTo = { 32, 8, 0 },
+    m_StartButtonObj = start_cap, m_StartLampObj = start_lamp })
 the.machine = region { at = { 6.0, 0.9, 2.1 }, size = { 1.9, 0.8, 0.4 } }
 the.belt = region { at = { 6.2, BELT_Y + 0.05, BELT_Z }, size = { 1.6, 0.12, 0.16 } }
 
@@ -96,7 +102,7 @@ the.cook = the.chara:add(cook:set { at = { 4.5, 0.4, 1.95 }, rot = { 0, 180, 0 }
 
 local at_cook = camera { at = { 4.5, 1.2, 0.6 }, look = { 4.6, 0.78, 2 }, fov = 50 }
 -- Low and level with the belt, so that the donuts ride across the middle of the view and their sizes compare.
-local at_machine = camera { at = { 6.15, 1.62, 0.3 }, look = { 6.15, 0.74, 1.92 }, fov = 66 }
+local at_machine = camera { at = { 6.1, 1.72, 0.02 }, look = { 6.1, 0.74, 1.92 }, fov = 66 }
 local ingredients = { { "FukidashiImageMilk", item.milk }, { "FukidashiImageEgg", item.opened_egg },
     { "FukidashiImageDonutMoto", item.donut_mix } }
 room:screen(345, { view = at_cook, back = 600, once = { [event.ingredients_given] = 346 },
@@ -110,6 +116,7 @@ local at_throw = camera { at = { 4.9, 1.4, 0.2 }, look = { 4.92, 0.92, 2 }, fov 
 room:screen(341, { view = at_throw, cinema = true, on_arrive = "NezumiIreruDonutZairyo", leads = 342 })
 room:screen(342, { view = at_machine, cinema = true, on_arrive = send(machine, "MakeDonut"), leads = 343 })
 room:screen(343, { view = at_machine, back = 600, spot.go(the.start_button, 344), spot.go(the.belt, 344) })
+-- A press while it runs starts it over.
 room:screen(344, { view = at_machine, back = 600, on_arrive = send(machine, "MakeDonut2nd"),
-    on_leave = "StopDonutMachine" })
+    on_leave = "StopDonutMachine", spot.go(the.start_button, 344) })
 the.at_machine = at_machine

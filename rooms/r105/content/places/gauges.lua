@@ -10,9 +10,9 @@ the.rack_door = rack.door[1]
 the.rack_open = { [the.rack_door] = { rot = the.rack_door.opened } }
 the.egg_box = rack.shelf[1]:add(room:copy(item.egg, { name = "GetItemEgg", at = { 0, 0, 0.02 } }))
 room:bind { m_ChuboRackHirakiObj = room:hinge_row(the.rack_door, the.rack_open), m_GetItemEggObj = the.egg_box }
--- The box that the egg came in, left empty on the rack once the cook has the egg.
-the.empty_egg_box = rack.top:add(node { name = "r105_egg_karabako", active = false,
-    shape.box { size = { 0.12, 0.05, 0.1 }, on = { 0.22, 0, 0 }, color = "#f6c6d0" } })
+-- The box that the egg came in, left open and empty on the rack once the cook has the egg.
+the.empty_egg_box = rack.top:add(node { name = "r105_egg_karabako", active = false, at = { 0.22, 0, 0 },
+    the.egg_model(true, true) })
 room:bind { m_EggKarabakoObj = the.empty_egg_box }
 
 local heights = lock.heights { on = the.rack_door, answer = riddles.stacks, marks = 5,

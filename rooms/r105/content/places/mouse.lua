@@ -47,9 +47,13 @@ the.snowman = room:add(group { at = the.SNOWMAN, rot = { 0, -47, 0 }, color = "#
         to = { side * 0.42, 0.72, 0 }, color = "#7a4a2a" } end) })
 the.snowman_top = room:add(node { name = "r105_yukidaruma_tsuika", at = the.SNOWMAN, rot = { 0, -47, 0 },
     color = "#fbfdff", shape.sphere { radius = 0.15, at = { 0, 0.86, 0 } },
-    -- Its face: blue eyes, a carrot, and a smile of coal, counted like the buttons below it.
-    both(function(side) return shape.ellipsoid { size = { 0.035, 0.045, 0.02 }, at = { side * 0.05, 0.91, -0.138 },
-        color = "#3f78c8", gloss = 0.6 } end),
+    -- Its face: blue eyes with a white glint, so that they read as eyes and never as coal, a carrot, and a smile of
+    -- coal, counted like the buttons below it.
+    both(function(side) return {
+        shape.ellipsoid { size = { 0.035, 0.045, 0.02 }, at = { side * 0.05, 0.91, -0.138 }, color = "#3f78c8",
+            gloss = 0.6 },
+        shape.sphere { radius = 0.007, at = { side * 0.05 + 0.006, 0.92, -0.149 }, color = "#ffffff", glow = 0.5 } }
+    end),
     shape.cone { radius = 0.018, height = 0.09, at = { 0, 0.87, -0.17 }, rot = { -90, 0, 0 }, color = "#f08a30" },
     times(riddles.snowman[3], function(i)
         local angle = math.rad((i - (riddles.snowman[3] + 1) / 2) * 17)
@@ -73,10 +77,12 @@ local function mitten(name) return node { name = name, active = false,
     shape.ellipsoid { size = { 0.1, 0.12, 0.1 }, color = "#3f8fd0" },
     shape.cylinder { radius = 0.05, height = 0.03, on = { 0, 0.04, 0 }, color = "#fff" } } end
 local gloves, right_glove = mitten("Tebukuro"), mitten("TebukuroR")
--- Wide and tall enough to take the whole foot.
-local function boot(side) return shape.cylinder { radius = 0.095, height = 0.15, on = { side * 0.1, -0.01, -0.06 },
-    color = "#f2c43a", gloss = 0.5 } end
-local boots = node { name = "Nagagutsu", active = false, boot(-1), boot(1) }
+-- A boot on each foot, so that it goes where the foot goes: a shaft over the ankle and a toe cap a little larger than
+-- the foot, turned out as the foot is, so that no toe shows.
+local function boot(name, side) return node { name = name, active = false, color = "#f2c43a", gloss = 0.5,
+    shape.cylinder { radius = 0.09, height = 0.15, on = { 0, -0.01, -0.01 } },
+    shape.ellipsoid { size = { 0.15, 0.1, 0.25 }, on = { 0, -0.012, -0.05 }, rot = { 0, -side * 14, 0 } } } end
+local boots, right_boot = boot("Nagagutsu", 1), boot("NagagutsuR", -1)
 local shadow = node { name = "Shadow", shape.cylinder { radius = 0.28, height = 0.004, on = { 0, 0.004, 0 },
     color = "#ffffff", alpha = 0.55, shadow = false } }
 local snowball = node { name = "Yukidama", active = false, shape.sphere { radius = 0.084, color = "#fbfdff" } }
@@ -95,18 +101,19 @@ local walker = mouse { name = "r105_chara_nezumi", height = 0.48 / SCALE, facing
             anim.trigger { "aruku", to = "Aruku" }, anim.trigger { "taiki", to = "Taiki" },
         }
     end }
-the.garments = { hat, gloves, right_glove, boots }
+the.garments = { hat, gloves, right_glove, boots, right_boot }
 walker.hat:add(hat)
 walker.hand.left:add(gloves)
 walker.hand.right:add(right_glove)
-walker.root:add(boots)
+walker.foot.left:add(boots)
+walker.foot.right:add(right_boot)
 local crunch = C.AudioSource { clip = sound { name = "SnowCrunch", level = -4,
     sound.scatter { count = 28, length = 6.5, seed = 7, function(r, place)
         return sound.noise { at = place, length = r(0.08, 0.16), lowpass = 2200, highpass = 400, gain = r(0.4, 0.8) }
     end } } }
 walker:add(shadow, snowball, node { name = "Crunch", crunch })
 walker:add(C.R105CharaNezumi { m_BoshiObj = hat, m_TebukuroObj = gloves, m_TebukuroRObj = right_glove,
-    m_NagagutsuObj = boots,
+    m_NagagutsuObj = boots, m_NagagutsuRObj = right_boot,
     m_YukidamaObj = snowball, m_ShadowObj = shadow, m_YukidamaSound = crunch,
     m_StartPose = { position = { -2.55, 0.42, 1.1 }, euler = { 0, 90, 0 } },
     m_DoorPose = { position = { -2.82, 0, DOOR.z }, euler = { 0, -90, 0 } },
@@ -134,7 +141,7 @@ the.grown = { [the.mouse] = { at = the.SNOWMAN + vec(0, 1.0, 0), rot = { 0, 133,
 local finished = camera { at = { -3.3, 1.25, -1.5 }, look = the.SNOWMAN + vec(0, 0.7, 0), fov = 60 }
 room:screen(755, { view = finished, back = 400, pose = the.grown, on_arrive = "DispYukidarumaTsuika",
     sees = event.snowman_seen,
-    spot.go(the.snowman, 728, { after = event.snowman_grown }) })
+    spot.go(the.snowman, 728) })
 room:screen(728, { view = camera { at = { -3.34, 1.0, -1.23 }, look = { -5.0, 0.68, 0.3 }, fov = 50 },
     pose = the.grown, back = 755, sees = event.snowman_seen,
     spot.tap(the.mouse, "OnNezumiButton", { component = C.R105Screen728 {} }) })

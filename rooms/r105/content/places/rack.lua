@@ -9,7 +9,8 @@ east:add(group { at = { RACK.x, 0, -RACK.depth / 2 },
     shape.box { size = { RACK.width, RACK.height, RACK.depth }, on = { 0, 0, 0 }, color = "#c8875a" },
     shape.box { size = { RACK.width + 0.04, 0.04, RACK.depth + 0.04 }, on = { 0, RACK.height, 0 }, color = "#8a5a3a" },
     props.jar { at = { -0.25, RACK.height + 0.04, 0 }, color = "#fbe7c8", lid = "#e86f7a" },
-    props.cup { at = { 0.25, RACK.height + 0.04, 0 } } })
+    -- An empty cup: a drink inside would show only from above, and the cup would seem to fill between views.
+    props.cup { at = { 0.25, RACK.height + 0.04, 0 }, drink = false } })
 local function drawer(name, y, knobs)
     local d = fixed.drawer { name = name, size = { RACK.width - 0.08, 0.36, RACK.depth - 0.06 },
         at = { RACK.x, y, -RACK.depth - 0.005 }, along = "-z", open = { 0, 0, -0.36 }, travel = 0.36,
@@ -17,9 +18,17 @@ local function drawer(name, y, knobs)
     east:add(d.frame)
     return d
 end
--- The upper front carries the dice; the lower one has handles, so that it shows it pulls out.
+-- The upper front carries the dice; the lower one, which no lock holds, has a wide brass bar pull across it, so that
+-- it reads as a drawer to pull out.
 the.upper_drawer = drawer("r105_rack_hikidashi_ue", 0.66, 0)
-the.lower_drawer = drawer("r105_rack_hikidashi_shita", 0.25, 2)
+the.lower_drawer = drawer("r105_rack_hikidashi_shita", 0.25, 0)
+local PULL = { half = 0.17, out = 0.04 }
+the.lower_drawer.front:add(group { material = palette.brass, at = { 0, 0.03, 0 },
+    shape.cylinder { radius = 0.013, from = { -PULL.half, 0, -PULL.out }, to = { PULL.half, 0, -PULL.out } },
+    both(function(side) return { shape.cylinder { radius = 0.011, from = { side * PULL.half, 0, 0 },
+        to = { side * PULL.half, 0, -PULL.out } },
+        shape.cylinder { radius = 0.022, from = { side * PULL.half, 0, 0 }, to = { side * PULL.half, 0, -0.006 } } }
+    end) })
 the.key = the.upper_drawer.inside:add(room:copy(item.last_key, { name = "GetItemLastKey", at = { 0, 0.015, 0 },
     rot = { 90, 20, 0 } }))
 local function card(picture, at, turn)

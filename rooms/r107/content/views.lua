@@ -76,9 +76,9 @@ room:screen(212, { view = close(the.desk.drawer, { pitch = 55, fov = 48 }), pose
 room:screen(120, { view = close(the.shelf, { pitch = 5, fov = 50, margin = 0.08 }), back = 100,
     spot.use(the.shelf_gap, item.key_book, { sets = event.shelf_open, send = send(the.hondana, "UnlockHondana"),
         next = 121, cinema = true }),
-    -- The shelf opens with its book, and its drawer never does: both only rattle, and show no padlock.
+    -- The shelf opens with its book, and tugs on its hinge till then; its drawer never opens. Neither shows a padlock.
     spot.stuck(the.shelf_drawer, { shake = true, move = { 0, 0, -0.012 }, sound = "PlayLockKeySound" }),
-    spot.stuck(the.shelf, { shake = true }),
+    spot.stuck(the.shelf, { shake = true, turn = { 0, 1.5, 0 } }),
     the.noises("painting"),
 })
 room:screen(121, { view = 120, cinema = true, leads = 716 })

@@ -54,7 +54,9 @@ room:camera(camera { on = the_house.west, at = { the.GATE.x - 0.1, 0.62, -1.45 }
 the.HEIGHTS_WIDTH = 0.34
 do
     local front = the.desk.drawer:local_bounds()
-    local height = (4 * 0.036 + 0.1 + 2 * 0.028) * the.HEIGHTS_WIDTH / (4 * 0.1 + 2 * 0.028)
+    -- The lock's plate at its own size: four columns of four marks over their keys, with its margins.
+    local plate_w, plate_h = 4 * 0.1 + 2 * 0.028, 4 * 0.036 + 0.1 + 2 * 0.028
+    local height = plate_h * the.HEIGHTS_WIDTH / plate_w
     the.heights_at = { front.center.x, front.max.y - height / 2 - 0.004, front.min.z }
 end
 room:screen(210, { view = close({ the.desk, the.curtain[1], the.curtain[2] }, { pitch = 8, fov = 50,

@@ -131,12 +131,19 @@ private:
         if (m_PowerLampObj) m_PowerLampObj->SetActive(m_OnKaitenDoryoku);
     }
 
-    // A gear set while the power is off jolts once on its peg, and stands still.
+    // A gear clicks into its place: it comes in a little turned, turns home between its neighbours' teeth with a
+    // click, and jolts there. The train only turns half a second later, when the gear stands home.
     void SetGear(NodeRef gear) {
         PlaySound("PlaySetPictureSideButtonSound");
+        const Vec3 home = gear->Euler();
+        gear->SetEuler(home - Vec3(0, 0, kSeatTurn));
         gear->Show();
-        if (!m_OnKaitenDoryoku) Animate(gear).PunchScale(Vec3(0.15f), 0.4f, 2);
+        Sequence()
+            .Append(Animate(gear).TurnBy({0, 0, kSeatTurn}, kSeatTime).Easing(Ease::OutBack))
+            .Call(this, [gear] { PlaySound("PlaySwitchSound"); })
+            .Append(Animate(gear).PunchScale(Vec3(0.12f), 0.25f, 2));
     }
+    static constexpr float kSeatTurn = 30, kSeatTime = 0.25f;
 
     void FixedUpdate() override {
         auto turn = [](NodeRef gear, float degrees) { gear->SetEuler(gear->Euler() + Vec3(0, 0, degrees)); };

@@ -158,7 +158,11 @@ private:
     void ItemButtonProc() override {
         switch (m_ItemNo) {
             case kBox1: return StartNazoBox(kBox1Open, m_ShikakeNazoBox1Obj);
-            case kBox2: return StartNazoBox(kHeartSet, m_ShikakeNazoBox2Obj);
+            case kBox2:
+                StartNazoBox(kHeartSet, m_ShikakeNazoBox2Obj);
+                // The heart held as the box is tapped goes straight into its hollow.
+                if (Until(kHeartSet) && IsItemSelected(kHeart)) m_ShikakeNazoBox2Obj->Send("OnSetItemButton");
+                return;
             case kOpenBox1: return TakeOut(kDonutTaken, {kOpenBox1, kDonut});
             case kOpenBox2:
                 TakeOut(kCheeseTaken, {kOpenBox2, kCheese});

@@ -85,6 +85,17 @@ TEST_F(Study, ABoxOpenedJustBeforeAQuitOpensWhenNextShown) {
     }
 }
 
+// The first tap on box 2 with the heart held used only to show its lock, and a second tap was needed to set it.
+TEST_F(Study, TheHeartHeldToBoxTwoOpensItAtTheFirstTap) {
+    ContinueWith({{kBox1Given, kBox1Open, kDonutTaken, kDonutGiven, kBox2Given, kHeartTaken}, {kBox2, kHeart}});
+    Walkthrough walkthrough(*player);
+    walkthrough.Zoom(kBox2);
+    walkthrough.Select(kHeart);  // in the bar, with the board still open
+    player->TapAndSettle("ZoomItemBoard/ItemButton");
+    EXPECT_TRUE(Once(kHeartSet));
+    EXPECT_EQ(Bar(), Items{kOpenBox2});
+}
+
 // The box's dots used to fill all alike, so that the entry could not be read back.
 TEST_F(Study, EachDotOfTheBoxShowsTheColourThatFilledIt) {
     ContinueWith({{kBox1Given}, {kBox1}});

@@ -11,7 +11,7 @@ end
 local north, east, south, west = the.house.north, the.house.east, the.house.south, the.house.west
 north:add(node { name = "NorthDecor",
     put("north_plant", { 1.75, 0, -0.3 }, props.plant { height = 1.1, seed = 3 }),
-    put("clock", { 1.55, 2.4, -0.03 }, props.wall_clock { radius = 0.14, time = { 3, 40 } }),
+    put("clock", { 0.75, 2.37, -0.03 }, props.wall_clock { radius = 0.14, time = { 3, 40 } }),
     put("painting", { -0.7, 2.33, -0.02 }, props.painting { picture = interior.landscape(), size = { 0.5, 0.36 },
         scale = 0.6 }) })
 east:add(node { name = "EastDecor", put("east_lamp", { 1.7, 0, -0.3 }, props.floor_lamp {}) })

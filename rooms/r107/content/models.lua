@@ -42,10 +42,12 @@ function models.donut()
     return group { shape.torus { radius = 0.045, thickness = 0.042, color = "#d9a05b" },
         shape.torus { radius = 0.045, thickness = 0.036, at = { 0, 0.01, 0 }, scale = { 1, 0.6, 1 },
             color = "#f39bb6" },
-        times(8, function(i)
-            local a = math.rad(i * 45 + 10)
-            return shape.box { size = { 0.012, 0.004, 0.004 }, at = { math.cos(a) * 0.045, 0.027, math.sin(a) * 0.045 },
-                rot = { 0, i * 70, 0 }, color = ({ "#ffffff", "#5b8fcb", "#f6c443" })[i % 3 + 1] }
+        -- Sprinkles all over the icing, too many and too mixed to count: only sweets, no code.
+        times(22, function(i)
+            local a, r = math.rad(i * 137.5), 0.034 + (i * 7 % 3) * 0.011
+            return shape.box { size = { 0.011, 0.004, 0.004 }, at = { math.cos(a) * r, 0.027, math.sin(a) * r },
+                rot = { 0, i * 70, 0 }, color = ({ "#ffffff", "#5b8fcb", "#f6c443", "#7cc47a", "#e8466e" })[i * 3 % 5
+                + 1] }
         end) }
 end
 
@@ -54,12 +56,17 @@ function models.heart()
         gloss = 0.6 } }
 end
 
--- An L of iron with a wooden grip; `size` 1 is the big crank's.
+-- An L of iron with a grip; `size` 1 is the big crank's. Each crank wears the shape and colour of the box that it
+-- fits: the small one a round green hub and a green grip, the big one a square grey hub and a grey grip.
 function models.crank_handle(size)
-    return group { scale = size, shape.box { size = { 0.03, 0.03, 0.04 }, at = { 0, 0.1, 0 }, material = palette.iron },
+    local small = size < 1
+    local color = small and "#3f7d5a" or "#6a6770"
+    local hub = small and shape.cylinder { radius = 0.03, height = 0.03, at = { 0, 0.1, 0 }, color = color }
+        or shape.box { size = { 0.05, 0.05, 0.03 }, at = { 0, 0.1, 0 }, color = color, bevel = 0.003 }
+    return group { scale = size, hub,
         shape.box { size = { 0.018, 0.12, 0.018 }, at = { 0, 0.04, 0 }, material = palette.iron },
-        shape.cylinder { radius = 0.016, from = { 0, -0.02, 0 }, to = { 0, -0.02, -0.1 }, color = palette.red },
-        shape.sphere { radius = 0.02, at = { 0, -0.02, -0.1 }, color = palette.red } }
+        shape.cylinder { radius = 0.016, from = { 0, -0.02, 0 }, to = { 0, -0.02, -0.1 }, color = color },
+        shape.sphere { radius = 0.02, at = { 0, -0.02, -0.1 }, color = color } }
 end
 
 -- The memo is folded once and stands a little open: the front leaf, with the sign of the globe's dial on it, falls
@@ -90,9 +97,10 @@ end
 -- A thick red book with a brass clasp; with `open`, the clasp's key is turned out.
 function models.book(open)
     return group { props.book { size = { 0.05, 0.24, 0.17 }, color = "#7d3b6b", at = { 0, -0.12, 0 } },
+        -- The key in its top is large enough to tell the opened book from the shut one in the bar.
         node { name = "r107_item_book_key", at = { 0.027, 0, 0 }, rot = open and { 0, -90, 0 } or nil,
-            shape.box { size = { 0.006, 0.05, 0.03 }, at = { 0, 0, 0.015 }, material = BRASS },
-            shape.torus { radius = 0.01, thickness = 0.005, at = { 0, 0, 0.035 }, rot = { 0, 0, 90 },
+            shape.box { size = { 0.008, 0.07, 0.045 }, at = { 0, 0, 0.022 }, material = BRASS },
+            shape.torus { radius = 0.016, thickness = 0.007, at = { 0, 0.01, 0.058 }, rot = { 0, 0, 90 },
                 material = BRASS } } }
 end
 

@@ -153,11 +153,15 @@ riddles.light_example = (function()
                 .. svg.circle { cx = x + 40, cy = 48, r = 2.5, fill = INK } .. svg.circle { cx = x + 52, cy = 48,
                     r = 2.5, fill = INK } .. svg.circle { cx = x + 46, cy = 56, r = 3, fill = "#ee6f8c" }
         end
+        -- Each switch has its lamp above it, as on the frame: lit and rayed while it is on, dark while it is off.
         for k = 1, 3 do
             local sx = x + 10 + (k - 1) * 28
-            parts[#parts + 1] = svg.circle { cx = sx + 8, cy = 94, r = 4, fill = on[k] and "#fff6c8" or "#444444" }
-                .. svg.rect { x = sx, y = 100, width = 16, height = 12, rx = 2,
-                    fill = symbol.color(({ "red", "yellow", "blue" })[k]) }
+            local lamp = on[k] and svg.circle { cx = sx + 8, cy = 92, r = 6.5, fill = "#ffd84a", stroke = INK,
+                stroke_width = 1.5 } .. pen(("M%d 92H%dM%d 92H%d"):format(sx - 1, sx - 4, sx + 17, sx + 20),
+                "#e0a020", 2.5)
+                or svg.circle { cx = sx + 8, cy = 92, r = 6, fill = "#3a3a3a", stroke = INK, stroke_width = 1.5 }
+            parts[#parts + 1] = lamp .. svg.rect { x = sx, y = 101, width = 16, height = 12, rx = 2,
+                fill = symbol.color(({ "red", "yellow", "blue" })[k]) }
         end
         return table.concat(parts)
     end
@@ -222,8 +226,10 @@ riddles.arrows = "UUDUD"
 riddles.notebook = sign(520, 400, svg.rect { width = 520, height = 400, rx = 16, fill = "#2f6f5e" },
     svg.rect { x = 14, y = 14, width = 240, height = 372, fill = "#fffaf0" },
     svg.rect { x = 266, y = 14, width = 240, height = 372, fill = "#f1ead8" },
+    -- The rack's seven places, drawn in outline as tall as the books that the missing page stands in them.
     pen("M40 300H230", INK, 5), table.concat(times(7, function(i)
-        return svg.rect { x = 44 + (i - 1) * 26, y = 300 - 120, width = 22, height = 120, rx = 3, fill = "none",
+        local h = riddles.book_heights[riddles.books[i]] * 560
+        return svg.rect { x = 44 + (i - 1) * 26, y = 300 - h, width = 22, height = h, rx = 3, fill = "none",
             stroke = INK, stroke_width = 3, stroke_dasharray = "6 5" }
     end)), pen("M386 150V250M366 230L386 252L406 230", "#b9a888", 6))
 

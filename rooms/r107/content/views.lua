@@ -49,6 +49,16 @@ room:camera(camera { on = the_house.west, at = { the.GATE.x - 0.1, 0.62, -1.45 }
     fov = 42 }, 900)
 
 -- The window and the desk.
+-- The drawer's lock is larger than its front, so that its bars count easily beside the cacti: it hangs from the
+-- front's top edge over the gap below the drawer.
+the.HEIGHTS_WIDTH = 0.34
+do
+    local front = the.desk.drawer:local_bounds()
+    -- The lock's plate at its own size: four columns of four marks over their keys, with its margins.
+    local plate_w, plate_h = 4 * 0.1 + 2 * 0.028, 4 * 0.036 + 0.1 + 2 * 0.028
+    local height = plate_h * the.HEIGHTS_WIDTH / plate_w
+    the.heights_at = { front.center.x, front.max.y - height / 2 - 0.004, front.min.z }
+end
 room:screen(210, { view = close({ the.desk, the.curtain[1], the.curtain[2] }, { pitch = 8, fov = 50,
     margin = 0.05 }), back = 100,
     spot.send(the.curtain, send(the.curtain_mech, "OpenCurtain"), { before = event.curtain_open,
@@ -57,7 +67,8 @@ room:screen(210, { view = close({ the.desk, the.curtain[1], the.curtain[2] }, { 
     spot.noise(the.desk_lamp, "click"), spot.noise(the.desk_books, "thump"), the.noises("north_plant", "clock"),
 })
 room:screen(211, { view = close(the.desk.drawer, { pitch = 10, fov = 50, margin = 0.4 }), back = 210,
-    lock.heights { on = the.desk.drawer, answer = riddles.heights, colors = riddles.cactus_colors,
+    lock.heights { on = the.desk.drawer, at = the.heights_at, width = the.HEIGHTS_WIDTH, answer = riddles.heights,
+        colors = riddles.cactus_colors,
         needs = event.curtain_open, sets = event.cactus_solved, next = 212 } })
 room:screen(212, { view = close(the.desk.drawer, { pitch = 55, fov = 48 }), pose = the.desk_drawer.opened, back = 210,
     glide = 0.4, on_arrive = the.desk_drawer.open,
@@ -67,7 +78,9 @@ room:screen(212, { view = close(the.desk.drawer, { pitch = 55, fov = 48 }), pose
 room:screen(120, { view = close(the.shelf, { pitch = 5, fov = 50, margin = 0.08 }), back = 100,
     spot.use(the.shelf_gap, item.key_book, { sets = event.shelf_open, send = send(the.hondana, "UnlockHondana"),
         next = 121, cinema = true }),
-    spot.stuck(the.shelf, { shake = true, padlock = true }),
+    -- The shelf opens with its book, and tugs on its hinge till then; its drawer never opens. Neither shows a padlock.
+    spot.stuck(the.shelf_drawer, { shake = true, move = { 0, 0, -0.012 }, sound = "PlayLockKeySound" }),
+    spot.stuck(the.shelf, { shake = true, turn = { 0, 1.5, 0 } }),
     the.noises("painting"),
 })
 room:screen(121, { view = 120, cinema = true, leads = 716 })
@@ -78,7 +91,11 @@ room:screen(700, { view = camera { on = the.hidden, at = { 0.1, 1.25, -0.95 }, l
     spot.go(the.gear_plate, 720, { once = { [event.gear_dial_solved] = 721 } }),
     spot.go({ the.chest, the.jar_shelf }, 230, { once = { [event.chest_solved] = 231 } }),
     spot.go(the.socket, 240, { once = { [event.handle_set] = 241 } }),
+    -- The drawing of the gears lies between the chest and the jars: a tap on it looks at it alone.
+    spot.go(the.gear_clue, 701),
 })
+room:screen(701, { pose = the.shelf_open, view = close(the.gear_clue, { pitch = 0, fov = 48, margin = 0.15 }),
+    back = 700 })
 room:screen(720, { pose = the.shelf_open, view = close(the.gear_plate, { pitch = 0, fov = 48, margin = 0.08 }),
     back = 700,
     lock.stepper { class = "R107ShikakeHagurumaDial2", parts = the.dial_gears, answer = riddles.gear_dial,

@@ -24,9 +24,16 @@ for row = 1, 5 do
 end
 -- A drawer front at the foot, and the mark of the missing book: its outline on the back board.
 -- The outline is the gap's tap area, and rattles when the gap is tapped without the book that fits it.
-leaf:add(shape.box { size = { W - 0.1, 0.22, 0.03 }, at = { W / 2, 0.16, -0.35 }, color = "#7a4528" })
+-- The drawer never opens: it only tugs at a tap.
+the.shelf_drawer = leaf:add(node { name = "HondanaDrawer", at = { W / 2, 0.16, -0.35 },
+    shape.box { size = { W - 0.1, 0.22, 0.03 }, color = "#7a4528" },
+    shape.box { size = { 0.14, 0.025, 0.025 }, at = { 0, 0.03, -0.025 }, material = palette.brass } })
+-- A keyhole in it says that the book which fits is the one that carries a key.
 the.shelf_gap = leaf:add(node { name = "BookGap", at = { W / 2 + 0.01, shelf_at(3) + 0.16, -0.045 },
-    shape.box { size = { 0.06, 0.25, 0.005 }, color = "#e6c070" } })
+    shape.box { size = { 0.06, 0.25, 0.005 }, color = "#e6c070" },
+    shape.cylinder { radius = 0.009, height = 0.004, at = { 0, 0.07, -0.003 }, rot = { 90, 0, 0 },
+        color = palette.ink },
+    shape.box { size = { 0.007, 0.022, 0.004 }, at = { 0, 0.058, -0.003 }, color = palette.ink } })
 the.book_start = vec(W / 2 + 0.4, shelf_at(3) + 0.02, -0.2)
 local set_book = leaf:add(node { name = "SetItemBook", at = the.book_start, active = false,
     group { at = { 0, 0.12, 0 }, rot = { 0, -90, 0 }, models.book(true) } })

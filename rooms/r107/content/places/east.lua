@@ -87,8 +87,9 @@ the.globe_drawer = room:drawer(stand_drawer, { move = { 0, 0, -0.18 }, open_once
 the.crank = stand_drawer:add(room:copy(item.crank, { name = "CrankHandle", at = { 0, -0.02, -0.03 },
     rot = { 0, 0, 90 }, scale = 0.7 }))
 
--- The big crank on the wall, and the stairs that it folds down from the loft.
-local crank_at = east:add(group { at = { -1.0, 1.0, -0.02 },
+-- The big crank on the wall, and the stairs that it folds down from the loft. Its box, square and grey, is a node of
+-- its own, so that it rattles at a tap with anything but its handle.
+local crank_at = east:add(group { name = "BigCrankBox", at = { -1.0, 1.0, -0.02 },
     shape.box { size = { 0.36, 0.36, 0.08 }, on = { 0, -0.18, -0.04 }, color = "#4a474e", bevel = 0.02 },
     shape.cylinder { radius = 0.13, height = 0.02, at = { 0, 0, -0.08 }, rot = { 90, 0, 0 },
         material = palette.brass },

@@ -49,7 +49,7 @@ for s, tint in ipairs(the.switch_colors) do
     covers[s] = at:add(node { name = "SwitchCover" .. s, at = { x, -H / 2 - 0.12, -0.02 },
         shape.box { size = { 0.09, 0.07, 0.03 }, color = lock.symbol.color(tint) } })
     lamps[s] = at:add(node { name = "SwitchLamp" .. s, at = { x, -H / 2 - 0.065, -0.03 },
-        shape.sphere { radius = 0.014, color = "#fff6c8" } })
+        shape.sphere { radius = 0.014, color = "#ffd84a" } })
     the.switches[s] = covers[s]
 end
 -- Below the switches, a card that works the rule through on a small board.
@@ -79,5 +79,5 @@ the.meter_card = region { on = at, at = { 0, 0, -0.03 }, size = { W, H, 0.02 } }
 the.picture_mech = room.mechanisms:add(node { name = "ShikakePicture", C.R107ShikakePicture { m_PictureObj = lit,
     m_KaburiObj = marks,
     m_CoverObj = covers, m_AkariObj = lamps, m_CoverOnColor = "#ffffff", m_CoverOffColor = "#8a8a8a",
-    m_AkariOnColor = "#ffffff", m_AkariOffColor = "#444444", m_SpotLightSetAkariObj = set_bulb,
+    m_AkariOnColor = "#ffd84a", m_AkariOffColor = "#444444", m_SpotLightSetAkariObj = set_bulb,
     m_WallHagurumaObj = wall_gear, m_NezumiKieruPictureObj = fading } })

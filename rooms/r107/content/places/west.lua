@@ -24,8 +24,9 @@ gate_at:add(gate, fixed_gate, frame)
 the.gate = gate_at
 
 -- The small crank beside the gate.
--- Its plate is round and green, unlike the big crank's, with a picture of the gate going up above it.
-local mini_at = west:add(group { at = { G.x - 0.45, 0.45, -0.02 },
+-- Its plate is round and green, unlike the big crank's, with a picture of the gate going up above it. A node of its
+-- own, so that it rattles at a tap with anything but its handle.
+local mini_at = west:add(group { name = "MiniCrankBox", at = { G.x - 0.45, 0.45, -0.02 },
     shape.cylinder { radius = 0.085, height = 0.05, at = { 0, 0, -0.025 }, rot = { 90, 0, 0 }, color = "#3f7d5a",
         bevel = 0.01 },
     shape.cylinder { radius = 0.06, height = 0.012, at = { 0, 0, -0.052 }, rot = { 90, 0, 0 },

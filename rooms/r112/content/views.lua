@@ -4,11 +4,17 @@ local overlay = require "kit.lock.overlay"
 
 local function wide(at, look) return camera { at = at, look = look, fov = 70 } end
 
--- Each of the items is in the bar or already used where its event says.
-local function all_in_hand(items, events)
-    local each = {}
-    for i, it in ipairs(items) do each[i] = any(has(it), happened(events[i])) end
-    return all(table.unpack(each))
+-- The ways on once the last of the items goes in: one for each item that may be the last, held, with the others in.
+local function last_of(items, events, screen)
+    local rules = {}
+    for k, last in ipairs(items) do
+        local others = { has(last) }
+        for i, event in ipairs(events) do
+            if i ~= k then others[#others + 1] = happened(event) end
+        end
+        rules[k] = { screen, when = all(table.unpack(others)), hold = last }
+    end
+    return rules
 end
 local COINS = { item.coin1, item.coin2, item.coin3, item.coin4 }
 local COINS_IN = { event.coin1_inserted, event.coin2_inserted, event.coin3_inserted, event.coin4_inserted }
@@ -34,7 +40,7 @@ end
 
 room:screen(100, { view = wide({ 1.6, 1.45, -2.2 }, { 1.6, 0.8, 1.6 }), left = 400, right = 200,
     spot.go(the.tank, 539, { once = { [event.tank_door_open] = 712 } }),
-    spot.go(the.tank_cabinet, 540, { after = event.tank_door_open, once = { [event.heights_solved] = 545 } }),
+    spot.go(the.tank_cabinet, 540, { once = { [event.heights_solved] = 545 } }),
     spot.go(the.register, 550, { once = { { [event.coins_all_inserted] = 561 }, { [event.price_entered] = 551 } } }),
     spot.go(the.coin_slot, 560, { after = event.price_entered, once = { [event.coins_all_inserted] = 561 } }),
     spot.go(the.case_region, 570, { once = { { [event.panels_all_set] = 600 }, { [event.counter_key_used] = 585 } } }),
@@ -63,13 +69,15 @@ room:screen(400, { view = wide({ -1.5, 1.45, 0.3 }, { 3.4, 1.0, 0.3 }), left = 3
 -- The tank: its paper door, then, once that is open, the heights below it; and the tank's inside.
 room:screen(539, { view = facing(the.shoji, { margin = 0.25, pitch = 8 }), back = 100,
     screen_object("R112ShikakeSuisoShojiScreen", { m_RattlePass = room:path(the.shoji) }, {
-        { the.uni_place, "UniButton", "OnUniButton", leads = { { 711, when = has(item.tako_part) } } },
-        { the.tako_place, "TakoButton", "OnTakoButton", leads = { { 711, when = has(item.uni_part) } } } }) })
+        { the.uni_place, "UniButton", "OnUniButton", leads = { { 711, when = has(item.tako_part),
+            hold = item.uni_part } } },
+        { the.tako_place, "TakoButton", "OnTakoButton", leads = { { 711, when = has(item.uni_part),
+            hold = item.tako_part } } } }) })
 room:screen(711, { view = 539, cinema = true, on_arrive = send(the.tank_door, "OpenSuisoShoji"), leads = 712 })
 room:screen(712, { view = facing(the.tank, { margin = 0.05, pitch = 6 }), back = 100,
     spot.go(the.tank_cabinet, 540, { once = { [event.heights_solved] = 545 } }),
     spot.take(the.panel5, item.panel5, { sets = event.panel5_taken }) })
-room:screen(540, { view = facing({ the.tank_cabinet, the.tank }, { margin = 0.05, pitch = 10 }), back = 100,
+room:screen(540, { view = camera { at = { 0.8, 0.75, -0.1 }, look = { 0.8, 0.3, 0.95 }, fov = 48 }, back = 100,
     once = { [event.heights_solved] = 545 },
     spot.go(the.tank, 712),
     lock.heights { on = the.tank_drawer_node, answer = the.weed_heights, colors = the.weed_colors, marks = 4,
@@ -82,14 +90,14 @@ room:screen(545, { view = facing(the.tank_drawer_node, { pitch = 50, margin = 0.
 local function register_display(screen)
     local rect = screen:rect(the.register_display)
     return node { name = "Display", at = { rect.x, rect.y },
-        ui.plate { size = { math.max(rect.w, 200), math.max(rect.h, 64) }, radius = 10, color = "#26382c" },
-        ui.label { text = "0", size = { math.max(rect.w, 200) - 20, 56 }, font = 46, color = "#9ff0b0",
+        ui.plate { size = { rect.w + 8, rect.h + 8 }, radius = 8, color = "#26382c" },
+        ui.label { text = "0", size = { rect.w - 16, rect.h }, font = math.floor(rect.h * 0.8), color = "#9ff0b0",
             align = "finish" } }
 end
 local key_taps = {}
 for digit = 0, 9 do key_taps[#key_taps + 1] = { the.regi_keys[digit + 1], "Key" .. digit, "OnButton" .. digit } end
-key_taps[#key_taps + 1] = { the.regi_keys[11], "KeyOK", "OnOKButton", leads = { { 551,
-    when = all(has(item.receipt), happened(event.price_chart_seen), happened(event.plates_seen)) } } }
+-- The code leads on to the open drawer; no route is declared, for only the price typed first makes it do so.
+key_taps[#key_taps + 1] = { the.regi_keys[11], "KeyOK", "OnOKButton" }
 local register_view = front_view(the.register, { 0, 0.3, 0.12 }, { 0.56, 0.42, 0.34 }, { pitch = 30, fov = 44 })
 room:screen(550, { view = register_view, back = 100,
     once = { [event.price_entered] = 551 },
@@ -105,10 +113,12 @@ room:screen(551, { view = facing(the.cash_drawer_node, { pitch = 40, margin = 0.
     spot.take(the.panel2, item.panel2, { sets = event.panel2_taken }) })
 local coin_view = facing({ the.coin_slot, the.register_display }, { pitch = 35, margin = 0.12 })
 room:screen(560, { view = coin_view, back = 100, once = { [event.coins_all_inserted] = 561 },
+    leads = { { 561, when = all(happened(event.coin1_inserted), happened(event.coin2_inserted),
+        happened(event.coin3_inserted), happened(event.coin4_inserted)) } },
     screen_object("R112ShikakeRegiCoinScreen", { m_AnimeCoinPrefab = the.falling_coin,
         m_RattlePass = room:path(the.coin_slot),
         m_GuideColorOn = overlay.dot_colors.m_GuideColorOn, m_GuideColorOff = overlay.dot_colors.m_GuideColorOff }, {
-        { the.coin_slot, "CoinSlotButton", "OnCoinButton", leads = { { 561, when = all_in_hand(COINS, COINS_IN) } } } },
+        { the.coin_slot, "CoinSlotButton", "OnCoinButton", leads = last_of(COINS, COINS_IN, 561) } },
         function(screen) return overlay.dots(screen:rect(the.coin_slot), 4) end) })
 room:screen(561, { view = facing(the.coin_drawer_node, { pitch = 45, margin = 0.2, pose = the.coin_box.opened }),
     back = 100, pose = the.coin_box.opened, on_arrive = the.coin_box.open,
@@ -118,17 +128,18 @@ room:screen(561, { view = facing(the.coin_drawer_node, { pitch = 45, margin = 0.
 room:screen(555, { view = facing({ the.price_board, the.receipt }, { margin = 0.12, safe = PHOTO_AREA }), back = 100,
     sees = event.price_chart_seen,
     spot.take(the.receipt, item.receipt, { sets = event.receipt_taken }) })
-room:screen(535, { view = facing(the.noren, { margin = 0.1, safe = PHOTO_AREA }), back = 100, sees = event.noren_seen })
+room:screen(535, { view = camera { at = { 0.0, 1.55, 0.75 }, look = { 0.0, 1.62, 2.8 }, fov = 38 }, back = 100,
+    sees = event.noren_seen })
 
 -- The sushi case: the counter key opens its lid; its stand takes the six panels, which turn into sushi.
 room:screen(570, { view = facing(the.case_region, { pitch = 25, margin = 0.3 }), back = 100,
     spot.use(the.case_region, item.counter_key, { sets = event.counter_key_used, cinema = true,
-        send = send(the.sushi_case, "OpenSushiCaseFuta"), leads = 585 }) })
+        send = send(the.sushi_case, "OpenSushiCaseFuta"), leads = { { 585, hold = item.counter_key } } }) })
 room:screen(585, { view = facing(the.stand, { pitch = 30, margin = 0.25 }), back = 100,
     once = { [event.panels_all_set] = 600 },
     screen_object("R112ShikakeSushiPanelScreen", { m_RattlePass = room:path(the.stand) }, { { the.stand,
         "PanelStand", "OnSushiPanelButton",
-        leads = { { 591, when = all_in_hand(PANELS, PANELS_SET) } } } }) })
+        leads = last_of(PANELS, PANELS_SET, 591) } }) })
 room:screen(591, { view = 585, cinema = true, on_arrive = send(the.sushi_case, "ChangePanelToSushi"), leads = 600 })
 
 -- The takeout orders: the counter with the customer, the case and the tray that fill the box, and the coin.
@@ -171,7 +182,7 @@ local function point_of(screen, thing, dx, dy)
     return { rect.x + (dx or 0), rect.y + (dy or 0) }
 end
 
-room:screen(600, { view = camera { at = { 2.3, 1.35, -1.3 }, look = { 2.3, 0.62, 1.7 }, fov = 66 }, back = 100,
+room:screen(600, { view = camera { at = { 2.3, 1.2, -1.3 }, look = { 2.3, 0.7, 1.7 }, fov = 66 }, back = 100,
     before = { [event.panels_all_set] = 570 },
     function(screen)
         local orders, thanks = {}, {}
@@ -225,7 +236,7 @@ sushi_screen(620, facing(the.tray, { pitch = 40, margin = 0.15 }), "R112ShikakeT
 the.coin_place = region { on = the.counter, at = { 2.624, 0.718, 1.888 }, size = { 0.08, 0.08, 0.02 } }
 room:screen(630, { view = camera { at = { 2.5, 1.0, 0.6 }, look = { 2.7, 0.7, 2.2 }, fov = 45 }, cinema = true,
     on_arrive = send(the.takeout, "CoinDasu"), leads = 631 })
-room:screen(631, { view = camera { at = { 2.55, 0.85, 1.35 }, look = { 2.64, 0.7, 2.0 }, fov = 40 }, back = 600,
+room:screen(631, { view = camera { at = { 2.6, 1.3, 0.9 }, look = { 2.62, 0.8, 1.95 }, fov = 40 }, back = 600,
     function(screen)
         local area = screen:area(the.coin_place, { name = "CoinButton", tap = "OnCoinButton" })
         return node { name = "CoinScreen", area, C.R112ShikakeTakeoutSushiScreen631 {} }
@@ -245,12 +256,11 @@ room:screen(209, { view = 210, cinema = true, sees = event.blind_raised, on_arri
 room:screen(211, { view = 210, cinema = true, on_arrive = send(the.nezumi, "ToridasuShikakeSushi"), leads = 220 })
 local row_taps = {}
 for i, slot in ipairs(the.row_slots) do row_taps[i] = { slot, "RowButton" .. i, "OnButton" .. i } end
-room:screen(220, { view = facing(the.row_slots, { pitch = 25, margin = 0.08 }), back = 200,
+room:screen(220, { view = camera { at = { -3.82, 1.35, -0.35 }, look = { -3.82, 0.76, 0.34 }, fov = 40 }, back = 200,
     once = { [event.sushi_row_solved] = 231 },
     function(screen)
         local built = screen_object("R112ShikakeNarabigaeSushiScreen", {}, row_taps)(screen)
         local ok = built:find("GrpButtonObj"):add(overlay.ok_button(screen:rect(the.row_slots)))
-        screen:exit("OKButton", 231)
         return built
     end })
 room:screen(231, { view = 210, back = 200, on_arrive = send(the.nezumi, "ToridasuKey"),
@@ -260,7 +270,7 @@ room:screen(231, { view = 210, back = 200, on_arrive = send(the.nezumi, "Toridas
 -- The lucky cat and its stand: the paws open the first drawer; the dials the third.
 room:screen(520, { view = facing(the.cat_region, { margin = 0.35, pitch = 10 }), back = 200,
     once = { [event.lucky_cat_solved] = 521 },
-    lock.left_right { class = "R112ShikakeManekiNeko", parts = the.paws, answer = the.cat_sequence,
+    lock.left_right { class = "R112ShikakeManekiNeko", parts = the.paws, answer = the.cat_sequence, dots = { 0, 400 },
         needs = event.cat_figures_seen, sets = event.lucky_cat_solved, next = 521 } })
 room:screen(521, { view = facing(the.cat_drawer_nodes[1], { pitch = 45, margin = 0.2,
     pose = the.cat_drawers[1].opened }),
@@ -283,7 +293,7 @@ room:screen(806, { view = 800, cinema = true, on_arrive = "OpenDoor", leads = 81
 room:screen(801, { view = 800, back = 300,
     spot.send(the.exit_door, "OpenDoor", { name = "ExitDoorButton", leads = 812 }) })
 room:screen(812, { view = 800, cinema = true })
-room:screen(320, { view = camera { at = { 0.42, 1.35, -0.45 }, look = { 0.42, 0.45, -1.95 }, fov = 52 }, back = 300,
+room:screen(320, { view = camera { at = { 0.42, 1.45, -0.35 }, look = { 0.42, 0.45, -1.95 }, fov = 58 }, back = 300,
     sees = event.plates_seen })
 room:screen(111, { view = camera { at = { 1.2, 1.0, -0.75 }, look = { 1.2, 0.62, -2.0 }, fov = 50 }, back = 300,
     once = { [event.letters_solved] = 112 },
@@ -291,7 +301,7 @@ room:screen(111, { view = camera { at = { 1.2, 1.0, -0.75 }, look = { 1.2, 0.62,
         sets = event.letters_solved, next = 112 } })
 room:screen(112, { view = 111, back = 300, pose = the.locker_door.opened, on_arrive = the.locker_door.open,
     spot.take(the.panel3, item.panel3, { sets = event.panel3_taken }) })
-room:screen(310, { view = camera { at = { -2.25, 1.1, -0.75 }, look = { -2.25, 0.75, -2.1 }, fov = 55 },
+room:screen(310, { view = camera { at = { -2.25, 1.1, -0.55 }, look = { -2.25, 0.75, -2.1 }, fov = 58 },
     back = 300, sees = event.cups_seen, once = { [event.tea_chest_open] = 311 },
     lock.shapes { on = the.tea_chest, answer = the.cup_shapes, labels = the.cup_labels,
         symbols = { "circle", "triangle", "square", "star", "heart", "diamond" }, needs = event.cups_seen,
@@ -301,15 +311,15 @@ room:screen(311, { view = camera { at = { -2.25, 1.15, -1.35 }, look = { -2.25, 
     spot.take(the.wooden_tag, item.wooden_tag, { sets = event.tag_taken }) })
 
 -- The east: the little cats, the golden cat on its panel, the lantern over the sample sushi and its niche.
-room:screen(410, { view = facing(the.little_cats, { margin = 0.15, safe = PHOTO_AREA }), back = 400,
+room:screen(410, { view = camera { at = { 1.7, 1.45, -0.6 }, look = { 3.4, 1.38, -0.6 }, fov = 44 }, back = 400,
     sees = event.cat_figures_seen })
-room:screen(415, { view = facing({ the.ornament, the.panel4 }, { margin = 0.5, pitch = 15 }), back = 400,
+room:screen(415, { view = camera { at = { 2.45, 1.25, 0.3 }, look = { 3.2, 0.95, 0.3 }, fov = 42 }, back = 400,
     spot.take(the.panel4, item.panel4, { sets = event.panel4_taken, send = "SetDownPosNekoOkimono" }) })
-room:screen(420, { view = facing({ the.sample, the.slide }, { margin = 0.25 }), back = 400,
+room:screen(420, { view = camera { at = { 2.35, 1.2, 1.2 }, look = { 3.4, 1.1, 1.2 }, fov = 45 }, back = 400,
     once = { [event.sushi_parts_used] = 122 },
     spot.use(the.sample_region, item.sushi_parts, { sets = event.sushi_parts_used, cinema = true,
-        send = { "DispSushiParts", "OpenChotinSlide" }, leads = 122 }) })
-room:screen(122, { view = 420, back = 400, pose = { [the.slide] = { at = { 0, 6.75, 0 } } },
+        send = { "DispSushiParts", "OpenChotinSlide" }, leads = { { 122, hold = item.sushi_parts } } }) })
+room:screen(122, { view = 420, back = 400, pose = the.slide_opened,
     spot.take(the.tako_part, item.tako_part, { sets = event.tako_part_taken }),
     spot.take(the.panel6, item.panel6, { sets = event.panel6_taken }) })
 

@@ -90,7 +90,7 @@ local carried_row = node { name = "AnimeShikakeSushi", plate(), table.unpack(car
 
 -- The mouse, on its crate behind the cart. Its numbers are the code's.
 local key = node { name = "NezumiKey", active = false, rot = { 0, 0, 90 },
-    group { scale = 1 / 0.5, props.key { color = "#7fb7d8" } } }
+    group { scale = 3.2, props.key { color = "#7fb7d8" } } }
 the.nezumi = mouse { name = "CharaNezumi", height = 0.5 / the.UNIT, facing = 180,
     at = the.code { CART.x + 0.05, 0.62, CART.front + CART.depth + 0.3 }, fur = "#aaa4ad",
     states = function(m)

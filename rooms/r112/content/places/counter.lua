@@ -137,7 +137,7 @@ end
 the.box = the.house:add(group { name = "TakeoutBox", at = { 3.07, TOP_Y, 1.22 }, box_model(true),
     shape.box { size = { 0.17, 0.004, 0.13 }, on = { 0, 0, 0 }, color = "#8a5a34" } })
 the.box_template = node { name = "TakeoutSushi", the.metres(box_model(false)) }
-the.coin_template = node { name = "Coin", the.metres(models.coin()) }
+the.coin_template = node { name = "Coin", the.metres(group { scale = 2.4, models.coin() }) }
 
 -- The cash register: a sloping pad of eleven keys, a display on its tower, a coin slot on its left shoulder, a
 -- cash drawer, and a little box behind the slot where the coins go.
@@ -145,15 +145,15 @@ local PRESSED = { [0] = { -9.690558, 3.2289, -3.6613 }, { -9.4205, 3.5166, -4.02
     { -9.960461, 3.5166, -4.0209 }, { -9.4205, 3.4575, -3.8846 }, { -9.690481, 3.4575, -3.8846 },
     { -9.960461, 3.4575, -3.8846 }, { -9.4205, 3.3597, -3.7595 }, { -9.690481, 3.3597, -3.7595 },
     { -9.960461, 3.3597, -3.7595 }, { -9.960539, 3.2289, -3.6613 } }
-local KEY_LIFT = 0.04
+local KEY_LIFT = 0.03
 local REGI = { x = 2.1, width = 0.52, front = 1.04, depth = 0.34 }
 local function key_cap(label, tint)
     local face = svg { size = { 64, 64 }, svg.rect { width = 64, height = 64, rx = 10, fill = tint },
         svg.text { x = 32, y = 46, font_family = "Noto Sans", font_size = label == "OK" and 30 or 42,
             font_weight = "bold", fill = "#2a2026", text_anchor = "middle", label } }
-    return group { rot = { -38, 0, 0 },
-        shape.box { size = { 0.066, 0.022, 0.06 }, bevel = 0.006, color = tint },
-        shape.decal { picture = face, size = 0.058, at = { 0, 0.0115, 0 }, rot = { 90, 0, 0 } } }
+    return group { rot = { -28, 0, 0 },
+        shape.box { size = { 0.062, 0.02, 0.046 }, bevel = 0.005, color = tint },
+        shape.decal { picture = face, size = 0.044, at = { 0, 0.0105, 0 }, rot = { 90, 0, 0 } } }
 end
 local function key_node(name, digit, label, tint)
     local p = PRESSED[digit]
@@ -178,10 +178,10 @@ the.register = the.house:add(group { name = "Register", at = { REGI.x, TOP_Y, RE
     shape.box { size = { 0.3, 0.08, 0.2 }, at = { -0.01, 0.18, 0.1 }, rot = { -38, 0, 0 }, bevel = 0.015,
         color = "#a83a32" },
     shape.box { size = { 0.14, 0.26, 0.12 }, on = { -0.16, 0, 0.1 }, bevel = 0.02 },
-    shape.box { size = { 0.34, 0.16, 0.1 }, on = { 0.02, 0.24, 0.26 }, bevel = 0.02 },
+    shape.box { size = { 0.34, 0.2, 0.1 }, on = { 0.02, 0.24, 0.26 }, bevel = 0.02 },
     shape.box { size = { 0.5, 0.03, 0.03 }, on = { 0, 0.05, -0.005 }, color = "#e2b340", gloss = 0.7 },
 })
-the.register_display = the.house:add(group { name = "RegiDisplay", at = { REGI.x + 0.02, TOP_Y + 0.32,
+the.register_display = the.house:add(group { name = "RegiDisplay", at = { REGI.x + 0.02, TOP_Y + 0.36,
     REGI.front + 0.205 },
     shape.box { size = { 0.28, 0.09, 0.01 }, color = "#26382c", glow = 0.2 } })
 the.coin_slot = the.house:add(group { name = "CoinSlot", at = { 1.915, TOP_Y + 0.26, 1.128 },
@@ -227,6 +227,9 @@ local PANEL_SUSHI = the.art.PANEL_SUSHI
 local panels, case_sushi = {}, node { name = "CaseSushi", active = false }
 for k = 1, 6 do
     local column, row = (k - 1) % 3, (k - 1) // 3
+    stand:add(shape.box { size = { 0.1, 0.1, 0.004 }, at = { -0.12 + column * 0.12, 0.07 + row * 0.085,
+        0.096 - row * 0.03 },
+        rot = { -20, 0, 0 }, color = "#f4e6c4" })
     panels[k] = stand:add(node { name = "SetPanel" .. k, active = false,
         at = { -0.12 + column * 0.12, 0.07 + row * 0.085, 0.09 - row * 0.03 }, rot = { -20, 0, 0 },
         models.panel(PANEL_SUSHI[k]) })
@@ -245,7 +248,8 @@ local case_body = group { at = { 0, 0, 0 },
         shadow = false },
     both(function(s) return shape.box { size = { 0.01, CASE.height, CASE.depth }, on = { s * CASE.width / 2, 0,
         CASE.depth / 2 }, color = "#d8eef6", alpha = 0.4, shadow = false } end),
-    shape.box { size = { CASE.width, CASE.height, 0.01 }, on = { 0, 0, CASE.depth - 0.005 }, color = "#8a5a34" },
+    shape.box { size = { CASE.width, CASE.height, 0.01 }, on = { 0, 0, CASE.depth - 0.005 }, color = "#d8eef6",
+        alpha = 0.4, shadow = false },
     times(4, function(i) return shape.box { size = { 0.02, CASE.height, 0.02 },
         on = { (i <= 2 and -1 or 1) * (CASE.width / 2 - 0.01), 0, i % 2 == 1 and 0.01 or CASE.depth - 0.01 },
         color = "#8a5a34" } end),
@@ -269,7 +273,7 @@ local CUSTOMERS = {
 }
 local function customer(i)
     local look = CUSTOMERS[i]
-    local m = mouse { name = "Kyaku" .. i, height = 0.85 / the.UNIT, facing = 180, fur = look.fur, belly = look.belly,
+    local m = mouse { name = "Kyaku" .. i, height = 1.2 / the.UNIT, facing = 180, fur = look.fur, belly = look.belly,
         states = function(m)
             return {
                 mouse.clips.idle(m, { "idle" }),

@@ -37,7 +37,7 @@ the.price_of = { orange = 3, blue = 9, green = 5, red = 1, yellow = 7 }
 the.fish_stack = { "orange", "blue", "blue", "green" }
 local flower_stack = { "red", "yellow", "orange" }
 local function sign(picture)
-    return group { at = { 0.2, 0.52, 0.16 }, shape.box { size = { 0.14, 0.1, 0.01 }, rot = { -20, 0, 0 },
+    return group { at = { -0.2, 0.52, 0.17 }, shape.box { size = { 0.14, 0.1, 0.01 }, rot = { -20, 0, 0 },
         color = "#fbf6e8" },
         shape.decal { picture = picture, size = 0.09, at = { 0, 0, -0.007 }, rot = { -20, 0, 0 } } }
 end
@@ -52,7 +52,7 @@ local function table_at(x, tints, picture, name)
         shape.box { size = { 0.7, 0.04, 0.5 }, on = { 0, 0.4, 0 }, bevel = 0.01, color = WOOD },
         shape.box { size = { 0.08, 0.4, 0.08 }, on = { 0, 0, 0 }, color = DARK },
         shape.box { size = { 0.4, 0.02, 0.3 }, on = { 0, 0, 0 }, color = DARK },
-        group { at = { -0.12, 0.44, -0.02 }, stack(tints) },
+        group { at = { 0.16, 0.44, 0.02 }, stack(tints) },
         sign(picture))
 end
 the.fish_table = table_at(0.05, the.fish_stack, the.art.fish_sign, "FishTable")
@@ -170,7 +170,7 @@ local ornament_frame = room:add(fixed.frame { name = "NekoOkimonoFrame", at = th
 the.house:add(group { name = "OrnamentShelf", at = east_at(0.3, 0.9, 0.2), shape.box { size = { 0.25, 0.9, 0.25 },
     on = { 0, -0.9, 0 }, color = DARK } })
 the.ornament = ornament_frame:add(node { name = "NekoOkimono", at = { 5.047, 2.67, -4.59755 },
-    the.metres(group { rot = { 0, -90, 0 }, scale = 1.2, little_cat("R"):set { color = "#e2b340", gloss = 0.8 } }) })
+    the.metres(group { rot = { 0, 180, 0 }, scale = 2.2, little_cat("R"):set { color = "#e2b340", gloss = 0.8 } }) })
 the.panel4 = the.house:add(room:copy(item.panel4, { name = "Panel4", at = east_at(0.3, 0.907, 0.2), rot = { -90, -90,
     0 } }))
 room:bind { m_NekoOkimonoObj = the.ornament }
@@ -185,12 +185,12 @@ the.sample_topping = the.sample:add(node { name = "SetItemSushiParts", active = 
     shape.box { size = { 0.078, 0.01, 0.038 }, on = { 0, 0, 0 }, bevel = 0.004, color = "#c9283c" } })
 the.sample_region = region { on = the.sample, at = { 0, 0.02, 0 }, size = { 0.14, 0.08, 0.08 } }
 -- The slide, a panel of the wall that the code raises by its own y, and the niche behind it.
-local slide_frame = room:add(fixed.frame { name = "ChotinSlideFrame", at = the.code(east_at(LANTERN_Z, 1.3, 0.02)),
-    point = { 0, 6.0, 0 }, yaw = -90 })
-the.slide = slide_frame:add(node { name = "ChotinSlide", at = { 0, 6.0, 0 },
-    the.metres(group { rot = { 0, -90, 0 }, shape.box { size = { 0.5, 0.36, 0.03 }, on = { 0, -0.18, 0 },
-        color = WOOD },
+-- The slide, a panel of the wall that the code raises to its own y of 6.75, and the niche behind it.
+local slide_at = the.code(east_at(LANTERN_Z, 1.3, 0.02))
+the.slide = room:add(node { name = "ChotinSlide", at = slide_at,
+    the.metres(group { rot = { 0, 90, 0 }, shape.box { size = { 0.5, 0.36, 0.03 }, on = { 0, -0.18, 0 }, color = WOOD },
         shape.box { size = { 0.46, 0.02, 0.034 }, at = { 0, -0.02, 0 }, color = DARK } }) })
+the.slide_opened = { [the.slide] = { at = { slide_at.x, 6.75, slide_at.z } } }
 the.house:add(group { name = "Niche", at = east_at(LANTERN_Z, 1.12, 0.03), rot = { 0, 90, 0 },
     shape.box { size = { 0.46, 0.32, 0.01 }, on = { 0, 0, 0.02 }, color = "#3a2618" },
     shape.box { size = { 0.46, 0.015, 0.06 }, on = { 0, 0, 0 }, color = DARK } })

@@ -236,7 +236,7 @@ sushi_screen(620, facing(the.tray, { pitch = 40, margin = 0.15 }), "R112ShikakeT
 the.coin_place = region { on = the.counter, at = { 2.624, 0.718, 1.888 }, size = { 0.08, 0.08, 0.02 } }
 room:screen(630, { view = camera { at = { 2.5, 1.0, 0.6 }, look = { 2.7, 0.7, 2.2 }, fov = 45 }, cinema = true,
     on_arrive = send(the.takeout, "CoinDasu"), leads = 631 })
-room:screen(631, { view = camera { at = { 2.6, 1.3, 0.9 }, look = { 2.62, 0.8, 1.95 }, fov = 40 }, back = 600,
+room:screen(631, { view = camera { at = { 2.6, 1.3, 0.9 }, look = { 2.62, 0.8, 1.95 }, fov = 52 }, back = 600,
     function(screen)
         local area = screen:area(the.coin_place, { name = "CoinButton", tap = "OnCoinButton" })
         return node { name = "CoinScreen", area, C.R112ShikakeTakeoutSushiScreen631 {} }
@@ -293,7 +293,7 @@ room:screen(806, { view = 800, cinema = true, on_arrive = "OpenDoor", leads = 81
 room:screen(801, { view = 800, back = 300,
     spot.send(the.exit_door, "OpenDoor", { name = "ExitDoorButton", leads = 812 }) })
 room:screen(812, { view = 800, cinema = true })
-room:screen(320, { view = camera { at = { 0.42, 1.45, -0.35 }, look = { 0.42, 0.45, -1.95 }, fov = 58 }, back = 300,
+room:screen(320, { view = camera { at = { 0.28, 1.5, -0.45 }, look = { 0.28, 0.42, -1.95 }, fov = 64 }, back = 300,
     sees = event.plates_seen })
 room:screen(111, { view = camera { at = { 1.2, 1.0, -0.75 }, look = { 1.2, 0.62, -2.0 }, fov = 50 }, back = 300,
     once = { [event.letters_solved] = 112 },
@@ -313,9 +313,9 @@ room:screen(311, { view = camera { at = { -2.25, 1.15, -1.35 }, look = { -2.25, 
 -- The east: the little cats, the golden cat on its panel, the lantern over the sample sushi and its niche.
 room:screen(410, { view = camera { at = { 1.7, 1.45, -0.6 }, look = { 3.4, 1.38, -0.6 }, fov = 44 }, back = 400,
     sees = event.cat_figures_seen })
-room:screen(415, { view = camera { at = { 2.45, 1.25, 0.3 }, look = { 3.2, 0.95, 0.3 }, fov = 42 }, back = 400,
+room:screen(415, { view = camera { at = { 2.3, 1.25, 0.3 }, look = { 3.2, 0.95, 0.3 }, fov = 48 }, back = 400,
     spot.take(the.panel4, item.panel4, { sets = event.panel4_taken, send = "SetDownPosNekoOkimono" }) })
-room:screen(420, { view = camera { at = { 2.35, 1.2, 1.2 }, look = { 3.4, 1.1, 1.2 }, fov = 45 }, back = 400,
+room:screen(420, { view = camera { at = { 1.9, 1.4, 1.2 }, look = { 3.4, 1.25, 1.2 }, fov = 50 }, back = 400,
     once = { [event.sushi_parts_used] = 122 },
     spot.use(the.sample_region, item.sushi_parts, { sets = event.sushi_parts_used, cinema = true,
         send = { "DispSushiParts", "OpenChotinSlide" }, leads = { { 122, hold = item.sushi_parts } } }) })

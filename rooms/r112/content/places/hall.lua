@@ -43,7 +43,7 @@ local function sign(picture)
 end
 local function stack(tints)
     return times(#tints, function(i)
-        return shape.cylinder { radius = 0.09, height = 0.016, on = { 0, (#tints - i) * 0.018, 0 },
+        return shape.cylinder { radius = 0.085, height = 0.022, on = { 0, (#tints - i) * 0.026, 0 },
             color = the.PLATE_TINTS[tints[i]], bevel = 0.004 }
     end)
 end
@@ -52,12 +52,13 @@ local function table_at(x, tints, picture, name)
         shape.box { size = { 0.7, 0.04, 0.5 }, on = { 0, 0.4, 0 }, bevel = 0.01, color = WOOD },
         shape.box { size = { 0.08, 0.4, 0.08 }, on = { 0, 0, 0 }, color = DARK },
         shape.box { size = { 0.4, 0.02, 0.3 }, on = { 0, 0, 0 }, color = DARK },
-        group { at = { 0.16, 0.44, 0.02 }, stack(tints) },
+        group { at = { 0.19, 0.44, 0.04 }, stack(tints) },
         sign(picture))
 end
 the.fish_table = table_at(0.05, the.fish_stack, the.art.fish_sign, "FishTable")
 the.flower_table = table_at(0.8, flower_stack, the.art.flower_sign, "FlowerTable")
-the.fish_plates = region { on = the.fish_table, at = { -0.12, 0.48, -0.02 }, size = { 0.2, 0.09, 0.2 } }
+the.fish_sign_node = region { on = the.fish_table, at = { -0.2, 0.52, 0.17 }, size = { 0.15, 0.11, 0.03 } }
+the.fish_plates = region { on = the.fish_table, at = { 0.19, 0.5, 0.04 }, size = { 0.2, 0.12, 0.2 } }
 -- The wrappers: a letter on each, in the colour that the locker's wheels are marked with.
 the.wrapper_letters = { blue = "K", red = "A", yellow = "N", green = "I" }
 the.letter_colors = { "blue", "red", "yellow", "green" }
@@ -67,14 +68,14 @@ local function wrapper(tint, letter)
         svg.rect { y = 150, width = 60, height = 50, fill = the.PLATE_TINTS[tint] },
         svg.text { x = 30, y = 100, font_family = "Noto Sans", font_size = 48, font_weight = "bold", fill = "#2a2026",
             text_anchor = "middle", letter } }
-    return group { shape.box { size = { 0.035, 0.004, 0.12 }, color = "#fbf6e8" },
-        shape.decal { picture = picture, size = { 0.034, 0.114 }, at = { 0, 0.0025, 0 }, rot = { 90, 0, 0 } } }
+    return group { shape.box { size = { 0.07, 0.004, 0.22 }, color = "#fbf6e8" },
+        shape.decal { picture = picture, size = { 0.068, 0.214 }, at = { 0, 0.0025, 0 }, rot = { 90, 0, 0 } } }
 end
-local places = { { the.fish_table, 0.22, "yellow" }, { the.fish_table, 0.08, "blue" }, { the.flower_table, 0.22,
+local places = { { the.fish_table, 0.1, "yellow" }, { the.fish_table, -0.04, "blue" }, { the.flower_table, 0.1,
     "green" },
-    { the.flower_table, 0.08, "red" } }
+    { the.flower_table, -0.04, "red" } }
 for _, p in ipairs(places) do
-    p[1]:add(group { at = { p[2], 0.442, -0.05 }, rot = { 0, 10, 0 }, wrapper(p[3], the.wrapper_letters[p[3]]) })
+    p[1]:add(group { at = { p[2] - 0.1, 0.442, -0.08 }, wrapper(p[3], the.wrapper_letters[p[3]]) })
 end
 the.tables_region = region { on = the.fish_table, at = { 0.45, 0.45, 0 }, size = { 1.6, 0.25, 0.5 } }
 
@@ -98,6 +99,7 @@ for i, tint in ipairs(the.letter_colors) do
     strip[i] = svg.rect { x = 6 + (i - 1) * 62, y = 6, width = 54, height = 40, rx = 8, fill = the.PLATE_TINTS[tint],
         stroke = "#2a2026", stroke_width = 3 }
 end
+the.letter_strip = region { on = the.locker, at = { 0, 0.92, -0.2 }, size = { 0.4, 0.08, 0.01 } }
 the.locker:add(shape.decal { picture = svg { size = { 256, 52 }, table.concat(strip) }, size = { 0.4, 0.08 },
     at = { 0, 0.92, -0.202 } })
 the.panel3 = the.house:add(room:copy(item.panel3, { name = "Panel3", at = { 1.2, 0.36, the.SOUTH + 0.24 },
@@ -186,10 +188,11 @@ the.sample_topping = the.sample:add(node { name = "SetItemSushiParts", active = 
 the.sample_region = region { on = the.sample, at = { 0, 0.02, 0 }, size = { 0.14, 0.08, 0.08 } }
 -- The slide, a panel of the wall that the code raises by its own y, and the niche behind it.
 -- The slide, a panel of the wall that the code raises to its own y of 6.75, and the niche behind it.
-local slide_at = the.code(east_at(LANTERN_Z, 1.3, 0.02))
+local slide_at = the.code(east_at(LANTERN_Z, 1.3, 0.11))
 the.slide = room:add(node { name = "ChotinSlide", at = slide_at,
     the.metres(group { rot = { 0, 90, 0 }, shape.box { size = { 0.5, 0.36, 0.03 }, on = { 0, -0.18, 0 }, color = WOOD },
-        shape.box { size = { 0.46, 0.02, 0.034 }, at = { 0, -0.02, 0 }, color = DARK } }) })
+        shape.box { size = { 0.46, 0.02, 0.034 }, at = { 0, -0.02, 0 }, color = DARK },
+        shape.decal { picture = the.art.sushi_picture(3), size = 0.22, at = { 0, -0.19, -0.017 } } }) })
 the.slide_opened = { [the.slide] = { at = { slide_at.x, 6.75, slide_at.z } } }
 the.house:add(group { name = "Niche", at = east_at(LANTERN_Z, 1.12, 0.03), rot = { 0, 90, 0 },
     shape.box { size = { 0.46, 0.32, 0.01 }, on = { 0, 0, 0.02 }, color = "#3a2618" },

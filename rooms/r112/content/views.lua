@@ -256,7 +256,7 @@ room:screen(209, { view = 210, cinema = true, sees = event.blind_raised, on_arri
 room:screen(211, { view = 210, cinema = true, on_arrive = send(the.nezumi, "ToridasuShikakeSushi"), leads = 220 })
 local row_taps = {}
 for i, slot in ipairs(the.row_slots) do row_taps[i] = { slot, "RowButton" .. i, "OnButton" .. i } end
-room:screen(220, { view = camera { at = { -3.82, 1.35, -0.35 }, look = { -3.82, 0.76, 0.34 }, fov = 40 }, back = 200,
+room:screen(220, { view = camera { at = { -3.81, 1.6, -0.45 }, look = { -3.81, 0.76, 0.34 }, fov = 46 }, back = 200,
     once = { [event.sushi_row_solved] = 231 },
     function(screen)
         local built = screen_object("R112ShikakeNarabigaeSushiScreen", {}, row_taps)(screen)
@@ -311,7 +311,7 @@ room:screen(311, { view = camera { at = { -2.25, 1.15, -1.35 }, look = { -2.25, 
     spot.take(the.wooden_tag, item.wooden_tag, { sets = event.tag_taken }) })
 
 -- The east: the little cats, the golden cat on its panel, the lantern over the sample sushi and its niche.
-room:screen(410, { view = camera { at = { 1.7, 1.45, -0.6 }, look = { 3.4, 1.38, -0.6 }, fov = 44 }, back = 400,
+room:screen(410, { view = camera { at = { 1.45, 1.45, -0.6 }, look = { 3.4, 1.38, -0.6 }, fov = 46 }, back = 400,
     sees = event.cat_figures_seen })
 room:screen(415, { view = camera { at = { 2.3, 1.25, 0.3 }, look = { 3.2, 0.95, 0.3 }, fov = 48 }, back = 400,
     spot.take(the.panel4, item.panel4, { sets = event.panel4_taken, send = "SetDownPosNekoOkimono" }) })

@@ -24,8 +24,13 @@ the.exit_keyhole = the.standing("ExitLock", { EXIT.x - EXIT.width / 2 + 0.12, 1.
     shape.box { size = { 0.08, 0.16, 0.012 }, color = "#e2b340", gloss = 0.7 },
     shape.box { size = { 0.016, 0.04, 0.014 }, color = "#1b1b1b" })
 -- Daylight beyond the door, and the flash that fills the room as it opens.
-the.house:add(shape.plane { size = { 1.6, 2.4 }, at = { EXIT.x, 1.2, the.SOUTH - 0.4 }, color = "#fff8dc", glow = 1,
-    shadow = false })
+local street = svg { size = { 160, 240 }, svg.rect { width = 160, height = 240, fill = "#9fd3ef" },
+    svg.circle { cx = 120, cy = 50, r = 22, fill = "#fff4c2" },
+    svg.rect { y = 150, width = 160, height = 90, fill = "#c9bda8" },
+    svg.rect { x = 10, y = 90, width = 50, height = 60, fill = "#e8d7b6" }, svg.rect { x = 100, y = 80, width = 55,
+        height = 70, fill = "#d9c7a4" }, svg.path { d = "M5 92L35 70L65 92Z M95 82L127 58L160 82Z", fill = "#7a3b26" } }
+the.house:add(shape.plane { size = { 1.6, 2.4 }, at = { EXIT.x, 1.2, the.SOUTH - 0.4 }, rot = { 0, 180, 0 },
+    picture = street, glow = 1, shadow = false })
 the.flash = the.house:add(node { name = "FlashRoom", active = false, at = { EXIT.x, 1.0, the.SOUTH + 0.3 },
     effects.glow { scale = 5, color = "#fff3c8a0" }, effects.sparkle { scale = 3, loop = true } })
 room:bind { m_DoorObj = the.exit_door, m_FlashRoomObj = the.flash }
@@ -192,7 +197,7 @@ local slide_at = the.code(east_at(LANTERN_Z, 1.3, 0.11))
 the.slide = room:add(node { name = "ChotinSlide", at = slide_at,
     the.metres(group { rot = { 0, 90, 0 }, shape.box { size = { 0.5, 0.36, 0.03 }, on = { 0, -0.18, 0 }, color = WOOD },
         shape.box { size = { 0.46, 0.02, 0.034 }, at = { 0, -0.02, 0 }, color = DARK },
-        shape.decal { picture = the.art.sushi_picture(3), size = 0.22, at = { 0, -0.19, -0.017 } } }) })
+        shape.decal { picture = the.art.sushi_picture(3), size = 0.22, at = { 0, 0.02, -0.017 } } }) })
 the.slide_opened = { [the.slide] = { at = { slide_at.x, 6.75, slide_at.z } } }
 the.house:add(group { name = "Niche", at = east_at(LANTERN_Z, 1.12, 0.03), rot = { 0, 90, 0 },
     shape.box { size = { 0.46, 0.32, 0.01 }, on = { 0, 0, 0.02 }, color = "#3a2618" },

@@ -244,13 +244,16 @@ room:screen(631, { view = camera { at = { 2.6, 1.3, 0.9 }, look = { 2.62, 0.8, 1
 
 -- The mouse's cart: the blind over its tags, the gap for the wooden tag, the row it brings and the key it holds.
 room:screen(210, { view = facing({ the.cart, the.tag_board, the.nezumi }, { pitch = 8, margin = 0.12 }), back = 200,
-    sees = { event.tag_board_seen, event.mouse_seen },
+    sees = event.mouse_seen,
     spot.go(the.blind_node, 209, { before = event.blind_raised }),
-    spot.use(the.tag_gap, item.wooden_tag, { sets = event.tag_used, send = "DispSetItemKifuda", next = 211,
-        after = event.blind_raised }),
+    spot.go(the.tags_region, 215, { after = event.blind_raised, before = event.tag_used }),
     spot.go(the.row, 220, { after = event.tag_used, once = { [event.sushi_row_solved] = 231 } }),
     spot.take(the.nezumi_key, item.counter_key, { sets = event.counter_key_taken, hide = false,
         after = event.sushi_row_solved, send = send(the.nezumi, "UnDispKey") }) })
+-- The menu tags close up: the wooden tag goes on the empty hook.
+room:screen(215, { view = camera { at = { -3.85, 1.4, -1.0 }, look = { -3.85, 1.48, 0.15 }, fov = 63 }, back = 210,
+    sees = event.tag_board_seen, once = { [event.tag_used] = 210 },
+    spot.use(the.tag_gap, item.wooden_tag, { sets = event.tag_used, send = "DispSetItemKifuda", next = 211 }) })
 room:screen(209, { view = 210, cinema = true, sees = event.blind_raised, on_arrive = the.blind.open,
     next = { 210, after = 1 } })
 room:screen(211, { view = 210, cinema = true, on_arrive = send(the.nezumi, "ToridasuShikakeSushi"), leads = 220 })

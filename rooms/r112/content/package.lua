@@ -8,6 +8,5 @@ require("kit.room").cook {
     zoom_board = "ZoomItemCameraBoardR112",
     clear_canvas = "R112ClearCanvas",
     files = { "art", "house", "models", "items", "places.counter", "places.cart", "places.cat", "places.hall",
-        "own_sounds", "views",
-        "steps" },
+        "decor", "own_sounds", "views", "steps" },
 }

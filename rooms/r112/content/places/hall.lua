@@ -149,20 +149,21 @@ end
 -- The east wall: the shelf of seven little cats, the golden cat on its panel, and the lantern.
 local function east_at(z, y, out) return { the.EAST - (out or 0.2), y, z } end
 the.cat_sequence = "LRRLRLL"
-local function little_cat(raised)
+local function little_cat(raised, tint)
     local paw_up = raised == "L" and -1 or 1
+    local WHITE = tint or "#fbf7ee"
     return group {
-        shape.ellipsoid { size = { 0.08, 0.08, 0.06 }, on = { 0, 0, 0 }, color = "#fbf7ee" },
-        shape.ellipsoid { size = { 0.07, 0.06, 0.06 }, at = { 0, 0.1, 0 }, color = "#fbf7ee" },
+        shape.ellipsoid { size = { 0.08, 0.08, 0.06 }, on = { 0, 0, 0 }, color = WHITE },
+        shape.ellipsoid { size = { 0.07, 0.06, 0.06 }, at = { 0, 0.1, 0 }, color = WHITE },
         both(function(s) return shape.cone { radius = 0.012, height = 0.02, at = { s * 0.022, 0.135, 0 },
-            color = "#fbf7ee" } end),
+            color = WHITE } end),
         both(function(s) return shape.sphere { radius = 0.005, at = { s * 0.014, 0.105, -0.029 },
             color = "#2a2026" } end),
         shape.torus { radius = 0.026, thickness = 0.006, at = { 0, 0.068, 0 }, rot = { 80, 0, 0 }, color = "#d9483b" },
         shape.capsule { radius = 0.012, from = { paw_up * 0.03, 0.07, -0.01 }, to = { paw_up * 0.034, 0.15, -0.02 },
-            color = "#fbf7ee" },
+            color = WHITE },
         shape.capsule { radius = 0.011, from = { -paw_up * 0.03, 0.065, -0.02 }, to = { -paw_up * 0.02, 0.03, -0.035 },
-            color = "#fbf7ee" },
+            color = WHITE },
     }
 end
 local east_wall = the.house:add(group { name = "EastShelf", at = east_at(-0.6, 1.3, 0.15), rot = { 0, 90, 0 },
@@ -177,7 +178,7 @@ local ornament_frame = room:add(fixed.frame { name = "NekoOkimonoFrame", at = th
 the.house:add(group { name = "OrnamentShelf", at = east_at(0.3, 0.9, 0.2), shape.box { size = { 0.25, 0.9, 0.25 },
     on = { 0, -0.9, 0 }, color = DARK } })
 the.ornament = ornament_frame:add(node { name = "NekoOkimono", at = { 5.047, 2.67, -4.59755 },
-    the.metres(group { rot = { 0, 180, 0 }, scale = 2.2, little_cat("R"):set { color = "#e2b340", gloss = 0.8 } }) })
+    the.metres(group { rot = { 0, 180, 0 }, scale = 2.2, little_cat("R", "#e8b83a") }) })
 the.panel4 = the.house:add(room:copy(item.panel4, { name = "Panel4", at = east_at(0.3, 0.907, 0.2), rot = { -90, -90,
     0 } }))
 room:bind { m_NekoOkimonoObj = the.ornament }

@@ -120,7 +120,7 @@ room:screen(560, { view = coin_view, back = 100, once = { [event.coins_all_inser
         m_GuideColorOn = overlay.dot_colors.m_GuideColorOn, m_GuideColorOff = overlay.dot_colors.m_GuideColorOff }, {
         { the.coin_slot, "CoinSlotButton", "OnCoinButton", leads = last_of(COINS, COINS_IN, 561) } },
         function(screen) return overlay.dots(screen:rect(the.coin_slot), 4) end) })
-room:screen(561, { view = facing(the.coin_drawer_node, { pitch = 45, margin = 0.2, pose = the.coin_box.opened }),
+room:screen(561, { view = camera { at = { 1.9, 1.15, 0.5 }, look = { 1.94, 0.55, 1.0 }, fov = 46 },
     back = 100, pose = the.coin_box.opened, on_arrive = the.coin_box.open,
     spot.take(the.last_key, item.last_key, { sets = event.last_key_taken }) })
 

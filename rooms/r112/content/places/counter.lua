@@ -202,15 +202,15 @@ the.panel2 = the.cash_drawer_node:add(room:copy(item.panel2, { name = "Panel2", 
     rot = { -90, 0, 0 } }))
 -- The little drawer under the slot, where the coins gather.
 the.coin_drawer_node = node { name = "CoinDrawer", at = { 1.94, TOP_Y + 0.03, REGI.front + 0.04 },
-    shape.box { size = { 0.12, 0.07, 0.015 }, on = { 0, 0, 0 }, color = "#d9603f" },
+    shape.box { size = { 0.12, 0.045, 0.015 }, on = { 0, 0, 0 }, color = "#d9603f" },
     shape.box { size = { 0.11, 0.012, 0.1 }, on = { 0, 0, 0.05 }, color = "#f4efe2" },
-    both(function(s) return shape.box { size = { 0.01, 0.05, 0.1 }, on = { s * 0.055, 0, 0.05 },
+    both(function(s) return shape.box { size = { 0.01, 0.03, 0.1 }, on = { s * 0.055, 0, 0.05 },
         color = "#d9603f" } end),
-    shape.sphere { radius = 0.01, at = { 0, 0.035, -0.012 }, color = "#e2b340" } }
+    shape.sphere { radius = 0.01, at = { 0, 0.025, -0.012 }, color = "#e2b340" } }
 the.house:add(the.coin_drawer_node)
-the.coin_box = room:drawer(the.coin_drawer_node, { move = { 0, 0, -0.12 } })
-the.last_key = the.coin_drawer_node:add(room:copy(item.last_key, { name = "LastKey", at = { 0, 0.025, 0.05 },
-    rot = { 0, 0, 0 } }))
+the.coin_box = room:drawer(the.coin_drawer_node, { move = { 0, 0, -0.13 } })
+the.last_key = the.coin_drawer_node:add(room:copy(item.last_key, { name = "LastKey", at = { -0.01, 0.025, 0.045 },
+    rot = { 90, 0, 0 }, scale = 0.6 }))
 
 -- The sushi case: a glass box whose lid the counter key opens; inside, a stand with six places for the panels,
 -- which turn into the six sushi.

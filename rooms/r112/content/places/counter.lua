@@ -58,10 +58,10 @@ local function fish(tint)
 end
 local function code_x(x) return (-0.8 - x) / the.UNIT end
 local function code_y(y) return (y + 0.92 * the.UNIT) / the.UNIT end
-for i, spec in ipairs { { "#f08a2c", 1.3 }, { "#e8556a", 1.42 }, { "#f3d24a", 1.5 } } do
+for i, swimmer in ipairs { { "#f08a2c", 1.3 }, { "#e8556a", 1.42 }, { "#f3d24a", 1.5 } } do
     local left, right = TANK.x - TANK.width / 2 + 0.1, TANK.x + TANK.width / 2 - 0.1
-    room.mechanisms:add(node { name = "Sakana" .. i, at = the.code { left, TOP_Y + 0.3, spec[2] },
-        the.metres(group { rot = { 0, 180, 0 }, fish(spec[1]) }),
+    room.mechanisms:add(node { name = "Sakana" .. i, at = the.code { left, TOP_Y + 0.3, swimmer[2] },
+        the.metres(group { rot = { 0, 180, 0 }, fish(swimmer[1]) }),
         C.R112Sakana { m_MoveHidariHaniFromX = code_x(left + 0.04), m_MoveHidariHaniToX = code_x(left),
             m_MoveHidariHaniFromY = code_y(TOP_Y + 0.2), m_MoveHidariHaniToY = code_y(TOP_Y + 0.7),
             m_MoveMigiHaniFromX = code_x(right), m_MoveMigiHaniToX = code_x(right - 0.04),

@@ -1,0 +1,116 @@
+-- The restaurant's pictures: the eight sushi, and the clues that are drawn rather than modelled. Each lock's answer is
+-- written here once.
+local _ENV = require "kit.room.words"
+
+local art = {}
+the.art = art
+
+-- The customers' orders, slot by slot, and the row that the mouse's menu tags show: written once, in the code's
+-- numbers. Sushi 0 uni, 1 tamago, 2 ebi, 3 maguro, 4 ikura, 5 kaibashira, 6 ika, 7 toro.
+art.ORDERS = { { 1, 7, 0, 2 }, { 4, 1, 7, 2 }, { 7, 4, 5, 6 }, { 5, 3, 4, 0 } }
+art.SUSHI_NAMES = { [0] = "uni", "tamago", "ebi", "maguro", "ikura", "kaibashira", "ika", "toro" }
+-- The row's answer: the sushi that each slot must hold, from the left.
+art.ROW = { 2, 0, 1, 4, 3 }
+-- The sushi that stand in the row's slots as the mouse brings it, from the left.
+art.ROW_SUSHI = { 3, 5, 1, 7, 2 }
+
+local RICE, NORI = "#fbf7ee", "#24382c"
+
+local function rice(extra)
+    return svg.rect { x = 18, y = 52, width = 64, height = 26, rx = 12, fill = RICE, stroke = "#d9cdb4",
+        stroke_width = 3 } .. (extra or "")
+end
+local function topping(fill, stripes)
+    return svg.path { d = "M12 56Q14 36 50 34Q86 36 88 56Q50 64 12 56Z", fill = fill, stroke = color(fill):darker(0.3),
+        stroke_width = 3 } .. (stripes or "")
+end
+local function gunkan(balls)
+    return svg.rect { x = 20, y = 40, width = 60, height = 40, rx = 8, fill = NORI } .. balls
+end
+local function beads(fill, count)
+    local parts = {}
+    for i = 1, count do
+        parts[i] = svg.circle { cx = 26 + (i - 1) % 5 * 12, cy = 38 - (i > 5 and 8 or 0), r = 7, fill = fill,
+            stroke = color(fill):darker(0.3), stroke_width = 2 }
+    end
+    return table.concat(parts)
+end
+
+local DRAWINGS = {
+    [0] = gunkan(beads("#f2a93b", 8)),
+    rice(topping("#f7d44c") .. svg.rect { x = 44, y = 34, width = 12, height = 46, fill = NORI }),
+    rice(topping("#f4f0ea", svg.path { d = "M24 50Q30 40 36 50M42 48Q48 38 54 48M60 50Q66 40 72 50",
+        stroke = "#ef7a4a", stroke_width = 6, fill = "none" }
+        .. svg.path { d = "M86 48L98 36L96 56Z", fill = "#ef7a4a", stroke = "#b8502c", stroke_width = 2 })),
+    rice(topping("#c9283c")),
+    gunkan(beads("#ff6a2e", 10)),
+    rice(svg.ellipse { cx = 50, cy = 46, rx = 28, ry = 14, fill = "#f7ead0", stroke = "#c9a97a", stroke_width = 3 }),
+    rice(topping("#eef2f6", svg.path { d = "M26 50L34 42M40 50L48 42M54 50L62 42M68 50L76 42", stroke = "#b9c6d4",
+        stroke_width = 3 })),
+    rice(topping("#f39aa0", svg.path { d = "M22 50Q36 42 50 48Q64 42 80 50M28 56Q44 50 74 56", stroke = "#fff",
+        stroke_width = 3, fill = "none" })),
+}
+
+-- One sushi, drawn in a box of 100 x 100.
+function art.sushi(number, x, y, size)
+    local scale = (size or 100) / 100
+    return svg.g { transform = ("translate(%g %g) scale(%g)"):format(x or 0, y or 0, scale), DRAWINGS[number] }
+end
+local pictures = {}
+function art.sushi_picture(number)
+    pictures[number] = pictures[number] or svg { size = { 100, 100 }, art.sushi(number) }
+    return pictures[number]
+end
+
+-- The inari sushi: a golden pouch of fried tofu.
+function art.inari(x, y, size)
+    local scale = (size or 100) / 100
+    return svg.g { transform = ("translate(%g %g) scale(%g)"):format(x or 0, y or 0, scale),
+        svg.path { d = "M16 70Q10 40 30 34Q50 28 70 34Q92 40 84 70Q50 80 16 70Z", fill = "#d9902f",
+            stroke = "#94571a", stroke_width = 3 },
+        svg.path { d = "M30 46Q40 42 50 46M54 44Q64 40 72 46", stroke = "#b06f22", stroke_width = 3, fill = "none" } }
+end
+art.inari_picture = svg { size = { 100, 100 }, art.inari() }
+
+-- A customer's order card: the four sushi in their slots and the inari, which every box needs.
+function art.order(number)
+    local parts = { svg.rect { x = 4, y = 4, width = 312, height = 152, rx = 20, fill = "#fff8e8", stroke = "#7a4a2a",
+        stroke_width = 6 } }
+    for slot, sushi in ipairs(art.ORDERS[number]) do
+        local x = 14 + (slot - 1) * 62
+        parts[#parts + 1] = svg.circle { cx = x + 28, cy = 26, r = 14, fill = "#7a4a2a" }
+        parts[#parts + 1] = svg.text { x = x + 28, y = 34, font_family = "Noto Sans", font_size = 22,
+            font_weight = "bold", fill = "#fff", text_anchor = "middle", tostring(slot) }
+        parts[#parts + 1] = art.sushi(sushi, x - 4, 40, 64)
+    end
+    parts[#parts + 1] = svg.text { x = 262, y = 100, font_family = "Noto Sans", font_size = 40, font_weight = "bold",
+        fill = "#7a4a2a", text_anchor = "middle", "+" }
+    parts[#parts + 1] = art.inari(266, 50, 56)
+    return svg { size = { 320, 160 }, table.concat(parts) }
+end
+
+-- A speech bubble with a heart over the box: thanks.
+art.thanks = svg { size = { 200, 160 },
+    svg.path { d = "M20 10H180Q194 10 194 24V110Q194 124 180 124H90L60 152L66 124H20Q6 124 6 110V24Q6 10 20 10Z",
+        fill = "#fffdf6", stroke = "#d2475a", stroke_width = 6 },
+    svg.path { d = "M100 104C60 76 56 50 76 40Q92 34 100 52Q108 34 124 40Q144 50 100 104Z", fill = "#e8556a" } }
+
+-- Pictures for the tap guides.
+art.finger = svg { size = { 100, 100 },
+    svg.path { d = "M40 90V40Q40 30 48 30Q56 30 56 40V58L74 60Q86 62 84 76L80 92Z", fill = "#fff4e6",
+        stroke = "#5a3a24", stroke_width = 5, stroke_linejoin = "round" } }
+
+-- The signs of the two tables.
+art.fish_sign = svg { size = { 100, 100 }, svg.path { d = "M14 50Q40 18 70 50Q40 82 14 50ZM70 50L90 32V68Z",
+    fill = "#3b6fc4" }, svg.circle { cx = 30, cy = 46, r = 5, fill = "#fff" } }
+art.flower_sign = svg { size = { 100, 100 }, svg.circle { cx = 50, cy = 50, r = 14, fill = "#f0c02c" },
+    times(5, function(i) local a = math.rad(i * 72) return svg.circle { cx = 50 + 26 * math.cos(a),
+        cy = 50 + 26 * math.sin(a), r = 13, fill = "#e8556a" } end) }
+
+-- The wooden tag that the mouse's menu lacks, in the middle of the five.
+-- The sushi painted on the six panels, which the sushi case turns into these.
+art.PANEL_SUSHI = { 0, 1, 2, 3, 6, 7 }
+art.GAP = 3
+art.GAP_KIND = art.ROW_SUSHI[art.ROW[art.GAP] + 1]
+
+return art

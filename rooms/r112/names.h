@@ -1,0 +1,121 @@
+#pragma once
+
+#include <string_view>
+
+// The sushi restaurant: a row of sushi for the mouse, a lucky cat, a fish tank, a cash register and four customers
+// who take their sushi home.
+namespace doors::r112 {
+
+enum Event {
+    kCatFiguresSeen = 1,
+    kLuckyCatSolved = 2,
+    kUniPartTaken = 3,
+    kNorenSeen = 4,
+    kDialsSolved = 5,
+    kSushiPartsTaken = 6,
+    kSushiPartsUsed = 7,
+    kTakoPartTaken = 8,
+    kUniPartSet = 9,
+    kTakoPartSet = 10,
+    kTankDoorOpen = 11,
+    kCupsSeen = 12,
+    kTeaChestOpen = 13,
+    kTagTaken = 14,
+    kBlindRaised = 15,
+    kTagBoardSeen = 16,
+    kMouseSeen = 17,
+    kTagUsed = 18,
+    kSushiRowSolved = 19,
+    kCounterKeyTaken = 20,
+    kCounterKeyUsed = 21,
+    kHeightsSolved = 22,
+    kPanel1Taken = 23,
+    kReceiptTaken = 24,
+    kPriceChartSeen = 25,
+    kPriceEntered = 26,
+    kPanel2Taken = 27,
+    kLettersSolved = 29,
+    kPanel3Taken = 30,
+    // The lucky-cat ornament stood on the fourth panel, and sinks when it is taken.
+    kPanel4Taken = 31,
+    kPanel5Taken = 32,
+    kPanel6Taken = 33,
+    kPanel1Set = 34,
+    kPanel2Set = 35,
+    kPanel3Set = 36,
+    kPanel4Set = 37,
+    kPanel5Set = 38,
+    kPanel6Set = 39,
+    kPanelsAllSet = 40,
+    kBox1Handed = 41,
+    kCoin1Taken = 42,
+    kBox2Handed = 43,
+    kCoin2Taken = 44,
+    kBox3Handed = 45,
+    kCoin3Taken = 46,
+    kBox4Handed = 47,
+    kCoin4Taken = 48,
+    kAllServed = 49,
+    kCoin1Inserted = 50,
+    kCoin2Inserted = 51,
+    kCoin3Inserted = 52,
+    kCoin4Inserted = 53,
+    kCoinsAllInserted = 54,
+    kLastKeyTaken = 55,
+    kExitOpened = 56,
+    kPlatesSeen = 57,
+};
+
+enum Item {
+    kLastKey = 0,
+    kUniPart = 1,
+    kSushiParts = 2,
+    kTakoPart = 3,
+    kWoodenTag = 4,
+    kCounterKey = 5,
+    kPanel1 = 6,
+    kPanel2 = 7,
+    kPanel3 = 8,
+    kPanel4 = 9,
+    kPanel5 = 10,
+    kPanel6 = 11,
+    kCoin1 = 12,
+    kCoin2 = 13,
+    kCoin3 = 14,
+    kCoin4 = 15,
+    kReceipt = 16,
+};
+
+// The screens that the code leads to, or whose hint it rules.
+enum Screen {
+    kLetterLockScreen = 111,
+    kLanternOpenScreen = 122,
+    kSushiRowScreen = 220,
+    kSushiRowSolvedScreen = 231,
+    kLuckyCatScreen = 520,
+    kDialScreen = 530,
+    kTankScreen = 540,
+    kRegisterScreen = 550,
+    kRegisterOpenScreen = 551,
+    kCoinSlotScreen = 560,
+    kCoinsInScreen = 561,
+    kCaseOpenScreen = 585,
+    kPanelsSetScreen = 591,
+    kCounterScreen = 600,
+    kSushiScreen610 = 610,
+    kSushiScreen620 = 620,
+    kCoinOutScreen = 630,
+    kCoinScreen = 631,
+    kTankOpeningScreen = 711,
+    kTankOpenScreen = 712,
+    kExitOpenScreen = 812,
+};
+
+// Below the room controller.
+constexpr std::string_view kTakeoutPath = "ShikakeObj/ShikakeTakeoutSushi", kRegiPath = "ShikakeObj/ShikakeRegi",
+                           kSushiRowPath = "ShikakeObj/ShikakeNarabigaeSushi",
+                           kSushiPanelPath = "ShikakeObj/ShikakeSushiPanel",
+                           kTankDoorPath = "ShikakeObj/ShikakeSuisoShoji",
+                           kDialPathPrefix = "HirakiHikidashiObj/Hikidashi3/r112_neko_dai_hikidashi3/r112_dial";
+
+}  // namespace doors::r112

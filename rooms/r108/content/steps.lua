@@ -41,7 +41,9 @@ local function card_key_held()
 end
 
 room:step(event.station_seen)
-room:step(event.monitors_on, { answer = { page(115, { text = say.note_directions }) } })
+room:step(event.monitors_on, { hint = { look(100, the.patch, { text = say.this_is_a_clue }),
+    look(115, the.patch, { text = say.note_directions }) },
+    answer = { page(115, { text = say.note_directions }) } })
 room:step(event.cards_seen, { hint = { look(200, the.card_monitor, { text = say.look_closely }) } })
 room:step(event.card_code_solved, { hint = { tap_on(130, the.cards[1], { text = say.turn_it_over }),
     look(140, the.locker.door, { text = say.same_mark }) },

@@ -148,11 +148,16 @@ art.patch = (function()
     for i = 1, #riddles.levers do
         local up = riddles.levers:sub(i, i) == "U"
         local x = 42 + (i - 1) * 44
-        parts[#parts + 1] = svg.g { transform = ("translate(%d 130) rotate(%d)"):format(x, up and 0 or 180),
+        parts[#parts + 1] = svg.g { transform = ("translate(%d 112) rotate(%d)"):format(x, up and 0 or 180),
             svg.path { d = "M0 -44Q14 -22 12 26H-12Q-14 -22 0 -44Z", fill = "#e3e7ee" },
             svg.path { d = "M-12 14L-22 34H-10ZM12 14L22 34H10Z", fill = "#d8483e" },
             svg.path { d = "M-7 28L0 46L7 28Z", fill = "#f3c93c" },
             svg.circle { cx = 0, cy = -14, r = 5, fill = "#3f7fd0" } }
+        -- Under each rocket, the lamp that its lever lights: a green arrow up, or an amber arrow down.
+        parts[#parts + 1] = svg.rect { x = x - 17, y = 172, width = 34, height = 28, rx = 5,
+            fill = up and "#3fc46a" or "#f29a2e", stroke = "#fdfbf4", stroke_width = 2 }
+        parts[#parts + 1] = svg.path { d = up and ("M%d 178L%d 194H%dZ"):format(x, x - 10, x + 10)
+            or ("M%d 194L%d 178H%dZ"):format(x, x - 10, x + 10), fill = "#fdfbf4" }
     end
     return svg { size = { 260, 260 }, parts }
 end)()

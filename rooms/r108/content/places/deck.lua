@@ -31,14 +31,14 @@ the.desk = room:add(group { name = "PowerDesk", at = { -9.3, D, 5.05 },
     shape.box { size = { 0.9, 0.34, 0.12 }, at = { 0, 0.97, 0.12 }, rot = { -30, 0, 0 }, color = "#8d99ab" },
 })
 the.desk_face = room:add(group { name = "DeskFace", at = { -9.3, D + 0.5, 4.69 } })
-local levers = lock.levers { on = the.desk_face, width = 0.8, answer = riddles.levers, style = "steel",
+local levers = lock.levers { on = the.desk_face, width = 0.8, answer = riddles.levers, style = "steel", lamps = true,
     motif = clues.rocket,
     sets = event.monitors_on, next = 111 }
 the.patch = room:add(group { name = "Patch", at = { -6.2, D + 2.25, 5.47 },
     shape.cylinder { radius = 0.42, height = 0.03, rot = { 90, 0, 0 }, color = "#23305a" },
     shape.decal { picture = clues.patch, size = 0.8, at = { 0, 0, -0.02 } } })
 
-room:screen(110, { view = facing({ the.desk_face, levers.model }, { pitch = 18, margin = 0.2 }), back = 100,
+room:screen(110, { view = facing({ the.desk_face, levers.model }, { pitch = 6, margin = 0.2 }), back = 100,
     sees = event.station_seen, once = { [event.monitors_on] = 114 }, levers })
 room:screen(114, { view = 110, back = 100, spot.noise(the.desk_face, "click") })
 room:screen(115, { view = facing(the.patch, { margin = 0.15, safe = PHOTO_AREA }), back = 100 })

@@ -34,8 +34,9 @@ art.intro = screen(200, 150,
     svg.path { d = "M86 80L76 100H88ZM114 80L124 100H112Z", fill = "#f08a24" },
     svg.circle { cx = 100, cy = 66, r = 7, fill = "#3f7fd0" })
 
--- The stand light: six signs, each a star or a moon in the lamp's yellow or red.
-local LAMP = { "#f3c93c", "#c0392b" }
+-- The stand light: six signs, each a star or a moon in the colour that the lamp glows: its warm amber, or its deep
+-- red.
+local LAMP = { "#f39224", "#d2332a" }
 art.stand_light = screen(300, 150, options.map(riddles.stand_light, function(s, i)
     local form, ink = (s <= 2) and "star" or "moon", LAMP[(s - 1) % 2 + 1]
     return sym(form, ink, 30 + (i - 1) * 48, 75, 44)
@@ -51,7 +52,7 @@ art.planets = (function()
     local parts = { svg.circle { cx = 20, cy = 75, r = 26, fill = "#f8d04a" } }
     for place, ball in ipairs(riddles.planets) do
         local r = 30 + place * 42
-        local a = math.rad(({ -30, 25, -12, 18, -22 })[place])
+        local a = math.rad(({ -25, 22, -18, 14, -8 })[place])
         parts[#parts + 1] = svg.circle { cx = 20, cy = 75, r = r, fill = "none", stroke = "#5b7a96", stroke_width = 2 }
         local px, py = 20 + r * math.cos(a), 75 + r * math.sin(a)
         parts[#parts + 1] = svg.circle { cx = px, cy = py, r = 13, fill = riddles.planet_colors[ball], stroke = "#fff",

@@ -66,25 +66,37 @@ art.planets = (function()
     return screen(300, 150, parts)
 end)()
 
--- The work machine's buttons: a way through a maze, from the mouse to the chip.
+-- The work machine's buttons: a way from the mouse to the chip, drawn on a grid of equal steps: each press is one
+-- step from dot to dot, so a long stretch counts as the presses it takes.
 art.maze = (function()
-    local x, y, step, d = 60, 120, 30, ""
-    local moves = { { 0, -1 }, { 0, 1 }, { -1, 0 }, { 1, 0 } }
-    d = ("M%d %d"):format(x, y)
-    for _, m in ipairs(riddles.machine) do
-        x, y = x + moves[m][1] * step * 2, y + moves[m][2] * step
-        d = d .. ("L%d %d"):format(x, y)
+    -- The monitor shows the picture a little narrower than it is drawn: a step across is drawn longer to match.
+    local across, up, x0, y0 = 37, 30, 120, 128
+    local moves = { { 0, -up }, { 0, up }, { -across, 0 }, { across, 0 } }
+    local parts, x, y = {}, x0, y0
+    for gx = x0 - 2 * across, x0 + 3 * across, across do
+        for gy = y0 - 3 * up, y0, up do
+            parts[#parts + 1] = svg.circle { cx = gx, cy = gy, r = 3, fill = "#37566e" }
+        end
     end
-    return screen(300, 150,
-        svg.path { d = "M30 14V136M270 14V136M30 14H270M30 136H270", stroke = "#4b6a86", stroke_width = 3,
-            fill = "none" },
-        svg.path { d = d, stroke = "#f3c93c", stroke_width = 8, fill = "none", stroke_linecap = "round",
-            stroke_linejoin = "round" },
-        svg.circle { cx = 60, cy = 120, r = 10, fill = "#aaa4ad", stroke = "#f4aab4", stroke_width = 4 },
-        -- The path ends at the chip to catch, drawn as it floats in space: green, with gold pins and a gold star.
-        svg.rect { x = x - 19, y = y - 19, width = 38, height = 38, rx = 4, fill = "#2f8f4e", stroke = "#e2b340",
-            stroke_width = 4, stroke_dasharray = "4 4" },
-        sym("star", "#f3c93c", x, y, 28))
+    local d, stops = ("M%d %d"):format(x, y), {}
+    for _, m in ipairs(riddles.machine) do
+        x, y = x + moves[m][1], y + moves[m][2]
+        d = d .. ("L%d %d"):format(x, y)
+        stops[#stops + 1] = { x, y }
+    end
+    parts[#parts + 1] = svg.path { d = d, stroke = "#f3c93c", stroke_width = 8, fill = "none",
+        stroke_linecap = "round", stroke_linejoin = "round" }
+    -- A dot at the end of every step, the last under the chip.
+    for i = 1, #stops - 1 do
+        parts[#parts + 1] = svg.circle { cx = stops[i][1], cy = stops[i][2], r = 6, fill = "#fff7c0",
+            stroke = "#0f2a3a", stroke_width = 2 }
+    end
+    parts[#parts + 1] = svg.circle { cx = x0, cy = y0, r = 10, fill = "#aaa4ad", stroke = "#f4aab4", stroke_width = 4 }
+    -- The path ends at the chip to catch, drawn as it floats in space: green, with gold pins and a gold star.
+    parts[#parts + 1] = svg.rect { x = x - 15, y = y - 15, width = 30, height = 30, rx = 4, fill = "#2f8f4e",
+        stroke = "#e2b340", stroke_width = 4, stroke_dasharray = "4 4" }
+    parts[#parts + 1] = sym("star", "#f3c93c", x, y, 24)
+    return screen(300, 150, parts)
 end)()
 
 -- The key box: six lamps in the dials' colours, each with its beam, in the beams' own order.

@@ -175,6 +175,15 @@ art.patch = (function()
     return svg { size = { 260, 260 }, parts }
 end)()
 
+-- The sign on each card reader: the station's card, an arrow, and the slot that takes it.
+art.card_slot = svg { size = { 100, 130 },
+    svg.rect { width = 100, height = 130, rx = 10, fill = "#0f2a3a" },
+    svg.rect { x = 22, y = 10, width = 56, height = 38, rx = 5, fill = "#3f7fd0", stroke = "#fff", stroke_width = 3 },
+    svg.rect { x = 28, y = 18, width = 14, height = 10, rx = 2, fill = "#f3c93c" },
+    svg.path { d = "M50 56V84M38 74L50 88L62 74", stroke = "#f3c93c", stroke_width = 7, fill = "none",
+        stroke_linecap = "round", stroke_linejoin = "round" },
+    svg.rect { x = 16, y = 98, width = 68, height = 12, rx = 6, fill = "#000", stroke = "#2aa79b", stroke_width = 3 } }
+
 -- The planets outside the cockpit window, each with its moons.
 function art.bomb_sky()
     local parts = { svg.rect { width = 512, height = 256, fill = "#0c1230" },

@@ -158,12 +158,13 @@ room:screen(322, { view = facing(the.roman_case.body, { yaw = 20, pitch = 20, ma
     spot.take(the.cat, item.cat, { sets = event.cat_taken }) })
 
 -- Windows onto space on the south and west walls.
-room:add(group { at = { -7.7, D + 2.0, -3.48 }, rot = { 0, 180, 0 }, the.space_window(1.8, 1.2, 21) },
-    group { at = { -14.48, D + 1.8, -1.0 }, rot = { 0, -90, 0 }, the.space_window(2.2, 1.3, 23) })
+the.deck_windows = { room:add(group { name = "SouthWindow", at = { -7.7, D + 2.0, -3.48 }, rot = { 0, 180, 0 },
+    the.space_window(1.8, 1.2, 21) }), room:add(group { name = "WestWindow", at = { -14.48, D + 1.8, -1.0 },
+    rot = { 0, -90, 0 }, the.space_window(2.2, 1.3, 23) }) }
 
 -- What dresses the deck: plants in pots by the walls, a rug, a bench and a poster of the station.
-local function plant(at, scale)
-    return group { at = at, scale = scale or 1,
+local function plant(name, at, scale)
+    return group { name = name, at = at, scale = scale or 1,
         shape.lathe { profile = { { 0.16, 0 }, { 0.2, 0.36 }, { 0.22, 0.4 } }, color = the.ORANGE, gloss = 0.3 },
         shape.cylinder { radius = 0.19, height = 0.02, on = { 0, 0.37, 0 }, color = "#5a3a22" },
         times(7, function(i)
@@ -172,14 +173,22 @@ local function plant(at, scale)
                 rot = { 25 * math.sin(a), i * 51, 25 * math.cos(a) }, color = i % 2 == 0 and "#4fa862" or "#5fb872" }
         end) }
 end
-room:add(node { name = "DeckDressing",
-    plant({ -5.0, D, 4.9 }), plant({ -5.0, D, 0.9 }, 1.2),
-    plant({ -14.0, D, -3.0 }, 1.1), plant({ -11.4, D, 5.0 }, 0.9),
+the.deck_plants = { plant("PlantNE", { -5.0, D, 4.9 }), plant("PlantE", { -5.0, D, 0.9 }, 1.2),
+    plant("PlantSW", { -14.0, D, -3.0 }, 1.1), plant("PlantNW", { -11.4, D, 5.0 }, 0.9) }
+the.bench = group { name = "Bench", at = { -9.2, D, -1.6 }, color = "#3f7fd0",
+    shape.box { size = { 1.6, 0.1, 0.5 }, on = { 0, 0.4, 0 }, bevel = 0.04 },
+    both(function(side)
+        return shape.box { size = { 0.1, 0.4, 0.4 }, on = { side * 0.7, 0, 0 }, color = "#8d99ab" }
+    end) }
+room:add(node { name = "DeckDressing", the.deck_plants, the.bench,
     group { at = { -14.45, D + 1.8, -2.6 }, rot = { 0, -90, 0 },
         shape.box { size = { 0.8, 1.1, 0.03 }, color = "#23305a" },
-        shape.decal { picture = clues.intro, size = 0.7, at = { 0, 0.1, -0.02 } } },
-    group { at = { -9.2, D, -1.6 }, color = "#3f7fd0",
-        shape.box { size = { 1.6, 0.1, 0.5 }, on = { 0, 0.4, 0 }, bevel = 0.04 },
-        both(function(side)
-            return shape.box { size = { 0.1, 0.4, 0.4 }, on = { side * 0.7, 0, 0 }, color = "#8d99ab" }
-        end) } })
+        shape.decal { picture = clues.intro, size = 0.7, at = { 0, 0.1, -0.02 } } } })
+-- What only dresses the deck answers a tap in each wide view that shows it: the bench with a thump, the plants with
+-- a rustle, the windows with a clink.
+local DECOR = { bench = { the.bench, "thump" }, south = { the.deck_windows[1], "clink" },
+    west = { the.deck_windows[2], "clink" }, ne = { the.deck_plants[1], "rustle" }, e = { the.deck_plants[2], "rustle" },
+    sw = { the.deck_plants[3], "rustle" }, nw = { the.deck_plants[4], "rustle" } }
+function the.deck_decor(...)
+    return options.map({ ... }, function(name) return spot.noise(DECOR[name][1], DECOR[name][2]) end)
+end

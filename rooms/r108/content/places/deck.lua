@@ -145,7 +145,7 @@ the.clock_monitor = room:add(node { name = "TokeiMonitor", at = { -10.8, D + 2.1
 room:bind { m_ShikakeTokeiMonitorObj = the.clock_monitor }
 the.roman_case = cabinet("RomanCase", { -10.8, D, -3.15 }, 180, { 1.0, 0.9, 0.6 }, "#b0563c")
 the.roman_door = room:door(the.roman_case.door, { turn = { 0, -105, 0 }, open_once = event.roman_solved })
-the.cat = the.roman_case.inside:add(room:copy(item.cat, { name = "Cat", at = { 0, 0.2, 0 } }))
+the.cat = the.roman_case.inside:add(room:copy(item.cat, { name = "Cat", at = { 0, 0, 0 } }))
 local roman = lock.numerals { on = the.roman_case.door, at = { -0.5, 0.6, -0.025 }, width = 0.6,
     answer = riddles.clocks, style = "brass", motif = "circle",
     labels = options.map(riddles.clock_colors, function(c) return c end),

@@ -13,9 +13,14 @@ local console = room:add(group { name = "KeyConsole", at = { -16.5, H, 0.2 },
     shape.box { size = { 1.7, 0.05, 0.9 }, on = { 0, 0.85, 0 }, color = the.NAVY } })
 local lid = the.HirakiObj:add(node { name = "r108_key_box_futa", at = { -16.5, H + 1.12, 0.52 },
     shape.box { size = { 1.2, 0.05, 0.62 }, at = { 0, 0.025, -0.31 }, color = "#b0563c", gloss = 0.4 } })
-local key_box = room:add(group { name = "KeyBox", at = { -16.5, H + 0.9, 0.21 },
-    shape.box { size = { 1.2, 0.22, 0.62 }, on = { 0, 0, 0 }, color = "#8e4430" },
-    shape.box { size = { 1.1, 0.02, 0.52 }, on = { 0, 0.2, 0 }, color = "#3a2a22" } })
+-- A hollow box, so that the key lies on its floor.
+local key_box = room:add(group { name = "KeyBox", at = { -16.5, H + 0.9, 0.21 }, color = "#8e4430",
+    shape.box { size = { 1.2, 0.04, 0.62 }, on = { 0, 0, 0 } },
+    shape.box { size = { 1.12, 0.01, 0.54 }, on = { 0, 0.04, 0 }, color = "#3a2a22" },
+    both(function(side)
+        return { shape.box { size = { 1.2, 0.22, 0.04 }, on = { 0, 0, side * 0.29 } },
+            shape.box { size = { 0.04, 0.22, 0.54 }, on = { side * 0.58, 0, 0 } } }
+    end) })
 the.key_dials = {}
 for i = 1, 6 do
     local x = ((i - 1) % 3 - 1) * 0.36
@@ -30,7 +35,7 @@ end
 -- The whole box on its console takes the tap, over the machine's console seen behind it.
 the.key_box = { console, key_box, lid }
 the.key_box_lid = room:door(lid, { turn = { -100, 0, 0 }, open_once = event.key_box_solved })
-the.switch_key = room:add(room:copy(item.switch_key, { name = "SwitchKey", at = { -16.5, H + 1.12, 0.2 },
+the.switch_key = room:add(room:copy(item.switch_key, { name = "SwitchKey", at = { -16.5, H + 0.96, 0.2 },
     rot = { 90, 30, 0 } }))
 local turns = {}
 for i = 1, 8 do turns[i] = (i - 1) * 45 end
@@ -189,8 +194,9 @@ moon:add(group { color = "#aeb8c8",
     shape.box { size = { 0.05, 0.9, 0.6 }, on = { -0.425, 0, 0 } },
     shape.box { size = { 0.05, 0.9, 0.6 }, on = { 0.425, 0, 0 } },
     shape.box { size = { 0.9, 0.9, 0.05 }, on = { 0, 0, 0.275 } },
-    shape.extrude { outline = outline.path("M0 -10A10 10 0 1 1 0 10A5.5 10 0 1 0 0 -10Z", 1.1), depth = 0.2,
-        at = { 0, 1.5, 0 }, color = "#f3d36b", gloss = 0.5 } })
+    -- The crescent stands clear above its box; the white cat sits on the box in its hollow.
+    shape.extrude { outline = outline.path("M0 -10A10 10 0 1 1 0 10A5.5 10 0 1 0 0 -10Z", 0.95), depth = 0.2,
+        at = { 0, 1.88, 0.1 }, color = "#f3d36b", gloss = 0.5 } })
 the.moon_belly = moon:add(node { name = "MoonBelly", at = { -0.25, 0.5, -0.31 },
     shape.box { size = { 0.5, 0.5, 0.03 }, on = { 0.25, -0.25, 0 }, color = "#8d99ab" },
     -- A cat's face on the door: the moon wants its white cat.
@@ -201,7 +207,7 @@ the.moon_belly = moon:add(node { name = "MoonBelly", at = { -0.25, 0.5, -0.31 },
         svg.circle { cx = 62, cy = 52, r = 5, fill = "#2a2026" },
         svg.path { d = "M46 64L54 64L50 69Z", fill = "#ee6f8c" } } } })
 the.moon_belly_door = room:door(the.moon_belly, { turn = { 0, -100, 0 }, open_once = event.cat_placed })
-local white_cat = moon:add(things.cat("NekoShiro"):set { at = { 0.12, 1.08, 0 }, rot = { 0, 180, 0 }, scale = 2.5,
+local white_cat = moon:add(things.cat("NekoShiro"):set { at = { -0.22, 0.9, -0.1 }, rot = { 0, 20, 0 }, scale = 2.5,
     active = false })
 moon:add(C.R108ShikakeMoonKazari { m_NekoShiroObj = white_cat })
 the.moon_ornament = moon

@@ -187,7 +187,8 @@ room:add(node { name = "DeckDressing", the.deck_plants, the.bench,
 -- What only dresses the deck answers a tap in each wide view that shows it: the bench with a thump, the plants with
 -- a rustle, the windows with a clink.
 local DECOR = { bench = { the.bench, "thump" }, south = { the.deck_windows[1], "clink" },
-    west = { the.deck_windows[2], "clink" }, ne = { the.deck_plants[1], "rustle" }, e = { the.deck_plants[2], "rustle" },
+    west = { the.deck_windows[2], "clink" }, ne = { the.deck_plants[1], "rustle" },
+    e = { the.deck_plants[2], "rustle" },
     sw = { the.deck_plants[3], "rustle" }, nw = { the.deck_plants[4], "rustle" } }
 function the.deck_decor(...)
     return options.map({ ... }, function(name) return spot.noise(DECOR[name][1], DECOR[name][2]) end)

@@ -109,7 +109,8 @@ art.beams = screen(300, 150, options.map(BEAM_ORDER, function(dial, i)
         .. svg.circle { cx = cx, cy = cy, r = 9, fill = riddles.beam_colors[dial], stroke = "#fff", stroke_width = 2 }
 end))
 
--- The Roman-numeral case: its crest, a clock with numerals.
+-- The Roman-numeral case: its crest, a dial of numerals with no hands, and in the middle the four colours of the
+-- clocks whose hours it takes. It tells no time of its own.
 art.roman = screen(200, 150,
     svg.circle { cx = 100, cy = 75, r = 50, fill = "#f8f3e8", stroke = "#e2b340", stroke_width = 6 },
     svg.text { x = 100, y = 44, font_size = 22, font_family = "Noto Serif", text_anchor = "middle", fill = "#333",
@@ -120,7 +121,11 @@ art.roman = screen(200, 150,
         "VI" },
     svg.text { x = 62, y = 82, font_size = 22, font_family = "Noto Serif", text_anchor = "middle", fill = "#333",
         "IX" },
-    svg.path { d = "M100 75L100 50M100 75L118 84", stroke = "#333", stroke_width = 5, stroke_linecap = "round" })
+    options.map(riddles.clock_colors, function(tint, i)
+        local a = math.rad(45 + 90 * i)
+        return svg.circle { cx = 100 + 13 * math.cos(a), cy = 75 + 13 * math.sin(a), r = 8,
+            fill = lock.symbol.color(tint), stroke = "#333", stroke_width = 2 }
+    end))
 
 -- The clock monitor: four clocks in coloured rims, each with its hour hand.
 art.clocks = screen(400, 150, options.map(riddles.clocks, function(hour, i)

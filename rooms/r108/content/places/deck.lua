@@ -46,7 +46,7 @@ room:screen(115, { view = facing(the.patch, { margin = 0.15, safe = PHOTO_AREA }
 -- The locker under the card monitor: five wheels, each under the shape of a card's back.
 the.locker = cabinet("Locker", { -4.85, D, 2.5 }, 90, { 1.0, 1.1, 0.6 }, "#5f7fa8")
 the.locker_door = room:door(the.locker.door, { turn = { 0, -105, 0 }, open_once = event.card_code_solved })
-the.ball1 = the.locker.inside:add(room:copy(item.ball1, { name = "Ball1", at = { 0, 0.22, 0 } }))
+the.ball1 = the.locker.inside:add(room:copy(item.ball1, { name = "Ball1", at = { 0, 0.19, 0 } }))
 local card_lock = lock.digits { on = the.locker.door, at = { -0.5, 0.7, -0.025 }, width = 0.6,
     answer = table.concat(options.map(riddles.card_labels, function(shape_name)
         for i, back in ipairs(riddles.card_backs) do
@@ -90,10 +90,10 @@ for i = 1, 5 do
 end
 lamp_mech:add(C.R108ShikakeMoonLight { m_MoonLightRenderer = the.moon_lamps })
 -- The box under the shelf that the lamps open.
-local moon_box = cabinet("MoonBox", { -4.85, D, -3.0 }, 90, { 0.7, 0.62, 0.6 }, "#8a5cc8")
+local moon_box = cabinet("MoonBox", { -4.85, D, -3.07 }, 90, { 0.66, 0.62, 0.6 }, "#8a5cc8")
 the.moon_hatch = moon_box.body
 the.moon_hatch_door = room:door(moon_box.door, { turn = { 0, -105, 0 }, open_once = event.moon_lights_solved })
-the.ball2 = moon_box.inside:add(room:copy(item.ball2, { name = "Ball2", at = { 0, 0.22, 0 } }))
+the.ball2 = moon_box.inside:add(room:copy(item.ball2, { name = "Ball2", at = { 0, 0.15, 0 }, scale = 0.78 }))
 local moon_lock = lock.stepper { class = "R108ShikakeMoonLightScreen", parts = the.moon_lamps,
     areas = the.moon_buttons, answer = riddles.moon, needs = event.monitors_on, sets = event.moon_lights_solved,
     next = 312 }
@@ -124,7 +124,7 @@ the.stand_moon = base_button("MoonButton", 0.16, "moon", "#3f7fd0")
 local stand_box = cabinet("StandBox", { -8.3, D, -3.1 }, 180, { 0.7, 0.7, 0.6 }, "#3f7fd0")
 the.stand_hatch = stand_box.body
 the.stand_hatch_door = room:door(stand_box.door, { turn = { 0, -105, 0 }, open_once = event.stand_light_solved })
-the.ball3 = stand_box.inside:add(room:copy(item.ball3, { name = "Ball3", at = { 0, 0.22, 0 } }))
+the.ball3 = stand_box.inside:add(room:copy(item.ball3, { name = "Ball3", at = { 0, 0.19, 0 } }))
 the.stand_light_lock = lock.stepper { class = "R108ShikakeStandLightScreen",
     parts = { the.stand_switch, the.stand_star, the.stand_moon },
     taps = { "OnLampButton", "OnStarButton", "OnMoonButton" }, answer = riddles.stand_light,

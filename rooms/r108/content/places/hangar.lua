@@ -90,10 +90,13 @@ room:add(the.beacon("TableBeacon", local_to_world(-0.3, -29.05, 0.36), "#f3c93c"
 model_mech:add(C.AudioSource { clip = sound { sound.click {}, sound.whoosh { at = 0.1, length = 0.6 } } },
     C.R108ShikakeRocket { m_RocketSwitchObj = switch, m_RocketObj = the.model_rockets, m_EffRocketJet = the.model_jets,
         m_EffRocketSmokePrefab = node { name = "Smoke", effects.puff { scale = 1.5, destroy = true } } })
-local table_view = camera { at = { -11.0, H + 2.1, -6.3 }, look = { -11.0, H + 1.3, -10.9 }, fov = 50 }
+local table_view = camera { at = { -11.0, H + 2.1, -6.3 }, look = { -11.0, H + 1.3, -10.9 }, fov = 58 }
 room:screen(810, { view = table_view, back = 640,
     once = { [event.rockets_raised] = 817 },
     spot.use(the.switch_lock, item.switch_key, { sets = event.switch_key_used, next = 815 }),
+    -- Until the key is in, the switch only rattles.
+    spot.stuck(switch, { name = "SwitchLocked", before = event.switch_key_used, shake = true,
+        move = { 0, 0.01, 0 } }),
     -- With the key in, the switch works again after a quit before the rockets rose.
     spot.send(switch, send(model_mech, "PushRocketSwitch"), { name = "RocketSwitch", after = event.switch_key_used,
         before = event.rockets_raised, sets = event.rockets_raised, leads = 816 }) })

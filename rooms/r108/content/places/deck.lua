@@ -7,11 +7,14 @@ local things = require "models.things"
 local D = the.DECK
 
 -- A cabinet standing at `at`, turned by `yaw`, whose front door swings open; its node `inside` takes what it keeps.
-local function cabinet(name, at, yaw, size, tint)
+-- The door hangs on the cabinet's +x side, or on its -x side where `hinge` is -1, so that it swings clear of what
+-- stands beside; `opens` is the turn that opens it.
+local function cabinet(name, at, yaw, size, tint, hinge)
     local w, h, d = table.unpack(size)
-    local door = node { name = name .. "Door", at = { w / 2, 0, -d / 2 - 0.005 },
-        shape.box { size = { w - 0.04, h - 0.04, 0.04 }, at = { -w / 2, h / 2, 0 }, color = tint, gloss = 0.35 },
-        shape.box { size = { 0.03, 0.16, 0.03 }, at = { -w + 0.1, h / 2, -0.03 }, color = the.TRIM } }
+    local side = hinge or 1
+    local door = node { name = name .. "Door", at = { side * w / 2, 0, -d / 2 - 0.005 },
+        shape.box { size = { w - 0.04, h - 0.04, 0.04 }, at = { -side * w / 2, h / 2, 0 }, color = tint, gloss = 0.35 },
+        shape.box { size = { 0.03, 0.16, 0.03 }, at = { -side * (w - 0.1), h / 2, -0.03 }, color = the.TRIM } }
     local inside = node { name = name .. "Inside", at = { 0, 0.05, 0 } }
     local body = room:add(group { name = name, at = at, rot = { 0, yaw, 0 },
         shape.box { size = { w, 0.04, d }, on = { 0, 0, 0 }, color = the.PANEL },
@@ -20,7 +23,7 @@ local function cabinet(name, at, yaw, size, tint)
         shape.box { size = { 0.04, h, d }, on = { w / 2 - 0.02, 0, 0 }, color = the.PANEL },
         shape.box { size = { w, h, 0.03 }, on = { 0, 0, d / 2 - 0.015 }, color = "#9aa6b8" },
         door, inside })
-    return { body = body, door = door, inside = inside }
+    return { body = body, door = door, inside = inside, opens = { 0, -105 * side, 0 } }
 end
 the.cabinet = cabinet
 
@@ -44,10 +47,11 @@ room:screen(114, { view = 110, back = 100, spot.noise(the.desk_face, "click") })
 room:screen(115, { view = facing(the.patch, { margin = 0.15, safe = PHOTO_AREA }), back = 100 })
 
 -- The locker under the card monitor: five wheels, each under the shape of a card's back.
-the.locker = cabinet("Locker", { -4.85, D, 2.5 }, 90, { 1.0, 1.1, 0.6 }, "#5f7fa8")
-the.locker_door = room:door(the.locker.door, { turn = { 0, -105, 0 }, open_once = event.card_code_solved })
+the.locker = cabinet("Locker", { -4.85, D, 2.5 }, 90, { 1.0, 1.1, 0.6 }, "#5f7fa8", -1)
+-- The locker's door folds right back, out of the way of the planet stand beside it.
+the.locker_door = room:door(the.locker.door, { turn = { 0, 170, 0 }, open_once = event.card_code_solved })
 the.ball1 = the.locker.inside:add(room:copy(item.ball1, { name = "Ball1", at = { 0, 0.19, 0 } }))
-local card_lock = lock.digits { on = the.locker.door, at = { -0.5, 0.7, -0.025 }, width = 0.6,
+local card_lock = lock.digits { on = the.locker.door, at = { 0.5, 0.7, -0.025 }, width = 0.6,
     answer = table.concat(options.map(riddles.card_labels, function(shape_name)
         for i, back in ipairs(riddles.card_backs) do
             if back == shape_name then return tostring(riddles.card_faces[i]) end
@@ -121,9 +125,9 @@ the.stand_switch = base_button("LampSwitch", -0.15, "circle", "#555e70")
 the.stand_star = base_button("StarButton", 0.01, "star", "#3f7fd0")
 the.stand_moon = base_button("MoonButton", 0.16, "moon", "#3f7fd0")
 -- Beside it, the little cabinet that the right code opens.
-local stand_box = cabinet("StandBox", { -8.3, D, -3.1 }, 180, { 0.7, 0.7, 0.6 }, "#3f7fd0")
+local stand_box = cabinet("StandBox", { -8.3, D, -3.1 }, 180, { 0.7, 0.7, 0.6 }, "#3f7fd0", -1)
 the.stand_hatch = stand_box.body
-the.stand_hatch_door = room:door(stand_box.door, { turn = { 0, -105, 0 }, open_once = event.stand_light_solved })
+the.stand_hatch_door = room:door(stand_box.door, { turn = stand_box.opens, open_once = event.stand_light_solved })
 the.ball3 = stand_box.inside:add(room:copy(item.ball3, { name = "Ball3", at = { 0, 0.19, 0 } }))
 the.stand_light_lock = lock.stepper { class = "R108ShikakeStandLightScreen",
     parts = { the.stand_switch, the.stand_star, the.stand_moon },
@@ -173,8 +177,8 @@ local function plant(name, at, scale)
                 rot = { 25 * math.sin(a), i * 51, 25 * math.cos(a) }, color = i % 2 == 0 and "#4fa862" or "#5fb872" }
         end) }
 end
-the.deck_plants = { plant("PlantNE", { -5.0, D, 4.9 }), plant("PlantE", { -5.0, D, 0.9 }, 1.2),
-    plant("PlantSW", { -14.0, D, -3.0 }, 1.1), plant("PlantNW", { -11.4, D, 5.0 }, 0.9) }
+the.deck_plants = { plant("PlantE", { -5.0, D, 0.9 }, 1.2), plant("PlantSW", { -14.0, D, -3.0 }, 1.1),
+    plant("PlantNW", { -11.4, D, 5.0 }, 0.9) }
 the.bench = group { name = "Bench", at = { -9.2, D, -1.6 }, color = "#3f7fd0",
     shape.box { size = { 1.6, 0.1, 0.5 }, on = { 0, 0.4, 0 }, bevel = 0.04 },
     both(function(side)
@@ -187,9 +191,8 @@ room:add(node { name = "DeckDressing", the.deck_plants, the.bench,
 -- What only dresses the deck answers a tap in each wide view that shows it: the bench with a thump, the plants with
 -- a rustle, the windows with a clink.
 local DECOR = { bench = { the.bench, "thump" }, south = { the.deck_windows[1], "clink" },
-    west = { the.deck_windows[2], "clink" }, ne = { the.deck_plants[1], "rustle" },
-    e = { the.deck_plants[2], "rustle" },
-    sw = { the.deck_plants[3], "rustle" }, nw = { the.deck_plants[4], "rustle" } }
+    west = { the.deck_windows[2], "clink" }, e = { the.deck_plants[1], "rustle" },
+    sw = { the.deck_plants[2], "rustle" }, nw = { the.deck_plants[3], "rustle" } }
 function the.deck_decor(...)
     return options.map({ ... }, function(name) return spot.noise(DECOR[name][1], DECOR[name][2]) end)
 end

@@ -248,7 +248,7 @@ private:
     // reads as one.
     void GoBackSagyoMachineSpace(int direction) {
         if (m_EffMissPrefab) {
-            NodeRef puff = Instantiate(m_EffMissPrefab);
+            NodeRef puff = Instantiate(m_EffMissPrefab, &GetNode());
             puff->SetWorldPosition(m_SagyoMachineSpaceObj->WorldPosition());
         }
         if (auto bump = Get<AudioSource>()) PlayOwnSound(bump);

@@ -18,15 +18,32 @@ void DialUnit::StartKaitenProc(int dial, int position) {
     SetValue(dial, position);
 }
 
+void DialUnit::OnPress(int button) {
+    if (m_Turn.IsTurning()) return m_Queued.push_back(button);
+    StartKaitenProc(button, CountUp(m_Input[button]));
+}
+
+void DialUnit::TurnNextQueued() {
+    if (m_Queued.empty() || m_Turn.IsTurning() || IsUnlocked()) return;
+    int button = m_Queued.front();
+    m_Queued.erase(m_Queued.begin());
+    StartKaitenProc(button, CountUp(m_Input[button]));
+}
+
 void DialUnit::Update() {
-    if (!m_TurnsInFixedSteps && m_Turn.Step(DeltaTime() * kFrameSpeed)) OnTurnEnd();
+    if (m_TurnsInFixedSteps || !m_Turn.Step(DeltaTime() * kFrameSpeed)) return;
+    OnTurnEnd();
+    TurnNextQueued();
 }
 
 void DialUnit::FixedUpdate() {
-    if (m_TurnsInFixedSteps && m_Turn.Step(World::kFixedStep * kFixedStepSpeed)) OnTurnEnd();
+    if (!m_TurnsInFixedSteps || !m_Turn.Step(World::kFixedStep * kFixedStepSpeed)) return;
+    OnTurnEnd();
+    TurnNextQueued();
 }
 
 void DialUnit::Unlock() {
+    m_Queued.clear();
     m_Turn.ReleaseLock();
     RotationUnit::Unlock();
 }

@@ -26,8 +26,14 @@ public:
     bool IsBusy() const override { return m_Turn.IsTurning(); }
 
 protected:
-    bool Accepts(int /*button*/) const override { return !m_Turn.IsTurning(); }
-    void OnPress(int button) override { StartKaitenProc(button, CountUp(m_Input[button])); }
+    // A press while a dial still turns waits for the turn's end, so that quick taps all count; a unit whose presses
+    // judge as they come takes none meanwhile.
+    bool m_QueuesPresses = true;
+
+    bool Accepts(int /*button*/) const override {
+        return !m_Turn.IsTurning() || (m_QueuesPresses && m_Queued.size() < kMostQueued);
+    }
+    void OnPress(int button) override;
     void ShowStep(int /*dial*/) override {}
     void Unlock() override;
     void OnDestroy() override { m_Turn.Abandon(); }
@@ -39,7 +45,11 @@ private:
     void Update() override;
     void FixedUpdate() override;
 
+    void TurnNextQueued();
+
+    static constexpr size_t kMostQueued = 8;
     EasedTurn m_Turn;
+    std::vector<int> m_Queued;
 };
 
 }  // namespace doors

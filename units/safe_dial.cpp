@@ -8,6 +8,8 @@ DOORS_COMPONENT(SafeDialUnit, BASE(DialUnit), FIELDS(m_Memori, m_GuideColorOn, m
                 builder.Field("m_Kaito", &Self::m_KaitoSteps));
 
 void SafeDialUnit::SetUp() {
+    // Each turn is judged as it is pressed, from where the dial stands.
+    m_QueuesPresses = false;
     if (m_Memori.size() < m_KaitenKakudo.size()) throw ContentFault(GetNode().Path() + " has a mark with no label");
     DialUnit::SetUp();
     m_Judge = SafeDialJudge(m_KaitoSteps);

@@ -92,6 +92,9 @@ public:
 
     Template m_SagyoMachineSpacePrefab;
     std::vector<NodeRef> m_ChipObj;
+    // The puff where a launch finds no chip to take; the star that marks the real chip until it is caught.
+    Template m_EffMissPrefab;
+    NodeRef m_ChipStarObj;
 
     int GetHoko() const { return HokoOf(m_TurnValue); }
 
@@ -201,6 +204,7 @@ private:
             m_ChipObj[static_cast<size_t>(chip)]->SetActive(shown);
             if (shown) m_ChipObj[static_cast<size_t>(chip)]->Send("StartTurn");
         }
+        if (m_ChipStarObj) m_ChipStarObj->SetActive(Until(kChipCaught));
     }
 
     void FixedUpdate() override {
@@ -232,6 +236,7 @@ private:
         if (place == kChipPlaces.end() || Once(place->caughtEvent)) return GoBackSagyoMachineSpace(direction);
         SetFlags({{place->caughtEvent, true}, {kMachineInSpace, false}, {kChipAboard, true}});
         m_GetChipNo = place->chip;
+        if (m_ChipStarObj && place->caughtEvent == kChipCaught) m_ChipStarObj->Hide();
         NodeRef chip = m_ChipObj.at(static_cast<size_t>(place->chip));
         chip->Send("StopTurn");
         chip->SetParent(m_SagyoMachineSpaceObj, Keep::World);
@@ -239,7 +244,14 @@ private:
         MotikaeruSagyoMachineSpace(chip);
     }
 
+    // An empty way, or one whose chip is already home: a puff and a bump where the machine turns, so that a miss
+    // reads as one.
     void GoBackSagyoMachineSpace(int direction) {
+        if (m_EffMissPrefab) {
+            NodeRef puff = Instantiate(m_EffMissPrefab, &GetNode());
+            puff->SetWorldPosition(m_SagyoMachineSpaceObj->WorldPosition());
+        }
+        if (auto bump = Get<AudioSource>()) PlayOwnSound(bump);
         m_SagyoMachineSpaceObj->SetEuler(kModoruHoko.at(direction));
         Animate(m_SagyoMachineSpaceObj).MoveTo(kCentre, 1).Then(this, [this] {
             m_SagyoMachineSpaceObj->SetRotation(m_SagyoMachineSpaceRotateBK);
@@ -271,7 +283,7 @@ private:
     Callback m_SagyoMachineSpaceCallback;
     int m_GetChipNo = 0;
 };
-DOORS_COMPONENT(R108ShikakeSpaceChip, FIELDS(m_SagyoMachineSpacePrefab, m_ChipObj),
+DOORS_COMPONENT(R108ShikakeSpaceChip, FIELDS(m_SagyoMachineSpacePrefab, m_ChipObj, m_EffMissPrefab, m_ChipStarObj),
                 OPERATIONS(DeruSpace, DeleteShikakeSpaceChip, DeleteSagyoMachine, HozonSagyoMachineForHint,
                            ModosuSagyoMachineForHint, DispSagyoMachineForHint, KaitenSagyoMachineForHint,
                            DeleteSagyoMachineForHint, MukeruSeikaiSagyoMachineForHint));

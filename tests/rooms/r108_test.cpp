@@ -286,5 +286,29 @@ TEST_F(Station, NoHintWhileTheMachineFlies) {
     EXPECT_THAT(player->Faults(), testing::IsEmpty());
 }
 
+// A launch along an empty way is answered where the machine turns home, by a bump heard and a puff seen; the gold
+// star marks the real chip until it is caught, and is gone from a save that has it caught.
+TEST_F(Station, AMissIsAnsweredAndTheStarMarksTheChipToCatch) {
+    std::vector<int> events;
+    for (int e = 1; e <= kDonutGiven; ++e) events.push_back(e);
+    for (int e : {kMachineInSpace, kMouseAboard}) events.push_back(e);
+    ContinueWith({events});
+    Go(kInSpace);
+    EXPECT_TRUE(RoomObject(std::string(kSpaceChipPath) + "/ChipStar")->IsActive());
+    player->RunUntil([&] { return player->CanTap("Go"); }, "the Go button");
+    // At once, so that the machine points along the first way, which holds no chip.
+    player->Tap("Go");
+    auto bump = RoomObject(kSpaceChipPath)->Get<AudioSource>();
+    player->RunUntil([&] { return bump->IsPlaying(); }, "the bump of a miss");
+    EXPECT_TRUE(RoomObject(kSpaceChipPath)->Find("MissPuff")) << "no puff where the machine turned";
+    player->RunUntil([&] { return player->CanTap("Go"); }, "the Go button after the miss");
+    EXPECT_FALSE(IsEventSet(kChipCaught));
+
+    events.push_back(kChipCaught);
+    events.push_back(kChipTaken);
+    ContinueWith({events});
+    EXPECT_FALSE(RoomObject(std::string(kSpaceChipPath) + "/ChipStar")->IsActive());
+}
+
 }  // namespace
 }  // namespace doors::r108

@@ -167,6 +167,27 @@ TEST_F(Kinds, ARefusalDuringARefusalShowsAgainAndEndsAtRest) {
     EXPECT_EQ(plate->color, colour);
 }
 
+// Quick taps on the dials while one still turns all count, in turn, and the dial comes to rest where they lead.
+TEST_F(Kinds, QuickTapsOnTurningDialsAllCount) {
+    Visit("Dial6");
+    std::vector<int> start = Entry();
+    Tap("1");
+    Tap("1");
+    Tap("2");
+    player->Frames(1);
+    Tap("1");
+    player->Settle();
+    // The fixture's dials have four positions.
+    std::vector<int> wanted = start;
+    wanted[0] = (wanted[0] + 3) % 4;
+    wanted[1] = (wanted[1] + 1) % 4;
+    EXPECT_EQ(Entry(), wanted);
+    Quat once = Part(1)->Rotation();
+    Press("1");
+    Press("1 1 1");
+    EXPECT_LT(glm::angle(once * glm::inverse(Part(1)->Rotation())), 0.01f) << "the dial stands apart from its value";
+}
+
 TEST_F(Kinds, TheKitsTapsOpenEachFromAHalfEnteredInput) {
     Walkthrough walkthrough(*player);
     walkthrough.attempts = 1;

@@ -8,8 +8,10 @@ local sky = room:add(node { name = "EndingSky", active = false, at = { -8.6, -38
 local ending_view = camera { at = { -8.6, -38.2, -23.5 }, look = { -8.6, -38.3, -34 }, fov = 44 }
 room:camera(ending_view, 990)
 
+-- The code sets the rocket's turn; within it, the rocket is tipped so that it flies nose up, to the right and away,
+-- from every pose that the endings give it.
 local function space_rocket(name)
-    return node { name = name, scale = 0.45, group { at = { 0, -4, 0 }, gloss = 0.45,
+    return node { name = name, scale = 0.3, group { rot = { 175.82, 0, 15.49 }, group { at = { 0, -5, 0 }, gloss = 0.45,
         shape.lathe { smooth = true, color = "#eef0f4",
             profile = { { 0.9, 0 }, { 1.3, 0.8 }, { 1.3, 7.4 }, { 1.1, 7.6 } } },
         shape.cone { radius = 1.1, height = 2.4, on = { 0, 7.6, 0 }, color = "#d8483e" },
@@ -19,7 +21,7 @@ local function space_rocket(name)
                 shape.box { size = { 0.12, 2.2, 1.0 }, on = { 0, 0, 1.6 }, color = "#d8483e", bevel = 0.05 } }
         end),
         shape.cone { radius = 0.8, height = 2.6, rot = { 180, 0, 0 }, at = { 0, -1.2, 0 }, color = "#ffb347", glow = 1,
-            shadow = false } } }
+            shadow = false } } } }
 end
 local machine = the.space_machine("SagyoMachineEnding")
 local explosion = node { name = "Explosion", effects.light_burst { scale = 8, destroy = true },

@@ -17,7 +17,7 @@ riddles.moon_colors = { [0] = "#ffffff", "#072260", "#004d23", "#ff7d00", "#ff73
 -- The order in which the monitor shows the phases.
 riddles.moon_clue_order = { 3, 5, 1, 4, 2 }
 
--- The stand light: a star or a moon in the lamp's colour. 1 yellow star, 2 red star, 3 yellow moon, 4 red moon.
+-- The stand light: a star or a moon in the lamp's colour. 1 amber star, 2 red star, 3 amber moon, 4 red moon.
 riddles.stand_light = { 1, 4, 3, 2, 4, 1 }
 
 -- The planets: by their distance from the sun on the monitor, nearest on the left. The stand's places count from

@@ -41,7 +41,9 @@ local function card_key_held()
 end
 
 room:step(event.station_seen)
-room:step(event.monitors_on, { answer = { page(115, { text = say.note_directions }) } })
+room:step(event.monitors_on, { hint = { look(100, the.patch, { text = say.this_is_a_clue }),
+    look(115, the.patch, { text = say.note_directions }) },
+    answer = { page(115, { text = say.note_directions }) } })
 room:step(event.cards_seen, { hint = { look(200, the.card_monitor, { text = say.look_closely }) } })
 room:step(event.card_code_solved, { hint = { tap_on(130, the.cards[1], { text = say.turn_it_over }),
     look(140, the.locker.door, { text = say.same_mark }) },
@@ -71,7 +73,8 @@ room:step(event.switch_key_taken)
 room:step(event.switch_key_used)
 room:step(event.rockets_raised, { play = { go(810), when(can_tap "RocketSwitch", tap "RocketSwitch"),
     wait(happened(event.rockets_raised)) }, hint = { look(810, the.rocket_table) } })
-room:step(event.door_dial_solved, { hint = { look(817, the.rocket_table, { text = say.note_heights }), usual() },
+room:step(event.door_dial_solved, { hint = { look(817, the.rocket_table, { text = say.note_heights }),
+    look(630, the.drum_housing, { text = say.compare_these }) },
     answer = { class = "R108Answer25", solution = false, page(817, { text = say.small_to_large,
         mark.numbered({ the.model_rockets[3], the.model_rockets[4], the.model_rockets[2], the.model_rockets[5],
             the.model_rockets[1] }) }), page(630, { text = say.the_answer }) } })

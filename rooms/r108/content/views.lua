@@ -9,18 +9,22 @@ room:screen(100, { view = deck_view({ -8.6, D + 1.75, -2.7 }, { -8.6, D + 1.25, 
     spot.go(the.monitor, 113),
     spot.go(the.patch, 115),
     spot.go(the.stand, 520, { once = { { [event.planets_ordered] = 532 }, { [event.balls_set] = 522 } } }),
+    the.deck_decor("nw"),
 })
 room:screen(200, { view = deck_view({ -13.2, D + 1.75, 0.5 }, { -4.5, D + 1.2, 0.5 }), left = 100, right = 300,
     spot.go(the.card_monitor, 130),
     spot.go(the.locker.body, 140, { once = { [event.card_code_solved] = 142 } }),
     spot.go(the.moon_lamps, 311, { once = { [event.moon_lights_solved] = 312 } }),
+    the.deck_decor("e"),
 })
 room:screen(300, { view = deck_view({ -8.9, D + 1.75, 4.9 }, { -8.9, D + 1.25, -3.5 }), left = 200, right = 400,
     spot.go({ the.stand_lamp, the.stand_switch }, 121, { once = { [event.stand_light_solved] = 122 } }),
     spot.go({ the.clock_monitor, the.roman_case.body }, 320, { once = { [event.roman_solved] = 322 } }),
+    the.deck_decor("bench", "south"),
 })
 room:screen(400, { view = deck_view({ -6.4, D + 1.75, -1.2 }, { -14.0, D + 1.25, 3.2 }), left = 300, right = 100,
     spot.go({ the.reader, the.elevator }, 150, { once = { [event.elevator_started] = 153 } }),
+    the.deck_decor("west", "nw"),
 })
 
 -- The hangar from beside the elevator, looking west over the machine's pit to the window onto space.

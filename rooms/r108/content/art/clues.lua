@@ -34,8 +34,9 @@ art.intro = screen(200, 150,
     svg.path { d = "M86 80L76 100H88ZM114 80L124 100H112Z", fill = "#f08a24" },
     svg.circle { cx = 100, cy = 66, r = 7, fill = "#3f7fd0" })
 
--- The stand light: six signs, each a star or a moon in the lamp's yellow or red.
-local LAMP = { "#f3c93c", "#c0392b" }
+-- The stand light: six signs, each a star or a moon in the colour that the lamp glows: its warm amber, or its deep
+-- red.
+local LAMP = { "#f39224", "#d2332a" }
 art.stand_light = screen(300, 150, options.map(riddles.stand_light, function(s, i)
     local form, ink = (s <= 2) and "star" or "moon", LAMP[(s - 1) % 2 + 1]
     return sym(form, ink, 30 + (i - 1) * 48, 75, 44)
@@ -51,7 +52,7 @@ art.planets = (function()
     local parts = { svg.circle { cx = 20, cy = 75, r = 26, fill = "#f8d04a" } }
     for place, ball in ipairs(riddles.planets) do
         local r = 30 + place * 42
-        local a = math.rad(({ -30, 25, -12, 18, -22 })[place])
+        local a = math.rad(({ -25, 22, -18, 14, -8 })[place])
         parts[#parts + 1] = svg.circle { cx = 20, cy = 75, r = r, fill = "none", stroke = "#5b7a96", stroke_width = 2 }
         local px, py = 20 + r * math.cos(a), 75 + r * math.sin(a)
         parts[#parts + 1] = svg.circle { cx = px, cy = py, r = 13, fill = riddles.planet_colors[ball], stroke = "#fff",
@@ -65,25 +66,37 @@ art.planets = (function()
     return screen(300, 150, parts)
 end)()
 
--- The work machine's buttons: a way through a maze, from the mouse to the chip.
+-- The work machine's buttons: a way from the mouse to the chip, drawn on a grid of equal steps: each press is one
+-- step from dot to dot, so a long stretch counts as the presses it takes.
 art.maze = (function()
-    local x, y, step, d = 60, 120, 30, ""
-    local moves = { { 0, -1 }, { 0, 1 }, { -1, 0 }, { 1, 0 } }
-    d = ("M%d %d"):format(x, y)
-    for _, m in ipairs(riddles.machine) do
-        x, y = x + moves[m][1] * step * 2, y + moves[m][2] * step
-        d = d .. ("L%d %d"):format(x, y)
+    -- The monitor shows the picture a little narrower than it is drawn: a step across is drawn longer to match.
+    local across, up, x0, y0 = 37, 30, 120, 128
+    local moves = { { 0, -up }, { 0, up }, { -across, 0 }, { across, 0 } }
+    local parts, x, y = {}, x0, y0
+    for gx = x0 - 2 * across, x0 + 3 * across, across do
+        for gy = y0 - 3 * up, y0, up do
+            parts[#parts + 1] = svg.circle { cx = gx, cy = gy, r = 3, fill = "#37566e" }
+        end
     end
-    return screen(300, 150,
-        svg.path { d = "M30 14V136M270 14V136M30 14H270M30 136H270", stroke = "#4b6a86", stroke_width = 3,
-            fill = "none" },
-        svg.path { d = d, stroke = "#f3c93c", stroke_width = 8, fill = "none", stroke_linecap = "round",
-            stroke_linejoin = "round" },
-        svg.circle { cx = 60, cy = 120, r = 10, fill = "#aaa4ad", stroke = "#f4aab4", stroke_width = 4 },
-        -- The path ends at the chip to catch, drawn as it floats in space: green, with gold pins and a gold star.
-        svg.rect { x = x - 19, y = y - 19, width = 38, height = 38, rx = 4, fill = "#2f8f4e", stroke = "#e2b340",
-            stroke_width = 4, stroke_dasharray = "4 4" },
-        sym("star", "#f3c93c", x, y, 28))
+    local d, stops = ("M%d %d"):format(x, y), {}
+    for _, m in ipairs(riddles.machine) do
+        x, y = x + moves[m][1], y + moves[m][2]
+        d = d .. ("L%d %d"):format(x, y)
+        stops[#stops + 1] = { x, y }
+    end
+    parts[#parts + 1] = svg.path { d = d, stroke = "#f3c93c", stroke_width = 8, fill = "none",
+        stroke_linecap = "round", stroke_linejoin = "round" }
+    -- A dot at the end of every step, the last under the chip.
+    for i = 1, #stops - 1 do
+        parts[#parts + 1] = svg.circle { cx = stops[i][1], cy = stops[i][2], r = 6, fill = "#fff7c0",
+            stroke = "#0f2a3a", stroke_width = 2 }
+    end
+    parts[#parts + 1] = svg.circle { cx = x0, cy = y0, r = 10, fill = "#aaa4ad", stroke = "#f4aab4", stroke_width = 4 }
+    -- The path ends at the chip to catch, drawn as it floats in space: green, with gold pins and a gold star.
+    parts[#parts + 1] = svg.rect { x = x - 15, y = y - 15, width = 30, height = 30, rx = 4, fill = "#2f8f4e",
+        stroke = "#e2b340", stroke_width = 4, stroke_dasharray = "4 4" }
+    parts[#parts + 1] = sym("star", "#f3c93c", x, y, 24)
+    return screen(300, 150, parts)
 end)()
 
 -- The key box: six lamps in the dials' colours, each with its beam, in the beams' own order.
@@ -96,7 +109,8 @@ art.beams = screen(300, 150, options.map(BEAM_ORDER, function(dial, i)
         .. svg.circle { cx = cx, cy = cy, r = 9, fill = riddles.beam_colors[dial], stroke = "#fff", stroke_width = 2 }
 end))
 
--- The Roman-numeral case: its crest, a clock with numerals.
+-- The Roman-numeral case: its crest, a dial of numerals with no hands, and in the middle the four colours of the
+-- clocks whose hours it takes. It tells no time of its own.
 art.roman = screen(200, 150,
     svg.circle { cx = 100, cy = 75, r = 50, fill = "#f8f3e8", stroke = "#e2b340", stroke_width = 6 },
     svg.text { x = 100, y = 44, font_size = 22, font_family = "Noto Serif", text_anchor = "middle", fill = "#333",
@@ -107,7 +121,11 @@ art.roman = screen(200, 150,
         "VI" },
     svg.text { x = 62, y = 82, font_size = 22, font_family = "Noto Serif", text_anchor = "middle", fill = "#333",
         "IX" },
-    svg.path { d = "M100 75L100 50M100 75L118 84", stroke = "#333", stroke_width = 5, stroke_linecap = "round" })
+    options.map(riddles.clock_colors, function(tint, i)
+        local a = math.rad(45 + 90 * i)
+        return svg.circle { cx = 100 + 13 * math.cos(a), cy = 75 + 13 * math.sin(a), r = 8,
+            fill = lock.symbol.color(tint), stroke = "#333", stroke_width = 2 }
+    end))
 
 -- The clock monitor: four clocks in coloured rims, each with its hour hand.
 art.clocks = screen(400, 150, options.map(riddles.clocks, function(hour, i)
@@ -148,14 +166,28 @@ art.patch = (function()
     for i = 1, #riddles.levers do
         local up = riddles.levers:sub(i, i) == "U"
         local x = 42 + (i - 1) * 44
-        parts[#parts + 1] = svg.g { transform = ("translate(%d 130) rotate(%d)"):format(x, up and 0 or 180),
+        parts[#parts + 1] = svg.g { transform = ("translate(%d 112) rotate(%d)"):format(x, up and 0 or 180),
             svg.path { d = "M0 -44Q14 -22 12 26H-12Q-14 -22 0 -44Z", fill = "#e3e7ee" },
             svg.path { d = "M-12 14L-22 34H-10ZM12 14L22 34H10Z", fill = "#d8483e" },
             svg.path { d = "M-7 28L0 46L7 28Z", fill = "#f3c93c" },
             svg.circle { cx = 0, cy = -14, r = 5, fill = "#3f7fd0" } }
+        -- Under each rocket, the lamp that its lever lights: a green arrow up, or an amber arrow down.
+        parts[#parts + 1] = svg.rect { x = x - 17, y = 172, width = 34, height = 28, rx = 5,
+            fill = up and "#3fc46a" or "#f29a2e", stroke = "#fdfbf4", stroke_width = 2 }
+        parts[#parts + 1] = svg.path { d = up and ("M%d 178L%d 194H%dZ"):format(x, x - 10, x + 10)
+            or ("M%d 194L%d 178H%dZ"):format(x, x - 10, x + 10), fill = "#fdfbf4" }
     end
     return svg { size = { 260, 260 }, parts }
 end)()
+
+-- The sign on each card reader: the station's card, an arrow, and the slot that takes it.
+art.card_slot = svg { size = { 100, 130 },
+    svg.rect { width = 100, height = 130, rx = 10, fill = "#0f2a3a" },
+    svg.rect { x = 22, y = 10, width = 56, height = 38, rx = 5, fill = "#3f7fd0", stroke = "#fff", stroke_width = 3 },
+    svg.rect { x = 28, y = 18, width = 14, height = 10, rx = 2, fill = "#f3c93c" },
+    svg.path { d = "M50 56V84M38 74L50 88L62 74", stroke = "#f3c93c", stroke_width = 7, fill = "none",
+        stroke_linecap = "round", stroke_linejoin = "round" },
+    svg.rect { x = 16, y = 98, width = 68, height = 12, rx = 6, fill = "#000", stroke = "#2aa79b", stroke_width = 3 } }
 
 -- The planets outside the cockpit window, each with its moons.
 function art.bomb_sky()

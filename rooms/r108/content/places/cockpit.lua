@@ -48,9 +48,9 @@ local function in_bomb(x, y, z) return { BX - x, BY + y, BZ - z } end
 local READER = { -1.8, -40.142 }
 the.cockpit_reader = room:add(group { name = "CockpitReader", at = in_bomb(READER[1], READER[2], -30.78),
     rot = { 0, 180, 0 },
-    shape.box { size = { 0.24, 0.3, 0.1 }, color = "#2c3446" },
-    shape.box { size = { 0.18, 0.02, 0.03 }, at = { 0, 0, -0.05 }, color = "#0c1230" },
-    shape.box { size = { 0.14, 0.06, 0.01 }, at = { 0, 0.1, -0.055 }, color = "#2aa79b", glow = 0.8 } })
+    shape.box { size = { 0.3, 0.4, 0.1 }, color = "#2c3446" },
+    -- The same sign as on the lift's reader: the card goes in here too.
+    shape.decal { picture = clues.card_slot, size = { 0.22, 0.286 }, at = { 0, 0.02, 0.052 }, rot = { 0, 180, 0 } } })
 local card = bomb_mech:add(node { name = "AnimeCardKey", at = { READER[1], READER[2], -29.2 },
     group { rot = { 0, 180, 0 }, things.card_key_parts "r108_anime_card_key_medal" } })
 -- The console between the seats; its lid slides away under the dashboard and the bomb rises from within.

@@ -7,11 +7,14 @@ local things = require "models.things"
 local D = the.DECK
 
 -- A cabinet standing at `at`, turned by `yaw`, whose front door swings open; its node `inside` takes what it keeps.
-local function cabinet(name, at, yaw, size, tint)
+-- The door hangs on the cabinet's +x side, or on its -x side where `hinge` is -1, so that it swings clear of what
+-- stands beside; `opens` is the turn that opens it.
+local function cabinet(name, at, yaw, size, tint, hinge)
     local w, h, d = table.unpack(size)
-    local door = node { name = name .. "Door", at = { w / 2, 0, -d / 2 - 0.005 },
-        shape.box { size = { w - 0.04, h - 0.04, 0.04 }, at = { -w / 2, h / 2, 0 }, color = tint, gloss = 0.35 },
-        shape.box { size = { 0.03, 0.16, 0.03 }, at = { -w + 0.1, h / 2, -0.03 }, color = the.TRIM } }
+    local side = hinge or 1
+    local door = node { name = name .. "Door", at = { side * w / 2, 0, -d / 2 - 0.005 },
+        shape.box { size = { w - 0.04, h - 0.04, 0.04 }, at = { -side * w / 2, h / 2, 0 }, color = tint, gloss = 0.35 },
+        shape.box { size = { 0.03, 0.16, 0.03 }, at = { -side * (w - 0.1), h / 2, -0.03 }, color = the.TRIM } }
     local inside = node { name = name .. "Inside", at = { 0, 0.05, 0 } }
     local body = room:add(group { name = name, at = at, rot = { 0, yaw, 0 },
         shape.box { size = { w, 0.04, d }, on = { 0, 0, 0 }, color = the.PANEL },
@@ -20,7 +23,7 @@ local function cabinet(name, at, yaw, size, tint)
         shape.box { size = { 0.04, h, d }, on = { w / 2 - 0.02, 0, 0 }, color = the.PANEL },
         shape.box { size = { w, h, 0.03 }, on = { 0, 0, d / 2 - 0.015 }, color = "#9aa6b8" },
         door, inside })
-    return { body = body, door = door, inside = inside }
+    return { body = body, door = door, inside = inside, opens = { 0, -105 * side, 0 } }
 end
 the.cabinet = cabinet
 
@@ -31,23 +34,24 @@ the.desk = room:add(group { name = "PowerDesk", at = { -9.3, D, 5.05 },
     shape.box { size = { 0.9, 0.34, 0.12 }, at = { 0, 0.97, 0.12 }, rot = { -30, 0, 0 }, color = "#8d99ab" },
 })
 the.desk_face = room:add(group { name = "DeskFace", at = { -9.3, D + 0.5, 4.69 } })
-local levers = lock.levers { on = the.desk_face, width = 0.8, answer = riddles.levers, style = "steel",
+local levers = lock.levers { on = the.desk_face, width = 0.8, answer = riddles.levers, style = "steel", lamps = true,
     motif = clues.rocket,
     sets = event.monitors_on, next = 111 }
 the.patch = room:add(group { name = "Patch", at = { -6.2, D + 2.25, 5.47 },
     shape.cylinder { radius = 0.42, height = 0.03, rot = { 90, 0, 0 }, color = "#23305a" },
     shape.decal { picture = clues.patch, size = 0.8, at = { 0, 0, -0.02 } } })
 
-room:screen(110, { view = facing({ the.desk_face, levers.model }, { pitch = 18, margin = 0.2 }), back = 100,
+room:screen(110, { view = facing({ the.desk_face, levers.model }, { pitch = 6, margin = 0.2 }), back = 100,
     sees = event.station_seen, once = { [event.monitors_on] = 114 }, levers })
 room:screen(114, { view = 110, back = 100, spot.noise(the.desk_face, "click") })
 room:screen(115, { view = facing(the.patch, { margin = 0.15, safe = PHOTO_AREA }), back = 100 })
 
 -- The locker under the card monitor: five wheels, each under the shape of a card's back.
-the.locker = cabinet("Locker", { -4.85, D, 2.5 }, 90, { 1.0, 1.1, 0.6 }, "#5f7fa8")
-the.locker_door = room:door(the.locker.door, { turn = { 0, -105, 0 }, open_once = event.card_code_solved })
-the.ball1 = the.locker.inside:add(room:copy(item.ball1, { name = "Ball1", at = { 0, 0.22, 0 } }))
-local card_lock = lock.digits { on = the.locker.door, at = { -0.5, 0.7, -0.025 }, width = 0.6,
+the.locker = cabinet("Locker", { -4.85, D, 2.5 }, 90, { 1.0, 1.1, 0.6 }, "#5f7fa8", -1)
+-- The locker's door folds right back, out of the way of the planet stand beside it.
+the.locker_door = room:door(the.locker.door, { turn = { 0, 170, 0 }, open_once = event.card_code_solved })
+the.ball1 = the.locker.inside:add(room:copy(item.ball1, { name = "Ball1", at = { 0, 0.19, 0 } }))
+local card_lock = lock.digits { on = the.locker.door, at = { 0.5, 0.7, -0.025 }, width = 0.6,
     answer = table.concat(options.map(riddles.card_labels, function(shape_name)
         for i, back in ipairs(riddles.card_backs) do
             if back == shape_name then return tostring(riddles.card_faces[i]) end
@@ -90,10 +94,10 @@ for i = 1, 5 do
 end
 lamp_mech:add(C.R108ShikakeMoonLight { m_MoonLightRenderer = the.moon_lamps })
 -- The box under the shelf that the lamps open.
-local moon_box = cabinet("MoonBox", { -4.85, D, -3.0 }, 90, { 0.7, 0.62, 0.6 }, "#8a5cc8")
+local moon_box = cabinet("MoonBox", { -4.85, D, -3.07 }, 90, { 0.66, 0.62, 0.6 }, "#8a5cc8")
 the.moon_hatch = moon_box.body
 the.moon_hatch_door = room:door(moon_box.door, { turn = { 0, -105, 0 }, open_once = event.moon_lights_solved })
-the.ball2 = moon_box.inside:add(room:copy(item.ball2, { name = "Ball2", at = { 0, 0.22, 0 } }))
+the.ball2 = moon_box.inside:add(room:copy(item.ball2, { name = "Ball2", at = { 0, 0.15, 0 }, scale = 0.78 }))
 local moon_lock = lock.stepper { class = "R108ShikakeMoonLightScreen", parts = the.moon_lamps,
     areas = the.moon_buttons, answer = riddles.moon, needs = event.monitors_on, sets = event.moon_lights_solved,
     next = 312 }
@@ -121,10 +125,10 @@ the.stand_switch = base_button("LampSwitch", -0.15, "circle", "#555e70")
 the.stand_star = base_button("StarButton", 0.01, "star", "#3f7fd0")
 the.stand_moon = base_button("MoonButton", 0.16, "moon", "#3f7fd0")
 -- Beside it, the little cabinet that the right code opens.
-local stand_box = cabinet("StandBox", { -8.3, D, -3.1 }, 180, { 0.7, 0.7, 0.6 }, "#3f7fd0")
+local stand_box = cabinet("StandBox", { -8.3, D, -3.1 }, 180, { 0.7, 0.7, 0.6 }, "#3f7fd0", -1)
 the.stand_hatch = stand_box.body
-the.stand_hatch_door = room:door(stand_box.door, { turn = { 0, -105, 0 }, open_once = event.stand_light_solved })
-the.ball3 = stand_box.inside:add(room:copy(item.ball3, { name = "Ball3", at = { 0, 0.22, 0 } }))
+the.stand_hatch_door = room:door(stand_box.door, { turn = stand_box.opens, open_once = event.stand_light_solved })
+the.ball3 = stand_box.inside:add(room:copy(item.ball3, { name = "Ball3", at = { 0, 0.19, 0 } }))
 the.stand_light_lock = lock.stepper { class = "R108ShikakeStandLightScreen",
     parts = { the.stand_switch, the.stand_star, the.stand_moon },
     taps = { "OnLampButton", "OnStarButton", "OnMoonButton" }, answer = riddles.stand_light,
@@ -145,7 +149,7 @@ the.clock_monitor = room:add(node { name = "TokeiMonitor", at = { -10.8, D + 2.1
 room:bind { m_ShikakeTokeiMonitorObj = the.clock_monitor }
 the.roman_case = cabinet("RomanCase", { -10.8, D, -3.15 }, 180, { 1.0, 0.9, 0.6 }, "#b0563c")
 the.roman_door = room:door(the.roman_case.door, { turn = { 0, -105, 0 }, open_once = event.roman_solved })
-the.cat = the.roman_case.inside:add(room:copy(item.cat, { name = "Cat", at = { 0, 0.2, 0 } }))
+the.cat = the.roman_case.inside:add(room:copy(item.cat, { name = "Cat", at = { 0, 0, 0 } }))
 local roman = lock.numerals { on = the.roman_case.door, at = { -0.5, 0.6, -0.025 }, width = 0.6,
     answer = riddles.clocks, style = "brass", motif = "circle",
     labels = options.map(riddles.clock_colors, function(c) return c end),
@@ -158,12 +162,13 @@ room:screen(322, { view = facing(the.roman_case.body, { yaw = 20, pitch = 20, ma
     spot.take(the.cat, item.cat, { sets = event.cat_taken }) })
 
 -- Windows onto space on the south and west walls.
-room:add(group { at = { -7.7, D + 2.0, -3.48 }, rot = { 0, 180, 0 }, the.space_window(1.8, 1.2, 21) },
-    group { at = { -14.48, D + 1.8, -1.0 }, rot = { 0, -90, 0 }, the.space_window(2.2, 1.3, 23) })
+the.deck_windows = { room:add(group { name = "SouthWindow", at = { -7.7, D + 2.0, -3.48 }, rot = { 0, 180, 0 },
+    the.space_window(1.8, 1.2, 21) }), room:add(group { name = "WestWindow", at = { -14.48, D + 1.8, -1.0 },
+    rot = { 0, -90, 0 }, the.space_window(2.2, 1.3, 23) }) }
 
 -- What dresses the deck: plants in pots by the walls, a rug, a bench and a poster of the station.
-local function plant(at, scale)
-    return group { at = at, scale = scale or 1,
+local function plant(name, at, scale)
+    return group { name = name, at = at, scale = scale or 1,
         shape.lathe { profile = { { 0.16, 0 }, { 0.2, 0.36 }, { 0.22, 0.4 } }, color = the.ORANGE, gloss = 0.3 },
         shape.cylinder { radius = 0.19, height = 0.02, on = { 0, 0.37, 0 }, color = "#5a3a22" },
         times(7, function(i)
@@ -172,14 +177,22 @@ local function plant(at, scale)
                 rot = { 25 * math.sin(a), i * 51, 25 * math.cos(a) }, color = i % 2 == 0 and "#4fa862" or "#5fb872" }
         end) }
 end
-room:add(node { name = "DeckDressing",
-    plant({ -5.0, D, 4.9 }), plant({ -5.0, D, 0.9 }, 1.2),
-    plant({ -14.0, D, -3.0 }, 1.1), plant({ -11.4, D, 5.0 }, 0.9),
+the.deck_plants = { plant("PlantE", { -5.0, D, 0.9 }, 1.2), plant("PlantSW", { -14.0, D, -3.0 }, 1.1),
+    plant("PlantNW", { -11.4, D, 5.0 }, 0.9) }
+the.bench = group { name = "Bench", at = { -9.2, D, -1.6 }, color = "#3f7fd0",
+    shape.box { size = { 1.6, 0.1, 0.5 }, on = { 0, 0.4, 0 }, bevel = 0.04 },
+    both(function(side)
+        return shape.box { size = { 0.1, 0.4, 0.4 }, on = { side * 0.7, 0, 0 }, color = "#8d99ab" }
+    end) }
+room:add(node { name = "DeckDressing", the.deck_plants, the.bench,
     group { at = { -14.45, D + 1.8, -2.6 }, rot = { 0, -90, 0 },
         shape.box { size = { 0.8, 1.1, 0.03 }, color = "#23305a" },
-        shape.decal { picture = clues.intro, size = 0.7, at = { 0, 0.1, -0.02 } } },
-    group { at = { -9.2, D, -1.6 }, color = "#3f7fd0",
-        shape.box { size = { 1.6, 0.1, 0.5 }, on = { 0, 0.4, 0 }, bevel = 0.04 },
-        both(function(side)
-            return shape.box { size = { 0.1, 0.4, 0.4 }, on = { side * 0.7, 0, 0 }, color = "#8d99ab" }
-        end) } })
+        shape.decal { picture = clues.intro, size = 0.7, at = { 0, 0.1, -0.02 } } } })
+-- What only dresses the deck answers a tap in each wide view that shows it: the bench with a thump, the plants with
+-- a rustle, the windows with a clink.
+local DECOR = { bench = { the.bench, "thump" }, south = { the.deck_windows[1], "clink" },
+    west = { the.deck_windows[2], "clink" }, e = { the.deck_plants[1], "rustle" },
+    sw = { the.deck_plants[2], "rustle" }, nw = { the.deck_plants[3], "rustle" } }
+function the.deck_decor(...)
+    return options.map({ ... }, function(name) return spot.noise(DECOR[name][1], DECOR[name][2]) end)
+end

@@ -1,6 +1,7 @@
 -- The elevator in the deck's north-west corner, its card reader, its car and the shaft down to the hangar, and its
 -- door in the hangar below. The car rides 32.5 m with the camera inside it.
 local _ENV = require "kit.room.words"
+local clues = require "art.clues"
 local D, H = the.DECK, the.HANGAR
 
 -- Along the elevator wall, facing the room.
@@ -47,9 +48,8 @@ the.elevator = elevator
 -- The card reader beside the doorway: the card goes in at its slot.
 the.reader = room:add(group { name = "CardReader", at = { -12.65, 3.19, 4.33 }, rot = { 0, YAW, 0 },
     shape.box { size = { 0.26, 0.42, 0.06 }, color = "#2c3446", gloss = 0.4 },
-    shape.box { size = { 0.2, 0.02, 0.04 }, at = { 0, 0.0, -0.03 }, color = "#0c1230" },
-    shape.box { size = { 0.16, 0.08, 0.01 }, at = { 0, 0.12, -0.032 }, color = "#2aa79b", glow = 0.8 },
-    shape.sphere { radius = 0.02, at = { 0, -0.13, -0.03 }, color = "#f3c93c", glow = 0.8 } })
+    shape.decal { picture = clues.card_slot, size = { 0.2, 0.26 }, at = { 0, 0.03, -0.032 } },
+    shape.sphere { radius = 0.02, at = { 0, -0.17, -0.03 }, color = "#f3c93c", glow = 0.8 } })
 local things = require "models.things"
 room:bind { m_AnimeItemCardKeyPrefab = node { name = "CardKeyAnime",
     group { rot = { 90, 0, 0 }, scale = 1.6, things.card_key_parts "r108_item_nezumi_medal" } } }

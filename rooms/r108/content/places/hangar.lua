@@ -13,9 +13,14 @@ local console = room:add(group { name = "KeyConsole", at = { -16.5, H, 0.2 },
     shape.box { size = { 1.7, 0.05, 0.9 }, on = { 0, 0.85, 0 }, color = the.NAVY } })
 local lid = the.HirakiObj:add(node { name = "r108_key_box_futa", at = { -16.5, H + 1.12, 0.52 },
     shape.box { size = { 1.2, 0.05, 0.62 }, at = { 0, 0.025, -0.31 }, color = "#b0563c", gloss = 0.4 } })
-local key_box = room:add(group { name = "KeyBox", at = { -16.5, H + 0.9, 0.21 },
-    shape.box { size = { 1.2, 0.22, 0.62 }, on = { 0, 0, 0 }, color = "#8e4430" },
-    shape.box { size = { 1.1, 0.02, 0.52 }, on = { 0, 0.2, 0 }, color = "#3a2a22" } })
+-- A hollow box, so that the key lies on its floor.
+local key_box = room:add(group { name = "KeyBox", at = { -16.5, H + 0.9, 0.21 }, color = "#8e4430",
+    shape.box { size = { 1.2, 0.04, 0.62 }, on = { 0, 0, 0 } },
+    shape.box { size = { 1.12, 0.01, 0.54 }, on = { 0, 0.04, 0 }, color = "#3a2a22" },
+    both(function(side)
+        return { shape.box { size = { 1.2, 0.22, 0.04 }, on = { 0, 0, side * 0.29 } },
+            shape.box { size = { 0.04, 0.22, 0.54 }, on = { side * 0.58, 0, 0 } } }
+    end) })
 the.key_dials = {}
 for i = 1, 6 do
     local x = ((i - 1) % 3 - 1) * 0.36
@@ -30,7 +35,7 @@ end
 -- The whole box on its console takes the tap, over the machine's console seen behind it.
 the.key_box = { console, key_box, lid }
 the.key_box_lid = room:door(lid, { turn = { -100, 0, 0 }, open_once = event.key_box_solved })
-the.switch_key = room:add(room:copy(item.switch_key, { name = "SwitchKey", at = { -16.5, H + 1.12, 0.2 },
+the.switch_key = room:add(room:copy(item.switch_key, { name = "SwitchKey", at = { -16.5, H + 0.96, 0.2 },
     rot = { 90, 30, 0 } }))
 local turns = {}
 for i = 1, 8 do turns[i] = (i - 1) * 45 end
@@ -85,10 +90,13 @@ room:add(the.beacon("TableBeacon", local_to_world(-0.3, -29.05, 0.36), "#f3c93c"
 model_mech:add(C.AudioSource { clip = sound { sound.click {}, sound.whoosh { at = 0.1, length = 0.6 } } },
     C.R108ShikakeRocket { m_RocketSwitchObj = switch, m_RocketObj = the.model_rockets, m_EffRocketJet = the.model_jets,
         m_EffRocketSmokePrefab = node { name = "Smoke", effects.puff { scale = 1.5, destroy = true } } })
-local table_view = camera { at = { -11.0, H + 2.1, -6.3 }, look = { -11.0, H + 1.3, -10.9 }, fov = 50 }
+local table_view = camera { at = { -11.0, H + 2.1, -6.3 }, look = { -11.0, H + 1.3, -10.9 }, fov = 58 }
 room:screen(810, { view = table_view, back = 640,
     once = { [event.rockets_raised] = 817 },
     spot.use(the.switch_lock, item.switch_key, { sets = event.switch_key_used, next = 815 }),
+    -- Until the key is in, the switch only rattles.
+    spot.stuck(switch, { name = "SwitchLocked", before = event.switch_key_used, shake = true,
+        move = { 0, 0.01, 0 } }),
     -- With the key in, the switch works again after a quit before the rockets rose.
     spot.send(switch, send(model_mech, "PushRocketSwitch"), { name = "RocketSwitch", after = event.switch_key_used,
         before = event.rockets_raised, sets = event.rockets_raised, leads = 816 }) })
@@ -118,34 +126,57 @@ the.bay_door = the.HirakiObj:add(node { name = "r108_door_kakunoko", at = { DOOR
 the.bay_door:add(group { at = { DOOR_W / 2, 0, 0 },
     shape.box { size = { DOOR_W, DOOR_H, 0.12 }, on = { 0, 0, 0 }, color = "#6f8fb8", gloss = 0.3 },
     shape.box { size = { DOOR_W - 0.4, 0.2, 0.02 }, at = { 0, 3.6, 0.07 }, color = the.ORANGE },
-    shape.box { size = { 2.4, 0.6, 0.03 }, at = { 0, 1.7, 0.075 }, color = "#2c3446" },
-    -- A window before each drum, so that only the mark in front shows.
-    shape.extrude { outline = outline.rect(2.4, 0.6, 0.04), at = { 0, 1.7, 0.38 }, depth = 0.03, color = "#aeb8c8",
-        holes = times(5, function(i) return outline.moved(outline.rect(0.24, 0.08, 0.01), (i - 3) * 0.44, 0) end) } })
+})
+-- The drums sit in a deep housing on the door, a window before each, so that only the mark in front shows; over each
+-- window the rocket of the table whose height it takes, in its colours.
+local DRUM_R, DRUM_Z, DRUM_Y, DRUM_GAP = 0.34, 0.42, 1.6, 0.44
+local HOUSING_Z = DRUM_Z + DRUM_R + 0.05
+local function rocket_badge(tint)
+    return svg { size = { 60, 100 },
+        svg.path { d = "M30 4Q46 24 43 70H17Q14 24 30 4Z", fill = "#e3e7ee", stroke = "#23305a", stroke_width = 3 },
+        svg.path { d = "M30 4Q38 12 40 22H20Q22 12 30 4Z", fill = tint },
+        svg.path { d = "M17 50L5 80H18ZM43 50L55 80H42Z", fill = tint, stroke = "#23305a", stroke_width = 2 },
+        svg.circle { cx = 30, cy = 36, r = 6, fill = "#3f7fd0" },
+        svg.path { d = "M22 72L30 96L38 72Z", fill = "#f8b640" } }
+end
+local HOUSING = { 2.34, 0.84 }
+the.drum_housing = the.bay_door:add(group { name = "DrumHousing", at = { DOOR_W / 2, DRUM_Y + 0.06, 0 },
+    color = "#2c3446", gloss = 0.3,
+    shape.box { size = { HOUSING[1], HOUSING[2], 0.03 }, at = { 0, 0, 0.075 } },
+    both(function(side)
+        return { shape.box { size = { 0.04, HOUSING[2], HOUSING_Z - 0.06 },
+                at = { side * (HOUSING[1] - 0.04) / 2, 0, (HOUSING_Z + 0.06) / 2 } },
+            shape.box { size = { HOUSING[1], 0.04, HOUSING_Z - 0.06 },
+                at = { 0, side * (HOUSING[2] - 0.04) / 2, (HOUSING_Z + 0.06) / 2 } } }
+    end),
+    shape.extrude { outline = outline.rect(HOUSING[1] - 0.04, HOUSING[2] - 0.04, 0.03),
+        at = { 0, 0, HOUSING_Z + 0.015 }, depth = 0.03, color = "#aeb8c8",
+        holes = times(5, function(i)
+            return outline.moved(outline.rect(0.38, 0.19, 0.015), (i - 3) * DRUM_GAP, -0.06)
+        end) },
+    times(5, function(i)
+        return shape.decal { picture = rocket_badge(ROCKET_TINTS[6 - i]), size = { 0.16, 0.26 },
+            at = { -(i - 3) * DRUM_GAP, 0.23, HOUSING_Z + 0.032 }, rot = { 0, 180, 0 } }
+    end) })
 the.door_drums = {}
 local function drum(i)
     local marks = {}
     for p = 0, 5 do
         local a = math.rad(30 * p)
         -- Mark p comes to the front, toward the hangar, when the drum has turned -30 p degrees.
-        local at = { 0, -0.152 * math.sin(a), 0.152 * math.cos(a) }
+        local at = { 0, -(DRUM_R + 0.004) * math.sin(a), (DRUM_R + 0.004) * math.cos(a) }
         -- Mark p is a stair of p bars, the last p steps tall: the count and the height read at a glance, within
         -- the window's one face of the drum.
-        if p > 0 then
-            marks[#marks + 1] = group { at = at, rot = { 30 * p, 0, 0 },
-                times(p, function(b)
-                    -- The drum faces away from its own +x, so the stair climbs toward its -x.
-                    return shape.box { size = { 0.034, 0.013 * b, 0.006 }, color = "#f3c93c", glow = 0.5,
-                        on = { ((p + 1) / 2 - b) * 0.046, -0.036, 0 } }
-                end),
-                shape.box { size = { 0.22, 0.005, 0.006 }, at = { 0, -0.038, 0 }, color = "#fff" } }
-        else
-            marks[#marks + 1] = group { at = at, rot = { 0, 0, 0 },
-                shape.box { size = { 0.22, 0.005, 0.006 }, at = { 0, -0.038, 0 }, color = "#fff" } }
-        end
+        local base = shape.box { size = { 0.34, 0.008, 0.006 }, at = { 0, -0.07, 0 }, color = "#fff" }
+        marks[#marks + 1] = group { at = at, rot = { 30 * p, 0, 0 }, base,
+            p > 0 and times(p, function(b)
+                -- The drum faces away from its own +x, so the stair climbs toward its -x.
+                return shape.box { size = { 0.05, 0.026 * b, 0.006 }, color = "#f3c93c", glow = 0.5,
+                    on = { ((p + 1) / 2 - b) * 0.064, -0.066, 0 } }
+            end) or nil }
     end
-    return node { name = "r108_door_kakunoko_dial" .. i, at = { DOOR_W / 2 - (i - 3) * 0.44, 1.7, 0.22 },
-        shape.cylinder { radius = 0.15, height = 0.22, rot = { 0, 0, 90 }, color = "#23305a", gloss = 0.4 }, marks }
+    return node { name = "r108_door_kakunoko_dial" .. i, at = { DOOR_W / 2 - (i - 3) * DRUM_GAP, DRUM_Y, DRUM_Z },
+        shape.cylinder { radius = DRUM_R, height = 0.4, rot = { 0, 0, 90 }, color = "#23305a", gloss = 0.4 }, marks }
 end
 for i = 1, 5 do the.door_drums[i] = the.bay_door:add(drum(i)) end
 the.bay_door_hinge = room:door(the.bay_door, { turn = { 0, -100, 0 }, open_once = event.door_dial_solved })
@@ -153,8 +184,7 @@ the.bay_door_hinge = room:door(the.bay_door, { turn = { 0, -100, 0 }, open_once 
 local door_lock = lock.dials { class = "R108ShikakeDoorKakunokoDial", parts = the.door_drums, positions = 6,
     answer = riddles.door_dial, needs = event.rockets_raised, sets = event.door_dial_solved, next = 632,
     fields = { Type = "x", m_KaitenKakudo = { 0, -30, -60, -90, -120, -150 } } }
-room:screen(630, { pose = the.rockets_up, view = camera { at = { -14.2, H + 2.2, -7.0 }, look = { -14.2, H + 1.7, -12 },
-    fov = 45 },
+room:screen(630, { pose = the.rockets_up, view = facing(the.drum_housing, { yaw = 180, pitch = 6, margin = 0.04 }),
     back = 640, once = { [event.door_dial_solved] = 800 }, door_lock })
 room:screen(632, { view = camera { at = { DOOR_X + 1, H + 2.2, WALL_Z + 7 }, look = { DOOR_X, H + 2, WALL_Z },
     fov = 60 }, cinema = true, on_arrive = the.bay_door_hinge.open, next = { 800, after = 1.8 } })
@@ -167,8 +197,9 @@ moon:add(group { color = "#aeb8c8",
     shape.box { size = { 0.05, 0.9, 0.6 }, on = { -0.425, 0, 0 } },
     shape.box { size = { 0.05, 0.9, 0.6 }, on = { 0.425, 0, 0 } },
     shape.box { size = { 0.9, 0.9, 0.05 }, on = { 0, 0, 0.275 } },
-    shape.extrude { outline = outline.path("M0 -10A10 10 0 1 1 0 10A5.5 10 0 1 0 0 -10Z", 1.1), depth = 0.2,
-        at = { 0, 1.5, 0 }, color = "#f3d36b", gloss = 0.5 } })
+    -- The crescent stands clear above its box; the white cat sits on the box in its hollow.
+    shape.extrude { outline = outline.path("M0 -10A10 10 0 1 1 0 10A5.5 10 0 1 0 0 -10Z", 0.95), depth = 0.2,
+        at = { 0, 1.88, 0.1 }, color = "#f3d36b", gloss = 0.5 } })
 the.moon_belly = moon:add(node { name = "MoonBelly", at = { -0.25, 0.5, -0.31 },
     shape.box { size = { 0.5, 0.5, 0.03 }, on = { 0.25, -0.25, 0 }, color = "#8d99ab" },
     -- A cat's face on the door: the moon wants its white cat.
@@ -179,7 +210,7 @@ the.moon_belly = moon:add(node { name = "MoonBelly", at = { -0.25, 0.5, -0.31 },
         svg.circle { cx = 62, cy = 52, r = 5, fill = "#2a2026" },
         svg.path { d = "M46 64L54 64L50 69Z", fill = "#ee6f8c" } } } })
 the.moon_belly_door = room:door(the.moon_belly, { turn = { 0, -100, 0 }, open_once = event.cat_placed })
-local white_cat = moon:add(things.cat("NekoShiro"):set { at = { 0.12, 1.08, 0 }, rot = { 0, 180, 0 }, scale = 2.5,
+local white_cat = moon:add(things.cat("NekoShiro"):set { at = { -0.22, 0.9, -0.1 }, rot = { 0, 20, 0 }, scale = 2.5,
     active = false })
 moon:add(C.R108ShikakeMoonKazari { m_NekoShiroObj = white_cat })
 the.moon_ornament = moon

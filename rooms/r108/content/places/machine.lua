@@ -94,7 +94,11 @@ local console_view = camera { at = { CONSOLE[1] + 1.3, H + 1.8, CONSOLE[3] + 0.0
     look = { CONSOLE[1] - 0.1, H + 0.45, CONSOLE[3] + 0.02 }, fov = 60 }
 room:screen(650, { view = console_view, back = 600, before = { [event.machine_part_set] = 651 },
     once = { [event.machine_code_solved] = 680 }, sees = event.machine_code_seen, code })
+-- Until the start button has its cap, the arrows only rattle in their seats.
 room:screen(651, { view = console_view, back = 600,
+    options.map(the.machine_buttons, function(button)
+        return spot.stuck(button, { shake = true, move = { 0, 0.01, 0 } })
+    end),
     spot.use(start, item.machine_part, { sets = event.machine_part_set, send = send(machine_mech, "DispSetButton"),
         next = 650, delay = 0.6 }) })
 local machine_view = camera { at = { -19.2, H + 3.0, 3.6 }, look = { -23.9, H + 0.4, -1.5 }, fov = 56 }

@@ -26,8 +26,8 @@ do
     local marks = {}
     for i = 1, 4 do
         local x = 60 + (i - 1) * 100
-        marks[#marks + 1] = svg.circle { cx = x, cy = 80, r = 40, fill = tostring(lock.symbol.color(art.dial_colors[i])) }
-            .. symbol(ways[i], x, 80, 56, "white")
+        local tint = tostring(lock.symbol.color(art.dial_colors[i]))
+        marks[#marks + 1] = svg.circle { cx = x, cy = 80, r = 40, fill = tint } .. symbol(ways[i], x, 80, 56, "white")
     end
     art.dial_poster = card(420, 160, table.concat(marks))
 end
@@ -97,8 +97,8 @@ do
         local x = 60 + (i - 1) * 100
         for layer = 1, art.cake_layers[i] do
             local y = 210 - layer * 36
-            marks[#marks + 1] = svg.rect { x = x - 36, y = y, width = 72, height = 32, rx = 6, fill = art.cake_colors[i],
-                stroke = INK, stroke_width = 3 }
+            marks[#marks + 1] = svg.rect { x = x - 36, y = y, width = 72, height = 32, rx = 6,
+                fill = art.cake_colors[i], stroke = INK, stroke_width = 3 }
         end
         marks[#marks + 1] = svg.rect { x = x - 44, y = 210, width = 88, height = 8, rx = 4, fill = "#c9c3b8" }
     end
@@ -141,10 +141,9 @@ do
             marks[#marks + 1] = svg.rect { x = dx, y = 40, width = 36, height = 90, rx = 4,
                 fill = open and "#3a2a1e" or "#c77b48", stroke = "#7a4424", stroke_width = 3 }
         end
-        marks[#marks + 1] = svg.path { d = ("M%d 170L%d 140"):format(x + (left and -20 or 20), x + (left and -20 or 20)),
-            stroke = art.HONEY, stroke_width = 8 }
-            .. svg.circle { cx = x + (left and -20 or 20), cy = 178, r = 10, fill = art.HONEY, stroke = INK,
-                stroke_width = 3 }
+        local bx = x + (left and -20 or 20)
+        marks[#marks + 1] = svg.path { d = ("M%d 170L%d 140"):format(bx, bx), stroke = art.HONEY, stroke_width = 8 }
+            .. svg.circle { cx = bx, cy = 178, r = 10, fill = art.HONEY, stroke = INK, stroke_width = 3 }
     end
     art.door_picture = card(420, 210, table.concat(marks))
 end

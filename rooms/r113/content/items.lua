@@ -13,7 +13,8 @@ function the.panel_model(n)
             rot = { 0, 0, 30 } },
         shape.extrude { outline = outline.polygon(6, r * 0.82), holes = { outline.polygon(6, r * 0.66) },
             depth = 0.006, at = { 0, 0, -0.018 }, rot = { 0, 0, 30 }, color = the.place_colors[n + 1] },
-        shape.text { text = tostring(n + 1), height = r * 0.95, bold = true, color = INK, at = { 0, -r * 0.02, -0.02 } },
+        shape.text { text = tostring(n + 1), height = r * 0.95, bold = true, color = INK,
+            at = { 0, -r * 0.02, -0.02 } },
     }
 end
 

@@ -45,8 +45,8 @@ room:step(event.panel2_taken)
 room:step(event.cake_clue_seen)
 room:step(event.cake_heights_solved)
 room:step(event.cream_taken)
-room:step(event.cream_given, { play = { go(115), hold(item.cream), tap("MouseButton"), wait(happened(event.cream_given)),
-    wait(on_screen(755)) } })
+room:step(event.cream_given, { play = { go(115), hold(item.cream), tap("MouseButton"),
+    wait(happened(event.cream_given)), wait(on_screen(755)) } })
 room:step(event.wagon_solved)
 room:step(event.panel3_taken)
 room:step(event.panel1_placed, place_panel(1, item.panel1))
@@ -60,7 +60,8 @@ room:step(event.bee_key_taken)
 room:step(event.bees_on_pots, { play = { go(150), hold(item.bee_key), tap(the.hive_lock), wait(on_screen(125)) } })
 room:step(event.honeycomb_solved, { answer = the.answers[event.honeycomb_solved] })
 room:step(event.last_key_taken)
-room:step(event.maze_door_open, { play = { go(350), hold(item.last_key), tap(the.maze_keyhole), wait(on_screen(355)) } })
+room:step(event.maze_door_open, { play = { go(350), hold(item.last_key), tap(the.maze_keyhole),
+    wait(on_screen(355)) } })
 room:step(event.cake_pictures_solved, { play = the.cake_play, answer = the.answers[event.cake_pictures_solved] })
 room:step(event.corridor_passed, { play = corridor_play(), answer = the.answers[event.corridor_passed] })
 -- Once the corridor has been passed, its first right door leads out again.

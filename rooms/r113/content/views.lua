@@ -5,7 +5,8 @@ local function wide(at, look)
     return camera { at = at, look = look, fov = 74 }
 end
 
-local to_maze = spot.go(the.maze_wall, 310, { once = { { [event.maze_solved] = 350 }, { [event.maze_door_open] = 355 } } })
+local to_maze = spot.go(the.maze_wall, 310,
+    { once = { { [event.maze_solved] = 350 }, { [event.maze_door_open] = 355 } } })
 room:screen(100, { view = wide({ -0.35, 1.55, 2.5 }, { -0.35, 0.8, -0.75 }), left = 400, right = 200,
     spot.go(the.hive, 150),
     spot.go(the.cake_table, 520, { once = { [event.cake_pictures_solved] = 522 } }),
@@ -31,4 +32,5 @@ room:screen(400, { view = wide({ -2.2, 1.55, 1.0 }, { 2.35, 0.85, 1.0 }), left =
 })
 
 room:tile { view = camera { at = { -0.6, 1.2, 1.0 }, look = { -1.4, 0.85, -0.5 }, fov = 50 } }
-room:ending { view = 355, pose = { [the.door_pairs[4]] = { active = true }, [the.right_doors[4]] = { rot = { 0, -70, 0 } } } }
+room:ending { view = 355, pose = { [the.door_pairs[4]] = { active = true },
+    [the.right_doors[4]] = { rot = { 0, -70, 0 } } } }

@@ -44,7 +44,8 @@ local bear = the.house:add(node { name = "Teddy", at = { pot_at.x + 0.24, 0.72, 
     } end) })
 local function paw(side, symbol, tint)
     return bear:add(node { name = side < 0 and "PawL" or "PawR", at = { side * 0.11, 0.16, -0.05 },
-        shape.capsule { radius = 0.034, from = { 0, 0.04, 0.03 }, to = { side * 0.02, -0.02, -0.03 }, color = "#c08a52" },
+        shape.capsule { radius = 0.034, from = { 0, 0.04, 0.03 }, to = { side * 0.02, -0.02, -0.03 },
+            color = "#c08a52" },
         group { at = { side * 0.02, -0.005, -0.07 }, lock.symbol.shape(symbol, { size = 0.07, color = tint }) } })
 end
 -- The bear faces the room, so its own -x is on the player's left.
@@ -158,7 +159,8 @@ local GLASS_Y = 0.12
 local set_glass = stand:add(node { name = "SetItemSunaDokei", active = false })
 local function glass(i, parent)
     return parent:add(node { name = "r113_sunadokei" .. i, at = { (i - 2.5) * 0.13, GLASS_Y, 0 },
-        the.hourglass_model(i, { up = ("r113_sunadokei%d_sunaU"):format(i), down = ("r113_sunadokei%d_sunaD"):format(i) }) })
+        the.hourglass_model(i, { up = ("r113_sunadokei%d_sunaU"):format(i),
+            down = ("r113_sunadokei%d_sunaD"):format(i) }) })
 end
 the.glasses = { glass(1, stand), glass(2, set_glass), glass(3, stand), glass(4, stand) }
 -- The sand as it runs, in five stages, drawn where the turned hourglass stands.

@@ -26,8 +26,8 @@ local word = svg { size = { 200, 200 }, svg.circle { cx = 100, cy = 100, r = 96,
         art.wagon_word } }
 local cream_stage = times(3, function(k)
     return the.house:add(node { name = "CupCream" .. k, active = false, at = CUP_AT,
-        shape.cylinder { radius = 0.075 + 0.004 * k, height = 0.03 * k, on = { 0, 0.14 - 0.035 * (3 - k) - 0.03 * k, 0 },
-            color = "#fffdf6" } })
+        shape.cylinder { radius = 0.075 + 0.004 * k, height = 0.03 * k,
+            on = { 0, 0.14 - 0.035 * (3 - k) - 0.03 * k, 0 }, color = "#fffdf6" } })
 end)
 local cup_clue = the.house:add(node { name = "HintCupCream", active = false, at = CUP_AT,
     shape.decal { picture = word, size = 0.17, at = { 0, 0.1405, 0 }, rot = { 90, 0, 0 } } })

@@ -7,6 +7,6 @@ require("kit.room").cook {
     item_controller = "ItemControllerR113",
     zoom_board = "ZoomItemCameraBoardR113",
     clear_canvas = "R113ClearCanvas",
-    files = { "art", "house", "items", "places.north", "places.south", "places.east", "places.west", "views",
+    files = { "art", "house", "decor", "items", "places.north", "places.south", "places.east", "places.west", "views",
         "riddles", "steps" },
 }

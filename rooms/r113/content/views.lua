@@ -1,13 +1,13 @@
 -- The four views of the room, and the ways from them to each place as it stands.
 local _ENV = require "kit.room.words"
 
-local function wide(at, look)
-    return camera { at = at, look = look, fov = 74 }
+local function wide(at, look, fov)
+    return camera { at = at, look = look, fov = fov or 74 }
 end
 
 local to_maze = spot.go(the.maze_wall, 310,
     { once = { { [event.maze_solved] = 350 }, { [event.maze_door_open] = 355 } } })
-room:screen(100, { view = wide({ -0.35, 1.55, 2.5 }, { -0.35, 0.8, -0.75 }), left = 400, right = 200,
+room:screen(100, { view = wide({ -0.25, 1.55, 2.5 }, { -0.25, 0.8, -0.75 }, 80), left = 400, right = 200,
     spot.go(the.hive, 150),
     spot.go(the.cake_table, 520, { once = { [event.cake_pictures_solved] = 522 } }),
     to_maze,

@@ -62,7 +62,7 @@ room:screen(712, { view = facing(cookie_memo, { pitch = 70, margin = 0.1, fov = 
     pose = { the.candy_door.opened, the.soot_lid.opened }, sees = event.cookie_clue_seen })
 
 -- The cookie tin on the shelf, with its four wheels, each under a cookie shape; inside, the first maze panel.
-local SHELF_AT = vec(1.45, 1.05, NORTH)
+local SHELF_AT = vec(0.85, 1.05, NORTH)
 the.house:add(group { at = SHELF_AT, furniture.wall_shelf { width = 0.6, depth = 0.24, color = WOOD } })
 local tin = the.house:add(node { name = "CookieTin", at = SHELF_AT + vec(0, 0.02, -0.13),
     shape.cylinder { radius = 0.12, height = 0.16, on = { 0, 0, 0 }, color = "#4c86d8", gloss = 0.5 } })
@@ -81,7 +81,7 @@ room:screen(132, { view = facing(tin, { pitch = 45, margin = 0.15, fov = 46 }), 
 
 -- The cotton candy machine on its cart, four coloured buttons on its front and a stand of five cotton candies beside
 -- it in the order of the presses; its drawer holds the second hourglass.
-local CART_AT = vec(-0.05, 0, NORTH - 0.35)
+local CART_AT = vec(-0.15, 0, NORTH - 0.35)
 local cart = the.house:add(group { at = CART_AT,
     shape.box { size = { 0.7, 0.05, 0.4 }, on = { 0, 0.7, 0 }, color = "#9fd4e6" },
     shape.box { size = { 0.66, 0.5, 0.36 }, on = { 0, 0.2, 0 }, color = "#c8ecf4" },
@@ -93,8 +93,8 @@ local cart = the.house:add(group { at = CART_AT,
 local panel = cart:add(group { at = { 0, 0.5, -0.185 }, shape.box { size = { 0.5, 0.14, 0.01 }, color = "#fff6df" } })
 the.candy_buttons = times(4, function(i)
     return panel:add(node { name = "CandyButton" .. i, at = { (i - 2.5) * 0.11, 0, -0.008 },
-        shape.cylinder { radius = 0.035, height = 0.02, rot = { -90, 0, 0 }, color = "#ffffff" },
-        C.Tinted { color = tostring(lock.symbol.color(art.candy_colors[i])) } })
+        shape.cylinder { radius = 0.035, height = 0.02, rot = { -90, 0, 0 },
+            color = tostring(lock.symbol.color(art.candy_colors[i])) } })
 end)
 local candies = cart:add(group { at = { 0.2, 0.725, 0 },
     shape.box { size = { 0.26, 0.05, 0.08 }, on = { 0, 0, 0 }, color = WOOD },

@@ -14,14 +14,14 @@ local hive = the.house:add(node { name = "Hive", at = { HIVE_DOOR.x, 0, HIVE_DOO
     shape.cylinder { radius = 0.035, from = { 0, 0, 0 }, to = { 0, 0.56, 0 }, color = DARK },
     shape.cylinder { radius = 0.2, height = 0.03, on = { 0, 0.56, 0 }, color = WOOD },
     shape.cylinder { radius = 0.16, height = 0.02, on = { 0, 0, 0 }, color = DARK },
-    times(6, function(i)
-        local y = 0.59 + (i - 1) * 0.065
-        local r = 0.17 * math.sqrt(1 - ((i - 1) / 6) ^ 2) + 0.01
-        return shape.torus { radius = r, thickness = 0.034, at = { 0, y, 0 }, color = i % 2 == 0 and "#e2b35a" or
-            "#d3a048" }
+    shape.lathe { profile = { { 0, 0.59 }, { 0.17, 0.59 }, { 0.175, 0.68 }, { 0.16, 0.78 }, { 0.12, 0.88 },
+        { 0.06, 0.95 }, { 0, 0.97 } }, smooth = true, color = "#e2b35a" },
+    times(5, function(i)
+        local y = 0.6 + i * 0.065
+        local r = ({ 0.176, 0.172, 0.158, 0.132, 0.095 })[i]
+        return shape.torus { radius = r, thickness = 0.016, at = { 0, y, 0 }, color = "#c98f38" }
     end),
-    shape.sphere { radius = 0.05, at = { 0, 0.975, 0 }, color = "#d3a048" },
-    shape.cylinder { radius = 0.034, height = 0.02, at = { 0, HIVE_DOOR.y, -0.12 }, rot = { 90, 0, 0 },
+    shape.cylinder { radius = 0.034, height = 0.02, at = { 0, HIVE_DOOR.y, -0.165 }, rot = { 90, 0, 0 },
         color = "#2a1c12" },
 })
 the.hive = hive
@@ -116,8 +116,8 @@ for n = 0, 7 do
             color = the.place_colors[n + 1] },
         shape.extrude { outline = outline.polygon(6, 0.085), depth = 0.012, rot = { 0, 0, 30 }, at = { 0, 0, -0.002 },
             color = "#5a3a22" },
-        shape.text { text = tostring(n + 1), height = 0.04, bold = true, color = "#fff6df",
-            at = { 0.062, 0.07, -0.008 } } })
+        shape.text { text = tostring(n + 1), height = 0.07, bold = true, color = the.place_colors[n + 1],
+            at = { 0, 0, -0.016 } } })
     panels[n + 1] = board:add(node { name = "MeiroPanel" .. n, at = { place[1], place[2], REST },
         group { scale = to_metres * 0.6, the.panel_model(n) } })
 end

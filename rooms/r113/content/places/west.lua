@@ -16,21 +16,21 @@ local use_at = metres { -15.33, 2.504, 1.7 }
 the.house:add(group { at = { WEST + 0.25, 0, use_at.z + 0.25 },
     shape.box { size = { 0.5, COUNTER_TOP, 0.9 }, on = { 0, 0, 0 }, color = "#9fd4a0" },
     shape.box { size = { 0.54, 0.03, 0.94 }, on = { 0, COUNTER_TOP - 0.03, 0 }, color = "#fff6df" } })
-local CUP_AT = vec(use_at.x + 0.07, COUNTER_TOP, use_at.z - 0.14)
+local CUP_AT = vec(use_at.x - 0.02, COUNTER_TOP, use_at.z - 0.17)
 the.house:add(group { at = CUP_AT,
-    shape.lathe { profile = { { 0, 0 }, { 0.07, 0.005 }, { 0.085, 0.1 }, { 0.09, 0.14 } }, color = "#f08aa8",
+    shape.lathe { profile = { { 0, 0 }, { 0.06, 0.005 }, { 0.072, 0.09 }, { 0.076, 0.12 } }, color = "#f08aa8",
         gloss = 0.6 },
-    shape.torus { radius = 0.05, thickness = 0.012, rot = { 0, 0, 90 }, at = { 0.1, 0.08, 0 }, color = "#f08aa8" } })
+    shape.torus { radius = 0.04, thickness = 0.01, rot = { 90, 0, 0 }, at = { 0, 0.07, -0.085 }, color = "#f08aa8" } })
 local word = svg { size = { 200, 200 }, svg.circle { cx = 100, cy = 100, r = 96, fill = "#fffdf6" },
     svg.text { x = 100, y = 122, font_size = 62, text_anchor = "middle", font_weight = "bold", fill = "#6b3a1f",
         art.wagon_word } }
 local cream_stage = times(3, function(k)
     return the.house:add(node { name = "CupCream" .. k, active = false, at = CUP_AT,
-        shape.cylinder { radius = 0.075 + 0.004 * k, height = 0.03 * k,
-            on = { 0, 0.14 - 0.035 * (3 - k) - 0.03 * k, 0 }, color = "#fffdf6" } })
+        shape.cylinder { radius = 0.064 + 0.004 * k, height = 0.025 * k,
+            on = { 0, 0.12 - 0.03 * (3 - k) - 0.025 * k, 0 }, color = "#fffdf6" } })
 end)
 local cup_clue = the.house:add(node { name = "HintCupCream", active = false, at = CUP_AT,
-    shape.decal { picture = word, size = 0.17, at = { 0, 0.1405, 0 }, rot = { 90, 0, 0 } } })
+    shape.decal { picture = word, size = 0.15, at = { 0, 0.1205, 0 }, rot = { 90, 0, 0 } } })
 room:bind { m_HintCupCreamObj = cup_clue, m_HintCupCreamAnimeObj = cream_stage }
 the.cup_clue = cup_clue
 
@@ -52,8 +52,9 @@ local function states(m)
         anim.trigger { "miseru" }, anim.trigger { "use" },
     }
 end
-local start_at = the.code(vec(use_at.x, COUNTER_TOP, use_at.z + 0.3))
-local cook = room:add(mouse { name = "CharaNezumi", at = start_at, height = 0.24 / U, facing = -90, states = states })
+local start_at = the.code(vec(use_at.x, COUNTER_TOP, use_at.z + 0.2))
+local cook = room:add(mouse { name = "CharaNezumi", at = start_at, rot = { 0, -90, 0 }, height = 0.24 / U,
+    states = states })
 cook:set { tag = "CharaNezumi" }
 local held_cream = cook.hand.left:add(node { name = "HeldCream", active = false, scale = cook.true_size * 0.2 / U,
     room:copy(item.cream, {}) })

@@ -18,7 +18,7 @@ room:screen(200, { view = wide({ 2.2, 1.55, 1.0 }, { -2.35, 0.85, 1.0 }), left =
     spot.go(the.wagon, 116, { once = { [event.wagon_solved] = 118 } }),
     spot.go(the.hourglass_picture, 420),
 })
-room:screen(300, { view = wide({ 0.1, 1.55, -0.65 }, { 0.1, 0.9, 2.6 }), left = 200, right = 400,
+room:screen(300, { view = wide({ -0.25, 1.55, -0.65 }, { -0.25, 0.9, 2.6 }, 78), left = 200, right = 400,
     spot.go(the.dial_poster, 110, { once = { [event.dial_solved] = 112 } }),
     spot.go(the.cupboard, 110, { once = { [event.dial_solved] = 112 } }),
     spot.go(the.tin, 130, { once = { [event.cookie_solved] = 132 } }),

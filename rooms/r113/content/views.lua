@@ -32,5 +32,5 @@ room:screen(400, { view = wide({ -2.2, 1.55, 1.0 }, { 2.35, 0.85, 1.0 }), left =
 })
 
 room:tile { view = camera { at = { -0.6, 1.2, 1.0 }, look = { -1.4, 0.85, -0.5 }, fov = 50 } }
-room:ending { view = 355, pose = { [the.door_pairs[4]] = { active = true },
+room:ending { view = 355, pose = { [the.door_pairs[4]] = { active = true }, [the.flash] = { active = true },
     [the.right_doors[4]] = { rot = { 0, -70, 0 } } } }

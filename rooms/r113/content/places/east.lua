@@ -141,7 +141,7 @@ local drawer = the.house:add(node { name = "ShelfDrawer", at = { EAST - 0.12, 0.
     shape.box { size = { 0.44, 0.13, 0.02 }, on = { 0, -0.015, -0.1 }, color = "#e9a8b8" },
     shape.sphere { radius = 0.016, at = { 0, 0.05, -0.115 }, color = "#fff6df" } })
 the.shelf_drawer = room:drawer(drawer, { move = { 0, 0, -0.16 }, open_once = event.honeycomb_solved })
-the.last_key = drawer:add(room:copy(item.last_key, { name = "LastKey", at = { 0, 0.06, -0.03 }, rot = { 60, 0, 90 } }))
+the.last_key = drawer:add(room:copy(item.last_key, { name = "LastKey", at = { 0, 0.075, -0.03 }, rot = { 60, 0, 90 } }))
 the.house:add(group { at = { EAST - 0.12, 0, SHELF_AT.z }, rot = { 0, 90, 0 },
     shape.box { size = { 0.46, 0.74, 0.24 }, on = { 0, 0, 0.005 }, color = "#fff6df" } })
 room:opening(621, the.shelf_drawer.open, 622)
@@ -205,10 +205,10 @@ local stand_drawer = the.house:add(node { name = "StandDrawer", at = { STAND_AT.
     shape.box { size = { 0.44, 0.1, 0.02 }, on = { 0, -0.01, -0.12 }, color = "#f6c0cc" },
     shape.sphere { radius = 0.014, at = { 0, 0.04, -0.135 }, color = "#fff6df" } })
 the.stand_drawer = room:drawer(stand_drawer, { move = { 0, 0, -0.3 }, open_once = event.hourglasses_solved })
-the.panel2 = stand_drawer:add(room:copy(item.panel2, { name = "Panel2", at = { 0, 0.05, -0.04 }, rot = { 70, 0, 0 },
-    scale = 0.45 }))
+the.panel2 = stand_drawer:add(room:copy(item.panel2, { name = "Panel2", at = { 0, 0.09, -0.03 }, rot = { 80, 0, 0 },
+    scale = 0.55 }))
 room:opening(261, the.stand_drawer.open, 262)
-room:screen(262, { view = facing(stand_drawer, { pitch = 30, margin = 0.2, fov = 46 }), back = 400,
+room:screen(262, { view = facing(stand_drawer, { pitch = 50, margin = 0.25, fov = 46 }), back = 400,
     pose = the.stand_drawer.opened, spot.take(the.panel2, item.panel2, { sets = event.panel2_taken }) })
 
 -- The cake cabinet: four stacks of coloured cakes on its card, and its heights lock; inside, the cream.

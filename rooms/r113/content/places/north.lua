@@ -40,25 +40,29 @@ room:screen(110, { view = facing({ poster, dials }, { pitch = 4, margin = 0.05, 
     spot.stuck(cup_door, { before = event.dial_solved, shake = true }) })
 room:opening(111, the.candy_door.open, 112)
 
--- In the cupboard, the box of the soot sprites, its shape lock on the front; inside, the cookie picture.
-local box = cupboard:add(node { name = "SootBox", at = { 0, 0.06, 0.04 },
-    shape.box { size = { 0.34, 0.14, 0.22 }, on = { 0, 0, 0 }, color = "#3b3440" } })
+-- In the cupboard, the box of the soot sprites, its shape lock on the front; under its lid, the cookie picture.
+local box = cupboard:add(node { name = "SootBox", at = { 0, 0.04, 0.04 },
+    parts.open_box({ 0.34, 0.14, 0.22 }, "#3b3440", "#f6e6c8") })
 local box_lid = box:add(node { name = "SootBoxLid", at = { 0, 0.14, 0.11 },
     shape.box { size = { 0.36, 0.02, 0.24 }, on = { 0, 0, -0.12 }, color = "#4a4252" },
-    shape.decal { picture = art.soot_sprites, size = 0.3, at = { 0, 0.021, -0.12 }, rot = { 90, 0, 0 } } })
-the.soot_lid = room:door(box_lid, { turn = { -100, 0, 0 }, open_once = event.shape_solved })
-local cookie_memo = box:add(group { at = { 0, 0.02, 0 }, rot = { 90, 0, 0 },
-    props.memo { size = { 0.2, 0.14 }, picture = art.cookie_tray } })
+    shape.decal { picture = art.soot_sprites, size = 0.3, at = { 0, 0.021, -0.12 }, rot = { 90, 0, 0 } },
+    shape.decal { picture = art.cookie_tray, size = 0.22, at = { 0, -0.001, -0.095 }, rot = { -90, 0, 0 } } })
+the.soot_lid = room:door(box_lid, { turn = { 100, 0, 0 }, open_once = event.shape_solved })
+local cookie_memo = region { on = box_lid, at = { 0, 0, -0.12 }, size = { 0.34, 0.02, 0.22 } }
 the.soot_box, the.cookie_memo = box, cookie_memo
 local shapes = lock.shapes { on = box, at = { 0, 0.07, -0.11 }, width = 0.3, style = "night", motif = false,
+    ok = { 0, -300 },
     answer = art.shape_answer, symbols = art.shape_wheels, needs = event.shape_clue_seen, sets = event.shape_solved,
     next = 711 }
 room:screen(112, { view = facing(cupboard, { pitch = 14, margin = 0.05, fov = 46 }), back = 300,
     pose = the.candy_door.opened, spot.go(box, 710, { once = { [event.shape_solved] = 712 } }) })
-room:screen(710, { view = facing(box, { pitch = 40, margin = 0.12, fov = 46 }), back = 300,
+local box_at = CUP_AT + vec(0, 0.15, 0.0)
+room:screen(710, { view = camera { at = box_at + vec(0, 0.42, -0.62), look = box_at + vec(0, -0.03, 0.02), fov = 40 },
+    back = 300,
     pose = the.candy_door.opened, sees = event.shape_clue_seen, once = { [event.shape_solved] = 712 }, shapes })
 room:opening(711, the.soot_lid.open, 712)
-room:screen(712, { view = facing(cookie_memo, { pitch = 70, margin = 0.1, fov = 46 }), back = 300,
+room:screen(712, { view = camera { at = box_at + vec(0, 0.06, -0.6), look = box_at + vec(0, 0.1, 0.1), fov = 40 },
+    back = 300,
     pose = { the.candy_door.opened, the.soot_lid.opened }, sees = event.cookie_clue_seen })
 
 -- The cookie tin on the shelf, with its four wheels, each under a cookie shape; inside, the first maze panel.
@@ -111,7 +115,7 @@ local candy_drawer = cart:add(node { name = "CartDrawer", at = { 0, 0.28, 0 },
     shape.box { size = { 0.54, 0.15, 0.02 }, on = { 0, -0.015, -0.15 }, color = "#9fd4e6" },
     shape.sphere { radius = 0.016, at = { 0, 0.06, -0.165 }, color = "#fff6df" } })
 the.cart_drawer = room:drawer(candy_drawer, { move = { 0, 0, -0.22 }, open_once = event.candy_solved })
-the.hourglass_lying = candy_drawer:add(node { name = "GetItemSunaDokei", at = { 0, 0.04, 0 }, rot = { 0, 0, 90 },
+the.hourglass_lying = candy_drawer:add(node { name = "GetItemSunaDokei", at = { 0, 0.1, 0 }, rot = { 0, 0, 90 },
     room:copy(item.hourglass, {}) })
 local candy_lock = lock.sequence { parts = the.candy_buttons, keys = art.candy_colors, answer = art.candy_answer,
     needs = event.candy_clue_seen, sets = event.candy_solved, next = 611 }

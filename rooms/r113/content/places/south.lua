@@ -178,7 +178,7 @@ for stage = 1, 4 do
 end
 corridor:add(C.R113ShikakeJunbanDoor { m_DoorGrpObj = pairs_of, m_DoorLObj = lefts, m_DoorRObj = rights,
     m_FlashRoomObj = flash })
-the.door_pairs, the.left_doors, the.right_doors, the.corridor = pairs_of, lefts, rights, corridor
+the.door_pairs, the.left_doors, the.right_doors, the.corridor, the.flash = pairs_of, lefts, rights, corridor, flash
 
 room:screen(310, { view = facing(board, { pitch = 4, margin = 0.1, fov = 46 }), back = 100,
     once = { [event.maze_solved] = 350 },

@@ -90,14 +90,16 @@ local wagon_drawer = wagon:add(node { name = "WagonDrawer", at = { 0, 0.2, 0 },
     parts.open_box({ 0.6, 0.16, 0.36 }, "#f2c933", "#c9a020"),
     shape.box { size = { 0.64, 0.2, 0.02 }, on = { 0, -0.02, -0.18 }, color = "#f6d860" } })
 the.wagon_drawer = room:drawer(wagon_drawer, { move = { 0, 0, -0.25 }, open_once = event.wagon_solved })
-the.panel3 = wagon_drawer:add(room:copy(item.panel3, { name = "Panel3", at = { 0, 0.06, -0.04 }, rot = { 70, 0, 0 },
+the.panel3 = wagon_drawer:add(room:copy(item.panel3, { name = "Panel3", at = { 0, 0.13, -0.03 }, rot = { 75, 0, 0 },
     scale = 0.5 }))
 local letters = lock.letters { on = wagon, at = { 0, 0.5, -0.228 }, width = 0.42, style = "lacquer", motif = false,
     answer = art.wagon_word, needs = event.cream_given, sets = event.wagon_solved, next = 117 }
 the.wagon = wagon
 room:screen(116, { view = letters.view, back = 200, once = { [event.wagon_solved] = 118 }, letters })
 room:opening(117, the.wagon_drawer.open, 118)
-room:screen(118, { view = facing(the.panel3, { pitch = 55, margin = 0.4, fov = 46 }), pose = the.wagon_drawer.opened,
+local drawer_open_at = WAGON_AT + vec(0.25, 0.27, 0)
+room:screen(118, { view = camera { at = drawer_open_at + vec(0.55, 0.6, 0), look = drawer_open_at, fov = 46 },
+    pose = the.wagon_drawer.opened,
     back = 200, spot.take(the.panel3, item.panel3, { sets = event.panel3_taken }) })
 
 -- The picture of the four hourglasses on the wall, over the counter.

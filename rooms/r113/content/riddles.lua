@@ -66,14 +66,17 @@ answers[event.cake_pictures_solved] = {
 }
 
 answers[event.corridor_passed] = {
-    on_start = send(the.corridor, "BackUpDoorStatusForHint"),
-    on_close = send(the.corridor, "ModosuDoorStatusForHint"),
+    on_start = send(the.corridor, "BackUpDoorStatusForHint"), on_close = send(the.corridor, "ModosuDoorStatusForHint"),
     page(522, { text = say.note_order, mark.ring(the.cake_picture) }),
-    page(355, { text = say.open_this, send = send(the.corridor, "DispDoorGrp1AndOpenDoorForHint") }),
-    page(355, { text = say.open_this, send = send(the.corridor, "DispDoorGrp2AndOpenDoorForHint") }),
-    page(355, { text = say.open_this, send = send(the.corridor, "DispDoorGrp3AndOpenDoorForHint") }),
-    page(355, { text = say.open_this, send = send(the.corridor, "DispDoorGrp4AndOpenDoorForHint") }),
 }
+for pair = 1, 4 do
+    local open = art.door_order:sub(pair, pair) == "L" and the.left_doors[pair] or the.right_doors[pair]
+    local t = answers[event.corridor_passed]
+    t[#t + 1] = page(355, { text = say.look_closely, send = send(the.corridor, ("DispDoorGrp%dForHint"):format(pair)),
+        mark.ring(open) })
+    t[#t + 1] = page(355, { text = say.open_this,
+        send = send(the.corridor, ("DispDoorGrp%dAndOpenDoorForHint"):format(pair)) })
+end
 
 -- The hourglasses: each that stands wrong is turned over from its close view, and then OK.
 local CLOSE = { 241, 245, 251, 255 }

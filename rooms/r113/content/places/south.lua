@@ -146,7 +146,8 @@ maze:add(C.R113ShikakeHachiMeiro { m_HachiMeiroGrpObj = board, m_DoorObj = leaf,
         effects.puff { scale = 2.4, color = "#f4eee8" } } } })
 the.maze_door = leaf
 
--- Beyond the doorway: a short corridor striped like candy, lit at its far end, where the door pairs stand.
+-- Beyond the doorway: a short corridor striped like candy, lit at its far end, where the door pairs stand. Seen
+-- from the doorway, which looks toward -z, the room's +x is on the player's left.
 local corridor = the.stand(room.mechanisms, "ShikakeJunbanDoor", { door.x, 0, SOUTH }, 0)
 local flash = corridor:add(node { name = "FlashRoom", active = false,
     shape.box { size = { 1.1, 0.02, 1.9 }, on = { 0, -0.02, -0.95 }, color = "#f4d7dd" },
@@ -171,9 +172,9 @@ for stage = 1, 4 do
             shape.text { text = tostring(stage), height = 0.08, bold = true, color = "#fff6df",
                 at = { 0.215, 0.7, -0.018 } } })
     end
-    -- The pair faces the room, so its own +x runs to the room's left.
-    lefts[stage] = leaf_of("DoorL", -0.015)
-    rights[stage] = leaf_of("DoorR", -0.445)
+    -- The pair faces the room, so its own +x runs to the player's right.
+    lefts[stage] = leaf_of("DoorL", -0.445)
+    rights[stage] = leaf_of("DoorR", -0.015)
     pairs_of[stage] = pair
 end
 corridor:add(C.R113ShikakeJunbanDoor { m_DoorGrpObj = pairs_of, m_DoorLObj = lefts, m_DoorRObj = rights,
@@ -193,8 +194,8 @@ room:screen(351, { view = door_view, cinema = true, on_arrive = send(maze, "Open
 the.corridor_view = camera { at = { door.x, 0.8, SOUTH - 0.12 }, look = { door.x, 0.55, SOUTH - 1.2 }, fov = 58 }
 room:screen(355, { view = the.corridor_view, back = 100,
     the.unit(C.R113ShikakeJunbanDoorScreen {}, {
-        { region { on = corridor, at = { -0.22, 0.45, -1.2 }, size = { 0.42, 0.86, 0.05 } }, "OnLeftButton",
+        { region { on = corridor, at = { 0.22, 0.45, -1.2 }, size = { 0.42, 0.86, 0.05 } }, "OnLeftButton",
             "LeftDoor" },
-        { region { on = corridor, at = { 0.22, 0.45, -1.2 }, size = { 0.42, 0.86, 0.05 } }, "OnRightButton",
+        { region { on = corridor, at = { -0.22, 0.45, -1.2 }, size = { 0.42, 0.86, 0.05 } }, "OnRightButton",
             "RightDoor" } }) })
 room:screen(361, { view = the.corridor_view, cinema = true })

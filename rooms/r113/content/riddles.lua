@@ -10,19 +10,20 @@ local function bee(i)
     return region { on = the.dial_poster, at = { -0.2 + 0.133 * (i - 1), 0, -0.02 }, size = { 0.11, 0.14, 0.01 } }
 end
 local WAYS = { "→", "↓", "←", "↓" }
+local function tint(i) return tostring(lock.symbol.color(art.dial_colors[i])) end
 answers[event.dial_solved] = { class = "R113Answer2", solution = false,
     page(110, { text = say.look_closely, mark.ring(the.dial_poster) }),
     page(110, { text = say.note_directions, mark.ring(bee(1)) }),
     page(110, { text = say.match_this, mark.ring(the.dials[1]) }),
     page(110, { text = say.note_directions, mark.ring(bee(2)) }),
-    card { text = say.each_stands_for, mark.legend { { art.dial_colors[2], WAYS[2] } } },
+    card { text = say.each_stands_for, mark.legend { { tint(2), WAYS[2] } } },
     page(110, { text = say.match_this, mark.ring(the.dials[2]) }),
     page(110, { text = say.note_directions, mark.ring(bee(3)) }),
-    card { text = say.each_stands_for, mark.legend { { art.dial_colors[3], WAYS[3] } } },
+    card { text = say.each_stands_for, mark.legend { { tint(3), WAYS[3] } } },
     page(110, { text = say.match_this, mark.ring(the.dials[3]) }),
     page(110, { text = say.note_directions, mark.ring(bee(4)) }),
-    card { text = say.each_stands_for, mark.legend { { art.dial_colors[4], WAYS[4] } } },
-    page(110, { text = say.the_answer, mark.row(WAYS) }),
+    card { text = say.each_stands_for, mark.legend { { tint(4), WAYS[4] } } },
+    page(110, { text = say.the_answer, mark.row(WAYS, { at = { 0, -250 } }) }),
 }
 
 -- The picture's hourglasses, left to right.

@@ -40,7 +40,7 @@ room:screen(150, { view = facing(hive, { pitch = 8, margin = 0.2, fov = 46 }), b
     spot.noise(hive, "thump", { turn = { 0, 0, 3 } }) })
 the.swarm_view = camera { at = { -1.0, 1.1, 1.3 }, look = { -1.55, 0.9, -0.2 }, fov = 48 }
 room:screen(151, { view = the.swarm_view, cinema = true, on_arrive = "TobitatsuMitsubachi", leads = 517 })
-room:screen(517, { view = camera { at = { -1.3, 1.05, 0.7 }, look = { -1.55, 0.98, -0.15 }, fov = 44 },
+room:screen(517, { view = camera { at = { -1.3, 1.05, 1.1 }, look = { -1.55, 0.98, -0.1 }, fov = 48 },
     cinema = true, next = { 518, after = 1 } })
 
 -- The cake tiles: nine squares on the table, each of a slice of cake with its candle, which turn a quarter at a tap.

@@ -11,7 +11,8 @@ local function place_panel(n, panel)
     for place = 1, 8 do
         play[#play + 1] = when(all(entry(place, 9), no(happened(placed))), { tap("MeiroButton" .. place) })
     end
-    return { play = play }
+    local empty = the.maze_places[({ 2, 4, 7 })[n]]
+    return { play = play, hint = { look(100, the.maze_wall), use(panel, 310, empty) } }
 end
 local maze_areas = times(8, function(i) return "MeiroButton" .. i end)
 
@@ -38,7 +39,8 @@ room:step(event.panel1_taken)
 room:step(event.candy_clue_seen)
 room:step(event.candy_solved)
 room:step(event.hourglass_taken)
-room:step(event.hourglass_set, { play = { go(240), hold(item.hourglass), tap("SetButton") } })
+room:step(event.hourglass_set, { play = { go(240), hold(item.hourglass), tap("SetButton") },
+    hint = { look(400, the.stand_node), use(item.hourglass, 240, the.glass_place) } })
 room:step(event.hourglass_clue_seen)
 room:step(event.hourglasses_solved, { answer = the.answers[event.hourglasses_solved], play = the.hourglass_play })
 room:step(event.panel2_taken)
@@ -46,7 +48,8 @@ room:step(event.cake_clue_seen)
 room:step(event.cake_heights_solved)
 room:step(event.cream_taken)
 room:step(event.cream_given, { play = { go(115), hold(item.cream), tap("MouseButton"),
-    wait(happened(event.cream_given)), wait(on_screen(755)) } })
+    wait(happened(event.cream_given)), wait(on_screen(755)) },
+    hint = { look(200, the.mouse), use(item.cream, 115, the.mouse) } })
 room:step(event.wagon_solved)
 room:step(event.panel3_taken)
 room:step(event.panel1_placed, place_panel(1, item.panel1))

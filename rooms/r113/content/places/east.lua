@@ -183,11 +183,12 @@ room:screen(612, { view = facing(the.cart_drawer_node, { pitch = 45, margin = 0.
         send = send(stand, "UnDispGetItemSunaDokei"), hide = false }) })
 
 local stand_view = facing(stand, { pitch = 10, margin = 0.16, fov = 46 })
+the.glass_place = region { on = stand, at = { -0.065, GLASS_Y, 0 }, size = { 0.12, 0.22, 0.12 } }
 local ok = ui.button { name = "OKButton", at = { 0, -300 }, size = { 180, 88 }, text = "OK", tap = "OnOKButton",
     active = false }
 room:screen(240, { view = stand_view, back = 400, once = { [event.hourglasses_solved] = 262 },
     the.unit(C.R113ShikakeSunaDokeiMainScreen { m_OKButtonObj = ok }, {
-        { region { on = stand, at = { -0.065, GLASS_Y, 0 }, size = { 0.12, 0.22, 0.12 } }, "OnSetSunaDokeiButton",
+        { the.glass_place, "OnSetSunaDokeiButton",
             "SetButton", leads = { { 245, when = happened(event.hourglass_set) } } },
         { the.glasses[1], "OnScreenButton241", "Glass1Button", leads = 241 },
         { the.glasses[3], "OnScreenButton251", "Glass3Button", leads = 251 },

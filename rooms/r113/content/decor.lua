@@ -22,9 +22,9 @@ end
 -- A jar of sweets on a shelf.
 local function jar(x, tint, seed)
     local r = random(seed)
-    return group { at = { x, 0.02, -0.1 },
+    return group { at = { x, 0.02, -0.1 }, detail = 0.4,
         props.jar { radius = 0.05, height = 0.14, color = "#eaf3f7", lid = tint },
-        times(7, function()
+        times(4, function()
             return shape.sphere { radius = 0.014, at = { r(-0.025, 0.025), r(0.02, 0.09), r(-0.025, 0.025) },
                 color = FLAGS[math.floor(r(1, #FLAGS + 0.99))] }
         end) }
@@ -42,7 +42,8 @@ the.wall.west:add(group { at = { 0.85, 1.5, 0 }, jar_shelf(0.6, 3) })
 the.wall.north:add(group { at = { 1.7, 1.6, 0 }, jar_shelf(0.6, 5) })
 
 -- A pot of flowers by the hive, and a sign of a bee over the maze's doorway.
-the.house:add(group { at = { -2.05, 0, -0.5 }, props.plant { height = 0.7, color = "#7fc050", pot = "#e9a8b8" } })
+the.house:add(group { at = { -2.05, 0, -0.5 }, detail = 0.5,
+    props.plant { height = 0.7, color = "#7fc050", pot = "#e9a8b8" } })
 the.wall.south:add(group { at = { -0.9, 1.78, -0.01 }, shape.decal { size = 0.34, picture = svg { size = { 200, 120 },
     svg.rect { width = 200, height = 120, rx = 20, fill = art.HONEY },
     svg.rect { x = 8, y = 8, width = 184, height = 104, rx = 14, fill = "#fff6df" },

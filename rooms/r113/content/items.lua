@@ -28,7 +28,7 @@ function the.hourglass_model(i, names)
             at = { 0, y, 0 } }
         return names and node { name = name, cone } or cone
     end
-    return group {
+    return group { detail = 0.6,
         shape.cylinder { radius = 0.065, height = 0.018, on = { 0, 0.09, 0 }, color = "#d63a2f", gloss = 0.4 },
         shape.cylinder { radius = 0.065, height = 0.018, on = { 0, -0.108, 0 }, color = "#7a5030" },
         both(function(side) return shape.cylinder { radius = 0.008, from = { side * 0.055, -0.09, 0 },

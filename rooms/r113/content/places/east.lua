@@ -31,7 +31,7 @@ the.pot_lid = lid
 
 -- The bear sits beside the pot, facing the room, a heart in the paw on the left and a star in the one on the right.
 local bear = the.house:add(node { name = "Teddy", at = { pot_at.x + 0.24, 0.72, pot_at.z + 0.02 }, rot = { 0, 90, 0 },
-    color = "#c08a52",
+    color = "#c08a52", detail = 0.7,
     shape.ellipsoid { size = { 0.2, 0.24, 0.17 }, on = { 0, 0, 0 } },
     shape.ellipsoid { size = { 0.12, 0.15, 0.05 }, at = { 0, 0.1, -0.07 }, color = "#f1d6a8" },
     shape.sphere { radius = 0.085, at = { 0, 0.3, 0 } },
@@ -84,7 +84,7 @@ do
     end
 end
 local FRONT, DEPTH = -0.13, 0.12
-shelf:add(group { color = WOOD, times(#cells, function(i)
+shelf:add(group { color = WOOD, detail = 0.5, times(#cells, function(i)
     local c = cells[i]
     return shape.extrude { outline = outline.polygon(6, CELL + 0.008), holes = { outline.polygon(6, CELL - 0.004) },
         depth = DEPTH, at = { c[1], c[2], FRONT + DEPTH / 2 }, rot = { 0, 0, 30 } }
@@ -107,7 +107,7 @@ the.shelf = shelf
 local POTS = { 1, 3, 5, 7, 9, 12, 15, 16 }
 for _, i in ipairs(POTS) do
     local c = cells[i]
-    shelf:add(group { at = { c[1], c[2] - CELL * 0.8, FRONT + 0.03 },
+    shelf:add(group { at = { c[1], c[2] - CELL * 0.8, FRONT + 0.03 }, detail = 0.5,
         shape.lathe { profile = { { 0, 0 }, { 0.022, 0.002 }, { 0.027, 0.02 }, { 0.024, 0.04 }, { 0.019, 0.048 } },
             color = art.HONEY, gloss = 0.6, smooth = true },
         shape.cylinder { radius = 0.021, height = 0.008, on = { 0, 0.046, 0 }, color = "#e29a24" } })

@@ -45,9 +45,8 @@ room:screen(517, { view = camera { at = { -1.3, 1.05, 1.1 }, look = { -1.55, 0.9
 
 -- The cake tiles: nine squares on the table, each of a slice of cake with its candle, which turn a quarter at a tap.
 -- Upright, they give way to one picture of the four door pairs, and the doors to take.
-local CAKES = { "#f08aa8", "#8a5a3a", "#f7e2a0", "#9fd4a0", "#f0b060", "#c8a0e0", "#f08aa8", "#8ac8f0", "#f7e2a0" }
-local function cake_tile(i)
-    local tint = CAKES[i]
+local CAKES = { "#f08aa8", "#8a5a3a", "#9fd4a0" }
+local function cake_picture(tint)
     return svg { size = { 100, 100 }, svg.rect { width = 100, height = 100, rx = 8, fill = "#fff6df",
         stroke = "#d9a05b", stroke_width = 6 },
         svg.rect { x = 18, y = 82, width = 64, height = 6, rx = 3, fill = "#c9c3b8" },
@@ -57,6 +56,9 @@ local function cake_tile(i)
         svg.rect { x = 46, y = 18, width = 8, height = 20, fill = "#e0574a" },
         svg.path { d = "M50 6Q58 14 50 18Q42 14 50 6Z", fill = "#f2b233" } }
 end
+-- Three cakes, each on three tiles.
+local cake_pictures = times(#CAKES, function(i) return cake_picture(CAKES[i]) end)
+local function cake_tile(i) return cake_pictures[(i - 1) % #CAKES + 1] end
 local TILE, GAP = 0.12, 0.13
 local table_at = vec(-7.386, 2.594, -2.884) * U + vec(0, the.LIFT, 0)
 the.house:add(group { at = { table_at.x, 0, table_at.z - 0.05 }, furniture.table { size = { 0.56, 0.66, 0.46 },

@@ -9,7 +9,7 @@ namespace doors::r113 {
 
 DOORS_COMPONENT(Room113Controller, BASE(RoomController),
                 FIELDS(m_CharaBeePrefab, m_BeeStartPos, m_HoneyPotStartPos, m_HoneyPotRotate, m_HoneyPotEndPos,
-                       m_HintCupCreamObj, m_HintCupCreamAnimeObj, m_SmokeSound, m_SunaDokeiSound),
+                       m_HintCupCreamObj, m_HintCupCreamAnimeObj, m_SmokeSound, m_SunaDokeiSound, m_HachiSound),
                 OPERATIONS(DeleteCharaBee, TobitatsuMitsubachi, TomaruHoneyPot, IreruCream, ResetShikakeJunbanDoor,
                            PlaySmokeSound, PlaySunaDokeiSound));
 
@@ -66,6 +66,7 @@ void Room113Controller::TobitatsuMitsubachi() {
 
 Routine Room113Controller::CoTobitatsuMitsubachi() {
     DeleteCharaBee();
+    PlaySound(m_HachiSound);
     JoinedRoutines flights;
     for (int slot = 0; slot < kBees; ++slot) flights.Start(*this, TobitatsuMitsubachiBee(slot));
     while (flights.IsRunning()) co_await NextFrame();
@@ -96,6 +97,7 @@ Routine Room113Controller::CoTomaruHoneyPot() {
         bee->SetPosition(m_HoneyPotStartPos.at(slot));
         bee->SetEuler(m_HoneyPotRotate.at(slot));
     }
+    PlaySound(m_HachiSound);
     JoinedRoutines landings;
     for (int slot = 0; slot < kBees; ++slot) landings.Start(*this, TomaruHoneyPotBee(slot));
     while (landings.IsRunning()) co_await NextFrame();

@@ -37,6 +37,8 @@ public:
     NodeRef m_HintCupCreamObj;
     std::vector<NodeRef> m_HintCupCreamAnimeObj = std::vector<NodeRef>(3);
     SoundRef m_SmokeSound, m_SunaDokeiSound;
+    // The swarm's hum, as the bees fly out and as they settle, so that no flight is silent.
+    SoundRef m_HachiSound;
 
     void InitRoom() override;
     void DeleteCharaBee();

@@ -131,10 +131,6 @@ local honeycomb = lock.lights { class = "R113ShikakeButtonOshiColor18", parts = 
         return 0
     end), style = { "wood", off = "#fbe7b4", on = "#f3884a" }, needs = event.bees_on_pots,
     sets = event.honeycomb_solved, next = 621 }
-room:screen(620, { view = shelf_view, back = 400, once = { [event.honeycomb_solved] = 622 }, honeycomb })
-room:screen(125, { view = shelf_view, back = 400, spot.go(shelf, 620) })
-room:screen(518, { view = shelf_view, cinema = true, on_arrive = "TomaruHoneyPot", leads = 125 })
-
 -- Under the shelf, a drawer that opens with the lock on the last key.
 local drawer = the.house:add(node { name = "ShelfDrawer", at = { EAST - 0.12, 0.74, SHELF_AT.z }, rot = { 0, 90, 0 },
     parts.open_box({ 0.4, 0.1, 0.2 }, "#e9a8b8", "#c97890"),
@@ -144,6 +140,10 @@ the.shelf_drawer = room:drawer(drawer, { move = { 0, 0, -0.16 }, open_once = eve
 the.last_key = drawer:add(room:copy(item.last_key, { name = "LastKey", at = { 0, 0.075, -0.03 }, rot = { 60, 0, 90 } }))
 the.house:add(group { at = { EAST - 0.12, 0, SHELF_AT.z }, rot = { 0, 90, 0 },
     shape.box { size = { 0.46, 0.74, 0.24 }, on = { 0, 0, 0.005 }, color = "#fff6df" } })
+room:screen(620, { view = shelf_view, back = 400, once = { [event.honeycomb_solved] = 622 }, honeycomb,
+    spot.stuck(drawer, { before = event.honeycomb_solved, shake = true }) })
+room:screen(125, { view = shelf_view, back = 400, spot.go(shelf, 620) })
+room:screen(518, { view = shelf_view, cinema = true, on_arrive = "TomaruHoneyPot", leads = 125 })
 room:opening(621, the.shelf_drawer.open, 622)
 room:screen(622, { view = facing(drawer, { pitch = 55, margin = 0.2, fov = 46 }), pose = the.shelf_drawer.opened,
     back = 400, spot.take(the.last_key, item.last_key, { sets = event.last_key_taken }) })
@@ -182,6 +182,14 @@ room:screen(612, { view = facing(the.cart_drawer_node, { pitch = 45, margin = 0.
     spot.take(the.hourglass_lying, item.hourglass, { sets = event.hourglass_taken,
         send = send(stand, "UnDispGetItemSunaDokei"), hide = false }) })
 
+-- The stand's drawer gives the second maze panel.
+local stand_drawer = the.house:add(node { name = "StandDrawer", at = { STAND_AT.x - 0.02, 0.58, STAND_AT.z },
+    rot = { 0, 90, 0 }, parts.open_box({ 0.4, 0.08, 0.24 }, "#f6c0cc", "#c97890"),
+    shape.box { size = { 0.44, 0.1, 0.02 }, on = { 0, -0.01, -0.12 }, color = "#f6c0cc" },
+    shape.sphere { radius = 0.014, at = { 0, 0.04, -0.135 }, color = "#fff6df" } })
+the.stand_drawer = room:drawer(stand_drawer, { move = { 0, 0, -0.3 }, open_once = event.hourglasses_solved })
+the.panel2 = stand_drawer:add(room:copy(item.panel2, { name = "Panel2", at = { 0, 0.09, -0.03 }, rot = { 80, 0, 0 },
+    scale = 0.55 }))
 local stand_view = facing(stand, { pitch = 10, margin = 0.16, fov = 46 })
 the.glass_place = region { on = stand, at = { -0.065, GLASS_Y, 0 }, size = { 0.12, 0.22, 0.12 } }
 local ok = ui.button { name = "OKButton", at = { 0, -300 }, size = { 180, 88 }, text = "OK", tap = "OnOKButton",
@@ -193,21 +201,13 @@ room:screen(240, { view = stand_view, back = 400, once = { [event.hourglasses_so
         { the.glasses[1], "OnScreenButton241", "Glass1Button", leads = 241 },
         { the.glasses[3], "OnScreenButton251", "Glass3Button", leads = 251 },
         { the.glasses[4], "OnScreenButton255", "Glass4Button", leads = 255 },
-    }, { ok }) })
+    }, { ok }), spot.stuck(stand_drawer, { before = event.hourglasses_solved, shake = true }) })
 for i, screen in ipairs { 241, 245, 251, 255 } do
     room:screen(screen, { view = facing(the.glasses[i], { pitch = 6, margin = 0.25, fov = 44 }), back = 240,
         pose = i == 2 and { [set_glass] = { active = true } } or nil,
         the.unit(C.R113ShikakeSunaDokeiScreen { m_SunaDokeiNo = i - 1 }, {
             { the.glasses[i], "OnSunaDokeiButton", "GlassButton" } }) })
 end
--- The stand's drawer gives the second maze panel.
-local stand_drawer = the.house:add(node { name = "StandDrawer", at = { STAND_AT.x - 0.02, 0.58, STAND_AT.z },
-    rot = { 0, 90, 0 }, parts.open_box({ 0.4, 0.08, 0.24 }, "#f6c0cc", "#c97890"),
-    shape.box { size = { 0.44, 0.1, 0.02 }, on = { 0, -0.01, -0.12 }, color = "#f6c0cc" },
-    shape.sphere { radius = 0.014, at = { 0, 0.04, -0.135 }, color = "#fff6df" } })
-the.stand_drawer = room:drawer(stand_drawer, { move = { 0, 0, -0.3 }, open_once = event.hourglasses_solved })
-the.panel2 = stand_drawer:add(room:copy(item.panel2, { name = "Panel2", at = { 0, 0.09, -0.03 }, rot = { 80, 0, 0 },
-    scale = 0.55 }))
 room:opening(261, the.stand_drawer.open, 262)
 room:screen(262, { view = facing(stand_drawer, { pitch = 50, margin = 0.25, fov = 46 }), back = 400,
     pose = the.stand_drawer.opened, spot.take(the.panel2, item.panel2, { sets = event.panel2_taken }) })

@@ -120,6 +120,7 @@ the.hourglass_lying = candy_drawer:add(node { name = "GetItemSunaDokei", at = { 
 local candy_lock = lock.sequence { parts = the.candy_buttons, keys = art.candy_colors, answer = art.candy_answer,
     needs = event.candy_clue_seen, sets = event.candy_solved, next = 611 }
 room:screen(610, { view = facing({ panel, candies }, { pitch = 10, margin = 0.06, fov = 46 }), back = 300,
-    sees = event.candy_clue_seen, once = { [event.candy_solved] = 612 }, candy_lock })
+    sees = event.candy_clue_seen, once = { [event.candy_solved] = 612 }, candy_lock,
+    spot.stuck(candy_drawer, { before = event.candy_solved, shake = true }) })
 room:opening(611, the.cart_drawer.open, 612)
 the.cart_drawer_node = candy_drawer

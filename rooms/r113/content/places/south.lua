@@ -25,6 +25,13 @@ local hive = the.house:add(node { name = "Hive", at = { HIVE_DOOR.x, 0, HIVE_DOO
         color = "#2a1c12" },
 })
 the.hive = hive
+-- The swarm's hum as the bees leave, and as they settle.
+local function buzz(length)
+    return sound { sound.tone { freq = 220, length = length, harmonics = { 1, 0.5, 0.3, 0.2 },
+        vibrato = { 9, 0.4 }, gain = 0.35 }, sound.tone { freq = 233, length = length, harmonics = { 1, 0.4 },
+        vibrato = { 11, 0.5 }, gain = 0.25 } }
+end
+room:bind { m_HachiSound = buzz(2.5) }
 the.hive_lock = hive:add(group { name = "HiveLock", at = { 0, 0.53, -0.205 },
     shape.box { size = { 0.07, 0.08, 0.01 }, color = "#e0b040", gloss = 0.7 },
     shape.extrude { outline = outline.ellipse(0.018, 0.026), depth = 0.004, at = { 0, 0.006, -0.006 },

@@ -199,7 +199,8 @@ TEST_F(BeesAndSweets, TheHourglassPatternNeedsItsPictureAndTheSandEndsBelow) {
 }
 
 // The corridor: the order is judged after the fourth pair only. Left, left, left, right before the cake tiles are
-// solved, and any wrong order after, both start over at the first pair; the right order then clears the room.
+// solved, and any wrong order after, both start over at the first pair; the right order then clears the room, and
+// once it has been passed the first right door replays the way out.
 TEST_F(BeesAndSweets, TheCorridorJudgesTheOrderAfterTheFourthPair) {
     auto walk = [&](std::string_view order) {
         for (char side : order) {
@@ -228,6 +229,14 @@ TEST_F(BeesAndSweets, TheCorridorJudgesTheOrderAfterTheFourthPair) {
     EXPECT_FALSE(IsEventSet(kCorridorPassed));
     walk("LLLR");
     EXPECT_TRUE(IsEventSet(kCorridorPassed));
+    EXPECT_TRUE(IsEventSet(kRoomClearedEvent));
+
+    // Passed once, but quit before the clear: the first right door leads out again, and the left ones stay shut.
+    ContinueWith({Upto(kCorridorPassed)});
+    Go(kCorridorScreen);
+    TapAndRest("LeftDoor");
+    EXPECT_THAT(UnitEntry(), ElementsAre(0, 0));
+    walk("R");
     EXPECT_TRUE(IsEventSet(kRoomClearedEvent));
     EXPECT_THAT(player->Faults(), IsEmpty());
 }

@@ -56,8 +56,8 @@ local teddy_picture = the.house:add(group { at = { EAST - 0.01, 1.3, pot_at.z + 
 the.teddy_picture = teddy_picture
 
 local teddy_lock = lock.left_right { class = "R113ShikakeKumaNuigurumiScreen", parts = the.paws,
-    keys = art.teddy_keys, answer = art.teddy_answer, sets = event.teddy_solved, next = 231, dots = { -80, -230 },
-    ok = { 180, -230 } }
+    keys = art.teddy_keys, answer = art.teddy_answer, sets = event.teddy_solved, next = 231, dots = { -30, -240 },
+    ok = { 205, -335 } }
 room:screen(230, { view = facing({ bear, teddy_picture }, { pitch = 10, margin = 0.06, fov = 50 }), back = 400,
     once = { [event.teddy_solved] = 232 }, teddy_lock,
     spot.stuck(lid, { shake = true }) })

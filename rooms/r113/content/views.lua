@@ -7,7 +7,7 @@ end
 
 local to_maze = spot.go(the.maze_wall, 310,
     { once = { { [event.maze_solved] = 350 }, { [event.maze_door_open] = 355 } } })
-room:screen(100, { view = wide({ -0.25, 1.55, 2.5 }, { -0.25, 0.8, -0.75 }, 80), left = 400, right = 200,
+room:screen(100, { view = wide({ -0.45, 1.45, 2.5 }, { -0.3, 0.95, -0.75 }, 82), left = 400, right = 200,
     spot.go(the.hive, 150),
     spot.go(the.cake_table, 520, { once = { [event.cake_pictures_solved] = 522 } }),
     to_maze,

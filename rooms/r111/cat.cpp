@@ -57,6 +57,9 @@ public:
             GetAgainItem(kFrame);
             m_SetItemGakubuchiObj->Hide();
             PlaySound("PlayGetItemSound");
+        } else {
+            // Nothing hangs here yet: the nail wants the frame.
+            PlaySound("PlayLockKeySound");
         }
         done(false);
     }
@@ -135,6 +138,8 @@ private:
         done(false);
     }
     Routine CoTojoNeko() {
+        // The cat trots in again as the player comes to watch it.
+        if (m_NekoObj) m_NekoObj->Get<Animator>()->Play("arrive");
         co_await Seconds(1);
         SendToRoom("PlayCatVoiceSound");
         co_await Seconds(2);

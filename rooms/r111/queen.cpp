@@ -36,8 +36,9 @@ private:
         m_OnButton = false;
     }
     Routine CoDispSpadeHint(bool first) {
-        co_await Seconds(0.5f);
+        // The balloon comes at once, so that the wait for the first card is seen to be one.
         m_FukidashiObj->Show();
+        co_await Seconds(0.5f);
         m_SpadeObj.at(0)->Show();
         co_await Seconds(1.5f);
         for (size_t i = 1; i < m_SpadeObj.size(); ++i) {

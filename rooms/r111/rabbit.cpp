@@ -30,7 +30,11 @@ public:
             SaveEvent(kTrumpetGiven);
             DeleteItem(kTrumpet);
             DispSetItemRappa();
-            After(0.5f, [this] { PlayRappaSound(m_RappaShortSound); });
+            After(0.5f, [this] {
+                PlayRappaSound(m_RappaShortSound);
+                // A toot that is seen as well as heard, while the rabbit makes ready to play.
+                Animate(m_SetItemRappaObj).PunchScale(Vec3(0.25f), 1.5f, 6);
+            });
             return done(true);
         }
         bool big = Once(kTrumpetBig);
@@ -69,6 +73,8 @@ private:
     Routine CoUsagiPlayRappa() {
         co_await Seconds(0.5f);
         PlayRappaSound(m_RappaSound);
+        // The trumpet sways to the tune.
+        Animate(m_SetItemRappaObj).PunchRotation({0, 0, 14}, 4, 8);
         co_await Seconds(4);
         GoToScreen(kClockOpensScreen);
     }

@@ -142,8 +142,13 @@ private:
     }
     void FuruQueenRod() { m_QueenObj->Find("r111_queen_rod")->Send("FuruRod"); }
     Routine CoTojoTrumpHei() {
-        for (int i = 0; i < kCount; ++i)
-            if (!m_TrumpHeiObj[i]) MakeTrumpHei(i, {-19.56f, 1.528f, -0.835f});
+        for (int i = 0; i < kCount; ++i) {
+            if (m_TrumpHeiObj[i]) continue;
+            MakeTrumpHei(i, {-19.56f, 1.528f, -0.835f});
+            // They spring up where they gather, rather than appear.
+            m_TrumpHeiObj[i]->SetScale(0.2f);
+            Animate(m_TrumpHeiObj[i]).ScaleTo(1, 0.5f);
+        }
         co_await Seconds(0.5f);
         for (int i = 0; i < kCount; ++i) {
             m_OnDispTrumpHei[i] = true;

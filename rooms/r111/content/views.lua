@@ -48,11 +48,11 @@ room:screen(200, { view = wide({ -10.2, 4.8, 9.5 }, { -10.6, 3.8, -4.5 }), left 
     spot.go(the.rabbit, 700),
     spot.go(the.watch, 720, { after = event.trumpet_given }),
     spot.stuck(the.watch, { before = event.trumpet_given }),
-    spot.go(the.hat, 520, { once = { [event.flag_lock_solved] = 521 } }),
 })
 room:screen(500, { view = wide({ -12.0, 5.2, 8.5 }, { -18.2, 4.6, -1.2 }), right = 200,
     on_arrive = "SetHaikeiScreen540", on_leave = "SetHaikei",
     spot.go(the.pennants, 510),
+    spot.go(the.hat, 520, { once = { [event.flag_lock_solved] = 521 } }),
     spot.go({ the.queen, the.soldier_places[1], the.soldier_places[12] }, 540, { after = event.soldiers_came }),
     spot.go(the.last_key, 545, { after = event.soldiers_solved, before = event.last_key_taken }),
 })
@@ -61,13 +61,15 @@ room:screen(500, { view = wide({ -12.0, 5.2, 8.5 }, { -18.2, 4.6, -1.2 }), right
 room:screen(110, { view = close(the.cards, { margin = 0.1 }), back = 100, sees = event.cards_seen })
 room:screen(120, { view = the.card_lock.view, back = 100, the.card_lock })
 room:screen(121, { view = close(the.card_box, { pitch = 40, margin = 0.2, pose = the.card_box_lid.opened }),
-    pose = the.card_box_lid.opened, back = 100,
+    pose = the.card_box_lid.opened, back = 100, on_arrive = the.card_box_lid.open,
     spot.take(the.storybook, item.storybook, { sets = event.storybook_taken }) })
 room:screen(130, { view = close({ the.mouse, the.big_mushroom, the.small_mushroom }, { margin = 0.1 }), cinema = true,
     on_arrive = send(the.kinoko, "PlayKinokoAnimeNezumiKun"), leads = 240 })
 
 -- The mushrooms.
-room:screen(240, { view = close({ the.big_mushroom, the.small_mushroom }, { margin = 0.12, pitch = 8 }), back = 100,
+local above_mushrooms = region { on = room.root, at = { 1.3, 4.4, -4.2 }, size = { 2.6, 1.2, 0.6 } }
+room:screen(240, { view = close({ the.big_mushroom, the.small_mushroom, above_mushrooms }, { margin = 0.08, pitch = 8 }),
+    back = 100,
     function(screen)
         local buttons = node { name = "GrpButtonObj",
             screen:area(the.big_mushroom, { name = "BigMushroom", tap = "OnBigButton" }),
@@ -100,12 +102,13 @@ room:screen(150, { view = close({ the.menu, the.macaron_box, the.cookie_box, the
 room:screen(151, { view = close(the.menu, { margin = 0.1 }), back = 150, sees = event.macaron_menu_seen })
 room:screen(220, { view = the.macaron_lock.view, back = 150, the.macaron_lock })
 room:screen(221, { view = close(the.macaron_box, { pitch = 50, margin = 0.3, pose = the.macaron_lid.opened }),
-    pose = the.macaron_lid.opened, back = 150,
+    pose = the.macaron_lid.opened, back = 150, on_arrive = the.macaron_lid.open,
     spot.take(the.bookmark, item.bookmark, { sets = event.bookmark_taken }) })
 room:screen(160, { view = close(the.cookie_box, { pitch = 60, margin = 0.2 }), back = 150 })
 room:screen(165, { view = close(the.cup, { pitch = 30, margin = 0.6 }), cinema = true,
     on_arrive = send(the.teacup, "DispTeaCupHint"), leads = 170 })
-room:screen(170, { view = close(the.tea_hint, { pitch = 75, margin = 0.15 }), back = 150, sees = event.tea_cup_clue_read })
+room:screen(170, { view = close(the.tea_hint, { pitch = 75, margin = 0.15 }), back = 150,
+    sees = event.tea_cup_clue_read })
 
 -- The cookie buttons in their drawer, and the box in the cabinet below.
 room:screen(610, { view = close(the.tray, { pitch = 55, margin = 0.12 }), back = 300, on_arrive = "DispCookieButton",
@@ -137,14 +140,14 @@ room:screen(717, { view = close({ the.watch, the.watch_lid }, { margin = 0.2 }),
     on_arrive = { send(the.usagi, "OpenTokeiFuta"), "SetHaikeiScreen717" }, next = { 720, after = 1.2 } })
 room:screen(720, { view = the.clock_lock.view, pose = { [the.watch_lid] = { rot = { 110, 30, 0 } } }, back = 200,
     on_arrive = "SetHaikei", the.clock_lock })
-room:screen(530, { view = wide({ -12.5, 4.8, 7.0 }, { -19.0, 3.5, -1.0 }), cinema = true,
+room:screen(530, { view = wide({ -12.5, 4.8, 7.0 }, { -19.0, 3.5, -1.0 }), cinema = true, glide = true,
     on_arrive = send(the.trump, "TojoTrumpHei"), leads = 540 })
 
 -- The stage: the pennants, the hat, the queen and her soldiers.
 room:screen(510, { view = close(the.pennants, { margin = 0.1 }), back = 500, sees = event.flags_seen })
-room:screen(520, { view = the.flag_lock.view, back = 200, the.flag_lock })
-room:screen(521, { view = close(the.hat, { margin = 0.3, pose = the.hat_crown.opened }), pose = the.hat_crown.opened,
-    back = 200, spot.take(the.pot, item.pot, { sets = event.pot_taken }) })
+room:screen(520, { view = the.flag_lock.view, back = 500, the.flag_lock })
+room:screen(521, { view = close(the.hat, { margin = 0.3, pitch = 25, pose = the.hat_crown.opened }),
+    pose = the.hat_crown.opened, back = 500, on_arrive = the.hat_crown.open, spot.take(the.pot, item.pot, { sets = event.pot_taken }) })
 room:screen(540, { view = camera { at = { -13.4, 4.6, 3.6 }, look = { -18.0, 4.4, -0.4 }, fov = 58 }, back = 500,
     on_arrive = "SetHaikeiScreen540",
     function(screen)

@@ -47,3 +47,4 @@ the.mat_clue = room:add(group { name = "MatClue", at = { 3.9, 0.004, 1.95 },
     shape.decal { picture = the.art.bottle_row, size = 0.9, rot = { 90, 180, 0 } } })
 room:bind { m_HeartMatObj = the.mat }
 room:bind { m_ShikakeBottleObj = holder }
+the.bottle_mech = holder

@@ -66,7 +66,10 @@ local function walking_cat()
     }
     local cat = node { name = "r111_neko", group { rot = { 0, -90, 0 }, body } }
     cat:add(anim.animator {
-        anim.state { "sit", loop = true, length = 2, anim.turn(body, { [0] = 0, [1] = { 0, 0, 3 }, [2] = 0 }) },
+        -- It trots in along the box's top, then sits and looks about.
+        anim.state { "arrive", length = 1.2, next = "sit", anim.move(body, { [0] = { 0, 0.8, 0 }, [0.4] = 0, [0.6] = 0,
+            [0.8] = { 0, 0.25, 0 }, [1.0] = 0 }), anim.turn(body, { [0] = { 0, -40, 0 }, [1.2] = 0 }) },
+        anim.state { "sit", loop = true, length = 1, anim.turn(body, { [0] = 0, [0.5] = { 0, 12, 6 }, [1] = 0 }) },
         anim.state { "jump", length = 0.8, anim.move(body, { [0] = 0, [0.3] = { 0, -0.15, 0 }, [0.5] = { 0, 0.2, 0 } }),
             anim.event(0.5, "AnimationEventJumpGakubuchi") },
         anim.trigger { "jump" },
@@ -95,5 +98,5 @@ the.paw_box = room:add(group { name = "PawBox", at = { -7.14, 0, -4.1 }, rot = {
 the.paw_box_door = room:door(box_door, { turn = { 0, -110, 0 }, open_once = event.wink_lock_solved })
 the.box_key = room:add(room:copy(item.box_key, { name = "BoxKeyInPawBox", at = { -7.14, 0.35, -4.1 },
     rot = { 0, 0, 90 }, scale = 3 }))
-the.wink_lock = lock.left_right { on = the.paw_box, at = { -7.14, 1.9, -3.59 }, answer = the.art.winks,
+the.wink_lock = lock.left_right { on = the.paw_box, at = { 0, 1.9, -0.51 }, answer = the.art.winks,
     style = "night", motif = "moon", needs = event.winks_seen, sets = event.wink_lock_solved, next = 621 }

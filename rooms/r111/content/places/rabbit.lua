@@ -41,7 +41,7 @@ local lid = usagi:add(node { name = "r111_tokei_futa", at = WATCH_AT + vec(0, 3.
         gloss = 0.8 },
     shape.extrude { outline = outline.heart(0.6), depth = 0.02, at = { 0, -0.9, 0.31 }, color = RED } })
 the.watch_lid = lid
-the.rabbit_trumpet = usagi:add(node { name = "r111_set_item_rappa", at = { -13.45, 2.8, -3.35 }, active = false,
+the.rabbit_trumpet = usagi:add(node { name = "r111_set_item_rappa", at = { -13.05, 2.85, -2.4 }, active = false,
     scale = 1, group { scale = 4, rot = { 0, 25, 0 }, the.trumpet_model:clone {} } })
 usagi:add(C.R111ShikakeUsagi { m_SetItemRappaObj = the.rabbit_trumpet, m_TokeiFutaObj = lid, m_BatuPrefab = the.batu,
     m_RappaSound = sound { sound.notes { "trumpet", "c5 e g c6 - g5 c6", bar = 1.6, ring = 1.2 } },

@@ -23,10 +23,10 @@ the.card_box = room:add(group { name = "CardBox", at = { -2.6, 0, -3.6 }, rot = 
     end),
     lid,
 })
-the.card_box_lid = room:door(lid, { turn = { -105, 0, 0 }, open_once = event.card_box_open })
-the.card_lock = lock.digits { on = the.card_box, at = { -2.6, 0.62, -3.04 }, answer = the.art.card_code, style = "brass",
+the.card_box_lid = room:door(lid, { turn = { 105, 0, 0 }, open_once = event.card_box_open })
+the.card_lock = lock.digits { on = the.card_box, at = { 0, 0.62, -0.56 }, answer = the.art.card_code, style = "brass",
     motif = "heart", needs = event.cards_seen, sets = event.card_box_open, next = 121 }
-the.storybook = room:add(room:copy(item.storybook, { name = "Storybook", at = { -2.6, 1.05, -3.6 }, rot = { 80, 0, 0 },
+the.storybook = room:add(room:copy(item.storybook, { name = "Storybook", at = { -2.6, 1.21, -3.6 }, rot = { 90, 180, 0 },
     scale = 2.5 }))
 
 -- The mouse's shelf, high on the hedge, and the mouse that sits on it until it tries the mushrooms.

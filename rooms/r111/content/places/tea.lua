@@ -17,15 +17,15 @@ the.menu = room:add(node { name = "MacaronMenu", at = { 6.6, TOP, 0.5 }, rot = {
     shape.decal { picture = the.art.macaron_menu, size = 1.04, at = { 0, 0.3, -0.016 } },
     shape.box { size = { 0.05, 0.5, 0.05 }, on = { 0, 0, 0.2 }, rot = { -30, 0, 0 }, color = "#8a5a34" },
 })
-local macaron_lid = node { name = "MacaronLid", at = { 0, 0.36, 0.35 },
+local macaron_lid = node { name = "MacaronLid", at = { 0, 0.39, 0.35 },
     shape.box { size = { 1.2, 0.08, 0.72 }, at = { 0, 0.04, -0.36 }, color = "#9ed48a", bevel = 0.03 } }
 the.macaron_box = room:add(group { name = "MacaronBox", at = { 8.1, TOP, 0.2 }, rot = { 0, 180, 0 },
     shape.box { size = { 1.2, 0.36, 0.7 }, on = { 0, 0, 0 }, color = "#f6c9d4", bevel = 0.03 }, macaron_lid })
-the.macaron_lid = room:door(macaron_lid, { turn = { -100, 0, 0 }, open_once = event.macaron_box_open })
-the.macaron_lock = lock.sequence { on = the.macaron_box, at = { 8.1, TOP + 0.18, 0.56 }, keys = the.art.macaron_keys,
+the.macaron_lid = room:door(macaron_lid, { turn = { 100, 0, 0 }, open_once = event.macaron_box_open })
+the.macaron_lock = lock.sequence { on = the.macaron_box, at = { 0, 0.18, -0.36 }, keys = the.art.macaron_keys,
     answer = the.art.macaron_answer, style = "lacquer", motif = "heart", needs = event.macaron_menu_seen,
     sets = event.macaron_box_open, next = 221 }
-the.bookmark = room:add(room:copy(item.bookmark, { name = "BookmarkInBox", at = { 8.1, TOP + 0.05, 0.2 },
+the.bookmark = room:add(room:copy(item.bookmark, { name = "BookmarkInBox", at = { 8.1, TOP + 0.37, 0.2 },
     rot = { 90, 0, 0 }, scale = 1.5 }))
 
 -- The cookie box and its lid, which the code lifts off and lays beside it.
@@ -56,7 +56,7 @@ the.tea_hint = hint
 room:bind { m_ShikakeTeaCupObj = teacup }
 
 -- The cookie cabinet by the table, its drawer pulled out: nine cookies, and behind them the box.
-local tray_at = { 10.3, 1.55, -2.3 }
+local tray_at = { 10.3, 1.55, -1.85 }
 -- The cabinet is open at the front below the drawer, behind a door that opens when the cookies are right.
 local cabinet_door = node { name = "CookieCabinetDoor", at = { -0.78, 0.05, -0.62 },
     shape.box { size = { 1.56, 0.95, 0.05 }, on = { 0.78, 0, 0 }, color = "#8cc0d6", bevel = 0.02 },

@@ -73,6 +73,8 @@ public:
     void StopAnimeCheshaNeko() {
         m_Winks.Stop();
         m_CheshaNekoSequence.Kill();
+        m_Sway.Kill();
+        m_CheshaNekoObj->SetEuler(m_RestEuler);
         ResetBlendShapeCheshaNeko();
     }
     void DispNeko() {
@@ -127,6 +129,10 @@ private:
                                                       {kRightEye, 100, 0.1f, 0.2f},
                                                       {kRightEye, 0, 0.1f, 1},
                                                       {kMouth, 0, 1, 1}}};
+        // The head sways a little as it winks, so that the wait between winks is seen to be one.
+        m_Sway.Kill();
+        m_CheshaNekoObj->SetEuler(m_RestEuler);
+        m_Sway = Animate(m_CheshaNekoObj).PunchRotation({0, 0, 5}, 9.5f, 5);
         co_await Seconds(0.5f);
         for (const Step& step : kSteps) {
             PlayBlendShape(step.part, step.weight, step.seconds);
@@ -146,9 +152,12 @@ private:
         if (m_NekoObj) m_NekoObj->Send("NekoJump");
     }
 
+    void OnCreate() override { m_RestEuler = m_CheshaNekoObj->Euler(); }
+
     NodeRef m_NekoObj;
     RoutineHandle m_Winks;
-    Tween m_CheshaNekoSequence;
+    Tween m_CheshaNekoSequence, m_Sway;
+    Vec3 m_RestEuler{0};
 };
 DOORS_COMPONENT(R111ShikakeNeko,
                 FIELDS(m_SetItemGakubuchiObj, m_CheshaNekoObj, m_NekoNashiColor, m_NekoAriColor, m_NekoPrefab),
@@ -165,6 +174,8 @@ public:
         After(0.5f, [neko] { neko->Send("ChangeGakubuchiColor"); });
         Animate(GetNode()).MoveTo({-10.69f, 6.13f, -5.43f}, 1).Then(this, [this, neko] {
             neko->Send("DispCheshaNeko");
+            // The picture's cat settles into its frame.
+            Animate(neko->Get<R111ShikakeNeko>()->m_CheshaNekoObj).PunchScale(Vec3(0.12f), 1, 2);
             // The jumping cat has become the one in the picture; the room's own mechanism leads on.
             neko->Get<R111ShikakeNeko>()->After(1, [] { GoToScreen(kCatInFrameScreen); });
             GetNode().Destroy();

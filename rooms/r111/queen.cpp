@@ -38,13 +38,12 @@ private:
     Routine CoDispSpadeHint(bool first) {
         // The balloon comes at once, so that the wait for the first card is seen to be one.
         m_FukidashiObj->Show();
-        co_await Seconds(0.5f);
-        m_SpadeObj.at(0)->Show();
-        co_await Seconds(1.5f);
-        for (size_t i = 1; i < m_SpadeObj.size(); ++i) {
-            m_SpadeObj[i - 1]->Hide();
+        for (size_t i = 0; i < m_SpadeObj.size(); ++i) {
+            if (i > 0) m_SpadeObj[i - 1]->Hide();
             co_await Seconds(0.5f);
             m_SpadeObj[i]->Show();
+            // Each card is held up with a little flourish while it shows.
+            Animate(m_SpadeObj[i]).PunchScale(Vec3(0.1f), 1.5f, 3);
             co_await Seconds(1.5f);
         }
         UnDispFukidashi();

@@ -87,7 +87,8 @@ the.art.flag_word = "TART"
 the.art.clock_time = { 2, 50 }
 local function hand(angle, length, width)
     local a = math.rad(angle)
-    return svg.line { x1 = 100, y1 = 100, x2 = 100 + length * math.sin(a), y2 = 100 - length * math.cos(a), stroke = INK,
+    return svg.line { x1 = 100, y1 = 100, x2 = 100 + length * math.sin(a), y2 = 100 - length * math.cos(a),
+        stroke = INK,
         stroke_width = width, stroke_linecap = "round" }
 end
 local face = { svg.circle { cx = 100, cy = 100, r = 92, fill = "#fffaf0", stroke = "#b98a3a", stroke_width = 8 } }

@@ -36,7 +36,8 @@ the.haikei = room:add(node { name = "r111_haikei", at = { -32.38, 3.97, -18.82 }
     shape.ellipsoid { size = { 46, 20, 2 }, at = { 48, -2, -0.2 }, color = "#6cb25c" },
     group { at = { 30, 5, -0.5 }, color = "#f3d7e6",
         shape.box { size = { 6, 6, 1 }, on = { 0, 0, 0 } },
-        shape.cylinder { radius = 1, height = 8, on = { -3.5, 0, 0 } }, shape.cylinder { radius = 1, height = 8, on = { 3.5, 0, 0 } },
+        shape.cylinder { radius = 1, height = 8, on = { -3.5, 0, 0 } }, shape.cylinder { radius = 1, height = 8,
+            on = { 3.5, 0, 0 } },
         shape.cone { radius = 1.3, height = 3, on = { -3.5, 8, 0 }, color = "#d8343c" },
         shape.cone { radius = 1.3, height = 3, on = { 3.5, 8, 0 }, color = "#d8343c" } },
 })

@@ -24,7 +24,8 @@ local function leaf(name, front, back, z)
     return node { name = name, at = { -W / 2, 0, z },
         shape.box { size = { W - 0.006, H - 0.01, 0.003 }, at = { W / 2, 0, 0 }, color = "#fbf3df", bevel = 0 },
         front and shape.decal { picture = front, size = W - 0.02, at = { W / 2, 0, -0.002 } } or false,
-        back and shape.decal { picture = back, size = W - 0.02, at = { W / 2, 0, 0.002 }, rot = { 0, 180, 0 } } or false,
+        back and shape.decal { picture = back, size = W - 0.02, at = { W / 2, 0, 0.002 }, rot = { 0, 180,
+            0 } } or false,
     }
 end
 local door_page = svg { size = { 300, 390 }, svg.rect { width = 300, height = 390, fill = "#fbf3df" },
@@ -55,12 +56,12 @@ local function storybook()
     }
     book:add(anim.animator {
         anim.state { "closeBookStatus", length = 0.1, anim.turn(cover, { [0] = 0 }), anim.turn(first, { [0] = 0 }) },
-        anim.state { "openBook", length = 0.5, anim.turn(cover, { [0] = 0, [0.5] = { 0, 172, 0 } }),
+        anim.state { "openBook", length = 0.5, anim.turn(cover, { [0] = 0, [0.5] = { 0, 176, 0 } }),
             anim.turn(first, { [0] = 0 }) },
-        anim.state { "openPage1", length = 0.5, anim.turn(cover, { [0] = { 0, 172, 0 } }),
-            anim.turn(first, { [0] = 0, [0.5] = { 0, 168, 0 } }) },
-        anim.state { "closePage1", length = 0.5, anim.turn(cover, { [0] = { 0, 172, 0 } }),
-            anim.turn(first, { [0] = { 0, 168, 0 }, [0.5] = 0 }) },
+        anim.state { "openPage1", length = 0.5, anim.turn(cover, { [0] = { 0, 176, 0 } }),
+            anim.turn(first, { [0] = 0, [0.5] = { 0, 160, 0 } }) },
+        anim.state { "closePage1", length = 0.5, anim.turn(cover, { [0] = { 0, 176, 0 } }),
+            anim.turn(first, { [0] = { 0, 160, 0 }, [0.5] = 0 }) },
         anim.trigger { "openBook" }, anim.trigger { "openPage1" }, anim.trigger { "closePage1" },
     })
     the.book_attached = attached
@@ -87,7 +88,8 @@ the.trumpet_model = group { color = GOLD, gloss = 0.8,
         rot = { 0, 0, -90 }, at = { 0.05, 0, 0 } },
     shape.cylinder { radius = 0.007, from = { -0.1, 0, 0 }, to = { 0.06, 0, 0 } },
     shape.torus { radius = 0.025, thickness = 0.008, rot = { 90, 0, 0 }, at = { -0.03, 0.02, 0 } },
-    times(3, function(i) return shape.cylinder { radius = 0.005, height = 0.03, on = { -0.05 + i * 0.015, 0.005, 0 } } end),
+    times(3, function(i) return shape.cylinder { radius = 0.005, height = 0.03, on = { -0.05 + i * 0.015, 0.005,
+        0 } } end),
 }
 
 local function pot()
@@ -119,7 +121,8 @@ room:item(item.opened_box, { model = box(true), pitch = 35 })
 
 -- A red cross, shown where something does not fit.
 the.batu = node { name = "Batu", renderer = { castsShadow = false }, color = "#e0303a", glow = 0.4,
-    shape.box { size = { 0.5, 0.09, 0.04 }, rot = { 0, 0, 45 } }, shape.box { size = { 0.5, 0.09, 0.04 }, rot = { 0, 0, -45 } } }
+    shape.box { size = { 0.5, 0.09, 0.04 }, rot = { 0, 0, 45 } }, shape.box { size = { 0.5, 0.09, 0.04 }, rot = { 0,
+        0, -45 } } }
 -- The key of the box, as the box's board turns it in the lock: the code moves its blade.
 the.box_key_anim = node { name = "AnimeKey", node { name = "r111_item_key", scale = 4, rot = { 180, 0, 0 },
     the.box_key_model:clone {} } }

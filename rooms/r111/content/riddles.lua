@@ -23,8 +23,9 @@ the.hints[event.bottle_clue_seen] = { on_start = "MekuruHeartMatForHint", on_clo
     look(250, the.mat_clue, { text = say.look_under }) }
 the.answers[event.bottles_solved] = { solution = false,
     on_start = send(the.bottle_mech, "BackUpBinPosForHint"), on_close = send(the.bottle_mech, "ModosuBinPosForHint"),
-    page(251, { text = say.left_to_right, assume = { [the.mat] = {} } }),
-    page(230, { text = say.arrange_like_this, send = send(the.bottle_mech, "SetSeikaiPosForHint") }) }
+    page(251, { text = say.left_to_right, send = "MekuruHeartMatForHint" }),
+    page(230, { text = say.arrange_like_this,
+        send = { send(the.bottle_mech, "SetSeikaiPosForHint"), "ModosuStatusHeartMatForHint" } }) }
 
 -- Only a frame hung at its big size brings the cat; the first page, on the frame that hangs too small, waits until
 -- one hangs.

@@ -68,7 +68,8 @@ room:screen(130, { view = close({ the.mouse, the.big_mushroom, the.small_mushroo
 
 -- The mushrooms.
 local above_mushrooms = region { on = room.root, at = { 1.3, 4.4, -4.2 }, size = { 2.6, 1.2, 0.6 } }
-room:screen(240, { view = close({ the.big_mushroom, the.small_mushroom, above_mushrooms }, { margin = 0.08, pitch = 8 }),
+room:screen(240, { view = close({ the.big_mushroom, the.small_mushroom, above_mushrooms }, { margin = 0.08,
+    pitch = 8 }),
     back = 100,
     function(screen)
         local buttons = node { name = "GrpButtonObj",
@@ -147,7 +148,8 @@ room:screen(530, { view = wide({ -12.5, 4.8, 7.0 }, { -19.0, 3.5, -1.0 }), cinem
 room:screen(510, { view = close(the.pennants, { margin = 0.1 }), back = 500, sees = event.flags_seen })
 room:screen(520, { view = the.flag_lock.view, back = 500, the.flag_lock })
 room:screen(521, { view = close(the.hat, { margin = 0.3, pitch = 25, pose = the.hat_crown.opened }),
-    pose = the.hat_crown.opened, back = 500, on_arrive = the.hat_crown.open, spot.take(the.pot, item.pot, { sets = event.pot_taken }) })
+    pose = the.hat_crown.opened, back = 500, on_arrive = the.hat_crown.open, spot.take(the.pot, item.pot,
+        { sets = event.pot_taken }) })
 room:screen(540, { view = camera { at = { -13.4, 4.6, 3.6 }, look = { -18.0, 4.4, -0.4 }, fov = 58 }, back = 500,
     on_arrive = "SetHaikeiScreen540",
     function(screen)

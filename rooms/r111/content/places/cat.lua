@@ -34,7 +34,8 @@ local function eye(name, x)
 end
 local grin = group { scale = { 0.45, 0.5, 1 },
     shape.extrude { outline = "M-50 0Q0 40 50 0Q0 -8 -50 0Z", depth = 0.04, scale = 0.011, color = "#fff" },
-    shape.tube { path = { { -0.55, 0, -0.03 }, { 0, -0.22, -0.03 }, { 0.55, 0, -0.03 } }, radius = 0.025, color = INK } }
+    shape.tube { path = { { -0.55, 0, -0.03 }, { 0, -0.22, -0.03 }, { 0.55, 0, -0.03 } }, radius = 0.025,
+        color = INK } }
 the.chesha = room.mechanisms:add(node { name = "r111_chesha_neko", at = { -9.98, 6.9, -4.8 }, rot = { 0, 180, 0 },
     active = false,
     group { name = "Head", color = PURPLE,
@@ -61,7 +62,8 @@ local function walking_cat()
         shape.sphere { radius = 0.05, at = { 0.8, 0.8, -0.1 }, color = "#f6f0a0" },
         shape.sphere { radius = 0.05, at = { 0.8, 0.8, 0.1 }, color = "#f6f0a0" },
         shape.tube { path = { { -0.5, 0.45, 0 }, { -0.8, 0.7, 0 }, { -0.7, 1.0, 0 } }, radius = 0.06, color = PINK },
-        times(4, function(i) return shape.capsule { radius = 0.06, from = { (i <= 2 and 0.3 or -0.3), 0.3, i % 2 == 0 and 0.15 or -0.15 },
+        times(4, function(i) return shape.capsule { radius = 0.06, from = { (i <= 2 and 0.3 or -0.3), 0.3,
+            i % 2 == 0 and 0.15 or -0.15 },
             to = { (i <= 2 and 0.3 or -0.3), 0.03, i % 2 == 0 and 0.15 or -0.15 }, color = PURPLE } end),
     }
     local cat = node { name = "r111_neko", group { rot = { 0, -90, 0 }, body } }
@@ -90,7 +92,8 @@ local box_door = node { name = "PawBoxDoor", at = { -0.5, 0.3, -0.52 },
 the.paw_box = room:add(group { name = "PawBox", at = { -7.14, 0, -4.1 }, rot = { 0, 180, 0 }, color = "#c9a2e6",
     shape.box { size = { 1.1, 0.3, 1.0 }, on = { 0, 0, 0 } },
     shape.box { size = { 1.1, 1.7, 1.0 }, on = { 0, 1.1, 0 } },
-    shape.box { size = { 0.05, 0.8, 1.0 }, on = { -0.53, 0.3, 0 } }, shape.box { size = { 0.05, 0.8, 1.0 }, on = { 0.53, 0.3, 0 } },
+    shape.box { size = { 0.05, 0.8, 1.0 }, on = { -0.53, 0.3, 0 } }, shape.box { size = { 0.05, 0.8, 1.0 },
+        on = { 0.53, 0.3, 0 } },
     shape.box { size = { 1.1, 0.8, 0.05 }, on = { 0, 0.3, 0.48 } },
     shape.box { size = { 1.2, 0.06, 1.1 }, on = { 0, 2.77, 0 }, color = PURPLE },
     box_door,

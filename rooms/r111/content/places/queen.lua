@@ -29,7 +29,8 @@ room:add(group { name = "CardRack", at = { -18.07, 0, 0.04 }, rot = { 0, 57, 0 }
         local y = ({ 5.48, 4.526, 3.577 })[i]
         return shape.box { size = { 2.6, 0.08, 0.6 }, on = { 0, y - 0.08, 0.1 } }
     end),
-    shape.box { size = { 0.12, 5.5, 0.12 }, on = { -1.3, 0, 0.3 } }, shape.box { size = { 0.12, 5.5, 0.12 }, on = { 1.3, 0, 0.3 } },
+    shape.box { size = { 0.12, 5.5, 0.12 }, on = { -1.3, 0, 0.3 } }, shape.box { size = { 0.12, 5.5, 0.12 },
+        on = { 1.3, 0, 0.3 } },
 })
 
 -- A soldier: a spade card of its own rank, with a face. Its eyes' second blend shape shrinks the pupils to nothing.
@@ -85,7 +86,8 @@ the.pennants = room:add(node { name = "Pennants", at = { -17.4, 8.2, -2.4 }, rot
             stroke = INK, stroke_width = 4 },
             svg.text { x = 50, y = 62, font_size = 52, font_weight = "bold", text_anchor = "middle",
                 fill = i % 2 == 0 and WHITE or RED, letter } }
-        return shape.decal { picture = flag, size = 0.9, at = { -2.0 + (i - 1) * 1.33, -0.55 - ((i == 2 or i == 3) and 0.1 or 0), -0.02 } }
+        return shape.decal { picture = flag, size = 0.9, at = { -2.0 + (i - 1) * 1.33,
+            -0.55 - ((i == 2 or i == 3) and 0.1 or 0), -0.02 } }
     end),
     shape.cylinder { radius = 0.06, height = 8.4, on = { -2.7, -8.2, 0 }, color = GOLD },
     shape.cylinder { radius = 0.06, height = 8.4, on = { 2.7, -8.2, 0 }, color = GOLD },

@@ -4,10 +4,12 @@ local _ENV = require "kit.room.words"
 
 local Z = the.HEDGE_Z
 
-the.cards = room:add(node { name = "PinnedCards", at = { -2.6, 3.3, Z + 0.04 }, rot = { 0, 180, 0 }, renderer = { castsShadow = false },
+the.cards = room:add(node { name = "PinnedCards", at = { -2.6, 3.3, Z + 0.04 }, rot = { 0, 180, 0 },
+    renderer = { castsShadow = false },
     shape.box { size = { 2.4, 1.2, 0.04 }, color = "#fbf3df" },
     shape.decal { picture = the.art.cards, size = 2.2, at = { 0, 0, -0.021 } },
-    times(3, function(i) return shape.sphere { radius = 0.06, at = { -1.54 + i * 0.77, 0.5, -0.05 }, color = "#d8343c" } end),
+    times(3, function(i) return shape.sphere { radius = 0.06, at = { -1.54 + i * 0.77, 0.5, -0.05 },
+        color = "#d8343c" } end),
 })
 
 -- A red box painted with card suits, shut with a three-digit lock.
@@ -26,7 +28,8 @@ the.card_box = room:add(group { name = "CardBox", at = { -2.6, 0, -3.6 }, rot = 
 the.card_box_lid = room:door(lid, { turn = { 105, 0, 0 }, open_once = event.card_box_open })
 the.card_lock = lock.digits { on = the.card_box, at = { 0, 0.62, -0.56 }, answer = the.art.card_code, style = "brass",
     motif = "heart", needs = event.cards_seen, sets = event.card_box_open, next = 121 }
-the.storybook = room:add(room:copy(item.storybook, { name = "Storybook", at = { -2.6, 1.21, -3.6 }, rot = { 90, 180, 0 },
+the.storybook = room:add(room:copy(item.storybook, { name = "Storybook", at = { -2.6, 1.21, -3.6 }, rot = { 90, 180,
+    0 },
     scale = 2.5 }))
 
 -- The mouse's shelf, high on the hedge, and the mouse that sits on it until it tries the mushrooms.
@@ -40,7 +43,8 @@ the.mouse = mouse { name = "r111_chara_nezumi", height = 0.8, fur = "#c8c0d4", b
         return {
             mouse.clips.sleep(m, { "idleSuwaru" }),
             mouse.clips.eat(m, { "taberu" }),
-            anim.state { "otiru", length = 0.4, loop = true, anim.turn(m.arm.left, { [0] = { 0, 0, 60 }, [0.2] = { 0, 0, 80 },
+            anim.state { "otiru", length = 0.4, loop = true, anim.turn(m.arm.left, { [0] = { 0, 0, 60 }, [0.2] = { 0,
+                0, 80 },
                 [0.4] = { 0, 0, 60 } }), anim.turn(m.arm.right, { [0] = { 0, 0, -60 }, [0.2] = { 0, 0, -80 },
                 [0.4] = { 0, 0, -60 } }) },
             anim.state { "haneru", length = 0.3, next = "otiru",

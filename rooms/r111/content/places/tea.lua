@@ -39,14 +39,16 @@ the.cookie_box = room:add(group { name = "CookieBox", at = { 8.507, TOP, 3.8 },
 room:add(shape.cylinder { radius = 0.42, height = 0.05, on = { 8.507, TOP, 4.442 }, color = "#fff" })
 the.cookie_lid = room:add(node { name = "r111_cookie_box_futa", at = { 8.507, 2.064, 3.8 },
     shape.box { size = { 0.94, 0.07, 0.64 }, color = "#d8343c", bevel = 0.03 },
-    shape.extrude { outline = outline.heart(0.3), depth = 0.01, rot = { 90, 0, 0 }, at = { 0, 0.04, 0 }, color = "#fff" } })
+    shape.extrude { outline = outline.heart(0.3), depth = 0.01, rot = { 90, 0, 0 }, at = { 0, 0.04, 0 },
+        color = "#fff" } })
 room:bind { m_CookieBoxFutaObj = the.cookie_lid }
 
 -- The tea cup: the clue floats in the tea once it is poured.
 the.cup = room:add(group { name = "TeaCup", at = { 7.454, TOP, 2.622 }, scale = 5, props.cup { drink = "#f7f2ff" } })
-local hint = node { name = "r111_teacup_hint", at = { 7.454, TOP + 0.36, 2.622 }, renderer = { castsShadow = false },
+local hint = node { name = "r111_teacup_hint", at = { 7.454, TOP + 0.36, 2.622 }, rot = { 0, 180, 0 },
+    renderer = { castsShadow = false },
     shape.cylinder { radius = 0.36, height = 0.01, on = { 0, 0, 0 }, color = "#b06a3a" },
-    shape.decal { picture = the.art.tea_clock, size = 0.56, rot = { 90, 180, 0 }, at = { 0, 0.012, 0 } } }
+    shape.decal { picture = the.art.tea_clock, size = 0.56, rot = { 90, 0, 0 }, at = { 0, 0.012, 0 } } }
 local teacup = room.mechanisms:add(node { name = "ShikakeTeaCup", hint })
 teacup:add(C.R111ShikakeTeaCup { m_TeaCupHintObj = hint,
     m_AnimeItemPotPrefab = node { name = "AnimePot", scale = 4, props.teapot { color = "#f7f2ff", trim = "#8b4fc0" } },
@@ -64,7 +66,8 @@ local cabinet_door = node { name = "CookieCabinetDoor", at = { -0.78, 0.05, -0.6
 the.cabinet = room:add(group { name = "CookieCabinet", at = { 10.3, 0, -3.1 }, rot = { 0, 180, 0 }, color = "#a9d6e5",
     shape.box { size = { 1.6, 1.3, 1.2 }, on = { 0, 1.1, 0 }, bevel = 0.05 },
     shape.box { size = { 1.6, 0.05, 1.2 }, on = { 0, 0, 0 } },
-    shape.box { size = { 0.05, 1.1, 1.2 }, on = { -0.78, 0, 0 } }, shape.box { size = { 0.05, 1.1, 1.2 }, on = { 0.78, 0, 0 } },
+    shape.box { size = { 0.05, 1.1, 1.2 }, on = { -0.78, 0, 0 } }, shape.box { size = { 0.05, 1.1, 1.2 }, on = { 0.78,
+        0, 0 } },
     shape.box { size = { 1.6, 1.1, 0.05 }, on = { 0, 0, 0.58 } },
     shape.box { size = { 1.7, 0.1, 1.3 }, on = { 0, 2.4, 0 }, color = "#f29ab8" },
     cabinet_door,

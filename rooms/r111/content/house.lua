@@ -10,6 +10,13 @@ local _ENV = require "kit.room.words"
 
 the.HEDGE_Z = -5.05
 
+-- Leaves in three greens, for the hedge.
+the.leaves = svg { size = { 96, 96 }, svg.rect { width = 96, height = 96, fill = "#3f8a46" },
+    svg.path { d = "M10 20q14-16 26 0q-12 14-26 0zM52 8q14-16 26 0q-12 14-26 0zM30 52q14-16 26 0q-12 14-26 0z"
+        .. "M70 60q14-16 26 0q-12 14-26 0zM4 78q14-16 26 0q-12 14-26 0z", fill = "#4f9d52" },
+    svg.path { d = "M40 30q10-12 20 0q-10 10-20 0zM76 30q10-12 20 0q-10 10-20 0zM14 50q10-12 20 0q-10 10-20 0z"
+        .. "M50 82q10-12 20 0q-10 10-20 0z", fill = "#357a3c" } }
+
 local function ground_picture()
     return svg { size = { 128, 128 }, svg.rect { width = 128, height = 128, fill = "#8fcf6e" },
         svg.rect { width = 64, height = 64, fill = "#86c766" }, svg.rect { x = 64, y = 64, width = 64, height = 64,
@@ -18,8 +25,10 @@ end
 
 room:add(group { shadow = false,
     shape.plane { size = { 44, 20 }, at = { -7, 0, 1 }, rot = { 90, 0, 0 }, picture = ground_picture(), tile = 2 },
-    -- The hedge, with a row of roses on it.
+    -- The hedge, leafy, with a row of roses along its top.
     shape.box { size = { 40, 9, 0.6 }, on = { -7, 0, the.HEDGE_Z - 0.3 }, color = "#3f8a46", bevel = 0.2 },
+    shape.plane { size = { 40, 9 }, at = { -7, 4.5, the.HEDGE_Z + 0.005 }, rot = { 0, 180, 0 }, picture = the.leaves,
+        tile = 1.6 },
     times(20, function(i)
         return shape.sphere { radius = 0.32, at = { -26 + i * 2, 8.2 + (i % 3) * 0.3, the.HEDGE_Z - 0.05 },
             color = i % 2 == 0 and "#e23a4a" or "#fdf6f0" }

@@ -79,7 +79,7 @@ room:screen(240, { view = close({ the.big_mushroom, the.small_mushroom, above_mu
     end })
 
 -- The heart mat and what lies under its corner.
-room:screen(250, { view = close(the.mat, { pitch = 55, margin = 0.15 }), back = 100,
+room:screen(250, { view = close({ the.mat_clue, the.mat }, { pitch = 55, margin = 0.1 }), back = 100,
     spot.send(the.mat, "MekuruHeartMat", { sets = event.heart_mat_turned_up }),
     spot.go(the.mat_clue, 251, { after = event.heart_mat_turned_up }) })
 room:screen(251, { view = close(the.mat_clue, { pitch = 80, margin = 0.1 }), back = 250, sees = event.bottle_clue_seen,

@@ -37,13 +37,13 @@ local corner = group { name = "MatCorner", at = { 0.55, 0.01, 0.0 },
         at = { 0, 0, 0 }, color = "#e25a78" } }
 the.mat = room:add(node { name = "r111_heart_mat", at = { 3.0, 0.0, 1.8 },
     blend_shapes = { { [corner] = { rot = { 0, 0, 70 }, at = { 0.6, 0.02, 0 } } } },
-    shape.extrude { outline = outline.heart(1.8), depth = 0.03, rot = { 90, 0, 0 }, at = { -0.35, 0.015, 0 },
+    shape.extrude { outline = outline.heart(1.8), depth = 0.03, rot = { -90, 0, 0 }, at = { -0.35, 0.015, 0 },
         color = "#e25a78" },
-    shape.extrude { outline = outline.heart(1.5), depth = 0.005, rot = { 90, 0, 0 }, at = { -0.35, 0.032, 0 },
+    shape.extrude { outline = outline.heart(1.5), depth = 0.005, rot = { -90, 0, 0 }, at = { -0.35, 0.032, 0 },
         color = "#f6c9d4" },
     corner,
 })
-the.mat_clue = room:add(group { name = "MatClue", at = { 3.9, 0.004, 1.95 }, rot = { 0, 180, 0 },
+the.mat_clue = room:add(group { name = "MatClue", at = { 4.2, 0.004, 1.95 }, rot = { 0, 180, 0 },
     shape.decal { picture = the.art.bottle_row, size = 0.9, rot = { 90, 0, 0 } } })
 room:bind { m_HeartMatObj = the.mat }
 room:bind { m_ShikakeBottleObj = holder }

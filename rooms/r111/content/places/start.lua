@@ -37,7 +37,7 @@ room:add(group { name = "MouseShelf", at = { 3.66, 5.475, -4.3 },
     shape.box { size = { 1.2, 0.08, 1.3 }, at = { 0, -0.04, 0.1 }, color = "#b8743a" },
     shape.box { size = { 0.08, 0.5, 0.08 }, at = { -0.45, -0.3, 0.6 }, rot = { 45, 0, 0 }, color = "#8a5a34" },
 })
-the.mouse = mouse { name = "r111_chara_nezumi", height = 0.8, fur = "#c8c0d4", belly = "#f6eee4",
+the.mouse = mouse { name = "r111_chara_nezumi", height = 1.1, fur = "#c8c0d4", belly = "#f6eee4",
     at = { 3.656, 5.475, -3.703 }, facing = 180,
     states = function(m)
         return {

@@ -119,5 +119,20 @@ TEST_F(StorybookRoom, UsesThatWantASizeRefuseTheOthersAndSizesSurviveReEntry) {
     EXPECT_EQ(SizeOf(kTrumpet), Size::Big) << "after re-entry";
 }
 
+// A screen that is left while the work that it started runs on is not called back: the rabbit's refusal ends in the
+// room, and nothing reaches the screen that is gone.
+TEST_F(StorybookRoom, WorkThatOutlivesItsScreenDoesNotCallItBack) {
+    const std::vector<int> beforeTrumpet(kUpToSoldiers.begin(), kUpToSoldiers.begin() + 24);
+    ContinueWith({beforeTrumpet, {kTrumpet}});
+    Go(700);
+    Select(kTrumpet);
+    player->Tap("R111ShikakeUsagiScreen");
+    player->Seconds(1);
+    GoToScreen(200);
+    player->Seconds(4);
+    EXPECT_TRUE(IsItemHeld(kTrumpet));
+    EXPECT_FALSE(App::onMoveLock) << "the refusal ended its cut-scene";
+}
+
 }  // namespace
 }  // namespace doors

@@ -97,13 +97,13 @@ the.pennants = room:add(node { name = "Pennants", at = { -17.4, 8.2, -2.4 }, rot
 local crown = node { name = "HatCrown", at = { 0, 1.6, 0 },
     shape.cylinder { radius = 0.8, top = 0.9, height = 0.9, on = { 0, 0, 0 }, color = "#3b7fd0" },
     shape.cylinder { radius = 0.92, height = 0.05, on = { 0, 0.9, 0 }, color = "#3b7fd0" } }
-the.hat = room:add(group { name = "MadHat", at = { -16.5, 0, 2.6 }, rot = { 0, 180, 0 }, scale = 0.7,
+the.hat = room:add(group { name = "MadHat", at = { -18.9, 0, 1.2 }, rot = { 0, -137, 0 }, scale = 0.7,
     shape.cylinder { radius = 1.5, height = 0.1, on = { 0, 0, 0 }, color = "#2e6ab0" },
     shape.cylinder { radius = 0.8, height = 1.6, on = { 0, 0.1, 0 }, color = "#3b7fd0", alpha = 1 },
     shape.cylinder { radius = 0.82, height = 0.4, on = { 0, 0.5, 0 }, color = "#f6c9d4" },
     crown,
 })
 the.hat_crown = room:slider(crown, { move = { 0, 2.6, 0 }, open_once = event.flag_lock_solved })
-the.pot = room:add(room:copy(item.pot, { name = "PotInHat", at = { -16.5, 1.15, 2.6 }, scale = 3.5 }))
+the.pot = room:add(room:copy(item.pot, { name = "PotInHat", at = { -18.9, 1.15, 1.2 }, scale = 3.5 }))
 the.flag_lock = lock.letters { on = the.hat, at = { 0, 0.7, -0.83 }, answer = the.art.flag_word, style = "teal",
     motif = "heart", needs = event.flags_seen, sets = event.flag_lock_solved, next = 521 }

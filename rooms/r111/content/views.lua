@@ -179,4 +179,4 @@ room:screen(801, { view = 800, cinema = true })
 room:camera(close(the.escape_page, { margin = 0.1, pose = { [the.escape_page] = { active = true } } }), 900)
 
 room:tile { view = 100 }
-room:ending { view = 900, pose = { [the.escape_page] = { active = true } } }
+room:ending { view = 900, pose = the.escape_open }

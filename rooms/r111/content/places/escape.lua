@@ -14,3 +14,5 @@ the.escape_page = room:add(node { name = "r111_escape_page", at = { 0.5, 0, 3.0 
     door,
 })
 room:bind { m_EscapePageObj = the.escape_page }
+-- As the clear picture has it: the door swung open toward the garden.
+the.escape_open = { [the.escape_page] = { active = true }, [door] = { rot = { 0, 70, 0 } } }

@@ -27,10 +27,10 @@ the.queen = room.mechanisms:add(node { name = "r111_queen", at = { -16.0, 2.0, -
 room:add(group { name = "CardRack", at = { -18.07, 0, 0.04 }, rot = { 0, 57, 0 }, color = "#8a5a34",
     times(3, function(i)
         local y = ({ 5.48, 4.526, 3.577 })[i]
-        return shape.box { size = { 2.6, 0.08, 0.6 }, on = { 0, y - 0.08, 0.1 } }
+        return shape.box { size = { 2.6, 0.08, 0.5 }, on = { 0, y - 0.08, -0.3 } }
     end),
-    shape.box { size = { 0.12, 5.5, 0.12 }, on = { -1.3, 0, 0.3 } }, shape.box { size = { 0.12, 5.5, 0.12 },
-        on = { 1.3, 0, 0.3 } },
+    shape.box { size = { 0.12, 5.5, 0.12 }, on = { -1.3, 0, -0.5 } }, shape.box { size = { 0.12, 5.5, 0.12 },
+        on = { 1.3, 0, -0.5 } },
 })
 
 -- A soldier: a spade card of its own rank, with a face. Its eyes' second blend shape shrinks the pupils to nothing.

@@ -8,12 +8,11 @@ the.last_key_model = props.key { bow = "heart", color = GOLD }
 the.box_key_model = props.key { color = SILVER }
 
 local function bookmark(name)
+    -- Wide enough that its back reads on the board, once it has its usual size.
     return node { name = name,
-        shape.box { size = { 0.06, 0.16, 0.004 }, color = "#f29ab8", bevel = 0.001 },
-        shape.decal { picture = the.art.bookmark_front, size = 0.058, at = { 0, 0, -0.002 } },
-        shape.decal { picture = the.art.bookmark_back, size = 0.058, at = { 0, 0, 0.002 }, rot = { 0, 180, 0 } },
-        shape.tube { path = { { 0, 0.08, 0 }, { 0.01, 0.11, 0 }, { -0.005, 0.14, 0 } }, radius = 0.003,
-            color = "#d8343c" },
+        shape.box { size = { 0.12, 0.164, 0.004 }, color = "#f29ab8", bevel = 0.001 },
+        shape.decal { picture = the.art.bookmark_front, size = 0.118, at = { 0, 0, -0.002 } },
+        shape.decal { picture = the.art.bookmark_back, size = 0.118, at = { 0, 0, 0.002 }, rot = { 0, 180, 0 } },
     }
 end
 the.bookmark_model = bookmark "r111_get_item_siori2"

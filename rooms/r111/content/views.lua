@@ -150,7 +150,7 @@ room:screen(520, { view = the.flag_lock.view, back = 500, the.flag_lock })
 room:screen(521, { view = close(the.hat, { margin = 0.3, pitch = 25, pose = the.hat_crown.opened }),
     pose = the.hat_crown.opened, back = 500, on_arrive = the.hat_crown.open, spot.take(the.pot, item.pot,
         { sets = event.pot_taken }) })
-room:screen(540, { view = camera { at = { -13.4, 4.6, 3.6 }, look = { -18.0, 4.4, -0.4 }, fov = 58 }, back = 500,
+room:screen(540, { view = camera { at = { -12.0, 4.6, 5.6 }, look = { -17.8, 4.1, -0.4 }, fov = 62 }, back = 500,
     on_arrive = "SetHaikeiScreen540",
     function(screen)
         local cards = {}

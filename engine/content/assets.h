@@ -44,6 +44,14 @@ struct Mesh {
         // Drawn after the solid sections, mixed by alpha.
         bool blended = false;
         bool castsShadow = true;
+        // Which of the renderer's colours tints it: 0 is its `color`, 1 its first of `otherColors`.
+        uint8_t material = 0;
+    };
+    // A change of shape that a renderer mixes in by a weight from 0 to 100, as a face that smiles or a lid that shuts.
+    struct BlendShape {
+        // The vertices that it moves, and where each goes at full weight, relative to where it stands.
+        std::vector<uint32_t> vertices;
+        std::vector<Vec3> offsets, normalOffsets;
     };
     std::vector<Vertex> vertices;
     std::vector<uint32_t> indices;
@@ -51,6 +59,7 @@ struct Mesh {
     // in a third of the memory. They are unpacked only to be handed to the GPU.
     std::vector<uint8_t> packed;
     std::vector<Section> sections;
+    std::vector<BlendShape> blendShapes;
     Vec3 boundsMin{0}, boundsMax{0};
 };
 

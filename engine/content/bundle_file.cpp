@@ -45,8 +45,19 @@ Data WriteMesh(const Mesh& mesh, const Bundle& bundle) {
                             {"blended", section.blended},
                             {"castsShadow", section.castsShadow}});
         if (section.picture) sections.back()["picture"] = IdOf(section.picture, bundle);
+        if (section.material != 0) sections.back()["material"] = section.material;
     }
-    return {{"geometry", Data::binary(PackGeometry(mesh))}, {"sections", std::move(sections)}};
+    Data written{{"geometry", Data::binary(PackGeometry(mesh))}, {"sections", std::move(sections)}};
+    for (const Mesh::BlendShape& shape : mesh.blendShapes) {
+        Data offsets = Data::array(), normals = Data::array();
+        for (size_t i = 0; i < shape.vertices.size(); ++i)
+            for (int axis = 0; axis < 3; ++axis) {
+                offsets.push_back(shape.offsets[i][axis]);
+                normals.push_back(shape.normalOffsets[i][axis]);
+            }
+        written["blendShapes"].push_back({{"vertices", shape.vertices}, {"offsets", offsets}, {"normals", normals}});
+    }
+    return written;
 }
 
 Data WritePicture(const Picture& picture) {
@@ -75,10 +86,28 @@ Mesh ReadMesh(Data& entry, const Bundle& bundle) {
         RequireContent(section.firstIndex % 3 == 0 && section.indexCount % 3 == 0, "a section splits a triangle");
         section.blended = source.at("blended").get<bool>();
         section.castsShadow = source.at("castsShadow").get<bool>();
+        if (source.contains("material")) section.material = NumberUpTo<uint8_t>(source["material"], 255);
         if (!source.contains("picture")) continue;
         auto picture = bundle.pictures.find(source["picture"].get<std::string>());
         RequireContent(picture != bundle.pictures.end(), "a mesh names a missing picture");
         section.picture = picture->second;
+    }
+    if (!entry.contains("blendShapes")) return mesh;
+    const size_t vertexCount = VertexCount(mesh);
+    for (const Data& source : entry["blendShapes"].get_ref<const Data::array_t&>()) {
+        Mesh::BlendShape& shape = mesh.blendShapes.emplace_back();
+        const Data &offsets = source.at("offsets"), &normals = source.at("normals");
+        for (const Data& vertex : source.at("vertices").get_ref<const Data::array_t&>())
+            shape.vertices.push_back(NumberUpTo<uint32_t>(vertex, vertexCount - 1));
+        RequireContent(vertexCount > 0 && offsets.size() == 3 * shape.vertices.size() &&
+                           normals.size() == 3 * shape.vertices.size(),
+                       "a blend shape does not fit its mesh");
+        for (size_t i = 0; i < shape.vertices.size(); ++i) {
+            shape.offsets.emplace_back(offsets[3 * i].get<float>(), offsets[3 * i + 1].get<float>(),
+                                       offsets[3 * i + 2].get<float>());
+            shape.normalOffsets.emplace_back(normals[3 * i].get<float>(), normals[3 * i + 1].get<float>(),
+                                             normals[3 * i + 2].get<float>());
+        }
     }
     return mesh;
 }

@@ -167,13 +167,40 @@ std::shared_ptr<const Mesh> WithGeometry(const std::shared_ptr<const Mesh>& mesh
     if (mesh->packed.empty()) return mesh;
     auto unpacked = std::make_shared<Mesh>(UnpackGeometry(mesh->packed));
     unpacked->sections = mesh->sections;
+    unpacked->blendShapes = mesh->blendShapes;
     return unpacked;
+}
+
+std::shared_ptr<const Mesh> WithBlendShapes(const std::shared_ptr<const Mesh>& mesh, std::span<const float> weights) {
+    auto shaped = std::make_shared<Mesh>(*WithGeometry(mesh));
+    shaped->packed.clear();
+    for (size_t i = 0; i < std::min(weights.size(), shaped->blendShapes.size()); ++i) {
+        const Mesh::BlendShape& shape = shaped->blendShapes[i];
+        const float share = weights[i] / 100;
+        if (share == 0) continue;
+        for (size_t j = 0; j < shape.vertices.size(); ++j) {
+            Vertex& vertex = shaped->vertices.at(shape.vertices[j]);
+            vertex.position += shape.offsets[j] * share;
+            vertex.normal += shape.normalOffsets[j] * share;
+        }
+    }
+    for (Vertex& vertex : shaped->vertices)
+        if (vertex.normal != Vec3(0)) vertex.normal = glm::normalize(vertex.normal);
+    std::tie(shaped->boundsMin, shaped->boundsMax) = BoundsOf(shaped->vertices);
+    shaped->blendShapes.clear();
+    return shaped;
 }
 
 size_t IndexCount(const Mesh& mesh) {
     if (mesh.packed.empty()) return mesh.indices.size();
     NumberReader reader(mesh.packed);
     return ReadHeader(reader).indexCount;
+}
+
+size_t VertexCount(const Mesh& mesh) {
+    if (mesh.packed.empty()) return mesh.vertices.size();
+    NumberReader reader(mesh.packed);
+    return ReadHeader(reader).vertexCount;
 }
 
 }  // namespace doors

@@ -18,7 +18,11 @@ Mesh PackedMesh(std::vector<uint8_t> bytes);
 
 // The mesh itself, or an unpacked copy of one that keeps its geometry packed.
 std::shared_ptr<const Mesh> WithGeometry(const std::shared_ptr<const Mesh>& mesh);
-// How many indices the mesh has, packed or not.
+// How many indices, or vertices, the mesh has, packed or not.
 size_t IndexCount(const Mesh& mesh);
+size_t VertexCount(const Mesh& mesh);
+// A copy whose vertices stand as the blend shapes have them at these weights (0 to 100, by index), without blend
+// shapes of its own. Weights past the mesh's shapes count for nothing.
+std::shared_ptr<const Mesh> WithBlendShapes(const std::shared_ptr<const Mesh>& mesh, std::span<const float> weights);
 
 }  // namespace doors

@@ -78,19 +78,21 @@ void AddLamps(Stage& stage, const Cast& cast, const Camera& camera, const Frustu
 }
 
 void AddMeshes(Stage& stage, const Cast& cast, int layerMask, const Frustum& frustum) {
-    std::vector<std::pair<const MeshRenderer*, Bounds>> placed;
+    std::vector<std::tuple<const MeshRenderer*, MeshRef, Bounds>> placed;
     Bounds all;
     for (auto [renderer, layerBit] : cast.meshes) {
         if (!(layerBit & layerMask) || !renderer->mesh || renderer->color.a < kFaintest) continue;
-        Bounds own{renderer->mesh->boundsMin, renderer->mesh->boundsMax};
-        all.Add(placed.emplace_back(renderer, own.Transformed(renderer->GetNode().WorldMatrix())).second);
+        MeshRef mesh = renderer->ShapedMesh();
+        Bounds own{mesh->boundsMin, mesh->boundsMax};
+        all.Add(std::get<2>(placed.emplace_back(renderer, mesh, own.Transformed(renderer->GetNode().WorldMatrix()))));
     }
-    for (const auto& [renderer, box] : placed) {
+    for (const auto& [renderer, mesh, box] : placed) {
         // A shadow falls no further than the lowest thing there is.
         float reach = renderer->castsShadow ? (box.max.y - all.min.y) / std::max(-stage.keyDirection.y, 0.1f) : 0;
         if (!frustum.Touches(box, stage.keyDirection * reach)) continue;
-        stage.meshes.push_back({renderer->mesh, renderer->picture, renderer->GetNode().WorldMatrix(), renderer->color,
+        stage.meshes.push_back({mesh, renderer->picture, renderer->GetNode().WorldMatrix(), renderer->color,
                                 renderer->emission, renderer->castsShadow, renderer->progress});
+        stage.meshes.back().otherColors = renderer->otherColors;
         if (auto* water = dynamic_cast<const WaterRenderer*>(renderer))
             stage.meshes.back().horizon = water->horizonColor;
     }

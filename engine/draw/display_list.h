@@ -21,6 +21,8 @@ struct MeshDraw {
     float progress = 1;
     // Of water only: the colour that it takes toward the horizon.
     std::optional<Color> horizon;
+    // The tints of the mesh's materials after the first.
+    std::vector<Color> otherColors;
 
     bool operator==(const MeshDraw&) const = default;
 };

@@ -12,10 +12,12 @@ public:
 };
 
 // Draws a mesh. The material is this object's own: `color` multiplies the mesh's colours, so model a part that
-// changes colour in white.
+// changes colour in white. A mesh whose parts name further materials takes their tints from `otherColors`.
 class MeshRenderer : public Tinted {
 public:
     MeshRef mesh;
+    // The tints of materials 1, 2, ...; one that is missing is white.
+    std::vector<Color> otherColors;
     // Light that the surface gives off.
     Color emission = kBlack;
     // Shown in place of the mesh's own pictures.
@@ -24,6 +26,22 @@ public:
     // How much of it is left, from 1 to 0: below 1 it burns away from its rim inward, with a glowing edge. Content
     // names it "_Progress".
     float progress = 1;
+
+    // Material 0 is `color`.
+    Color MaterialColor(size_t material) const;
+    void SetMaterialColor(size_t material, Color tint);
+
+    // The weight, from 0 to 100, of one of the mesh's blend shapes. A shape that the mesh lacks reads 0 and takes
+    // nothing.
+    float GetBlendShapeWeight(size_t index) const;
+    void SetBlendShapeWeight(size_t index, float weight);
+    // The mesh as its blend shapes stand. It is made again only when a weight changes.
+    MeshRef ShapedMesh() const;
+
+private:
+    std::vector<float> m_BlendShapeWeights;
+    mutable MeshRef m_Shaped, m_ShapedFrom;
+    mutable std::vector<float> m_ShapedWeights;
 };
 
 }  // namespace doors

@@ -195,6 +195,12 @@ Tween Animate::FadeTo(float alpha, float seconds) const {
     return AnimateValue(m_Node, m_Node->Get<Tinted>()->color.a, alpha, seconds);
 }
 
+Tween Animate::BlendShapeTo(size_t index, float weight, float seconds) const {
+    Ref<MeshRenderer> renderer = m_Node->Get<MeshRenderer>();
+    return AnimateValue(renderer, renderer->GetBlendShapeWeight(index), weight, seconds,
+                        [renderer, index](float value) { renderer->SetBlendShapeWeight(index, value); });
+}
+
 void Animate::KillAll() const {
     for (Tween& tween : World::Current().Tweens().Moving(m_Node)) tween.Kill();
 }

@@ -102,6 +102,8 @@ public:
     // The colour, or only the alpha, of the node's image, text or mesh.
     Tween ColorTo(Color color, float seconds) const;
     Tween FadeTo(float alpha, float seconds) const;
+    // The weight, from 0 to 100, of one blend shape of the node's mesh, from the weight that it has now.
+    Tween BlendShapeTo(size_t index, float weight, float seconds) const;
 
     // Stops, or finishes at once, every tween and sequence that moves this node.
     void KillAll() const;

@@ -25,6 +25,8 @@ TEST(BundleFile, KeepsEveryKindOfAsset) {
     auto picture = std::make_shared<Picture>(Picture{"wood", 3, 2, {1, 2, 3}, 0.5f, 24});
     Mesh source = Triangle();
     source.sections[0].picture = picture;
+    source.sections[0].material = 1;
+    source.blendShapes = {{{2, 0}, {{0, 0.5f, 0}, {-1, 0, 0}}, {{0, 0, 0.5f}, {0, 0, 0}}}};
     Bundle bundle = WithMesh(source);
     bundle.pictures["p"] = picture;
     bundle.sounds["s"] = std::make_shared<Sound>(Sound{"knock", 1.5f, {4, 5}});
@@ -49,7 +51,10 @@ TEST(BundleFile, KeepsEveryKindOfAsset) {
     const Mesh& mesh = *unpacked;
     EXPECT_EQ(std::tie(mesh.boundsMin, mesh.boundsMax), std::tie(packed->boundsMin, packed->boundsMax));
     EXPECT_EQ(mesh.indices, source.indices);
-    EXPECT_THAT(mesh.sections, testing::ElementsAre(testing::FieldsAre(0, 3, read.pictures.at("p"), true, false)));
+    EXPECT_THAT(mesh.sections, testing::ElementsAre(testing::FieldsAre(0, 3, read.pictures.at("p"), true, false, 1)));
+    EXPECT_THAT(packed->blendShapes,
+                testing::ElementsAre(testing::FieldsAre(source.blendShapes[0].vertices, source.blendShapes[0].offsets,
+                                                        source.blendShapes[0].normalOffsets)));
     for (size_t i = 0; i < source.vertices.size(); ++i) {
         const Vertex &got = mesh.vertices.at(i), &wanted = source.vertices[i];
         EXPECT_LT(glm::distance(got.position, wanted.position), 1e-4);
@@ -65,6 +70,9 @@ TEST(BundleFile, RefusesMeshesThatWouldBeReadOutOfBounds) {
         [](Mesh& mesh) { mesh.vertices.clear(); },
         [](Mesh& mesh) { mesh.sections[0].indexCount = 6; },
         [](Mesh& mesh) { mesh.sections[0] = {.firstIndex = 0xFFFFFFFF, .indexCount = 3}; },
+        [](Mesh& mesh) {
+            mesh.blendShapes = {{{3}, {Vec3(1)}, {Vec3(0)}}};
+        },
     };
     for (const auto& spoil : faults) {
         Mesh mesh = Triangle();

@@ -52,6 +52,33 @@ TEST_F(CookTest, ShapesMergeAndEqualAssetsAreStoredOnce) {
     EXPECT_EQ(colorAt(mesh.indices.size() - 1), glm::u8vec4(255));
 }
 
+TEST_F(CookTest, ABlendShapeIsItsNodesShapesPosedAndEachPartKeepsItsMaterial) {
+    Bundle bundle = Cook(R"(
+        local lid = group { shape.box { size = { 1, 0.2, 1 }, on = { 0, 0, 0 } } }
+        local eye = node { blend_shapes = { { [lid] = { scale = { 1, 3, 1 } } } },
+            shape.sphere { radius = 0.1, at = { 2, 0, 0 }, material_slot = 1 }, lid }
+        bundle("b", { Root = node { eye } }))")
+                        .bundles.at("b");
+    ASSERT_EQ(bundle.meshes.size(), 1u);
+    const Mesh& mesh = *bundle.meshes.begin()->second;
+    ASSERT_EQ(mesh.sections.size(), 2u);
+    EXPECT_EQ(mesh.sections[0].material, 1);
+    EXPECT_EQ(mesh.sections[1].material, 0);
+    ASSERT_EQ(mesh.blendShapes.size(), 1u);
+    const Mesh::BlendShape& shape = mesh.blendShapes[0];
+    ASSERT_FALSE(shape.vertices.empty());
+    for (size_t i = 0; i < shape.vertices.size(); ++i) {
+        const Vec3 at = mesh.vertices.at(shape.vertices[i]).position;
+        EXPECT_LT(at.x, 1) << "the sphere does not move";
+        EXPECT_NEAR(shape.offsets[i].y, 2 * at.y, 1e-4);
+        EXPECT_NEAR(shape.offsets[i].x, 0, 1e-5);
+    }
+
+    EXPECT_THAT(ErrorOf(R"(local lid = shape.box { size = 1 }
+                           bundle("b", { Root = node { blend_shapes = { { [lid] = { active = false } } }, lid } }))"),
+                HasSubstr("show or hide"));
+}
+
 TEST_F(CookTest, FieldsReachTheirComponents) {
     NodeRef root = Build(R"(
         local later

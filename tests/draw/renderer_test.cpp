@@ -176,6 +176,47 @@ TEST_F(DrawTest, ADissolveTakesTheRimFirstAndIsDrawnAtEachStep) {
     EXPECT_EQ(at(middle), "b");
 }
 
+TEST_F(DrawTest, ASecondMaterialTakesItsOwnTintAndBlendShapesMoveByTheirWeight) {
+    camera->background = kBlue;
+    // Two squares side by side in one mesh: the right one of material 1, which its blend shape lifts by 1.5.
+    Mesh mesh = *Square();
+    for (int i = 0; i < 4; ++i) {
+        Vertex vertex = mesh.vertices[i];
+        vertex.position.x += 1.5f;
+        mesh.vertices.push_back(vertex);
+        mesh.blendShapes.resize(1);
+        mesh.blendShapes[0].vertices.push_back(4 + i);
+        mesh.blendShapes[0].offsets.push_back({0, 1.5f, 0});
+        mesh.blendShapes[0].normalOffsets.push_back({0, 0, 0});
+    }
+    for (uint32_t index : {0, 1, 2, 2, 1, 3}) mesh.indices.push_back(4 + index);
+    mesh.sections.push_back({.firstIndex = 6, .indexCount = 6, .material = 1});
+    mesh.boundsMax.x = 2;
+    Ref<MeshRenderer> pair = AddSquare({-0.75f, 0, 6}, kRed);
+    pair->mesh = std::make_shared<Mesh>(mesh);
+    pair->SetMaterialColor(1, kGreen);
+    auto hue = [&](Vec3 at) { return HueAt(renderer->Capture(), camera->ToScreen(at)); };
+    const Vec3 left{-0.75f, 0, 6}, right{0.75f, 0, 6}, lifted{0.75f, 1.5f, 6}, half{0.75f, 0.75f, 6};
+    EXPECT_EQ(hue(left) + hue(right) + hue(lifted), "rgb");
+
+    renderer->DrawIfChanged();
+    pair->SetBlendShapeWeight(0, 100);
+    EXPECT_TRUE(renderer->DrawIfChanged());
+    EXPECT_EQ(hue(left) + hue(right) + hue(lifted), "rbg");
+    EXPECT_FALSE(renderer->DrawIfChanged()) << "the same weights were drawn again";
+
+    pair->SetBlendShapeWeight(0, 250);
+    EXPECT_EQ(pair->GetBlendShapeWeight(0), 100);
+    pair->SetBlendShapeWeight(3, 50);
+    EXPECT_EQ(pair->GetBlendShapeWeight(3), 0) << "the mesh has one blend shape";
+
+    Animate(pair->GetNode()).BlendShapeTo(0, 50, 1);
+    world.Step(1.5f);
+    EXPECT_EQ(pair->GetBlendShapeWeight(0), 50);
+    EXPECT_EQ(hue(half), "g");
+    EXPECT_EQ(hue(lifted + Vec3(0, 0.6f, 0)), "b");
+}
+
 TEST_F(DrawTest, TransparentCaptureHasStraightAlphaAndItsOwnSize) {
     AddSquare({0, 0, 2}, kRed.WithAlpha(0.5f))->emission = kRed;
     Bitmap picture = renderer->Capture({.size = glm::ivec2(65, 33), .transparent = true});

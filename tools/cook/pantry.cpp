@@ -12,6 +12,7 @@ constexpr int kMaxPictureSide = 4096;
 struct Look {
     bool blended, castsShadow;
     std::string picture;
+    int material;
     bool operator==(const Look&) const = default;
 };
 
@@ -53,6 +54,30 @@ void AppendPart(const Geometry& geometry, const Data& part, std::vector<Vertex>&
     }
 }
 
+// Where each vertex of the part goes in each of the poses that its blend shapes give it. The part's vertices begin at
+// `first`.
+void AddBlendShapes(const Geometry& geometry, const Data& part, uint32_t first, Mesh& mesh) {
+    const Data& targets = part.at("targets");
+    if (mesh.blendShapes.size() < targets.size()) mesh.blendShapes.resize(targets.size());
+    const float handedness = glm::determinant(glm::mat3(ToMatrix(part.at("matrix"))));
+    for (size_t k = 0; k < targets.size(); ++k) {
+        glm::mat4x3 matrix = ToMatrix(targets[k]);
+        if (glm::determinant(glm::mat3(matrix)) * handedness <= 0)
+            throw std::runtime_error("a blend shape turns a shape inside out, or scales it to nothing");
+        glm::mat3 normalMatrix = glm::transpose(glm::inverse(glm::mat3(matrix)));
+        Mesh::BlendShape& shape = mesh.blendShapes[k];
+        for (size_t i = 0; i < geometry.points.size(); ++i) {
+            const Vertex& vertex = mesh.vertices[first + i];
+            Vec3 offset = matrix * glm::vec4(geometry.points[i].position, 1) - vertex.position;
+            Vec3 normalOffset = glm::normalize(normalMatrix * geometry.points[i].normal) - vertex.normal;
+            if (glm::length(offset) < 1e-6f && glm::length(normalOffset) < 1e-4f) continue;
+            shape.vertices.push_back(first + i);
+            shape.offsets.push_back(offset);
+            shape.normalOffsets.push_back(normalOffset);
+        }
+    }
+}
+
 // Makes the asset unless the table has it.
 template <class T>
 std::string Keep(Bundle::Table<T>& table, const Data& recipe, auto make) {
@@ -88,15 +113,18 @@ std::string Pantry::AddMesh(const Data& parts) {
             bool blended =
                 std::ranges::any_of(part.at("colors"), [](const Data& color) { return color.at(3) < 255; }) ||
                 (!picture.empty() && !IsOpaque(picture));
-            Look look{blended, !blended && part.at("shadow").get<bool>(), picture};
+            Look look{blended, !blended && part.at("shadow").get<bool>(), picture, part.value("material", 0)};
             auto section = std::ranges::find(sections, look, &decltype(sections)::value_type::first);
             if (section == sections.end()) section = sections.insert(section, {look, {}});
-            AppendPart(Tessellated(part.at("shape"), DetailOf(part)), part, mesh.vertices, section->second);
+            const Geometry& geometry = Tessellated(part.at("shape"), DetailOf(part));
+            const auto first = static_cast<uint32_t>(mesh.vertices.size());
+            AppendPart(geometry, part, mesh.vertices, section->second);
+            if (part.contains("targets")) AddBlendShapes(geometry, part, first, mesh);
         }
         for (const auto& [look, indices] : sections) {
             mesh.sections.push_back({static_cast<uint32_t>(mesh.indices.size()), static_cast<uint32_t>(indices.size()),
                                      look.picture.empty() ? nullptr : m_All.pictures.at(look.picture), look.blended,
-                                     look.castsShadow});
+                                     look.castsShadow, static_cast<uint8_t>(std::clamp(look.material, 0, 255))});
             mesh.indices.insert(mesh.indices.end(), indices.begin(), indices.end());
         }
         Bounds bounds;

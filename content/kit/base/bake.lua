@@ -13,7 +13,8 @@ local vectors = require "kit.base.vec"
 local bake = {}
 
 local TABLES = { "meshes", "pictures", "sounds", "phrases", "trees" }
-local PLAIN = { colors = { color "#fff" }, axis = "y", gloss = 0.1, glow = 0, alpha = 1, shadow = true, detail = 1 }
+local PLAIN = { colors = { color "#fff" }, axis = "y", gloss = 0.1, glow = 0, alpha = 1, shadow = true, detail = 1,
+    material_slot = 0 }
 
 -- The ids that one bundle needs.
 function bake.cargo()
@@ -58,7 +59,7 @@ local function part_of(shape, placed, material, cargo)
     end
     return { shape = shape.geometry, matrix = placed, colors = colors, axis = vectors.AXES[material.axis] - 1,
         gloss = material.gloss, glow = material.glow, shadow = material.shadow, detail = material.detail,
-        picture = picture }
+        picture = picture, material = math.floor(material.material_slot) }
 end
 
 -- One node of a tree that is being baked. Field conversion and checks ask it about the rest of the tree.
@@ -70,7 +71,9 @@ local add_site
 -- Sorts what a node holds into the parts of its mesh, its components and its child nodes.
 function Site:gather(thing, placed, material)
     local pose = self.job.pose
-    if kind(thing) == "node" and not self.job.as_one_mesh then
+    if kind(thing) == "node" and self.job.own_mesh_only then
+        return
+    elseif kind(thing) == "node" and not self.job.as_one_mesh then
         table.insert(self.below, add_site(self.job, thing, self, placed, material))
     elseif spatial.is_active(thing, pose) then
         self:gather_within(thing, matrix.times(placed, spatial.local_matrix(thing, pose)), material_of(thing, material))
@@ -94,8 +97,8 @@ local Job = {}
 Job.__index = Job
 
 local function new_job(cargo, o)
-    return setmetatable({ cargo = cargo, pose = o.pose, keep = o.keep, as_one_mesh = o.as_one_mesh, sites = {},
-        site_of = {}, repeated = {} }, Job)
+    return setmetatable({ cargo = cargo, pose = o.pose, keep = o.keep, as_one_mesh = o.as_one_mesh,
+        own_mesh_only = o.own_mesh_only, sites = {}, site_of = {}, repeated = {} }, Job)
 end
 
 function Job:register(object, site)
@@ -148,8 +151,31 @@ function add_site(job, thing, above, placed, material)
     if not spatial.is_active(thing, job.pose) then
         site.tree.active = false
     end
-    site:gather_within(thing, matrix.IDENTITY, material_of(thing, material))
+    site.material = material_of(thing, material)
+    site:gather_within(thing, matrix.IDENTITY, site.material)
     return site
+end
+
+-- Each blend shape is a pose of the things that make up the node's own mesh, and gives each part where it then stands.
+function Site:add_blend_shapes()
+    for _, shape_pose in ipairs(self.thing.options.blend_shapes) do
+        local pose = {}
+        for thing, each in next, self.job.pose or {} do
+            pose[thing] = each
+        end
+        for thing, each in next, shape_pose do
+            pose[thing] = each
+        end
+        local shaped = new_job(self.job.cargo, { pose = pose, own_mesh_only = true }):new_site()
+        shaped:gather_within(self.thing, matrix.IDENTITY, self.material)
+        if #shaped.parts ~= #self.parts then
+            fail("a blend shape may move the shapes of its node, but not show or hide them")
+        end
+        for i, part in ipairs(self.parts) do
+            part.targets = part.targets or {}
+            table.insert(part.targets, shaped.parts[i].matrix)
+        end
+    end
 end
 
 function Site:carry(table_name, id)
@@ -243,6 +269,9 @@ function Site:bake()
             table.insert(components, 1, renderer)
         end
         local place = self.thing and self.thing.place or here()
+        if self.thing and self.thing.options.blend_shapes then
+            errors.blame(place, "blend_shapes", self.add_blend_shapes, self)
+        end
         renderer.fields.mesh = self:carry("meshes", errors.blame(place, "mesh", native.mesh, self.parts))
     end
     self.tree.components = components[1] and components

@@ -6,11 +6,12 @@ local vectors = require "kit.base.vec"
 local things = { methods = {} }
 local methods = things.methods
 
-things.MATERIAL = "color gradient gloss glow alpha shadow detail"
+things.MATERIAL = "color gradient gloss glow alpha shadow detail material_slot"
 things.COMMON = "name at on rot scale material " .. things.MATERIAL
-local NODE = things.COMMON .. " tag active layer size stretch renderer"
+local NODE = things.COMMON .. " tag active layer size stretch renderer blend_shapes"
 local TYPES = { name = "string", tag = "string", active = "boolean", layer = "number", stretch = "boolean",
-    gloss = "number", glow = "number", alpha = "number", shadow = "boolean", detail = "number", renderer = "table" }
+    gloss = "number", glow = "number", alpha = "number", shadow = "boolean", detail = "number", renderer = "table",
+    material_slot = "number", blend_shapes = "table" }
 
 local function kind(value)
     local meta = type(value) == "table" and getmetatable(value)

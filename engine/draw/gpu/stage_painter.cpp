@@ -263,7 +263,13 @@ void StagePainter::Draw(const gl::Program& program, const Actor& actor, const Ma
     glFrontFace(glm::determinant(draw.toWorld) > 0 ? GL_CW : GL_CCW);
     program.Set("toClip", toClip);
     program.Set("normalToView", glm::inverseTranspose(glm::mat3(actor.toView)));
-    program.Set("tint", glm::vec4(draw.color.r, draw.color.g, draw.color.b, draw.color.a));
+    auto tintOf = [&draw](uint8_t material) {
+        if (material == 0) return draw.color;
+        return material <= draw.otherColors.size() ? draw.otherColors[material - 1] : kWhite;
+    };
+    uint8_t material = 0;
+    auto setTint = [&program](Color tint) { program.Set("tint", glm::vec4(tint.r, tint.g, tint.b, tint.a)); };
+    setTint(draw.color);
     program.Set("emission", Linear(draw.emission));
     program.Set("progress", draw.progress);
     program.Set("water", draw.horizon ? glm::vec4(Linear(*draw.horizon), 1) : glm::vec4(0));
@@ -275,8 +281,9 @@ void StagePainter::Draw(const gl::Program& program, const Actor& actor, const Ma
     };
     for (size_t i = 0; i < draw.mesh->sections.size(); ++i) {
         const Mesh::Section& section = draw.mesh->sections[i];
-        if (withPictures || !wanted(section)) flush();
+        if (withPictures || !wanted(section) || section.material != material) flush();
         if (!wanted(section)) continue;
+        if (section.material != material) setTint(tintOf(material = section.material));
         if (withPictures) {
             if (!actor.details[i]) continue;
             program.SetTexture("picture", 0, m_Assets.Get(PictureOf(draw, section), *actor.details[i]));

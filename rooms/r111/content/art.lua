@@ -1,0 +1,112 @@
+-- The clues, each beside the answer that it gives, written once.
+local _ENV = require "kit.room.words"
+
+local INK, PAPER, RED = "#3a2a3a", "#fbf3df", "#d8343c"
+the.art = {}
+
+-- Three heart cards pinned on the hedge, read left to right: the card box's code.
+the.art.card_code = "315"
+local function card(x, rank)
+    local pips = {}
+    for i = 1, tonumber(rank) do
+        local row, col = (i - 1) // 2, (i - 1) % 2
+        pips[#pips + 1] = svg.path { d = svg.outline(outline.moved(outline.heart(16), 0, 0)),
+            transform = ("translate(%d %d)"):format(x + 22 + col * 24, 44 + row * 30), fill = RED }
+    end
+    return svg.rect { x = x, y = 8, width = 90, height = 134, rx = 10, fill = "#fff", stroke = INK, stroke_width = 3 }
+        .. svg.text { x = x + 10, y = 36, font_size = 28, font_weight = "bold", fill = RED, rank }
+        .. table.concat(pips)
+end
+the.art.cards = svg { size = { 330, 150 }, card(8, "3"), card(120, "1"), card(232, "5") }
+
+-- The macaron menu: four macarons in the order of the box's buttons, numbered.
+the.art.macaron_keys = { "pink", "green", "yellow", "sky" }
+the.art.macaron_answer = { "yellow", "pink", "sky", "green" }
+local MACARON = { pink = "#f29ab8", green = "#9ed48a", yellow = "#f6d35a", sky = "#8cc8f0" }
+local function macaron(x, name, number)
+    local c = MACARON[name]
+    return svg.ellipse { cx = x, cy = 70, rx = 34, ry = 14, fill = c, stroke = INK, stroke_width = 2 }
+        .. svg.rect { x = x - 30, y = 78, width = 60, height = 10, fill = "#fff6e8", stroke = INK, stroke_width = 1.5 }
+        .. svg.ellipse { cx = x, cy = 96, rx = 34, ry = 14, fill = c, stroke = INK, stroke_width = 2 }
+        .. svg.text { x = x, y = 146, font_size = 34, font_weight = "bold", text_anchor = "middle", fill = INK, number }
+end
+local menu = { svg.rect { width = 360, height = 170, rx = 14, fill = PAPER, stroke = "#c58b4a", stroke_width = 6 },
+    svg.text { x = 180, y = 36, font_size = 26, text_anchor = "middle", fill = INK, "MENU" } }
+for i, name in ipairs(the.art.macaron_answer) do
+    menu[#menu + 1] = macaron(-30 + 82 * i, name, tostring(i))
+end
+the.art.macaron_menu = svg { size = { 360, 170 }, table.unpack(menu) }
+
+-- The back of the bookmark: the nine cookies of the drawer as a grid, and the five to press, numbered in turn.
+the.art.cookie_answer = { 3, 8, 4, 1, 6 }
+local grid = { svg.rect { width = 220, height = 300, rx = 12, fill = "#f7e3b5", stroke = "#9a6a34", stroke_width = 5 } }
+for cell = 1, 9 do
+    local x, y = 40 + (cell - 1) % 3 * 70, 80 + (cell - 1) // 3 * 70
+    grid[#grid + 1] = svg.circle { cx = x, cy = y, r = 28, fill = "#e9c27f", stroke = "#9a6a34", stroke_width = 3 }
+end
+for turn, cell in ipairs(the.art.cookie_answer) do
+    local x, y = 40 + (cell - 1) % 3 * 70, 80 + (cell - 1) // 3 * 70
+    grid[#grid + 1] = svg.circle { cx = x, cy = y, r = 22, fill = RED }
+        .. svg.text { x = x, y = y + 11, font_size = 30, font_weight = "bold", text_anchor = "middle", fill = "#fff",
+            tostring(turn) }
+end
+grid[#grid + 1] = svg.text { x = 110, y = 40, font_size = 24, text_anchor = "middle", fill = INK, "1 → 5" }
+the.art.bookmark_back = svg { size = { 220, 300 }, table.unpack(grid) }
+the.art.bookmark_front = svg { size = { 220, 300 },
+    svg.rect { width = 220, height = 300, rx = 12, fill = "#f29ab8", stroke = "#a3456b", stroke_width = 5 },
+    svg.path { d = svg.outline(outline.heart(90)), transform = "translate(110 150)", fill = "#fff" } }
+
+-- Under the heart mat: the five bottles as the shelf must hold them, left to right.
+the.art.bottle_colors = { "#d8343c", "#3b7fd0", "#3fa65a", "#f0b830", "#8b4fc0" }
+the.art.bottle_answer = { 2, 3, 0, 4, 1 }   -- by slot, from the left-hand end of the shelf
+local row = { svg.rect { width = 400, height = 200, rx = 16, fill = PAPER, stroke = INK, stroke_width = 4 } }
+for i = 1, 5 do
+    local bottle = the.art.bottle_answer[i]
+    local x = 40 + (i - 1) * 80
+    row[#row + 1] = svg.path { d = ("M%d 170h40v-70q0-20-12-26v-34h-16v34q-12 6-12 26z"):format(x - 20, x),
+        fill = the.art.bottle_colors[bottle + 1], stroke = INK, stroke_width = 3 }
+end
+the.art.bottle_row = svg { size = { 400, 200 }, table.unpack(row) }
+
+-- The storybook's first page: the heart mat with its corner turned up.
+the.art.page_one = svg { size = { 300, 220 },
+    svg.rect { width = 300, height = 220, fill = PAPER },
+    svg.path { d = svg.outline(outline.heart(170)), transform = "translate(150 120)", fill = "#e25a78",
+        stroke = INK, stroke_width = 4 },
+    svg.path { d = "M210 170l40 -60l10 50z", fill = "#f6c9d4", stroke = INK, stroke_width = 3 },
+    svg.path { d = "M262 110q18 -26 -6 -44", fill = "none", stroke = INK, stroke_width = 4 },
+    svg.path { d = "M248 62l10 6l-2 -12", fill = "none", stroke = INK, stroke_width = 4 } }
+
+-- The winks: left, left, right, left, right, as the lock's paws take them.
+the.art.winks = "LLRLR"
+
+-- The pennants over the stage: the flag lock's word.
+the.art.flag_word = "TART"
+
+-- The clock in the tea: its short hand on 2 and its long hand on 10.
+the.art.clock_time = { 2, 50 }
+local function hand(angle, length, width)
+    local a = math.rad(angle)
+    return svg.line { x1 = 100, y1 = 100, x2 = 100 + length * math.sin(a), y2 = 100 - length * math.cos(a),
+        stroke = INK,
+        stroke_width = width, stroke_linecap = "round" }
+end
+local face = { svg.circle { cx = 100, cy = 100, r = 92, fill = "#fffaf0", stroke = "#b98a3a", stroke_width = 8 } }
+for hour = 1, 12 do
+    local a = math.rad(hour * 30)
+    face[#face + 1] = svg.text { x = 100 + 70 * math.sin(a), y = 110 - 70 * math.cos(a), font_size = 24,
+        text_anchor = "middle", fill = INK, tostring(hour) }
+end
+face[#face + 1] = hand(60, 40, 9) .. hand(300, 66, 6) .. svg.circle { cx = 100, cy = 100, r = 7, fill = INK }
+the.art.tea_clock = svg { size = { 200, 200 }, table.unpack(face) }
+
+-- The queen's cards, one at a time in her balloon: the soldiers to knock over, in turn.
+the.art.soldier_answer = { 1, 2, 10, 12, 7 }
+the.art.RANKS = { "A", "2", "3", "4", "5", "6", "7", "8", "9", "10", "J", "Q" }
+function the.art.spade_card(number)
+    return svg { size = { 120, 170 },
+        svg.rect { x = 4, y = 4, width = 112, height = 162, rx = 12, fill = "#fff", stroke = INK, stroke_width = 4 },
+        svg.text { x = 60, y = 118, font_size = 70, font_weight = "bold", text_anchor = "middle", fill = INK,
+            the.art.RANKS[number] },
+        svg.text { x = 22, y = 36, font_size = 28, fill = INK, "♠" } }
+end

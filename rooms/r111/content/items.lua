@@ -1,0 +1,150 @@
+-- The room's ten items, and the little models that the boards and the code put beside them.
+local _ENV = require "kit.room.words"
+
+local GOLD, SILVER, INK = "#e8b53c", "#c9ccd6", "#3a2a3a"
+
+-- The last key has a heart for its bow; the key of the box is a plain silver one.
+the.last_key_model = props.key { bow = "heart", color = GOLD }
+the.box_key_model = props.key { color = SILVER }
+
+local function bookmark(name)
+    -- Wide enough that its back reads on the board, once it has its usual size.
+    return node { name = name,
+        shape.box { size = { 0.12, 0.164, 0.004 }, color = "#f29ab8", bevel = 0.001 },
+        shape.decal { picture = the.art.bookmark_front, size = 0.118, at = { 0, 0, -0.002 } },
+        shape.decal { picture = the.art.bookmark_back, size = 0.118, at = { 0, 0, 0.002 }, rot = { 0, 180, 0 } },
+    }
+end
+the.bookmark_model = bookmark "r111_get_item_siori2"
+
+-- A book that stands facing the reader: its cover and first page swing open to the left about the spine.
+local W, H, D = 0.2, 0.26, 0.05
+local function leaf(name, front, back, z)
+    return node { name = name, at = { -W / 2, 0, z },
+        shape.box { size = { W - 0.006, H - 0.01, 0.003 }, at = { W / 2, 0, 0 }, color = "#fbf3df", bevel = 0 },
+        front and shape.decal { picture = front, size = W - 0.02, at = { W / 2, 0, -0.002 } } or false,
+        back and shape.decal { picture = back, size = W - 0.02, at = { W / 2, 0, 0.002 }, rot = { 0, 180,
+            0 } } or false,
+    }
+end
+local door_page = svg { size = { 300, 390 }, svg.rect { width = 300, height = 390, fill = "#fbf3df" },
+    svg.text { x = 150, y = 60, font_size = 30, text_anchor = "middle", fill = INK, "The way out" },
+    svg.path { d = "M110 330v-140a40 40 0 0 1 80 0v140z", fill = "#8a5a34", stroke = INK, stroke_width = 5 },
+    svg.circle { cx = 170, cy = 270, r = 7, fill = GOLD },
+    svg.path { d = "M166 286h8v16h-8z", fill = INK } }
+local title_page = svg { size = { 300, 390 }, svg.rect { width = 300, height = 390, fill = "#fbf3df" },
+    svg.text { x = 150, y = 120, font_size = 34, text_anchor = "middle", fill = INK, "Wonderland" },
+    svg.path { d = svg.outline(outline.heart(80)), transform = "translate(150 230)", fill = "#e25a78" } }
+local page_one_back = svg { size = { 300, 390 }, svg.rect { width = 300, height = 390, fill = "#fbf3df" },
+    svg.embed(the.art.page_one, 0, 80, 300, 220) }
+local function storybook()
+    local cover = node { name = "Cover", at = { -W / 2, 0, -D / 2 },
+        shape.box { size = { W, H, 0.008 }, at = { W / 2, 0, 0 }, color = "#6a3fa0", bevel = 0.002 },
+        shape.extrude { outline = outline.heart(0.08), depth = 0.004, at = { W / 2, 0.01, -0.005 }, color = GOLD },
+        shape.box { size = { W - 0.02, 0.03, 0.002 }, at = { W / 2, -0.09, -0.005 }, color = GOLD },
+    }
+    local first = leaf("Page1", title_page, page_one_back, -D / 2 + 0.008)
+    local attached = first:add(node { name = "r111_siori2", at = { W * 0.8, 0.04, -0.004 }, scale = 0.9,
+        shape.box { size = { 0.04, 0.2, 0.003 }, color = "#f29ab8" } })
+    local book = node { name = "Item1",
+        shape.box { size = { W - 0.01, H - 0.01, D - 0.014 }, at = { 0, 0, 0.004 }, color = "#fbf3df", bevel = 0 },
+        shape.box { size = { W, H, 0.008 }, at = { 0, 0, D / 2 }, color = "#6a3fa0", bevel = 0.002 },
+        shape.box { size = { 0.012, H, D }, at = { -W / 2, 0, 0 }, color = "#54307f", bevel = 0.004 },
+        shape.decal { picture = door_page, size = W - 0.02, at = { 0, 0, -D / 2 + 0.006 } },
+        cover, first,
+    }
+    book:add(anim.animator {
+        anim.state { "closeBookStatus", length = 0.1, anim.turn(cover, { [0] = 0 }), anim.turn(first, { [0] = 0 }) },
+        anim.state { "openBook", length = 0.5, anim.turn(cover, { [0] = 0, [0.5] = { 0, 176, 0 } }),
+            anim.turn(first, { [0] = 0 }) },
+        anim.state { "openPage1", length = 0.5, anim.turn(cover, { [0] = { 0, 176, 0 } }),
+            anim.turn(first, { [0] = 0, [0.5] = { 0, 160, 0 } }) },
+        anim.state { "closePage1", length = 0.5, anim.turn(cover, { [0] = { 0, 176, 0 } }),
+            anim.turn(first, { [0] = { 0, 160, 0 }, [0.5] = 0 }) },
+        anim.trigger { "openBook" }, anim.trigger { "openPage1" }, anim.trigger { "closePage1" },
+    })
+    the.book_attached = attached
+    return book
+end
+
+local function box(open)
+    local lid = node { name = "r111_item_box_futa", at = { 0, 0.07, 0.06 }, rot = open and { -110, 0, 0 } or nil,
+        shape.box { size = { 0.17, 0.025, 0.13 }, at = { 0, 0.0125, -0.065 }, color = "#2f7fc0", bevel = 0.006 },
+        shape.extrude { outline = outline.star(5, 0.03, 0.014), depth = 0.004, rot = { 90, 0, 0 },
+            at = { 0, 0.027, -0.065 }, color = GOLD },
+    }
+    return group {
+        shape.box { size = { 0.16, 0.07, 0.12 }, on = { 0, 0, 0 }, color = "#3a92d8", bevel = 0.006 },
+        shape.box { size = { 0.03, 0.035, 0.004 }, at = { 0, 0.045, -0.061 }, color = GOLD },
+        shape.box { size = { 0.006, 0.014, 0.004 }, at = { 0, 0.043, -0.064 }, color = INK },
+        lid,
+        open and group { at = { 0, 0.05, 0 }, rot = { 0, 0, 90 }, scale = 0.4, the.trumpet_model:clone {} } or false,
+    }
+end
+
+the.trumpet_model = group { color = GOLD, gloss = 0.8,
+    shape.lathe { profile = { { 0.008, 0 }, { 0.012, 0.08 }, { 0.03, 0.13 }, { 0.055, 0.15 } }, smooth = true,
+        rot = { 0, 0, -90 }, at = { 0.05, 0, 0 } },
+    shape.cylinder { radius = 0.007, from = { -0.1, 0, 0 }, to = { 0.06, 0, 0 } },
+    shape.torus { radius = 0.025, thickness = 0.008, rot = { 90, 0, 0 }, at = { -0.03, 0.02, 0 } },
+    times(3, function(i) return shape.cylinder { radius = 0.005, height = 0.03, on = { -0.05 + i * 0.015, 0.005,
+        0 } } end),
+}
+
+local function pot()
+    return group { props.teapot { color = "#f7f2ff", trim = "#8b4fc0" },
+        node { name = "r111_item_pot_futa", at = { 0, 0.14, 0 },
+            shape.cylinder { radius = 0.05, height = 0.012, on = { 0, 0, 0 }, color = "#f7f2ff" },
+            shape.sphere { radius = 0.014, at = { 0, 0.022, 0 }, color = "#8b4fc0" } } }
+end
+
+local function frame()
+    return group {
+        shape.extrude { outline = outline.rect(0.3, 0.38, 0.03), holes = { outline.rect(0.22, 0.3, 0.01) },
+            depth = 0.03, color = GOLD, gloss = 0.7 },
+        shape.box { size = { 0.23, 0.31, 0.006 }, at = { 0, 0, 0.01 }, color = "#c8d7e6" },
+    }
+end
+the.frame_model = frame
+
+room:item(item.last_key, { model = the.last_key_model, roll = 30 })
+room:item(item.storybook, { model = storybook(), yaw = 0, pitch = 8 })
+room:item(item.bookmark, { model = group { the.bookmark_model }, yaw = 0, pitch = 0 })
+room:item(item.bookmark_turned_over, { model = group { rot = { 0, 180, 0 }, bookmark "Bookmark" }, yaw = 0, pitch = 0 })
+room:item(item.box, { model = box(false), pitch = 25 })
+room:item(item.frame, { model = frame(), yaw = 10, pitch = 5 })
+room:item(item.box_key, { model = the.box_key_model, roll = 30 })
+room:item(item.trumpet, { model = the.trumpet_model, yaw = 20, pitch = 15 })
+room:item(item.pot, { model = pot(), pitch = 15 })
+room:item(item.opened_box, { model = box(true), pitch = 35 })
+
+-- A red cross, shown where something does not fit.
+the.batu = node { name = "Batu", renderer = { castsShadow = false }, color = "#e0303a", glow = 0.4,
+    shape.box { size = { 0.5, 0.09, 0.04 }, rot = { 0, 0, 45 } }, shape.box { size = { 0.5, 0.09, 0.04 }, rot = { 0,
+        0, -45 } } }
+-- The key of the box, as the box's board turns it in the lock: the code moves its blade.
+the.box_key_anim = node { name = "AnimeKey", node { name = "r111_item_key", scale = 4, rot = { 180, 0, 0 },
+    the.box_key_model:clone {} } }
+the.last_key_anim = node { name = "AnimeLastKey", scale = 4, the.last_key_model:clone {} }
+the.bookmark_anim = node { name = "AnimeShiori", scale = 3, bookmark "Shiori" }
+
+local interface = require "kit.ui.room"
+
+-- Three mushrooms, small to large, one of them lit: the size of the item on the board.
+local mushroom = svg { size = { 64, 64 },
+    svg.path { d = "M6 34q26-40 52 0z", fill = "#fff" }, svg.rect { x = 24, y = 34, width = 16, height = 24, rx = 6,
+        fill = "#fff" } }
+local gauge = node { name = "KinokoGauge", at = { -190, 235 }, ui.plate { size = { 190, 76 }, color = "#fff6e8" } }
+local gauge_images = {}
+for i, size in ipairs { 34, 48, 62 } do
+    gauge_images[i] = gauge:add(ui.image { name = "Kinoko" .. i, picture = mushroom, size = size,
+        at = { -62 + (i - 1) * 58, (size - 62) / 2 } })
+end
+room:zoom_board { fields = { m_KeyPrefab = the.box_key_anim, m_BatuPrefab = the.batu, m_SteamPrefab = effects.steam {},
+    m_KinokoObj = gauge, m_KinokoImage = gauge_images }, children = { gauge } }
+
+-- The storybook's own board, with a button for a close look at its bookmark's place.
+room.item_controller.m_BookBoardPrefab = interface.zoom_board("R111ZoomItemBookBoard",
+    { m_KeyPrefab = the.last_key_anim, m_BatuPrefab = the.batu, m_ShioriPrefab = the.bookmark_anim,
+        m_ZoomMove = { -0.15, 0.05, -1.6 }, m_ZoomEuler = { -20, 25, 0 } },
+    ui.round_button { name = "ZoomShioriButton", icon = "zoom", tap = "OnZoomShioriButton", at = { 200, 220 } })

@@ -1,0 +1,138 @@
+#include "rooms/r111/controller.h"
+#include "rooms/r111/sizes.h"
+#include "support/room_test.h"
+
+namespace doors {
+namespace {
+
+using namespace r111;
+
+class StorybookRoom : public RoomTest {
+public:
+    StorybookRoom() : RoomTest(111) {}
+
+    void TapOn(int screen, std::string_view area, std::optional<int> item = {}) {
+        Go(screen);
+        if (item) Select(*item);
+        player->TapAndSettle(area);
+    }
+    // Opens the item's zoom board, with another item selected if one is given, and taps the model.
+    void TapModel(int itemNo, std::optional<int> with = {}) {
+        Walkthrough walkthrough(*player);
+        walkthrough.Zoom(itemNo);
+        if (with) walkthrough.Select(*with);
+        player->TapAndSettle("ItemButton");
+    }
+};
+
+// Events of a game that has just brought the soldiers before the queen.
+const std::vector<int> kUpToSoldiers{
+    kCardsSeen,      kCardBoxOpen,    kStorybookTaken,      kMacaronMenuSeen, kMacaronBoxOpen, kBookmarkTaken,
+    kCookieBoxOpen,  kBookOpened,     kCookieButtonsSolved, kBoxTaken,        kPageTurned,     kHeartMatTurnedUp,
+    kBottleClueSeen, kBottlesSolved,  kFrameTaken,          kFrameHung,       kFrameBig,       kCatInFrame,
+    kWinksSeen,      kWinkLockSolved, kBoxKeyTaken,         kBoxBig,          kBoxOpened,      kTrumpetTaken,
+    kTrumpetSmall,   kTrumpetGiven,   kFlagsSeen,           kPageSeen,        kFlagLockSolved, kPotTaken,
+    kTeaPoured,      kTeaCupClueRead, kSoldiersCame,        kBookmarkTurned};
+
+std::vector<int> With(std::vector<int> events, std::initializer_list<int> more) {
+    events.insert(events.end(), more);
+    return events;
+}
+
+// The key goes in, and the game is quit before the door of the page has opened: the storybook still leads there.
+TEST_F(StorybookRoom, AQuitRightAfterTheKeyWentInStillReachesTheClear) {
+    ContinueWith({With(kUpToSoldiers, {kQueenShowedSpades, kSoldiersSolved, kLastKeyTaken, kKeySmall, kLastKeyUsed}),
+                  {kStorybook}});
+    ASSERT_FALSE(IsEventSet(kRoomClearedEvent));
+    Finish();
+    EXPECT_TRUE(IsEventSet(kRoomClearedEvent));
+}
+
+// The first winks were cut short by a quit: the lock that they are the clue of still opens, once a tap on the cat
+// has shown them to their end.
+TEST_F(StorybookRoom, WinksSeenAgainOnATapCountAsSeen) {
+    std::vector<int> events(kUpToSoldiers.begin(), kUpToSoldiers.begin() + 18);
+    ContinueWith({events, {}, {kFrame}});
+    ASSERT_TRUE(IsEventSet(kCatInFrame));
+    ASSERT_FALSE(IsEventSet(kWinksSeen));
+    Go(kFrameScreen);
+    player->Tap("R111ShikakeNekoScreen");
+    player->Seconds(5);
+    EXPECT_FALSE(IsEventSet(kWinksSeen)) << "halfway through";
+    player->Seconds(5);
+    EXPECT_TRUE(IsEventSet(kWinksSeen));
+}
+
+TEST_F(StorybookRoom, SoldiersHoldTheWayWhileOneFliesStandUpAfterAWrongOrderAndGiveTheKeyForTheRightOne) {
+    ContinueWith({With(kUpToSoldiers, {kQueenShowedSpades}), {kStorybook}});
+    Go(kQueenScreen);
+    player->Tap("Soldier3");
+    EXPECT_TRUE(App::onMoveLock) << "no way out while the soldier is in the air";
+    player->Settle();
+    EXPECT_FALSE(App::onMoveLock);
+    for (const char* soldier : {"Soldier1", "Soldier5", "Soldier9", "Soldier12"}) player->TapAndSettle(soldier);
+    EXPECT_FALSE(IsEventSet(kSoldiersSolved));
+    EXPECT_TRUE(player->CanTap("Soldier3")) << "all stand again";
+
+    for (const char* soldier : {"Soldier1", "Soldier2", "Soldier10", "Soldier12", "Soldier7"})
+        player->TapAndSettle(soldier);
+    EXPECT_TRUE(IsEventSet(kSoldiersSolved));
+    player->Seconds(4);
+    EXPECT_EQ(App::nowScreenNo, kLastKeyScreen);
+}
+
+// Each use that wants a size refuses the others, and keeps the item and every flag as they were; sizes are saved,
+// so they stand as they were after the room is entered again.
+TEST_F(StorybookRoom, UsesThatWantASizeRefuseTheOthersAndSizesSurviveReEntry) {
+    struct Row {
+        std::vector<int> size;
+        int item;
+        std::function<void(StorybookRoom&)> use;
+        int refused;
+    };
+    const std::vector<int> beforeBox(kUpToSoldiers.begin(), kUpToSoldiers.begin() + 21);
+    const std::vector<int> beforeTrumpet(kUpToSoldiers.begin(), kUpToSoldiers.begin() + 25);
+    const std::vector<Row> rows{
+        {{}, kBox, [](StorybookRoom& t) { t.TapModel(kBox, kBoxKey); }, kBoxOpened},
+        {{kBoxSmall}, kBox, [](StorybookRoom& t) { t.TapModel(kBox, kBoxKey); }, kBoxOpened},
+        {{}, kTrumpet, [](StorybookRoom& t) { t.TapOn(700, "R111ShikakeUsagiScreen", kTrumpet); }, kTrumpetGiven},
+        {{kTrumpetBig},
+         kTrumpet,
+         [](StorybookRoom& t) { t.TapOn(700, "R111ShikakeUsagiScreen", kTrumpet); },
+         kTrumpetGiven},
+    };
+    for (const Row& row : rows) {
+        std::vector<int> events = row.item == kBox ? beforeBox : beforeTrumpet;
+        events.erase(std::remove(events.begin(), events.end(), kBoxBig), events.end());
+        events.erase(std::remove(events.begin(), events.end(), kTrumpetSmall), events.end());
+        events.insert(events.end(), row.size.begin(), row.size.end());
+        ContinueWith({events, row.item == kBox ? std::vector<int>{kBox, kBoxKey} : std::vector<int>{kTrumpet}});
+        const auto flags = App::eventInfo;
+        row.use(*this);
+        player->Seconds(6);
+        EXPECT_FALSE(IsEventSet(row.refused)) << "item " << row.item;
+        EXPECT_EQ(App::eventInfo, flags) << "item " << row.item;
+        EXPECT_TRUE(IsItemHeld(row.item)) << "item " << row.item;
+    }
+
+    Resume();
+    EXPECT_EQ(SizeOf(kTrumpet), Size::Big) << "after re-entry";
+}
+
+// A screen that is left while the work that it started runs on is not called back: the rabbit's refusal ends in the
+// room, and nothing reaches the screen that is gone.
+TEST_F(StorybookRoom, WorkThatOutlivesItsScreenDoesNotCallItBack) {
+    const std::vector<int> beforeTrumpet(kUpToSoldiers.begin(), kUpToSoldiers.begin() + 24);
+    ContinueWith({beforeTrumpet, {kTrumpet}});
+    Go(700);
+    Select(kTrumpet);
+    player->Tap("R111ShikakeUsagiScreen");
+    player->Seconds(1);
+    GoToScreen(200);
+    player->Seconds(4);
+    EXPECT_TRUE(IsItemHeld(kTrumpet));
+    EXPECT_FALSE(App::onMoveLock) << "the refusal ended its cut-scene";
+}
+
+}  // namespace
+}  // namespace doors

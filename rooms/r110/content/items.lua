@@ -20,8 +20,21 @@ local function memo(folded)
     return props.memo { size = { 0.12, 0.15 }, picture = not folded and the.memo_picture or false }
 end
 
-room:item(item.memo, { model = group { rot = { -70, 0, 0 }, props.memo { size = { 0.12, 0.08 } },
-    shape.box { size = { 0.12, 0.004, 0.08 }, at = { 0, 0.004, 0 }, color = "#f6efd9" } }, pitch = 40 })
+-- The memo, folded once and standing like a little tent, with lines of writing and a red seal on its front.
+local memo_front = svg { size = { 160, 100 }, svg.rect { width = 160, height = 100, fill = "#fff7e0" },
+    table.concat((function()
+        local lines = {}
+        for i = 1, 4 do
+            lines[i] = svg.rect { x = 18, y = 14 + i * 14, width = i == 4 and 70 or 110, height = 5, rx = 2,
+                fill = "#9a8a7a" }
+        end
+        return lines
+    end)()), svg.circle { cx = 138, cy = 80, r = 11, fill = "#d2475a" } }
+room:item(item.memo, { model = group {
+    shape.box { size = { 0.16, 0.1, 0.003 }, at = { 0, 0.047, -0.021 }, rot = { -25, 0, 0 }, color = "#fff7e0" },
+    shape.box { size = { 0.16, 0.1, 0.003 }, at = { 0, 0.047, 0.021 }, rot = { 25, 0, 0 }, color = "#f3e9cf" },
+    shape.decal { picture = memo_front, size = { 0.155, 0.095 }, at = { 0, 0.047, -0.0235 }, rot = { -25, 0, 0 } } },
+    pitch = 15 })
 room:item(item.memo_open, { model = group { memo(false) }, pitch = 10 })
 room:item(item.mitten, { model = group { color = "#e0564a",
     shape.ellipsoid { size = { 0.11, 0.16, 0.05 }, puff = 0.3 },

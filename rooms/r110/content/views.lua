@@ -40,6 +40,12 @@ local function unit(class, areas, o)
     end
 end
 
+-- What has nothing to give at this time still answers a tap: it tilts, with a sound.
+local function rattle(thing, sound, o)
+    return spot.stuck(thing, { shake = true, turn = { 0, 0, 7 }, sound = sound, before = o.before, after = o.after,
+        layer = o.layer })
+end
+
 -- The wide views.
 room:screen(100, { view = wide({ -0.7, 1.5, -1.9 }, { 2.6, 0.7, 1.7 }), left = 400, right = 200,
     spot.go(region { on = the.house, at = { 3.4, 1.35, 2.1 }, size = { 1.0, 1.1, 0.2 } }, 150),
@@ -47,6 +53,10 @@ room:screen(100, { view = wide({ -0.7, 1.5, -1.9 }, { 2.6, 0.7, 1.7 }), left = 4
     spot.go({ the.sofa, the.pink }, 600),
     spot.go(the.cake_table, 610, { after = event.cake_taken, once = { [event.cake_placed] = 615 } }),
     spot.go(the.used_popper, 500, { after = event.popper_given }),
+    spot.go(the.castle, 760),
+    spot.go(the.book_box, 761, { once = { [event.book_box_solved] = 762 } }),
+    spot.go(the.wooden_box, 715, { once = { [event.wooden_box_open] = 716 } }),
+    rattle(the.cake_table, "PlayTakeBookSound", { before = event.cake_taken }),
 })
 room:screen(200, { view = wide({ 1.4, 1.5, -0.9 }, { 4.9, 0.9, 0.6 }), left = 100, right = 900,
     spot.go({ the.door, the.cover, the.letter_plate }, 380, { once = { { [event.door_cover_open] = 381 },
@@ -61,7 +71,7 @@ room:screen(200, { view = wide({ 1.4, 1.5, -0.9 }, { 4.9, 0.9, 0.6 }), left = 10
 room:screen(900, { view = wide({ -0.8, 1.5, 1.7 }, { -0.8, 0.9, -2.4 }), left = 200, right = 400,
     spot.go(the.chairs, 300, { once = { [event.chairs_solved] = 301 } }),
     spot.go(the.counter_chest, 301, { after = event.chairs_solved }),
-    spot.stuck(the.counter_chest, { before = event.chairs_solved }),
+    spot.stuck(the.counter_chest, { before = event.chairs_solved, shake = the.counter_drawer.node }),
     spot.go(the.chair_picture, 305),
     spot.go(the.clock, 410, { once = { [event.clock_chess_solved] = 411 } }),
     spot.go(the.cupboard, 130, { once = { [event.star_cookie_solved] = 131 } }),
@@ -76,6 +86,10 @@ room:screen(400, { view = wide({ -3.3, 1.55, -1.9 }, { -4.9, 0.8, 1.9 }), left =
         { [event.dice_cookie_solved] = 122 } } }),
     spot.go({ the.frogs, the.sill_box }, 121, { before = event.mitten_given }),
     spot.go(the.ladder, 461, { after = event.mitten_given, before = event.star_cookie_solved }),
+    rattle(the.ladder, "PlayTakeBookSound", { before = event.mitten_given }),
+    rattle(the.ladder, "PlayTakeBookSound", { after = event.star_cookie_solved }),
+    rattle(the.blue, "PlayOpenCorkSound", { after = event.mitten_given, layer = 2 }),
+    spot.noise(the.kitchen_table, "thump"),
     spot.go(the.oven_cabinet, 140, { once = { [event.dice_cookie_solved] = 142 } }),
 })
 
@@ -152,7 +166,7 @@ room:camera(camera { at = { 1.4, 0.4, 5.6 }, look = { 0.8, 0.9, 1.0 }, fov = 60 
 room:screen(410, { view = close(the.clock, { margin = 0.4 }), back = 900,
     lock.shapes { on = the.clock, at = { 0, -0.35, -0.05 }, answer = the.art.clock_signs,
         symbols = the.art.clock_signs, needs = event.clock_chess_clue_seen, sets = event.clock_chess_solved,
-        next = 411 } })
+        next = 411, ok = { 150, -396 } } })
 room:screen(411, { view = close({ the.clock, the.piece2 },
     { pitch = 25, margin = 0.3, pose = the.clock_drawer.opened }),
     back = 900, pose = the.clock_drawer.opened, on_arrive = the.clock_drawer.open,
@@ -161,7 +175,8 @@ room:screen(411, { view = close({ the.clock, the.piece2 },
 -- The star panel on the cupboard door, and what lies behind it.
 room:screen(130, { view = close(the.star_panel, { margin = 0.15 }), back = 900,
     unit("R110ShikakeCookieStarScreen", the.star_buttons, { name = "Button%d", tap = "OnButton%d", ok = true }) })
-room:screen(131, { view = 130, back = 900, on_arrive = send(the.star_panel, "OpenHiraki"),
+room:screen(131, { view = camera { at = { 0.25, 1.45, -0.7 }, look = { 0.4, 1.24, -2.2 }, fov = 50 }, back = 900,
+    glide = true, on_arrive = send(the.star_panel, "OpenHiraki"),
     spot.take(the.piece1, item.piece1, { sets = event.piece1_taken }) })
 
 -- The chairs, their drawing, and the counter's compartment.
@@ -180,7 +195,7 @@ room:screen(730, { view = close({ the.fox, the.fox_left_button, the.fox_right_bu
     lock.safe { class = "R110ShikakeKitsuneSan", parts = { the.fox },
         areas = { the.fox_left_button, the.fox_right_button },
                 answer = { "L2", "R3", "L4", "R3", "L4", "R1" },
-        marks = { "1", "2", "3", "4" }, dots = { 0, 250 }, needs = event.fan_turned, sets = event.fox_solved,
+        marks = { "1", "2", "3", "4" }, dots = { 0, 250 }, sets = event.fox_solved,
         next = 731,
         fields = { Type = "y", m_KaitenKakudo = the.fox_turns } } })
 room:screen(731, { view = close({ the.fox, the.piece4 }, { pitch = 30, margin = 0.3, pose = the.fox_drawer.opened }),
@@ -201,10 +216,13 @@ room:screen(741, { view = 740, back = 900 })
 
 -- The sandcastle picture, the book box and the book inside.
 room:screen(760, { view = close(the.castle, { safe = PHOTO_AREA }), back = 200, sees = event.book_box_clue_seen })
-room:screen(761, { view = camera { at = { 3.7, 1.1, 1.5 }, look = { 4.7, 0.35, 1.6 }, fov = 45 }, back = 200,
+room:screen(761, { view = close(the.book_box, { pitch = 20, margin = 0.12 }), back = 200,
     lock.sequence { on = the.book_box, keys = the.art.box_keys, answer = the.art.box_answer,
         needs = event.book_box_clue_seen, sets = event.book_box_solved, next = 762 } })
-room:screen(762, { view = 761, back = 200, spot.take(the.book, item.book, { sets = event.book_taken }) })
+local book_shown = { the.book_lid.opened, the.book_tray.opened }
+room:screen(762, { view = close({ the.book_box, the.book }, { pitch = 40, margin = 0.12, pose = book_shown }),
+    back = 200, glide = true, pose = book_shown, on_arrive = { the.book_lid.open, the.book_tray.open },
+    spot.take(the.book, item.book, { sets = event.book_taken }) })
 
 -- The wooden box: its drums and the binoculars inside.
 room:screen(715, { view = camera { at = { 3.4, 1.3, 1.6 }, look = { 4.7, 0.85, 1.6 }, fov = 45 }, back = 200,
@@ -218,7 +236,7 @@ room:screen(716, { view = camera { at = { 3.7, 1.6, 1.6 }, look = { 4.65, 0.85, 
 room:screen(600, { view = camera { at = { 2.1, 1.05, -1.2 }, look = { 2.1, 0.35, 0.45 }, fov = 55 }, back = 100,
     tapping("R110SofaNezumiButton", the.pink, "OnSofaNezumiButton",
         { { 620, when = happened(event.present_box_open) }, { 601 } }) })
-room:screen(601, { view = close(the.pink, { margin = 0.8 }), back = 600 })
+room:screen(601, { view = camera { at = { 1.85, 0.95, -0.95 }, look = { 2.1, 0.45, 0.3 }, fov = 32 }, back = 600 })
 room:screen(610, { view = close({ the.cake_table, the.pink }, { pitch = 25, margin = 0.2 }), back = 100,
     wanting("R110ShikakeNezumiCake", the.cake_spot, item.cake, "OnCakeButton") })
 room:screen(615, { view = camera { at = { 2.38, 1.05, -1.15 }, look = { 2.38, 0.43, -0.45 }, fov = 40 }, back = 610 })
@@ -243,7 +261,8 @@ room:screen(380, { view = close({ the.cover, the.letter_plate, the.letter_dots }
     back = 200,
     once = { [event.door_cover_open] = 381 },
     spot.unlock(the.keyhole, item.last_key, { sets = event.door_cover_open, send = "OpenDoorShikakeCover",
-        next = 381 }) })
+        next = 381 }),
+    spot.stuck(the.cover, { shake = true, padlock = true, before = event.last_key_taken }) })
 room:screen(381, { view = 380, back = 200,
     lock.letters { class = "R110ShikakeDoorMoji6", on = the.letter_plate, answer = the.art.ladder_word,
         sets = event.ladder_word_solved, next = 386, ok = { 0, -290 } } })

@@ -43,8 +43,8 @@ the.balloon = room:add(node { name = "Balloon", active = false, at = the.code { 
 -- The sofa where the pink mouse sits, the low cake table before it, and the stool.
 the.sofa = the.house:add(group { at = { 2.1, 0, 0.55 }, scale = { 1, 0.6, 1 },
     furniture.sofa { width = 1.4, color = "#4d86b3" } })
-the.cake_table = the.house:add(group { at = { 2.38, 0, -0.35 }, furniture.round_table { radius = 0.35, height = 0.4,
-    color = WOOD } })
+the.cake_table = the.house:add(node { name = "CakeTable", at = { 2.38, 0, -0.35 },
+    furniture.round_table { radius = 0.35, height = 0.4, color = WOOD } })
 -- The cake's top is a picture of its own, which the pink mouse's cream changes.
 the.cake_top = svg { size = { 100, 100 }, svg.circle { cx = 50, cy = 50, r = 50, fill = "#fff2d6" } }
 the.cake_drawn = svg { size = { 100, 100 }, svg.circle { cx = 50, cy = 50, r = 50, fill = "#fff2d6" },

@@ -50,8 +50,8 @@ local function book(spine)
     }
 end
 the.bookmark_model = group {
-    shape.box { size = { 0.04, 0.15, 0.003 }, color = "#f7c948" },
-    shape.decal { picture = the.art.bookmark_back, size = { 0.038, 0.14 }, rot = { 0, 180, 0 }, at = { 0, 0, 0.002 } },
+    shape.box { size = { 0.06, 0.15, 0.003 }, color = "#f7c948" },
+    shape.decal { picture = the.art.bookmark_back, size = { 0.058, 0.142 }, rot = { 0, 180, 0 }, at = { 0, 0, 0.002 } },
     shape.cylinder { radius = 0.004, from = { 0, 0.075, 0 }, to = { 0, 0.11, -0.01 }, color = "#d2475a" },
 }
 room:item(item.book, { model = book(group { at = { 0.02, 0.14, 0 }, the.bookmark_model:clone {} }), yaw = 25 })
@@ -60,11 +60,21 @@ room:item(item.bookmark, { model = node { name = "r110_item_shiori_holder",
     node { name = "r110_item_shiori", the.bookmark_model:clone {} } } })
 room:item(item.veranda_key, { model = props.key { color = "#7fb7d8" }, roll = 40 })
 the.piece_colors = { "#f3b93c", "#5aa36a", "#dd6a55", "#5588c4" }
+-- Each piece carries as many white dots as the number of its place in the frame.
+local function piece_dots(i, ink)
+    local dots = {}
+    for d = 1, i do
+        dots[d] = svg.circle { cx = 50 + (d - (i + 1) / 2) * 22, cy = 50, r = 9, fill = ink or "#ffffff" }
+    end
+    return svg { size = { 100, 100 }, table.concat(dots) }
+end
 local function piece(i)
     return group { color = the.piece_colors[i],
         shape.extrude { outline = outline.rect(0.1, 0.1, 0.01), depth = 0.012 },
-        shape.cylinder { radius = 0.022, height = 0.012, rot = { 90, 0, 0 }, at = { 0.05, 0, 0 } } }
+        shape.cylinder { radius = 0.022, height = 0.012, rot = { 90, 0, 0 }, at = { 0.05, 0, 0 } },
+        shape.decal { picture = piece_dots(i), size = 0.09, at = { 0, 0, -0.0075 } } }
 end
+the.piece_dots = piece_dots
 the.piece_model = piece
 room:item(item.piece1, { model = piece(1) })
 room:item(item.piece2, { model = piece(2) })

@@ -44,7 +44,10 @@ answers[event.dice_cookie_solved] = {
     card { text = say.each_stands_for, mark.sign(the.art.memo, { size = 260 }) },
 }
 answers[event.present_box_open] = {
+    on_start = send(the.present_box, "BackUpDialRotateForHint"),
+    on_close = send(the.present_box, "ModosuDialForHint"),
     page(615, { text = say.note_directions }),
+    page(700, { text = say.the_answer, send = send(the.present_box, "SetSeikaiDialForHint") }),
 }
 answers[event.ladder_word_solved] = {
     page(250, { text = say.note_order, mark.ring(the.shelf) }),

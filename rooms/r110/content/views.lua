@@ -86,8 +86,6 @@ room:screen(400, { view = wide({ -3.3, 1.55, -1.9 }, { -4.9, 0.8, 1.9 }), left =
         { [event.dice_cookie_solved] = 122 } } }),
     spot.go({ the.frogs, the.sill_box }, 121, { before = event.mitten_given }),
     spot.go(the.ladder, 461, { after = event.mitten_given, before = event.star_cookie_solved }),
-    rattle(the.ladder, "PlayTakeBookSound", { before = event.mitten_given }),
-    rattle(the.ladder, "PlayTakeBookSound", { after = event.star_cookie_solved }),
     rattle(the.blue, "PlayOpenCorkSound", { after = event.mitten_given, layer = 2 }),
     spot.noise(the.kitchen_table, "thump"),
     spot.go(the.oven_cabinet, 140, { once = { [event.dice_cookie_solved] = 142 } }),
@@ -99,7 +97,9 @@ room:screen(110, { view = camera { at = { -2.7, 1.65, -1.6 }, look = { -4.05, 0.
     tapping("R110ShikakeNezumiScreen", the.blue, "OnNezumiButton", 311) })
 room:screen(311, { view = 110, cinema = true,
     on_arrive = "KubaruHotCake", leads = 312 })
-room:screen(312, { view = 311, back = 400, spot.go(the.blue, 113, { after = event.mitten_taken }) })
+-- After the hand-out, the four stacks side by side beside their mats, each cake of them countable.
+room:screen(312, { view = camera { at = { -2.5, 1.95, -0.95 }, look = { -3.97, 0.45, -0.07 }, fov = 62 }, back = 400,
+    spot.go(the.blue, 113, { after = event.mitten_taken }) })
 room:screen(113, { view = 110, back = 400,
     wanting("R110ShikakeNezumiMitonScreen", the.blue, item.mitten, "OnNezumiButton", 316) })
 room:screen(316, { view = 110, cinema = true, on_arrive = "UketoruMiton", leads = 460 })
@@ -131,8 +131,10 @@ room:screen(123, { view = camera { at = { -3.5, 1.5, 1.3 }, look = { -3.5, 0.7, 
     spot.take(the.sill_mitten, item.mitten, { sets = event.mitten_taken }) })
 
 -- The dice cookies' lock on the oven's cabinet, and the cake inside.
-room:screen(140, { view = camera { at = { -5.5, 0.75, 0.6 }, look = { -5.5, 0.45, 1.6 }, fov = 45 }, back = 400,
-    lock.shapes { on = the.oven_cabinet, answer = the.art.dice_answer(), symbols = the.art.pip_shapes,
+-- Its plate sits on the right-hand door, clear of the ladder.
+room:screen(140, { view = camera { at = { -5.2, 0.75, 0.75 }, look = { -5.2, 0.45, 1.6 }, fov = 42 }, back = 400,
+    lock.shapes { on = the.oven_cabinet, at = { 0.3, 0.45, -0.3 }, width = 0.34, answer = the.art.dice_answer(),
+        symbols = the.art.pip_shapes,
         needs = { event.jigsaw_done, event.memo_opened }, sets = event.dice_cookie_solved, next = 142 } })
 the.cabinet_cake = the.house:add(room:copy(item.cake, { name = "Cake", at = { -5.5, 0.2, 1.7 } }))
 room:screen(142, { view = camera { at = { -5.5, 0.7, 0.7 }, look = { -5.5, 0.25, 1.7 }, fov = 45 }, back = 400,
@@ -153,14 +155,18 @@ room:screen(153, { view = 150, back = 100, pose = the.balloon_drawer.opened, on_
 -- The deck door takes the veranda key; the deck beyond has the board of signs and the rail for the ladder.
 room:screen(160, { view = close(the.deck_lock, { margin = 0.6 }), back = 100,
     spot.use(the.deck_lock, item.veranda_key, { sets = event.wood_deck_door_open, send = "OpenWoodDeckDoor" }) })
-room:screen(510, { view = camera { at = { 1.0, 1.5, 1.6 }, look = { 1.6, 0.4, 3.1 }, fov = 60 }, back = 100,
+room:screen(510, { view = camera { at = { 0.65, 1.6, 1.5 }, look = { 1.65, 0.5, 3.8 }, fov = 58 }, back = 100,
     sees = event.clock_chess_clue_seen, once = { [event.ladder_fixed] = 512 },
-    spot.use(the.rail, item.rope_ladder, { sets = event.ladder_fixed, send = "DispSetItemNawaBashigo", next = 512 }) })
+    spot.use(the.rail, item.rope_ladder, { sets = event.ladder_fixed, send = "DispSetItemNawaBashigo", next = 512 }),
+    spot.go(the.chess, 513) })
 -- Once the ladder hangs from the rail, it is the way out, as often as it is taken.
 room:screen(512, { view = 510, back = 100, sees = event.clock_chess_clue_seen,
     spot.send(the.ladder_fixed, "OriruNawaBashigo", { name = "Ladder", sets = event.climbed_down,
         pose = { [the.ladder_fixed] = { active = true } } }) })
 room:camera(camera { at = { 1.4, 0.4, 5.6 }, look = { 0.8, 0.9, 1.0 }, fov = 60 }, 990)
+-- The board on the deck's table, from above.
+room:screen(513, { view = camera { at = { 1.6, 1.3, 2.72 }, look = { 1.6, 0.49, 3.0 }, fov = 48 }, back = 510,
+    sees = event.clock_chess_clue_seen })
 
 -- The clock and its lock, and the little door with the second piece.
 room:screen(410, { view = close(the.clock, { margin = 0.4 }), back = 900,
@@ -250,7 +256,7 @@ room:screen(500, { view = camera { at = { 2.7, 1.1, -1.1 }, look = { 2.75, 0.05,
     spot.take(the.last_key, item.last_key, { sets = event.last_key_taken, send = "UnDispGetItemLastKey" }) })
 
 -- The present box: its knobs, and the popper under the lid.
-room:screen(700, { view = close({ the.present_box, the.present_knobs }, { pitch = 40, margin = 0.3 }), back = 200,
+room:screen(700, { view = close({ the.present_box, the.present_knobs }, { pitch = 70, margin = 0.3 }), back = 200,
     lock.dials { parts = the.present_knobs, positions = 4, answer = { 1, 3, 3, 1 }, needs = event.cake_placed,
         sets = event.present_box_open, send = send(the.present_box, "OpenFuta"), fields = { Type = "y" } } })
 room:screen(723, { view = 700, back = 200, on_arrive = "NezumiMoveSofa",

@@ -138,18 +138,23 @@ do
         svg.path { d = "M0 170H200V200H0z", fill = "#ecd9a8" }, table.concat(flags) }
 end
 
--- The bookmark's back: the wooden box's five dials.
+-- The bookmark's back: the wooden box's five dials, top to bottom, each a band of dots in rows of five.
 art.box_code = { 6, 2, 3, 9, 5 }
 do
     local groups = {}
     for i, n in ipairs(art.box_code) do
-        local y = 14 + (i - 1) * 36
+        local top = 6 + (i - 1) * 38
+        if i > 1 then
+            groups[#groups + 1] = svg.rect { x = 6, y = top - 3, width = 68, height = 2, fill = "#b8862a" }
+        end
+        local rows = math.ceil(n / 5)
         for j = 1, n do
-            groups[#groups + 1] = svg.circle { cx = 10 + ((j - 1) % 5) * 8, cy = y + math.floor((j - 1) / 5) * 9, r = 3,
-                fill = INK }
+            local row, col = math.floor((j - 1) / 5), (j - 1) % 5
+            groups[#groups + 1] = svg.circle { cx = 12 + col * 14, cy = top + 17 + (row - (rows - 1) / 2) * 14,
+                r = 5, fill = INK }
         end
     end
-    art.bookmark_back = svg { size = { 52, 190 }, svg.rect { width = 52, height = 190, fill = "#f7c948" },
+    art.bookmark_back = svg { size = { 80, 196 }, svg.rect { width = 80, height = 196, fill = "#f7c948" },
         table.concat(groups) }
 end
 

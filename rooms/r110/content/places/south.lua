@@ -30,12 +30,14 @@ local function chair_drawing()
         local x, a = 40 + (i - 1) * 60, math.rad(120 + 90 * turns)
         local out, side = { math.sin(a), -math.cos(a) }, { math.cos(a), math.sin(a) }
         local corners = {}
-        for _, c in ipairs { { 14, -18 }, { 22, -18 }, { 22, 18 }, { 14, 18 } } do
+        for _, c in ipairs { { 16, -17 }, { 27, -17 }, { 27, 17 }, { 16, 17 } } do
             corners[#corners + 1] = ("%.1f %.1f"):format(x + out[1] * c[1] + side[1] * c[2],
                 80 + out[2] * c[1] + side[2] * c[2])
         end
-        parts[#parts + 1] = svg.circle { cx = x, cy = 80, r = 20, fill = "#d2475a" }
-            .. svg.path { d = "M" .. table.concat(corners, "L") .. "Z", fill = DARK }
+        -- Seat and back in the chairs' own red, outlined, so that they read as the stools seen from above.
+        parts[#parts + 1] = svg.circle { cx = x, cy = 80, r = 20, fill = "#d2475a", stroke = INK, stroke_width = 2 }
+            .. svg.path { d = "M" .. table.concat(corners, "L") .. "Z", fill = "#d2475a", stroke = INK,
+                stroke_width = 2 }
     end
     return svg { size = { 260, 140 }, svg.rect { width = 260, height = 140, fill = CREAM },
         svg.rect { x = 10, y = 20, width = 240, height = 22, fill = WOOD }, table.concat(parts) }
@@ -88,7 +90,7 @@ the.star_panel = star
 the.house:add(shape.box { size = { 0.66, 0.02, 0.26 }, on = { 0.4, 1.18, -2.2 }, color = "#eaf2f5" })
 the.piece1 = the.house:add(room:copy(item.piece1, { name = "Piece1", at = { 0.4, 1.22, -2.2 }, rot = { -20, 0, 0 } }))
 
--- The jigsaw frame: four places, each for a piece of its colour.
+-- The jigsaw frame: four places, each marked with the dots of the piece that goes in it.
 local jigsaw = the.stand(room.mechanisms, "ShikakeJigsaw", { -2.1, 1.75, -2.36 }, 180)
 jigsaw:add(group { shape.box { size = { 0.5, 0.5, 0.04 }, color = DARK },
     shape.box { size = { 0.42, 0.42, 0.01 }, at = { 0, 0, -0.02 }, color = CREAM } })
@@ -96,7 +98,8 @@ the.jigsaw_pieces, the.jigsaw_places = {}, {}
 for i = 1, 4 do
     local at = { -0.1 + ((i - 1) % 2) * 0.2, 0.1 - math.floor((i - 1) / 2) * 0.2, -0.03 }
     the.jigsaw_places[i] = jigsaw:add(node { name = "Place" .. i, at = at,
-        shape.box { size = { 0.18, 0.18, 0.004 }, color = color(the.piece_colors[i]):lighter(0.5) } })
+        shape.box { size = { 0.18, 0.18, 0.004 }, color = "#e9dcc0" },
+        shape.decal { picture = the.piece_dots(i, DARK), size = 0.15, at = { 0, 0, -0.003 } } })
     the.jigsaw_pieces[i] = jigsaw:add(node { name = "Piece" .. i, active = false, at = at,
         group { rot = { 0, 0, 0 }, scale = 1.7, the.piece_model(i) } })
 end

@@ -126,7 +126,7 @@ room:screen(121, { view = camera { at = { -3.5, 1.2, 0.8 }, look = { -3.5, 0.98,
     tapping("R110ShikakeKaeruScreen", the.frogs, "OnKaeruButton"),
     lock.heights { on = the.sill_box, answer = the.art.frog_heights, needs = event.frogs_jumped,
         sets = event.frog_heights_solved, next = 123, motif = "drop" } })
-room:screen(123, { view = camera { at = { -3.5, 1.5, 1.3 }, look = { -3.5, 0.7, 1.95 }, fov = 45 }, back = 400,
+room:screen(123, { view = camera { at = { -3.5, 1.45, 1.45 }, look = { -3.5, 0.72, 2.02 }, fov = 42 }, back = 400,
     pose = the.sill_drawer.opened, on_arrive = the.sill_drawer.open,
     spot.take(the.sill_mitten, item.mitten, { sets = event.mitten_taken }) })
 

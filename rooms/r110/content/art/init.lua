@@ -46,7 +46,8 @@ do
             fill = art.star_colors[art.star_answer[i] + 1], stroke = INK, stroke_width = 2 }
     end
     art.star_cookie = svg { size = { 200, 200 },
-        svg.path { d = svg.outline(outline.moved(outline.star(8, 98, 60), 100, 100)), fill = "#d99a55" },
+        -- The outline flips y for the picture, so its centre goes to (100, -100).
+        svg.path { d = svg.outline(outline.moved(outline.star(8, 98, 60), 100, -100)), fill = "#d99a55" },
         table.concat(dots) }
 end
 

@@ -513,5 +513,13 @@ TEST_F(SeasideHouse, TheFoxTakesItsTurnsBeforeTheFanIsTurnedOver) {
     EXPECT_TRUE(IsEventSet(kFoxSolved));
 }
 
+// The balloon hangs whole in the window from noon, so its stripes open the box whether or not the binoculars were used.
+TEST_F(SeasideHouse, TheBalloonsBoxTakesItsStripesWithoutTheBinoculars) {
+    PlayUpTo(kBinocularsTaken);
+    ASSERT_FALSE(IsEventSet(kBinocularsUsed));
+    EXPECT_NO_THROW(Walkthrough(*player).Play(kBalloonSolved));
+    EXPECT_TRUE(IsEventSet(kBalloonSolved));
+}
+
 }  // namespace
 }  // namespace doors::r110

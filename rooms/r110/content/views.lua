@@ -110,8 +110,14 @@ local oven_lock = lock.dials { class = "R110ShikakeOvenDial4", parts = the.oven_
 local at_oven = camera { at = { -4.5, 1.35, -0.2 }, look = { -5.35, 0.95, 1.6 }, fov = 52 }
 room:screen(120, { view = camera { at = { -5.2, 1.165, 0.6 }, look = { -5.2, 1.165, 1.6 }, fov = 54 }, back = 400,
     oven_lock })
-room:screen(122, { view = at_oven, back = 400 })
-room:screen(124, { view = 122, back = 400, on_arrive = send(the.oven, "DispOvenLamp") })
+-- The oven's doors stay shut until the mouse opens them, and rattle when tapped; the cabinet's lock is a step away.
+local function oven_doors()
+    return spot.stuck(the.upper.door, { shake = true, move = { 0, 0, -0.01 }, before = event.mitten_given }),
+        spot.stuck(the.lower.door, { shake = true, move = { 0, 0, -0.01 }, before = event.jigsaw_done }),
+        spot.go(the.oven_cabinet, 140, { once = { [event.dice_cookie_solved] = 142 } })
+end
+room:screen(122, { view = at_oven, back = 400, oven_doors() })
+room:screen(124, { view = 122, back = 400, on_arrive = send(the.oven, "DispOvenLamp"), oven_doors() })
 room:screen(460, { view = at_oven, cinema = true,
     on_arrive = send(the.oven, "YaketaCookieStar") })
 -- The mouse holds up each plate before it; a step back shows the whole of it.
@@ -147,7 +153,7 @@ room:screen(150, { view = close({ the.balloon_box, the.window_glass }, { margin 
     spot.use(the.window_glass, item.binoculars,
         { sets = event.binoculars_used, next = 151, after = event.mitten_given, refusal = false }),
     lock.sequence { on = the.balloon_box, keys = the.art.balloon_keys, answer = the.art.balloon_answer,
-        needs = event.binoculars_used, sets = event.balloon_solved, next = 153, dots = { 0, 330 } } })
+        sets = event.balloon_solved, next = 153, dots = { 0, 330 } } })
 room:screen(151, { view = camera { at = { 3.6, 1.4, 1.9 }, look = { 4.3, 1.9, 9 }, fov = 20 }, back = 150 })
 room:screen(153, { view = 150, back = 100, pose = the.balloon_drawer.opened, on_arrive = the.balloon_drawer.open,
     spot.take(the.veranda_key, item.veranda_key, { sets = event.veranda_key_taken }) })

@@ -102,7 +102,9 @@ room:screen(312, { view = camera { at = { -2.5, 1.95, -0.95 }, look = { -3.97, 0
     spot.go(the.blue, 113, { after = event.mitten_taken }) })
 room:screen(113, { view = 110, back = 400,
     wanting("R110ShikakeNezumiMitonScreen", the.blue, item.mitten, "OnNezumiButton", 316) })
-room:screen(316, { view = 110, cinema = true, on_arrive = "UketoruMiton", leads = 460 })
+-- Noon comes with the mitten, and the frogs go as they do when the room is entered at noon.
+room:screen(316, { view = 110, cinema = true, on_arrive = { "UketoruMiton", send(the.frogs, "InitKaeru") },
+    leads = 460 })
 
 -- The oven: its dials, its lamps, and both cookies baked.
 local oven_lock = lock.dials { class = "R110ShikakeOvenDial4", parts = the.oven_dials, positions = 8,
@@ -138,13 +140,14 @@ room:screen(123, { view = camera { at = { -3.5, 1.45, 1.45 }, look = { -3.5, 0.7
 
 -- The dice cookies' lock on the oven's cabinet, and the cake inside.
 -- Its plate sits on the right-hand door, clear of the ladder.
-room:screen(140, { view = camera { at = { -5.2, 0.75, 0.75 }, look = { -5.2, 0.45, 1.6 }, fov = 42 }, back = 400,
-    lock.shapes { on = the.oven_cabinet, at = { 0.3, 0.45, -0.3 }, width = 0.34, answer = the.art.dice_answer(),
+room:screen(140, { view = camera { at = { -5.15, 0.62, 0.9 }, look = { -5.15, 0.46, 1.6 }, fov = 40 }, back = 400,
+    lock.shapes { on = the.cabinet_door, at = { -0.14, 0, -0.045 }, width = 0.24, answer = the.art.dice_answer(),
         symbols = the.art.pip_shapes,
         needs = { event.jigsaw_done, event.memo_opened }, sets = event.dice_cookie_solved, next = 142 } })
-the.cabinet_cake = the.house:add(room:copy(item.cake, { name = "Cake", at = { -5.5, 0.2, 1.7 } }))
-room:screen(142, { view = camera { at = { -5.5, 0.7, 0.7 }, look = { -5.5, 0.25, 1.7 }, fov = 45 }, back = 400,
-    on_arrive = "ModosuNezumiFromShikakeSaikoro",
+the.cabinet_cake = the.house:add(room:copy(item.cake, { name = "Cake", at = { -5.25, 0.14, 1.8 } }))
+room:screen(142, { view = camera { at = { -4.75, 0.95, 0.55 }, look = { -5.3, 0.3, 1.8 }, fov = 50 }, back = 400,
+    glide = true, pose = the.cabinet_opening.opened,
+    on_arrive = { "ModosuNezumiFromShikakeSaikoro", the.cabinet_opening.open },
     spot.take(the.cabinet_cake, item.cake, { sets = event.cake_taken, send = "EveningToNight" }) })
 
 -- The window, the balloon seen through the binoculars, and its box of buttons.

@@ -57,8 +57,11 @@ the.house:add(group { at = { -4.7, 0, 0.3 }, color = DARK,
 
 -- The oven: two compartments, each with its lamp, its plate and a cookie, and a door that falls open.
 local oven_at = { -5.5, 0.85, 1.78 }
-the.oven_cabinet = the.house:add(group { at = { -5.5, 0, 1.85 },
-    furniture.cabinet { size = { 1.0, 0.85, 0.55 }, doors = 2, rows = 1, color = "#eaf2f5" } })
+local cabinet = furniture.cabinet { size = { 1.0, 0.85, 0.55 }, doors = 2, rows = 1, color = "#eaf2f5" }
+the.oven_cabinet = the.house:add(group { at = { -5.5, 0, 1.85 }, cabinet })
+-- Its right-hand door, clear of the ladder, carries the lock and swings open on the cake.
+the.cabinet_door = cabinet.door[2]
+the.cabinet_opening = room:door(cabinet.door[2], { open_once = event.dice_cookie_solved })
 local oven = the.stand(room.mechanisms, "ShikakeOven", oven_at, 0)
 oven:add(group { color = "#e4564a", gloss = 0.4,
     shape.box { size = { 0.9, 0.66, 0.5 }, on = { 0.05, 0, 0 }, bevel = 0.03 },

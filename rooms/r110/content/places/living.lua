@@ -74,8 +74,9 @@ the.stool = room:add(node { name = "FumiDai", active = false, at = the.code { 2.
 the.box_shelf = the.house:add(group { at = { 4.08, 0, -0.12 },
     shape.box { size = { 0.6, 0.22, 0.45 }, on = { 0, 0, 0 }, color = WOOD } })
 local box = room.mechanisms:add(node { name = "PresentBox", at = the.code { 4.08, 0.22, -0.12 }, scale = 1 / the.UNIT,
-    shape.box { size = { 0.4, 0.16, 0.3 }, on = { 0, 0, 0 }, color = "#f07a9a" },
-    shape.box { size = { 0.06, 0.161, 0.302 }, on = { 0, 0, 0 }, color = "#fbf1dc" } })
+    parts.open_box({ 0.4, 0.16, 0.3 }, "#f07a9a", "#fbe3ea"),
+    both(function(s) return shape.box { size = { 0.06, 0.161, 0.004 }, on = { 0, 0, s * 0.152 }, color = "#fbf1dc" }
+    end) })
 the.present_box = box
 the.present_lid = room.mechanisms:add(node { name = "PresentLid", at = the.code { 4.08, 0.395, -0.12 },
     group { scale = 1 / the.UNIT, shape.box { size = { 0.42, 0.04, 0.32 }, on = { 0, -0.02, 0 },
@@ -91,7 +92,9 @@ for i = 1, 4 do
             at = { 0, 0.033, 0 }, color = "#33302f" } })
 end
 box:add(C.R110ShikakePresentBox { m_FutaObj = the.present_lid, m_DialObj = the.present_knobs })
-the.popper = box:add(room:copy(item.popper, { name = "Popper", at = { 0.06, 0.1, 0 } }))
+-- The popper lies inside, under the lid.
+the.popper = box:add(room:copy(item.popper, { name = "Popper", at = { -0.1, 0.1, 0 }, rot = { 0, 0, 90 },
+    scale = 0.7 }))
 
 -- The used popper and the last key, left on the floor by the sofa.
 the.used_popper = room:add(node { name = "CrackerTsukatta", active = false, at = the.code { 2.6, 0.02, -0.2 },

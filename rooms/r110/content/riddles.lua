@@ -10,7 +10,8 @@ answers[event.oven_lamps_lit] = {
     page(120, { text = say.match_this, send = send(the.oven, "SetSeikaiDialForHint") }),
 }
 answers[event.frog_heights_solved] = {
-    page(121, { text = say.note_heights, mark.ring(the.frogs) }),
+    on_close = send(the.frogs, "ModosuKaeruForHint"),
+    page(121, { text = say.note_heights, mark.ring(the.frogs), send = send(the.frogs, "SetJumpStatusForHint") }),
     card { text = say.each_stands_for, mark.row(the.art.frog_heights, { numbered = true }) },
 }
 answers[event.star_cookie_solved] = {

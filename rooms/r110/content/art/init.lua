@@ -99,22 +99,22 @@ do
     local boxes = {}
     for i, run in ipairs(art.fox_turns) do
         local left = run[1] == "L"
-        local bx, by = 30 + ((i - 1) % 3) * 48, 80 + math.floor((i - 1) / 3) * 46
-        boxes[#boxes + 1] = svg.rect { x = bx, y = by, width = 44, height = 42, rx = 7, fill = "#ffffff",
+        local bx, by = 16 + ((i - 1) % 3) * 57, 50 + math.floor((i - 1) / 3) * 54
+        boxes[#boxes + 1] = svg.rect { x = bx, y = by, width = 54, height = 50, rx = 7, fill = "#ffffff",
             stroke = INK, stroke_width = 2 }
         for j = 1, run[2] do
-            boxes[#boxes + 1] = art.fox_arrow(left, bx + 22 + (j - (run[2] + 1) / 2) * 12 - 5, by + 12, 10)
+            boxes[#boxes + 1] = art.fox_arrow(left, bx + 27 + (j - (run[2] + 1) / 2) * 15 - 6, by + 13, 12)
         end
-        boxes[#boxes + 1] = svg.circle { cx = bx + 22, cy = by + 29, r = 10, fill = "#f3b93c" }
-            .. svg.text { x = bx + 22, y = by + 35, font_size = 16, text_anchor = "middle", fill = INK,
+        boxes[#boxes + 1] = svg.circle { cx = bx + 27, cy = by + 34, r = 12, fill = "#f3b93c" }
+            .. svg.text { x = bx + 27, y = by + 41, font_size = 19, text_anchor = "middle", fill = INK,
                 font_weight = "bold", run[3] }
         -- The order of the boxes, as the lock's dots fill: a small number in the corner.
-        boxes[#boxes + 1] = svg.text { x = bx + 4, y = by + 11, font_size = 9, fill = "#8a8079", tostring(i) }
+        boxes[#boxes + 1] = svg.text { x = bx + 4, y = by + 12, font_size = 10, fill = "#8a8079", tostring(i) }
     end
     the.fan_back = svg { size = { 200, 200 }, svg.circle { cx = 100, cy = 100, r = 99, fill = PAPER },
         -- The fox's head, as it stands on the shelf.
-        svg.path { d = "M100 58l-20-10-6-26 16 12h20l16-12-6 26z", fill = "#f08a34" },
-        svg.path { d = "M92 44h16l-8 10z", fill = "#ffffff" },
+        svg.path { d = "M100 44l-14-7-4-19 11 9h14l11-9-4 19z", fill = "#f08a34" },
+        svg.path { d = "M94 34h12l-6 8z", fill = "#ffffff" },
         table.concat(boxes) }
 end
 

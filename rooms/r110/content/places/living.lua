@@ -93,7 +93,7 @@ for i = 1, 4 do
 end
 box:add(C.R110ShikakePresentBox { m_FutaObj = the.present_lid, m_DialObj = the.present_knobs })
 -- The popper lies inside, under the lid.
-the.popper = box:add(room:copy(item.popper, { name = "Popper", at = { -0.1, 0.1, 0 }, rot = { 0, 0, 90 },
+the.popper = box:add(room:copy(item.popper, { name = "Popper", at = { -0.09, 0.1, -0.01 }, rot = { 90, 0, 0 },
     scale = 0.7 }))
 
 -- The used popper and the last key, left on the floor by the sofa.

@@ -8,6 +8,8 @@
 #include "rooms/r110/hint_order.h"
 #include "rooms/r110/mice.h"
 #include "rooms/r110/names.h"
+#include "support/room_test.h"
+#include "tools/playtest/walkthrough/walkthrough.h"
 
 namespace doors::r110 {
 
@@ -496,6 +498,27 @@ TEST(RoomHints, SixScreensPutTheirOwnStepsFirst) {
     for (int event : kOrder) App::eventInfo[event] = true;
     App::nowScreenNo = 100;
     EXPECT_EQ(HintRules().GetHintNo(kOrder), 0);
+}
+
+class SeasideHouse : public RoomTest {
+protected:
+    SeasideHouse() : RoomTest(110) {}
+};
+
+// The fox is met long before the fan that tells its turns: presses that are right light its dots and open it even so.
+TEST_F(SeasideHouse, TheFoxTakesItsTurnsBeforeTheFanIsTurnedOver) {
+    PlayUpTo(kFanTurned);
+    ASSERT_FALSE(IsEventSet(kFanTurned));
+    EXPECT_NO_THROW(Walkthrough(*player).Play(kFoxSolved));
+    EXPECT_TRUE(IsEventSet(kFoxSolved));
+}
+
+// The balloon hangs whole in the window from noon, so its stripes open the box whether or not the binoculars were used.
+TEST_F(SeasideHouse, TheBalloonsBoxTakesItsStripesWithoutTheBinoculars) {
+    PlayUpTo(kBinocularsTaken);
+    ASSERT_FALSE(IsEventSet(kBinocularsUsed));
+    EXPECT_NO_THROW(Walkthrough(*player).Play(kBalloonSolved));
+    EXPECT_TRUE(IsEventSet(kBalloonSolved));
 }
 
 }  // namespace

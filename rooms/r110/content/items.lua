@@ -20,8 +20,21 @@ local function memo(folded)
     return props.memo { size = { 0.12, 0.15 }, picture = not folded and the.memo_picture or false }
 end
 
-room:item(item.memo, { model = group { rot = { -70, 0, 0 }, props.memo { size = { 0.12, 0.08 } },
-    shape.box { size = { 0.12, 0.004, 0.08 }, at = { 0, 0.004, 0 }, color = "#f6efd9" } }, pitch = 40 })
+-- The memo, folded once and standing like a little tent, with lines of writing and a red seal on its front.
+local memo_front = svg { size = { 160, 100 }, svg.rect { width = 160, height = 100, fill = "#fff7e0" },
+    table.concat((function()
+        local lines = {}
+        for i = 1, 4 do
+            lines[i] = svg.rect { x = 18, y = 14 + i * 14, width = i == 4 and 70 or 110, height = 5, rx = 2,
+                fill = "#9a8a7a" }
+        end
+        return lines
+    end)()), svg.circle { cx = 138, cy = 80, r = 11, fill = "#d2475a" } }
+room:item(item.memo, { model = group {
+    shape.box { size = { 0.16, 0.1, 0.003 }, at = { 0, 0.047, -0.021 }, rot = { -25, 0, 0 }, color = "#fff7e0" },
+    shape.box { size = { 0.16, 0.1, 0.003 }, at = { 0, 0.047, 0.021 }, rot = { 25, 0, 0 }, color = "#f3e9cf" },
+    shape.decal { picture = memo_front, size = { 0.155, 0.095 }, at = { 0, 0.047, -0.0235 }, rot = { -25, 0, 0 } } },
+    pitch = 15 })
 room:item(item.memo_open, { model = group { memo(false) }, pitch = 10 })
 room:item(item.mitten, { model = group { color = "#e0564a",
     shape.ellipsoid { size = { 0.11, 0.16, 0.05 }, puff = 0.3 },
@@ -37,8 +50,8 @@ local function book(spine)
     }
 end
 the.bookmark_model = group {
-    shape.box { size = { 0.04, 0.15, 0.003 }, color = "#f7c948" },
-    shape.decal { picture = the.art.bookmark_back, size = { 0.038, 0.14 }, rot = { 0, 180, 0 }, at = { 0, 0, 0.002 } },
+    shape.box { size = { 0.06, 0.15, 0.003 }, color = "#f7c948" },
+    shape.decal { picture = the.art.bookmark_back, size = { 0.058, 0.142 }, rot = { 0, 180, 0 }, at = { 0, 0, 0.002 } },
     shape.cylinder { radius = 0.004, from = { 0, 0.075, 0 }, to = { 0, 0.11, -0.01 }, color = "#d2475a" },
 }
 room:item(item.book, { model = book(group { at = { 0.02, 0.14, 0 }, the.bookmark_model:clone {} }), yaw = 25 })
@@ -47,11 +60,21 @@ room:item(item.bookmark, { model = node { name = "r110_item_shiori_holder",
     node { name = "r110_item_shiori", the.bookmark_model:clone {} } } })
 room:item(item.veranda_key, { model = props.key { color = "#7fb7d8" }, roll = 40 })
 the.piece_colors = { "#f3b93c", "#5aa36a", "#dd6a55", "#5588c4" }
+-- Each piece carries as many white dots as the number of its place in the frame.
+local function piece_dots(i, ink)
+    local dots = {}
+    for d = 1, i do
+        dots[d] = svg.circle { cx = 50 + (d - (i + 1) / 2) * 22, cy = 50, r = 9, fill = ink or "#ffffff" }
+    end
+    return svg { size = { 100, 100 }, table.concat(dots) }
+end
 local function piece(i)
     return group { color = the.piece_colors[i],
         shape.extrude { outline = outline.rect(0.1, 0.1, 0.01), depth = 0.012 },
-        shape.cylinder { radius = 0.022, height = 0.012, rot = { 90, 0, 0 }, at = { 0.05, 0, 0 } } }
+        shape.cylinder { radius = 0.022, height = 0.012, rot = { 90, 0, 0 }, at = { 0.05, 0, 0 } },
+        shape.decal { picture = piece_dots(i), size = 0.09, at = { 0, 0, -0.0075 } } }
 end
+the.piece_dots = piece_dots
 the.piece_model = piece
 room:item(item.piece1, { model = piece(1) })
 room:item(item.piece2, { model = piece(2) })

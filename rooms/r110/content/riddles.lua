@@ -10,7 +10,8 @@ answers[event.oven_lamps_lit] = {
     page(120, { text = say.match_this, send = send(the.oven, "SetSeikaiDialForHint") }),
 }
 answers[event.frog_heights_solved] = {
-    page(121, { text = say.note_heights, mark.ring(the.frogs) }),
+    on_close = send(the.frogs, "ModosuKaeruForHint"),
+    page(121, { text = say.note_heights, mark.ring(the.frogs), send = send(the.frogs, "SetJumpStatusForHint") }),
     card { text = say.each_stands_for, mark.row(the.art.frog_heights, { numbered = true }) },
 }
 answers[event.star_cookie_solved] = {
@@ -44,7 +45,10 @@ answers[event.dice_cookie_solved] = {
     card { text = say.each_stands_for, mark.sign(the.art.memo, { size = 260 }) },
 }
 answers[event.present_box_open] = {
+    on_start = send(the.present_box, "BackUpDialRotateForHint"),
+    on_close = send(the.present_box, "ModosuDialForHint"),
     page(615, { text = say.note_directions }),
+    page(700, { text = say.the_answer, send = send(the.present_box, "SetSeikaiDialForHint") }),
 }
 answers[event.ladder_word_solved] = {
     page(250, { text = say.note_order, mark.ring(the.shelf) }),

@@ -26,8 +26,12 @@ end
 room:step(event.mouse_tapped, { play = { go(110), tap("R110ShikakeNezumiScreen") },
     hint = { look(400, the.kitchen_table), tap_on(110, the.blue) } })
 room:step(event.oven_lamps_lit, { answer = the.answers[event.oven_lamps_lit] })
-room:step(event.frogs_jumped, { play = { go(121), tap("R110ShikakeKaeruScreen") } })
-room:step(event.frog_heights_solved, { answer = the.answers[event.frog_heights_solved] })
+room:step(event.frogs_jumped, { play = { go(121), tap("R110ShikakeKaeruScreen") },
+    hint = { look(400, the.frogs), tap_on(121, the.frogs, { text = say.tap_here }) } })
+room:step(event.frog_heights_solved, { answer = the.answers[event.frog_heights_solved],
+    hint = { on_close = send(the.frogs, "ModosuKaeruForHint"),
+        page(121, { text = say.note_heights, mark.ring(the.frogs), send = send(the.frogs, "SetJumpStatusForHint") }),
+        usual() } })
 room:step(event.mitten_taken)
 room:step(event.mitten_given, { play = { go(113), hold(item.mitten), tap("R110ShikakeNezumiMitonScreen") } })
 room:step(event.star_cookie_solved, { play = star_play(), answer = the.answers[event.star_cookie_solved] })

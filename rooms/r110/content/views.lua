@@ -40,6 +40,12 @@ local function unit(class, areas, o)
     end
 end
 
+-- What has nothing to give at this time still answers a tap: it tilts, with a sound.
+local function rattle(thing, sound, o)
+    return spot.stuck(thing, { shake = true, turn = { 0, 0, 7 }, sound = sound, before = o.before, after = o.after,
+        layer = o.layer })
+end
+
 -- The wide views.
 room:screen(100, { view = wide({ -0.7, 1.5, -1.9 }, { 2.6, 0.7, 1.7 }), left = 400, right = 200,
     spot.go(region { on = the.house, at = { 3.4, 1.35, 2.1 }, size = { 1.0, 1.1, 0.2 } }, 150),
@@ -47,6 +53,10 @@ room:screen(100, { view = wide({ -0.7, 1.5, -1.9 }, { 2.6, 0.7, 1.7 }), left = 4
     spot.go({ the.sofa, the.pink }, 600),
     spot.go(the.cake_table, 610, { after = event.cake_taken, once = { [event.cake_placed] = 615 } }),
     spot.go(the.used_popper, 500, { after = event.popper_given }),
+    spot.go(the.castle, 760),
+    spot.go(the.book_box, 761, { once = { [event.book_box_solved] = 762 } }),
+    spot.go(the.wooden_box, 715, { once = { [event.wooden_box_open] = 716 } }),
+    rattle(the.cake_table, "PlayTakeBookSound", { before = event.cake_taken }),
 })
 room:screen(200, { view = wide({ 1.4, 1.5, -0.9 }, { 4.9, 0.9, 0.6 }), left = 100, right = 900,
     spot.go({ the.door, the.cover, the.letter_plate }, 380, { once = { { [event.door_cover_open] = 381 },
@@ -61,7 +71,7 @@ room:screen(200, { view = wide({ 1.4, 1.5, -0.9 }, { 4.9, 0.9, 0.6 }), left = 10
 room:screen(900, { view = wide({ -0.8, 1.5, 1.7 }, { -0.8, 0.9, -2.4 }), left = 200, right = 400,
     spot.go(the.chairs, 300, { once = { [event.chairs_solved] = 301 } }),
     spot.go(the.counter_chest, 301, { after = event.chairs_solved }),
-    spot.stuck(the.counter_chest, { before = event.chairs_solved }),
+    spot.stuck(the.counter_chest, { before = event.chairs_solved, shake = the.counter_drawer.node }),
     spot.go(the.chair_picture, 305),
     spot.go(the.clock, 410, { once = { [event.clock_chess_solved] = 411 } }),
     spot.go(the.cupboard, 130, { once = { [event.star_cookie_solved] = 131 } }),
@@ -76,6 +86,8 @@ room:screen(400, { view = wide({ -3.3, 1.55, -1.9 }, { -4.9, 0.8, 1.9 }), left =
         { [event.dice_cookie_solved] = 122 } } }),
     spot.go({ the.frogs, the.sill_box }, 121, { before = event.mitten_given }),
     spot.go(the.ladder, 461, { after = event.mitten_given, before = event.star_cookie_solved }),
+    rattle(the.blue, "PlayOpenCorkSound", { after = event.mitten_given, layer = 2 }),
+    spot.noise(the.kitchen_table, "thump"),
     spot.go(the.oven_cabinet, 140, { once = { [event.dice_cookie_solved] = 142 } }),
 })
 
@@ -85,10 +97,14 @@ room:screen(110, { view = camera { at = { -2.7, 1.65, -1.6 }, look = { -4.05, 0.
     tapping("R110ShikakeNezumiScreen", the.blue, "OnNezumiButton", 311) })
 room:screen(311, { view = 110, cinema = true,
     on_arrive = "KubaruHotCake", leads = 312 })
-room:screen(312, { view = 311, back = 400, spot.go(the.blue, 113, { after = event.mitten_taken }) })
+-- After the hand-out, the four stacks side by side beside their mats, each cake of them countable.
+room:screen(312, { view = camera { at = { -2.5, 1.95, -0.95 }, look = { -3.97, 0.45, -0.07 }, fov = 62 }, back = 400,
+    spot.go(the.blue, 113, { after = event.mitten_taken }) })
 room:screen(113, { view = 110, back = 400,
     wanting("R110ShikakeNezumiMitonScreen", the.blue, item.mitten, "OnNezumiButton", 316) })
-room:screen(316, { view = 110, cinema = true, on_arrive = "UketoruMiton", leads = 460 })
+-- Noon comes with the mitten, and the frogs go as they do when the room is entered at noon.
+room:screen(316, { view = 110, cinema = true, on_arrive = { "UketoruMiton", send(the.frogs, "InitKaeru") },
+    leads = 460 })
 
 -- The oven: its dials, its lamps, and both cookies baked.
 local oven_lock = lock.dials { class = "R110ShikakeOvenDial4", parts = the.oven_dials, positions = 8,
@@ -96,8 +112,14 @@ local oven_lock = lock.dials { class = "R110ShikakeOvenDial4", parts = the.oven_
 local at_oven = camera { at = { -4.5, 1.35, -0.2 }, look = { -5.35, 0.95, 1.6 }, fov = 52 }
 room:screen(120, { view = camera { at = { -5.2, 1.165, 0.6 }, look = { -5.2, 1.165, 1.6 }, fov = 54 }, back = 400,
     oven_lock })
-room:screen(122, { view = at_oven, back = 400 })
-room:screen(124, { view = 122, back = 400, on_arrive = send(the.oven, "DispOvenLamp") })
+-- The oven's doors stay shut until the mouse opens them, and rattle when tapped; the cabinet's lock is a step away.
+local function oven_doors()
+    return spot.stuck(the.upper.door, { shake = true, move = { 0, 0, -0.01 }, before = event.mitten_given }),
+        spot.stuck(the.lower.door, { shake = true, move = { 0, 0, -0.01 }, before = event.jigsaw_done }),
+        spot.go(the.oven_cabinet, 140, { once = { [event.dice_cookie_solved] = 142 } })
+end
+room:screen(122, { view = at_oven, back = 400, oven_doors() })
+room:screen(124, { view = 122, back = 400, on_arrive = send(the.oven, "DispOvenLamp"), oven_doors() })
 room:screen(460, { view = at_oven, cinema = true,
     on_arrive = send(the.oven, "YaketaCookieStar") })
 -- The mouse holds up each plate before it; a step back shows the whole of it.
@@ -112,17 +134,20 @@ room:screen(121, { view = camera { at = { -3.5, 1.2, 0.8 }, look = { -3.5, 0.98,
     tapping("R110ShikakeKaeruScreen", the.frogs, "OnKaeruButton"),
     lock.heights { on = the.sill_box, answer = the.art.frog_heights, needs = event.frogs_jumped,
         sets = event.frog_heights_solved, next = 123, motif = "drop" } })
-room:screen(123, { view = camera { at = { -3.5, 1.5, 1.3 }, look = { -3.5, 0.7, 1.95 }, fov = 45 }, back = 400,
+room:screen(123, { view = camera { at = { -3.5, 1.45, 1.45 }, look = { -3.5, 0.72, 2.02 }, fov = 42 }, back = 400,
     pose = the.sill_drawer.opened, on_arrive = the.sill_drawer.open,
     spot.take(the.sill_mitten, item.mitten, { sets = event.mitten_taken }) })
 
 -- The dice cookies' lock on the oven's cabinet, and the cake inside.
-room:screen(140, { view = camera { at = { -5.5, 0.75, 0.6 }, look = { -5.5, 0.45, 1.6 }, fov = 45 }, back = 400,
-    lock.shapes { on = the.oven_cabinet, answer = the.art.dice_answer(), symbols = the.art.pip_shapes,
+-- Its plate sits on the right-hand door, clear of the ladder.
+room:screen(140, { view = camera { at = { -5.15, 0.62, 0.9 }, look = { -5.15, 0.46, 1.6 }, fov = 40 }, back = 400,
+    lock.shapes { on = the.cabinet_door, at = { -0.14, 0, -0.045 }, width = 0.24, answer = the.art.dice_answer(),
+        symbols = the.art.pip_shapes,
         needs = { event.jigsaw_done, event.memo_opened }, sets = event.dice_cookie_solved, next = 142 } })
-the.cabinet_cake = the.house:add(room:copy(item.cake, { name = "Cake", at = { -5.5, 0.2, 1.7 } }))
-room:screen(142, { view = camera { at = { -5.5, 0.7, 0.7 }, look = { -5.5, 0.25, 1.7 }, fov = 45 }, back = 400,
-    on_arrive = "ModosuNezumiFromShikakeSaikoro",
+the.cabinet_cake = the.house:add(room:copy(item.cake, { name = "Cake", at = { -5.25, 0.14, 1.8 } }))
+room:screen(142, { view = camera { at = { -4.75, 0.95, 0.55 }, look = { -5.3, 0.3, 1.8 }, fov = 50 }, back = 400,
+    glide = true, pose = the.cabinet_opening.opened,
+    on_arrive = { "ModosuNezumiFromShikakeSaikoro", the.cabinet_opening.open },
     spot.take(the.cabinet_cake, item.cake, { sets = event.cake_taken, send = "EveningToNight" }) })
 
 -- The window, the balloon seen through the binoculars, and its box of buttons.
@@ -131,7 +156,7 @@ room:screen(150, { view = close({ the.balloon_box, the.window_glass }, { margin 
     spot.use(the.window_glass, item.binoculars,
         { sets = event.binoculars_used, next = 151, after = event.mitten_given, refusal = false }),
     lock.sequence { on = the.balloon_box, keys = the.art.balloon_keys, answer = the.art.balloon_answer,
-        needs = event.binoculars_used, sets = event.balloon_solved, next = 153, dots = { 0, 330 } } })
+        sets = event.balloon_solved, next = 153, dots = { 0, 330 } } })
 room:screen(151, { view = camera { at = { 3.6, 1.4, 1.9 }, look = { 4.3, 1.9, 9 }, fov = 20 }, back = 150 })
 room:screen(153, { view = 150, back = 100, pose = the.balloon_drawer.opened, on_arrive = the.balloon_drawer.open,
     spot.take(the.veranda_key, item.veranda_key, { sets = event.veranda_key_taken }) })
@@ -139,20 +164,24 @@ room:screen(153, { view = 150, back = 100, pose = the.balloon_drawer.opened, on_
 -- The deck door takes the veranda key; the deck beyond has the board of signs and the rail for the ladder.
 room:screen(160, { view = close(the.deck_lock, { margin = 0.6 }), back = 100,
     spot.use(the.deck_lock, item.veranda_key, { sets = event.wood_deck_door_open, send = "OpenWoodDeckDoor" }) })
-room:screen(510, { view = camera { at = { 1.0, 1.5, 1.6 }, look = { 1.6, 0.4, 3.1 }, fov = 60 }, back = 100,
+room:screen(510, { view = camera { at = { 0.65, 1.6, 1.5 }, look = { 1.65, 0.5, 3.8 }, fov = 58 }, back = 100,
     sees = event.clock_chess_clue_seen, once = { [event.ladder_fixed] = 512 },
-    spot.use(the.rail, item.rope_ladder, { sets = event.ladder_fixed, send = "DispSetItemNawaBashigo", next = 512 }) })
+    spot.use(the.rail, item.rope_ladder, { sets = event.ladder_fixed, send = "DispSetItemNawaBashigo", next = 512 }),
+    spot.go(the.chess, 513) })
 -- Once the ladder hangs from the rail, it is the way out, as often as it is taken.
 room:screen(512, { view = 510, back = 100, sees = event.clock_chess_clue_seen,
     spot.send(the.ladder_fixed, "OriruNawaBashigo", { name = "Ladder", sets = event.climbed_down,
         pose = { [the.ladder_fixed] = { active = true } } }) })
 room:camera(camera { at = { 1.4, 0.4, 5.6 }, look = { 0.8, 0.9, 1.0 }, fov = 60 }, 990)
+-- The board on the deck's table, from above.
+room:screen(513, { view = camera { at = { 1.6, 1.3, 2.72 }, look = { 1.6, 0.49, 3.0 }, fov = 48 }, back = 510,
+    sees = event.clock_chess_clue_seen })
 
 -- The clock and its lock, and the little door with the second piece.
 room:screen(410, { view = close(the.clock, { margin = 0.4 }), back = 900,
     lock.shapes { on = the.clock, at = { 0, -0.35, -0.05 }, answer = the.art.clock_signs,
         symbols = the.art.clock_signs, needs = event.clock_chess_clue_seen, sets = event.clock_chess_solved,
-        next = 411 } })
+        next = 411, ok = { 150, -396 } } })
 room:screen(411, { view = close({ the.clock, the.piece2 },
     { pitch = 25, margin = 0.3, pose = the.clock_drawer.opened }),
     back = 900, pose = the.clock_drawer.opened, on_arrive = the.clock_drawer.open,
@@ -161,7 +190,8 @@ room:screen(411, { view = close({ the.clock, the.piece2 },
 -- The star panel on the cupboard door, and what lies behind it.
 room:screen(130, { view = close(the.star_panel, { margin = 0.15 }), back = 900,
     unit("R110ShikakeCookieStarScreen", the.star_buttons, { name = "Button%d", tap = "OnButton%d", ok = true }) })
-room:screen(131, { view = 130, back = 900, on_arrive = send(the.star_panel, "OpenHiraki"),
+room:screen(131, { view = camera { at = { 0.25, 1.45, -0.7 }, look = { 0.4, 1.24, -2.2 }, fov = 50 }, back = 900,
+    glide = true, on_arrive = send(the.star_panel, "OpenHiraki"),
     spot.take(the.piece1, item.piece1, { sets = event.piece1_taken }) })
 
 -- The chairs, their drawing, and the counter's compartment.
@@ -180,7 +210,7 @@ room:screen(730, { view = close({ the.fox, the.fox_left_button, the.fox_right_bu
     lock.safe { class = "R110ShikakeKitsuneSan", parts = { the.fox },
         areas = { the.fox_left_button, the.fox_right_button },
                 answer = { "L2", "R3", "L4", "R3", "L4", "R1" },
-        marks = { "1", "2", "3", "4" }, dots = { 0, 250 }, needs = event.fan_turned, sets = event.fox_solved,
+        marks = { "1", "2", "3", "4" }, dots = { 0, 250 }, sets = event.fox_solved,
         next = 731,
         fields = { Type = "y", m_KaitenKakudo = the.fox_turns } } })
 room:screen(731, { view = close({ the.fox, the.piece4 }, { pitch = 30, margin = 0.3, pose = the.fox_drawer.opened }),
@@ -201,10 +231,13 @@ room:screen(741, { view = 740, back = 900 })
 
 -- The sandcastle picture, the book box and the book inside.
 room:screen(760, { view = close(the.castle, { safe = PHOTO_AREA }), back = 200, sees = event.book_box_clue_seen })
-room:screen(761, { view = camera { at = { 3.7, 1.1, 1.5 }, look = { 4.7, 0.35, 1.6 }, fov = 45 }, back = 200,
+room:screen(761, { view = close(the.book_box, { pitch = 20, margin = 0.12 }), back = 200,
     lock.sequence { on = the.book_box, keys = the.art.box_keys, answer = the.art.box_answer,
         needs = event.book_box_clue_seen, sets = event.book_box_solved, next = 762 } })
-room:screen(762, { view = 761, back = 200, spot.take(the.book, item.book, { sets = event.book_taken }) })
+local book_shown = { the.book_lid.opened, the.book_tray.opened }
+room:screen(762, { view = close({ the.book_box, the.book }, { pitch = 40, margin = 0.12, pose = book_shown }),
+    back = 200, glide = true, pose = book_shown, on_arrive = { the.book_lid.open, the.book_tray.open },
+    spot.take(the.book, item.book, { sets = event.book_taken }) })
 
 -- The wooden box: its drums and the binoculars inside.
 room:screen(715, { view = camera { at = { 3.4, 1.3, 1.6 }, look = { 4.7, 0.85, 1.6 }, fov = 45 }, back = 200,
@@ -218,7 +251,7 @@ room:screen(716, { view = camera { at = { 3.7, 1.6, 1.6 }, look = { 4.65, 0.85, 
 room:screen(600, { view = camera { at = { 2.1, 1.05, -1.2 }, look = { 2.1, 0.35, 0.45 }, fov = 55 }, back = 100,
     tapping("R110SofaNezumiButton", the.pink, "OnSofaNezumiButton",
         { { 620, when = happened(event.present_box_open) }, { 601 } }) })
-room:screen(601, { view = close(the.pink, { margin = 0.8 }), back = 600 })
+room:screen(601, { view = camera { at = { 1.85, 0.95, -0.95 }, look = { 2.1, 0.45, 0.3 }, fov = 32 }, back = 600 })
 room:screen(610, { view = close({ the.cake_table, the.pink }, { pitch = 25, margin = 0.2 }), back = 100,
     wanting("R110ShikakeNezumiCake", the.cake_spot, item.cake, "OnCakeButton") })
 room:screen(615, { view = camera { at = { 2.38, 1.05, -1.15 }, look = { 2.38, 0.43, -0.45 }, fov = 40 }, back = 610 })
@@ -232,7 +265,7 @@ room:screen(500, { view = camera { at = { 2.7, 1.1, -1.1 }, look = { 2.75, 0.05,
     spot.take(the.last_key, item.last_key, { sets = event.last_key_taken, send = "UnDispGetItemLastKey" }) })
 
 -- The present box: its knobs, and the popper under the lid.
-room:screen(700, { view = close({ the.present_box, the.present_knobs }, { pitch = 40, margin = 0.3 }), back = 200,
+room:screen(700, { view = close({ the.present_box, the.present_knobs }, { pitch = 70, margin = 0.3 }), back = 200,
     lock.dials { parts = the.present_knobs, positions = 4, answer = { 1, 3, 3, 1 }, needs = event.cake_placed,
         sets = event.present_box_open, send = send(the.present_box, "OpenFuta"), fields = { Type = "y" } } })
 room:screen(723, { view = 700, back = 200, on_arrive = "NezumiMoveSofa",
@@ -243,7 +276,8 @@ room:screen(380, { view = close({ the.cover, the.letter_plate, the.letter_dots }
     back = 200,
     once = { [event.door_cover_open] = 381 },
     spot.unlock(the.keyhole, item.last_key, { sets = event.door_cover_open, send = "OpenDoorShikakeCover",
-        next = 381 }) })
+        next = 381 }),
+    spot.stuck(the.cover, { shake = true, padlock = true, before = event.last_key_taken }) })
 room:screen(381, { view = 380, back = 200,
     lock.letters { class = "R110ShikakeDoorMoji6", on = the.letter_plate, answer = the.art.ladder_word,
         sets = event.ladder_word_solved, next = 386, ok = { 0, -290 } } })

@@ -46,7 +46,8 @@ do
             fill = art.star_colors[art.star_answer[i] + 1], stroke = INK, stroke_width = 2 }
     end
     art.star_cookie = svg { size = { 200, 200 },
-        svg.path { d = svg.outline(outline.moved(outline.star(8, 98, 60), 100, 100)), fill = "#d99a55" },
+        -- The outline flips y for the picture, so its centre goes to (100, -100).
+        svg.path { d = svg.outline(outline.moved(outline.star(8, 98, 60), 100, -100)), fill = "#d99a55" },
         table.concat(dots) }
 end
 
@@ -98,22 +99,22 @@ do
     local boxes = {}
     for i, run in ipairs(art.fox_turns) do
         local left = run[1] == "L"
-        local bx, by = 30 + ((i - 1) % 3) * 48, 80 + math.floor((i - 1) / 3) * 46
-        boxes[#boxes + 1] = svg.rect { x = bx, y = by, width = 44, height = 42, rx = 7, fill = "#ffffff",
+        local bx, by = 16 + ((i - 1) % 3) * 57, 50 + math.floor((i - 1) / 3) * 54
+        boxes[#boxes + 1] = svg.rect { x = bx, y = by, width = 54, height = 50, rx = 7, fill = "#ffffff",
             stroke = INK, stroke_width = 2 }
         for j = 1, run[2] do
-            boxes[#boxes + 1] = art.fox_arrow(left, bx + 22 + (j - (run[2] + 1) / 2) * 12 - 5, by + 12, 10)
+            boxes[#boxes + 1] = art.fox_arrow(left, bx + 27 + (j - (run[2] + 1) / 2) * 15 - 6, by + 13, 12)
         end
-        boxes[#boxes + 1] = svg.circle { cx = bx + 22, cy = by + 29, r = 10, fill = "#f3b93c" }
-            .. svg.text { x = bx + 22, y = by + 35, font_size = 16, text_anchor = "middle", fill = INK,
+        boxes[#boxes + 1] = svg.circle { cx = bx + 27, cy = by + 34, r = 12, fill = "#f3b93c" }
+            .. svg.text { x = bx + 27, y = by + 41, font_size = 19, text_anchor = "middle", fill = INK,
                 font_weight = "bold", run[3] }
         -- The order of the boxes, as the lock's dots fill: a small number in the corner.
-        boxes[#boxes + 1] = svg.text { x = bx + 4, y = by + 11, font_size = 9, fill = "#8a8079", tostring(i) }
+        boxes[#boxes + 1] = svg.text { x = bx + 4, y = by + 12, font_size = 10, fill = "#8a8079", tostring(i) }
     end
     the.fan_back = svg { size = { 200, 200 }, svg.circle { cx = 100, cy = 100, r = 99, fill = PAPER },
         -- The fox's head, as it stands on the shelf.
-        svg.path { d = "M100 58l-20-10-6-26 16 12h20l16-12-6 26z", fill = "#f08a34" },
-        svg.path { d = "M92 44h16l-8 10z", fill = "#ffffff" },
+        svg.path { d = "M100 44l-14-7-4-19 11 9h14l11-9-4 19z", fill = "#f08a34" },
+        svg.path { d = "M94 34h12l-6 8z", fill = "#ffffff" },
         table.concat(boxes) }
 end
 
@@ -138,18 +139,23 @@ do
         svg.path { d = "M0 170H200V200H0z", fill = "#ecd9a8" }, table.concat(flags) }
 end
 
--- The bookmark's back: the wooden box's five dials.
+-- The bookmark's back: the wooden box's five dials, top to bottom, each a band of dots in rows of five.
 art.box_code = { 6, 2, 3, 9, 5 }
 do
     local groups = {}
     for i, n in ipairs(art.box_code) do
-        local y = 14 + (i - 1) * 36
+        local top = 6 + (i - 1) * 38
+        if i > 1 then
+            groups[#groups + 1] = svg.rect { x = 6, y = top - 3, width = 68, height = 2, fill = "#b8862a" }
+        end
+        local rows = math.ceil(n / 5)
         for j = 1, n do
-            groups[#groups + 1] = svg.circle { cx = 10 + ((j - 1) % 5) * 8, cy = y + math.floor((j - 1) / 5) * 9, r = 3,
-                fill = INK }
+            local row, col = math.floor((j - 1) / 5), (j - 1) % 5
+            groups[#groups + 1] = svg.circle { cx = 12 + col * 14, cy = top + 17 + (row - (rows - 1) / 2) * 14,
+                r = 5, fill = INK }
         end
     end
-    art.bookmark_back = svg { size = { 52, 190 }, svg.rect { width = 52, height = 190, fill = "#f7c948" },
+    art.bookmark_back = svg { size = { 80, 196 }, svg.rect { width = 80, height = 196, fill = "#f7c948" },
         table.concat(groups) }
 end
 

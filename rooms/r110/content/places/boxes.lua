@@ -61,7 +61,10 @@ local board = svg { size = { 200, 200 }, svg.rect { width = 200, height = 200, f
     svg.embed(lock.symbol.picture(the.art.clock_signs[1]), 82, 6, 36, 36),
     svg.embed(lock.symbol.picture(the.art.clock_signs[2]), 158, 82, 36, 36),
     svg.embed(lock.symbol.picture(the.art.clock_signs[3]), 82, 158, 36, 36),
-    svg.embed(lock.symbol.picture(the.art.clock_signs[4]), 6, 82, 36, 36) }
+    svg.embed(lock.symbol.picture(the.art.clock_signs[4]), 6, 82, 36, 36),
+    -- Beside each sign, clockwise after it, as many dots as its place in the lock's row.
+    svg.embed(the.dots(1, "#ffffff"), 122, 8, 32, 32), svg.embed(the.dots(2, "#ffffff"), 160, 122, 32, 32),
+    svg.embed(the.dots(3, "#ffffff"), 46, 160, 32, 32), svg.embed(the.dots(4, "#ffffff"), 8, 46, 32, 32) }
 the.deck_table = the.house:add(group { at = { 1.6, 0, 3.0 }, furniture.round_table { radius = 0.3, height = 0.48 } })
 the.chess = the.house:add(group { name = "ChessBoard", at = { 1.6, 0.49, 3.0 },
     shape.box { size = { 0.36, 0.02, 0.36 }, on = { 0, 0, 0 }, color = DARK },

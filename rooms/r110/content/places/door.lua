@@ -66,9 +66,10 @@ for slot = 1, 6 do
     local place = order[slot]
     local letter = the.art.ladder_word:sub(place, place)
     local book = group { at = { -0.3 + (slot - 1) * 0.12, 0.04, 0 },
-        shape.box { size = { 0.08, 0.3, 0.2 }, on = { 0, 0, 0 }, color = ({ "#d2475a", "#4d86b3", "#5aa36a",
-            "#f3b93c", "#6b4496", "#f08a34" })[slot] },
+        shape.box { size = { 0.08, 0.3, 0.2 }, on = { 0, 0, 0 }, color = ({ "#d2475a", "#f07a9a", "#5aa36a",
+            "#3d6fa8", "#6b4496", "#f08a34" })[slot] },
         shape.decal { picture = spine(letter, place), size = { 0.06, 0.28 }, at = { 0, 0.15, -0.101 } } }
+    -- The book from the blue box goes in the gap, as blue as it is in the bar.
     if place == 3 then
         the.set_book = shelf:add(node { name = "SetItemBook", active = false, book })
     else

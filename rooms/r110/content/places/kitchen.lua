@@ -44,7 +44,7 @@ for i = 1, 4 do
 end
 
 -- The low table, and the step on which the mouse stands to throw.
-the.kitchen_table = the.house:add(group { name = "KitchenTable", at = { -3.85, 0, 0 },
+the.kitchen_table = the.house:add(node { name = "KitchenTable", at = { -3.85, 0, 0 },
     furniture.table { size = { 0.9, 0.5, 1.3 }, color = WOOD } })
 the.house:add(group { at = { -4.7, 0, 0.3 }, color = DARK,
     shape.cylinder { radius = 0.2, height = 0.04, on = { 0, 0.515, 0 }, color = "#d2475a" },
@@ -57,8 +57,11 @@ the.house:add(group { at = { -4.7, 0, 0.3 }, color = DARK,
 
 -- The oven: two compartments, each with its lamp, its plate and a cookie, and a door that falls open.
 local oven_at = { -5.5, 0.85, 1.78 }
-the.oven_cabinet = the.house:add(group { at = { -5.5, 0, 1.85 },
-    furniture.cabinet { size = { 1.0, 0.85, 0.55 }, doors = 2, rows = 1, color = "#eaf2f5" } })
+local cabinet = furniture.cabinet { size = { 1.0, 0.85, 0.55 }, doors = 2, rows = 1, color = "#eaf2f5" }
+the.oven_cabinet = the.house:add(group { at = { -5.5, 0, 1.85 }, cabinet })
+-- Its right-hand door, clear of the ladder, carries the lock and swings open on the cake.
+the.cabinet_door = cabinet.door[2]
+the.cabinet_opening = room:door(cabinet.door[2], { open_once = event.dice_cookie_solved })
 local oven = the.stand(room.mechanisms, "ShikakeOven", oven_at, 0)
 oven:add(group { color = "#e4564a", gloss = 0.4,
     shape.box { size = { 0.9, 0.66, 0.5 }, on = { 0.05, 0, 0 }, bevel = 0.03 },
@@ -71,7 +74,9 @@ local function compartment(name, y, cookie, plate_color)
             alpha = 0.6 },
         shape.cylinder { radius = 0.012, from = { -0.18, 0.22, -0.04 }, to = { 0.18, 0.22, -0.04 }, color = STEEL } })
     local lamp = oven:add(node { name = "Lamp" .. name, active = false, at = { -0.08, y + 0.1, 0 },
-        shape.sphere { radius = 0.03, color = "#ffd27a", glow = 1 }, C.PointLight { color = "#ffb060", range = 0.5 } })
+        shape.sphere { radius = 0.03, color = "#ffd27a", glow = 1 }, C.PointLight { color = "#ffb060", range = 0.5 },
+        -- The warm light that fills the compartment's window while the lamp burns.
+        shape.box { size = { 0.4, 0.14, 0.003 }, at = { 0, -0.105, -0.2855 }, color = "#ffb04a", glow = 1 } })
     local plate = oven:add(node { name = "Plate" .. name, at = { -0.08, y - 0.12, 0.05 },
         shape.cylinder { radius = 0.16, height = 0.015, color = plate_color } })
     local raw = plate:add(node { name = "Yakumae", cookie("#f3e2bd") })
@@ -115,30 +120,37 @@ the.oven = oven
 
 -- The plates that the mouse takes out, with what is on them: the clue of the star cookie, and the dice cookies.
 -- Each is held tipped up toward the room, so that what lies on it reads from the oven's view.
-the.star_plate_template = node { name = "StarPlate", group { scale = 1.4, rot = { 65, 0, 0 }, at = { 0, 0.8, 0 },
+the.star_plate_template = node { name = "StarPlate", group { scale = 1.6, rot = { 65, 0, 0 }, at = { 0, 1.05, 0 },
     group { rot = { 0, 180, 0 }, shape.cylinder { radius = 0.55, height = 0.05, color = "#f8f3e8" },
         shape.decal { picture = the.art.star_cookie, size = 0.9, rot = { 90, 0, 0 }, at = { 0, 0.06, 0 } } } } }
-the.dice_plate_template = node { name = "DicePlate", group { scale = 1.4, rot = { 65, 0, 0 }, at = { 0, 0.8, 0 },
+the.dice_plate_template = node { name = "DicePlate", group { scale = 1.6, rot = { 65, 0, 0 }, at = { 0, 1.05, 0 },
     group { rot = { 0, 180, 0 }, shape.cylinder { radius = 0.55, height = 0.05, color = "#f8f3e8" },
         shape.decal { picture = the.art.dice_cookies, size = 0.9, rot = { 90, 0, 0 }, at = { 0, 0.06, 0 } } } } }
 
 -- The step ladder at the oven, and the stool that stands by the cake table at night.
-the.ladder = the.house:add(group { at = { -5.5, 0, 1.3 }, color = WOOD,
+the.ladder = the.house:add(node { name = "StepLadder", at = { -5.5, 0, 1.3 }, color = WOOD,
     both(function(s) return shape.box { size = { 0.04, 1.15, 0.04 }, on = { s * 0.18, 0, 0 } } end),
     times(4, function(i) return shape.box { size = { 0.36, 0.03, 0.12 }, on = { 0, i * 0.27, 0 } } end) })
 
--- The frogs on the sill, four sizes, that jump to four heights.
-local FROG = { "#5aa36a", "#7cc070", "#3f8a5a", "#a7d37a" }
+-- The frogs on the sill, each in the scarf of its column of the heights lock below (red, yellow, green and blue from
+-- the left). A tap makes each jump up onto the ledge of its height, where it stays to be read.
+local FROG = { "#5aa36a", "#7cc070", "#a7d37a", "#3f8a5a" }
+local SCARF = { "red", "yellow", "green", "blue" }
 the.frog_nodes = {}
 local frogs = the.stand(room.mechanisms, "ShikakeKaeru", { -3.5, 0.95, 2.05 }, 0)
 for i = 1, 4 do
     local body = node { name = "Body",
         shape.ellipsoid { size = { 0.12, 0.08, 0.11 }, on = { 0, 0, 0 }, color = FROG[i] },
+        shape.torus { radius = 0.042, thickness = 0.016, at = { 0, 0.05, -0.012 }, rot = { 20, 0, 0 },
+            color = lock.symbol.color(SCARF[i]) },
+        shape.cone { radius = 0.022, height = 0.04, at = { 0, 0.035, -0.058 }, rot = { 200, 0, 0 },
+            color = lock.symbol.color(SCARF[i]) },
         both(function(s) return { shape.sphere { radius = 0.022, at = { s * 0.035, 0.075, -0.03 }, color = FROG[i] },
             shape.sphere { radius = 0.012, at = { s * 0.035, 0.082, -0.048 }, color = "#222" } } end) }
+    -- Up in a hop, and then it sits on its ledge.
     local function jump(n)
-        return anim.state { "jump" .. n, length = 1.2, next = "idle",
-            anim.move(body, { [0] = 0, [0.3] = { 0, 0.1 * n, 0 }, [0.75] = { 0, 0.1 * n, 0 }, [1.05] = 0 }) }
+        return anim.state { "jump" .. n, length = 0.5, next = "jump" .. n .. "status",
+            anim.move(body, { [0] = 0, [0.3] = { 0, 0.1 * n + 0.04, -0.02 }, [0.45] = { 0, 0.1 * n, 0 } }) }
     end
     local function status(n)
         return anim.state { "jump" .. n .. "status", length = 1, anim.move(body, { [0] = { 0, 0.1 * n, 0 } }) }
@@ -149,17 +161,16 @@ for i = 1, 4 do
             jump(1), jump(2), jump(3), jump(4), status(1), status(2), status(3), status(4),
             anim.trigger { "jump1" }, anim.trigger { "jump2" }, anim.trigger { "jump3" }, anim.trigger { "jump4" } } })
 end
--- A height chart behind the frogs: a line for each height they jump to, marked with as many dots, so that a frog
--- held at the top of its jump reads against it. The marks stand in the gap between the middle frogs.
+-- A chart behind the frogs: a ledge for each height they jump to, marked with as many dots. The marks stand in the
+-- gap between the middle frogs.
 do
-    local lines = {}
+    local marks = {}
     for n = 1, 4 do
-        local y = 500 - n * 100
-        lines[#lines + 1] = svg.rect { x = 20, y = y - 3, width = 740, height = 6, fill = "#7c9fb0" }
-            .. svg.embed(the.dots(n, "#fbf1dc"), 364, y - 26, 52, 52)
+        marks[#marks + 1] = svg.embed(the.dots(n, "#fbf1dc"), 359, 500 - n * 100 - 62, 62, 62)
+        frogs:add(shape.box { size = { 0.78, 0.012, 0.1 }, at = { 0, 0.1 * n - 0.006, 0.02 }, color = "#7c9fb0" })
     end
     frogs:add(shape.decal { picture = svg { size = { 780, 500 }, svg.rect { width = 780, height = 500, rx = 16,
-        fill = "#eef5f7" }, table.concat(lines) }, size = { 0.78, 0.5 }, at = { 0, 0.25, 0.07 } })
+        fill = "#eef5f7" }, table.concat(marks) }, size = { 0.78, 0.5 }, at = { 0, 0.25, 0.07 } })
 end
 frogs:add(C.AudioSource { clip = sound { sound.bubble { pitch = 300 }, sound.bubble { at = 0.15, pitch = 420 } } },
     C.R110ShikakeKaeru { m_KaeruObj = the.frog_nodes })

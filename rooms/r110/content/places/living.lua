@@ -14,9 +14,12 @@ the.deck_door = room:add(node { name = "WoodDeckDoor", at = the.code { deck.at, 
             holes = { outline.rect(deck.width - 0.1, deck.height - 0.1, 0.01) }, depth = 0.05, at = { 0,
                 deck.height / 2,
             0 }, color = "#ffffff" },
-        group { at = { -deck.width / 2 + 0.08, 1.0, -0.04 },
-            shape.box { size = { 0.05, 0.16, 0.03 }, color = "#7fb7d8", gloss = 0.6 } } } })
-the.deck_lock = region { on = the.deck_door, at = { 0, 3.3, 0 }, size = { 1.2, 1.2, 0.5 } }
+        -- The handle, with the keyhole of the veranda key under it.
+        node { name = "DeckHandle", at = { -deck.width / 2 + 0.08, 1.0, -0.04 },
+            shape.box { size = { 0.05, 0.16, 0.03 }, color = "#7fb7d8", gloss = 0.6 },
+            shape.cylinder { radius = 0.018, height = 0.01, rot = { 90, 0, 0 }, at = { 0, -0.13, -0.01 },
+                color = "#33302f" } } } })
+the.deck_lock = the.deck_door:find "DeckHandle"
 
 -- The window, and the balloon over the sea, which only the noon brings.
 local win = the.opening.window
@@ -43,18 +46,20 @@ the.balloon = room:add(node { name = "Balloon", active = false, at = the.code { 
 -- The sofa where the pink mouse sits, the low cake table before it, and the stool.
 the.sofa = the.house:add(group { at = { 2.1, 0, 0.55 }, scale = { 1, 0.6, 1 },
     furniture.sofa { width = 1.4, color = "#4d86b3" } })
-the.cake_table = the.house:add(group { at = { 2.38, 0, -0.35 }, furniture.round_table { radius = 0.35, height = 0.4,
-    color = WOOD } })
+the.cake_table = the.house:add(node { name = "CakeTable", at = { 2.38, 0, -0.35 },
+    furniture.round_table { radius = 0.35, height = 0.4, color = WOOD } })
 -- The cake's top is a picture of its own, which the pink mouse's cream changes.
 the.cake_top = svg { size = { 100, 100 }, svg.circle { cx = 50, cy = 50, r = 50, fill = "#fff2d6" } }
+-- The cream circle holds a row of arrows, one for each of the present box's knobs, as they must point when seen from
+-- the room. The top lies turned half round toward the sofa, so the row is drawn from its far end, each arrow reversed.
 the.cake_drawn = svg { size = { 100, 100 }, svg.circle { cx = 50, cy = 50, r = 50, fill = "#fff2d6" },
     svg.circle { cx = 50, cy = 50, r = 30, fill = "none", stroke = "#ffffff", stroke_width = 7 },
     table.concat((function()
-        local arrows = {}
-        for i, way in ipairs(the.art.box_knobs) do
-            local x = 14 + (i - 1) * 24
-            arrows[i] = svg.path { d = way == "L" and ("M%d 50l10 -9v18z"):format(x) or ("M%d 50l-10 -9v18z"):format(
-                x + 10), fill = way == "L" and "#dd6a55" or "#5588c4" }
+        local arrows, knobs = {}, the.art.box_knobs
+        for i = 1, #knobs do
+            local x, way = 50 + (i - (#knobs + 1) / 2) * 12.5, knobs[#knobs + 1 - i]
+            arrows[i] = svg.path { d = way == "R" and ("M%g 50l9 -8v16z"):format(x - 4.5)
+                or ("M%g 50l-9 -8v16z"):format(x + 4.5), fill = "#33302f" }
         end
         return arrows
     end)()) }
@@ -69,21 +74,27 @@ the.stool = room:add(node { name = "FumiDai", active = false, at = the.code { 2.
 the.box_shelf = the.house:add(group { at = { 4.08, 0, -0.12 },
     shape.box { size = { 0.6, 0.22, 0.45 }, on = { 0, 0, 0 }, color = WOOD } })
 local box = room.mechanisms:add(node { name = "PresentBox", at = the.code { 4.08, 0.22, -0.12 }, scale = 1 / the.UNIT,
-    shape.box { size = { 0.4, 0.16, 0.3 }, on = { 0, 0, 0 }, color = "#f07a9a" },
-    shape.box { size = { 0.06, 0.161, 0.302 }, on = { 0, 0, 0 }, color = "#fbf1dc" } })
+    parts.open_box({ 0.4, 0.16, 0.3 }, "#f07a9a", "#fbe3ea"),
+    both(function(s) return shape.box { size = { 0.06, 0.161, 0.004 }, on = { 0, 0, s * 0.152 }, color = "#fbf1dc" }
+    end) })
 the.present_box = box
 the.present_lid = room.mechanisms:add(node { name = "PresentLid", at = the.code { 4.08, 0.395, -0.12 },
     group { scale = 1 / the.UNIT, shape.box { size = { 0.42, 0.04, 0.32 }, on = { 0, -0.02, 0 },
         color = "#f07a9a" } } })
--- Its four knobs stand on the shelf before it, and turn about their upright axes.
+-- Its four knobs stand on the shelf before it, and turn about their upright axes. Each carries an arrow on its top,
+-- which points toward the room at the start and a quarter round at each tap, read from above.
 the.present_knobs = {}
 for i = 1, 4 do
     the.present_knobs[i] = box:add(node { name = "Knob" .. i, at = { -0.18 + (i - 1) * 0.12, -0.02, -0.19 },
-        shape.cylinder { radius = 0.035, height = 0.03, on = { 0, 0, 0 }, color = CREAM },
-        shape.box { size = { 0.012, 0.012, 0.03 }, on = { 0, 0.03, -0.015 }, color = "#33302f" } })
+        shape.cylinder { radius = 0.045, height = 0.03, on = { 0, 0, 0 }, color = CREAM },
+        shape.extrude { outline = { { 0, -0.04 }, { -0.024, -0.008 }, { -0.009, -0.008 }, { -0.009, 0.03 },
+            { 0.009, 0.03 }, { 0.009, -0.008 }, { 0.024, -0.008 } }, depth = 0.006, rot = { 90, 0, 0 },
+            at = { 0, 0.033, 0 }, color = "#33302f" } })
 end
 box:add(C.R110ShikakePresentBox { m_FutaObj = the.present_lid, m_DialObj = the.present_knobs })
-the.popper = box:add(room:copy(item.popper, { name = "Popper", at = { 0.06, 0.1, 0 } }))
+-- The popper lies inside, under the lid.
+the.popper = box:add(room:copy(item.popper, { name = "Popper", at = { -0.09, 0.1, -0.01 }, rot = { 90, 0, 0 },
+    scale = 0.7 }))
 
 -- The used popper and the last key, left on the floor by the sofa.
 the.used_popper = room:add(node { name = "CrackerTsukatta", active = false, at = the.code { 2.6, 0.02, -0.2 },

@@ -30,12 +30,14 @@ local function chair_drawing()
         local x, a = 40 + (i - 1) * 60, math.rad(120 + 90 * turns)
         local out, side = { math.sin(a), -math.cos(a) }, { math.cos(a), math.sin(a) }
         local corners = {}
-        for _, c in ipairs { { 14, -18 }, { 22, -18 }, { 22, 18 }, { 14, 18 } } do
+        for _, c in ipairs { { 16, -17 }, { 27, -17 }, { 27, 17 }, { 16, 17 } } do
             corners[#corners + 1] = ("%.1f %.1f"):format(x + out[1] * c[1] + side[1] * c[2],
                 80 + out[2] * c[1] + side[2] * c[2])
         end
-        parts[#parts + 1] = svg.circle { cx = x, cy = 80, r = 20, fill = "#d2475a" }
-            .. svg.path { d = "M" .. table.concat(corners, "L") .. "Z", fill = DARK }
+        -- Seat and back in the chairs' own red, outlined, so that they read as the stools seen from above.
+        parts[#parts + 1] = svg.circle { cx = x, cy = 80, r = 20, fill = "#d2475a", stroke = INK, stroke_width = 2 }
+            .. svg.path { d = "M" .. table.concat(corners, "L") .. "Z", fill = "#d2475a", stroke = INK,
+                stroke_width = 2 }
     end
     return svg { size = { 260, 140 }, svg.rect { width = 260, height = 140, fill = CREAM },
         svg.rect { x = 10, y = 20, width = 240, height = 22, fill = WOOD }, table.concat(parts) }
@@ -84,9 +86,11 @@ end
 star:add(C.R110ShikakeCookieStar { m_StarButtonGrpObj = grp, m_StarButtonObj = separate, m_HirakiObj = hinge,
     m_ButtonColor = the.art.star_colors })
 the.star_panel = star
-the.piece1 = the.house:add(room:copy(item.piece1, { name = "Piece1", at = { 0.4, 1.0, -2.2 } }))
+-- A shelf halfway up the cupboard holds the piece, in the middle of the view when the door swings open.
+the.house:add(shape.box { size = { 0.66, 0.02, 0.26 }, on = { 0.4, 1.18, -2.2 }, color = "#eaf2f5" })
+the.piece1 = the.house:add(room:copy(item.piece1, { name = "Piece1", at = { 0.4, 1.22, -2.2 }, rot = { -20, 0, 0 } }))
 
--- The jigsaw frame: four places, each for a piece of its colour.
+-- The jigsaw frame: four places, each marked with the dots of the piece that goes in it.
 local jigsaw = the.stand(room.mechanisms, "ShikakeJigsaw", { -2.1, 1.75, -2.36 }, 180)
 jigsaw:add(group { shape.box { size = { 0.5, 0.5, 0.04 }, color = DARK },
     shape.box { size = { 0.42, 0.42, 0.01 }, at = { 0, 0, -0.02 }, color = CREAM } })
@@ -94,7 +98,8 @@ the.jigsaw_pieces, the.jigsaw_places = {}, {}
 for i = 1, 4 do
     local at = { -0.1 + ((i - 1) % 2) * 0.2, 0.1 - math.floor((i - 1) / 2) * 0.2, -0.03 }
     the.jigsaw_places[i] = jigsaw:add(node { name = "Place" .. i, at = at,
-        shape.box { size = { 0.18, 0.18, 0.004 }, color = color(the.piece_colors[i]):lighter(0.5) } })
+        shape.box { size = { 0.18, 0.18, 0.004 }, color = "#e9dcc0" },
+        shape.decal { picture = the.piece_dots(i, DARK), size = 0.15, at = { 0, 0, -0.003 } } })
     the.jigsaw_pieces[i] = jigsaw:add(node { name = "Piece" .. i, active = false, at = at,
         group { rot = { 0, 0, 0 }, scale = 1.7, the.piece_model(i) } })
 end
@@ -142,11 +147,21 @@ the.fox_left_button = the.fox_shelf:add(group { name = "FoxLeftButton", at = { 0
 the.fox_right_button = the.fox_shelf:add(group { name = "FoxRightButton", at = { -0.3, 0.085, 0.08 },
     rot = { 10, 180, 0 }, fox_button(false) })
 -- The memo on the counter.
-the.memo = the.house:add(room:copy(item.memo, { name = "Memo", at = { -1.5, 0.93, -1.9 } }))
+the.memo = the.house:add(room:copy(item.memo, { name = "Memo", at = { -1.5, 0.95, -1.85 }, rot = { 0, 180, 0 },
+    scale = 1.5 }))
 
 -- The sandcastle picture, and the box of books whose buttons take its flags.
 the.castle = the.wall.east:add(props.painting { at = { -1.6, 1.6, 0 }, size = { 0.44, 0.44 },
     picture = the.art.castle })
-the.book_box = the.house:add(group { at = { 4.55, 0, 1.6 }, rot = { 0, 90, 0 },
-    shape.box { size = { 0.6, 0.55, 0.35 }, on = { 0, 0, 0 }, color = "#4d86b3" } })
-the.book = the.house:add(room:copy(item.book, { name = "Book", at = { 4.55, 0.6, 1.6 }, rot = { 0, 90, 90 } }))
+-- The book lies inside under a lid, which lifts when the buttons are right; the book rises on a little tray.
+local book_box = the.house:add(node { name = "BookBox", at = { 4.55, 0, 1.6 }, rot = { 0, 90, 0 },
+    parts.open_box({ 0.6, 0.55, 0.35 }, "#4d86b3", "#2f5f86") })
+the.book_box = book_box
+local book_lid = book_box:add(node { name = "BookLid", at = { 0, 0.55, 0.175 },
+    shape.box { size = { 0.62, 0.03, 0.37 }, on = { 0, 0, -0.185 }, color = "#3a73a3" },
+    shape.box { size = { 0.12, 0.02, 0.04 }, on = { 0, 0.03, -0.33 }, color = "#f3b93c" } })
+the.book_lid = room:door(book_lid, { turn = { 105, 0, 0 }, open_once = event.book_box_solved })
+local tray = book_box:add(node { name = "BookTray", at = { 0, 0.4, 0 },
+    shape.box { size = { 0.5, 0.02, 0.26 }, on = { 0, -0.02, 0 }, color = "#2f5f86" } })
+the.book_tray = room:drawer(tray, { move = { 0, 0.16, 0 }, open_once = event.book_box_solved })
+the.book = tray:add(room:copy(item.book, { name = "Book", at = { 0, 0.02, 0 }, rot = { 0, 0, 90 } }))

@@ -3,8 +3,13 @@ local art = require "art"
 
 room:item(item.last_key, { model = group { glow = 0.3, props.key { bow = "heart", color = "#e8c24a", scale = 1.2 } },
     roll = -35, pitch = 5 })
-room:item(item.memo, { model = props.memo { size = { 0.12, 0.15 }, color = "#fbe7b0",
-    back = art.icon("star", 100) }, yaw = 160, pitch = 10 })
+-- The folded star note: under its star, a bold curled arrow runs round to the turned corner, to say that the
+-- note opens; a tap anywhere on the close-up opens it.
+local memo_back = svg { size = { 100, 125 }, svg.embed(art.icon("star", 70), 15, 2, 70, 70),
+    [[<g fill="none" stroke="#c0453a" stroke-width="7" stroke-linecap="round"><path d="M84 84C84 110 40 114 22 104"/>
+    </g><path d="M8 96L30 92L22 116Z" fill="#c0453a" stroke="#c0453a" stroke-width="3" stroke-linejoin="round"/>]] }
+room:item(item.memo, { model = props.memo { size = { 0.12, 0.15 }, color = "#fbe7b0", back = memo_back },
+    yaw = 160, pitch = 10 })
 room:item(item.opened_memo, { model = props.memo { size = { 0.16, 0.2 }, picture = art.memo }, pitch = 5 })
 
 -- A glass bottle of milk with a blue cap.

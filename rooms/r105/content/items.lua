@@ -46,7 +46,10 @@ function the.mix_model()
     return group {
         shape.box { size = { 0.1, 0.13, 0.06 }, on = { 0, 0, 0 }, bevel = 0.01, color = "#e8cfa0", puff = 0.2 },
         shape.box { size = { 0.08, 0.03, 0.04 }, on = { 0, 0.13, 0 }, bevel = 0.01, taper = 0.4, color = "#e8cfa0" },
-        shape.torus { radius = 0.018, thickness = 0.008, at = { 0, 0.135, 0 }, color = "#d05040" },
+        -- Sealed shut with a round sticker across its fold, given to the cook as it is.
+        shape.cylinder { radius = 0.02, height = 0.003, at = { 0, 0.125, -0.031 }, rot = { 90, 0, 0 },
+            color = "#d05040" },
+        shape.decal { picture = art.icon("heart", 60), size = 0.022, at = { 0, 0.125, -0.0335 } },
         -- Out past the puffed front, so that the donut shows on it.
         shape.decal { picture = art.icon("donut", 80), size = 0.07, at = { 0, 0.065, -0.04 } } }
 end

@@ -122,6 +122,27 @@ function art.cookie(form, dots)
         table.concat(spots) }
 end
 
+-- The tray's edge: one sprinkle, then two, three and four, with arrows between, to say that the cookies are taken
+-- by their count.
+do
+    local parts = {}
+    for dots = 1, 4 do
+        local x0 = 14 + (dots - 1) * 100
+        for d = 1, dots do
+            parts[#parts + 1] = svg.circle { cx = x0 + (d - 1) * 16 + 6, cy = 30, r = 7, fill = "#e8384f",
+                stroke = "#ffffff", stroke_width = 2 }
+        end
+        if dots < 4 then
+            local ax = x0 + dots * 16 + 2
+            parts[#parts + 1] = svg.path { d = ("M%d 30H%d"):format(ax, x0 + 88), stroke = INK, stroke_width = 5,
+                stroke_linecap = "round", fill = "none" }
+                .. svg.path { d = ("M%d 20L%d 30L%d 40Z"):format(x0 + 84, x0 + 96, x0 + 84), fill = INK }
+        end
+    end
+    art.tray_edge = svg { size = { 400, 60 }, svg.rect { width = 400, height = 60, rx = 10, fill = PAPER },
+        table.concat(parts) }
+end
+
 -- The tower of donuts, top first.
 art.tower = svg { size = { 160, 260 },
     svg.rect { width = 160, height = 260, fill = "#ffe9ef" },

@@ -33,9 +33,11 @@ function the.egg_model(opened, empty)
     return group {
         shape.box { size = { 0.1, 0.072, 0.09 }, on = { 0, 0, 0 }, color = "#f6c6d0" },
         shape.decal { picture = art.icon("egg", 80), size = 0.04, at = { 0, 0.036, -0.046 } },
-        -- Open, the egg stands up out of its box, so that it reads as an egg.
-        not empty and shape.ellipsoid { size = { 0.056, 0.074, 0.056 }, at = { 0, opened and 0.1 or 0.05, 0 },
+        -- Open, the egg shows sat in a ring of crinkled paper in its box, so that box and egg read as one.
+        not empty and shape.ellipsoid { size = { 0.056, 0.074, 0.056 }, at = { 0, opened and 0.085 or 0.05, 0 },
             color = "#fff0cc", gloss = 0.5 },
+        opened and not empty and shape.torus { radius = 0.034, thickness = 0.016, at = { 0, 0.074, 0 },
+            color = "#f3dc9a" } or false,
         lid }
 end
 room:item(item.egg, { model = the.egg_model(false), pitch = 25 })

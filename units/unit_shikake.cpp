@@ -39,17 +39,30 @@ void UnitShikake::MoveEnd() {
 }
 
 void UnitShikake::ButtonProc(int button) {
-    if (m_OnButton || m_Unlocked || !Accepts(button)) return;
+    if (m_Unlocked || !Accepts(button)) return;
+    if (!m_OnButton) {
+        PlayTapSound();
+        return Press(button);
+    }
+    if (!QueuesPresses() || m_Queued.size() >= kMostQueued) return;
     PlayTapSound();
-    OnPress(button);
+    m_Queued.push_back(button);
+}
 
+void UnitShikake::Press(int button) {
+    OnPress(button);
     Tween motion = StartMotion(button);
     m_OnButton = motion.IsPlaying();
     if (!m_OnButton) return OnPressEnd(button);
     motion.Then(this, [this, button] {
         m_OnButton = false;
         // An OK may have opened the lock meanwhile, and what opened it should stay on show.
-        if (!m_Unlocked) OnPressEnd(button);
+        if (m_Unlocked) return m_Queued.clear();
+        OnPressEnd(button);
+        if (m_Queued.empty()) return;
+        int next = m_Queued.front();
+        m_Queued.erase(m_Queued.begin());
+        Press(next);
     });
 }
 

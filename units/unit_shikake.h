@@ -65,8 +65,10 @@ protected:
     // On creation, once the parts are found: sets the input and shows it.
     virtual void SetUp() {}
 
-    // A press, in order. One that is not accepted makes no sound; no other is taken while its motion runs.
+    // A press, in order. One that is not accepted makes no sound; no other is taken while its motion runs, unless
+    // the unit queues presses: then each waits for the motion before it, so that quick taps all count.
     virtual bool Accepts(int /*button*/) const { return true; }
+    virtual bool QueuesPresses() const { return false; }
     virtual void PlayTapSound();
     virtual void OnPress(int /*button*/) {}
     // An empty tween means that nothing moves.
@@ -110,9 +112,13 @@ private:
     static constexpr Color kRefusalColor{0.86f, 0.27f, 0.24f, 1};
 
     void FindParts();
+    void Press(int button);
+
+    static constexpr size_t kMostQueued = 8;
 
     bool m_OnButton = false, m_Unlocked = false;
     Tween m_Refusal, m_RefusalBlush;
+    std::vector<int> m_Queued;
 };
 
 }  // namespace doors

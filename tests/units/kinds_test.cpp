@@ -188,6 +188,24 @@ TEST_F(Kinds, QuickTapsOnTurningDialsAllCount) {
     EXPECT_LT(glm::angle(once * glm::inverse(Part(1)->Rotation())), 0.01f) << "the dial stands apart from its value";
 }
 
+// Quick taps on a lever while it still moves all count too, so the lever ends where the taps lead.
+TEST_F(Kinds, QuickTapsOnAMovingLeverAllCount) {
+    for (const char* kind : {"Switch5", "Switch6", "Toggle5"}) {
+        Visit(kind);
+        std::vector<int> wanted = Entry();
+        Tap("1");
+        Tap("1");
+        Tap("2");
+        player->Frames(1);
+        Tap("1");
+        player->Settle();
+        // Levers step through four states: the middle, one side, the middle and the other side.
+        wanted[0] = (wanted[0] + 3) % 4;
+        wanted[1] = (wanted[1] + 1) % 4;
+        EXPECT_EQ(Entry(), wanted) << kind;
+    }
+}
+
 TEST_F(Kinds, TheKitsTapsOpenEachFromAHalfEnteredInput) {
     Walkthrough walkthrough(*player);
     walkthrough.attempts = 1;

@@ -17,7 +17,7 @@ local ARROWS = { U = "↑", D = "↓" }
 answer.switches = { class = "R105Answer8", fields = { m_SwitchPath = function()
         return options.map(the.switches.parts, function(part) return room:path(part) end)
     end },
-    page(133, { text = say.follow_the_line }), card { text = say.note_directions,
+    page(133, { text = say.note_directions }), card { text = say.match_this,
     mark.row(times(#riddles.switches, function(i) return ARROWS[riddles.switches:sub(i, i)] end),
         { numbered = true }) }, page(210, { text = say.the_answer }) }
 

@@ -3,8 +3,13 @@ local art = require "art"
 
 room:item(item.last_key, { model = group { glow = 0.3, props.key { bow = "heart", color = "#e8c24a", scale = 1.2 } },
     roll = -35, pitch = 5 })
-room:item(item.memo, { model = props.memo { size = { 0.12, 0.15 }, color = "#fbe7b0",
-    back = art.icon("star", 100) }, yaw = 160, pitch = 10 })
+-- The folded star note: under its star, a bold curled arrow runs round to the turned corner, to say that the
+-- note opens; a tap anywhere on the close-up opens it.
+local memo_back = svg { size = { 100, 125 }, svg.embed(art.icon("star", 70), 15, 2, 70, 70),
+    [[<g fill="none" stroke="#c0453a" stroke-width="7" stroke-linecap="round"><path d="M84 84C84 110 40 114 22 104"/>
+    </g><path d="M8 96L30 92L22 116Z" fill="#c0453a" stroke="#c0453a" stroke-width="3" stroke-linejoin="round"/>]] }
+room:item(item.memo, { model = props.memo { size = { 0.12, 0.15 }, color = "#fbe7b0", back = memo_back },
+    yaw = 160, pitch = 10 })
 room:item(item.opened_memo, { model = props.memo { size = { 0.16, 0.2 }, picture = art.memo }, pitch = 5 })
 
 -- A glass bottle of milk with a blue cap.
@@ -28,9 +33,11 @@ function the.egg_model(opened, empty)
     return group {
         shape.box { size = { 0.1, 0.072, 0.09 }, on = { 0, 0, 0 }, color = "#f6c6d0" },
         shape.decal { picture = art.icon("egg", 80), size = 0.04, at = { 0, 0.036, -0.046 } },
-        -- Open, the egg stands up out of its box, so that it reads as an egg.
-        not empty and shape.ellipsoid { size = { 0.056, 0.074, 0.056 }, at = { 0, opened and 0.1 or 0.05, 0 },
+        -- Open, the egg shows sat in a ring of crinkled paper in its box, so that box and egg read as one.
+        not empty and shape.ellipsoid { size = { 0.056, 0.074, 0.056 }, at = { 0, opened and 0.085 or 0.05, 0 },
             color = "#fff0cc", gloss = 0.5 },
+        opened and not empty and shape.torus { radius = 0.034, thickness = 0.016, at = { 0, 0.074, 0 },
+            color = "#f3dc9a" } or false,
         lid }
 end
 room:item(item.egg, { model = the.egg_model(false), pitch = 25 })
@@ -41,7 +48,10 @@ function the.mix_model()
     return group {
         shape.box { size = { 0.1, 0.13, 0.06 }, on = { 0, 0, 0 }, bevel = 0.01, color = "#e8cfa0", puff = 0.2 },
         shape.box { size = { 0.08, 0.03, 0.04 }, on = { 0, 0.13, 0 }, bevel = 0.01, taper = 0.4, color = "#e8cfa0" },
-        shape.torus { radius = 0.018, thickness = 0.008, at = { 0, 0.135, 0 }, color = "#d05040" },
+        -- Sealed shut with a round sticker across its fold, given to the cook as it is.
+        shape.cylinder { radius = 0.02, height = 0.003, at = { 0, 0.125, -0.031 }, rot = { 90, 0, 0 },
+            color = "#d05040" },
+        shape.decal { picture = art.icon("heart", 60), size = 0.022, at = { 0, 0.125, -0.0335 } },
         -- Out past the puffed front, so that the donut shows on it.
         shape.decal { picture = art.icon("donut", 80), size = 0.07, at = { 0, 0.065, -0.04 } } }
 end

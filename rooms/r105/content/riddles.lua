@@ -16,7 +16,7 @@ for _, picture in ipairs(riddles.memo) do
     end
 end
 
--- The line on the card in the box falls, falls, climbs, climbs and falls: each switch tilts as the line runs.
+-- The card in the box points down, down, up, up and down: each switch tilts the way of the arrow over it.
 riddles.switches = "DDUUD"
 
 -- The cookies on the tray, by the count of their sprinkles, one to four, give the fridge's shapes in that order.

@@ -17,7 +17,7 @@ room:step(event.blackboard_solved, { answer = answer.blackboard,
     hint = { page(130, { text = say.each_stands_for }), usual() } })
 room:step(event.puzzle_box_open)
 room:step(event.kitchen_door_open, { answer = answer.switches,
-    hint = { page(133, { text = say.follow_the_line }), usual() } })
+    hint = { look(130, the.puzzle_box), look(133, the.switch_card, { text = say.note_directions }), way(210) } })
 room:step(event.fridge_solved, { answer = answer.fridge,
     hint = { look(560, the.tray), page(520, { text = say.count_them }), usual() } })
 room:step(event.milk_taken, { hint = { class = "R105Hint13", look(500, the.fridge),

@@ -57,7 +57,7 @@ local ending = { [the.exit] = { rot = { 0, -95, 0 } },
     [the.cook] = { at = { -4.05, 0, -1.05 }, rot = { 0, 80, 0 } },
     [the.mouse.arm.left] = { rot = { 0, 0, 110 } }, [the.cook.arm.right] = { rot = { 0, 0, -110 } },
     [the.mouse.eyes] = { active = false }, [the.mouse.glad_eyes] = { active = true },
-    [the.snowman] = { at = { -5.8, 0, -1.3 } }, [the.snowman_top] = { active = true, at = { -5.8, 0, -1.3 } },
+    [the.snowman] = { at = { -5.8, 0, -1.85 } }, [the.snowman_top] = { active = true, at = { -5.8, 0, -1.85 } },
     [the.bucket] = { active = false }, [the.ending_sky] = { active = true } }
 for _, worn in ipairs(the.garments) do ending[worn] = { active = true } end
 room:ending { view = 422, pose = ending }

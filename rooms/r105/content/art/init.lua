@@ -70,32 +70,38 @@ art.memo = svg { size = { 200, 250 },
                 :format(y + 36, INK, i)
     end)) }
 
--- The line that each switch follows, rising or falling, over a row of the door's slots. The first slot is worked:
--- its knob has gone the way that the line's first stroke goes.
+-- Which way each switch goes: a column over each of the door's slots, with a bold red arrow, the knob pushed that
+-- way and the lamp that the door lights under it, green with an arrow up or amber with an arrow down.
 do
-    local START = 62
-    local points, x, y = { ("M20 %d"):format(START) }, 20, START
-    local slots = {}
+    local RED, LAMPS = "#d05040", { U = { "#3fc46a", "M0 -9L10 7H-10Z" }, D = { "#f29a2e", "M0 9L10 -7H-10Z" } }
+    -- An arrow from `top` to `bottom` or back, `scale` times the card's width.
+    local function arrow(cx, top, bottom, up, scale)
+        local tip, tail, head, w = up and top or bottom, up and bottom or top, up and 1 or -1, scale or 1
+        return svg.path { d = ("M%g %g L%g %g"):format(cx, tail, cx, tip + head * 16 * w), stroke = RED,
+            stroke_width = 10 * w, stroke_linecap = "round", fill = "none" }
+            .. svg.path { d = ("M%g %g L%g %g L%g %gZ"):format(cx, tip, cx - 17 * w, tip + head * 22 * w,
+                cx + 17 * w, tip + head * 22 * w), fill = RED, stroke = RED, stroke_width = 3 * w,
+                stroke_linejoin = "round" }
+    end
+    local columns, crest = {}, {}
     for i = 1, #riddles.switches do
-        local falls = riddles.switches:sub(i, i) ~= "U"
-        x, y = x + 44, y + (falls and 28 or -28)
-        points[#points + 1] = ("L%d %d"):format(x, y)
-        local cx = x - 22
-        slots[i] = svg.rect { x = cx - 8, y = 136, width = 16, height = 56, rx = 8, fill = "#5a3a20" }
-            .. svg.circle { cx = cx, cy = i == 1 and (falls and 180 or 148) or 164, r = 11,
-                fill = "#d05040", stroke = INK, stroke_width = 2 }
+        local way = riddles.switches:sub(i, i)
+        local up, cx = way == "U", 26 + (i - 1) * 52
+        local tint, sign = table.unpack(LAMPS[way])
+        columns[i] = (i > 1 and svg.rect { x = cx - 27, y = 16, width = 2, height = 170, fill = "#ead8c0" } or "")
+            .. arrow(cx, 16, 74, up)
+            .. svg.rect { x = cx - 8, y = 84, width = 16, height = 60, rx = 8, fill = "#5a3a20" }
+            .. svg.circle { cx = cx, cy = up and 96 or 132, r = 11, fill = RED, stroke = INK, stroke_width = 2 }
+            .. svg.rect { x = cx - 19, y = 154, width = 38, height = 30, rx = 5, fill = "#4a3020" }
+            .. svg.rect { x = cx - 15, y = 158, width = 30, height = 22, rx = 3, fill = tint }
+            .. svg.path { d = sign, fill = "#ffffff", transform = ("translate(%d 169) scale(0.8)"):format(cx) }
+        crest[i] = arrow(10 + (i - 1) * 20, 22, 78, up, 0.75)
     end
     art.switch_card = svg { size = { 260, 200 },
         svg.rect { width = 260, height = 200, fill = PAPER, stroke = "#c8a070", stroke_width = 6 },
-        svg.rect { x = 20, y = 24, width = 44, height = 176 - 24, fill = "#f6dcc8" },
-        table.concat(slots),
-        svg.path { d = table.concat(points, " "), fill = "none", stroke = "#d05040", stroke_width = 9,
-            stroke_linejoin = "round", stroke_linecap = "round" },
-        svg.circle { cx = 20, cy = START, r = 10, fill = "#d05040" } }
-    -- The same line in small, for the crest of the door's switches.
-    art.switch_icon = svg { size = { 100, 100 }, svg.path { d = table.concat(points, " "), fill = "none",
-        stroke = "#d05040", stroke_width = 26, stroke_linejoin = "round", stroke_linecap = "round",
-        transform = ("translate(2 %g) scale(0.4)"):format(50 - START * 0.4) } }
+        table.concat(columns) }
+    -- The same arrows in small, for the crest of the door's switches.
+    art.switch_icon = svg { size = { 100, 100 }, table.concat(crest) }
 end
 
 -- A cookie of a shape with its sprinkles, for a decal on the tray.
@@ -114,6 +120,27 @@ function art.cookie(form, dots)
         svg.path { d = svg.outline(lock.symbol.outline(form, 88)), fill = "#e8b878", stroke = "#8a5a2a",
             stroke_width = 5, transform = "translate(50 50)" },
         table.concat(spots) }
+end
+
+-- The tray's edge: one sprinkle, then two, three and four, with arrows between, to say that the cookies are taken
+-- by their count.
+do
+    local parts = {}
+    for dots = 1, 4 do
+        local x0 = 14 + (dots - 1) * 100
+        for d = 1, dots do
+            parts[#parts + 1] = svg.circle { cx = x0 + (d - 1) * 16 + 6, cy = 30, r = 7, fill = "#e8384f",
+                stroke = "#ffffff", stroke_width = 2 }
+        end
+        if dots < 4 then
+            local ax = x0 + dots * 16 + 2
+            parts[#parts + 1] = svg.path { d = ("M%d 30H%d"):format(ax, x0 + 88), stroke = INK, stroke_width = 5,
+                stroke_linecap = "round", fill = "none" }
+                .. svg.path { d = ("M%d 20L%d 30L%d 40Z"):format(x0 + 84, x0 + 96, x0 + 84), fill = INK }
+        end
+    end
+    art.tray_edge = svg { size = { 400, 60 }, svg.rect { width = 400, height = 60, rx = 10, fill = PAPER },
+        table.concat(parts) }
 end
 
 -- The tower of donuts, top first.

@@ -20,8 +20,9 @@ the.tray = table_top.top:add(group {
     times(#riddles.cookies, function(i)
         local cookie = riddles.cookies[i]
         return shape.decal { picture = art.cookie(cookie[1], cookie.dots), size = 0.11,
-            at = { (i - 2.5) * 0.115, 0.022, 0 }, rot = { 90, 0, 0 } }
-    end) })
+            at = { (i - 2.5) * 0.115, 0.022, 0.02 }, rot = { 90, 0, 0 } }
+    end),
+    shape.decal { picture = art.tray_edge, size = { 0.4, 0.06 }, at = { 0, 0.022, -0.105 }, rot = { 90, 0, 0 } } })
 
 local shapes = lock.shapes { on = fridge.door,
     symbols = { "star", "heart", "moon", "flower" }, answer = riddles.fridge, style = "steel", motif = "star",

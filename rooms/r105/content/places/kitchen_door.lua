@@ -18,7 +18,7 @@ the.switch_plate = leaf_parts:add(group { at = { DOOR.width / 2, 1.05, -0.03 },
 the.kitchen_door_open = { [the.kitchen_door] = { rot = { 0, 60, 0 } } }
 room:bind { m_DoorChuboObj = room:hinge_row(the.kitchen_door, the.kitchen_door_open) }
 
-local switches = lock.levers { on = the.switch_plate, answer = riddles.switches, style = "brass",
+local switches = lock.levers { on = the.switch_plate, answer = riddles.switches, style = "brass", lamps = true,
     motif = require("art").switch_icon,
     sets = event.kitchen_door_open, next = 212 }
 the.switches = switches

@@ -55,10 +55,13 @@ the.snowman_top = room:add(node { name = "r105_yukidaruma_tsuika", at = the.SNOW
         shape.sphere { radius = 0.007, at = { side * 0.05 + 0.006, 0.92, -0.149 }, color = "#ffffff", glow = 0.5 } }
     end),
     shape.cone { radius = 0.018, height = 0.09, at = { 0, 0.87, -0.17 }, rot = { -90, 0, 0 }, color = "#f08a30" },
+    -- The smile's coal sits on the ball, each clear of the next, its ends a little higher, so that it counts.
     times(riddles.snowman[3], function(i)
-        local angle = math.rad((i - (riddles.snowman[3] + 1) / 2) * 17)
-        return shape.sphere { radius = 0.012, color = "#2a2026",
-            at = { 0.15 * math.sin(angle) * 0.62, 0.83 - math.cos(angle) * 0.02 + 0.002 * i * 0, -0.142 } }
+        local middle = (riddles.snowman[3] + 1) / 2
+        local across = math.rad((i - middle) * 16)
+        local down = math.rad(-25 + 10 * ((i - middle) / (middle - 1)) ^ 2)
+        return shape.sphere { radius = 0.01, color = "#2a2026", at = { 0.152 * math.cos(down) * math.sin(across),
+            0.86 + 0.152 * math.sin(down), -0.152 * math.cos(down) * math.cos(across) } }
     end),
     shape.torus { radius = 0.12, thickness = 0.05, at = { 0, 0.74, 0 }, color = "#e8384f" } })
 the.bucket = room:add(node { name = "r105_baketsu", at = the.SNOWMAN,

@@ -41,11 +41,13 @@ local lid = room:add(node { name = "r105_present_box_futa", at = BOX + vec(0, 0.
     shape.box { size = { 0.54, 0.07, 0.48 }, on = { 0, 0, 0 }, color = "#a8dcf4" },
     shape.box { size = { 0.08, 0.072, 0.482 }, on = { 0, 0, 0 }, color = "#e8384f" } })
 the.boots = room:add(room:copy(item.boots, { name = "GetItemNagagutsu", at = BOX + vec(0, 0.22, 0) }))
+-- The patches where the box's buttons are mounted, in the box's own blue, so that nothing beside the lock reads as a
+-- note to be picked up.
 local grp = room:add(node { name = "r105_present_box_ButtonGrp", at = BOX + vec(0.17, 0.3, 0.226), rot = { 0, 180, 0 },
-    shape.box { size = { 0.1, 0.05, 0.005 }, color = "#fff4e6" } })
+    shape.box { size = { 0.1, 0.05, 0.005 }, color = "#8fd0f0" } })
 local panel = room:add(node { name = "r105_present_box_Button", at = BOX + vec(0.17, 0.3, 0.226), rot = { 0, 180, 0 },
     active = false,
-    shape.box { size = { 0.1, 0.05, 0.005 }, color = "#fff4e6" } })
+    shape.box { size = { 0.1, 0.05, 0.005 }, color = "#8fd0f0" } })
 room:bind { m_PresentBoxRibbonObj = ribbon, m_GetItemNagagutsuObj = the.boots, m_PresentBoxButtonGrpObj = grp,
     m_PresentBoxButtonObj = panel,
     m_PresentBoxFutaLift = room:slide_row(lid, { [lid] = { move = { 0, 0.35, 0 } } }),

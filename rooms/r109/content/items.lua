@@ -22,7 +22,12 @@ function the.koma()
         shape.sphere { radius = 0.009, at = { 0, 0.024, -0.01 }, color = "#aaa4ad" },
         both(function(side) return shape.ellipsoid { size = { 0.011, 0.011, 0.003 },
             at = { side * 0.007, 0.033, -0.008 }, color = "#f4aab4" } end),
-        shape.sphere { radius = 0.003, at = { 0, 0.023, -0.019 }, color = "#ee6f8c" } }
+        shape.sphere { radius = 0.003, at = { 0, 0.023, -0.019 }, color = "#ee6f8c" },
+        both(function(side) return shape.sphere { radius = 0.0022, at = { side * 0.004, 0.027, -0.017 },
+            color = "#2a2026" } end),
+        -- Its long tail curls up behind it, so that it reads as a mouse at any size.
+        shape.tube { path = { { 0, 0.008, 0.016 }, { 0, 0.006, 0.03 }, { 0.008, 0.014, 0.038 },
+            { 0.012, 0.026, 0.034 } }, radius = 0.0022, color = "#f4aab4" } }
 end
 room:item(item.koma, { model = the.koma(), pitch = 20 })
 

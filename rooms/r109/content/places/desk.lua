@@ -39,15 +39,30 @@ for row = 1, 8 do
         local c = cell_at(column, row)
         local h = CELL / 2
         local code = grid.code(column, row)
-        if grid.walled(code, "up") then wall(c + vec(-h, 0, h), c + vec(h, 0, h)) end
+        -- The start's way into the maze is open from above, though the piece cannot go back up through it.
+        local gate = row == 1 and column == 5
+        if grid.walled(code, "up") and not gate then wall(c + vec(-h, 0, h), c + vec(h, 0, h)) end
         if grid.walled(code, "left") then wall(c + vec(-h, 0, -h), c + vec(-h, 0, h)) end
         if row == 8 and grid.walled(code, "down") then wall(c + vec(-h, 0, -h), c + vec(h, 0, -h)) end
         if column == 11 and grid.walled(code, "right") then wall(c + vec(h, 0, -h), c + vec(h, 0, h)) end
     end
 end
 board:add(group { color = "#f3e6c8", walls })
-board:add(group { at = cell_at(5, 0) + vec(0, 0.014, 0), shape.cylinder { radius = 0.026, height = 0.002,
-    color = "#f8d04a" } })
+-- The start: a dashed outline of the mouse piece, which asks for it to be set there.
+local function dashed(o)
+    local out = { stroke = "#fff3c4", stroke_width = 13, stroke_dasharray = "18 9", fill = "#5f9a72" }
+    for k, v in pairs(o) do out[k] = v end
+    return out
+end
+the.start_mark = board:add(group { at = cell_at(5, 0) + vec(0, 0.0135, 0),
+    shape.decal { size = 0.08, rot = { 90, 0, 0 }, glow = 0.3, picture = require("riddles").sign(200, 200,
+        svg.circle(dashed({ cx = 62, cy = 44, r = 22 })),
+        svg.circle(dashed({ cx = 138, cy = 44, r = 22 })),
+        svg.path(dashed({ d = "M150 150q40 10 36 -30", fill = "none" })),
+        svg.ellipse(dashed({ cx = 100, cy = 128, rx = 52, ry = 50 })),
+        svg.circle(dashed({ cx = 100, cy = 74, r = 36 })),
+        svg.circle { cx = 88, cy = 70, r = 8, fill = "#fff3c4" }, svg.circle { cx = 112, cy = 70, r = 8,
+            fill = "#fff3c4" }) } })
 board:add(group { at = cell_at(6, 9) + vec(0, 0.014, 0), shape.extrude { outline = outline.star(5, 0.03, 0.014),
     depth = 0.003, rot = { 90, 0, 0 }, color = "#f8d04a", glow = 0.3 } })
 the.board = board
@@ -93,6 +108,7 @@ the.desk_drawer_open = { [the.desk_drawer] = { at = { 0, 0, 0.5 } } }
 
 local function desk_view(o) return facing(board, o) end
 room:screen(170, { view = facing({ board, the.desk_drawer }, { pitch = 35, fov = 48, margin = 0.08 }), back = 200,
+    history = true,
     spot.go(board, 173),
     spot.go(the.desk_drawer, 181, { after = event.maze_goal }),
     spot.stuck(the.desk_drawer, { before = event.maze_goal, shake = true }) })
@@ -115,7 +131,7 @@ local arrows = spot.group { name = "ShikakeMazeUI",
     ui.image { at = { 230, -180 }, size = 100, picture = ui.art.disc, color = "#fbf1dc",
         ui.icon { icon = "zoom", size = 50 } },
     spot.tap(nil, "OnMapButton", { name = "MapButton", rect = { 230, -180, 96, 96 }, leads = 170 }) }
-local play_button = ui.round_button { name = "GameButton", at = { 0, -330 }, icon = "play", size = 110,
+local play_button = ui.round_button { name = "GameButton", at = { 0, -170 }, icon = "play", size = 110,
     color = "#3f7d5a", tap = "OnGameButton" }
 room:screen(180, { view = camera { at = { 1.903, 3.99, 4.847 }, rot = { 50, 120, 0 }, fov = 30 }, back = 170,
     pose = the.desk_lid_open,

@@ -83,10 +83,14 @@ the.cake_box = cake_at:add(furniture.chest { name = "CakeBox", at = { 0.22, 0.7,
 the.cake_drawer = room:drawer(the.cake_box.drawer[1], { open_once = event.cake_solved })
 the.table_key = the.cake_box.drawer[1].inside:add(room:copy(item.table_key, { name = "TableKey",
     at = { 0, 0.01, -0.03 }, rot = { 90, 0, 0 }, scale = 1.1 }))
+-- The box's lock has a close view of its own, where its wheels are large and their tap areas lie on them.
+local cake_lock = lock.digits { on = the.cake_box.drawer[1], answer = riddles.cake, style = "wood",
+    sets = event.cake_solved, next = 361 }
 room:screen(360, { view = close({ the.cake, the.cake_box }, { pitch = 30, fov = 48, margin = 0.1 }), back = 200,
     sees = event.cake_seen, once = { [event.cake_solved] = 361 },
-    lock.digits { on = the.cake_box.drawer[1], answer = riddles.cake, style = "wood",
-        sets = event.cake_solved, next = 361 } })
+    spot.go(the.cake_box, 362, { once = { [event.cake_solved] = 361 } }) })
+room:screen(362, { view = cake_lock.view, back = 360, sees = event.cake_seen, once = { [event.cake_solved] = 361 },
+    cake_lock })
 room:screen(361, { view = close(the.cake_box.drawer[1], { pitch = 66, fov = 44, margin = 0.02 }),
     pose = the.cake_drawer.opened, back = 200, glide = 0.4, on_arrive = the.cake_drawer.open, sees = event.cake_seen,
     spot.take(the.table_key, item.table_key, { sets = event.table_key_taken }) })

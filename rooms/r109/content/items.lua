@@ -103,26 +103,33 @@ function the.gear(radius, name)
 end
 room:item(item.gear, { model = group { the.gear(0.035) }, pitch = 10 })
 
--- The key with two little gears in its bow, bound by a chain until the gear set between them turns them.
+-- The key with two little gears on a plate across its stem, bound by a chain until the gear set between them turns
+-- them. Between them a dashed outline of that gear shows where it goes.
+local HUB = vec(0, -0.03, 0)
 local function key_with(chained, parts)
     return group { props.key { scale = 1.6, color = "#d6dbe0" },
-        node { name = "r109_item_lastkey_haguruma_1", at = { -0.125, 0.038, -0.008 },
+        shape.box { size = { 0.052, 0.125, 0.006 }, at = HUB + vec(0, 0, 0.012), material = palette.steel,
+            bevel = 0.003 },
+        node { name = "r109_item_lastkey_haguruma_1", at = HUB + vec(0, 0.038, -0.012),
             the.gear(0.018), shape.sphere { radius = 0.004, material = palette.steel } },
-        node { name = "r109_item_lastkey_haguruma_2", at = { -0.125, -0.038, -0.008 },
+        node { name = "r109_item_lastkey_haguruma_2", at = HUB + vec(0, -0.038, -0.012),
             the.gear(0.018), shape.sphere { radius = 0.004, material = palette.steel } },
+        chained and group { at = HUB + vec(0, 0, -0.0125), shape.decal { size = 0.058, glow = 0.5,
+            picture = require("riddles").sign(100, 100, svg.circle { cx = 50, cy = 50, r = 44, fill = "#3a3438" },
+                svg.circle { cx = 50, cy = 50, r = 40, fill = "none", stroke = GEAR, stroke_width = 7,
+                    stroke_dasharray = "10 6" }, svg.circle { cx = 50, cy = 50, r = 10, fill = GEAR }) } } or nil,
         parts }
 end
 local function chain(name, extra, active)
     return node { name = name, renderer = extra, active = active,
         times(9, function(i)
             local a = math.rad(i * 40)
-            return shape.torus { radius = 0.01, thickness = 0.004, at = { -0.125 + math.cos(a) * 0.06,
-                math.sin(a) * 0.06,
-                -0.014 }, rot = { i % 2 * 90, 0, i * 40 }, material = palette.iron }
+            return shape.torus { radius = 0.01, thickness = 0.004, at = HUB + vec(math.cos(a) * 0.034,
+                math.sin(a) * 0.068, -0.022), rot = { i % 2 * 90, 0, i * 40 }, material = palette.iron }
         end) }
 end
 room:item(item.chained_key, { model = key_with(true, { chain("Chain") }), roll = 20 })
 room:item(item.last_key, { model = key_with(false, {
-    node { name = "r109_item_lastkey_set_haguruma", at = { -0.125, 0, -0.012 }, the.gear(0.02) },
+    node { name = "r109_item_lastkey_set_haguruma", at = HUB + vec(0, 0, -0.014), the.gear(0.02) },
     chain("r109_item_lastkey_chain", nil, false),
     chain("r109_item_lastkey_chain_moeru", { _Progress = 1 }, false) }), roll = 20 })

@@ -14,7 +14,8 @@ rack:add(group { color = "#a06a3c",
     both(function(side) return shape.box { size = { 0.03, 0.5, 0.3 }, on = { side * 0.4, 0.7, 0.05 } } end) })
 local function cup_at(i) return { ((i - 1) % 5 - 2) * 0.15, i <= 5 and 1.08 or 0.72, 0 } end
 local plain = rack:add(node { name = "CupButtonGrp", times(10, function(i)
-    return group { at = cup_at(i), props.cup { saucer = false, color = "#ffffff", drink = false } }
+    return node { name = "r109_cup" .. i, at = cup_at(i), props.cup { saucer = false, color = "#ffffff",
+        drink = false } }
 end) })
 local separate = rack:add(node { name = "CupButtonGrpKo", active = false })
 the.cups = {}
@@ -24,7 +25,8 @@ for i = 1, 10 do
 end
 the.cup_shelf = rack
 the.cup_mech = room.mechanisms:add(node { name = "ShikakeTanaCupButton",
-    C.R109ShikakeTanaCupButton { m_ButtonGrpObj = plain, m_ButtonGrpKoObj = separate } })
+    C.R109ShikakeTanaCupButton { m_ButtonGrpObj = plain, m_ButtonGrpKoObj = separate,
+        m_CupOnColor = riddles.CUP_ON } })
 local cloth_table = the.gf.south:add(group { at = { -0.35, 0, -0.35 } })
 cloth_table:add(furniture.round_table { radius = 0.28, height = 0.6, color = "#c48f55" })
 -- The card of cups lies across the little table, as large as it takes, its rows running as the shelf's do.

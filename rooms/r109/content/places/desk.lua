@@ -111,7 +111,8 @@ room:screen(170, { view = facing({ board, the.desk_drawer }, { pitch = 35, fov =
     history = true,
     spot.go(board, 173),
     spot.go(the.desk_drawer, 181, { after = event.maze_goal }),
-    spot.stuck(the.desk_drawer, { before = event.maze_goal, shake = true }) })
+    spot.stuck(the.desk_drawer, { before = event.maze_goal, shake = true }),
+    spot.go(the.lamp, 770, { once = { [event.lamp_solved] = 772 } }) })
 room:screen(173, { view = desk_view { pitch = 60, fov = 44, margin = 0.04 }, back = 170,
     spot.use(the.lid_lock, item.table_key, { sets = event.maze_lid_open, send = send(the.maze, "OpenHirakiTop"),
         cinema = true, leads = 173 }),
@@ -139,5 +140,5 @@ room:screen(180, { view = camera { at = { 1.903, 3.99, 4.847 }, rot = { 50, 120,
     play_button, arrows })
 room:screen(181, { view = facing({ board, the.desk_drawer }, { pitch = 40, fov = 48, margin = 0.1,
     pose = the.desk_drawer_open }), pose = { the.desk_lid_open, the.desk_drawer_open }, back = 170,
-    on_arrive = send(the.maze, "OpenHikidashi"), on_leave = "CloseDeskGameHikidashi",
+    on_arrive = send(the.maze, "OpenHikidashi"),
     spot.take(the.lock_box, item.lock_box, { sets = event.lock_box_taken }) })

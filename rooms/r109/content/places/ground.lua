@@ -36,7 +36,9 @@ room:screen(110, { view = close({ the.door, the.fanlight }, { pitch = 4, fov = 5
     sees = event.door_light_seen,
     spot.use(the.keyhole, item.last_key, { sets = event.door_open, send = "OpenDoor", cinema = true,
         leads = 113 }),
-    spot.send({ the.door, the.keyhole }, "OpenDoor", { after = event.door_open, leads = 113 }) })
+    spot.send({ the.door, the.keyhole }, "OpenDoor", { after = event.door_open, leads = 113 }),
+    spot.stuck(the.door, { before = event.door_open, shake = true, layer = -1 }),
+    spot.noise(the.fanlight, "click") })
 room:screen(113, { view = 110, cinema = true, pose = { [the.door] = { rot = { 0, 110, 0 } } } })
 
 -- The mouse box: a little chest in the north-west corner with a face on its top, and a lock of four colours.

@@ -71,12 +71,12 @@ function the.bird(tint)
 end
 room:item(item.bird, { model = the.bird(riddles.BIRD_COLORS[4]), yaw = 20 })
 
--- The compact's key has a rabbit's head for its bow.
+-- The compact's key has a rabbit's ears on its bow.
 function the.rabbit_key()
     return group { props.key { color = "#f2b8c6" },
-        group { at = { -0.07, 0, 0 }, color = "#f2b8c6",
-            both(function(side) return shape.ellipsoid { size = { 0.012, 0.03, 0.006 },
-                at = { -0.012, side * 0.012 + 0.026, 0 }, rot = { 0, 0, side * 15 } } end) } }
+        group { color = "#f2b8c6",
+            both(function(side) return shape.ellipsoid { size = { 0.012, 0.034, 0.008 },
+                at = { side * 0.011, 0.086, 0 }, rot = { 0, 0, -side * 15 } } end) } }
 end
 room:item(item.compact_key, { model = the.rabbit_key(), roll = 40 })
 

@@ -69,7 +69,7 @@ local stand = uf.east:add(group { name = "BookStand", at = { 0.85, 0, -0.3 }, co
 the.book_stand = stand
 local TAKEN = vec(5.45, the.UY + 1.22, 3.15)
 local book_rig = room:add(node { name = "TokeiBookRig", at = TAKEN - vec(-7.96, 10.47, -8.4) })
-local book = book_rig:add(node { name = "TokeiBook", at = vec(5.7, the.UY + 1.04, 3.15) - book_rig.at,
+local book = book_rig:add(node { name = "TokeiBook", at = vec(5.665, the.UY + 1.1, 3.15) - book_rig.at,
     rot = { -25, 97, 0 },
     shape.box { size = { 0.32, 0.22, 0.02 }, at = { 0, 0, 0.012 }, color = "#8a3a2a", bevel = 0.006 },
     shape.box { size = { 0.3, 0.2, 0.012 }, at = { 0, 0, 0 }, color = "#fffaf0", bevel = 0.002 },
@@ -84,7 +84,8 @@ room:screen(700, { view = close({ cabinet, the.clock, stand }, { pitch = 6, fov 
     spot.go({ cabinet.door[1], the.clock }, 710, { once = { [event.clock_solved] = 712 } }),
     spot.go(stand, 711) })
 local book_view = camera { at = { 4.75, the.UY + 1.42, 3.15 }, look = { 5.6, the.UY + 1.12, 3.15 }, fov = 46 }
-room:screen(711, { view = book_view, back = 700, sees = event.clock_seen,
+-- Left, the book goes back onto its stand.
+room:screen(711, { view = book_view, back = 700, sees = event.clock_seen, on_leave = "ModosuTokeiBook",
     function(screen)
         local rest, held = screen.view:project(book), screen.view:project(book, taken)
         return node { name = "BookStandUnit", C.R109ShikakeBookStand {},

@@ -96,6 +96,10 @@ the.desk_drawer = drawer_rig:add(node { name = "DeskGameHikidashi",
     group { scale = 2, rot = { 0, 180, 0 },
         shape.box { size = { 0.6, 0.13, 0.03 }, on = { 0, -0.065, -0.2 }, color = "#a06a3c", bevel = 0.008 },
         shape.box { size = { 0.56, 0.01, 0.36 }, on = { 0, -0.06, 0 }, color = "#f1e3c4" },
+        -- Its sides and back, so that pulled out it is a whole drawer.
+        both(function(side) return shape.box { size = { 0.012, 0.1, 0.38 }, on = { side * 0.285, -0.06, -0.005 },
+            color = "#8a5a36" } end),
+        shape.box { size = { 0.58, 0.1, 0.012 }, on = { 0, -0.06, 0.18 }, color = "#8a5a36" },
         shape.sphere { radius = 0.018, at = { 0, 0, -0.225 }, material = palette.brass } } })
 the.lock_box = the.desk_drawer:add(room:copy(item.lock_box, { name = "LockBox", at = { 0, -0.08, 0 }, scale = 2 }))
 

@@ -84,7 +84,7 @@ the.cake_box = cake_at:add(furniture.chest { name = "CakeBox", at = { 0.22, 0.7,
     drawers = 1, legs = 0.015, color = "#d9775f", bare = { 1 } })
 the.cake_drawer = room:drawer(the.cake_box.drawer[1], { open_once = event.cake_solved })
 the.table_key = the.cake_box.drawer[1].inside:add(room:copy(item.table_key, { name = "TableKey",
-    at = { 0, 0.01, -0.03 }, rot = { 90, 0, 0 }, scale = 1.1 }))
+    at = { 0, 0.01, 0.01 }, rot = { 90, 0, 0 }, scale = 0.85 }))
 -- The box's lock has a close view of its own, where its wheels are large and their tap areas lie on them.
 local cake_lock = lock.digits { on = the.cake_box.drawer[1], answer = riddles.cake, style = "wood",
     sets = event.cake_solved, next = 361 }
@@ -114,10 +114,16 @@ plate:add(shape.decal { at = { 0, -0.085, -0.067 }, size = 0.19, glow = 0.1,
 the.key_lock = plate
 -- The key stands out of the keyhole toward the player, its flat bow upright, so that a turn shows.
 local function big_key(name)
-    return node { name = name, at = { 0, 0.02, -0.066 }, node { name = "KeyBody", group { material = palette.steel,
+    return node { name = name, at = { 0, 0.02, -0.066 }, rot = { -12, 32, 0 }, scale = 1.25,
+        node { name = "KeyBody", group { material = palette.steel,
         shape.cylinder { radius = 0.008, from = { 0, 0, 0.005 }, to = { 0, 0, -0.06 } },
-        shape.extrude { outline = outline.ellipse(0.05, 0.075), holes = { outline.moved(outline.circle(0.012), 0,
-            0.014) }, depth = 0.01, at = { 0, 0.0, -0.09 }, bevel = 0.003 } } } }
+        -- Its bow is a clover of three rings, as an old key's, so that face on it still reads as a key.
+        times(3, function(k)
+            local a = math.rad(90 + (k - 1) * 120)
+            return shape.extrude { outline = outline.circle(0.021), holes = { outline.circle(0.009) }, depth = 0.01,
+                at = { math.cos(a) * 0.022, math.sin(a) * 0.022, -0.09 }, bevel = 0.003 }
+        end),
+        shape.cylinder { radius = 0.012, height = 0.012, at = { 0, 0, -0.09 }, rot = { 90, 0, 0 } } } } }
 end
 local still = plate:add(big_key("CompactKeyUgokanai"))
 local box_at = plate:add(node { name = "LockBoxShown", at = { 0, -0.17, -0.2 }, active = false,
@@ -142,7 +148,8 @@ turning:add(C.R109AnimeCompactKey { m_LockBoxObj = box_at, m_LockFutaObj = box_l
                 -90 } }),
             anim.turn(box_lid, { [0] = { 0, 0, 0 }, [1.2] = { 0, 0, 0 }, [1.6] = { -100, 0, 0 }, [2.2] = { -100, 0,
                 0 } }),
-            anim.move(ball, { [0] = { 0, 0, 0 }, [1.5] = { 0, 0, 0 }, [2.0] = { 0, 0.06, 0 }, [2.2] = { 0, 0.06, 0 } }),
+            anim.move(ball, { [0] = { 0, 0, 0 }, [1.65] = { 0, 0, 0 }, [2.1] = { 0, 0.06, 0 },
+                [2.2] = { 0, 0.06, 0 } }),
             anim.event(0.9, "AnimationEventPlaySoundUnlock"), anim.event(1.3, "AnimationEventPlaySoundOpenFuta"),
             anim.event(2.2, "AnimationEventEndUnlock") },
         -- Open, the crystal ball floats in its box until the box goes.

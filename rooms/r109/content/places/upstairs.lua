@@ -21,7 +21,7 @@ local bird_chest = uf.north:add(furniture.chest { name = "BirdChest", at = { -1.
     drawers = 2, color = "#a9713c" })
 the.bird_drawer = room:drawer(bird_chest.drawer[1], { open_once = event.birds_solved })
 the.compact_key = bird_chest.drawer[1].inside:add(room:copy(item.compact_key, { name = "CompactKey",
-    at = { 0, 0.015, -0.04 }, rot = { 90, 0, 0 }, scale = 2 }))
+    at = { 0, 0.015, 0.04 }, rot = { 90, 0, 0 }, scale = 1.4 }))
 the.tori = room.mechanisms:add(node { name = "ShikakeTori", C.R109ShikakeTori { m_ToriObj = the.birds } })
 
 local birds_view = close({ shelf, the.birds_painting }, { pitch = 4, fov = 48, margin = 0.08 })
@@ -151,7 +151,7 @@ local lock_plate = uf.south:add(group { name = "DowsingLockPlate", at = { -0.1, 
     shape.box { size = { 0.56, 0.3, 0.03 }, at = { 0, 0, -0.015 }, color = "#6b4496", bevel = 0.01 } })
 the.dowsing_drawer = room:drawer(dowsing_box.drawer[1], { open_once = event.dowsing_solved })
 the.screwdriver = dowsing_box.drawer[1].inside:add(room:copy(item.screwdriver, { name = "Screwdriver",
-    at = { 0, 0.01, 0 }, rot = { 90, 90, 0 }, scale = 0.6 }))
+    at = { -0.008, 0.01, 0 }, rot = { 90, 90, 0 }, scale = 0.46 }))
 local dowsing_view = close({ lock_plate, pendulum, the.marks }, { pitch = 56, fov = 48, margin = 0.04 })
 room:screen(130, { view = dowsing_view, back = 600, once = { [event.dowsing_solved] = 132 },
     spot.go({ dowsing_stand, pendulum }, 131),

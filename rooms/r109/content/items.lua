@@ -64,8 +64,9 @@ function the.bird(tint)
             color = "#f08a34" },
         both(function(side) return shape.sphere { radius = 0.004, at = { side * 0.009, 0.068, -0.031 },
             color = "#2a2026" } end),
-        shape.box { size = { 0.03, 0.008, 0.03 }, at = { 0, 0.03, 0.04 }, rot = { 20, 0, 0 },
-            color = color(tint):darker(0.3) },
+        -- Its tail, a dark triangle as the painting draws it, shows when the bird faces the wall.
+        shape.extrude { outline = { { -0.019, 0.05 }, { 0.019, 0.05 }, { 0, 0.004 } }, depth = 0.006, bevel = 0.002,
+            at = { 0, 0, 0.034 }, color = color(tint):darker(0.35) },
         shape.ellipsoid { size = { 0.03, 0.024, 0.01 }, at = { 0, 0.03, -0.03 }, color = "#fff6dc" },
         shape.cylinder { radius = 0.022, height = 0.012, on = { 0, 0, 0 }, color = "#7a4e2c" } }
 end

@@ -82,7 +82,9 @@ the.cake = cake_at:add(group { name = "Cake", at = { -0.14, 0.7, -0.02 },
     end) })
 the.cake_box = cake_at:add(furniture.chest { name = "CakeBox", at = { 0.22, 0.7, 0.05 }, size = { 0.28, 0.2, 0.24 },
     drawers = 1, legs = 0.015, color = "#d9775f", bare = { 1 } })
-the.cake_drawer = room:drawer(the.cake_box.drawer[1], { open_once = event.cake_solved })
+-- Its drawer comes out far enough that the box is seen open from across the room.
+the.cake_drawer = room:drawer(the.cake_box.drawer[1], { open_once = event.cake_solved,
+    move = { 0, 0, the.cake_box.drawer[1].pulled[3] * 1.15 } })
 the.table_key = the.cake_box.drawer[1].inside:add(room:copy(item.table_key, { name = "TableKey",
     at = { 0, 0.01, 0.01 }, rot = { 90, 0, 0 }, scale = 0.85 }))
 -- The box's lock has a close view of its own, where its wheels are large and their tap areas lie on them.

@@ -54,7 +54,7 @@ local function dashed(o)
     for k, v in pairs(o) do out[k] = v end
     return out
 end
-the.start_mark = board:add(group { at = cell_at(5, 0) + vec(0, 0.0135, 0),
+the.start_mark = board:add(group { name = "MazeStartMark", at = cell_at(5, 0) + vec(0, 0.0135, 0),
     shape.decal { size = 0.08, rot = { 90, 0, 0 }, glow = 0.3, picture = require("riddles").sign(200, 200,
         svg.circle(dashed({ cx = 62, cy = 44, r = 22 })),
         svg.circle(dashed({ cx = 138, cy = 44, r = 22 })),
@@ -66,7 +66,8 @@ the.start_mark = board:add(group { at = cell_at(5, 0) + vec(0, 0.0135, 0),
 board:add(group { at = cell_at(6, 9) + vec(0, 0.014, 0), shape.extrude { outline = outline.star(5, 0.03, 0.014),
     depth = 0.003, rot = { 90, 0, 0 }, color = "#f8d04a", glow = 0.3 } })
 the.board = board
-the.board_start = region { on = board, at = cell_at(5, 0) + vec(0, 0.02, 0), size = { 0.08, 0.04, 0.08 } }
+-- A tap on the outline without the piece rattles it.
+the.board_start = the.start_mark
 
 -- The roll-top: a slatted lid over the board that rolls back toward the far edge.
 local far = 5 * CELL + 0.03
@@ -89,8 +90,8 @@ the.koma_on_board = stand:add(node { name = "NezumiKoma", at = start, rot = { 0,
         anim.turn(koma_body, { [0] = { 0, 0, 0 }, [0.6] = { 0, 0, 6 }, [1.2] = { 0, 0, 0 }, [1.8] = { 0, 0, -6 },
             [2.4] = { 0, 0, 0 } }) } } })
 
--- The drawer below, which slides out toward the player.
-local drawer_rig = desk:add(node { name = "DeskDrawerRig", at = { 0, TOP - 0.12, -0.34 }, rot = { 0, 180, 0 },
+-- The drawer below, its front flush with the desk's, which slides out toward the player.
+local drawer_rig = desk:add(node { name = "DeskDrawerRig", at = { 0, TOP - 0.12, -0.23 }, rot = { 0, 180, 0 },
     scale = 0.5 })
 the.desk_drawer = drawer_rig:add(node { name = "DeskGameHikidashi",
     group { scale = 2, rot = { 0, 180, 0 },
@@ -101,7 +102,7 @@ the.desk_drawer = drawer_rig:add(node { name = "DeskGameHikidashi",
             color = "#8a5a36" } end),
         shape.box { size = { 0.58, 0.1, 0.012 }, on = { 0, -0.06, 0.18 }, color = "#8a5a36" },
         shape.sphere { radius = 0.018, at = { 0, 0, -0.225 }, material = palette.brass } } })
-the.lock_box = the.desk_drawer:add(room:copy(item.lock_box, { name = "LockBox", at = { 0, -0.08, 0 }, scale = 2 }))
+the.lock_box = the.desk_drawer:add(room:copy(item.lock_box, { name = "LockBox", at = { 0, -0.1, 0.18 }, scale = 2 }))
 
 the.maze = room.mechanisms:add(node { name = "ShikakeMaze",
     C.R109ShikakeMaze { m_HirakiTopObj = the.roll_top, m_NezumiKomaObj = the.koma_on_board,

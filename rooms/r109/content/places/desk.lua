@@ -137,7 +137,7 @@ local arrows = spot.group { name = "ShikakeMazeUI",
     ui.image { at = { 230, -180 }, size = 100, picture = ui.art.disc, color = "#fbf1dc",
         ui.icon { icon = "zoom", size = 50 } },
     spot.tap(nil, "OnMapButton", { name = "MapButton", rect = { 230, -180, 96, 96 }, leads = 170 }) }
-local play_button = ui.round_button { name = "GameButton", at = { 0, -170 }, icon = "play", size = 110,
+local play_button = ui.round_button { name = "GameButton", at = { 190, -310 }, icon = "play", size = 110,
     color = "#3f7d5a", tap = "OnGameButton" }
 room:screen(180, { view = camera { at = { 1.903, 3.99, 4.847 }, rot = { 50, 120, 0 }, fov = 30 }, back = 170,
     pose = the.desk_lid_open,

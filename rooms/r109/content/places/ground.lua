@@ -54,7 +54,8 @@ the.mouse_box.top:add(group { at = { 0, 0, 0.02 }, color = "#aaa4ad",
 the.mouse_box_drawer = room:drawer(the.mouse_box.drawer[1], { open_once = event.mouse_box_open })
 the.eye1 = the.mouse_box.drawer[1].inside:add(room:copy(item.eye1, { name = "Eye1", at = { 0, 0.03, 0.03 },
     scale = 1.6 }))
-room:screen(120, { view = close(the.mouse_box, { pitch = 14, fov = 48, margin = 0.2 }), back = 100,
+-- The mouse box is seen from the north and the west walls; Back returns to the one the player came from.
+room:screen(120, { view = close(the.mouse_box, { pitch = 14, fov = 48, margin = 0.2 }), back = 100, history = true,
     once = { [event.mouse_box_open] = 121 },
     lock.colours { on = the.mouse_box.drawer[1], answer = riddles.mouse_box, palette = riddles.mouse_box_palette,
         sets = event.mouse_box_open, next = 121 } })

@@ -5,12 +5,14 @@ namespace doors {
 
 using namespace r109;
 
-// At the cake, the dice, the compact, the pendulum and the shelf, their own steps come first; at the clock, once
-// its three clues are read.
+// At the cake and the dice (and their locks' own views), the compact, the pendulum and the shelf, their own steps come
+// first; at the clock, once its three clues are read.
 DOORS_HINT_SELECTOR(GetHintNoR109, ROOM109,
                     .priorities = {
                         {kCakeScreen, {kCakeSeen, kCakeSolved}},
+                        {kCakeLockScreen, {kCakeSeen, kCakeSolved}},
                         {kDiceScreen, {kDiceTurned, kDiceSolved}},
+                        {kDiceLockScreen, {kDiceTurned, kDiceSolved}},
                         {kCompactScreen, {kJewelsSolved}},
                         {kDowsingScreen, {kDowsingSwung, kDowsingSolved}},
                         {kHeightsScreen, {kShelfSeen, kHeightsSolved}},

@@ -118,10 +118,12 @@ DOORS_COMPONENT(R109ShikakeKaidan,
 class R109ShikakeTanaCupButton : public Component {
 public:
     NodeRef m_ButtonGrpObj, m_ButtonGrpKoObj;
+    Color m_CupOnColor = kWhite;
 
     void DispButtonGrp() {
         m_ButtonGrpObj->Show();
         m_ButtonGrpKoObj->Hide();
+        ShowPressedOnPlain();
     }
     void DispButtonGrpKo() {
         m_ButtonGrpObj->Hide();
@@ -150,18 +152,31 @@ public:
 
 private:
     void Start() override {
-        DispButtonGrp();
         m_ButtonRenderer.clear();
-        for (int k = 1; k <= 10; ++k)
+        m_PlainRenderer.clear();
+        for (int k = 1; k <= 10; ++k) {
             m_ButtonRenderer.push_back(
                 m_ButtonGrpKoObj->Find(fmt::format("r109_cup_button{}", k))->Get<MeshRenderer>());
+            if (NodeRef plain = m_ButtonGrpObj->Find(fmt::format("r109_cup{}", k)))
+                m_PlainRenderer.push_back(plain->Get<MeshRenderer>());
+        }
+        DispButtonGrp();
+    }
+    // The shelf seen from the room shows the cups as they were pressed, and once solved, as the answer has them.
+    void ShowPressedOnPlain() {
+        if (m_PlainRenderer.size() != m_ButtonRenderer.size()) return;
+        bool solved = Once(kCupsSolved);
+        for (size_t k = 0; k < m_PlainRenderer.size(); ++k) {
+            bool answer = std::ranges::count(std::array{2, 4, 6, 9}, static_cast<int>(k) + 1) > 0;
+            m_PlainRenderer[k]->color = solved ? (answer ? m_CupOnColor : kWhite) : m_ButtonRenderer[k]->color;
+        }
     }
 
-    std::vector<Ref<MeshRenderer>> m_ButtonRenderer;
+    std::vector<Ref<MeshRenderer>> m_ButtonRenderer, m_PlainRenderer;
     bool m_ButtonGrpActiveSelfBK = false, m_ButtonGrpKoActiveSelfBK = false;
     std::array<Color, 10> m_ButtonColorBK{};
 };
-DOORS_COMPONENT(R109ShikakeTanaCupButton, FIELDS(m_ButtonGrpObj, m_ButtonGrpKoObj),
+DOORS_COMPONENT(R109ShikakeTanaCupButton, FIELDS(m_ButtonGrpObj, m_ButtonGrpKoObj, m_CupOnColor),
                 OPERATIONS(DispButtonGrp, DispButtonGrpKo, BackUpButtonStatusForHint, SetOffColorForHint,
                            SetSeikaiColorForHint, RestoreButtonStatusForHint));
 

@@ -40,7 +40,12 @@ void R109ShikakeMaze::Start() {
     m_NezumiKomaObj->SetActive(Once(kKomaSet));
     // The scene lays the piece on the start cell.
     m_Koma = MazeGrid::kStart;
-    m_OnOpenHikidashi = false;
+    // Once the maze is done, its drawer stands open in every view, as the player left it.
+    m_OnOpenHikidashi = Once(kMazeGoal);
+    if (m_OnOpenHikidashi) {
+        Vec3 at = m_DeskGameHikidashiObj->Position();
+        m_DeskGameHikidashiObj->SetPosition({at.x, at.y, kDrawerOpenZ});
+    }
 }
 
 Vec3 R109ShikakeMaze::GetNezumiKomaCameraPos() const { return m_NezumiKomaObj->Position() + kCameraFromKoma; }

@@ -22,9 +22,10 @@ class R109ShikakeStampMachine : public Component {
 public:
     NodeRef m_LeverObj, m_HankoObj, m_Memo1Obj, m_Memo2Obj, m_HintBatsuObj;
 
-    void DispMemo1() { ShowMemos(true, false); }
-    void DispMemo2() { ShowMemos(false, true); }
-    void UnDispMemo() { ShowMemos(false, false); }
+    // A memo laid in shows clean until the stamp comes down on it.
+    void DispMemo1() { ShowMemos(true, false, false); }
+    void DispMemo2() { ShowMemos(false, true, false); }
+    void UnDispMemo() { ShowMemos(false, false, false); }
     void OsuHanko() { m_CharaNezumiBlueObj->Send("PlayAnimeJumpUp"); }
     void DownLever() {
         Animate lever(m_LeverObj);
@@ -38,12 +39,19 @@ private:
     void Start() override {
         m_CharaNezumiBlueObj = RoomObject(kNezumiBluePath);
         // A memo laid in counts as stamped, even if the stamping was cut off.
-        ShowMemos(Between(kMemo1Laid, kMemo1Stamped), Between(kMemo2Laid, kMemo2Stamped));
+        bool memo1 = Between(kMemo1Laid, kMemo1Stamped), memo2 = Between(kMemo2Laid, kMemo2Stamped);
+        ShowMemos(memo1, memo2, memo1 || memo2);
     }
-    void ShowMemos(bool memo1, bool memo2) {
+    void ShowMemos(bool memo1, bool memo2, bool stamped) {
         m_Memo1Obj->SetActive(memo1);
         m_Memo2Obj->SetActive(memo2);
-        m_HintBatsuObj->SetActive(memo1 || memo2);
+        m_HintBatsuObj->SetActive(stamped);
+        ShowCrosses();
+    }
+    // The cross marks are those of the memo that lies in the machine, where the content gives each memo its own.
+    void ShowCrosses() {
+        for (auto [memo, name] : {std::pair{m_Memo1Obj, "Batsu1"}, std::pair{m_Memo2Obj, "Batsu2"}})
+            if (NodeRef marks = m_HintBatsuObj->Find(name)) marks->SetActive(memo->IsActiveSelf());
     }
     void DownHanko() {
         Animate stamp(m_HankoObj);
@@ -53,6 +61,7 @@ private:
                   [this] {
                       PlayOwnSound(Get<AudioSource>());
                       m_HintBatsuObj->Show();
+                      ShowCrosses();
                   })
             .Pause(kStampRest)
             .Append(stamp.MoveTo(Axis::y, kStampUpY, kStampTime))

@@ -6,6 +6,7 @@
 #include <string_view>
 
 #include "core/state/tags.h"
+#include "engine/draw/mesh_renderer.h"
 #include "engine/world_test.h"
 #include "rooms/r109/controller.h"
 #include "rooms/r109/dowsing.h"
@@ -354,6 +355,36 @@ protected:
 TEST_F(House, EveryLockTakesItsRightAnswerWhereverItsClueWasRead) {
     Begin();
     PlayPastTheClues();
+}
+
+NodeRef Named(NodeRef node, std::string_view name) {
+    if (node->Name() == name) return node;
+    for (NodeRef child : node->Children())
+        if (NodeRef found = Named(child, name)) return found;
+    return {};
+}
+
+// A room continued shows what was opened, pressed and stamped as the player left it.
+TEST_F(House, AReloadShowsTheOpenedDrawerThePressedCupsAndTheMemosOwnCrosses) {
+    ContinueWith({.events = {kMazeGoal, kCupsSolved, kMemo1Laid}});
+    NodeRef room = FindTagged(tag::kRoomController);
+    ASSERT_TRUE(room);
+
+    EXPECT_GT(Named(room, "DeskGameHikidashi")->Position().z, 0.1f) << "the maze's drawer stands shut";
+
+    NodeRef plain = Named(room, "CupButtonGrp");
+    ASSERT_TRUE(plain && plain->IsActive());
+    for (int k = 1; k <= 10; ++k) {
+        bool blue = k == 2 || k == 4 || k == 6 || k == 9;
+        EXPECT_EQ(Named(plain, fmt::format("r109_cup{}", k))->Get<MeshRenderer>()->color == kWhite, !blue) << k;
+    }
+
+    // Memo 1 lies in the machine: its crosses show, and not memo 2's.
+    NodeRef crosses = Named(room, "HintBatsu");
+    ASSERT_TRUE(crosses);
+    EXPECT_TRUE(crosses->IsActive());
+    EXPECT_TRUE(Named(crosses, "Batsu1")->IsActive());
+    EXPECT_FALSE(Named(crosses, "Batsu2")->IsActive());
 }
 
 }  // namespace

@@ -3,14 +3,15 @@ local _ENV = require "kit.room.words"
 local gf, uf = the.gf, the.uf
 
 local garden = interior.landscape()
-gf.north:add(node { name = "NorthDecor",
-    props.painting { picture = interior.landscape(), size = { 0.5, 0.38 }, at = { -0.1, 1.7, -0.02 } },
+the.north_painting = props.painting { picture = interior.landscape(), size = { 0.5, 0.38 }, at = { -0.1, 1.7, -0.02 } }
+the.south_clock = props.wall_clock { at = { -0.3, 1.9, -0.03 }, radius = 0.16, time = { 2, 50 } }
+gf.north:add(node { name = "NorthDecor", the.north_painting,
     props.plant { at = { 2.55, 0, -0.3 }, height = 1.0, seed = 2 } })
 gf.east:add(node { name = "EastDecor",
     interior.window { at = { -0.3, 1.55, 0 }, width = 0.9, height = 1.0, view = garden, curtains = "#d98a5c" } })
 gf.south:add(node { name = "SouthDecor",
     props.floor_lamp { at = { 1.9, 0, -0.3 } },
-    props.wall_clock { at = { -0.3, 1.9, -0.03 }, radius = 0.16, time = { 2, 50 } } })
+    the.south_clock })
 uf.north:add(node { name = "UpperNorthDecor", props.plant { at = { 2.55, 0, -0.3 }, height = 0.8, seed = 6,
     pot = palette.teal } })
 uf.south:add(node { name = "UpperSouthDecor",

@@ -22,7 +22,12 @@ function the.koma()
         shape.sphere { radius = 0.009, at = { 0, 0.024, -0.01 }, color = "#aaa4ad" },
         both(function(side) return shape.ellipsoid { size = { 0.011, 0.011, 0.003 },
             at = { side * 0.007, 0.033, -0.008 }, color = "#f4aab4" } end),
-        shape.sphere { radius = 0.003, at = { 0, 0.023, -0.019 }, color = "#ee6f8c" } }
+        shape.sphere { radius = 0.003, at = { 0, 0.023, -0.019 }, color = "#ee6f8c" },
+        both(function(side) return shape.sphere { radius = 0.0022, at = { side * 0.004, 0.027, -0.017 },
+            color = "#2a2026" } end),
+        -- Its long tail curls up behind it, so that it reads as a mouse at any size.
+        shape.tube { path = { { 0, 0.008, 0.016 }, { 0, 0.006, 0.03 }, { 0.008, 0.014, 0.038 },
+            { 0.012, 0.026, 0.034 } }, radius = 0.0022, color = "#f4aab4" } }
 end
 room:item(item.koma, { model = the.koma(), pitch = 20 })
 
@@ -59,19 +64,20 @@ function the.bird(tint)
             color = "#f08a34" },
         both(function(side) return shape.sphere { radius = 0.004, at = { side * 0.009, 0.068, -0.031 },
             color = "#2a2026" } end),
-        shape.box { size = { 0.03, 0.008, 0.03 }, at = { 0, 0.03, 0.04 }, rot = { 20, 0, 0 },
-            color = color(tint):darker(0.3) },
+        -- Its tail, a dark triangle as the painting draws it, shows when the bird faces the wall.
+        shape.extrude { outline = { { -0.019, 0.05 }, { 0.019, 0.05 }, { 0, 0.004 } }, depth = 0.006, bevel = 0.002,
+            at = { 0, 0, 0.034 }, color = color(tint):darker(0.35) },
         shape.ellipsoid { size = { 0.03, 0.024, 0.01 }, at = { 0, 0.03, -0.03 }, color = "#fff6dc" },
         shape.cylinder { radius = 0.022, height = 0.012, on = { 0, 0, 0 }, color = "#7a4e2c" } }
 end
 room:item(item.bird, { model = the.bird(riddles.BIRD_COLORS[4]), yaw = 20 })
 
--- The compact's key has a rabbit's head for its bow.
+-- The compact's key has a rabbit's ears on its bow.
 function the.rabbit_key()
     return group { props.key { color = "#f2b8c6" },
-        group { at = { -0.07, 0, 0 }, color = "#f2b8c6",
-            both(function(side) return shape.ellipsoid { size = { 0.012, 0.03, 0.006 },
-                at = { -0.012, side * 0.012 + 0.026, 0 }, rot = { 0, 0, side * 15 } } end) } }
+        group { color = "#f2b8c6",
+            both(function(side) return shape.ellipsoid { size = { 0.012, 0.034, 0.008 },
+                at = { side * 0.011, 0.086, 0 }, rot = { 0, 0, -side * 15 } } end) } }
 end
 room:item(item.compact_key, { model = the.rabbit_key(), roll = 40 })
 
@@ -98,26 +104,33 @@ function the.gear(radius, name)
 end
 room:item(item.gear, { model = group { the.gear(0.035) }, pitch = 10 })
 
--- The key with two little gears in its bow, bound by a chain until the gear set between them turns them.
+-- The key with two little gears on a plate across its stem, bound by a chain until the gear set between them turns
+-- them. Between them a dashed outline of that gear shows where it goes.
+local HUB = vec(0, -0.03, 0)
 local function key_with(chained, parts)
     return group { props.key { scale = 1.6, color = "#d6dbe0" },
-        node { name = "r109_item_lastkey_haguruma_1", at = { -0.125, 0.038, -0.008 },
+        shape.box { size = { 0.052, 0.125, 0.006 }, at = HUB + vec(0, 0, 0.012), material = palette.steel,
+            bevel = 0.003 },
+        node { name = "r109_item_lastkey_haguruma_1", at = HUB + vec(0, 0.038, -0.012),
             the.gear(0.018), shape.sphere { radius = 0.004, material = palette.steel } },
-        node { name = "r109_item_lastkey_haguruma_2", at = { -0.125, -0.038, -0.008 },
+        node { name = "r109_item_lastkey_haguruma_2", at = HUB + vec(0, -0.038, -0.012),
             the.gear(0.018), shape.sphere { radius = 0.004, material = palette.steel } },
+        chained and group { at = HUB + vec(0, 0, -0.0125), shape.decal { size = 0.058, glow = 0.5,
+            picture = require("riddles").sign(100, 100, svg.circle { cx = 50, cy = 50, r = 44, fill = "#3a3438" },
+                svg.circle { cx = 50, cy = 50, r = 40, fill = "none", stroke = GEAR, stroke_width = 7,
+                    stroke_dasharray = "10 6" }, svg.circle { cx = 50, cy = 50, r = 10, fill = GEAR }) } } or nil,
         parts }
 end
 local function chain(name, extra, active)
     return node { name = name, renderer = extra, active = active,
         times(9, function(i)
             local a = math.rad(i * 40)
-            return shape.torus { radius = 0.01, thickness = 0.004, at = { -0.125 + math.cos(a) * 0.06,
-                math.sin(a) * 0.06,
-                -0.014 }, rot = { i % 2 * 90, 0, i * 40 }, material = palette.iron }
+            return shape.torus { radius = 0.01, thickness = 0.004, at = HUB + vec(math.cos(a) * 0.034,
+                math.sin(a) * 0.068, -0.022), rot = { i % 2 * 90, 0, i * 40 }, material = palette.iron }
         end) }
 end
 room:item(item.chained_key, { model = key_with(true, { chain("Chain") }), roll = 20 })
 room:item(item.last_key, { model = key_with(false, {
-    node { name = "r109_item_lastkey_set_haguruma", at = { -0.125, 0, -0.012 }, the.gear(0.02) },
+    node { name = "r109_item_lastkey_set_haguruma", at = HUB + vec(0, 0, -0.014), the.gear(0.02) },
     chain("r109_item_lastkey_chain", nil, false),
     chain("r109_item_lastkey_chain_moeru", { _Progress = 1 }, false) }), roll = 20 })

@@ -82,6 +82,13 @@ riddles.dowsing = { "square", "circle", "star", "triangle", "circle" }
 -- memos cross out the numeral of each dial, memo 1 of dials 1 to 3 and memo 2 of dials 4 to 6.
 riddles.dials = { 3, 0, 6, 1, 2, 3 }
 riddles.NUMERALS = { "I", "II", "III", "IV", "V", "VI", "VII", "VIII" }
+local function crosses(first)
+    return table.concat(times(3, function(c)
+        local x, y = 60 + (c - 1) * 90, 36 + (riddles.dials[first + c - 1] + 1) * 38
+        return pen(("M%d %dL%d %dM%d %dL%d %d"):format(x - 24, y - 30, x + 24, y + 8, x + 24, y - 30, x - 24, y + 8),
+            "#d8483e", 8)
+    end))
+end
 function riddles.memo(first, stamped)
     local parts = { svg.rect { width = 300, height = 360, fill = "#fffaf0" } }
     for c = 1, 3 do
@@ -90,17 +97,15 @@ function riddles.memo(first, stamped)
             return svg.circle { cx = x + (p - (dial + 1) / 2) * 14, cy = 26, r = 5, fill = INK }
         end))
         for p = 1, 8 do
-            local y = 36 + p * 38
-            parts[#parts + 1] = svg.text { x = x, y = y, font_size = 28, font_weight = "bold", text_anchor = "middle",
-                fill = "#6a5a50", riddles.NUMERALS[p] }
-            if stamped and p == riddles.dials[dial] + 1 then
-                parts[#parts + 1] = pen(("M%d %dL%d %dM%d %dL%d %d"):format(x - 24, y - 30, x + 24, y + 8, x + 24,
-                    y - 30, x - 24, y + 8), "#d8483e", 8)
-            end
+            parts[#parts + 1] = svg.text { x = x, y = 36 + p * 38, font_size = 28, font_weight = "bold",
+                text_anchor = "middle", fill = "#6a5a50", riddles.NUMERALS[p] }
         end
     end
+    if stamped then parts[#parts + 1] = crosses(first) end
     return sign(300, 360, table.concat(parts))
 end
+-- The stamp's crosses alone, to lie over a memo in the machine as they lie on the stamped memo.
+function riddles.memo_crosses(first) return sign(300, 360, crosses(first)) end
 
 -- The shelf's ten cups, in two rows of five: those of the tablecloth's pattern that are blue.
 riddles.cups = "0101010010"

@@ -12,8 +12,8 @@ room:step(event.eye1_taken)
 room:step(event.eye1_set, { hint = use(item.eye1, 401, the.cats[1], { text = say.use_here }) })
 room:step(event.koma_taken)
 room:step(event.cake_seen, { hint = look(200, the.cake, { text = say.look_closely }) })
-room:step(event.cake_solved, { hint = { look(360, the.cake, { text = say.count_them }), look(360, the.cake_box) },
-    answer = { page(360, { text = say.left_to_right, mark.row { "3", "1", "4", "2" } }) } })
+room:step(event.cake_solved, { hint = { look(360, the.cake, { text = say.count_them }), look(362, the.cake_box) },
+    answer = { page(362, { text = say.left_to_right, mark.row { "3", "1", "4", "2" } }) } })
 room:step(event.table_key_taken)
 room:step(event.maze_lid_open, { hint = use(item.table_key, 173, the.lid_lock) })
 room:step(event.koma_set, { hint = use(item.koma, 173, the.board_start, { text = say.put_here }) })
@@ -31,7 +31,7 @@ for key, way in pairs(ways) do
 end
 room:step(event.maze_goal, { play = { go(180), when(can_tap("GameButton"), tap("GameButton")),
     repeat_until(happened(event.maze_goal), moves), wait(on_screen(181)) },
-    hint = { look(170, the.board, { text = say.tap_here }), tap_on(180, { 0, -330 },
+    hint = { look(170, the.board, { text = say.tap_here }), tap_on(180, { 190, -310 },
         { text = say.follow_the_line }) } })
 room:step(event.lock_box_taken)
 room:step(event.lock_box_open, { play = { go(390), hold(item.lock_box), tap("OnKeyButton"), wait(on_screen(391)) },

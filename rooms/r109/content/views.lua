@@ -11,6 +11,7 @@ room:screen(100, { view = wide(FY, { 3, 2.0 }, { 3, 7, 1.15 }, 72), left = 250, 
     spot.go({ the.door, the.fanlight }, 110),
     spot.go(the.cats, 401, { once = { [event.all_eyes_set] = 400 } }),
     spot.go(the.desk, 170),
+    spot.noise(the.north_painting, "thump"),
 })
 room:screen(150, { view = wide(FY, { 1.4, 4.2 }, { 6, 4.2, 1.1 }, 72), left = 100, right = 200,
     spot.go(the.key_lock, 390),
@@ -22,11 +23,15 @@ room:screen(200, { view = wide(FY, { 3, 6.0 }, { 3, 1, 1.05 }, 72), left = 150, 
     spot.go(the.cup_shelf, 780, { once = { [event.cups_solved] = 781 } }),
     spot.go(the.tablecloth, 782),
     spot.go(the.desk, 170),
+    spot.noise(the.south_clock, "click"),
 })
 room:screen(250, { view = wide(FY, { 5.6, 3.7 }, { 0, 3.7, 1.2 }, 72), left = 200, right = 100,
     spot.go(the.suisho_stand, 310, { once = { [event.stairs_down] = 300 } }),
     spot.go(the.stairs, 300, { after = event.stairs_down }),
     spot.go(the.mouse_box, 120, { once = { [event.mouse_box_open] = 121 } }),
+    -- The picture of the ball hangs over its stand, and the hatch above the stairs is shut until they come down.
+    spot.go(the.ball_picture, 310, { once = { [event.stairs_down] = 300 } }),
+    spot.stuck(the.hatch, { before = event.stairs_down, shake = true }),
 })
 
 -- Upstairs. Down the stairs leads back to the ground floor's west wall.

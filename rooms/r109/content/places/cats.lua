@@ -39,11 +39,12 @@ for i = 1, 6 do
     the.cats[i], the.cat_eyes[i] = cat(i)
     rig:add(the.cats[i])
 end
--- The first cat's tongue, with the game piece lying on it.
+-- The first cat's tongue comes out, and with it the game piece, large, on the shelf beside the cat where nothing
+-- hides it.
 the.tongue = the.cats[1]:add(node { name = "NekoBero", at = { 0, 0.13, -0.05 }, active = false,
     shape.box { size = { 0.03, 0.006, 0.07 }, on = { 0, 0, -0.035 }, color = "#ee6f8c", bevel = 0.003 } })
-the.koma_on_tongue = the.tongue:add(node { name = "GetItemNezumiKoma", at = { 0, 0.004, -0.055 }, active = false,
-    the.koma() })
+the.koma_on_tongue = the.tongue:add(node { name = "GetItemNezumiKoma", at = { -0.12, -0.13, 0.01 }, scale = 3.2,
+    active = false, the.koma() })
 the.neko = room.mechanisms:add(node { name = "ShikakeNeko",
     C.AudioSource { clip = sound { name = "CatsTurn", sound.whoosh { pitch = { 500, 900 }, length = 0.6 },
         sound.bell { at = 0.5, pitch = 1200, gain = 0.3 } } },
@@ -58,7 +59,7 @@ the.EYE_EVENTS = EYE_EVENTS
 local turned = {}
 for i = 1, 6 do turned[the.cats[i]] = { rot = { 0, 240, 0 } } end
 the.cats_turned = turned
-local cats_view = facing(the.cats, { pitch = 6, fov = 44, margin = 0.08 })
+local cats_view = facing({ the.cats, the.koma_on_tongue }, { pitch = 6, fov = 44, margin = 0.08 })
 local function eyes(screen_no)
     local spots = {}
     for i = 1, 6 do

@@ -17,12 +17,19 @@ local function hinged(name, y, parts)
     -- Each lid hangs from the compact's back edge.
     return rig:add(node { name = name, at = vec(0, y, D / 2):turned { 0, 60, 0 }, rot = { 0, 60, 0 }, parts })
 end
+-- Each lid has a pull tab at its front edge, which says that it lifts.
+local function tab(z, y, tint)
+    return group { at = { 0, y, z }, shape.box { size = { 0.05, 0.006, 0.022 }, at = { 0, 0, -0.006 }, color = tint,
+        bevel = 0.003 },
+        shape.box { size = { 0.024, 0.0065, 0.008 }, at = { 0, 0, -0.009 }, color = "#ffffff", bevel = 0.002 } }
+end
 local inner = hinged("ConpactUchiFuta", 0.036, { shape.box { size = { W - 0.03, 0.006, D - 0.03 },
-    at = { 0, 0.003, -(D - 0.03) / 2 }, color = "#e8d2b0", bevel = 0.002 } })
+    at = { 0, 0.003, -(D - 0.03) / 2 }, color = "#e8d2b0", bevel = 0.002 },
+    tab(-(D - 0.03) + 0.004, 0.004, "#d8483e") })
 the.memo1 = inner:add(room:copy(item.memo1, { name = "Memo1", at = { 0, 0.008, -(D - 0.03) / 2 }, rot = { 90, 0, 0 },
     scale = 0.6 }))
 local outer = hinged("ConpactFuta", 0.036, { shape.box { size = { W, 0.02, D }, at = { 0, 0.01, -D / 2 },
-    color = "#f2b8c6", bevel = 0.01 },
+    color = "#f2b8c6", bevel = 0.01 }, group { at = { 0.065, 0, 0 }, tab(-D + 0.004, 0.019, "#e2b340") },
     -- The rabbit's face on the lid: ears, eyes and nose.
     group { at = { 0, 0.021, -D / 2 }, color = "#ffffff",
         shape.ellipsoid { size = { 0.12, 0.004, 0.1 } },
@@ -44,8 +51,11 @@ local front = vec(0, 0.018, -D / 2 - 0.004):turned { 0, 60, 0 }
 local cover_rig = rig:add(node { name = "KeyCoverRig", at = front, rot = { 0, 60, 0 }, scale = 0.5 })
 local cover = cover_rig:add(node { name = "KeyCover", group { scale = 2,
     shape.box { size = { 0.04, 0.03, 0.004 }, color = "#e2b340", bevel = 0.002 } } })
+-- Behind it, a keyhole in a brass plate, large enough to be seen for one.
 the.keyhole_compact = rig:add(group { at = front, rot = { 0, 60, 0 },
-    shape.box { size = { 0.006, 0.014, 0.002 }, at = { 0, 0, 0.001 }, color = palette.ink } })
+    shape.box { size = { 0.03, 0.026, 0.002 }, at = { 0, 0, 0.0015 }, material = palette.brass, bevel = 0.001 },
+    shape.cylinder { radius = 0.0045, height = 0.002, at = { 0, 0.003, 0 }, rot = { 90, 0, 0 }, color = palette.ink },
+    shape.box { size = { 0.004, 0.01, 0.002 }, at = { 0, -0.004, 0 }, color = palette.ink } })
 the.compact_body = body
 the.compact = room.mechanisms:add(node { name = "ShikakeUsagiCompact",
     C.R109ShikakeUsagiCompact { m_KeyCoverObj = cover, m_ConpactFutaObj = outer, m_ConpactUchiFutaObj = inner,

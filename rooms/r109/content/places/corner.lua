@@ -14,7 +14,8 @@ rack:add(group { color = "#a06a3c",
     both(function(side) return shape.box { size = { 0.03, 0.5, 0.3 }, on = { side * 0.4, 0.7, 0.05 } } end) })
 local function cup_at(i) return { ((i - 1) % 5 - 2) * 0.15, i <= 5 and 1.08 or 0.72, 0 } end
 local plain = rack:add(node { name = "CupButtonGrp", times(10, function(i)
-    return group { at = cup_at(i), props.cup { saucer = false, color = "#ffffff", drink = false } }
+    return node { name = "r109_cup" .. i, at = cup_at(i), props.cup { saucer = false, color = "#ffffff",
+        drink = false } }
 end) })
 local separate = rack:add(node { name = "CupButtonGrpKo", active = false })
 the.cups = {}
@@ -24,7 +25,8 @@ for i = 1, 10 do
 end
 the.cup_shelf = rack
 the.cup_mech = room.mechanisms:add(node { name = "ShikakeTanaCupButton",
-    C.R109ShikakeTanaCupButton { m_ButtonGrpObj = plain, m_ButtonGrpKoObj = separate } })
+    C.R109ShikakeTanaCupButton { m_ButtonGrpObj = plain, m_ButtonGrpKoObj = separate,
+        m_CupOnColor = riddles.CUP_ON } })
 local cloth_table = the.gf.south:add(group { at = { -0.35, 0, -0.35 } })
 cloth_table:add(furniture.round_table { radius = 0.28, height = 0.6, color = "#c48f55" })
 -- The card of cups lies across the little table, as large as it takes, its rows running as the shelf's do.
@@ -67,7 +69,7 @@ local stand = uf.east:add(group { name = "BookStand", at = { 0.85, 0, -0.3 }, co
 the.book_stand = stand
 local TAKEN = vec(5.45, the.UY + 1.22, 3.15)
 local book_rig = room:add(node { name = "TokeiBookRig", at = TAKEN - vec(-7.96, 10.47, -8.4) })
-local book = book_rig:add(node { name = "TokeiBook", at = vec(5.7, the.UY + 1.04, 3.15) - book_rig.at,
+local book = book_rig:add(node { name = "TokeiBook", at = vec(5.665, the.UY + 1.1, 3.15) - book_rig.at,
     rot = { -25, 97, 0 },
     shape.box { size = { 0.32, 0.22, 0.02 }, at = { 0, 0, 0.012 }, color = "#8a3a2a", bevel = 0.006 },
     shape.box { size = { 0.3, 0.2, 0.012 }, at = { 0, 0, 0 }, color = "#fffaf0", bevel = 0.002 },
@@ -82,7 +84,8 @@ room:screen(700, { view = close({ cabinet, the.clock, stand }, { pitch = 6, fov 
     spot.go({ cabinet.door[1], the.clock }, 710, { once = { [event.clock_solved] = 712 } }),
     spot.go(stand, 711) })
 local book_view = camera { at = { 4.75, the.UY + 1.42, 3.15 }, look = { 5.6, the.UY + 1.12, 3.15 }, fov = 46 }
-room:screen(711, { view = book_view, back = 700, sees = event.clock_seen,
+-- Left, the book goes back onto its stand.
+room:screen(711, { view = book_view, back = 700, sees = event.clock_seen, on_leave = "ModosuTokeiBook",
     function(screen)
         local rest, held = screen.view:project(book), screen.view:project(book, taken)
         return node { name = "BookStandUnit", C.R109ShikakeBookStand {},

@@ -39,19 +39,35 @@ for row = 1, 8 do
         local c = cell_at(column, row)
         local h = CELL / 2
         local code = grid.code(column, row)
-        if grid.walled(code, "up") then wall(c + vec(-h, 0, h), c + vec(h, 0, h)) end
+        -- The start's way into the maze is open from above, though the piece cannot go back up through it.
+        local gate = row == 1 and column == 5
+        if grid.walled(code, "up") and not gate then wall(c + vec(-h, 0, h), c + vec(h, 0, h)) end
         if grid.walled(code, "left") then wall(c + vec(-h, 0, -h), c + vec(-h, 0, h)) end
         if row == 8 and grid.walled(code, "down") then wall(c + vec(-h, 0, -h), c + vec(h, 0, -h)) end
         if column == 11 and grid.walled(code, "right") then wall(c + vec(h, 0, -h), c + vec(h, 0, h)) end
     end
 end
 board:add(group { color = "#f3e6c8", walls })
-board:add(group { at = cell_at(5, 0) + vec(0, 0.014, 0), shape.cylinder { radius = 0.026, height = 0.002,
-    color = "#f8d04a" } })
+-- The start: a dashed outline of the mouse piece, which asks for it to be set there.
+local function dashed(o)
+    local out = { stroke = "#fff3c4", stroke_width = 13, stroke_dasharray = "18 9", fill = "#5f9a72" }
+    for k, v in pairs(o) do out[k] = v end
+    return out
+end
+the.start_mark = board:add(group { name = "MazeStartMark", at = cell_at(5, 0) + vec(0, 0.0135, 0),
+    shape.decal { size = 0.08, rot = { 90, 0, 0 }, glow = 0.3, picture = require("riddles").sign(200, 200,
+        svg.circle(dashed({ cx = 62, cy = 44, r = 22 })),
+        svg.circle(dashed({ cx = 138, cy = 44, r = 22 })),
+        svg.path(dashed({ d = "M150 150q40 10 36 -30", fill = "none" })),
+        svg.ellipse(dashed({ cx = 100, cy = 128, rx = 52, ry = 50 })),
+        svg.circle(dashed({ cx = 100, cy = 74, r = 36 })),
+        svg.circle { cx = 88, cy = 70, r = 8, fill = "#fff3c4" }, svg.circle { cx = 112, cy = 70, r = 8,
+            fill = "#fff3c4" }) } })
 board:add(group { at = cell_at(6, 9) + vec(0, 0.014, 0), shape.extrude { outline = outline.star(5, 0.03, 0.014),
     depth = 0.003, rot = { 90, 0, 0 }, color = "#f8d04a", glow = 0.3 } })
 the.board = board
-the.board_start = region { on = board, at = cell_at(5, 0) + vec(0, 0.02, 0), size = { 0.08, 0.04, 0.08 } }
+-- A tap on the outline without the piece rattles it.
+the.board_start = the.start_mark
 
 -- The roll-top: a slatted lid over the board that rolls back toward the far edge.
 local far = 5 * CELL + 0.03
@@ -74,15 +90,19 @@ the.koma_on_board = stand:add(node { name = "NezumiKoma", at = start, rot = { 0,
         anim.turn(koma_body, { [0] = { 0, 0, 0 }, [0.6] = { 0, 0, 6 }, [1.2] = { 0, 0, 0 }, [1.8] = { 0, 0, -6 },
             [2.4] = { 0, 0, 0 } }) } } })
 
--- The drawer below, which slides out toward the player.
-local drawer_rig = desk:add(node { name = "DeskDrawerRig", at = { 0, TOP - 0.12, -0.34 }, rot = { 0, 180, 0 },
+-- The drawer below, its front flush with the desk's, which slides out toward the player.
+local drawer_rig = desk:add(node { name = "DeskDrawerRig", at = { 0, TOP - 0.12, -0.23 }, rot = { 0, 180, 0 },
     scale = 0.5 })
 the.desk_drawer = drawer_rig:add(node { name = "DeskGameHikidashi",
     group { scale = 2, rot = { 0, 180, 0 },
         shape.box { size = { 0.6, 0.13, 0.03 }, on = { 0, -0.065, -0.2 }, color = "#a06a3c", bevel = 0.008 },
         shape.box { size = { 0.56, 0.01, 0.36 }, on = { 0, -0.06, 0 }, color = "#f1e3c4" },
+        -- Its sides and back, so that pulled out it is a whole drawer.
+        both(function(side) return shape.box { size = { 0.012, 0.1, 0.38 }, on = { side * 0.285, -0.06, -0.005 },
+            color = "#8a5a36" } end),
+        shape.box { size = { 0.58, 0.1, 0.012 }, on = { 0, -0.06, 0.18 }, color = "#8a5a36" },
         shape.sphere { radius = 0.018, at = { 0, 0, -0.225 }, material = palette.brass } } })
-the.lock_box = the.desk_drawer:add(room:copy(item.lock_box, { name = "LockBox", at = { 0, -0.08, 0 }, scale = 2 }))
+the.lock_box = the.desk_drawer:add(room:copy(item.lock_box, { name = "LockBox", at = { 0, -0.1, 0.18 }, scale = 2 }))
 
 the.maze = room.mechanisms:add(node { name = "ShikakeMaze",
     C.R109ShikakeMaze { m_HirakiTopObj = the.roll_top, m_NezumiKomaObj = the.koma_on_board,
@@ -93,9 +113,11 @@ the.desk_drawer_open = { [the.desk_drawer] = { at = { 0, 0, 0.5 } } }
 
 local function desk_view(o) return facing(board, o) end
 room:screen(170, { view = facing({ board, the.desk_drawer }, { pitch = 35, fov = 48, margin = 0.08 }), back = 200,
+    history = true,
     spot.go(board, 173),
     spot.go(the.desk_drawer, 181, { after = event.maze_goal }),
-    spot.stuck(the.desk_drawer, { before = event.maze_goal, shake = true }) })
+    spot.stuck(the.desk_drawer, { before = event.maze_goal, shake = true }),
+    spot.go(the.lamp, 770, { once = { [event.lamp_solved] = 772 } }) })
 room:screen(173, { view = desk_view { pitch = 60, fov = 44, margin = 0.04 }, back = 170,
     spot.use(the.lid_lock, item.table_key, { sets = event.maze_lid_open, send = send(the.maze, "OpenHirakiTop"),
         cinema = true, leads = 173 }),
@@ -115,7 +137,7 @@ local arrows = spot.group { name = "ShikakeMazeUI",
     ui.image { at = { 230, -180 }, size = 100, picture = ui.art.disc, color = "#fbf1dc",
         ui.icon { icon = "zoom", size = 50 } },
     spot.tap(nil, "OnMapButton", { name = "MapButton", rect = { 230, -180, 96, 96 }, leads = 170 }) }
-local play_button = ui.round_button { name = "GameButton", at = { 0, -330 }, icon = "play", size = 110,
+local play_button = ui.round_button { name = "GameButton", at = { 190, -310 }, icon = "play", size = 110,
     color = "#3f7d5a", tap = "OnGameButton" }
 room:screen(180, { view = camera { at = { 1.903, 3.99, 4.847 }, rot = { 50, 120, 0 }, fov = 30 }, back = 170,
     pose = the.desk_lid_open,
@@ -123,5 +145,5 @@ room:screen(180, { view = camera { at = { 1.903, 3.99, 4.847 }, rot = { 50, 120,
     play_button, arrows })
 room:screen(181, { view = facing({ board, the.desk_drawer }, { pitch = 40, fov = 48, margin = 0.1,
     pose = the.desk_drawer_open }), pose = { the.desk_lid_open, the.desk_drawer_open }, back = 170,
-    on_arrive = send(the.maze, "OpenHikidashi"), on_leave = "CloseDeskGameHikidashi",
+    on_arrive = send(the.maze, "OpenHikidashi"),
     spot.take(the.lock_box, item.lock_box, { sets = event.lock_box_taken }) })

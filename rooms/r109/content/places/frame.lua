@@ -7,7 +7,8 @@ local uf = the.uf
 local shelf = uf.north:add(furniture.wall_shelf { at = { 1.4, 1.25, 0 }, width = 0.8, depth = 0.22,
     color = "#c98b5a" })
 the.frame_shelf = shelf
-shelf.top:add(props.vase { at = { 0.26, 0, 0 }, scale = 0.6 }, props.books { at = { -0.28, 0, 0.02 }, width = 0.16,
+-- The vase and the books stand to the right, clear of where the frame's picture slides out.
+shelf.top:add(props.vase { at = { 0.19, 0, 0 }, scale = 0.6 }, props.books { at = { 0.32, 0, 0.02 }, width = 0.12,
     height = 0.2, seed = 4 })
 -- Held up, the frame stands here, 0.55 m before the camera of its screen.
 local HELD = vec(4.25, the.UY + 1.35, 6.35)
@@ -47,8 +48,9 @@ room:lying(item.memo2, the.memo2, event.memo2_taken)
 
 local held = { [frame] = { at = HELD - rig.at, rot = { -3.62, 20, 0 } } }
 local turned = { [frame] = { at = HELD - rig.at, rot = { 3.62, 200, 0 } } }
--- It sees the frame on the shelf and where it is held up, a little before it.
-local frame_view = camera { at = HELD + vec(-0.22, 0.12, -0.6), look = HELD + vec(0.06, 0.08, 0.22), fov = 50 }
+-- It sees the frame on the shelf and where it is held up, a little before it, with room on the left for the picture
+-- that slides out of it, clear of the books.
+local frame_view = camera { at = HELD + vec(-0.25, 0.1, -0.95), look = HELD + vec(-0.07, 0.05, 0.2), fov = 54 }
 room:screen(620, { view = facing(shelf, { pitch = 6, fov = 48, margin = 0.15 }), back = 500,
     spot.go(frame, 625) })
 room:screen(625, { view = frame_view, back = 620,

@@ -36,7 +36,9 @@ room:screen(110, { view = close({ the.door, the.fanlight }, { pitch = 4, fov = 5
     sees = event.door_light_seen,
     spot.use(the.keyhole, item.last_key, { sets = event.door_open, send = "OpenDoor", cinema = true,
         leads = 113 }),
-    spot.send({ the.door, the.keyhole }, "OpenDoor", { after = event.door_open, leads = 113 }) })
+    spot.send({ the.door, the.keyhole }, "OpenDoor", { after = event.door_open, leads = 113 }),
+    spot.stuck(the.door, { before = event.door_open, shake = true, layer = -1 }),
+    spot.noise(the.fanlight, "click") })
 room:screen(113, { view = 110, cinema = true, pose = { [the.door] = { rot = { 0, 110, 0 } } } })
 
 -- The mouse box: a little chest in the north-west corner with a face on its top, and a lock of four colours.
@@ -52,7 +54,8 @@ the.mouse_box.top:add(group { at = { 0, 0, 0.02 }, color = "#aaa4ad",
 the.mouse_box_drawer = room:drawer(the.mouse_box.drawer[1], { open_once = event.mouse_box_open })
 the.eye1 = the.mouse_box.drawer[1].inside:add(room:copy(item.eye1, { name = "Eye1", at = { 0, 0.03, 0.03 },
     scale = 1.6 }))
-room:screen(120, { view = close(the.mouse_box, { pitch = 14, fov = 48, margin = 0.2 }), back = 100,
+-- The mouse box is seen from the north and the west walls; Back returns to the one the player came from.
+room:screen(120, { view = close(the.mouse_box, { pitch = 14, fov = 48, margin = 0.2 }), back = 100, history = true,
     once = { [event.mouse_box_open] = 121 },
     lock.colours { on = the.mouse_box.drawer[1], answer = riddles.mouse_box, palette = riddles.mouse_box_palette,
         sets = event.mouse_box_open, next = 121 } })
@@ -80,13 +83,19 @@ the.cake = cake_at:add(group { name = "Cake", at = { -0.14, 0.7, -0.02 },
     end) })
 the.cake_box = cake_at:add(furniture.chest { name = "CakeBox", at = { 0.22, 0.7, 0.05 }, size = { 0.28, 0.2, 0.24 },
     drawers = 1, legs = 0.015, color = "#d9775f", bare = { 1 } })
-the.cake_drawer = room:drawer(the.cake_box.drawer[1], { open_once = event.cake_solved })
+-- Its drawer comes out far enough that the box is seen open from across the room.
+the.cake_drawer = room:drawer(the.cake_box.drawer[1], { open_once = event.cake_solved,
+    move = { 0, 0, the.cake_box.drawer[1].pulled[3] * 1.15 } })
 the.table_key = the.cake_box.drawer[1].inside:add(room:copy(item.table_key, { name = "TableKey",
-    at = { 0, 0.01, -0.03 }, rot = { 90, 0, 0 }, scale = 1.1 }))
+    at = { 0, 0.01, 0.01 }, rot = { 90, 0, 0 }, scale = 0.85 }))
+-- The box's lock has a close view of its own, where its wheels are large and their tap areas lie on them.
+local cake_lock = lock.digits { on = the.cake_box.drawer[1], answer = riddles.cake, style = "wood",
+    sets = event.cake_solved, next = 361 }
 room:screen(360, { view = close({ the.cake, the.cake_box }, { pitch = 30, fov = 48, margin = 0.1 }), back = 200,
     sees = event.cake_seen, once = { [event.cake_solved] = 361 },
-    lock.digits { on = the.cake_box.drawer[1], answer = riddles.cake, style = "wood",
-        sets = event.cake_solved, next = 361 } })
+    spot.go(the.cake_box, 362, { once = { [event.cake_solved] = 361 } }) })
+room:screen(362, { view = cake_lock.view, back = 360, sees = event.cake_seen, once = { [event.cake_solved] = 361 },
+    cake_lock })
 room:screen(361, { view = close(the.cake_box.drawer[1], { pitch = 66, fov = 44, margin = 0.02 }),
     pose = the.cake_drawer.opened, back = 200, glide = 0.4, on_arrive = the.cake_drawer.open, sees = event.cake_seen,
     spot.take(the.table_key, item.table_key, { sets = event.table_key_taken }) })
@@ -108,10 +117,16 @@ plate:add(shape.decal { at = { 0, -0.085, -0.067 }, size = 0.19, glow = 0.1,
 the.key_lock = plate
 -- The key stands out of the keyhole toward the player, its flat bow upright, so that a turn shows.
 local function big_key(name)
-    return node { name = name, at = { 0, 0.02, -0.066 }, node { name = "KeyBody", group { material = palette.steel,
+    return node { name = name, at = { 0, 0.02, -0.066 }, rot = { -12, 32, 0 }, scale = 1.25,
+        node { name = "KeyBody", group { material = palette.steel,
         shape.cylinder { radius = 0.008, from = { 0, 0, 0.005 }, to = { 0, 0, -0.06 } },
-        shape.extrude { outline = outline.ellipse(0.05, 0.075), holes = { outline.moved(outline.circle(0.012), 0,
-            0.014) }, depth = 0.01, at = { 0, 0.0, -0.09 }, bevel = 0.003 } } } }
+        -- Its bow is a clover of three rings, as an old key's, so that face on it still reads as a key.
+        times(3, function(k)
+            local a = math.rad(90 + (k - 1) * 120)
+            return shape.extrude { outline = outline.circle(0.021), holes = { outline.circle(0.009) }, depth = 0.01,
+                at = { math.cos(a) * 0.022, math.sin(a) * 0.022, -0.09 }, bevel = 0.003 }
+        end),
+        shape.cylinder { radius = 0.012, height = 0.012, at = { 0, 0, -0.09 }, rot = { 90, 0, 0 } } } } }
 end
 local still = plate:add(big_key("CompactKeyUgokanai"))
 local box_at = plate:add(node { name = "LockBoxShown", at = { 0, -0.17, -0.2 }, active = false,
@@ -136,7 +151,8 @@ turning:add(C.R109AnimeCompactKey { m_LockBoxObj = box_at, m_LockFutaObj = box_l
                 -90 } }),
             anim.turn(box_lid, { [0] = { 0, 0, 0 }, [1.2] = { 0, 0, 0 }, [1.6] = { -100, 0, 0 }, [2.2] = { -100, 0,
                 0 } }),
-            anim.move(ball, { [0] = { 0, 0, 0 }, [1.5] = { 0, 0, 0 }, [2.0] = { 0, 0.06, 0 }, [2.2] = { 0, 0.06, 0 } }),
+            anim.move(ball, { [0] = { 0, 0, 0 }, [1.65] = { 0, 0, 0 }, [2.1] = { 0, 0.06, 0 },
+                [2.2] = { 0, 0.06, 0 } }),
             anim.event(0.9, "AnimationEventPlaySoundUnlock"), anim.event(1.3, "AnimationEventPlaySoundOpenFuta"),
             anim.event(2.2, "AnimationEventEndUnlock") },
         -- Open, the crystal ball floats in its box until the box goes.

@@ -30,6 +30,7 @@ local lid = room:add(node { name = "KaidanFuta", at = { X, the.UY - 0.13, (H.z1 
     shape.box { size = { H.x2 - H.x1, 0.03, H.z2 - H.z1 }, color = "#e8dcc4", bevel = 0.01 },
     times(5, function(i) return shape.box { size = { H.x2 - H.x1 - 0.04, 0.01, 0.02 },
         at = { 0, -0.018, -(H.z2 - H.z1) / 2 + i * (H.z2 - H.z1) / 6 }, color = "#c8b89c", bevel = 0 } end) })
+the.hatch = lid
 
 -- The crystal ball's stand at the foot of the stairs: a column with a cup, and a picture of the ball above it.
 local stand = the.gf.west:add(group { name = "SuishoStand", at = { -2.05, 0, -0.45 },
@@ -39,7 +40,8 @@ local stand = the.gf.west:add(group { name = "SuishoStand", at = { -2.05, 0, -0.
         material = palette.brass } })
 the.suisho_stand = stand
 the.set_suisho = stand:add(node { name = "SetSuisho", at = { 0, 1.06, 0 }, active = false, the.crystal_ball() })
-the.gf.west:add(props.painting { at = { -2.05, 1.75, -0.02 }, size = { 0.36, 0.3 }, picture = svg { size = { 100, 84 },
+the.ball_picture = the.gf.west:add(props.painting { at = { -2.05, 1.75, -0.02 }, size = { 0.36, 0.3 },
+    picture = svg { size = { 100, 84 },
     svg.rect { width = 100, height = 84, fill = "#2f3f6a" },
     svg.circle { cx = 50, cy = 40, r = 24, fill = "#bfe6ff", stroke = "#ffffff", stroke_width = 3 },
     svg.path { d = "M30 84L40 64H60L70 84Z", fill = "#e2b340" } } })

@@ -19,17 +19,24 @@ local stamp = stamp_rig:add(node { name = "Hanko", at = { 0, 10.365, 0 }, group 
     shape.cylinder { radius = 0.012, height = 0.08, on = { 0, 0, 0 }, material = palette.steel },
     shape.box { size = { 0.1, 0.025, 0.1 }, on = { 0, -0.025, 0 }, color = "#6b3f22", bevel = 0.006 },
     shape.box { size = { 0.08, 0.004, 0.08 }, on = { 0, -0.029, 0 }, color = "#d8483e", bevel = 0 } } })
+-- The lever turns on an arm out of the post, its handle raised toward the player, where the mouse reaches it.
+machine:add(group { color = "#c8534b",
+    shape.box { size = { 0.2, 0.04, 0.04 }, at = { 0.11, 0.3, 0.11 }, bevel = 0.008 },
+    shape.cylinder { radius = 0.022, height = 0.05, at = { 0.2, 0.3, 0.1 }, rot = { 0, 0, 90 }, color = "#6b3f22" } })
 local lever = machine:add(node { name = "Lever", at = { 0.2, 0.3, 0.1 },
-    shape.cylinder { radius = 0.01, from = { 0, 0, 0 }, to = { 0, 0, -0.2 }, material = palette.steel },
-    shape.sphere { radius = 0.025, at = { 0, 0, -0.2 }, color = "#f8d04a" } })
+    shape.cylinder { radius = 0.01, from = { 0.03, 0, 0 }, to = { 0.03, 0.09, -0.18 }, material = palette.steel },
+    shape.sphere { radius = 0.025, at = { 0.03, 0.09, -0.18 }, color = "#f8d04a" } })
 local function memo_in(name, first)
     return machine:add(node { name = name, at = { 0, 0.057, 0 }, active = false,
         group { rot = { 90, 0, 0 }, props.memo { size = { 0.15, 0.18 }, picture = riddles.memo(first, false) } } })
 end
 local memo1, memo2 = memo_in("Memo1InMachine", 1), memo_in("Memo2InMachine", 4)
-local cross = machine:add(node { name = "HintBatsu", at = { 0, 0.06, 0 }, active = false,
-    group { color = "#d8483e", both(function(side) return shape.box { size = { 0.07, 0.002, 0.012 },
-        rot = { 0, side * 45, 0 } } end) } })
+-- The stamp's marks: on each memo, the crosses that its stamped copy shows.
+local cross = machine:add(node { name = "HintBatsu", at = { 0, 0.057, 0 }, active = false,
+    times(2, function(m)
+        return node { name = "Batsu" .. m, group { rot = { 90, 0, 0 }, shape.decal { size = 0.135,
+            at = { 0, 0, -0.0014 }, picture = riddles.memo_crosses(m == 1 and 1 or 4) } } }
+    end) })
 the.stamp_mech = room.mechanisms:add(node { name = "ShikakeStampMachine",
     C.AudioSource { clip = sound { name = "StampThump", sound.thud {}, sound.knock { at = 0.02, gain = 0.4 } } },
     C.R109ShikakeStampMachine { m_LeverObj = lever, m_HankoObj = stamp, m_Memo1Obj = memo1, m_Memo2Obj = memo2,
@@ -56,6 +63,9 @@ the.blue_mouse = blue
 local stamp_view = facing({ machine, blue }, { pitch = 16, fov = 48, margin = 0.1 })
 room:screen(750, { view = stamp_view, back = 550,
     C.R109ShikakeStampScreen {},
+    -- The mouse and the lever wait for a memo: they answer a tap, but only the machine's bed lays one in.
+    spot.noise(blue, "squeak", { swell = 0.08 }),
+    spot.noise(lever, "click", { turn = { 6, 0, 0 } }),
     spot.tap(region { on = machine, at = { 0, 0.07, 0 }, size = { 0.26, 0.06, 0.22 } }, "OnStampButton",
         { name = "StampButton", leads = { { 752, when = any(happened(event.memo1_laid), happened(event.memo2_laid)) },
             { 750 } } }) })
@@ -75,6 +85,19 @@ local drawer = wall_frame:add(node { name = "r109_2f_tana2_hikidashi_L", at = { 
     shape.box { size = { 0.7, 0.26, 0.03 }, at = { 0, 0, -0.015 }, color = "#a06a3c", bevel = 0.008 },
     shape.box { size = { 0.66, 0.01, 0.4 }, at = { 0, -0.11, 0.2 }, color = "#f1e3c4" },
     shape.box { size = { 0.56, 0.12, 0.02 }, at = { 0, 0, -0.032 }, color = "#3a2a22", bevel = 0.004 } })
+-- Above the dials, a strip of the memos' paper counts each dial in dots, as the memos head their columns.
+drawer:add(group { at = { 0, 0.093, -0.034 },
+    shape.box { size = { 0.56, 0.04, 0.004 }, color = "#fffaf0", bevel = 0.002 },
+    times(6, function(d)
+        return times(d, function(p)
+            return shape.cylinder { radius = 0.0048, height = 0.002, rot = { 90, 0, 0 },
+                at = { (d - 3.5) * 0.09 + (p - (d + 1) / 2) * 0.0125, 0, -0.0025 }, color = riddles.INK }
+        end)
+    end) })
+-- A mask over the dials leaves a window on each one's front numeral, the one it is set to, from any view.
+drawer:add(group { color = "#3a2a22",
+    shape.box { size = { 0.56, 0.04, 0.08 }, at = { 0, 0.043, -0.068 }, bevel = 0.002 },
+    shape.box { size = { 0.56, 0.04, 0.006 }, at = { 0, -0.038, -0.105 }, bevel = 0.002 } })
 the.dials = {}
 for d = 1, 6 do
     local drum = drawer:add(node { name = "r109_dial_roma" .. d, at = { (d - 3.5) * 0.09, 0, -0.05 },
@@ -87,17 +110,19 @@ for d = 1, 6 do
     the.dials[d] = drum
 end
 the.dial_drawer = room:drawer(drawer, { move = { 0, 0, -0.3 }, open_once = event.dial_solved })
+-- The marbles lie on a cushion in the drawer, high enough to be seen over its front.
+drawer:add(shape.box { size = { 0.6, 0.1, 0.3 }, at = { 0, -0.06, 0.16 }, color = "#7a2f3a", bevel = 0.02 })
 the.marbles_in_drawer = {}
 for i, number in ipairs { item.eye2, item.eye3, item.eye4 } do
     the.marbles_in_drawer[i] = drawer:add(room:copy(number, { name = "Marble" .. (i + 1),
-        at = { (i - 2) * 0.16, -0.07, 0.12 }, scale = 2.2 }))
+        at = { (i - 2) * 0.16, 0.03, 0.12 }, scale = 2.2 }))
 end
 local dial_view = facing(the.dials, { pitch = 6, fov = 44, margin = 0.15 })
 room:screen(760, { view = dial_view, back = 650, once = { [event.dial_solved] = 761 },
     lock.dials { class = "R109ShikakeStampDial6", parts = the.dials, answer = riddles.dials, positions = 8,
         sets = event.dial_solved, next = 761, fields = { Type = "x" },
         sound = sound { name = "DialClick", sound.click { pitch = 1800 }, sound.knock { at = 0.03, gain = 0.3 } } } })
-room:screen(761, { view = facing(drawer, { pitch = 55, fov = 44, margin = 0.02, pose = the.dial_drawer.opened }),
+room:screen(761, { view = facing(drawer, { pitch = 40, fov = 44, margin = 0.02, pose = the.dial_drawer.opened }),
     pose = the.dial_drawer.opened, back = 650, glide = 0.4, on_arrive = the.dial_drawer.open,
     spot.take(the.marbles_in_drawer[1], item.eye2, { sets = event.eye2_taken }),
     spot.take(the.marbles_in_drawer[2], item.eye3, { sets = event.eye3_taken }),

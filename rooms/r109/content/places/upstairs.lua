@@ -21,7 +21,7 @@ local bird_chest = uf.north:add(furniture.chest { name = "BirdChest", at = { -1.
     drawers = 2, color = "#a9713c" })
 the.bird_drawer = room:drawer(bird_chest.drawer[1], { open_once = event.birds_solved })
 the.compact_key = bird_chest.drawer[1].inside:add(room:copy(item.compact_key, { name = "CompactKey",
-    at = { 0, 0.015, -0.04 }, rot = { 90, 0, 0 }, scale = 2 }))
+    at = { 0, 0.015, 0.04 }, rot = { 90, 0, 0 }, scale = 1.4 }))
 the.tori = room.mechanisms:add(node { name = "ShikakeTori", C.R109ShikakeTori { m_ToriObj = the.birds } })
 
 local birds_view = close({ shelf, the.birds_painting }, { pitch = 4, fov = 48, margin = 0.08 })
@@ -126,6 +126,21 @@ for k, swing in ipairs(SWINGS) do
         shape.extrude { outline = lock.symbol.outline(riddles.dowsing[k], 0.075), depth = 0.006, rot = { 90, 0, 0 },
             color = "#ffffff" } })
 end
+-- Beside each mark, most on the side away from the board's middle, its place in the swing in dots, as the dice and the
+-- memos count: one dot by the first mark the pendulum stops over, five by the last.
+local PIP_LAYOUT = { { { 0, 0 } }, { { -1, 0 }, { 1, 0 } }, { { -1, 0.6 }, { 0, -0.6 }, { 1, 0.6 } },
+    { { -1, -1 }, { 1, -1 }, { -1, 1 }, { 1, 1 } }, { { -1, -1 }, { 1, -1 }, { 0, 0 }, { -1, 1 }, { 1, 1 } } }
+local foot = vec(pivot.x, 0, pivot.z)
+-- The star's and the triangle's dots lie to their right, where the others' would crowd the stand.
+local right = vec(the.marks[1].at.x - the.marks[2].at.x, 0, the.marks[1].at.z - the.marks[2].at.z):unit()
+for k, mark in ipairs(the.marks) do
+    local at = vec(mark.at.x, 0, mark.at.z)
+    local out = (k == 3 or k == 4) and right or (at - foot):unit()
+    local centre = at + out * 0.08
+    mark.pips = room:add(group { name = "MojiPips" .. k, at = { centre.x, the.UY + 0.713, centre.z },
+        options.map(PIP_LAYOUT[k], function(p) return shape.cylinder { radius = 0.01, height = 0.002,
+            at = { p[1] * 0.019, 0, p[2] * 0.019 }, color = riddles.INK } end) })
+end
 local dowsing_box = dowsing_table:add(furniture.chest { name = "DowsingBox", at = { 0.3, 0.7, 0.1 },
     size = { 0.24, 0.2, 0.24 }, drawers = 1, legs = 0.015, color = "#6b4496", bare = { 1 } })
 the.dowsing_mech = room.mechanisms:add(node { name = "ShikakeDowsing",
@@ -136,13 +151,14 @@ local lock_plate = uf.south:add(group { name = "DowsingLockPlate", at = { -0.1, 
     shape.box { size = { 0.56, 0.3, 0.03 }, at = { 0, 0, -0.015 }, color = "#6b4496", bevel = 0.01 } })
 the.dowsing_drawer = room:drawer(dowsing_box.drawer[1], { open_once = event.dowsing_solved })
 the.screwdriver = dowsing_box.drawer[1].inside:add(room:copy(item.screwdriver, { name = "Screwdriver",
-    at = { 0, 0.01, 0 }, rot = { 90, 90, 0 }, scale = 0.6 }))
-local dowsing_view = close({ lock_plate, pendulum, the.marks }, { pitch = 34, fov = 48, margin = 0.04 })
+    at = { -0.008, 0.01, 0 }, rot = { 90, 90, 0 }, scale = 0.46 }))
+local dowsing_view = close({ lock_plate, pendulum, the.marks }, { pitch = 56, fov = 48, margin = 0.04 })
 room:screen(130, { view = dowsing_view, back = 600, once = { [event.dowsing_solved] = 132 },
     spot.go({ dowsing_stand, pendulum }, 131),
     spot.stuck(dowsing_box.drawer[1], { shake = true, padlock = true }),
     lock.shapes { class = "R109ShikakeDowsingZukei5", on = lock_plate, answer = riddles.dowsing,
-        symbols = riddles.dowsing_symbols, sets = event.dowsing_solved, next = 132 } })
+        symbols = riddles.dowsing_symbols, labels = { "1", "2", "3", "4", "5" }, sets = event.dowsing_solved,
+        next = 132 } })
 room:screen(131, { view = dowsing_view, cinema = true, sees = event.dowsing_swung,
     on_arrive = send(the.dowsing_mech, "PlayAnimeDowsing"), on_leave = "StopAnimeDowsing", next = { 130,
         after = 8.3 } })

@@ -67,14 +67,15 @@ local m = mouse { name = "r107_chara_nezumi", at = the.mouse_home:point { 0, 0.0
 the.CharaObj:add(m)
 m.neck:add(mouse.clothes.scarf(palette.yellow))
 -- What it holds out sits low and forward, at its belly, clear of its whiskers and of what it eats at its mouth;
--- what it eats sits before its scarf. `at` is in the mouse's own units.
-local function held(name, model, at)
-    return m.held:add(node { name = name, active = false, at = at, scale = m.true_size, model })
+-- what it eats sits before its scarf, and the crank lies across its hands. `at` is in the mouse's own units.
+local function held(name, model, at, rot)
+    return m.held:add(node { name = name, active = false, at = at, rot = rot, scale = m.true_size, model })
 end
 the.mouse = m
 the.mouse_box1 = held("HeldBox1", models.box { color = the.BOX1, buttons = true }, { 0, -0.2, -0.08 })
 the.mouse_box2 = held("HeldBox2", models.box { color = the.BOX2, heart = true }, { 0, -0.2, -0.08 })
-the.mouse_crank = held("HeldMiniCrank", models.crank_handle(0.6), { 0, -0.12, -0.3 })
+the.mouse_crank = held("HeldMiniCrank", models.crank_handle(0.6), { 0, -0.07, -0.3 },
+    { 0, 0, 90 })
 local donut = held("EatDonut", models.donut(), { 0, 0.02, -0.06 })
 local cheese = held("EatCheese", props.cheese { scale = 0.6 }, { 0, -0.02, -0.1 })
 -- The sleeper's nose bubble stands off the tip of the nose, to one side, clear of the mouth, with a shine on it.

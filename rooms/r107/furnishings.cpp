@@ -157,6 +157,8 @@ public:
             DeleteItem(kLoosePage);
             PlaySound("PlayOpenMemoSound");
             m_PageBookImageObj->Show();
+        } else if (Until(kPageSet)) {
+            m_NoteBookImageObj->SendOptional("OnRattle");
         } else {
             PlaySound("PlayBookTurnPageSound");
         }

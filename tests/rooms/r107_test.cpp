@@ -191,6 +191,28 @@ TEST_F(Study, BothGearTeethOnTheirPrintedThreeOpenTheDial) {
     EXPECT_TRUE(Once(kGearDialSolved));
 }
 
+// The open notebook's empty page wants the loose page: a tap without it used to answer with only a page's rustle.
+TEST_F(Study, TheOpenNotebookShakesUntilItsPageIsPutIn) {
+    const std::vector<int> toTheLoft{kCurtainOpen, kCactusSolved, kMemoTaken,  kMemoOpened, kGlobeSolved,
+                                     kMapSolved,   kCrankTaken,   kStairsDown, kPageTaken};
+    ContinueWith({toTheLoft, {kLoosePage}});
+    Go(250);
+    player->TapAndSettle("NoteBookOnShelf");
+    player->TapAndSettle("NoteBookInHand");
+    NodeRef book = Named(FindTagged(tag::kPanelWall), "NoteBookImage");
+    ASSERT_TRUE(book);
+    const Vec3 rest = book->Scale();
+    player->Tap("NoteBookInHand");
+    player->Frames(2);
+    EXPECT_GT(book->Scale().x, rest.x * 1.01f);
+    player->Settle();
+    EXPECT_FALSE(Once(kPageSet));
+    Select(kLoosePage);
+    player->TapAndSettle("NoteBookInHand");
+    EXPECT_TRUE(Once(kPageSet));
+    EXPECT_TRUE(Named(book, "PageImage")->IsActiveSelf());
+}
+
 TEST_F(Study, OnceTheBigKeyIsUsedTheCeilingReplaysTheEndingAfterAQuit) {
     std::vector<int> keyShown = kBeforePower;
     keyShown.insert(keyShown.end(),

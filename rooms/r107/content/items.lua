@@ -25,7 +25,8 @@ room:item(item.key_book, { model = models.book(true), yaw = 30 })
 room:item(item.bulb, { model = models.bulb(), pitch = 10 })
 room:item(item.handle, { model = models.handle(), roll = 30 })
 room:item(item.loose_page, { model = props.memo { size = { 0.15, 0.2 }, picture = models.page_picture() } })
-room:item(item.last_key, { model = models.last_key(), roll = 30 })
+-- Turned to show the face that its button stands out from.
+room:item(item.last_key, { model = models.last_key(), yaw = 180, roll = 30 })
 
 -- The zoom view's two box locks: five keys in the colours of box 1's buttons, with a dot for each press, and the heart
 -- hollow of box 2. A filled dot shows the colour of the key that filled it.
@@ -41,10 +42,10 @@ local box1 = node { name = "NazoBox1", active = false,
         m_LockImageObj = "LockImage", m_UnLockImageObj = "UnLockImage" },
     node { name = "GrpButtonObj",
         times(5, function(i)
-            return ui.button { name = "NazoBox1Button" .. i, at = { (i - 3) * 88 - 50, -160 }, size = { 80, 80 },
+            return ui.button { name = "NazoBox1Button" .. i, at = { (i - 3) * 84 - 66, -160 }, size = { 76, 80 },
                 color = riddles.box1_colors[i], tap = "OnButton" .. i }
         end),
-        -- Beside the keys, clear of the board's close button below them.
+        -- Beside the keys with a gap, clear of the board's close button below them.
         ui.button { name = "NazoBox1OK", at = { 215, -160 }, size = { 110, 80 }, text = "OK", tap = "OnOKButton" } },
     ui.plate { name = "GuidePlate", at = { 0, 230 }, size = { 360, 64 }, radius = 32, color = "#3a2a22" },
     node { name = "GuideObj", at = { 0, 230 }, times(6, dot) },

@@ -44,8 +44,10 @@ function models.donut()
             color = "#f39bb6" },
         -- Sprinkles all over the icing, too many and too mixed to count: only sweets, no code.
         times(22, function(i)
+            -- Each lies half sunk in the icing, whose top falls away from the middle of its ring.
             local a, r = math.rad(i * 137.5), 0.034 + (i * 7 % 3) * 0.011
-            return shape.box { size = { 0.011, 0.004, 0.004 }, at = { math.cos(a) * r, 0.027, math.sin(a) * r },
+            local y = 0.01 + 0.6 * math.sqrt(0.018 ^ 2 - (r - 0.045) ^ 2)
+            return shape.box { size = { 0.011, 0.004, 0.004 }, at = { math.cos(a) * r, y, math.sin(a) * r },
                 rot = { 0, i * 70, 0 }, color = ({ "#ffffff", "#5b8fcb", "#f6c443", "#7cc47a", "#e8466e" })[i * 3 % 5
                 + 1] }
         end) }
@@ -97,11 +99,9 @@ end
 -- A thick red book with a brass clasp; with `open`, the clasp's key is turned out.
 function models.book(open)
     return group { props.book { size = { 0.05, 0.24, 0.17 }, color = "#7d3b6b", at = { 0, -0.12, 0 } },
-        -- The key in its top is large enough to tell the opened book from the shut one in the bar.
+        -- The clasp in its top is large enough to tell the opened book from the shut one in the bar.
         node { name = "r107_item_book_key", at = { 0.027, 0, 0 }, rot = open and { 0, -90, 0 } or nil,
-            shape.box { size = { 0.008, 0.07, 0.045 }, at = { 0, 0, 0.022 }, material = BRASS },
-            shape.torus { radius = 0.016, thickness = 0.007, at = { 0, 0.01, 0.058 }, rot = { 0, 0, 90 },
-                material = BRASS } } }
+            shape.box { size = { 0.008, 0.07, 0.045 }, at = { 0, 0, 0.022 }, material = BRASS } } }
 end
 
 function models.bulb()
@@ -118,11 +118,12 @@ function models.handle()
         shape.sphere { radius = 0.024, at = { 0, 0.12, 0 }, color = palette.red, gloss = 0.6 } }
 end
 
--- The last key has a round button in its bow, which sends it away.
+-- The last key has a round push button that fills the hole of its bow, with a white rim, and sends it away.
 function models.last_key()
     return group { props.key { scale = 1.3 },
         node { name = "r107_item_lastkey_button", at = { 0, 0.065, 0.0160675 },
-            shape.cylinder { radius = 0.01, height = 0.01, rot = { 90, 0, 0 }, color = palette.red, gloss = 0.6 } } }
+            shape.cylinder { radius = 0.0135, height = 0.006, rot = { 90, 0, 0 }, color = palette.red, gloss = 0.6 },
+            shape.torus { radius = 0.0142, thickness = 0.003, rot = { 90, 0, 0 }, color = "#ffffff" } } }
 end
 
 return models

@@ -231,6 +231,15 @@ riddles.notebook = sign(520, 400, svg.rect { width = 520, height = 400, rx = 16,
         local h = riddles.book_heights[riddles.books[i]] * 560
         return svg.rect { x = 44 + (i - 1) * 26, y = 300 - h, width = 22, height = h, rx = 3, fill = "none",
             stroke = INK, stroke_width = 3, stroke_dasharray = "6 5" }
-    end)), pen("M386 150V250M366 230L386 252L406 230", "#b9a888", 6))
+    end)),
+    -- The missing page drawn in dots where it goes, its bars in their own colours, and an arrow that puts it in.
+    svg.rect { x = 296, y = 118, width = 180, height = 240, rx = 6, fill = "#fffaf0", stroke = INK, stroke_width = 4,
+        stroke_dasharray = "10 7" },
+    table.concat(times(7, function(slot)
+        local book = riddles.books[slot]
+        local h = riddles.book_heights[book] * 540
+        return svg.rect { x = 308 + (slot - 1) * 22, y = 314 - h, width = 18, height = h, rx = 2, fill = "none",
+            stroke = riddles.book_colors[book], stroke_width = 4, stroke_dasharray = "6 4" }
+    end)), pen("M386 26V100M362 76L386 104L410 76", "#c0392b", 9))
 
 return riddles

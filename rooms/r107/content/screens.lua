@@ -7,7 +7,8 @@ local bubble = require "kit.room.bubble"
 local function close(things, o) return facing(things, o or { pitch = 12, fov = 48, margin = 0.1 }) end
 
 -- The loft: the notebook, its loose page, and the books to be put in order.
-local loft_view = camera { on = the.house.east, at = { 0.5, 2.64, -3.4 }, look = { 0.5, 2.05, -0.2 }, fov = 40 }
+-- Nearly level, so that the globe on the floor below stays out of the view.
+local loft_view = camera { on = the.house.east, at = { 0.5, 2.38, -2.7 }, look = { 0.5, 2.3, -0.2 }, fov = 48 }
 -- The loft is reached from the wall and from the stairs' close view: Back returns the way the player came.
 room:screen(250, { view = loft_view, back = 301, history = true, pose = the.loft_drawer.opened,
     C.R107ShikakeNoteBook { m_HondanaButtonObj = "NoteBookOnShelf", m_NoteBookButtonObj = "NoteBookInHand",
@@ -22,7 +23,9 @@ room:screen(250, { view = loft_view, back = 301, history = true, pose = the.loft
                 tap = "OnHondanaButton" },
             ui.tap_area { name = "NoteBookInHand", at = { 0, 0 }, size = { 560, 700 }, tap = "OnNoteBookButton",
                 active = false },
+            -- Tapped without its page, the open notebook shakes: the dotted page asks for it.
             ui.image { name = "NoteBookImage", at = { 0, 80 }, size = { 520, 400 }, picture = riddles.notebook,
+                C.Rattle { m_Swell = 0.04 },
                 ui.image { name = "PageImage", at = { 128, 0 }, size = { 230, 320 }, picture = riddles.books_page } },
         }
     end },

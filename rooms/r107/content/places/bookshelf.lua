@@ -28,12 +28,15 @@ end
 the.shelf_drawer = leaf:add(node { name = "HondanaDrawer", at = { W / 2, 0.16, -0.35 },
     shape.box { size = { W - 0.1, 0.22, 0.03 }, color = "#7a4528" },
     shape.box { size = { 0.14, 0.025, 0.025 }, at = { 0, 0.03, -0.025 }, material = palette.brass } })
--- A keyhole in it says that the book which fits is the one that carries a key.
+-- The gap is drawn as the spine of the book that fits it: the purple book's outline, in purple.
+local PURPLE, SLOT_W, SLOT_H = "#b65fa3", 0.06, 0.25
+local function rim(w, h, x, y) return shape.box { size = { w, h, 0.004 }, at = { x, y, -0.003 }, color = PURPLE } end
 the.shelf_gap = leaf:add(node { name = "BookGap", at = { W / 2 + 0.01, shelf_at(3) + 0.16, -0.045 },
-    shape.box { size = { 0.06, 0.25, 0.005 }, color = "#e6c070" },
-    shape.cylinder { radius = 0.009, height = 0.004, at = { 0, 0.07, -0.003 }, rot = { 90, 0, 0 },
-        color = palette.ink },
-    shape.box { size = { 0.007, 0.022, 0.004 }, at = { 0, 0.058, -0.003 }, color = palette.ink } })
+    shape.box { size = { SLOT_W, SLOT_H, 0.005 }, color = "#4a2d44" },
+    rim(SLOT_W, 0.008, 0, (SLOT_H - 0.008) / 2), rim(SLOT_W, 0.008, 0, -(SLOT_H - 0.008) / 2),
+    rim(0.008, SLOT_H, (SLOT_W - 0.008) / 2, 0), rim(0.008, SLOT_H, -(SLOT_W - 0.008) / 2, 0),
+    -- The bands across the book's spine.
+    rim(SLOT_W - 0.016, 0.005, 0, 0.07), rim(SLOT_W - 0.016, 0.005, 0, -0.07) })
 the.book_start = vec(W / 2 + 0.4, shelf_at(3) + 0.02, -0.2)
 local set_book = leaf:add(node { name = "SetItemBook", at = the.book_start, active = false,
     group { at = { 0, 0.12, 0 }, rot = { 0, -90, 0 }, models.book(true) } })

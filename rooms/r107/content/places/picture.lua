@@ -65,15 +65,19 @@ local spot_lamp = at:add(group { at = { 0, H / 2 + 0.2, -0.15 },
 local set_bulb = spot_lamp:add(node { name = "SetBulb", at = { 0, -0.07, -0.02 }, active = false,
     models.bulb():set { scale = 0.7 } })
 the.spot_lamp, the.picture = spot_lamp, at
--- The mouse's portrait that fades, and what it leaves: the card of the meters, and a gear painted on the wall.
+-- The mouse's portrait that fades, and what it leaves: the card of the meters. Until then the dark board covers the
+-- card.
 local fading = at:add(node { name = "NezumiKieruPicture", active = false,
     shape.decal { picture = portrait, size = { W, H }, at = { 0, 0, -0.036 } } })
 at:add(shape.decal { picture = riddles.meter_sign, size = { W - 0.05, (W - 0.05) * 0.24 }, at = { 0, 0, -0.027 } })
 local wall_gear = at:add(node { name = "WallHaguruma", at = { 0, 0, -0.03 },
     shape.box { size = { W, H, 0.002 }, color = "#3a3440" },
-    shape.decal { picture = svg { size = { 100, 100 }, svg.path { fill = "#5a5060",
-        d = svg.outline(outline.star(12, 46, 38)), transform = "translate(50 50)" },
-        svg.circle { cx = 50, cy = 50, r = 14, fill = "#3a3440" } }, size = 0.2, at = { 0, 0, -0.002 } } })
+    -- Only the portrait's outline shows faintly on the dark board: lit whole, the picture comes back.
+    shape.decal { picture = svg { size = { 400, 300 }, svg.circle { cx = 120, cy = 60, r = 55, fill = "none",
+        stroke = "#5e5668", stroke_width = 5, stroke_dasharray = "14 10" }, svg.circle { cx = 280, cy = 60, r = 55,
+        fill = "none", stroke = "#5e5668", stroke_width = 5, stroke_dasharray = "14 10" },
+        svg.ellipse { cx = 200, cy = 180, rx = 130, ry = 105, fill = "#3a3440", stroke = "#5e5668",
+            stroke_width = 5, stroke_dasharray = "14 10" } }, size = { W, H }, at = { 0, 0, -0.002 } } })
 the.wall_gear = wall_gear
 the.meter_card = region { on = at, at = { 0, 0, -0.03 }, size = { W, H, 0.02 } }
 the.picture_mech = room.mechanisms:add(node { name = "ShikakePicture", C.R107ShikakePicture { m_PictureObj = lit,

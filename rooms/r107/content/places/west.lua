@@ -43,7 +43,8 @@ the.mini_mech = room.mechanisms:add(node { name = "ShikakeMiniCrank",
     C.AudioSource { clip = sound { sound.ratchet { length = 5, rate = 9 } } },
     C.R107ShikakeMiniCrank { m_SetItemMiniCrankHandleObj = mini_handle, m_ShikakeMiniCrankJikuObj = mini_shaft,
         m_WallGateObj = gate, m_WallGateWakuObj = frame, m_WallGateUgokanaiObj = fixed_gate,
-        m_GateOpenY = G.height - 0.04 } })
+        -- Raised, its lower bar hides behind the frame's top, clear of the doorway.
+        m_GateOpenY = G.height + 0.02 } })
 
 -- The mouse, on a little mat by the gate. What it holds out and what it eats are in its hands.
 local clips = mouse.clips
@@ -65,20 +66,25 @@ local m = mouse { name = "r107_chara_nezumi", at = the.mouse_home:point { 0, 0.0
     facing = -90, states = states, C.AudioSource {} }
 the.CharaObj:add(m)
 m.neck:add(mouse.clothes.scarf(palette.yellow))
-local function held(name, model)
-    return m.held:add(node { name = name, active = false, scale = m.true_size, model })
+-- What it holds out sits low and forward, at its belly, clear of its whiskers and of what it eats at its mouth;
+-- what it eats sits before its scarf, and the crank lies across its hands. `at` is in the mouse's own units.
+local function held(name, model, at, rot)
+    return m.held:add(node { name = name, active = false, at = at, rot = rot, scale = m.true_size, model })
 end
 the.mouse = m
-the.mouse_box1 = held("HeldBox1", models.box { color = the.BOX1, buttons = true })
-the.mouse_box2 = held("HeldBox2", models.box { color = the.BOX2, heart = true })
-the.mouse_crank = held("HeldMiniCrank", models.crank_handle(0.6))
-local donut = held("EatDonut", models.donut())
-local cheese = held("EatCheese", props.cheese { scale = 0.6 })
+the.mouse_box1 = held("HeldBox1", models.box { color = the.BOX1, buttons = true }, { 0, -0.2, -0.08 })
+the.mouse_box2 = held("HeldBox2", models.box { color = the.BOX2, heart = true }, { 0, -0.2, -0.08 })
+the.mouse_crank = held("HeldMiniCrank", models.crank_handle(0.6), { 0, -0.07, -0.3 },
+    { 0, 0, 90 })
+local donut = held("EatDonut", models.donut(), { 0, 0.02, -0.06 })
+local cheese = held("EatCheese", props.cheese { scale = 0.6 }, { 0, -0.02, -0.1 })
 -- The sleeper's nose bubble stands off the tip of the nose, to one side, clear of the mouth, with a shine on it.
 local bubble = m.nose:add(node { name = "HanaChotin", active = false, scale = m.true_size,
-    group { at = { 0.022, 0.012, -0.04 },
-        shape.sphere { radius = 0.022, color = "#cfeaff", alpha = 0.55, glow = 0.3 },
-        shape.sphere { radius = 0.006, at = { -0.008, 0.009, -0.016 }, color = "#ffffff", glow = 0.8 } } })
+    -- A clear skin with a white rim toward the front and a shine, so that it reads as a bubble, not a blob.
+    group { at = { 0.03, 0.014, -0.045 },
+        shape.sphere { radius = 0.028, color = "#d8f0ff", alpha = 0.35, glow = 0.2 },
+        shape.torus { radius = 0.027, thickness = 0.0025, rot = { 90, 0, 0 }, color = "#ffffff", glow = 0.5 },
+        shape.sphere { radius = 0.006, at = { -0.01, 0.012, -0.02 }, color = "#ffffff", glow = 0.8 } } })
 the.sleeping = { at = the.gate:point { 0, 0, 0.35 }, rot = { 0, 0, 0 } }
 m:add(C.R107CharaNezumi { m_Box1Obj = the.mouse_box1, m_Box2Obj = the.mouse_box2, m_MiniCrankObj = the.mouse_crank,
     m_DonutObj = donut, m_CheeseObj = cheese, m_HanaChotinObj = bubble,
@@ -100,13 +106,15 @@ local function cushion(name, rest, arm, size, tint)
     room.mechanisms:add(node { name = name .. "Frame", at = rest, rot = { tilt, 0, 0 }, moving })
     return moving, math.sqrt(rise * rise + along * along)
 end
+-- Each rests on its arm and leans in over the seat, so that no more of it hangs out past the arm than within.
 local arm_y = 0.69
-local c1, lift1 = cushion("Cusion1", seat:point { 0, 0.16, -0.02 }, the.armchair:point { 0.3, arm_y + 0.04, -0.06 },
+local c1, lift1 = cushion("Cusion1", seat:point { 0, 0.16, -0.02 }, the.armchair:point { 0.25, arm_y + 0.01, -0.06 },
     0.38, palette.yellow)
-local c2, lift2 = cushion("Cusion2", seat:point { 0, 0.07, -0.02 }, the.armchair:point { -0.29, arm_y + 0.04, -0.06 },
+local c2, lift2 = cushion("Cusion2", seat:point { 0, 0.07, -0.02 }, the.armchair:point { -0.23, arm_y + 0.01, -0.06 },
     0.44, "#d5524a")
 the.cushions = { c1, c2 }
 the.cushion_mech = room.mechanisms:add(node { name = "ShikakeCusion", C.R107ShikakeCusion { m_CusionObj = { c1, c2 },
     m_LiftY = { lift1, lift2 } } })
-the.heart = room:add(room:copy(item.heart, { name = "Heart", at = seat:point { 0.05, 0.06, -0.06 },
-    rot = { 20, 90, 0 }, scale = 1.1 }))
+-- The heart lies flat on the seat, under the cushions.
+the.heart = room:add(room:copy(item.heart, { name = "Heart", at = seat:point { 0.05, 0.035, -0.08 },
+    rot = { -90, 0, 0 }, scale = 1.1 }))

@@ -67,14 +67,14 @@ room:screen(400, { view = wide({ -1.5, 1.45, 0.3 }, { 3.4, 1.0, 0.3 }), left = 3
 })
 
 -- The tank: its paper door, then, once that is open, the heights below it; and the tank's inside.
-room:screen(539, { view = facing(the.shoji, { margin = 0.25, pitch = 8 }), back = 100,
+room:screen(539, { view = facing({ the.shoji, the.tank_drawer_node }, { margin = 0.12, pitch = 8 }), back = 100,
     screen_object("R112ShikakeSuisoShojiScreen", { m_RattlePass = room:path(the.shoji) }, {
         { the.uni_place, "UniButton", "OnUniButton", leads = { { 711, when = has(item.tako_part),
             hold = item.uni_part } } },
         { the.tako_place, "TakoButton", "OnTakoButton", leads = { { 711, when = has(item.uni_part),
             hold = item.tako_part } } } }) })
 room:screen(711, { view = 539, cinema = true, on_arrive = send(the.tank_door, "OpenSuisoShoji"), leads = 712 })
-room:screen(712, { view = facing(the.tank, { margin = 0.05, pitch = 6 }), back = 100,
+room:screen(712, { view = facing({ the.tank, the.tank_drawer_node }, { margin = 0.05, pitch = 6 }), back = 100,
     spot.go(the.tank_cabinet, 540, { once = { [event.heights_solved] = 545 } }),
     spot.take(the.panel5, item.panel5, { sets = event.panel5_taken }) })
 room:screen(540, { view = camera { at = { 0.8, 0.75, -0.1 }, look = { 0.8, 0.3, 0.95 }, fov = 48 }, back = 100,
@@ -106,7 +106,8 @@ room:screen(550, { view = register_view, back = 100,
         built:find("GrpButtonObj"):add(register_display(screen))
         return built
     end })
-room:screen(551, { view = facing(the.cash_drawer_node, { pitch = 40, margin = 0.2, pose = the.cash_drawer.opened }),
+room:screen(551, { view = facing({ the.cash_drawer_node, the.coin_slot }, { pitch = 40, margin = 0.12,
+    pose = the.cash_drawer.opened }),
     back = 100, pose = the.cash_drawer.opened, on_arrive = the.cash_drawer.open,
     once = { [event.coins_all_inserted] = 561 },
     spot.go(the.coin_slot, 560),
@@ -135,7 +136,7 @@ room:screen(535, { view = camera { at = { 0.0, 1.55, 0.75 }, look = { 0.0, 1.62,
 room:screen(570, { view = facing(the.case_region, { pitch = 25, margin = 0.3 }), back = 100,
     spot.use(the.case_region, item.counter_key, { sets = event.counter_key_used, cinema = true,
         send = send(the.sushi_case, "OpenSushiCaseFuta"), leads = { { 585, hold = item.counter_key } } }) })
-room:screen(585, { view = facing(the.stand, { pitch = 30, margin = 0.25 }), back = 100,
+room:screen(585, { view = facing(the.stand, { pitch = 30, margin = 0.15 }), back = 100,
     once = { [event.panels_all_set] = 600 },
     screen_object("R112ShikakeSushiPanelScreen", { m_RattlePass = room:path(the.stand) }, { { the.stand,
         "PanelStand", "OnSushiPanelButton",
@@ -264,6 +265,11 @@ room:screen(220, { view = camera { at = { -3.81, 1.6, -0.45 }, look = { -3.81, 0
     function(screen)
         local built = screen_object("R112ShikakeNarabigaeSushiScreen", {}, row_taps)(screen)
         local ok = built:find("GrpButtonObj"):add(overlay.ok_button(screen:rect(the.row_slots)))
+        -- Each slot's number, as on the menu tags above the cart.
+        for i, slot in ipairs(the.row_slots) do
+            local x, y = screen:point(slot)
+            built:add(ui.image { picture = the.art.place_number(i), size = { 44, 44 }, at = { x, y - 70 } })
+        end
         return built
     end })
 room:screen(231, { view = 210, back = 200, on_arrive = send(the.nezumi, "ToridasuKey"),

@@ -212,14 +212,15 @@ room:screen(600, { view = camera { at = { 2.3, 1.2, -1.3 }, look = { 2.3, 0.7, 1
         return counter
     end })
 
-local function sushi_screen(number, view, class, buttons, inari)
+-- The tap guide of each points at a piece that the first customer wants.
+local function sushi_screen(number, view, class, buttons, guide, inari)
     room:screen(number, { view = view, back = 600,
         function(screen)
             local taps = {}
             for _, b in ipairs(buttons) do taps[#taps + 1] = { b[1], b[2], b[3] } end
             if inari then taps[#taps + 1] = { the.tray_inari, "InariButton", "OnTapInariSushiButton" } end
             local built = screen_object(class, {}, taps)(screen)
-            built:add(sushi_ui(), finger("GuideTapImage", point_of(screen, buttons[1][1], 20, -60), 20))
+            built:add(sushi_ui(), finger("GuideTapImage", point_of(screen, guide, 20, -60), 20))
             return built
         end })
 end
@@ -227,12 +228,13 @@ local function case_sushi(n) return the.case_sushi:find("CaseSushi" .. n) end
 sushi_screen(610, facing(the.case_region, { pitch = 35, margin = 0.15 }), "R112ShikakeTakeoutSushiScreen610", {
     { case_sushi(0), "Uni610", "OnTapUniButton" }, { case_sushi(1), "Tamago610", "OnTapTamagoButton" },
     { case_sushi(2), "Ebi610", "OnTapEbiButton" }, { case_sushi(3), "Maguro610", "OnTapMaguroButton" },
-    { case_sushi(6), "Ika610", "OnTapIkaButton" }, { case_sushi(7), "Toro610", "OnTapToroButton" } })
+    { case_sushi(6), "Ika610", "OnTapIkaButton" }, { case_sushi(7), "Toro610", "OnTapToroButton" } },
+    case_sushi(the.art.ORDERS[1][1]))
 sushi_screen(620, facing(the.tray, { pitch = 40, margin = 0.15 }), "R112ShikakeTakeoutSushiScreen620", {
     { the.tray_sushi[0], "Uni620", "OnTapUniButton" }, { the.tray_sushi[4], "Ikura620", "OnTapIkuraButton" },
     { the.tray_sushi[5], "Kaibashira620", "OnTapKaibashiraButton" }, { the.tray_sushi[7], "Toro620",
         "OnTapToroButton" } },
-    true)
+    the.tray_inari, true)
 
 the.coin_place = region { on = the.counter, at = { 2.624, 0.718, 1.888 }, size = { 0.08, 0.08, 0.02 } }
 room:screen(630, { view = camera { at = { 2.5, 1.0, 0.6 }, look = { 2.7, 0.7, 2.2 }, fov = 45 }, cinema = true,
@@ -285,7 +287,7 @@ room:screen(521, { view = facing(the.cat_drawer_nodes[1], { pitch = 45, margin =
     pose = the.cat_drawers[1].opened }),
     back = 200, pose = the.cat_drawers[1].opened, on_arrive = the.cat_drawers[1].open,
     spot.take(the.uni_part, item.uni_part, { sets = event.uni_part_taken }) })
-room:screen(530, { view = facing(the.dial_region, { margin = 0.25, pitch = 10 }), back = 200,
+room:screen(530, { view = facing(the.dial_region, { margin = 0.04, pitch = 10 }), back = 200,
     once = { [event.dials_solved] = 531 },
     lock.dials { parts = the.dials, positions = 6, answer = { 5, 1, 3, 4 }, needs = event.noren_seen,
         sets = event.dials_solved, next = 531 } })

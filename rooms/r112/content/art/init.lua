@@ -125,6 +125,11 @@ art.thanks = svg { size = { 200, 160 },
         fill = "#fffdf6", stroke = "#d2475a", stroke_width = 6 },
     svg.path { d = "M100 104C60 76 56 50 76 40Q92 34 100 52Q108 34 124 40Q144 50 100 104Z", fill = "#e8556a" } }
 
+-- An arrow down, from a picture to the thing below it.
+art.arrow_down = svg { size = { 100, 100 },
+    svg.path { d = "M36 6H64V52H86L50 94L14 52H36Z", fill = "#fbf0d8", stroke = "#5b3a24", stroke_width = 6,
+        stroke_linejoin = "round" } }
+
 -- Pictures for the tap guides.
 art.finger = svg { size = { 100, 100 },
     svg.path { d = "M40 90V40Q40 30 48 30Q56 30 56 40V58L74 60Q86 62 84 76L80 92Z", fill = "#fff4e6",

@@ -309,7 +309,11 @@ local function customer(i)
                 mouse.clips.idle(m, { "idle" }),
                 mouse.clips.pick_up(m, { "uketoru", length = 1, next = "idle",
                     anim.event(1, "AnimationEventEndUketoru") }),
-                mouse.clips.annoyed(m, { "tigau", loop = false, length = 1.6, next = "idle" }),
+                -- A wrong box: a plain shake of the head, with a frown.
+                anim.state { "tigau", loop = false, length = 1.6, next = "idle",
+                    anim.turn(m.head, { [0] = 0, [0.2] = { 0, 30, 0 }, [0.45] = { 0, -30, 0 }, [0.7] = { 0, 30, 0 },
+                        [0.95] = { 0, -30, 0 }, [1.2] = { 0, 20, 0 }, [1.4] = 0 }),
+                    anim.active(m.brows, { [0] = true, [1.5] = false }) },
                 mouse.clips.nod(m, { "simau", loop = false, length = 0.8, next = "idle",
                     anim.event(0.8, "AnimationEventEndSimau") }),
                 mouse.clips.offer(m, { "coinDasu", loop = false, length = 0.8, next = "coinDasuStatus",

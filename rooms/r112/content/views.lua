@@ -312,11 +312,12 @@ room:screen(111, { view = camera { at = { 1.2, 1.0, -0.75 }, look = { 1.2, 0.62,
         sets = event.letters_solved, next = 112 } })
 room:screen(112, { view = 111, back = 300, pose = the.locker_door.opened, on_arrive = the.locker_door.open,
     spot.take(the.panel3, item.panel3, { sets = event.panel3_taken }) })
+the.cup_lock = lock.shapes { on = the.tea_chest, answer = the.cup_shapes, labels = the.cup_labels,
+    symbols = { "circle", "triangle", "square", "star", "heart", "diamond" }, needs = event.cups_seen,
+    sets = event.tea_chest_open, next = 311 }
 room:screen(310, { view = camera { at = { -2.25, 1.1, -0.55 }, look = { -2.25, 0.75, -2.1 }, fov = 58 },
     back = 300, sees = event.cups_seen, once = { [event.tea_chest_open] = 311 },
-    lock.shapes { on = the.tea_chest, answer = the.cup_shapes, labels = the.cup_labels,
-        symbols = { "circle", "triangle", "square", "star", "heart", "diamond" }, needs = event.cups_seen,
-        sets = event.tea_chest_open, next = 311 } })
+    the.cup_lock })
 room:screen(311, { view = camera { at = { -2.25, 1.15, -1.35 }, look = { -2.25, 0.5, -1.95 }, fov = 45 },
     back = 300, pose = the.tea_chest_drawer.opened, on_arrive = the.tea_chest_drawer.open, sees = event.cups_seen,
     spot.take(the.wooden_tag, item.wooden_tag, { sets = event.tag_taken }) })
@@ -335,4 +336,6 @@ room:screen(122, { view = 420, back = 400, pose = the.slide_opened,
     spot.take(the.panel6, item.panel6, { sets = event.panel6_taken }) })
 
 room:tile { view = 100 }
-room:ending { view = 800, pose = { [the.exit_door] = { at = the.code { -1.3 + 1.49, 0, the.SOUTH + 0.04 } } } }
+-- The cleared room: the exit open, and the cup lock, which the view takes in, showing its answer.
+room:ending { view = 800, pose = { { [the.exit_door] = { at = the.code { -1.3 + 1.49, 0, the.SOUTH + 0.04 } } },
+    the.cup_lock:solved_pose() } }

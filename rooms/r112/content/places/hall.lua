@@ -112,7 +112,8 @@ the.panel3 = the.house:add(room:copy(item.panel3, { name = "Panel3", at = { 1.2,
 
 -- The tea shelf in the south-west: four cups from small to large, each with a shape; the chest beside them.
 the.cup_shapes = { "star", "heart", "circle", "triangle" }
-local cup_sizes = { 0.7, 0.85, 1.0, 1.18 }
+-- Each plainly larger than the one before, so that no two need a second look.
+local cup_sizes = { 0.55, 0.8, 1.08, 1.4 }
 local cup_order = { 3, 1, 4, 2 }
 local shelf = the.standing("TeaShelf", { -2.25, 0, the.SOUTH + 0.22 }, 180,
     shape.box { size = { 1.2, 0.03, 0.32 }, on = { 0, 0.9, 0 }, color = WOOD },

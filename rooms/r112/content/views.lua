@@ -144,7 +144,9 @@ room:screen(585, { view = facing(the.stand, { pitch = 30, margin = 0.15 }), back
 room:screen(591, { view = 585, cinema = true, on_arrive = send(the.sushi_case, "ChangePanelToSushi"), leads = 600 })
 
 -- The takeout orders: the counter with the customer, the case and the tray that fill the box, and the coin.
-local SLOT_X = { -165, -75, 15, 105 }
+-- The centres of the box's four cells, and the size of each sushi's picture, which fits inside a cell.
+local SLOT_X = { -200, -110, -20, 70 }
+local SUSHI_SIZES = { 72, 76, 78, 76, 72, 74, 76, 76 }
 local IMAGE_OF_SLOT = { 2, 4, 1, 3 }
 local box_picture = svg { size = { 520, 150 },
     svg.rect { x = 4, y = 4, width = 512, height = 142, rx = 18, fill = "#f4efe2", stroke = "#2f6f58",
@@ -171,7 +173,8 @@ local function sushi_ui()
             color = "#c9b99a", at = { SLOT_X[slot], 0 } })
     end
     make:add(texts)
-    return node { name = "R112MakeSushiUIObj", at = { 0, -240 }, C.R112MakeSushiUIObj { m_SushiSprite = sprites },
+    return node { name = "R112MakeSushiUIObj", at = { 0, -240 }, C.R112MakeSushiUIObj { m_SushiSprite = sprites,
+        m_MakeSushiSize = SUSHI_SIZES },
         make }
 end
 local function finger(name, at, turn)
@@ -318,7 +321,8 @@ the.cup_lock = lock.shapes { on = the.tea_chest, answer = the.cup_shapes, labels
 room:screen(310, { view = camera { at = { -2.25, 1.1, -0.55 }, look = { -2.25, 0.75, -2.1 }, fov = 58 },
     back = 300, sees = event.cups_seen, once = { [event.tea_chest_open] = 311 },
     the.cup_lock })
-room:screen(311, { view = camera { at = { -2.25, 1.15, -1.35 }, look = { -2.25, 0.5, -1.95 }, fov = 45 },
+room:screen(311, { view = facing(the.tea_chest_drawer.node, { pitch = 72, margin = 0.2,
+    pose = the.tea_chest_drawer.opened }),
     back = 300, pose = the.tea_chest_drawer.opened, on_arrive = the.tea_chest_drawer.open, sees = event.cups_seen,
     spot.take(the.wooden_tag, item.wooden_tag, { sets = event.tag_taken }) })
 

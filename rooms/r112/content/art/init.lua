@@ -57,7 +57,10 @@ local DRAWINGS = {
         .. svg.path { d = "M86 48L98 36L96 56Z", fill = "#ef7a4a", stroke = "#b8502c", stroke_width = 2 })),
     rice(topping("#c9283c")),
     gunkan(beads("#d8261a", 14)),
-    rice(svg.ellipse { cx = 50, cy = 46, rx = 28, ry = 14, fill = "#f7ead0", stroke = "#c9a97a", stroke_width = 3 }),
+    -- The scallop: a round, ringed disc tied on with a band of nori.
+    rice(svg.ellipse { cx = 50, cy = 44, rx = 30, ry = 17, fill = "#f7ead0", stroke = "#c9a97a", stroke_width = 3 }
+        .. svg.ellipse { cx = 50, cy = 42, rx = 18, ry = 9, fill = "none", stroke = "#d9bf94", stroke_width = 3 }
+        .. svg.rect { x = 45, y = 26, width = 10, height = 54, fill = NORI }),
     rice(topping("#eef2f6", svg.path { d = "M26 50L34 42M40 50L48 42M54 50L62 42M68 50L76 42", stroke = "#b9c6d4",
         stroke_width = 3 })),
     rice(topping("#f39aa0", svg.path { d = "M22 50Q36 42 50 48Q64 42 80 50M28 56Q44 50 74 56", stroke = "#fff",

@@ -136,7 +136,7 @@ the.tea_chest_drawer_node = the.tea_chest:add(node { name = "TeaChestDrawer", at
     shape.box { size = { 0.54, 0.015, 0.22 }, on = { 0, 0, 0.11 }, color = "#d9b98a" } })
 the.tea_chest_drawer = room:drawer(the.tea_chest_drawer_node, { move = { 0, 0, -0.2 } })
 the.wooden_tag = the.tea_chest_drawer_node:add(room:copy(item.wooden_tag, { name = "WoodenTag",
-    at = { 0.05, 0.03, 0.1 }, rot = { -90, 0, 0 } }))
+    at = { 0.0, 0.07, 0.09 }, rot = { 45, 0, 0 } }))
 the.cup_labels = {}
 for i = 1, 4 do
     the.cup_labels[i] = svg { size = { 100, 100 }, svg.path {

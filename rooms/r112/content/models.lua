@@ -46,7 +46,7 @@ function models.sushi(number)
         shape.box { size = { 0.075, 0.01, 0.036 }, on = { 0, 0.02, 0 }, bevel = 0.004, color = tint,
             gloss = number == 1 and 0.2 or 0.6 },
     }
-    if number == 1 then parts[#parts + 1] = shape.box { size = { 0.012, 0.034, 0.038 }, on = { 0, 0, 0 },
+    if number == 1 or number == 5 then parts[#parts + 1] = shape.box { size = { 0.012, 0.034, 0.038 }, on = { 0, 0, 0 },
         color = "#24382c" } end
     if number == 2 then
         parts[#parts + 1] = times(3, function(i) return shape.box { size = { 0.006, 0.002, 0.036 },

@@ -206,7 +206,7 @@ room:screen(600, { view = camera { at = { 2.3, 1.2, -1.3 }, look = { 2.3, 0.7, 1
         counter:add(sushi_ui(),
             node { name = "OrderUIObj", at = { 0, 330 }, active = false,
                 ui.image { name = "orderSushiImage", picture = orders[1], size = { 320, 160 } } },
-            finger("TapImage", point_of(screen, the.box, 30, -70), 20),
+            finger("TapImage", point_of(screen, the.box, -10, -70), 20),
             finger("KyakuTapImage", point_of(screen, the.customer_place, 60, -40), 20),
             finger("GuideTapImage", point_of(screen, the.case_region, 20, -70), 20),
             ui.image { name = "ThanksImage", picture = the.art.thanks, size = { 200, 160 }, active = false,

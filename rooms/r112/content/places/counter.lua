@@ -157,7 +157,7 @@ local function box_model(open)
         shape.box { size = { 0.02, 0.052, 0.13 }, on = { 0, 0, 0 }, color = "#d2475a" },
     }
 end
-the.box = the.house:add(group { name = "TakeoutBox", at = { 3.07, TOP_Y, 1.22 }, box_model(true),
+the.box = the.house:add(group { name = "TakeoutBox", at = { 2.96, TOP_Y, 1.22 }, box_model(true),
     shape.box { size = { 0.17, 0.004, 0.13 }, on = { 0, 0, 0 }, color = "#8a5a34" } })
 the.box_template = node { name = "TakeoutSushi", the.metres(box_model(false)) }
 the.coin_template = node { name = "Coin", the.metres(group { scale = 2.4, models.coin() }) }

@@ -67,14 +67,16 @@ room:screen(400, { view = wide({ -1.5, 1.45, 0.3 }, { 3.4, 1.0, 0.3 }), left = 3
 })
 
 -- The tank: its paper door, then, once that is open, the heights below it; and the tank's inside.
-room:screen(539, { view = facing({ the.shoji, the.tank_drawer_node }, { margin = 0.12, pitch = 8 }), back = 100,
+room:screen(539, { view = facing({ the.shoji, the.tank_drawer_node }, { margin = 0.12, pitch = 8,
+    pose = the.tank_drawer.opened }), back = 100,
     screen_object("R112ShikakeSuisoShojiScreen", { m_RattlePass = room:path(the.shoji) }, {
         { the.uni_place, "UniButton", "OnUniButton", leads = { { 711, when = has(item.tako_part),
             hold = item.uni_part } } },
         { the.tako_place, "TakoButton", "OnTakoButton", leads = { { 711, when = has(item.uni_part),
             hold = item.tako_part } } } }) })
 room:screen(711, { view = 539, cinema = true, on_arrive = send(the.tank_door, "OpenSuisoShoji"), leads = 712 })
-room:screen(712, { view = facing({ the.tank, the.tank_drawer_node }, { margin = 0.05, pitch = 6 }), back = 100,
+room:screen(712, { view = facing({ the.tank, the.tank_drawer_node }, { margin = 0.05, pitch = 6,
+    pose = the.tank_drawer.opened }), back = 100,
     spot.go(the.tank_cabinet, 540, { once = { [event.heights_solved] = 545 } }),
     spot.take(the.panel5, item.panel5, { sets = event.panel5_taken }) })
 room:screen(540, { view = camera { at = { 0.8, 0.75, -0.1 }, look = { 0.8, 0.3, 0.95 }, fov = 48 }, back = 100,

@@ -132,7 +132,7 @@ the.tank_drawer_node = node { name = "TankDrawer", at = { 0, 0.12, -0.02 },
     shape.sphere { radius = 0.016, at = { 0, 0.12, -0.02 }, color = "#e2b340" } }
 cabinet:add(the.tank_drawer_node)
 the.tank_cabinet = the.house:add(cabinet)
-the.tank_drawer = room:drawer(the.tank_drawer_node, { move = { 0, 0, -0.26 } })
+the.tank_drawer = room:drawer(the.tank_drawer_node, { move = { 0, 0, -0.26 }, open_once = event.heights_solved })
 the.panel1 = the.tank_drawer_node:add(room:copy(item.panel1, { name = "Panel1", at = { 0.05, 0.025, 0.12 },
     rot = { -90, 0, 0 } }))
 

@@ -46,6 +46,10 @@ room:screen(100, { view = wide({ 1.6, 1.45, -2.2 }, { 1.6, 0.8, 1.6 }), left = 4
     spot.go(the.case_region, 570, { once = { { [event.panels_all_set] = 600 }, { [event.counter_key_used] = 585 } } }),
     spot.go(the.price_board, 555),
     spot.go(the.noren, 535),
+    spot.stuck(the.tray, { before = event.panels_all_set, shake = true }),
+    spot.go(the.tray, 600, { after = event.panels_all_set }),
+    spot.noise(the.bottles, "clink"),
+    spot.noise(the.door_curtain, "rustle"),
 })
 room:screen(200, { view = wide({ -3.2, 1.4, -1.9 }, { -3.3, 0.85, 1.0 }), left = 100, right = 300,
     spot.go({ the.cart, the.tag_board }, 210, { once = { { [event.counter_key_taken] = 210 },
@@ -59,6 +63,7 @@ room:screen(300, { view = wide({ -0.5, 1.45, 2.5 }, { -0.5, 0.8, -2.4 }), left =
     spot.go(the.locker, 111, { once = { [event.letters_solved] = 112 } }),
     spot.go(the.cups_region, 310),
     spot.go(the.tea_chest, 310),
+    spot.noise(the.fish_scroll, "rustle"),
 })
 room:screen(400, { view = wide({ -1.5, 1.45, 0.3 }, { 3.4, 1.0, 0.3 }), left = 300, right = 100,
     spot.go(the.little_cats, 410),

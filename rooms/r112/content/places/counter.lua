@@ -137,7 +137,7 @@ the.panel1 = the.tank_drawer_node:add(room:copy(item.panel1, { name = "Panel1", 
     rot = { -90, 0, 0 } }))
 
 -- The wooden tray of four sushi and the inari, by the register.
-the.tray = the.house:add(group { name = "Tray", at = { 1.55, TOP_Y, 1.17 },
+the.tray = the.house:add(node { name = "Tray", at = { 1.55, TOP_Y, 1.17 },
     shape.box { size = { 0.46, 0.03, 0.2 }, on = { 0, 0.03, 0 }, bevel = 0.006, color = "#c9955c" },
     both(function(s) return shape.box { size = { 0.03, 0.03, 0.18 }, on = { s * 0.2, 0, 0 }, color = "#8a5a34" } end),
 })

@@ -491,9 +491,11 @@ private:
         m_GuideTapImageObj->SetActive(!Orders::m_OnDispGuideTap);
         Orders::m_OnDispGuideTap = true;
     }
+    // The tap guide has taught what it shows once a sushi is tapped, so it goes.
     void Begin() {
         m_OnButton = true;
         App::onMoveLock = true;
+        m_GuideTapImageObj->Hide();
     }
     Done<> Ended() {
         return Done<>(this, [this] {

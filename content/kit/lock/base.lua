@@ -160,10 +160,17 @@ local function make_model(self)
         local solved = self.face:add(node { name = "Solved", active = false, self:still(self.solved) })
         self.model:add(C.SolvedLook { m_EventNo = o.sets, m_UnsolvedObj = unsolved, m_SolvedObj = solved,
             m_OnlyAtStart = self.opens_itself })
+        self.solved_look = { [solved] = { active = true } }
+        for _, part in ipairs(unsolved) do self.solved_look[part] = { active = false } end
     end
     if o.on then
         o.on:add(self.model)
     end
+end
+
+-- The pose in which the lock looks solved, as it does once its event is set: for a picture of the cleared room.
+function Lock:solved_pose()
+    return self.solved_look or {}
 end
 
 function Lock:mount(room)

@@ -6,8 +6,8 @@ local WALL_MIDDLE = (the.WEST + the.EAST) / 2
 
 -- Over the counter, the name of the shop; over the doorway, a short red curtain in three panels.
 the.wall.north:add(group { at = { 0.88 - WALL_MIDDLE, 1.62, -0.04 }, japan.plaque { size = { 0.7, 0.3 }, text = "鮨" } })
-the.house:add(group { name = "DoorCurtain", at = { the.EAST - 0.06, the.doorway.height, the.doorway.z }, rot = { 0,
-    90, 0 },
+the.door_curtain = the.house:add(group { name = "DoorCurtain",
+    at = { the.EAST - 0.06, the.doorway.height, the.doorway.z }, rot = { 0, 90, 0 },
     shape.cylinder { radius = 0.015, from = { -0.45, 0.02, 0 }, to = { 0.45, 0.02, 0 }, color = "#5b3a24" },
     times(3, function(i) return shape.box { size = { 0.25, 0.45, 0.01 }, on = { (i - 2) * 0.265, -0.45, 0 },
         color = "#c8493f" } end),
@@ -15,12 +15,12 @@ the.house:add(group { name = "DoorCurtain", at = { the.EAST - 0.06, the.doorway.
 })
 
 -- A shelf of sake bottles and tea cups on the north wall behind the counter's east end.
-local bottles = group { at = { 2.7 - WALL_MIDDLE, 1.25, -0.12 },
+local bottles = group { name = "Bottles", at = { 2.7 - WALL_MIDDLE, 1.25, -0.12 },
     shape.box { size = { 0.7, 0.03, 0.2 }, on = { 0, 0, 0 }, color = "#8a5a34" },
     times(4, function(i) return group { at = { -0.26 + (i - 1) * 0.17, 0.03, 0 },
         props.bottle { height = 0.24 + (i % 2) * 0.05, color = ({ "#3f8a5a", "#7a3b26", "#2d4a7a", "#3f8a5a" })[i] } }
     end) }
-the.wall.north:add(bottles)
+the.bottles = the.wall.north:add(bottles)
 
 -- Plants in the corners, and stools at the two tables.
 the.house:add(group { at = { the.WEST + 0.35, 0, the.NORTH - 0.35 }, props.plant { height = 1.1, seed = 3 } })
@@ -38,5 +38,5 @@ end
 local fish_scroll = svg { size = { 100, 200 }, svg.rect { width = 100, height = 200, fill = "#f6efe0" },
     svg.path { d = "M20 130Q50 60 80 90Q60 110 20 130ZM80 90L92 72L90 100Z", fill = "#2d4a7a" },
     svg.path { d = "M10 170Q30 150 50 170T90 170", stroke = "#3b6fc4", stroke_width = 5, fill = "none" } }
-the.wall.south:add(group { at = { WALL_MIDDLE - 0.45, 2.15, -0.03 }, japan.scroll { size = { 0.32, 0.64 },
-    picture = fish_scroll } })
+the.fish_scroll = the.wall.south:add(group { name = "FishScroll", at = { WALL_MIDDLE - 0.45, 2.15, -0.03 },
+    japan.scroll { size = { 0.32, 0.64 }, picture = fish_scroll } })

@@ -14,27 +14,39 @@ function the.metres_at(at, ...)
 end
 
 local RICE = "#fbf7ee"
-local TOPPING = { [0] = "#f2a93b", "#f7d44c", "#f4f0ea", "#c9283c", "#ff6a2e", "#f7ead0", "#eef2f6", "#f39aa0" }
+local TOPPING = { [0] = "#e9b02c", "#f7d44c", "#f4f0ea", "#c9283c", "#d8261a", "#f7ead0", "#eef2f6", "#f39aa0" }
 
 -- A sushi of the given kind, about 7 cm long, its rice standing on y = 0.
 function models.sushi(number)
     local tint = TOPPING[number]
-    if number == 0 or number == 4 then
+    -- The two gunkan must never be taken for each other: the urchin is a fan of ochre tongues on a green leaf, the
+    -- roe a heap of small glossy red beads.
+    if number == 0 then
         return group {
             shape.cylinder { radius = 0.026, height = 0.03, on = { 0, 0, 0 }, color = "#24382c" },
-            times(6, function(i)
-                return shape.sphere { radius = number == 0 and 0.011 or 0.008,
-                    at = vec(0.012, 0.032, 0):turned { 0, i * 60, 0 }, color = tint, gloss = 0.8 }
+            shape.ellipsoid { size = { 0.05, 0.004, 0.03 }, at = { 0, 0.031, 0.012 }, rot = { -35, 0, 0 },
+                color = "#3f9a3a" },
+            times(4, function(i)
+                return shape.ellipsoid { size = { 0.014, 0.014, 0.042 }, at = { -0.021 + (i - 1) * 0.014, 0.036, 0 },
+                    rot = { 0, (i - 2.5) * 12, 0 }, color = "#e9b02c", gloss = 0.4 }
             end),
-            shape.sphere { radius = 0.01, at = { 0, 0.034, 0 }, color = tint, gloss = 0.8 },
         }
+    end
+    if number == 4 then
+        local beads = {}
+        for i = 1, 13 do
+            local ring, k = i <= 6 and 0.015 or (i <= 12 and 0.007 or 0), i <= 6 and i or i - 6
+            beads[i] = shape.sphere { radius = 0.0065, at = vec(ring, 0.032 + (i > 6 and 0.005 or 0), 0):turned {
+                0, k * 60 + (i > 6 and 30 or 0), 0 }, color = "#d8261a", gloss = 0.95 }
+        end
+        return group { shape.cylinder { radius = 0.026, height = 0.03, on = { 0, 0, 0 }, color = "#24382c" }, beads }
     end
     local parts = {
         shape.box { size = { 0.065, 0.022, 0.032 }, on = { 0, 0, 0 }, bevel = 0.01, color = RICE },
         shape.box { size = { 0.075, 0.01, 0.036 }, on = { 0, 0.02, 0 }, bevel = 0.004, color = tint,
             gloss = number == 1 and 0.2 or 0.6 },
     }
-    if number == 1 then parts[#parts + 1] = shape.box { size = { 0.012, 0.034, 0.038 }, on = { 0, 0, 0 },
+    if number == 1 or number == 5 then parts[#parts + 1] = shape.box { size = { 0.012, 0.034, 0.038 }, on = { 0, 0, 0 },
         color = "#24382c" } end
     if number == 2 then
         parts[#parts + 1] = times(3, function(i) return shape.box { size = { 0.006, 0.002, 0.036 },
@@ -65,11 +77,13 @@ function models.coin()
             bevel = 0.001, color = "#e2b340", gloss = 0.8 } }
 end
 
--- A wooden menu tag with a sushi painted on it.
-function models.tag(number)
+-- A wooden menu tag with a sushi painted on it and, where it hangs in the menu, its place from the left.
+function models.tag(number, place)
     return group {
         shape.box { size = { 0.09, 0.13, 0.01 }, bevel = 0.004, color = "#e9cf9a" },
-        shape.decal { picture = the.art.sushi_picture(number), size = 0.08, at = { 0, -0.01, -0.0055 } },
+        shape.decal { picture = the.art.sushi_picture(number), size = 0.08, at = { 0, -0.018, -0.0055 } },
+        place and shape.decal { picture = the.art.place_number(place), size = 0.036, at = { 0, 0.038, -0.0056 } }
+            or group {},
         shape.cylinder { radius = 0.004, from = { 0, 0.065, 0 }, to = { 0, 0.09, 0 }, color = "#7a4a2a" },
     }
 end

@@ -75,6 +75,9 @@ end
 -- the order, slot by slot, and the inari.
 local BUTTON = { [0] = { 610, "Uni610" }, { 610, "Tamago610" }, { 610, "Ebi610" }, { 610, "Maguro610" },
     { 620, "Ikura620" }, { 620, "Kaibashira620" }, { 610, "Ika610" }, { 610, "Toro610" } }
+local PIECE = { [610] = {}, [620] = {} }
+for _, n in ipairs { 0, 1, 2, 3, 6, 7 } do PIECE[610][n] = the.case_sushi:find("CaseSushi" .. n) end
+for _, n in ipairs { 0, 4, 5, 7 } do PIECE[620][n] = the.tray_sushi[n] end
 local BOXES = { event.box1_handed, event.box2_handed, event.box3_handed, event.box4_handed }
 local COINS = { event.coin1_taken, event.coin2_taken, event.coin3_taken, event.coin4_taken }
 for k = 1, 4 do
@@ -91,6 +94,14 @@ for k = 1, 4 do
     local order = {}
     for slot, sushi in ipairs(the.art.ORDERS[k]) do order[slot] = the.art.sushi_picture(sushi) end
     order[#order + 1] = the.art.inari_picture
+    -- Which piece to tap, on which of the two screens: a piece that both offer is taken where the last one was.
+    local pins, at = { [610] = {}, [620] = {} }, 610
+    for slot, sushi in ipairs(the.art.ORDERS[k]) do
+        local here = PIECE[at][sushi] and at or BUTTON[sushi][1]
+        pins[here][#pins[here] + 1] = mark.pin(PIECE[here][sushi], slot, { side = "on" })
+        at = here
+    end
+    pins[620][#pins[620] + 1] = mark.pin(the.tray_inari, "+", { side = "above" })
     local customer_shown = { on_start = send(the.takeout, "StartCheckDispKyakuForHint"),
         on_close = send(the.takeout, "EndCheckDispKyakuForHint") }
     local function pages(list)
@@ -103,6 +114,7 @@ for k = 1, 4 do
             look(610, the.case_region, { text = say.put_together }),
             tap_on(600, the.customer_place, { text = say.tap_here }) },
         answer = pages { card { text = say.arrange_like_this, mark.row(order, { numbered = true }) },
+            page(610, { text = say.press_in_order, pins[610] }), page(620, { text = say.press_in_order, pins[620] }),
             tap_on(600, the.customer_place, { text = say.tap_here }) } })
     room:step(COINS[k], { play = { go(631), tap("CoinButton") } })
 end

@@ -46,6 +46,10 @@ room:screen(100, { view = wide({ 1.6, 1.45, -2.2 }, { 1.6, 0.8, 1.6 }), left = 4
     spot.go(the.case_region, 570, { once = { { [event.panels_all_set] = 600 }, { [event.counter_key_used] = 585 } } }),
     spot.go(the.price_board, 555),
     spot.go(the.noren, 535),
+    spot.stuck(the.tray, { before = event.panels_all_set, shake = true }),
+    spot.go(the.tray, 600, { after = event.panels_all_set }),
+    spot.noise(the.bottles, "clink"),
+    spot.noise(the.door_curtain, "rustle"),
 })
 room:screen(200, { view = wide({ -3.2, 1.4, -1.9 }, { -3.3, 0.85, 1.0 }), left = 100, right = 300,
     spot.go({ the.cart, the.tag_board }, 210, { once = { { [event.counter_key_taken] = 210 },
@@ -59,6 +63,7 @@ room:screen(300, { view = wide({ -0.5, 1.45, 2.5 }, { -0.5, 0.8, -2.4 }), left =
     spot.go(the.locker, 111, { once = { [event.letters_solved] = 112 } }),
     spot.go(the.cups_region, 310),
     spot.go(the.tea_chest, 310),
+    spot.noise(the.fish_scroll, "rustle"),
 })
 room:screen(400, { view = wide({ -1.5, 1.45, 0.3 }, { 3.4, 1.0, 0.3 }), left = 300, right = 100,
     spot.go(the.little_cats, 410),
@@ -67,14 +72,16 @@ room:screen(400, { view = wide({ -1.5, 1.45, 0.3 }, { 3.4, 1.0, 0.3 }), left = 3
 })
 
 -- The tank: its paper door, then, once that is open, the heights below it; and the tank's inside.
-room:screen(539, { view = facing(the.shoji, { margin = 0.25, pitch = 8 }), back = 100,
+room:screen(539, { view = facing({ the.shoji, the.tank_drawer_node }, { margin = 0.12, pitch = 8,
+    pose = the.tank_drawer.opened }), back = 100,
     screen_object("R112ShikakeSuisoShojiScreen", { m_RattlePass = room:path(the.shoji) }, {
         { the.uni_place, "UniButton", "OnUniButton", leads = { { 711, when = has(item.tako_part),
             hold = item.uni_part } } },
         { the.tako_place, "TakoButton", "OnTakoButton", leads = { { 711, when = has(item.uni_part),
             hold = item.tako_part } } } }) })
 room:screen(711, { view = 539, cinema = true, on_arrive = send(the.tank_door, "OpenSuisoShoji"), leads = 712 })
-room:screen(712, { view = facing(the.tank, { margin = 0.05, pitch = 6 }), back = 100,
+room:screen(712, { view = facing({ the.tank, the.tank_drawer_node }, { margin = 0.05, pitch = 6,
+    pose = the.tank_drawer.opened }), back = 100,
     spot.go(the.tank_cabinet, 540, { once = { [event.heights_solved] = 545 } }),
     spot.take(the.panel5, item.panel5, { sets = event.panel5_taken }) })
 room:screen(540, { view = camera { at = { 0.8, 0.75, -0.1 }, look = { 0.8, 0.3, 0.95 }, fov = 48 }, back = 100,
@@ -106,7 +113,8 @@ room:screen(550, { view = register_view, back = 100,
         built:find("GrpButtonObj"):add(register_display(screen))
         return built
     end })
-room:screen(551, { view = facing(the.cash_drawer_node, { pitch = 40, margin = 0.2, pose = the.cash_drawer.opened }),
+room:screen(551, { view = facing({ the.cash_drawer_node, the.coin_slot }, { pitch = 40, margin = 0.12,
+    pose = the.cash_drawer.opened }),
     back = 100, pose = the.cash_drawer.opened, on_arrive = the.cash_drawer.open,
     once = { [event.coins_all_inserted] = 561 },
     spot.go(the.coin_slot, 560),
@@ -135,7 +143,7 @@ room:screen(535, { view = camera { at = { 0.0, 1.55, 0.75 }, look = { 0.0, 1.62,
 room:screen(570, { view = facing(the.case_region, { pitch = 25, margin = 0.3 }), back = 100,
     spot.use(the.case_region, item.counter_key, { sets = event.counter_key_used, cinema = true,
         send = send(the.sushi_case, "OpenSushiCaseFuta"), leads = { { 585, hold = item.counter_key } } }) })
-room:screen(585, { view = facing(the.stand, { pitch = 30, margin = 0.25 }), back = 100,
+room:screen(585, { view = facing(the.stand, { pitch = 30, margin = 0.15 }), back = 100,
     once = { [event.panels_all_set] = 600 },
     screen_object("R112ShikakeSushiPanelScreen", { m_RattlePass = room:path(the.stand) }, { { the.stand,
         "PanelStand", "OnSushiPanelButton",
@@ -143,7 +151,9 @@ room:screen(585, { view = facing(the.stand, { pitch = 30, margin = 0.25 }), back
 room:screen(591, { view = 585, cinema = true, on_arrive = send(the.sushi_case, "ChangePanelToSushi"), leads = 600 })
 
 -- The takeout orders: the counter with the customer, the case and the tray that fill the box, and the coin.
-local SLOT_X = { -165, -75, 15, 105 }
+-- The centres of the box's four cells, and the size of each sushi's picture, which fits inside a cell.
+local SLOT_X = { -200, -110, -20, 70 }
+local SUSHI_SIZES = { 72, 76, 78, 76, 72, 74, 76, 76 }
 local IMAGE_OF_SLOT = { 2, 4, 1, 3 }
 local box_picture = svg { size = { 520, 150 },
     svg.rect { x = 4, y = 4, width = 512, height = 142, rx = 18, fill = "#f4efe2", stroke = "#2f6f58",
@@ -170,7 +180,8 @@ local function sushi_ui()
             color = "#c9b99a", at = { SLOT_X[slot], 0 } })
     end
     make:add(texts)
-    return node { name = "R112MakeSushiUIObj", at = { 0, -240 }, C.R112MakeSushiUIObj { m_SushiSprite = sprites },
+    return node { name = "R112MakeSushiUIObj", at = { 0, -240 }, C.R112MakeSushiUIObj { m_SushiSprite = sprites,
+        m_MakeSushiSize = SUSHI_SIZES },
         make }
 end
 local function finger(name, at, turn)
@@ -202,7 +213,7 @@ room:screen(600, { view = camera { at = { 2.3, 1.2, -1.3 }, look = { 2.3, 0.7, 1
         counter:add(sushi_ui(),
             node { name = "OrderUIObj", at = { 0, 330 }, active = false,
                 ui.image { name = "orderSushiImage", picture = orders[1], size = { 320, 160 } } },
-            finger("TapImage", point_of(screen, the.box, 30, -70), 20),
+            finger("TapImage", point_of(screen, the.box, -10, -70), 20),
             finger("KyakuTapImage", point_of(screen, the.customer_place, 60, -40), 20),
             finger("GuideTapImage", point_of(screen, the.case_region, 20, -70), 20),
             ui.image { name = "ThanksImage", picture = the.art.thanks, size = { 200, 160 }, active = false,
@@ -211,14 +222,15 @@ room:screen(600, { view = camera { at = { 2.3, 1.2, -1.3 }, look = { 2.3, 0.7, 1
         return counter
     end })
 
-local function sushi_screen(number, view, class, buttons, inari)
+-- The tap guide of each points at a piece that the first customer wants.
+local function sushi_screen(number, view, class, buttons, guide, inari)
     room:screen(number, { view = view, back = 600,
         function(screen)
             local taps = {}
             for _, b in ipairs(buttons) do taps[#taps + 1] = { b[1], b[2], b[3] } end
             if inari then taps[#taps + 1] = { the.tray_inari, "InariButton", "OnTapInariSushiButton" } end
             local built = screen_object(class, {}, taps)(screen)
-            built:add(sushi_ui(), finger("GuideTapImage", point_of(screen, buttons[1][1], 20, -60), 20))
+            built:add(sushi_ui(), finger("GuideTapImage", point_of(screen, guide, 20, -60), 20))
             return built
         end })
 end
@@ -226,12 +238,13 @@ local function case_sushi(n) return the.case_sushi:find("CaseSushi" .. n) end
 sushi_screen(610, facing(the.case_region, { pitch = 35, margin = 0.15 }), "R112ShikakeTakeoutSushiScreen610", {
     { case_sushi(0), "Uni610", "OnTapUniButton" }, { case_sushi(1), "Tamago610", "OnTapTamagoButton" },
     { case_sushi(2), "Ebi610", "OnTapEbiButton" }, { case_sushi(3), "Maguro610", "OnTapMaguroButton" },
-    { case_sushi(6), "Ika610", "OnTapIkaButton" }, { case_sushi(7), "Toro610", "OnTapToroButton" } })
+    { case_sushi(6), "Ika610", "OnTapIkaButton" }, { case_sushi(7), "Toro610", "OnTapToroButton" } },
+    case_sushi(the.art.ORDERS[1][1]))
 sushi_screen(620, facing(the.tray, { pitch = 40, margin = 0.15 }), "R112ShikakeTakeoutSushiScreen620", {
     { the.tray_sushi[0], "Uni620", "OnTapUniButton" }, { the.tray_sushi[4], "Ikura620", "OnTapIkuraButton" },
     { the.tray_sushi[5], "Kaibashira620", "OnTapKaibashiraButton" }, { the.tray_sushi[7], "Toro620",
         "OnTapToroButton" } },
-    true)
+    the.tray_inari, true)
 
 the.coin_place = region { on = the.counter, at = { 2.624, 0.718, 1.888 }, size = { 0.08, 0.08, 0.02 } }
 room:screen(630, { view = camera { at = { 2.5, 1.0, 0.6 }, look = { 2.7, 0.7, 2.2 }, fov = 45 }, cinema = true,
@@ -264,6 +277,11 @@ room:screen(220, { view = camera { at = { -3.81, 1.6, -0.45 }, look = { -3.81, 0
     function(screen)
         local built = screen_object("R112ShikakeNarabigaeSushiScreen", {}, row_taps)(screen)
         local ok = built:find("GrpButtonObj"):add(overlay.ok_button(screen:rect(the.row_slots)))
+        -- Each slot's number, as on the menu tags above the cart.
+        for i, slot in ipairs(the.row_slots) do
+            local x, y = screen:point(slot)
+            built:add(ui.image { picture = the.art.place_number(i), size = { 44, 44 }, at = { x, y - 70 } })
+        end
         return built
     end })
 room:screen(231, { view = 210, back = 200, on_arrive = send(the.nezumi, "ToridasuKey"),
@@ -279,7 +297,7 @@ room:screen(521, { view = facing(the.cat_drawer_nodes[1], { pitch = 45, margin =
     pose = the.cat_drawers[1].opened }),
     back = 200, pose = the.cat_drawers[1].opened, on_arrive = the.cat_drawers[1].open,
     spot.take(the.uni_part, item.uni_part, { sets = event.uni_part_taken }) })
-room:screen(530, { view = facing(the.dial_region, { margin = 0.25, pitch = 10 }), back = 200,
+room:screen(530, { view = facing(the.dial_region, { margin = 0.04, pitch = 10 }), back = 200,
     once = { [event.dials_solved] = 531 },
     lock.dials { parts = the.dials, positions = 6, answer = { 5, 1, 3, 4 }, needs = event.noren_seen,
         sets = event.dials_solved, next = 531 } })
@@ -304,12 +322,14 @@ room:screen(111, { view = camera { at = { 1.2, 1.0, -0.75 }, look = { 1.2, 0.62,
         sets = event.letters_solved, next = 112 } })
 room:screen(112, { view = 111, back = 300, pose = the.locker_door.opened, on_arrive = the.locker_door.open,
     spot.take(the.panel3, item.panel3, { sets = event.panel3_taken }) })
+the.cup_lock = lock.shapes { on = the.tea_chest, answer = the.cup_shapes, labels = the.cup_labels,
+    symbols = { "circle", "triangle", "square", "star", "heart", "diamond" }, needs = event.cups_seen,
+    sets = event.tea_chest_open, next = 311 }
 room:screen(310, { view = camera { at = { -2.25, 1.1, -0.55 }, look = { -2.25, 0.75, -2.1 }, fov = 58 },
     back = 300, sees = event.cups_seen, once = { [event.tea_chest_open] = 311 },
-    lock.shapes { on = the.tea_chest, answer = the.cup_shapes, labels = the.cup_labels,
-        symbols = { "circle", "triangle", "square", "star", "heart", "diamond" }, needs = event.cups_seen,
-        sets = event.tea_chest_open, next = 311 } })
-room:screen(311, { view = camera { at = { -2.25, 1.15, -1.35 }, look = { -2.25, 0.5, -1.95 }, fov = 45 },
+    the.cup_lock })
+room:screen(311, { view = facing(the.tea_chest_drawer.node, { pitch = 72, margin = 0.2,
+    pose = the.tea_chest_drawer.opened }),
     back = 300, pose = the.tea_chest_drawer.opened, on_arrive = the.tea_chest_drawer.open, sees = event.cups_seen,
     spot.take(the.wooden_tag, item.wooden_tag, { sets = event.tag_taken }) })
 
@@ -327,4 +347,6 @@ room:screen(122, { view = 420, back = 400, pose = the.slide_opened,
     spot.take(the.panel6, item.panel6, { sets = event.panel6_taken }) })
 
 room:tile { view = 100 }
-room:ending { view = 800, pose = { [the.exit_door] = { at = the.code { -1.3 + 1.49, 0, the.SOUTH + 0.04 } } } }
+-- The cleared room: the exit open, and the cup lock, which the view takes in, showing its answer.
+room:ending { view = 800, pose = { { [the.exit_door] = { at = the.code { -1.3 + 1.49, 0, the.SOUTH + 0.04 } } },
+    the.cup_lock:solved_pose() } }

@@ -30,21 +30,37 @@ end
 local function beads(fill, count)
     local parts = {}
     for i = 1, count do
-        parts[i] = svg.circle { cx = 26 + (i - 1) % 5 * 12, cy = 38 - (i > 5 and 8 or 0), r = 7, fill = fill,
-            stroke = color(fill):darker(0.3), stroke_width = 2 }
+        local row = (i - 1) // 5
+        local cx, cy = 28 + (i - 1) % 5 * 11 + (row % 2) * 5, 40 - row * 7
+        parts[i] = svg.circle { cx = cx, cy = cy, r = 6, fill = fill, stroke = color(fill):darker(0.35),
+            stroke_width = 1.5 } .. svg.circle { cx = cx - 2, cy = cy - 2, r = 1.8, fill = "#fff" }
+    end
+    return table.concat(parts)
+end
+local function tongues()
+    local parts = {}
+    for i = 1, 4 do
+        parts[i] = svg.ellipse { cx = 29 + (i - 1) * 14, cy = 38, rx = 7, ry = 14, fill = "#e9b02c",
+            stroke = "#a8751a", stroke_width = 2.5, transform = ("rotate(%d %d 38)"):format((i - 2.5) * 14,
+                29 + (i - 1) * 14) }
     end
     return table.concat(parts)
 end
 
 local DRAWINGS = {
-    [0] = gunkan(beads("#f2a93b", 8)),
+    -- The urchin: ochre tongues on a green leaf; the roe: small red beads with a shine. They must never look alike.
+    [0] = gunkan(svg.path { d = "M14 44Q30 14 58 28Q80 20 90 42Z", fill = "#3f9a3a", stroke = "#23612a",
+        stroke_width = 3 } .. tongues()),
     rice(topping("#f7d44c") .. svg.rect { x = 44, y = 34, width = 12, height = 46, fill = NORI }),
     rice(topping("#f4f0ea", svg.path { d = "M24 50Q30 40 36 50M42 48Q48 38 54 48M60 50Q66 40 72 50",
         stroke = "#ef7a4a", stroke_width = 6, fill = "none" }
         .. svg.path { d = "M86 48L98 36L96 56Z", fill = "#ef7a4a", stroke = "#b8502c", stroke_width = 2 })),
     rice(topping("#c9283c")),
-    gunkan(beads("#ff6a2e", 10)),
-    rice(svg.ellipse { cx = 50, cy = 46, rx = 28, ry = 14, fill = "#f7ead0", stroke = "#c9a97a", stroke_width = 3 }),
+    gunkan(beads("#d8261a", 14)),
+    -- The scallop: a round, ringed disc tied on with a band of nori.
+    rice(svg.ellipse { cx = 50, cy = 44, rx = 30, ry = 17, fill = "#f7ead0", stroke = "#c9a97a", stroke_width = 3 }
+        .. svg.ellipse { cx = 50, cy = 42, rx = 18, ry = 9, fill = "none", stroke = "#d9bf94", stroke_width = 3 }
+        .. svg.rect { x = 45, y = 26, width = 10, height = 54, fill = NORI }),
     rice(topping("#eef2f6", svg.path { d = "M26 50L34 42M40 50L48 42M54 50L62 42M68 50L76 42", stroke = "#b9c6d4",
         stroke_width = 3 })),
     rice(topping("#f39aa0", svg.path { d = "M22 50Q36 42 50 48Q64 42 80 50M28 56Q44 50 74 56", stroke = "#fff",
@@ -60,6 +76,23 @@ local pictures = {}
 function art.sushi_picture(number)
     pictures[number] = pictures[number] or svg { size = { 100, 100 }, art.sushi(number) }
     return pictures[number]
+end
+
+-- A place's number, white on a brown disc: on the menu tags and under the row's slots.
+local place_numbers = {}
+function art.place_number(n)
+    place_numbers[n] = place_numbers[n] or svg { size = { 100, 100 },
+        svg.circle { cx = 50, cy = 50, r = 46, fill = "#7a4a2a" },
+        svg.text { x = 50, y = 76, font_family = "Noto Sans", font_size = 72, font_weight = "bold", fill = "#fff",
+            text_anchor = "middle", tostring(n) } }
+    return place_numbers[n]
+end
+
+-- An empty place for a panel: a dashed frame around a faint drawing of the sushi on the panel that fits there.
+function art.panel_place(number)
+    return svg { size = { 100, 100 }, svg.rect { x = 5, y = 5, width = 90, height = 90, rx = 6, fill = "none",
+        stroke = "#8a6a44", stroke_width = 4, stroke_dasharray = "10 6" },
+        svg.g { opacity = 0.45, art.sushi(number, 8, 8, 84) } }
 end
 
 -- The inari sushi: a golden pouch of fried tofu.
@@ -94,6 +127,11 @@ art.thanks = svg { size = { 200, 160 },
     svg.path { d = "M20 10H180Q194 10 194 24V110Q194 124 180 124H90L60 152L66 124H20Q6 124 6 110V24Q6 10 20 10Z",
         fill = "#fffdf6", stroke = "#d2475a", stroke_width = 6 },
     svg.path { d = "M100 104C60 76 56 50 76 40Q92 34 100 52Q108 34 124 40Q144 50 100 104Z", fill = "#e8556a" } }
+
+-- An arrow down, from a picture to the thing below it.
+art.arrow_down = svg { size = { 100, 100 },
+    svg.path { d = "M36 6H64V52H86L50 94L14 52H36Z", fill = "#fbf0d8", stroke = "#5b3a24", stroke_width = 6,
+        stroke_linejoin = "round" } }
 
 -- Pictures for the tap guides.
 art.finger = svg { size = { 100, 100 },

@@ -29,6 +29,7 @@ local BEAM_Y, GAP = CART.top + 0.78, the.art.GAP
 the.tag_kinds = {}
 for slot, object in ipairs(the.art.ROW) do the.tag_kinds[slot] = the.art.ROW_SUSHI[object + 1] end
 local function hook_x(slot) return CART.x + (slot - 3) * 0.16 end
+local TAG_SCALE = 1.35
 the.tag_board = the.house:add(group { name = "TagBoard", at = { 0, 0, 0 },
     times(5, function(slot)
         return shape.cylinder { radius = 0.006, from = { hook_x(slot), BEAM_Y + 0.14, CART.front + 0.02 },
@@ -37,25 +38,28 @@ the.tag_board = the.house:add(group { name = "TagBoard", at = { 0, 0, 0 },
 })
 for slot = 1, 5 do
     if slot ~= GAP then
-        the.house:add(group { at = { hook_x(slot), BEAM_Y, CART.front - 0.005 }, models.tag(the.tag_kinds[slot]) })
+        the.house:add(group { at = { hook_x(slot), BEAM_Y, CART.front - 0.005 }, scale = TAG_SCALE,
+            models.tag(the.tag_kinds[slot], slot) })
     end
 end
-the.tag_gap = region { on = the.cart, at = { hook_x(GAP) - CART.x, BEAM_Y, -0.01 }, size = { 0.12, 0.16, 0.02 } }
+the.tag_gap = region { on = the.cart, at = { hook_x(GAP) - CART.x, BEAM_Y, -0.01 }, size = { 0.14, 0.2, 0.02 } }
 the.hung_tag = the.house:add(node { name = "SetItemKifuda", active = false, at = { hook_x(GAP), BEAM_Y,
-    CART.front - 0.005 },
-    models.tag(the.tag_kinds[GAP]) })
+    CART.front - 0.005 }, scale = TAG_SCALE,
+    models.tag(the.tag_kinds[GAP], GAP) })
 the.tags_region = region { on = the.cart, at = { 0, BEAM_Y, -0.01 }, size = { 0.8, 0.2, 0.02 } }
 the.GAP_KIND = the.tag_kinds[GAP]
 
 -- The bamboo blind that hangs over the tags until it is rolled up.
-local blind = node { name = "Sudare", at = { CART.x, BEAM_Y + 0.16, CART.front - 0.02 },
+local blind = fixed.hinge { name = "Sudare", at = { CART.x, BEAM_Y + 0.16, CART.front - 0.02 },
     shape.box { size = { 0.86, 0.3, 0.008 }, on = { 0, -0.3, 0 }, color = "#d9c08a" },
     times(10, function(i) return shape.box { size = { 0.86, 0.006, 0.01 }, at = { 0, -0.015 - i * 0.028, 0 },
         color = "#a8874f" } end),
     shape.cylinder { radius = 0.018, from = { -0.45, 0, 0 }, to = { 0.45, 0, 0 }, color = "#8a6a3c" },
 }
-the.blind_node = the.house:add(blind)
-the.blind = room:slider(blind, { move = { 0, 0.26, 0 }, open_once = event.blind_raised })
+the.house:add(blind.frame)
+the.blind_node = blind.front
+-- Raised, it swings up and back under the roof.
+the.blind = room:door(blind, { turn = { 95, 0, 0 }, open_once = event.blind_raised })
 
 -- The row of five sushi that the mouse brings: its slots as the scene has them, from the left.
 local SLOT_X = { 0.456625, 0.146704, -0.144954, -0.431579, -0.730149 }
@@ -73,7 +77,7 @@ end
 local row = node { name = "ShikakeSushi", active = false, at = row_at, plate(), table.unpack(row_objects) }
 the.row_objects = row_objects
 the.sushi_row = room.mechanisms:add(node { name = "ShikakeNarabigaeSushi", row,
-    C.R112ShikakeNarabigaeSushi { m_ShikakeSushiObj = row, m_NarabikaeObj = row_objects } })
+    C.R112ShikakeNarabigaeSushi { m_ShikakeSushiObj = row, m_NarabikaeObj = row_objects, m_PickUpMoveValue = 0.16 } })
 the.row = row
 the.row_slots = {}
 for i, x in ipairs(SLOT_X) do

@@ -49,15 +49,19 @@ for i = 1, 4 do
         at = { x, DRAWER_H / 2 - 0.01, -0.012 }, color = "#f4efe2" })
     for k = 1, 6 do
         local angle = math.rad((k - 1) * 60)
-        the.cat_drawer_bodies[3]:add(shape.sphere { radius = 0.006, color = DARK,
+        the.cat_drawer_bodies[3]:add(shape.sphere { radius = 0.008, color = DARK,
             at = { x + 0.048 * math.sin(angle), DRAWER_H / 2 - 0.01 + 0.048 * math.cos(angle), -0.018 } })
     end
     the.dials[i] = the.cat_drawer_bodies[3]:add(node { name = "r112_dial" .. i, at = { x, DRAWER_H / 2 - 0.01, -0.022 },
         -- A fish that points up when the dial stands at its first place.
+        -- A fish that points up when the dial stands at its first place: a round head with a large eye, and a
+        -- forked tail fin.
         group { rot = { 0, 0, 90 },
-            shape.ellipsoid { size = { 0.07, 0.028, 0.012 }, at = { 0.008, 0, 0 }, color = "#3b6fc4" },
-            shape.cone { radius = 0.016, height = 0.022, at = { -0.036, 0, 0 }, rot = { 0, 0, 90 }, color = "#3b6fc4" },
-            shape.sphere { radius = 0.005, at = { 0.03, 0.004, -0.007 }, color = "#fff" } } })
+            shape.ellipsoid { size = { 0.062, 0.032, 0.012 }, at = { 0.012, 0, 0 }, color = "#3b6fc4" },
+            both(function(s) return shape.box { size = { 0.026, 0.008, 0.008 }, at = { -0.028, s * 0.009, 0 },
+                rot = { 0, 0, s * 35 }, color = "#3b6fc4" } end),
+            shape.sphere { radius = 0.0075, at = { 0.026, 0, -0.005 }, color = "#fff" },
+            shape.sphere { radius = 0.004, at = { 0.027, 0, -0.01 }, color = "#1b1b1b" } } })
 end
 the.uni_part = the.cat_drawer_bodies[1]:add(room:copy(item.uni_part, { name = "UniPart",
     at = { 0, 0.07, STAND.depth / 2 - 0.04 } }))
@@ -101,12 +105,15 @@ local function fish_panel(i)
     return svg { size = { 120, 300 },
         svg.rect { width = 120, height = 300, fill = "#2d4a7a" },
         svg.rect { x = 0, y = 0, width = 120, height = 24, fill = "#1e3356" },
-        svg.circle { cx = 60, cy = 170, r = 48, fill = "none", stroke = "#f4efe2", stroke_width = 4,
-            stroke_dasharray = "4 10" },
+        -- The six places of a dial, as its pegs show them, and a large fish: a round head with an eye, a forked tail.
+        times(6, function(k)
+            local a = math.rad((k - 1) * 60)
+            return svg.circle { cx = 60 + 52 * math.sin(a), cy = 170 - 52 * math.cos(a), r = 5, fill = "#f4efe2" }
+        end),
         svg.g { transform = ("translate(60 170) rotate(%g)"):format(-FISH_TURNS[i]),
-            svg.path { d = "M0 -42Q16 -20 0 10Q-16 -20 0 -42Z", fill = "#f4efe2" },
-            svg.path { d = "M0 6L-12 26L12 26Z", fill = "#f4efe2" },
-            svg.circle { cx = 0, cy = -28, r = 3, fill = "#2d4a7a" } },
+            svg.path { d = "M0 -44Q20 -30 12 0Q6 16 0 18Q-6 16 -12 0Q-20 -30 0 -44Z", fill = "#f4efe2" },
+            svg.path { d = "M0 14L-18 40L0 32L18 40Z", fill = "#f4efe2" },
+            svg.circle { cx = 0, cy = -28, r = 6, fill = "#2d4a7a" } },
         svg.circle { cx = 60, cy = 60, r = 16, fill = "#f4efe2" },
         svg.text { x = 60, y = 69, font_family = "Noto Sans", font_size = 26, font_weight = "bold", fill = "#2d4a7a",
             text_anchor = "middle", tostring(i) } }

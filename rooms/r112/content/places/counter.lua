@@ -71,9 +71,32 @@ end
 
 -- The paper door before the tank, with a socket for the sea urchin and one for the octopus.
 local DOOR_Y = 1.0
-local function socket(x, tint)
+-- Each socket shows the outline of the part that it wants, in that part's colour.
+local function spikes(fill)
+    local parts = { svg.circle { cx = 50, cy = 50, r = 24, fill = fill } }
+    for i = 0, 11 do
+        local a = math.rad(i * 30)
+        local function p(r, d) return ("%.1f %.1f"):format(50 + r * math.cos(a + d), 50 + r * math.sin(a + d)) end
+        parts[#parts + 1] = svg.path { d = "M" .. p(20, -0.22) .. "L" .. p(46, 0) .. "L" .. p(20, 0.22) .. "Z",
+            fill = fill }
+    end
+    return svg { size = { 100, 100 }, table.concat(parts) }
+end
+local function octopus(fill)
+    local parts = { svg.ellipse { cx = 50, cy = 34, rx = 24, ry = 22, fill = fill } }
+    for i = 0, 4 do
+        local x = 26 + i * 12
+        parts[#parts + 1] = svg.path { d = ("M%d 44Q%d 70 %d 88"):format(x + 3, x - 6 + i * 3, x - 10 + i * 5),
+            stroke = fill, stroke_width = 9, stroke_linecap = "round", fill = "none" }
+    end
+    parts[#parts + 1] = svg.circle { cx = 41, cy = 34, r = 5, fill = "#fff" }
+    parts[#parts + 1] = svg.circle { cx = 59, cy = 34, r = 5, fill = "#fff" }
+    return svg { size = { 100, 100 }, table.concat(parts) }
+end
+local function socket(x, tint, picture)
     return group { at = { x, 0, -0.012 }, shape.cylinder { radius = 0.075, height = 0.012, rot = { 90, 0, 0 },
-        color = "#5b3a24" }, shape.cylinder { radius = 0.06, height = 0.014, rot = { 90, 0, 0 }, color = tint } }
+        color = "#5b3a24" }, shape.cylinder { radius = 0.06, height = 0.014, rot = { 90, 0, 0 }, color = tint },
+        shape.decal { picture = picture, size = 0.11, at = { 0, 0, -0.0075 } } }
 end
 local door_face = group {
     shape.box { size = { TANK.width + 0.04, 0.78, 0.02 }, color = "#6b4428" },
@@ -82,7 +105,7 @@ local door_face = group {
         color = "#8a5a34" } end),
     times(2, function(i) return shape.box { size = { TANK.width - 0.06, 0.012, 0.026 }, at = { 0, (i - 1.5) * 0.24, 0 },
         color = "#8a5a34" } end),
-    socket(-0.2, "#d9c2e0"), socket(0.2, "#f7c7b8"),
+    socket(-0.2, "#d9c2e0", spikes("#5a2e5e")), socket(0.2, "#f7c7b8", octopus("#e2553a")),
 }
 the.uni_socket = { -0.2, 0 }
 local shoji = the.metres_at({ TANK.x, DOOR_Y, TANK.front - 0.03 }, node { name = "SuisoShoji", door_face })
@@ -109,12 +132,12 @@ the.tank_drawer_node = node { name = "TankDrawer", at = { 0, 0.12, -0.02 },
     shape.sphere { radius = 0.016, at = { 0, 0.12, -0.02 }, color = "#e2b340" } }
 cabinet:add(the.tank_drawer_node)
 the.tank_cabinet = the.house:add(cabinet)
-the.tank_drawer = room:drawer(the.tank_drawer_node, { move = { 0, 0, -0.26 } })
+the.tank_drawer = room:drawer(the.tank_drawer_node, { move = { 0, 0, -0.26 }, open_once = event.heights_solved })
 the.panel1 = the.tank_drawer_node:add(room:copy(item.panel1, { name = "Panel1", at = { 0.05, 0.025, 0.12 },
     rot = { -90, 0, 0 } }))
 
 -- The wooden tray of four sushi and the inari, by the register.
-the.tray = the.house:add(group { name = "Tray", at = { 1.55, TOP_Y, 1.17 },
+the.tray = the.house:add(node { name = "Tray", at = { 1.55, TOP_Y, 1.17 },
     shape.box { size = { 0.46, 0.03, 0.2 }, on = { 0, 0.03, 0 }, bevel = 0.006, color = "#c9955c" },
     both(function(s) return shape.box { size = { 0.03, 0.03, 0.18 }, on = { s * 0.2, 0, 0 }, color = "#8a5a34" } end),
 })
@@ -134,7 +157,7 @@ local function box_model(open)
         shape.box { size = { 0.02, 0.052, 0.13 }, on = { 0, 0, 0 }, color = "#d2475a" },
     }
 end
-the.box = the.house:add(group { name = "TakeoutBox", at = { 3.07, TOP_Y, 1.22 }, box_model(true),
+the.box = the.house:add(group { name = "TakeoutBox", at = { 2.96, TOP_Y, 1.22 }, box_model(true),
     shape.box { size = { 0.17, 0.004, 0.13 }, on = { 0, 0, 0 }, color = "#8a5a34" } })
 the.box_template = node { name = "TakeoutSushi", the.metres(box_model(false)) }
 the.coin_template = node { name = "Coin", the.metres(group { scale = 2.4, models.coin() }) }
@@ -152,8 +175,8 @@ local function key_cap(label, tint)
         svg.text { x = 32, y = 46, font_family = "Noto Sans", font_size = label == "OK" and 30 or 42,
             font_weight = "bold", fill = "#2a2026", text_anchor = "middle", label } }
     return group { rot = { -28, 0, 0 },
-        shape.box { size = { 0.062, 0.02, 0.046 }, bevel = 0.005, color = tint },
-        shape.decal { picture = face, size = 0.044, at = { 0, 0.0105, 0 }, rot = { 90, 0, 0 } } }
+        shape.box { size = { 0.054, 0.014, 0.032 }, bevel = 0.004, color = tint },
+        shape.decal { picture = face, size = 0.031, at = { 0, 0.0075, 0 }, rot = { 90, 0, 0 } } }
 end
 local function key_node(name, digit, label, tint)
     local p = PRESSED[digit]
@@ -184,9 +207,15 @@ the.register = the.house:add(group { name = "Register", at = { REGI.x, TOP_Y, RE
 the.register_display = the.house:add(group { name = "RegiDisplay", at = { REGI.x + 0.02, TOP_Y + 0.36,
     REGI.front + 0.205 },
     shape.box { size = { 0.28, 0.09, 0.01 }, color = "#26382c", glow = 0.2 } })
+-- The coin slot: a brass plate with a slit, and before it a coin and an arrow that point into it.
+local coin_sign = svg { size = { 100, 100 },
+    svg.circle { cx = 50, cy = 72, r = 22, fill = "#f6d36a", stroke = "#8a6a1c", stroke_width = 5 },
+    svg.circle { cx = 50, cy = 72, r = 7, fill = "#8a2e28" },
+    svg.path { d = "M50 4L72 30H58V44H42V30H28Z", fill = "#c8493f" } }
 the.coin_slot = the.house:add(group { name = "CoinSlot", at = { 1.915, TOP_Y + 0.26, 1.128 },
-    shape.box { size = { 0.1, 0.012, 0.08 }, color = "#8a2e28" },
-    shape.box { size = { 0.056, 0.014, 0.012 }, at = { 0, 0.001, 0 }, color = "#1b1b1b" } })
+    shape.box { size = { 0.12, 0.012, 0.11 }, bevel = 0.003, color = "#e2b340", gloss = 0.8 },
+    shape.box { size = { 0.06, 0.014, 0.014 }, at = { 0, 0.001, 0.028 }, color = "#1b1b1b" },
+    shape.decal { picture = coin_sign, size = 0.07, at = { 0, 0.0065, -0.018 }, rot = { 90, 0, 0 } } })
 the.coin_slot:add(C.Rattle { m_Move = { 0.006, 0, 0 } })
 the.falling_coin = node { name = "FallingCoin", the.metres(models.coin()) }
 -- The cash drawer, which the price opens, and the lid over the coin box, which the fourth coin opens.
@@ -201,7 +230,7 @@ the.cash_drawer = room:drawer(the.cash_drawer_node, { move = { 0, 0, -0.22 } })
 the.panel2 = the.cash_drawer_node:add(room:copy(item.panel2, { name = "Panel2", at = { 0, 0.03, 0.12 },
     rot = { -90, 0, 0 } }))
 -- The little drawer under the slot, where the coins gather.
-the.coin_drawer_node = node { name = "CoinDrawer", at = { 1.94, TOP_Y + 0.03, REGI.front + 0.04 },
+the.coin_drawer_node = node { name = "CoinDrawer", at = { 1.91, TOP_Y + 0.03, REGI.front + 0.04 },
     shape.box { size = { 0.12, 0.045, 0.015 }, on = { 0, 0, 0 }, color = "#d9603f" },
     shape.box { size = { 0.11, 0.012, 0.1 }, on = { 0, 0, 0.05 }, color = "#f4efe2" },
     both(function(s) return shape.box { size = { 0.01, 0.03, 0.1 }, on = { s * 0.055, 0, 0.05 },
@@ -220,18 +249,19 @@ local case_lid = fixed.hinge { name = "CaseFuta", at = { 0, CASE.height, CASE.de
         alpha = 0.55, shadow = false },
     shape.box { size = { CASE.width + 0.01, 0.02, 0.02 }, at = { 0, 0.006, -CASE.depth + 0.01 }, color = "#8a5a34" },
     shape.box { size = { 0.05, 0.02, 0.03 }, at = { 0, 0.01, -CASE.depth - 0.005 }, color = "#e2b340" } }
+-- The stand's tilted board shows, on each of its six places, a faint drawing of the panel that goes there.
+local board = group { at = { 0, 0.03, 0.1 }, rot = { -20, 0, 0 },
+    shape.box { size = { 0.38, 0.205, 0.02 }, on = { 0, 0, 0 }, color = "#8a5a34" } }
 local stand = node { name = "PanelStand", at = { 0, 0.02, CASE.depth / 2 },
-    shape.box { size = { 0.38, 0.03, 0.26 }, on = { 0, 0, 0 }, color = "#6b4428" },
-    shape.box { size = { 0.36, 0.12, 0.03 }, at = { 0, 0.08, 0.1 }, rot = { -20, 0, 0 }, color = "#8a5a34" } }
+    shape.box { size = { 0.38, 0.03, 0.26 }, on = { 0, 0, 0 }, color = "#6b4428" }, board }
 local PANEL_SUSHI = the.art.PANEL_SUSHI
 local panels, case_sushi = {}, node { name = "CaseSushi", active = false }
 for k = 1, 6 do
     local column, row = (k - 1) % 3, (k - 1) // 3
-    stand:add(shape.box { size = { 0.1, 0.1, 0.004 }, at = { -0.12 + column * 0.12, 0.07 + row * 0.085,
-        0.096 - row * 0.03 },
-        rot = { -20, 0, 0 }, color = "#f4e6c4" })
-    panels[k] = stand:add(node { name = "SetPanel" .. k, active = false,
-        at = { -0.12 + column * 0.12, 0.07 + row * 0.085, 0.09 - row * 0.03 }, rot = { -20, 0, 0 },
+    local x, y = -0.12 + column * 0.12, 0.053 + row * 0.098
+    board:add(shape.box { size = { 0.094, 0.094, 0.004 }, at = { x, y, -0.012 }, color = "#f4e6c4" })
+    board:add(shape.decal { picture = the.art.panel_place(PANEL_SUSHI[k]), size = 0.09, at = { x, y, -0.0145 } })
+    panels[k] = board:add(node { name = "SetPanel" .. k, active = false, at = { x, y, -0.021 },
         models.panel(PANEL_SUSHI[k]) })
     case_sushi:add(group { name = "CaseSushi" .. PANEL_SUSHI[k], at = { -0.15 + column * 0.15, 0.03, 0.1 + row * 0.13 },
         models.sushi(PANEL_SUSHI[k]) })
@@ -279,7 +309,11 @@ local function customer(i)
                 mouse.clips.idle(m, { "idle" }),
                 mouse.clips.pick_up(m, { "uketoru", length = 1, next = "idle",
                     anim.event(1, "AnimationEventEndUketoru") }),
-                mouse.clips.annoyed(m, { "tigau", loop = false, length = 1.6, next = "idle" }),
+                -- A wrong box: a plain shake of the head, with a frown.
+                anim.state { "tigau", loop = false, length = 1.6, next = "idle",
+                    anim.turn(m.head, { [0] = 0, [0.2] = { 0, 30, 0 }, [0.45] = { 0, -30, 0 }, [0.7] = { 0, 30, 0 },
+                        [0.95] = { 0, -30, 0 }, [1.2] = { 0, 20, 0 }, [1.4] = 0 }),
+                    anim.active(m.brows, { [0] = true, [1.5] = false }) },
                 mouse.clips.nod(m, { "simau", loop = false, length = 0.8, next = "idle",
                     anim.event(0.8, "AnimationEventEndSimau") }),
                 mouse.clips.offer(m, { "coinDasu", loop = false, length = 0.8, next = "coinDasuStatus",

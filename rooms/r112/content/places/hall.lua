@@ -112,7 +112,8 @@ the.panel3 = the.house:add(room:copy(item.panel3, { name = "Panel3", at = { 1.2,
 
 -- The tea shelf in the south-west: four cups from small to large, each with a shape; the chest beside them.
 the.cup_shapes = { "star", "heart", "circle", "triangle" }
-local cup_sizes = { 0.7, 0.85, 1.0, 1.18 }
+-- Each plainly larger than the one before, so that no two need a second look.
+local cup_sizes = { 0.55, 0.8, 1.08, 1.4 }
 local cup_order = { 3, 1, 4, 2 }
 local shelf = the.standing("TeaShelf", { -2.25, 0, the.SOUTH + 0.22 }, 180,
     shape.box { size = { 1.2, 0.03, 0.32 }, on = { 0, 0.9, 0 }, color = WOOD },
@@ -135,7 +136,7 @@ the.tea_chest_drawer_node = the.tea_chest:add(node { name = "TeaChestDrawer", at
     shape.box { size = { 0.54, 0.015, 0.22 }, on = { 0, 0, 0.11 }, color = "#d9b98a" } })
 the.tea_chest_drawer = room:drawer(the.tea_chest_drawer_node, { move = { 0, 0, -0.2 } })
 the.wooden_tag = the.tea_chest_drawer_node:add(room:copy(item.wooden_tag, { name = "WoodenTag",
-    at = { 0.05, 0.03, 0.1 }, rot = { -90, 0, 0 } }))
+    at = { 0.0, 0.07, 0.09 }, rot = { 45, 0, 0 } }))
 the.cup_labels = {}
 for i = 1, 4 do
     the.cup_labels[i] = svg { size = { 100, 100 }, svg.path {
@@ -185,20 +186,23 @@ room:bind { m_NekoOkimonoObj = the.ornament }
 
 -- The lantern, and under it the sample sushi that lacks its topping; the slide behind it rises to a niche.
 local LANTERN_Z = 1.2
-the.house:add(group { at = east_at(LANTERN_Z, 2.2, 0.25), japan.lantern { radius = 0.14, cord = 0.1 } })
+the.house:add(group { at = east_at(LANTERN_Z, 2.42, 0.25), japan.lantern { radius = 0.14, cord = 0.08 } })
 the.sample = the.house:add(group { name = "Sample", at = east_at(LANTERN_Z, 1.0, 0.2), rot = { 0, 90, 0 },
     shape.box { size = { 0.4, 0.03, 0.2 }, on = { 0, -0.03, 0 }, color = WOOD },
-    shape.box { size = { 0.07, 0.024, 0.034 }, on = { 0, 0, 0 }, bevel = 0.01, color = "#fbf7ee" } })
+    shape.box { size = { 0.07, 0.024, 0.034 }, on = { 0, 0, 0 }, bevel = 0.01, color = "#fbf7ee" },
+    -- A faint slice over the rice, where the topping is missing; the real one covers it.
+    shape.box { size = { 0.076, 0.009, 0.036 }, on = { 0, 0.0245, 0 }, bevel = 0.003, color = "#c9283c",
+        alpha = 0.3, shadow = false } })
 the.sample_topping = the.sample:add(node { name = "SetItemSushiParts", active = false, at = { 0, 0.024, 0 },
     shape.box { size = { 0.078, 0.01, 0.038 }, on = { 0, 0, 0 }, bevel = 0.004, color = "#c9283c" } })
 the.sample_region = region { on = the.sample, at = { 0, 0.02, 0 }, size = { 0.14, 0.08, 0.08 } }
--- The slide, a panel of the wall that the code raises by its own y, and the niche behind it.
 -- The slide, a panel of the wall that the code raises to its own y of 6.75, and the niche behind it.
 local slide_at = the.code(east_at(LANTERN_Z, 1.3, 0.11))
 the.slide = room:add(node { name = "ChotinSlide", at = slide_at,
     the.metres(group { rot = { 0, 90, 0 }, shape.box { size = { 0.5, 0.36, 0.03 }, on = { 0, -0.18, 0 }, color = WOOD },
         shape.box { size = { 0.46, 0.02, 0.034 }, at = { 0, -0.02, 0 }, color = DARK },
-        shape.decal { picture = the.art.sushi_picture(3), size = 0.22, at = { 0, 0.02, -0.017 } } }) })
+        shape.decal { picture = the.art.sushi_picture(3), size = 0.22, at = { 0, 0.03, -0.017 } },
+        shape.decal { picture = the.art.arrow_down, size = 0.07, at = { 0, -0.125, -0.017 } } }) })
 the.slide_opened = { [the.slide] = { at = { slide_at.x, 6.75, slide_at.z } } }
 the.house:add(group { name = "Niche", at = east_at(LANTERN_Z, 1.12, 0.03), rot = { 0, 90, 0 },
     shape.box { size = { 0.46, 0.32, 0.01 }, on = { 0, 0, 0.02 }, color = "#3a2618" },

@@ -105,8 +105,15 @@ local machine_view = camera { at = { -19.2, H + 3.0, 3.6 }, look = { -23.9, H + 
 room:screen(656, { view = machine_view, cinema = true, on_arrive = send(machine_mech, "DetekuruSagyoMachine"),
     leads = { { 711, when = happened(event.donut_given) }, { 680 } } })
 -- The machine at home: a caught chip lies on its deck, and the red button sends it out again.
-the.launch_button = room:add(node { name = "LaunchButtonBody", at = { CONSOLE[1] - 0.2, H + 0.5, CONSOLE[3] + 0.45 },
-    shape.cylinder { radius = 0.1, height = 0.05, on = { 0, 0, 0 }, color = "#d8483e", glow = 0.3 } })
+-- The button stands on its own post beside the pit, in plain sight of the machine's view, and lights up while
+-- the machine waits to be sent out again.
+local launch_post = room:add(node { name = "LaunchPost", at = { -21.7, H, 0.2 },
+    shape.cylinder { radius = 0.14, height = 0.75, on = { 0, 0, 0 }, color = "#5b6478" },
+    shape.cylinder { radius = 0.24, height = 0.06, on = { 0, 0.75, 0 }, color = "#f3c93c" } })
+the.launch_button = launch_post:add(node { name = "LaunchButtonBody", at = { 0, 0.81, 0 },
+    shape.cylinder { radius = 0.18, height = 0.1, on = { 0, 0, 0 }, color = "#d8483e", glow = 0.5, gloss = 0.6 },
+    shape.extrude { outline = outline.polygon(3, 0.09), depth = 0.01, rot = { 90, 0, 0 }, at = { 0, 0.105, 0 },
+        color = "#fff" } })
 the.machine_up = { [catapult] = { at = { -23.9, -29.36, -1.54 } }, [the.leaf_r] = { at = { -23.9, H - 0.01, 0.2 } },
     [the.leaf_l] = { at = { -23.9, H - 0.01, -3.455 } }, [canopy] = { rot = { 0, 0, 85 } } }
 room:screen(680, { view = machine_view, back = 600, pose = the.machine_up,

@@ -116,9 +116,10 @@ the.launch_button = launch_post:add(node { name = "LaunchButtonBody", at = { 0, 
         color = "#fff" } })
 the.machine_up = { [catapult] = { at = { -23.9, -29.36, -1.54 } }, [the.leaf_r] = { at = { -23.9, H - 0.01, 0.2 } },
     [the.leaf_l] = { at = { -23.9, H - 0.01, -3.455 } }, [canopy] = { rot = { 0, 0, 85 } } }
+the.chip_on_deck = region { at = { -23.365, -28.45, -1.54 }, size = { 0.9, 0.5, 0.9 } }
 room:screen(680, { view = machine_view, back = 600, pose = the.machine_up,
     C.R108ShikakeGetChipScreen { m_ShutugekiButtonObj = "ShutugekiButton" },
-    spot.tap(region { at = { -23.365, -28.45, -1.54 }, size = { 0.9, 0.5, 0.9 } }, "OnGetChipButton",
+    spot.tap(the.chip_on_deck, "OnGetChipButton",
         { name = "ChipOnDeck" }),
     spot.group { name = "ShutugekiButton", spot.tap(the.launch_button, "OnShutugekiButton", { leads = 681 }) },
     spot.noise(machine, "clink") })

@@ -68,11 +68,17 @@ for i, a in ipairs(ARROWS) do
         shape.cylinder { radius = 0.07, height = 0.05, on = { 0, 0, 0 }, color = "#3f7fd0", gloss = 0.5 },
         lock.symbol.shape(a[1], { size = 0.09, at = { 0, 0.052, 0 }, rot = { 90, -90, 0 }, color = "#fff" }) })
 end
+-- Until the cap is set, the start button's place is an empty dark socket, ringed by a dashed outline of the cap.
 local start = machine_mech:add(node { name = "r108_sagyo_machine_button5", at = { CONSOLE[1], CONSOLE[2],
-    CONSOLE[3] + 0.4 }, shape.cylinder { radius = 0.07, height = 0.03, on = { 0, 0, 0 }, color = "#5b6478" } })
+    CONSOLE[3] + 0.4 }, shape.cylinder { radius = 0.065, height = 0.012, on = { 0, 0, 0 }, color = "#0d111c" },
+    times(12, function(i)
+        local a = math.rad(i * 30)
+        return shape.box { size = { 0.012, 0.006, 0.024 }, on = { 0.08 * math.cos(a), 0.012, 0.08 * math.sin(a) },
+            rot = { 0, -i * 30, 0 }, color = "#f3c93c", glow = 0.4 }
+    end) })
 local cap = start:add(node { name = "SetButton", active = false,
-    shape.cylinder { radius = 0.06, height = 0.04, on = { 0, 0.03, 0 }, color = "#e14d3c", gloss = 0.7 },
-    shape.extrude { outline = outline.polygon(3, 0.03), depth = 0.004, rot = { 90, 0, 0 }, at = { 0, 0.075, 0 },
+    shape.cylinder { radius = 0.07, height = 0.05, on = { 0, 0.012, 0 }, color = "#e14d3c", gloss = 0.7 },
+    shape.extrude { outline = outline.polygon(3, 0.03), depth = 0.004, rot = { 90, 0, 0 }, at = { 0, 0.065, 0 },
         color = "#fff" } })
 the.start_button = start
 

@@ -310,6 +310,23 @@ TEST_F(Station, AMissIsAnsweredAndTheStarMarksTheChipToCatch) {
     EXPECT_FALSE(RoomObject(std::string(kSpaceChipPath) + "/ChipStar")->IsActive());
 }
 
+// A symbol pressed while the stand light is off enters nothing, and is answered: the lamp throbs.
+TEST_F(Station, ASymbolPressedWithTheLampOffIsAnswered) {
+    PlayUpTo(kStandLightSolved);
+    Go(121);
+    std::vector<Ref<MeshRenderer>> lamps = RoomObject(kStandLightPath)->GetAllBelow<MeshRenderer>();
+    ASSERT_FALSE(lamps.empty());
+    std::vector<Vec3> before;
+    for (auto& lamp : lamps) before.push_back(lamp->GetNode().WorldScale());
+    player->Tap("StarButton");
+    player->Frames(12);
+    bool moved = false;
+    for (size_t i = 0; i < lamps.size(); ++i) moved |= lamps[i]->GetNode().WorldScale() != before[i];
+    EXPECT_TRUE(moved) << "a press with the lamp off goes unanswered";
+    player->Settle();
+    EXPECT_FALSE(IsEventSet(kStandLightSolved));
+}
+
 // A dummy chip caught is no dead end: taken off the machine in the hangar, the launch button stands in plain view
 // there, sends the machine out again, and the real chip then finishes the room, all by taps.
 TEST_F(Station, ADummyChipIsTakenAndTheMachineIsLaunchedAgainByTaps) {

@@ -128,6 +128,8 @@ room:screen(680, { view = machine_view, back = 600, pose = the.machine_up,
     spot.tap(the.chip_on_deck, "OnGetChipButton",
         { name = "ChipOnDeck" }),
     spot.group { name = "ShutugekiButton", spot.tap(the.launch_button, "OnShutugekiButton", { leads = 681 }) },
+    -- While the machine is away or a chip still lies on it, the button only rattles.
+    spot.stuck(the.launch_button, { shake = true, layer = -1 }),
     spot.noise(machine, "clink") })
 room:screen(681, { view = machine_view, cinema = true,
     on_arrive = send(machine_mech, "ShutugekiSagyoMachine2kaime"), leads = 712 })

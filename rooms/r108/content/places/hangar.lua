@@ -34,7 +34,7 @@ for i = 1, 6 do
 end
 -- The whole box on its console takes the tap, over the machine's console seen behind it.
 the.key_box = { console, key_box, lid }
-the.key_box_lid = room:door(lid, { turn = { -100, 0, 0 }, open_once = event.key_box_solved })
+the.key_box_lid = room:door(lid, { turn = { 100, 0, 0 }, open_once = event.key_box_solved })
 the.switch_key = room:add(room:copy(item.switch_key, { name = "SwitchKey", at = { -16.5, H + 0.96, 0.2 },
     rot = { 90, 30, 0 } }))
 local turns = {}

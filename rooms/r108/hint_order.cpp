@@ -32,6 +32,8 @@ int AmendR108(int hintNo) {
         return open == kFlightSteps.end() ? 0 : *open;
     }
     if (isFlightStep) hintNo = 0;
+    // A dummy chip brought home is taken off the machine before the next launch.
+    if (hintNo == kChipCaught && Once(kChipAboard)) return kChipTaken;
     for (const ScreenRule& rule : kScreenRules)
         if (App::nowScreenNo == rule.screenNo && Once(rule.needs) && (rule.unless < 0 || Until(rule.unless)))
             return rule.hintNo;

@@ -108,6 +108,15 @@ public:
         if (m_LampColor == 0) return 0;
         return (button == 0 ? 1 : 3) + (m_LampColor - 1);
     }
+    // A symbol pressed while the lamp is off enters nothing: the lamp throbs and the lock buzzes, so that the switch
+    // is seen to matter.
+    void Refuse() {
+        PlaySound("PlayLockKeySound");
+        NodeRef lamp = &m_StandLightRenderer->GetNode();
+        Animate(lamp).KillAll();
+        lamp->SetScale(m_LampScale);
+        Animate(lamp).PunchScale(m_LampScale * 0.15f, 0.4f, 2);
+    }
     void ChangeColorYellowForHint() { Show(1); }
     void ChangeColorRedForHint() { Show(2); }
     void ModosuColorForHint() { Show(m_LampColor); }
@@ -115,9 +124,11 @@ public:
 private:
     void OnEnable() override {
         m_LampColor = 0;
+        m_LampScale = m_StandLightRenderer->GetNode().Scale();
         Show(0);
     }
     void Show(int colour) { Paint(*m_StandLightRenderer, kStandColours.at(static_cast<size_t>(colour))); }
+    Vec3 m_LampScale{1};
 };
 DOORS_COMPONENT(R108ShikakeStandLight, FIELDS(m_StandLightRenderer, m_LampColor),
                 OPERATIONS(ChangeColor, ChangeColorYellowForHint, ChangeColorRedForHint, ModosuColorForHint));
@@ -130,7 +141,8 @@ class R108ShikakeStandLightScreen : public PressSequenceUnit {
     }
     void OnPressEnd(int button) override {
         if (button == 0) return m_ShikakeStandLight->ChangeColor();
-        if (int symbol = m_ShikakeStandLight->SymbolOf(button - 1)) PressSequenceUnit::OnPressEnd(symbol - 1);
+        if (int symbol = m_ShikakeStandLight->SymbolOf(button - 1)) return PressSequenceUnit::OnPressEnd(symbol - 1);
+        m_ShikakeStandLight->Refuse();
     }
     void FollowUp() override {
         PressSequenceUnit::FollowUp();

@@ -20,6 +20,16 @@ class R108Hint21 : public HintBase {
 };
 DOORS_COMPONENT(R108Hint21, BASE(HintBase));
 
+// The launch button's page is shown only while the machine waits at home to be sent out again.
+class R108Hint38 : public HintBase {
+    void BackUpGameObjectState() override {
+        if (Once(kRepeatLaunch)) return;
+        m_PageNo = 1;
+        m_StartPageNo = 1;
+    }
+};
+DOORS_COMPONENT(R108Hint38, BASE(HintBase));
+
 // The key box's six dials, about their own y axes.
 class R108Answer21 : public AnswerBase {
     static constexpr std::array<float, 6> kAngles{180, 135, -135, -45, 45, 0};

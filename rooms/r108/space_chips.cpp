@@ -295,6 +295,7 @@ public:
 
     void OnGoButton() {
         if (Until(kMachineInSpace) || !m_GoButtonObj->IsActiveSelf()) return;
+        m_OnTapGuide = false;
         m_TapImageObj->Hide();
         m_GoButtonObj->Hide();
         m_ShikakeSpaceChip->GoSagyoMachineSpace([this] { m_GoButtonObj->Show(); });
@@ -309,15 +310,24 @@ private:
     void Start() override {
         if (Until(kMachineInSpace)) return;
         m_ShikakeSpaceChip->StartShikakeSpaceChip([this] {
-            m_TapImageObj->Show();
+            m_OnTapGuide = true;
             m_GoButtonObj->Show();
         });
+    }
+    // Until the first try, the hand beckons to Go only while the machine points at the real chip, so that it never
+    // invites a press towards a dummy.
+    void Update() override {
+        if (!m_OnTapGuide) return;
+        const bool facing = m_ShikakeSpaceChip->GetHoko() == kRealChipWay;
+        if (facing != m_TapImageObj->IsActiveSelf()) m_TapImageObj->SetActive(facing);
     }
     void OnDestroy() override {
         if (m_ShikakeSpaceChip) m_ShikakeSpaceChip->LeaveSpace();
     }
 
+    static constexpr int kRealChipWay = 5;
     Ref<R108ShikakeSpaceChip> m_ShikakeSpaceChip;
+    bool m_OnTapGuide = false;
 };
 DOORS_COMPONENT(R108ShikakeSpaceChipScreen, FIELDS(m_GoButtonObj, m_TapImageObj), OPERATIONS(OnGoButton));
 

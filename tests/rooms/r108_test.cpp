@@ -310,5 +310,54 @@ TEST_F(Station, AMissIsAnsweredAndTheStarMarksTheChipToCatch) {
     EXPECT_FALSE(RoomObject(std::string(kSpaceChipPath) + "/ChipStar")->IsActive());
 }
 
+// A symbol pressed while the stand light is off enters nothing, and is answered: the lamp throbs.
+TEST_F(Station, ASymbolPressedWithTheLampOffIsAnswered) {
+    PlayUpTo(kStandLightSolved);
+    Go(121);
+    std::vector<Ref<MeshRenderer>> lamps = RoomObject(kStandLightPath)->GetAllBelow<MeshRenderer>();
+    ASSERT_FALSE(lamps.empty());
+    std::vector<Vec3> before;
+    for (auto& lamp : lamps) before.push_back(lamp->GetNode().WorldScale());
+    player->Tap("StarButton");
+    player->Frames(12);
+    bool moved = false;
+    for (size_t i = 0; i < lamps.size(); ++i) moved |= lamps[i]->GetNode().WorldScale() != before[i];
+    EXPECT_TRUE(moved) << "a press with the lamp off goes unanswered";
+    player->Settle();
+    EXPECT_FALSE(IsEventSet(kStandLightSolved));
+}
+
+// A dummy chip caught is no dead end: taken off the machine in the hangar, the launch button stands in plain view
+// there, sends the machine out again, and the real chip then finishes the room, all by taps.
+TEST_F(Station, ADummyChipIsTakenAndTheMachineIsLaunchedAgainByTaps) {
+    std::vector<int> events;
+    for (int e = 1; e <= kDonutGiven; ++e) events.push_back(e);
+    for (int e : {kMachineInSpace, kMouseAboard}) events.push_back(e);
+    ContinueWith({events, {kCardKey}});
+    // Go as it shows, plus the time the turn takes to the middle of a way, at 300 degrees a second.
+    auto launchAlong = [&](float degrees) {
+        player->RunUntil([&] { return player->CanTap("Go"); }, "the Go button");
+        player->Seconds(degrees / 300);
+        player->Tap("Go");
+    };
+    Go(kInSpace);
+    launchAlong(90);
+    player->RunUntil([&] { return App::nowScreenNo == kMachineHome && player->CanTap("ChipOnDeck"); }, "home");
+    ASSERT_TRUE(IsEventSet(kDummy1Caught));
+    player->TapAndSettle("ChipOnDeck");
+    Walkthrough(*player).CloseBoards();
+    ASSERT_TRUE(player->CanTap("OnShutugekiButton")) << "no way to launch the machine again";
+    EXPECT_GT(player->FindTarget("OnShutugekiButton")->rect.min.x, 60) << "the launch button lies at the screen's edge";
+    player->TapAndSettle("OnShutugekiButton");
+    ASSERT_EQ(App::nowScreenNo, kInSpaceAgain);
+    EXPECT_FALSE(IsEventSet(kRepeatLaunch));
+    launchAlong(225);
+    player->RunUntil([&] { return App::nowScreenNo == kMachineHome && player->CanTap("ChipOnDeck"); }, "home");
+    ASSERT_TRUE(IsEventSet(kChipCaught));
+    Finish();
+    EXPECT_TRUE(IsEventSet(kRoomClearedEvent));
+    EXPECT_THAT(player->Faults(), testing::IsEmpty());
+}
+
 }  // namespace
 }  // namespace doors::r108

@@ -134,6 +134,7 @@ the.hangar:add(
     the.ceiling({ -30, -31 }, { -22.5, -15 }, TOP + 3, "#0c1230"),
     -- The sides of the well over the rocket, up to where the gate opens.
     the.wall({ -22.5, -31 }, { -22.5, -15 }, TOP, 3, steel), the.wall({ -22.5, -15 }, { -30, -15 }, TOP, 3, steel),
+    the.wall({ -22.5, -31 }, { -30, -31 }, TOP, 3, steel), the.wall({ -30, -31 }, { -30, -15 }, TOP, 3, steel),
     group { shadow = false, times(4, function(i)
         return shape.box { size = { 6, 0.08, 0.4 }, at = { -19, TOP - 0.05, 12 - i * 8 }, color = "#fffbe8", glow = 1 }
     end) }

@@ -100,14 +100,16 @@ room:step(event.chip_caught, {
         repeat_until(happened(event.chip_caught), {
             take_home_chip(), fresh_space(), go_along(5), wait(flown()) }),
         wait(on_screen(680)) },
-    hint = { on_start = send(the.space_mech, "HozonSagyoMachineForHint"),
+    -- After a dummy chip, the first page shows the launch button that sends the machine out again.
+    hint = { class = "R108Hint38", on_start = send(the.space_mech, "HozonSagyoMachineForHint"),
         on_close = send(the.space_mech, "ModosuSagyoMachineForHint"),
+        tap_on(680, the.launch_button, { text = say.tap_here }),
         look(670, the.chips[1], { text = say.look_here, send = send(the.space_mech, "KaitenSagyoMachineForHint") }) },
     answer = { on_start = send(the.space_mech, "HozonSagyoMachineForHint"),
         on_close = send(the.space_mech, "ModosuSagyoMachineForHint"),
         page(670, { text = say.the_answer, mark.ring(the.chips[1]), send = { send(the.space_mech,
             "DispSagyoMachineForHint"), send(the.space_mech, "MukeruSeikaiSagyoMachineForHint") } }) } })
-room:step(event.chip_taken, { play = { go(680), tap "ChipOnDeck" }, hint = tap_on(680, the.machine) })
+room:step(event.chip_taken, { play = { go(680), tap "ChipOnDeck" }, hint = tap_on(680, the.chip_on_deck) })
 room:step(event.chip_set, { play = { go(862), hold(item.chip), tap(the.socket) },
     hint = use(item.chip, 862, the.socket, { text = say.put_here }) })
 room:step(event.medal_taken, { play = zoom(item.card_key, { taps = 1 }), hint = inspect(item.card_key,

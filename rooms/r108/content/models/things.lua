@@ -80,7 +80,8 @@ function things.donut(name, size)
     local s = size or 1
     return node { name = name, scale = s,
         shape.torus { radius = 0.045, thickness = 0.04, color = "#d99a52" },
-        shape.torus { radius = 0.045, thickness = 0.03, at = { 0, 0.009, 0 }, color = "#f48fb1", gloss = 0.5 },
+        -- The icing stands proud of the dough round the top and over the sides, so that it shows from any side.
+        shape.torus { radius = 0.045, thickness = 0.036, at = { 0, 0.01, 0 }, color = "#f48fb1", gloss = 0.5 },
         times(8, function(i)
             local a = i * 45
             return shape.box { size = { 0.012, 0.004, 0.004 }, rot = { 0, a * 2, 0 },

@@ -47,11 +47,11 @@ room:screen(114, { view = 110, back = 100, spot.noise(the.desk_face, "click") })
 room:screen(115, { view = facing(the.patch, { margin = 0.15, safe = PHOTO_AREA }), back = 100 })
 
 -- The locker under the card monitor: five wheels, each under the shape of a card's back.
-the.locker = cabinet("Locker", { -4.85, D, 2.5 }, 90, { 1.0, 1.1, 0.6 }, "#5f7fa8", -1)
--- The locker's door folds right back, out of the way of the planet stand beside it.
-the.locker_door = room:door(the.locker.door, { turn = { 0, 170, 0 }, open_once = event.card_code_solved })
+-- Its door hangs on the side away from the planet stand, and folds right back against the wall, clear of the stand.
+the.locker = cabinet("Locker", { -4.85, D, 2.5 }, 90, { 1.0, 1.1, 0.6 }, "#5f7fa8", 1)
+the.locker_door = room:door(the.locker.door, { turn = { 0, -170, 0 }, open_once = event.card_code_solved })
 the.ball1 = the.locker.inside:add(room:copy(item.ball1, { name = "Ball1", at = { 0, 0.19, 0 } }))
-local card_lock = lock.digits { on = the.locker.door, at = { 0.5, 0.7, -0.025 }, width = 0.6,
+local card_lock = lock.digits { on = the.locker.door, at = { -0.5, 0.7, -0.025 }, width = 0.6,
     answer = table.concat(options.map(riddles.card_labels, function(shape_name)
         for i, back in ipairs(riddles.card_backs) do
             if back == shape_name then return tostring(riddles.card_faces[i]) end

@@ -34,7 +34,7 @@ for i = 1, 6 do
 end
 -- The whole box on its console takes the tap, over the machine's console seen behind it.
 the.key_box = { console, key_box, lid }
-the.key_box_lid = room:door(lid, { turn = { -100, 0, 0 }, open_once = event.key_box_solved })
+the.key_box_lid = room:door(lid, { turn = { 100, 0, 0 }, open_once = event.key_box_solved })
 the.switch_key = room:add(room:copy(item.switch_key, { name = "SwitchKey", at = { -16.5, H + 0.96, 0.2 },
     rot = { 90, 30, 0 } }))
 local turns = {}
@@ -158,6 +158,24 @@ the.drum_housing = the.bay_door:add(group { name = "DrumHousing", at = { DOOR_W 
         return shape.decal { picture = rocket_badge(ROCKET_TINTS[6 - i]), size = { 0.16, 0.26 },
             at = { -(i - 3) * DRUM_GAP, 0.23, HOUSING_Z + 0.032 }, rot = { 0, 180, 0 } }
     end) })
+-- Over the housing, the key to the marks: the lowest rocket takes one bar, each higher one a bar more, up to five.
+local function rank_key()
+    local parts = { svg.rect { width = 400, height = 120, rx = 12, fill = "#e3e7ee" } }
+    for r = 1, 5 do
+        local x, lift = 20 + (r - 1) * 76, (r - 1) * 14
+        parts[#parts + 1] = svg.path { d = ("M%d %dq8 10 6 26h-12q-2 -16 6 -26z"):format(x + 18, 54 - lift),
+            fill = "#f08a24", stroke = "#23305a", stroke_width = 2 }
+        for b = 1, r do
+            parts[#parts + 1] = svg.rect { x = x + (b - 1) * 11, y = 112 - b * 5, width = 9, height = b * 5,
+                fill = "#d4a017" }
+        end
+    end
+    parts[#parts + 1] = svg.path { d = "M30 96L370 44", stroke = "#23305a", stroke_width = 3,
+        stroke_dasharray = "8 6", fill = "none" }
+    return svg { size = { 400, 120 }, table.unpack(parts) }
+end
+the.drum_housing:add(shape.decal { picture = rank_key(), size = { 1.0, 0.3 }, at = { 0, HOUSING[2] / 2 + 0.22,
+    0.1 }, rot = { 0, 180, 0 } })
 the.door_drums = {}
 local function drum(i)
     local marks = {}

@@ -68,11 +68,17 @@ for i, a in ipairs(ARROWS) do
         shape.cylinder { radius = 0.07, height = 0.05, on = { 0, 0, 0 }, color = "#3f7fd0", gloss = 0.5 },
         lock.symbol.shape(a[1], { size = 0.09, at = { 0, 0.052, 0 }, rot = { 90, -90, 0 }, color = "#fff" }) })
 end
+-- Until the cap is set, the start button's place is an empty dark socket, ringed by a dashed outline of the cap.
 local start = machine_mech:add(node { name = "r108_sagyo_machine_button5", at = { CONSOLE[1], CONSOLE[2],
-    CONSOLE[3] + 0.4 }, shape.cylinder { radius = 0.07, height = 0.03, on = { 0, 0, 0 }, color = "#5b6478" } })
+    CONSOLE[3] + 0.4 }, shape.cylinder { radius = 0.065, height = 0.012, on = { 0, 0, 0 }, color = "#0d111c" },
+    times(12, function(i)
+        local a = math.rad(i * 30)
+        return shape.box { size = { 0.012, 0.006, 0.024 }, on = { 0.08 * math.cos(a), 0.012, 0.08 * math.sin(a) },
+            rot = { 0, -i * 30, 0 }, color = "#f3c93c", glow = 0.4 }
+    end) })
 local cap = start:add(node { name = "SetButton", active = false,
-    shape.cylinder { radius = 0.06, height = 0.04, on = { 0, 0.03, 0 }, color = "#e14d3c", gloss = 0.7 },
-    shape.extrude { outline = outline.polygon(3, 0.03), depth = 0.004, rot = { 90, 0, 0 }, at = { 0, 0.075, 0 },
+    shape.cylinder { radius = 0.07, height = 0.05, on = { 0, 0.012, 0 }, color = "#e14d3c", gloss = 0.7 },
+    shape.extrude { outline = outline.polygon(3, 0.03), depth = 0.004, rot = { 90, 0, 0 }, at = { 0, 0.065, 0 },
         color = "#fff" } })
 the.start_button = start
 
@@ -105,15 +111,25 @@ local machine_view = camera { at = { -19.2, H + 3.0, 3.6 }, look = { -23.9, H + 
 room:screen(656, { view = machine_view, cinema = true, on_arrive = send(machine_mech, "DetekuruSagyoMachine"),
     leads = { { 711, when = happened(event.donut_given) }, { 680 } } })
 -- The machine at home: a caught chip lies on its deck, and the red button sends it out again.
-the.launch_button = room:add(node { name = "LaunchButtonBody", at = { CONSOLE[1] - 0.2, H + 0.5, CONSOLE[3] + 0.45 },
-    shape.cylinder { radius = 0.1, height = 0.05, on = { 0, 0, 0 }, color = "#d8483e", glow = 0.3 } })
+-- The button stands on its own post beside the pit, in plain sight of the machine's view, and lights up while
+-- the machine waits to be sent out again.
+local launch_post = room:add(node { name = "LaunchPost", at = { -21.7, H, 0.2 },
+    shape.cylinder { radius = 0.14, height = 0.75, on = { 0, 0, 0 }, color = "#5b6478" },
+    shape.cylinder { radius = 0.24, height = 0.06, on = { 0, 0.75, 0 }, color = "#f3c93c" } })
+the.launch_button = launch_post:add(node { name = "LaunchButtonBody", at = { 0, 0.81, 0 },
+    shape.cylinder { radius = 0.18, height = 0.1, on = { 0, 0, 0 }, color = "#d8483e", glow = 0.5, gloss = 0.6 },
+    shape.extrude { outline = outline.polygon(3, 0.09), depth = 0.01, rot = { 90, 0, 0 }, at = { 0, 0.105, 0 },
+        color = "#fff" } })
 the.machine_up = { [catapult] = { at = { -23.9, -29.36, -1.54 } }, [the.leaf_r] = { at = { -23.9, H - 0.01, 0.2 } },
     [the.leaf_l] = { at = { -23.9, H - 0.01, -3.455 } }, [canopy] = { rot = { 0, 0, 85 } } }
+the.chip_on_deck = region { at = { -23.365, -28.45, -1.54 }, size = { 0.9, 0.5, 0.9 } }
 room:screen(680, { view = machine_view, back = 600, pose = the.machine_up,
     C.R108ShikakeGetChipScreen { m_ShutugekiButtonObj = "ShutugekiButton" },
-    spot.tap(region { at = { -23.365, -28.45, -1.54 }, size = { 0.9, 0.5, 0.9 } }, "OnGetChipButton",
+    spot.tap(the.chip_on_deck, "OnGetChipButton",
         { name = "ChipOnDeck" }),
     spot.group { name = "ShutugekiButton", spot.tap(the.launch_button, "OnShutugekiButton", { leads = 681 }) },
+    -- While the machine is away or a chip still lies on it, the button only rattles.
+    spot.stuck(the.launch_button, { shake = true, layer = -1 }),
     spot.noise(machine, "clink") })
 room:screen(681, { view = machine_view, cinema = true,
     on_arrive = send(machine_mech, "ShutugekiSagyoMachine2kaime"), leads = 712 })

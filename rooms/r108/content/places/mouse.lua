@@ -36,9 +36,10 @@ local visor = m.hat:add(node { name = "Visor", active = false, at = { 0, -0.16, 
     shape.ellipsoid { size = { 0.42, 0.16, 0.1 }, color = "#f3c93c", gloss = 0.8, alpha = 0.8 } })
 local medal = m.hat:add(things.medal("HelmetMedal"):set { at = { 0, 0.02, -0.16 }, scale = m.true_size,
     active = false })
--- The helmet's rim rides round the head, clear of it all the way.
-m.hat:add(shape.torus { radius = 0.3, thickness = 0.05, at = { 0, -0.1, 0 }, color = "#e3e7ee" })
-local donut = m.held:add(things.donut("MouseDonut", 2):set { at = { 0, 0, 0 }, rot = { 70, 0, 0 },
+-- The helmet's rim is a collar round the neck, below the head.
+m.hat:add(shape.torus { radius = 0.2, thickness = 0.05, at = { 0, -0.47, 0 }, color = "#e3e7ee" })
+-- Held with its iced face to the front.
+local donut = m.held:add(things.donut("MouseDonut", 2):set { at = { 0, 0, 0 }, rot = { -110, 0, 0 },
     scale = 2 * m.true_size,
     active = false })
 m:add(C.R108CharaNezumi { m_VisorObj = visor, m_DonutObj = donut, m_MedalObj = medal })

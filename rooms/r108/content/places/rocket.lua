@@ -93,7 +93,8 @@ the.door_open = { [door] = { rot = { 120, 0, 0 } } }
 local top_view = camera { at = { X + 2.8, H + 10.4, Z + 0.4 }, look = { X, H + 6.1, Z - 0.1 }, fov = 50 }
 room:screen(860, { view = top_view, back = 800, once = { [event.rocket_top_open] = 862 },
     spot.stuck(top, { shake = true, sound = "PlayLockKeySound" }) })
-room:screen(861, { view = top_view, cinema = true, on_arrive = send(rocket_mech, "OpenRocketTop"), leads = 862 })
+-- The cookie lock opens the top: seen from the bay, so that the desk and the rocket are in view together.
+room:screen(861, { view = 800, cinema = true, on_arrive = send(rocket_mech, "OpenRocketTop"), leads = 862 })
 room:screen(862, { view = top_view, pose = the.top_open, back = 800, before = { [event.rocket_top_open] = 860 },
     once = { [event.chip_set] = 872 },
     C.R108ShikakeSetChipScreen {},

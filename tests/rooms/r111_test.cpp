@@ -63,6 +63,23 @@ TEST_F(StorybookRoom, WinksSeenAgainOnATapCountAsSeen) {
     EXPECT_TRUE(IsEventSet(kWinksSeen));
 }
 
+// Each lock takes its right answer once its clue has been read from the wide view that shows it whole: the bottle
+// drawing beside the lifted heart mat, and the bunting above the hat.
+TEST_F(StorybookRoom, LocksTakeTheirAnswerOnceTheClueWasReadFromTheWiderView) {
+    struct Row {
+        std::vector<int> events;
+        int readFrom, solved;
+    };
+    const auto first = [](size_t n) { return std::vector<int>(kUpToSoldiers.begin(), kUpToSoldiers.begin() + n); };
+    const std::vector<Row> rows{{With(first(26), {kPageSeen}), 500, kFlagLockSolved}, {first(12), 250, kBottlesSolved}};
+    for (const Row& row : rows) {
+        ContinueWith({row.events, {kStorybook}});
+        Go(row.readFrom);
+        Walkthrough(*player).Play(row.solved);
+        EXPECT_TRUE(IsEventSet(row.solved)) << "read from screen " << row.readFrom;
+    }
+}
+
 TEST_F(StorybookRoom, SoldiersHoldTheWayWhileOneFliesStandUpAfterAWrongOrderAndGiveTheKeyForTheRightOne) {
     ContinueWith({With(kUpToSoldiers, {kQueenShowedSpades}), {kStorybook}});
     Go(kQueenScreen);

@@ -80,6 +80,18 @@ TEST_F(StorybookRoom, LocksTakeTheirAnswerOnceTheClueWasReadFromTheWiderView) {
     }
 }
 
+// Two bottles that change places both come to rest on the shelf, neither left raised as if still picked.
+TEST_F(StorybookRoom, SwappedBottlesBothComeToRest) {
+    ContinueWith({std::vector<int>(kUpToSoldiers.begin(), kUpToSoldiers.begin() + 13), {kStorybook}});
+    Go(kBottleScreen);
+    NodeRef bottles = FindTagged(tag::kRoomController)->Find(kBottlePath);
+    const float rest = bottles->Find("r111_bin0")->Position().y;
+    player->TapAndSettle("Bottle1");
+    player->TapAndSettle("Bottle3");
+    for (int i = 0; i < 5; ++i)
+        EXPECT_NEAR(bottles->Find(fmt::format("r111_bin{}", i))->Position().y, rest, 1e-4f) << "bottle " << i;
+}
+
 TEST_F(StorybookRoom, SoldiersHoldTheWayWhileOneFliesStandUpAfterAWrongOrderAndGiveTheKeyForTheRightOne) {
     ContinueWith({With(kUpToSoldiers, {kQueenShowedSpades}), {kStorybook}});
     Go(kQueenScreen);

@@ -12,6 +12,7 @@ public:
 
 protected:
     void SetUp() override;
+    bool QueuesPresses() const override { return true; }
     void OnPressEnd(int button) override { SetAngo(button + 1); }
     void ClearAngo() override;
 

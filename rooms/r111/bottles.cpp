@@ -69,8 +69,9 @@ private:
             std::swap(toTapped.y, toLifted.y);
             Animate(t).MoveTo({toLifted.x, toTapped.y, toLifted.z}, 0.2f);
             Animate(p).MoveTo({toTapped.x, toLifted.y, toTapped.z}, 0.2f).Then(this, [this, t, p, lifted, slot, done] {
-                Lift(t, -2 * m_PickUpMoveValue);
-                Lift(p, -m_PickUpMoveValue).Then(this, [this, lifted, slot, done] {
+                // Both settle on the shelf: they crossed at each other's height.
+                Animate(t).MoveTo(Axis::y, m_DownPosY, 0.2f);
+                Animate(p).MoveTo(Axis::y, m_DownPosY, 0.2f).Then(this, [this, lifted, slot, done] {
                     auto found = std::ranges::find(m_Pass, lifted);
                     size_t other = found == m_Pass.end() ? 0 : static_cast<size_t>(found - m_Pass.begin());
                     std::swap(m_Pass.at(slot), m_Pass.at(other));

@@ -41,6 +41,7 @@ void Room111Controller::InitRoom() {
     if (Once(kCookieBoxOpen)) m_CookieBoxFutaObj->SetPosition(kLidAside);
     DispCookieButtonGrp();
     m_EscapePageObj->Hide();
+    ShowMatClue(false);
     SetHaikei();
 }
 
@@ -69,11 +70,19 @@ float Room111Controller::MatWeight() const { return m_HeartMatObj->Get<MeshRende
 
 void Room111Controller::SetMatWeight(float weight) {
     m_HeartMatObj->Get<MeshRenderer>()->SetBlendShapeWeight(0, weight);
+    ShowMatClue(weight > 0);
+}
+
+// The drawing of the bottles lies wholly under the mat: it shows once the mat has been turned up, or while a hint
+// turns it up, so that it is never read before the bottles can take its order.
+void Room111Controller::ShowMatClue(bool matUp) {
+    RoomObject(kMatCluePath)->SetActive(matUp || Once(kHeartMatTurnedUp));
 }
 
 void Room111Controller::MekuruHeartMat() {
     SaveEvent(kHeartMatTurnedUp);
     m_OnMekuruMat = true;
+    ShowMatClue(true);
     PlaySound(m_MekuruCurpetSound);
     m_MatSequence = Sequence().Append(Animate(m_HeartMatObj).BlendShapeTo(0, 100, kMatTime));
 }

@@ -41,6 +41,7 @@ private:
     void OnCreate() override;
     void PlaySound(const SoundRef& clip) { PlayOwnSound(m_AudioSource, clip); }
     void SetMatWeight(float weight);
+    void ShowMatClue(bool matUp);
     Routine CoEscapeRoom();
 
     Ref<AudioSource> m_AudioSource;

@@ -95,7 +95,7 @@ enum Screen {
 
 // Below the room controller.
 constexpr std::string_view kMousePath = "r111_chara_nezumi", kKinokoPath = "ShikakeObj/ShikakeKinoko",
-                           kBottlePath = "ShikakeObj/ShikakeBottle",
+                           kBottlePath = "ShikakeObj/ShikakeBottle", kMatCluePath = "MatClue",
                            kCookieButtonPath = "ShikakeObj/ShikakeCookieButton", kNekoPath = "ShikakeObj/ShikakeNeko",
                            kTrumpPath = "ShikakeObj/ShikakeTrump", kUsagiPath = "ShikakeObj/ShikakeUsagi";
 

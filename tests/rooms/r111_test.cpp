@@ -63,6 +63,35 @@ TEST_F(StorybookRoom, WinksSeenAgainOnATapCountAsSeen) {
     EXPECT_TRUE(IsEventSet(kWinksSeen));
 }
 
+// Each lock takes its right answer once its clue has been read from the wide view that shows it whole: the bottle
+// drawing beside the lifted heart mat, and the bunting above the hat.
+TEST_F(StorybookRoom, LocksTakeTheirAnswerOnceTheClueWasReadFromTheWiderView) {
+    struct Row {
+        std::vector<int> events;
+        int readFrom, solved;
+    };
+    const auto first = [](size_t n) { return std::vector<int>(kUpToSoldiers.begin(), kUpToSoldiers.begin() + n); };
+    const std::vector<Row> rows{{With(first(26), {kPageSeen}), 500, kFlagLockSolved}, {first(12), 250, kBottlesSolved}};
+    for (const Row& row : rows) {
+        ContinueWith({row.events, {kStorybook}});
+        Go(row.readFrom);
+        Walkthrough(*player).Play(row.solved);
+        EXPECT_TRUE(IsEventSet(row.solved)) << "read from screen " << row.readFrom;
+    }
+}
+
+// Two bottles that change places both come to rest on the shelf, neither left raised as if still picked.
+TEST_F(StorybookRoom, SwappedBottlesBothComeToRest) {
+    ContinueWith({std::vector<int>(kUpToSoldiers.begin(), kUpToSoldiers.begin() + 13), {kStorybook}});
+    Go(kBottleScreen);
+    NodeRef bottles = FindTagged(tag::kRoomController)->Find(kBottlePath);
+    const float rest = bottles->Find("r111_bin0")->Position().y;
+    player->TapAndSettle("Bottle1");
+    player->TapAndSettle("Bottle3");
+    for (int i = 0; i < 5; ++i)
+        EXPECT_NEAR(bottles->Find(fmt::format("r111_bin{}", i))->Position().y, rest, 1e-4f) << "bottle " << i;
+}
+
 TEST_F(StorybookRoom, SoldiersHoldTheWayWhileOneFliesStandUpAfterAWrongOrderAndGiveTheKeyForTheRightOne) {
     ContinueWith({With(kUpToSoldiers, {kQueenShowedSpades}), {kStorybook}});
     Go(kQueenScreen);

@@ -8,7 +8,8 @@ namespace {
 using testing::ElementsAre;
 using Families = LockTest;
 
-TEST_F(Families, APressIsRecordedWhenItsButtonIsBackAndNoOtherIsTakenMeanwhile) {
+// A press taken while another button still sinks waits its turn.
+TEST_F(Families, APressIsRecordedWhenItsButtonIsBackAndOneTakenMeanwhileWaitsItsTurn) {
     Visit("ButtonOshi4");
     Vec3 rest = Part(1)->Position();
     Tap("1");
@@ -16,9 +17,9 @@ TEST_F(Families, APressIsRecordedWhenItsButtonIsBackAndNoOtherIsTakenMeanwhile) 
     Tap("2");
     EXPECT_THAT(Entry(), ElementsAre(0, 0, 0, 0));
     player->Settle();
-    EXPECT_THAT(Entry(), ElementsAre(1, 0, 0, 0));
+    EXPECT_THAT(Entry(), ElementsAre(1, 2, 0, 0));
 
-    Press("2 3 4 2");
+    Press("3 4 2");
     EXPECT_THAT(Entry(), ElementsAre(2, 0, 0, 0)) << "the press after a full entry begins anew";
     EXPECT_EQ(Unit()->Find("GuideObj/checkImage1")->Scale().x, 1);
     EXPECT_EQ(Unit()->Find("GuideObj/checkImage2")->Scale().x, 0.6f);

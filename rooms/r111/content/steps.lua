@@ -21,7 +21,9 @@ room:step(event.bottle_clue_seen, { hint = the.hints[event.bottle_clue_seen] })
 room:step(event.bottles_solved, { play = { go(230), swap_into({ "Bottle1", "Bottle2", "Bottle3", "Bottle4", "Bottle5" },
     { 2, 3, 0, 4, 1 }), tap("OKButton") }, answer = the.answers[event.bottles_solved] })
 room:step(event.frame_taken)
-room:step(event.frame_big, { play = { go(240), hold(item.frame), tap("BigMushroom"), wait(4) },
+-- A frame hung on the nail before it was made big comes down again first.
+room:step(event.frame_big, { play = { go(550), hold(), tap("R111ShikakeNekoScreen"), go(240), hold(item.frame),
+    tap("BigMushroom"), wait(4) },
     hint = the.hints[event.frame_big] })
 room:step(event.cat_in_frame, { play = { go(550), hold(item.frame), tap("R111ShikakeNekoScreen") } })
 room:step(event.winks_seen, { play = { go(550), hold(), tap("R111ShikakeNekoScreen"), wait(11) } })

@@ -49,7 +49,7 @@ room:screen(200, { view = wide({ -10.2, 4.8, 9.5 }, { -10.6, 3.8, -4.5 }), left 
     spot.go(the.watch, 720, { after = event.trumpet_given }),
     spot.stuck(the.watch, { before = event.trumpet_given }),
 })
-room:screen(500, { view = wide({ -12.0, 5.2, 8.5 }, { -18.2, 4.6, -1.2 }), right = 200,
+room:screen(500, { view = wide({ -12.0, 5.2, 8.5 }, { -18.2, 4.6, -1.2 }), right = 200, sees = event.flags_seen,
     on_arrive = "SetHaikeiScreen540", on_leave = "SetHaikei",
     spot.go(the.pennants, 510),
     spot.go(the.hat, 520, { once = { [event.flag_lock_solved] = 521 } }),
@@ -78,9 +78,11 @@ room:screen(240, { view = close({ the.big_mushroom, the.small_mushroom, above_mu
         return node { name = screen:unique "UnitShikake", tag = "UnitShikake", buttons, C.R111ShikakeKinokoScreen {} }
     end })
 
--- The heart mat and what lies under its corner.
+-- The heart mat and what lies under its corner: it turns up once the storybook's page has shown it turned up.
 room:screen(250, { view = close({ the.mat_clue, the.mat }, { pitch = 55, margin = 0.1 }), back = 100,
-    spot.send(the.mat, "MekuruHeartMat", { sets = event.heart_mat_turned_up }),
+    sees = event.bottle_clue_seen,
+    spot.stuck(the.mat, { before = event.page_turned, shake = true }),
+    spot.send(the.mat, "MekuruHeartMat", { after = event.page_turned, sets = event.heart_mat_turned_up }),
     spot.go(the.mat_clue, 251, { after = event.heart_mat_turned_up }) })
 room:screen(251, { view = close(the.mat_clue, { pitch = 80, margin = 0.1 }), back = 250, sees = event.bottle_clue_seen,
     on_arrive = "MekuruHeartMatForHint", on_back = "ModosuStatusHeartMatForHint" })

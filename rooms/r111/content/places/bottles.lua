@@ -43,7 +43,7 @@ the.mat = room:add(node { name = "r111_heart_mat", at = { 3.0, 0.0, 1.8 },
         color = "#f6c9d4" },
     corner,
 })
-the.mat_clue = room:add(group { name = "MatClue", at = { 4.2, 0.004, 1.95 }, rot = { 0, 180, 0 },
+the.mat_clue = room:add(node { name = "MatClue", at = { 4.2, 0.004, 1.95 }, rot = { 0, 180, 0 },
     shape.decal { picture = the.art.bottle_row, size = 0.9, rot = { 90, 0, 0 } } })
 room:bind { m_HeartMatObj = the.mat }
 room:bind { m_ShikakeBottleObj = holder }

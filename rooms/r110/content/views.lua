@@ -68,6 +68,11 @@ room:screen(200, { view = wide({ 1.4, 1.5, -0.9 }, { 4.9, 0.9, 0.6 }), left = 10
     spot.go(the.book_box, 761, { once = { [event.book_box_solved] = 762 } }),
     spot.go(the.wooden_box, 715, { once = { [event.wooden_box_open] = 716 } }),
 })
+-- The plate of the cabinet's lock, tappable over the mouse and the table from every view of them.
+local function cabinet_lock_spot()
+    return spot.go(region { at = { -0.14, 0, -0.045 }, size = { 0.3, 0.14, 0.08 }, on = the.cabinet_door }, 140,
+        { once = { [event.dice_cookie_solved] = 142 }, name = "CabinetLock", layer = 3 })
+end
 room:screen(900, { view = wide({ -0.8, 1.5, 1.7 }, { -0.8, 0.9, -2.4 }), left = 200, right = 400,
     spot.go(the.chairs, 300, { once = { [event.chairs_solved] = 301 } }),
     spot.go(the.counter_chest, 301, { after = event.chairs_solved }),
@@ -89,19 +94,20 @@ room:screen(400, { view = wide({ -3.3, 1.55, -1.9 }, { -4.9, 0.8, 1.9 }), left =
     rattle(the.blue, "PlayOpenCorkSound", { after = event.mitten_given, layer = 2 }),
     spot.noise(the.kitchen_table, "thump"),
     spot.go(the.oven_cabinet, 140, { once = { [event.dice_cookie_solved] = 142 } }),
+    cabinet_lock_spot(),
 })
 
 -- The blue mouse at the table: the first tap begins the hand-out; then it wants the mitten.
 room:screen(110, { view = camera { at = { -2.7, 1.65, -1.6 }, look = { -4.05, 0.45, 0.3 }, fov = 55 }, back = 400,
     once = { [event.mouse_tapped] = 312 },
-    tapping("R110ShikakeNezumiScreen", the.blue, "OnNezumiButton", 311) })
+    tapping("R110ShikakeNezumiScreen", the.blue, "OnNezumiButton", 311), cabinet_lock_spot() })
 room:screen(311, { view = 110, cinema = true,
     on_arrive = "KubaruHotCake", leads = 312 })
 -- After the hand-out, the four stacks side by side beside their mats, each cake of them countable.
 room:screen(312, { view = camera { at = { -2.25, 1.45, -1.15 }, look = { -3.97, 0.5, -0.07 }, fov = 62 }, back = 400,
-    spot.go(the.blue, 113, { after = event.mitten_taken }) })
+    spot.go(the.blue, 113, { after = event.mitten_taken }), cabinet_lock_spot() })
 room:screen(113, { view = 110, back = 400,
-    wanting("R110ShikakeNezumiMitonScreen", the.blue, item.mitten, "OnNezumiButton", 316) })
+    wanting("R110ShikakeNezumiMitonScreen", the.blue, item.mitten, "OnNezumiButton", 316), cabinet_lock_spot() })
 -- Noon comes with the mitten, and the frogs go as they do when the room is entered at noon.
 room:screen(316, { view = 110, cinema = true, on_arrive = { "UketoruMiton", send(the.frogs, "InitKaeru") },
     leads = 460 })

@@ -236,7 +236,8 @@ room:screen(740, { view = close(the.jigsaw, { margin = 0.3 }), back = 900,
 room:screen(741, { view = 740, back = 900 })
 
 -- The sandcastle picture, the book box and the book inside.
-room:screen(760, { view = close(the.castle, { safe = PHOTO_AREA }), back = 200, sees = event.book_box_clue_seen })
+room:screen(760, { view = close(the.castle, { safe = PHOTO_AREA }), back = 200, history = true,
+    sees = event.book_box_clue_seen })
 room:screen(761, { view = close(the.book_box, { pitch = 20, margin = 0.12 }), back = 200,
     lock.sequence { on = the.book_box, keys = the.art.box_keys, answer = the.art.box_answer,
         needs = event.book_box_clue_seen, sets = event.book_box_solved, next = 762 } })

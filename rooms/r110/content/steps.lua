@@ -33,7 +33,8 @@ room:step(event.frog_heights_solved, { answer = the.answers[event.frog_heights_s
         page(121, { text = say.note_heights, mark.ring(the.frogs), send = send(the.frogs, "SetJumpStatusForHint") }),
         usual() } })
 room:step(event.mitten_taken)
-room:step(event.mitten_given, { play = { go(113), hold(item.mitten), tap("R110ShikakeNezumiMitonScreen") } })
+room:step(event.mitten_given, { play = { go(113), hold(item.mitten), tap("R110ShikakeNezumiMitonScreen") },
+    hint = { look(400, the.blue), use(item.mitten, 113, the.blue, { text = say.give_this }) } })
 room:step(event.star_cookie_solved, { play = star_play(), answer = the.answers[event.star_cookie_solved] })
 room:step(event.piece1_taken)
 room:step(event.book_box_clue_seen)

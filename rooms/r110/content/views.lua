@@ -68,6 +68,11 @@ room:screen(200, { view = wide({ 1.4, 1.5, -0.9 }, { 4.9, 0.9, 0.6 }), left = 10
     spot.go(the.book_box, 761, { once = { [event.book_box_solved] = 762 } }),
     spot.go(the.wooden_box, 715, { once = { [event.wooden_box_open] = 716 } }),
 })
+-- The plate of the cabinet's lock, tappable over the mouse and the table from every view of them.
+local function cabinet_lock_spot()
+    return spot.go(region { at = { -0.14, 0, -0.045 }, size = { 0.3, 0.14, 0.08 }, on = the.cabinet_door }, 140,
+        { once = { [event.dice_cookie_solved] = 142 }, name = "CabinetLock", layer = 3 })
+end
 room:screen(900, { view = wide({ -0.8, 1.5, 1.7 }, { -0.8, 0.9, -2.4 }), left = 200, right = 400,
     spot.go(the.chairs, 300, { once = { [event.chairs_solved] = 301 } }),
     spot.go(the.counter_chest, 301, { after = event.chairs_solved }),
@@ -89,19 +94,20 @@ room:screen(400, { view = wide({ -3.3, 1.55, -1.9 }, { -4.9, 0.8, 1.9 }), left =
     rattle(the.blue, "PlayOpenCorkSound", { after = event.mitten_given, layer = 2 }),
     spot.noise(the.kitchen_table, "thump"),
     spot.go(the.oven_cabinet, 140, { once = { [event.dice_cookie_solved] = 142 } }),
+    cabinet_lock_spot(),
 })
 
 -- The blue mouse at the table: the first tap begins the hand-out; then it wants the mitten.
 room:screen(110, { view = camera { at = { -2.7, 1.65, -1.6 }, look = { -4.05, 0.45, 0.3 }, fov = 55 }, back = 400,
     once = { [event.mouse_tapped] = 312 },
-    tapping("R110ShikakeNezumiScreen", the.blue, "OnNezumiButton", 311) })
+    tapping("R110ShikakeNezumiScreen", the.blue, "OnNezumiButton", 311), cabinet_lock_spot() })
 room:screen(311, { view = 110, cinema = true,
     on_arrive = "KubaruHotCake", leads = 312 })
 -- After the hand-out, the four stacks side by side beside their mats, each cake of them countable.
-room:screen(312, { view = camera { at = { -2.5, 1.95, -0.95 }, look = { -3.97, 0.45, -0.07 }, fov = 62 }, back = 400,
-    spot.go(the.blue, 113, { after = event.mitten_taken }) })
+room:screen(312, { view = camera { at = { -2.25, 1.45, -1.15 }, look = { -3.97, 0.5, -0.07 }, fov = 62 }, back = 400,
+    spot.go(the.blue, 113, { after = event.mitten_taken }), cabinet_lock_spot() })
 room:screen(113, { view = 110, back = 400,
-    wanting("R110ShikakeNezumiMitonScreen", the.blue, item.mitten, "OnNezumiButton", 316) })
+    wanting("R110ShikakeNezumiMitonScreen", the.blue, item.mitten, "OnNezumiButton", 316), cabinet_lock_spot() })
 -- Noon comes with the mitten, and the frogs go as they do when the room is entered at noon.
 room:screen(316, { view = 110, cinema = true, on_arrive = { "UketoruMiton", send(the.frogs, "InitKaeru") },
     leads = 460 })
@@ -230,7 +236,8 @@ room:screen(740, { view = close(the.jigsaw, { margin = 0.3 }), back = 900,
 room:screen(741, { view = 740, back = 900 })
 
 -- The sandcastle picture, the book box and the book inside.
-room:screen(760, { view = close(the.castle, { safe = PHOTO_AREA }), back = 200, sees = event.book_box_clue_seen })
+room:screen(760, { view = close(the.castle, { safe = PHOTO_AREA }), back = 200, history = true,
+    sees = event.book_box_clue_seen })
 room:screen(761, { view = close(the.book_box, { pitch = 20, margin = 0.12 }), back = 200,
     lock.sequence { on = the.book_box, keys = the.art.box_keys, answer = the.art.box_answer,
         needs = event.book_box_clue_seen, sets = event.book_box_solved, next = 762 } })

@@ -9,10 +9,12 @@ local INK, PAPER = "#33302f", "#fbf6e6"
 -- stacks on the table, two, four, one and three, they stand at positions 7, 4, 2 and 5.
 art.oven_stacks = { 0, 5, 1, 6, 4, 3, 7, 2 }
 art.oven_answer = { 7, 4, 2, 5 }
--- A stack on its plate, centred on its place, so that each cake of it can be counted at the dial's size.
+-- A stack on its white plate, as on the table, centred on its place, so that each cake of it can be counted at the
+-- dial's size.
 local function stack_mark(count, x, y)
     local bottom = y + count * 2 + 1
-    local marks = { svg.rect { x = x - 10, y = bottom, width = 20, height = 2, rx = 1, fill = INK } }
+    local marks = { svg.rect { x = x - 11, y = bottom + 0.4, width = 22, height = 2.4, rx = 1.2, fill = "#ffffff",
+        stroke = INK, stroke_width = 0.6 } }
     for i = 1, count do
         marks[#marks + 1] = svg.rect { x = x - 8, y = bottom - i * 4, width = 16, height = 3.2, rx = 1.6,
             fill = "#e0973f", stroke = "#8a4f1f", stroke_width = 0.6 }

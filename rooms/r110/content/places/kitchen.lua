@@ -5,9 +5,9 @@ local _ENV = require "kit.room.words"
 local WOOD, DARK, CREAM, STEEL = "#c48f55", "#7c4e2c", "#fbf1dc", "#d5dde2"
 
 -- What the blue mouse throws, in the code's units: a hot cake grows from a fifth of its size in flight.
+-- One cake is one rounded slab of one colour, with a dark crease where it meets the next, so that a stack counts true.
 local function hot_cake()
-    return group { shape.cylinder { radius = 0.42, height = 0.13, at = { 0, 0, 0 }, color = "#e0a35a", bevel = 0.05 },
-        shape.cylinder { radius = 0.36, height = 0.02, at = { 0, 0.066, 0 }, color = "#c9823f" } }
+    return shape.cylinder { radius = 0.42, height = 0.085, at = { 0, 0, 0 }, color = "#e0a35a", bevel = 0.01 }
 end
 local function butter()
     return shape.box { size = { 0.28, 0.1, 0.2 }, color = "#f7e27a", bevel = 0.02 }
@@ -28,6 +28,12 @@ the.tower = the.chara:add(node { name = "HotCakeTower", active = false,
     times(10, function(i) return group { at = LANDINGS[i], hot_cake() } end),
     times(4, function(i) return group { at = BUTTERS[i], rot = BUTTER_TURNS[i], butter() } end) })
 the.stacks = the.tower
+-- A white plate under each place, there before the cakes come and plainly not one of them.
+the.chara:add(group { times(4, function(i)
+    local at = LANDINGS[i]
+    return shape.cylinder { radius = 0.6, height = 0.03, at = { at[1], at[2] - 0.075, at[3] }, color = "#ffffff",
+        bevel = 0.01 }
+end) })
 
 -- A mat under each stack, and a mark beside each of the oven's dials, with as many dots as the stack's place.
 function the.dots(count, tint)
@@ -121,7 +127,7 @@ the.oven = oven
 -- The plates that the mouse takes out, with what is on them: the clue of the star cookie, and the dice cookies.
 -- Each is held tipped up toward the room, so that what lies on it reads from the oven's view.
 the.star_plate_template = node { name = "StarPlate", group { scale = 1.6, rot = { 65, 0, 0 }, at = { 0, 1.05, 0 },
-    group { rot = { 0, 180, 0 }, shape.cylinder { radius = 0.55, height = 0.05, color = "#f8f3e8" },
+    group { rot = { 0, 202.5, 0 }, shape.cylinder { radius = 0.55, height = 0.05, color = "#f8f3e8" },
         shape.decal { picture = the.art.star_cookie, size = 0.9, rot = { 90, 0, 0 }, at = { 0, 0.06, 0 } } } } }
 the.dice_plate_template = node { name = "DicePlate", group { scale = 1.6, rot = { 65, 0, 0 }, at = { 0, 1.05, 0 },
     group { rot = { 0, 180, 0 }, shape.cylinder { radius = 0.55, height = 0.05, color = "#f8f3e8" },

@@ -39,7 +39,8 @@ return {
         ui.canvas { name = "ShadeCanvas", order = ui.order.zoom_frame - 1,
             ui.image { name = "Shade", stretch = true, color = ui.palette.shade } },
         ui.canvas { name = "ItemWakuCanvas", order = ui.order.zoom_frame,
-            ui.panel { size = ZOOM_SIZE },
+            -- The frame's background, which a room's board may tint while it is open.
+            node { name = "BG_waku", ui.panel { name = "BG", size = ZOOM_SIZE } },
             ui.image { name = "Spotlight", picture = spotlight, at = { 0, 3 },
                 size = { ZOOM_SIZE[1] - 36, ZOOM_SIZE[2] - 42 } },
         },

@@ -31,7 +31,8 @@ local text, arabic_text = heading "Text", heading("ARText", "ar")
 
 return node { name = "ClearUIObj", active = false, C.ClearUIObj {},
     node { name = "ClearUICanvas",
-        node { name = "CongratsImage", at = { 0, 300 },
+        -- A room's ending may fade it away; the clear screen puts it back.
+        node { name = "CongratsImage", at = { 0, 300 }, C.CanvasGroup {},
             ui.image { name = "Confetti", picture = confetti(), at = { 0, 170 } },
             star(-92, 66, 60, 16), star(92, 66, 60, -16), star(0, 84, 84, 0),
             ui.image { name = "Ribbon", picture = ui.art.ribbon, size = { 470, 92 }, scale = 1.25,

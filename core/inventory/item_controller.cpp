@@ -154,7 +154,11 @@ void ItemController::DispZoomItemBoard(ZoomItemInfo info) {
 
 void ItemController::CheckDeleteZoomBoard() {
     GameplayController::Instance()->ItemCameraGroup()->Hide();
-    if (NodeRef board = TryFindTagged(tag::kZoomItemBoard)) board->Destroy();
+    if (NodeRef board = TryFindTagged(tag::kZoomItemBoard)) {
+        // A board's end comes at the end of the frame, after the next board has looked at the frame.
+        board->SendOptional("PutBackFrame");
+        board->Destroy();
+    }
 }
 
 void ItemController::DispZoomItem(int itemNo) {

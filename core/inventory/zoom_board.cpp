@@ -2,11 +2,12 @@
 
 #include "core/core.h"
 #include "core/flow/gameplay_controller.h"
+#include "engine/canvas/canvas.h"
 
 namespace doors {
 
 DOORS_COMPONENT(ZoomBoard, FIELDS(m_CloseImageObj), OPERATIONS(OnCloseButton));
-DOORS_COMPONENT(ZoomItemCameraBoard, BASE(ZoomBoard), OPERATIONS(DispItem, OnItemButton));
+DOORS_COMPONENT(ZoomItemCameraBoard, BASE(ZoomBoard), OPERATIONS(DispItem, OnItemButton, PutBackFrame));
 
 // The one item that can be looked at more closely still.
 constexpr int kR102ZoomableItem = 17;
@@ -90,6 +91,21 @@ void ZoomItemCameraBoard::Close() {
     SendTo(tag::kItemController, "DeleteZoomItem");
     m_ItemCameraGrpObj->Hide();
     CloseBoardProc();
+    PutBackFrame();
+}
+
+Color ZoomItemCameraBoard::TintFrame(Color color) {
+    Ref<Image> frame = m_ItemWakuCanvasObj->Find("BG_waku/BG")->Get<Image>();
+    Color found = frame->color;
+    if (!m_UntintedFrame) m_UntintedFrame = found;
+    frame->color = color;
+    return found;
+}
+
+void ZoomItemCameraBoard::PutBackFrame() {
+    if (!m_UntintedFrame || !m_ItemWakuCanvasObj) return;
+    if (NodeRef frame = m_ItemWakuCanvasObj->TryFind("BG_waku/BG")) frame->Get<Image>()->color = *m_UntintedFrame;
+    m_UntintedFrame.reset();
 }
 
 }  // namespace doors

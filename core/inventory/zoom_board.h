@@ -50,6 +50,9 @@ public:
         SaveEvent(eventNo);
         Combine(item1, item2, combineItem);
     }
+    // Gives the frame back the colour it had before this board tinted it. The board calls it when it closes, and
+    // the item controller when another board takes this one's place, before the new one looks at the frame.
+    void PutBackFrame();
 
 protected:
     void OnCreate() override;
@@ -60,6 +63,8 @@ protected:
     virtual void ItemButtonProc() {}
 
     void SetDispZoomIconImage();
+    // Colours the frame's background for as long as this board is open, however it goes; returns the colour it had.
+    Color TintFrame(Color color);
 
     // A Const::ZoomItemType.
     int m_ZoomType = 0;
@@ -69,7 +74,10 @@ protected:
 
 private:
     void Close() override;
+    void OnDestroy() override { PutBackFrame(); }
     void ShowModel();
+
+    std::optional<Color> m_UntintedFrame;
 };
 
 }  // namespace doors

@@ -67,6 +67,34 @@ TEST_F(Inventory, OneItemIsSelectedAndOneZoomedAtATime) {
     EXPECT_FALSE(SelectedItem());
 }
 
+TEST_F(Inventory, ATintedFrameGetsItsColourBackHoweverItsBoardEnds) {
+    Begin();
+    Hold({kHoney, kBlade});
+    auto frame = [] {
+        return GameplayController::Instance()
+            ->ItemCameraGroup()
+            ->Find("ItemWakuCanvas/BG_waku/BG")
+            ->Get<Image>()
+            ->color;
+    };
+    const Color untinted = frame();
+    TapCell(0);
+    TapCell(0);
+    EXPECT_NE(frame(), untinted);
+    Taps({"CloseButton"});
+    EXPECT_EQ(frame(), untinted);
+
+    // The blade's board takes the honey's place with no close step, and must find the frame as it was.
+    TapCell(0);
+    TapCell(0);
+    TapCell(1);
+    TapCell(1);
+    player->Settle();
+    EXPECT_NE(frame(), untinted);
+    Taps({"CloseButton"});
+    EXPECT_EQ(frame(), untinted);
+}
+
 TEST_F(Inventory, ATakenItemStaysOutOfTheRoom) {
     Begin();
     TakeTin();

@@ -1,6 +1,7 @@
 // The clear group of the interface, which lies over the room's clear picture.
 #include "core/core.h"
 #include "core/settings.h"
+#include "engine/canvas/canvas.h"
 #include "ui/links/remote_switch.h"
 
 namespace doors {
@@ -8,7 +9,9 @@ namespace doors {
 class ClearUIObj : public Component {
 public:
     void SetInitClearScreen() {
-        m_Canvas->Find("CongratsImage")->Show();
+        NodeRef congrats = m_Canvas->Find("CongratsImage");
+        congrats->Show();
+        congrats->Get<CanvasGroup>()->alpha = 1;
         PlaceButtons();
         if (App::onAspect919) {
             m_Canvas->Find("MorvelBannerButton")->SetPosition({0, 450, 0});

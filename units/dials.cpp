@@ -19,15 +19,16 @@ void DialUnit::StartKaitenProc(int dial, int position) {
 }
 
 void DialUnit::OnPress(int button) {
-    if (m_Turn.IsTurning()) return m_Queued.push_back(button);
+    if (m_Turn.IsTurning()) {
+        m_Queued.Add(button);
+        return;
+    }
     StartKaitenProc(button, CountUp(m_Input[button]));
 }
 
 void DialUnit::TurnNextQueued() {
-    if (m_Queued.empty() || m_Turn.IsTurning() || IsUnlocked()) return;
-    int button = m_Queued.front();
-    m_Queued.erase(m_Queued.begin());
-    StartKaitenProc(button, CountUp(m_Input[button]));
+    if (m_Turn.IsTurning() || IsUnlocked()) return;
+    if (std::optional<int> button = m_Queued.Next()) StartKaitenProc(*button, CountUp(m_Input[*button]));
 }
 
 void DialUnit::Update() {
@@ -43,7 +44,7 @@ void DialUnit::FixedUpdate() {
 }
 
 void DialUnit::Unlock() {
-    m_Queued.clear();
+    m_Queued.Clear();
     m_Turn.ReleaseLock();
     RotationUnit::Unlock();
 }

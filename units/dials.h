@@ -1,6 +1,7 @@
 #pragma once
 
 #include "units/pieces/eased_turn.h"
+#include "units/pieces/press_queue.h"
 #include "units/stepper.h"
 
 namespace doors {
@@ -31,7 +32,7 @@ protected:
     bool m_QueuesPresses = true;
 
     bool Accepts(int /*button*/) const override {
-        return !m_Turn.IsTurning() || (m_QueuesPresses && m_Queued.size() < kMostQueued);
+        return !m_Turn.IsTurning() || (m_QueuesPresses && !m_Queued.IsFull());
     }
     void OnPress(int button) override;
     void ShowStep(int /*dial*/) override {}
@@ -47,9 +48,8 @@ private:
 
     void TurnNextQueued();
 
-    static constexpr size_t kMostQueued = 8;
     EasedTurn m_Turn;
-    std::vector<int> m_Queued;
+    PressQueue m_Queued;
 };
 
 }  // namespace doors

@@ -44,9 +44,7 @@ void UnitShikake::ButtonProc(int button) {
         PlayTapSound();
         return Press(button);
     }
-    if (!QueuesPresses() || m_Queued.size() >= kMostQueued) return;
-    PlayTapSound();
-    m_Queued.push_back(button);
+    if (QueuesPresses() && m_Queued.Add(button)) PlayTapSound();
 }
 
 void UnitShikake::Press(int button) {
@@ -57,12 +55,9 @@ void UnitShikake::Press(int button) {
     motion.Then(this, [this, button] {
         m_OnButton = false;
         // An OK may have opened the lock meanwhile, and what opened it should stay on show.
-        if (m_Unlocked) return m_Queued.clear();
+        if (m_Unlocked) return m_Queued.Clear();
         OnPressEnd(button);
-        if (m_Queued.empty()) return;
-        int next = m_Queued.front();
-        m_Queued.erase(m_Queued.begin());
-        Press(next);
+        if (std::optional<int> next = m_Queued.Next()) Press(*next);
     });
 }
 

@@ -3,6 +3,7 @@
 #include "core/state/tags.h"
 #include "engine/engine.h"
 #include "units/pieces/press_motion.h"
+#include "units/pieces/press_queue.h"
 
 namespace doors {
 
@@ -114,11 +115,9 @@ private:
     void FindParts();
     void Press(int button);
 
-    static constexpr size_t kMostQueued = 8;
-
     bool m_OnButton = false, m_Unlocked = false;
     Tween m_Refusal, m_RefusalBlush;
-    std::vector<int> m_Queued;
+    PressQueue m_Queued;
 };
 
 }  // namespace doors

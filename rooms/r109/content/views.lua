@@ -14,7 +14,9 @@ room:screen(100, { view = wide(FY, { 3, 2.0 }, { 3, 7, 1.15 }, 72), left = 250, 
     spot.noise(the.north_painting, "thump"),
 })
 room:screen(150, { view = wide(FY, { 1.4, 4.2 }, { 6, 4.2, 1.1 }, 72), left = 100, right = 200,
-    spot.go(the.key_lock, 390),
+    -- The plate takes the locked box from here as from its close view; without it, a tap looks closer.
+    spot.tap(the.key_lock, "OnKeyButton", { component = C.R109ShikakeCompactKeyScreen { m_CloseUpScreenNo = 390 },
+        leads = 390 }),
     spot.go(the.lamp, 770, { once = { [event.lamp_solved] = 772 } }),
     spot.go(the.desk, 170),
 })

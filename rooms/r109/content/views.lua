@@ -33,7 +33,8 @@ room:screen(250, { view = wide(FY, { 5.6, 3.7 }, { 0, 3.7, 1.2 }, 72), left = 20
     spot.go(the.mouse_box, 120, { once = { [event.mouse_box_open] = 121 } }),
     -- The picture of the ball hangs over its stand, and the hatch above the stairs is shut until they come down.
     spot.go(the.ball_picture, 310, { once = { [event.stairs_down] = 300 } }),
-    spot.stuck(the.hatch, { before = event.stairs_down, shake = true }),
+    -- The hatch gives a little as it is tugged, enough to be seen from the floor.
+    spot.stuck(the.hatch, { before = event.stairs_down, shake = true, move = { 0, -0.04, 0 } }),
 })
 
 -- Upstairs. Down the stairs leads back to the ground floor's west wall.

@@ -11,9 +11,9 @@ the.bird_shelf = shelf
 the.birds = {}
 for i = 1, 6 do
     the.birds[i] = shelf.top:add(node { name = "r109_tori" .. i, at = { (i - 3.5) * 0.14, 0, 0 },
-        active = i ~= 4, group { scale = 1.6, the.bird(riddles.BIRD_COLORS[i]) } })
+        active = i ~= 4, group { scale = 2.1, the.bird(riddles.BIRD_COLORS[i]) } })
 end
-the.bird_spot = region { on = shelf.top, at = { (4 - 3.5) * 0.14, 0.06, 0 }, size = { 0.12, 0.13, 0.12 } }
+the.bird_spot = region { on = shelf.top, at = { (4 - 3.5) * 0.14, 0.085, 0 }, size = { 0.13, 0.17, 0.13 } }
 the.birds_painting = uf.north:add(props.painting { at = { -1.05, 1.85, -0.02 }, size = { 0.84, 0.32 },
     picture = riddles.birds_painting })
 local bird_chest = uf.north:add(furniture.chest { name = "BirdChest", at = { -1.05, 0, -0.25 },

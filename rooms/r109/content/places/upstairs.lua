@@ -142,7 +142,7 @@ for k, mark in ipairs(the.marks) do
             at = { p[1] * 0.019, 0, p[2] * 0.019 }, color = riddles.INK } end) })
 end
 local dowsing_box = dowsing_table:add(furniture.chest { name = "DowsingBox", at = { 0.3, 0.7, 0.1 },
-    size = { 0.24, 0.2, 0.24 }, drawers = 1, legs = 0.015, color = "#6b4496", bare = { 1 } })
+    size = { 0.24, 0.2, 0.24 }, drawers = 1, legs = 0.015, color = "#6b4496", bare = { 1 }, overhang = 0.012 })
 the.dowsing_mech = room.mechanisms:add(node { name = "ShikakeDowsing",
     C.R109ShikakeDowsing { m_DowsingObj = pendulum, m_MojiObj = the.marks, m_OffColor = "#8a7a66",
         m_OnColor = "#ffd54a" } })

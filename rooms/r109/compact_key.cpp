@@ -83,11 +83,17 @@ private:
 DOORS_COMPONENT(R109ShikakeCompactKey, FIELDS(m_CompactKeyUgokanaiObj, m_AnimeCompactKeyObj),
                 OPERATIONS(DispCompactKeyUgokanai, DispAnimeCompactKey, PlayAnimeGacha, PlayAnimeUnlock));
 
-// The key's button on the lock's screen.
+// The key's button on the lock's screen, and on the plate seen from across the room, where a tap without the box
+// looks closer.
 class R109ShikakeCompactKeyScreen : public Component {
 public:
+    int m_CloseUpScreenNo = 0;
+
     void OnKeyButton() {
-        if (!IsItemSelected(kLockBox)) return RoomObject(kCompactKeyPath)->Send("PlayAnimeGacha");
+        if (!IsItemSelected(kLockBox)) {
+            if (m_CloseUpScreenNo) return GoToScreen(m_CloseUpScreenNo);
+            return RoomObject(kCompactKeyPath)->Send("PlayAnimeGacha");
+        }
         SaveEvent(kLockBoxOpen);
         ReplaceItem({kLockBox, kOpenBox}, Const::ItemInfo::GET_ITEM);
         // The turning key takes the still one's place at once, and waits there astir until the box is shown.
@@ -96,6 +102,6 @@ public:
         GoToScreenAfter(*this, kUnlockScreen, 1);
     }
 };
-DOORS_COMPONENT(R109ShikakeCompactKeyScreen, OPERATIONS(OnKeyButton));
+DOORS_COMPONENT(R109ShikakeCompactKeyScreen, FIELDS(m_CloseUpScreenNo), OPERATIONS(OnKeyButton));
 
 }  // namespace doors

@@ -6,6 +6,7 @@
 #include <string_view>
 
 #include "core/state/tags.h"
+#include "engine/draw/camera.h"
 #include "engine/draw/mesh_renderer.h"
 #include "engine/world_test.h"
 #include "rooms/r109/controller.h"
@@ -362,6 +363,49 @@ NodeRef Named(NodeRef node, std::string_view name) {
     for (NodeRef child : node->Children())
         if (NodeRef found = Named(child, name)) return found;
     return {};
+}
+
+// The table key opens the roll-top wherever the player taps the lid with it, in the desk's view and the board's.
+TEST_F(House, TheTableKeyOpensTheLidFromEitherDeskView) {
+    struct Tap {
+        int screen;
+        std::string_view on;
+    };
+    for (Tap tap : {Tap{kDeskScreen, "RollTopLock"}, Tap{kDeskScreen, "Slats"}, Tap{kBoardScreen, "Slats"}}) {
+        SCOPED_TRACE(fmt::format("{} on screen {}", tap.on, tap.screen));
+        ContinueWith({.events = {kDoorLightSeen, kMouseBoxOpen, kEye1Taken, kEye1Set, kKomaTaken, kCakeSeen,
+                                 kCakeSolved, kTableKeyTaken},
+                      .bar = {kKoma, kTableKey}});
+        Go(tap.screen);
+        Select(kTableKey);
+        NodeRef room = FindTagged(tag::kRoomController);
+        NodeRef lock = Named(room, "RollTopLock"), lid = Named(room, "HirakiTop");
+        ASSERT_TRUE(lock && lid);
+        // The middle of the slats lies halfway between the lid's far edge and its lock at the near one.
+        Vec3 at =
+            tap.on == "RollTopLock" ? lock->WorldPosition() : (lock->WorldPosition() + lid->WorldPosition()) / 2.0f;
+        Vec3 pixel = Camera::Main()->ToScreen(at);
+        player->Tap(Vec2(pixel));
+        player->Settle();
+        EXPECT_TRUE(IsEventSet(kMazeLidOpen)) << "the key was refused at " << pixel.x << ", " << pixel.y;
+    }
+}
+
+// The key plate takes the locked box from across the room as from its close view.
+TEST_F(House, TheKeyPlateTakesTheLockedBoxFromEveryViewOfIt) {
+    for (int screen : {150, 390}) {
+        SCOPED_TRACE(screen);
+        ContinueWith({.events = {kDoorLightSeen, kMouseBoxOpen, kEye1Taken, kEye1Set, kKomaTaken, kCakeSeen,
+                                 kCakeSolved, kTableKeyTaken, kMazeLidOpen, kKomaSet, kMazeGoal, kLockBoxTaken},
+                      .bar = {kLockBox}});
+        Go(screen);
+        Select(kLockBox);
+        ASSERT_TRUE(player->CanTap("OnKeyButton")) << "the plate takes no tap here";
+        player->Tap("OnKeyButton");
+        player->RunUntil([] { return App::nowScreenNo == kOpenBoxScreen; }, "the opened box");
+        EXPECT_TRUE(IsEventSet(kLockBoxOpen));
+        EXPECT_THAT(Bar(), ElementsAre(kOpenBox));
+    }
 }
 
 // A room continued shows what was opened, pressed and stamped as the player left it.

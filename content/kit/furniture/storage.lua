@@ -10,9 +10,11 @@ local storage = {}
 local function body(o, rows)
     local w, h, d = table.unpack(o.size)
     local dark, top = color(o.color):darker(0.28), group { at = { 0, h, 0 } }
+    -- How far the top stands out over the sides; a small box wants less than a piece of furniture.
+    local over = o.overhang or 0.035
     return { top, parts.carcass(w, h - o.legs - 0.03, d, o.legs, color(o.color):darker(0.1), rows),
-        shape.box { size = { w + 0.07, 0.04, d + 0.07 }, on = { 0, h - 0.04, -0.015 }, bevel = 0.015, color = dark,
-            gloss = 0.25 },
+        shape.box { size = { w + 2 * over, 0.04, d + 2 * over }, on = { 0, h - 0.04, -over * 3 / 7 }, bevel = 0.015,
+            color = dark, gloss = 0.25 },
         o.legs > 0 and options.corners(w - 0.1, d - 0.1, function(x, z) return parts.leg(x, z, o.legs, dark) end) }, top
 end
 
@@ -24,7 +26,7 @@ end
 
 -- `drawer[1]` is the top one. `bare` lists the drawers that have no knobs, to leave room for a lock.
 storage.chest = maker({ name = "Chest", size = { 0.9, 1, 0.48 }, drawers = 3, legs = 0.12, color = palette.oak,
-    lining = "#f1e3c4", bare = {} }, function(o)
+    lining = "#f1e3c4", bare = {}, overhang = 0.035 }, function(o)
     local w, h, d = table.unpack(o.size)
     local frame, top = body(o, o.drawers)
     local pitch, knobs = (h - o.legs - 0.06) / o.drawers, {}

@@ -14,7 +14,9 @@ room:screen(100, { view = wide(FY, { 3, 2.0 }, { 3, 7, 1.15 }, 72), left = 250, 
     spot.noise(the.north_painting, "thump"),
 })
 room:screen(150, { view = wide(FY, { 1.4, 4.2 }, { 6, 4.2, 1.1 }, 72), left = 100, right = 200,
-    spot.go(the.key_lock, 390),
+    -- The plate takes the locked box from here as from its close view; without it, a tap looks closer.
+    spot.tap(the.key_lock, "OnKeyButton", { component = C.R109ShikakeCompactKeyScreen { m_CloseUpScreenNo = 390 },
+        leads = 390 }),
     spot.go(the.lamp, 770, { once = { [event.lamp_solved] = 772 } }),
     spot.go(the.desk, 170),
 })
@@ -31,7 +33,8 @@ room:screen(250, { view = wide(FY, { 5.6, 3.7 }, { 0, 3.7, 1.2 }, 72), left = 20
     spot.go(the.mouse_box, 120, { once = { [event.mouse_box_open] = 121 } }),
     -- The picture of the ball hangs over its stand, and the hatch above the stairs is shut until they come down.
     spot.go(the.ball_picture, 310, { once = { [event.stairs_down] = 300 } }),
-    spot.stuck(the.hatch, { before = event.stairs_down, shake = true }),
+    -- The hatch gives a little as it is tugged, enough to be seen from the floor.
+    spot.stuck(the.hatch, { before = event.stairs_down, shake = true, move = { 0, -0.04, 0 } }),
 })
 
 -- Upstairs. Down the stairs leads back to the ground floor's west wall.

@@ -82,7 +82,7 @@ the.book_taken = taken
 room:screen(700, { view = close({ cabinet, the.clock, stand }, { pitch = 6, fov = 50, margin = 0.06 }), back = 550,
     sees = event.heights_seen,
     spot.go({ cabinet.door[1], the.clock }, 710, { once = { [event.clock_solved] = 712 } }),
-    spot.go(stand, 711) })
+    spot.go({ stand, the.book }, 711) })
 local book_view = camera { at = { 4.75, the.UY + 1.42, 3.15 }, look = { 5.6, the.UY + 1.12, 3.15 }, fov = 46 }
 -- Left, the book goes back onto its stand.
 room:screen(711, { view = book_view, back = 700, sees = event.clock_seen, on_leave = "ModosuTokeiBook",

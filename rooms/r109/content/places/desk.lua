@@ -76,7 +76,7 @@ the.roll_top = board:add(node { name = "HirakiTop", at = { 0, 0.03, far },
         color = "#a06a3c", bevel = 0.006 },
     times(9, function(i) return shape.box { size = { 12 * CELL + 0.06, 0.006, 0.01 },
         at = { 0, 0.012, -i * (10 * CELL + 0.06) / 10 }, color = "#7a4a2c", bevel = 0 } end) })
-the.lid_lock = board:add(group { name = "RollTopLock", at = { 0, 0.045, -(5 * CELL + 0.02) },
+the.lid_lock = board:add(node { name = "RollTopLock", at = { 0, 0.045, -(5 * CELL + 0.02) },
     shape.box { size = { 0.08, 0.03, 0.02 }, material = palette.brass },
     shape.box { size = { 0.008, 0.016, 0.022 }, at = { 0, 0, -0.002 }, color = palette.ink } })
 
@@ -114,31 +114,43 @@ the.desk_drawer_open = { [the.desk_drawer] = { at = { 0, 0, 0.5 } } }
 local function desk_view(o) return facing(board, o) end
 room:screen(170, { view = facing({ board, the.desk_drawer }, { pitch = 35, fov = 48, margin = 0.08 }), back = 200,
     history = true,
+    -- The key opens the lid from here too, and the cut-scene ends on the board; without it a tap looks closer.
+    spot.use(the.roll_top, item.table_key, { sets = event.maze_lid_open, send = send(the.maze, "OpenHirakiTop"),
+        cinema = true, otherwise = 173, layer = 1, leads = 173 }),
     spot.go(board, 173),
     spot.go(the.desk_drawer, 181, { after = event.maze_goal }),
     spot.stuck(the.desk_drawer, { before = event.maze_goal, shake = true }),
     spot.go(the.lamp, 770, { once = { [event.lamp_solved] = 772 } }) })
 room:screen(173, { view = desk_view { pitch = 60, fov = 44, margin = 0.04 }, back = 170,
-    spot.use(the.lid_lock, item.table_key, { sets = event.maze_lid_open, send = send(the.maze, "OpenHirakiTop"),
+    spot.use(the.roll_top, item.table_key, { sets = event.maze_lid_open, send = send(the.maze, "OpenHirakiTop"),
         cinema = true, leads = 173 }),
     spot.use(the.board_start, item.koma, { after = event.maze_lid_open, sets = event.koma_set,
         send = send(the.maze, "DispNezumiKoma"), next = 173, delay = 0.4 }),
     spot.go(board, 180, { after = event.koma_set }) })
 
--- Screen 180 places its own camera: the map view from the desk, or the piece's view with the four arrows.
+-- Screen 180 places its own camera: the map view from the desk, or the piece's view with the four arrows. The arrows
+-- stand well above the place of Back and the item bar, so that a quick tap meant for one never reaches the other.
+local CROSS = -175
 local function arrow(name, x, y, icon, tap)
-    return ui.round_button { name = name, at = { x, y - 290 }, icon = icon, size = 96, color = "#3f7d5a", tap = tap }
+    return ui.round_button { name = name, at = { x, y + CROSS }, icon = icon, size = 88, color = "#3f7d5a", tap = tap }
 end
 -- The map button leads back to the board as a whole, where Back is offered.
 local arrows = spot.group { name = "ShikakeMazeUI",
-    arrow("UpButton", 0, 95, "up", "OnMoveUpButton"), arrow("DownButton", 0, -95, "down", "OnMoveDownButton"),
-    arrow("LeftButton", -120, 0, "left", "OnMoveLeftButton"),
-    arrow("RightButton", 120, 0, "right", "OnMoveRightButton"),
-    ui.image { at = { 230, -180 }, size = 100, picture = ui.art.disc, color = "#fbf1dc",
+    arrow("UpButton", 0, 92, "up", "OnMoveUpButton"), arrow("DownButton", 0, -92, "down", "OnMoveDownButton"),
+    arrow("LeftButton", -112, 0, "left", "OnMoveLeftButton"),
+    arrow("RightButton", 112, 0, "right", "OnMoveRightButton"),
+    ui.image { at = { 228, 360 }, size = 100, picture = ui.art.disc, color = "#fbf1dc",
         ui.icon { icon = "zoom", size = 50 } },
-    spot.tap(nil, "OnMapButton", { name = "MapButton", rect = { 230, -180, 96, 96 }, leads = 170 }) }
-local play_button = ui.round_button { name = "GameButton", at = { 190, -310 }, icon = "play", size = 110,
-    color = "#3f7d5a", tap = "OnGameButton" }
+    spot.tap(nil, "OnMapButton", { name = "MapButton", rect = { 228, 360, 96, 96 }, leads = 170 }) }
+-- On the map, the board itself and a button that shows the four arrows both lead back to steering the piece.
+local steer_icons = {}
+for way, at in pairs { up = { 0, 26 }, down = { 0, -26 }, left = { -26, 0 }, right = { 26, 0 } } do
+    steer_icons[#steer_icons + 1] = ui.icon { icon = way, size = 30, at = at, color = "#ffffff" }
+end
+local play_button = node { name = "MapViewUI",
+    ui.tap_area { name = "BoardButton", at = { 0, -18 }, size = { 600, 400 }, tap = "OnGameButton" },
+    ui.tap_area { name = "GameButton", at = { 190, -300 }, size = { 122, 122 }, tap = "OnGameButton",
+        ui.image { picture = ui.art.disc, size = 154, color = "#3f7d5a", steer_icons } } }
 room:screen(180, { view = camera { at = { 1.903, 3.99, 4.847 }, rot = { 50, 120, 0 }, fov = 30 }, back = 170,
     pose = the.desk_lid_open,
     C.R109Screen180 { m_BackScreenNo = 170, m_GameButtonObj = play_button, m_ShikakeMazeUIObj = "ShikakeMazeUI" },

@@ -82,7 +82,7 @@ the.cake = cake_at:add(group { name = "Cake", at = { -0.14, 0.7, -0.02 },
             end) }
     end) })
 the.cake_box = cake_at:add(furniture.chest { name = "CakeBox", at = { 0.22, 0.7, 0.05 }, size = { 0.28, 0.2, 0.24 },
-    drawers = 1, legs = 0.015, color = "#d9775f", bare = { 1 } })
+    drawers = 1, legs = 0.015, color = "#d9775f", bare = { 1 }, overhang = 0.012 })
 -- Its drawer comes out far enough that the box is seen open from across the room.
 the.cake_drawer = room:drawer(the.cake_box.drawer[1], { open_once = event.cake_solved,
     move = { 0, 0, the.cake_box.drawer[1].pulled[3] * 1.15 } })

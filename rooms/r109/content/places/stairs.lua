@@ -54,10 +54,12 @@ the.stairs_top = region { on = the.upper, at = { X, 0.45, (H.z1 + H.z2) / 2 }, s
     H.z2 - H.z1 } }
 the.stairs_down = { [done] = { active = true }, [lid] = { active = false } }
 
-local stand_view = facing(stand, { pitch = 10, fov = 48, margin = 0.3 })
+-- The stand's close view shows the picture above it too, which a tap on either leads to.
+local stand_view = facing({ stand, the.ball_picture }, { pitch = 6, fov = 48, margin = 0.12 })
 room:screen(310, { view = stand_view, back = 250, once = { [event.stairs_down] = 300 },
     spot.use(stand, item.suisho, { sets = event.stairs_down, send = send(the.kaidan, "DispSetItemSuisho"),
-        next = 311, delay = 0.3, cinema = true }) })
+        next = 311, delay = 0.3, cinema = true }),
+    spot.noise(the.ball_picture, "thump") })
 local flight = camera { at = { 2.7, the.FY + 1.25, 1.55 }, look = { X, the.FY + 2.1, 3.6 }, fov = 66 }
 -- The camera draws back slowly while the boards come down, and is still moving when the stairs stand.
 room:screen(311, { view = flight, cinema = true, glide = 6.6, on_start = send(the.kaidan, "OriruFumiita"),

@@ -11,9 +11,9 @@ the.bird_shelf = shelf
 the.birds = {}
 for i = 1, 6 do
     the.birds[i] = shelf.top:add(node { name = "r109_tori" .. i, at = { (i - 3.5) * 0.14, 0, 0 },
-        active = i ~= 4, group { scale = 1.6, the.bird(riddles.BIRD_COLORS[i]) } })
+        active = i ~= 4, group { scale = 2.1, the.bird(riddles.BIRD_COLORS[i]) } })
 end
-the.bird_spot = region { on = shelf.top, at = { (4 - 3.5) * 0.14, 0.06, 0 }, size = { 0.12, 0.13, 0.12 } }
+the.bird_spot = region { on = shelf.top, at = { (4 - 3.5) * 0.14, 0.085, 0 }, size = { 0.13, 0.17, 0.13 } }
 the.birds_painting = uf.north:add(props.painting { at = { -1.05, 1.85, -0.02 }, size = { 0.84, 0.32 },
     picture = riddles.birds_painting })
 local bird_chest = uf.north:add(furniture.chest { name = "BirdChest", at = { -1.05, 0, -0.25 },
@@ -142,7 +142,7 @@ for k, mark in ipairs(the.marks) do
             at = { p[1] * 0.019, 0, p[2] * 0.019 }, color = riddles.INK } end) })
 end
 local dowsing_box = dowsing_table:add(furniture.chest { name = "DowsingBox", at = { 0.3, 0.7, 0.1 },
-    size = { 0.24, 0.2, 0.24 }, drawers = 1, legs = 0.015, color = "#6b4496", bare = { 1 } })
+    size = { 0.24, 0.2, 0.24 }, drawers = 1, legs = 0.015, color = "#6b4496", bare = { 1 }, overhang = 0.012 })
 the.dowsing_mech = room.mechanisms:add(node { name = "ShikakeDowsing",
     C.R109ShikakeDowsing { m_DowsingObj = pendulum, m_MojiObj = the.marks, m_OffColor = "#8a7a66",
         m_OnColor = "#ffd54a" } })

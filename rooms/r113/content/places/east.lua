@@ -122,7 +122,7 @@ for n, i in ipairs(art.honeycomb_lit) do
 end
 room:bind { m_HoneyPotEndPos = ends, m_HoneyPotStartPos = starts, m_HoneyPotRotate = turns }
 
-local sign = the.house:add(group { at = { EAST - 0.01, SHELF_AT.y + 0.42, SHELF_AT.z }, rot = { 0, 90, 0 },
+local sign = the.house:add(group { at = { EAST - 0.01, SHELF_AT.y + 0.5, SHELF_AT.z }, rot = { 0, 90, 0 },
     props.painting { size = { 0.34, 0.17 }, picture = art.honeycomb_sign, color = "#a9713c", mat = 0.015 } })
 the.honeycomb_sign = sign
 local shelf_view = facing({ shelf, sign }, { margin = 0.08, fov = 46 })
@@ -139,7 +139,7 @@ local drawer = the.house:add(node { name = "ShelfDrawer", at = { EAST - 0.12, 0.
     parts.open_box({ 0.4, 0.1, 0.2 }, "#e9a8b8", "#c97890"),
     shape.box { size = { 0.44, 0.13, 0.02 }, on = { 0, -0.015, -0.1 }, color = "#e9a8b8" },
     shape.sphere { radius = 0.016, at = { 0, 0.05, -0.115 }, color = "#fff6df" } })
-the.shelf_drawer = room:drawer(drawer, { move = { 0, 0, -0.16 }, open_once = event.honeycomb_solved })
+the.shelf_drawer = room:drawer(drawer, { move = { -0.16, 0, 0 }, open_once = event.honeycomb_solved })
 the.last_key = drawer:add(room:copy(item.last_key, { name = "LastKey", at = { 0, 0.075, -0.03 }, rot = { 60, 0, 90 } }))
 the.house:add(group { at = { EAST - 0.12, 0, SHELF_AT.z }, rot = { 0, 90, 0 },
     shape.box { size = { 0.46, 0.74, 0.24 }, on = { 0, 0, 0.005 }, color = "#fff6df" } })
@@ -186,11 +186,11 @@ room:screen(612, { view = facing(the.cart_drawer_node, { pitch = 45, margin = 0.
         send = send(stand, "UnDispGetItemSunaDokei"), hide = false }) })
 
 -- The stand's drawer gives the second maze panel.
-local stand_drawer = the.house:add(node { name = "StandDrawer", at = { STAND_AT.x - 0.02, 0.58, STAND_AT.z },
+local stand_drawer = the.house:add(node { name = "StandDrawer", at = { STAND_AT.x + 0.01, 0.58, STAND_AT.z },
     rot = { 0, 90, 0 }, parts.open_box({ 0.4, 0.08, 0.24 }, "#f6c0cc", "#c97890"),
-    shape.box { size = { 0.44, 0.1, 0.02 }, on = { 0, -0.01, -0.12 }, color = "#f6c0cc" },
+    shape.box { size = { 0.44, 0.105, 0.02 }, on = { 0, -0.01, -0.12 }, color = "#f6c0cc" },
     shape.sphere { radius = 0.014, at = { 0, 0.04, -0.135 }, color = "#fff6df" } })
-the.stand_drawer = room:drawer(stand_drawer, { move = { 0, 0, -0.34 }, open_once = event.hourglasses_solved })
+the.stand_drawer = room:drawer(stand_drawer, { move = { -0.33, 0, 0 }, open_once = event.hourglasses_solved })
 the.panel2 = stand_drawer:add(room:copy(item.panel2, { name = "Panel2", at = { 0, 0.056, -0.02 }, rot = { 90, 0, 0 },
     scale = 0.55 }))
 local stand_view = facing(stand, { pitch = 10, margin = 0.16, fov = 46 })
@@ -214,7 +214,7 @@ for i, screen in ipairs { 241, 245, 251, 255 } do
             m_BackScreenNo = 240 }, { { the.glasses[i], "OnSunaDokeiButton", "GlassButton" } }) })
 end
 room:opening(261, the.stand_drawer.open, 262)
-room:screen(262, { view = facing(stand_drawer, { pitch = 72, margin = 0.25, fov = 46 }), back = 400,
+room:screen(262, { view = facing(stand_drawer, { pitch = 55, margin = 0.25, fov = 46 }), back = 400,
     pose = the.stand_drawer.opened, spot.take(the.panel2, item.panel2, { sets = event.panel2_taken }) })
 
 -- The cake cabinet: four stacks of coloured cakes on its card, and its heights lock; inside, the cream.

@@ -233,7 +233,7 @@ room:screen(301, { view = door_view, cinema = true, on_arrive = send(maze, "Disp
 room:screen(350, { view = door_view, back = 100, once = { [event.maze_door_open] = 355 },
     spot.unlock(the.maze_keyhole, item.last_key, { sets = event.maze_door_open, next = 351 }) })
 room:screen(351, { view = door_view, cinema = true, on_arrive = send(maze, "OpenDoor"), leads = 355 })
-the.corridor_view = camera { at = { door.x, 0.8, SOUTH - 0.12 }, look = { door.x, 0.55, SOUTH - 1.2 }, fov = 58 }
+the.corridor_view = camera { at = { door.x, 0.8, SOUTH - 0.12 }, look = { door.x, 0.55, SOUTH - 1.2 }, fov = 70 }
 room:screen(355, { view = the.corridor_view, back = 100,
     the.unit(C.R113ShikakeJunbanDoorScreen {}, {
         { region { on = corridor, at = { 0.22, 0.45, -1.2 }, size = { 0.42, 0.86, 0.05 } }, "OnLeftButton",

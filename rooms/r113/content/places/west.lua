@@ -14,7 +14,7 @@ local function metres(code) return vec(code) * U + vec(0, the.LIFT, 0) end
 local COUNTER_TOP = 0.78
 local use_at = metres { -15.33, 2.504, 1.7 }
 the.counter = the.house:add(node { name = "Counter", at = { WEST + 0.25, 0, use_at.z + 0.25 },
-    shape.box { size = { 0.5, COUNTER_TOP, 0.9 }, on = { 0, 0, 0 }, color = "#9fd4a0" },
+    shape.box { size = { 0.5, COUNTER_TOP - 0.03, 0.9 }, on = { 0, 0, 0 }, color = "#9fd4a0" },
     shape.box { size = { 0.54, 0.03, 0.94 }, on = { 0, COUNTER_TOP - 0.03, 0 }, color = "#fff6df" } })
 local CUP_AT = vec(use_at.x - 0.02, COUNTER_TOP, use_at.z - 0.17)
 local CUP_PROFILE = { { 0, 0 }, { 0.06, 0.005 }, { 0.072, 0.09 }, { 0.076, 0.12 } }

@@ -1,5 +1,5 @@
 // The stand of four hourglasses. The second lies elsewhere in the room until it is set on the stand; then each can be
-// turned over from its own close view, and the lock opens with the first, second and fourth upside down.
+// turned over from a screen of its own, and the lock opens with the first, second and fourth upside down.
 #include <array>
 
 #include "core/core.h"
@@ -91,7 +91,7 @@ DOORS_COMPONENT(R113ShikakeSunaDokei,
                 FIELDS(m_SunaDokeiObj, m_AnimeSunaObj, m_GetItemSunaDokeiObj, m_SetItemSunaDokeiObj),
                 OPERATIONS(InitProc, UnDispGetItemSunaDokei, DispSetItemSunaDokei));
 
-// The stand: the place for the second hourglass, the ways to the close views and OK. The walkthrough reads which
+// The stand: the place for the second hourglass, the ways to each glass's screen and OK. The walkthrough reads which
 // hourglasses stand upside down.
 class R113ShikakeSunaDokeiMainScreen : public ScreenPuzzle {
 public:
@@ -160,16 +160,25 @@ DOORS_COMPONENT(R113ShikakeSunaDokeiMainScreen, FIELDS(m_OKButtonObj),
                 OPERATIONS(MoveEnd, OnSetSunaDokeiButton, OnScreenButton241, OnScreenButton251, OnScreenButton255,
                            OnOKButton));
 
-// The close view of one hourglass, which turns it over.
+// The screen of one hourglass, which turns it over. Where the scene says so it turns it as the player arrives, and
+// goes back to the stand once the sand has run, so that a tap on the stand turns a glass where it stands.
 class R113ShikakeSunaDokeiScreen : public ScreenPuzzle {
 public:
     int m_SunaDokeiNo = 0;
+    bool m_TurnOnArrival = false;
+    int m_BackScreenNo = 0;
 
     std::vector<int> Entry() const override { return m_ShikakeSunaDokei->TurnedStates(); }
 
+    void MoveEnd() {
+        if (m_TurnOnArrival) OnSunaDokeiButton();
+    }
     void OnSunaDokeiButton() {
         if (std::exchange(m_OnButton, true)) return;
-        m_ShikakeSunaDokei->TurnSunaDokei(m_SunaDokeiNo, Callback(this, [this] { m_OnButton = false; }));
+        m_ShikakeSunaDokei->TurnSunaDokei(m_SunaDokeiNo, Callback(this, [this] {
+                                              m_OnButton = false;
+                                              if (m_BackScreenNo != 0) GoToScreen(m_BackScreenNo);
+                                          }));
     }
 
 private:
@@ -181,7 +190,8 @@ private:
     Ref<R113ShikakeSunaDokei> m_ShikakeSunaDokei;
     bool m_OnButton = false;
 };
-DOORS_COMPONENT(R113ShikakeSunaDokeiScreen, FIELDS(m_SunaDokeiNo), OPERATIONS(OnSunaDokeiButton));
+DOORS_COMPONENT(R113ShikakeSunaDokeiScreen, FIELDS(m_SunaDokeiNo, m_TurnOnArrival, m_BackScreenNo),
+                OPERATIONS(MoveEnd, OnSunaDokeiButton));
 
 // Poses the hourglasses, and their sand, as the answer turns them one by one.
 class R113Answer13 : public AnswerBase {

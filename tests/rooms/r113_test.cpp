@@ -160,8 +160,9 @@ TEST_F(BeesAndSweets, WhatAScreenAskedForIsDroppedWithTheScreen) {
     EXPECT_THAT(player->Faults(), IsEmpty());
 
     ContinueWith({Upto(kHourglassSet)});
-    Go(kHourglass1Screen);
-    player->Tap("GlassButton");
+    Go(kHourglassStandScreen);
+    player->Tap("Glass1Button");
+    player->RunUntil([] { return App::nowScreenNo == kHourglass1Screen && App::onMoveLock; }, "the turn");
     player->Frames(2);
     GoToScreen(kHourglassStandScreen);
     player->Settle();
@@ -170,14 +171,16 @@ TEST_F(BeesAndSweets, WhatAScreenAskedForIsDroppedWithTheScreen) {
     EXPECT_THAT(player->Faults(), IsEmpty());
 }
 
-// The hourglasses: a turned hourglass has its sand in the bulb now below; the right pattern is refused until the
-// picture has been seen, and then opens the stand's drawer.
+// The hourglasses: a tap on a glass on the stand turns it over there, and the stand comes back; a turned hourglass
+// has its sand in the bulb now below; the right pattern is refused until the picture has been seen, and then opens
+// the stand's drawer.
 TEST_F(BeesAndSweets, TheHourglassPatternNeedsItsPictureAndTheSandEndsBelow) {
     ContinueWith({Upto(kHourglassSet)});
-    const std::pair<int, int> turns[] = {{kHourglass1Screen, 1}, {kHourglass2Screen, 2}, {kHourglass4Screen, 4}};
-    for (auto [screen, glass] : turns) {
-        Go(screen);
-        TapAndRest("GlassButton");
+    const std::pair<std::string_view, int> turns[] = {{"Glass1Button", 1}, {"SetButton", 2}, {"Glass4Button", 4}};
+    Go(kHourglassStandScreen);
+    for (auto [area, glass] : turns) {
+        TapAndRest(area);
+        EXPECT_EQ(App::nowScreenNo, kHourglassStandScreen) << "back on the stand after turning " << glass;
         NodeRef hourglass = RoomObject(
             fmt::format("{}/{}r113_sunadokei{}", kHourglassPath, glass == 2 ? "SetItemSunaDokei/" : "", glass));
         NodeRef upper = hourglass->Find(fmt::format("r113_sunadokei{}_sunaU", glass));

@@ -4,6 +4,8 @@ local _ENV = require "kit.room.words"
 local art = {}
 the.art = art
 art.INK, art.PAPER, art.HONEY = "#3a2a1e", "#fff6df", "#f2b233"
+-- The tint of an hourglass bulb at its red cap.
+art.ROSE_GLASS = "#f4b4c4"
 local INK, PAPER = art.INK, art.PAPER
 
 -- A card of cream paper with a honey border, `w` by `h`, with the given marks on it.
@@ -69,8 +71,9 @@ end
 art.candy_colors = { "pink", "sky", "yellow", "green" }
 art.candy_answer = { 1, 2, 1, 3, 4 }
 
--- The hourglasses: each has a red cap at the end that is up when it stands upright. The card shows the stand with
--- the caps of the first, second and fourth at the bottom.
+-- The hourglasses: each has a red cap at the end that is up when it stands upright, and the bulb at that end is
+-- tinted rose. Sand always lies in the lower bulb, so an upside-down glass has its sand in the rose bulb, under the
+-- red cap. The card shows the stand with the first, second and fourth so.
 art.glass_colors = { "#e06a5a", "#5aa0e0", "#6cc070", "#b07ad8" }
 art.glass_down = { true, true, false, true }
 do
@@ -78,10 +81,13 @@ do
     for i = 1, 4 do
         local x, down = 65 + (i - 1) * 95, art.glass_down[i]
         local cap_y = down and 176 or 34
+        local rose = down and 160 or 50
         marks[#marks + 1] = svg.path { d = ("M%d 50L%d 50L%d 105L%d 160L%d 160L%d 105Z"):format(x - 30, x + 30, x + 4,
-            x + 30, x - 30, x - 4), fill = "#eaf3f7", stroke = art.glass_colors[i], stroke_width = 7 }
-            .. svg.path { d = down and ("M%d 62L%d 62L%d 90Z"):format(x - 20, x + 20, x)
-                or ("M%d 148L%d 148L%d 120Z"):format(x - 20, x + 20, x), fill = "#e8c070" }
+            x + 30, x - 30, x - 4), fill = "#eaf3f7" }
+            .. svg.path { d = ("M%d %dL%d %dL%d 105Z"):format(x - 30, rose, x + 30, rose, x), fill = art.ROSE_GLASS }
+            .. svg.path { d = ("M%d 50L%d 50L%d 105L%d 160L%d 160L%d 105Z"):format(x - 30, x + 30, x + 4, x + 30,
+                x - 30, x - 4), fill = "none", stroke = art.glass_colors[i], stroke_width = 7 }
+            .. svg.path { d = ("M%d 152L%d 152L%d 122Z"):format(x - 22, x + 22, x), fill = "#e8c070" }
             .. svg.rect { x = x - 36, y = cap_y - 10, width = 72, height = 20, rx = 5, fill = "#d63a2f" }
             .. svg.rect { x = x - 36, y = (down and 34 or 176) - 8, width = 72, height = 16, rx = 5, fill = "#7a5030" }
     end
@@ -125,8 +131,43 @@ do
     art.teddy_picture = card(460, 160, table.concat(marks))
 end
 
--- The honeycomb shelf: the five cells on whose honey pots the bees settle are the ones to light.
+-- The honeycomb shelf: the five cells on whose honey pots the bees settle are the ones to light. The sign over it
+-- shows the rule: a pot with a bee on it, its cell lit; a pot with none, its cell left as it is.
 art.honeycomb_lit = { 3, 7, 12, 15, 16 }
+art.LIT = "#f3884a"
+do
+    local function cell(cx, cy, fill)
+        local points = {}
+        for k = 0, 5 do
+            local a = math.pi / 6 + k * math.pi / 3
+            points[#points + 1] = ("%.1f %.1f"):format(cx + 34 * math.cos(a), cy + 34 * math.sin(a))
+        end
+        return svg.path { d = "M" .. table.concat(points, "L") .. "Z", fill = fill, stroke = "#a9713c",
+            stroke_width = 6 }
+    end
+    local function pot(cx, cy)
+        return svg.path { d = ("M%d %dQ%d %d %d %dL%d %dQ%d %d %d %dZ"):format(cx - 14, cy - 8, cx - 20, cy + 18, cx,
+            cy + 18, cx, cy + 18, cx + 20, cy + 18, cx + 14, cy - 8), fill = art.HONEY, stroke = INK, stroke_width = 3 }
+            .. svg.rect { x = cx - 16, y = cy - 14, width = 32, height = 7, rx = 3, fill = "#e29a24", stroke = INK,
+                stroke_width = 2 }
+    end
+    local function bee(cx, cy)
+        return svg.ellipse { cx = cx - 6, cy = cy - 8, rx = 8, ry = 6, fill = "#dff0f6", stroke = INK,
+                stroke_width = 2 }
+            .. svg.ellipse { cx = cx + 6, cy = cy - 8, rx = 8, ry = 6, fill = "#dff0f6", stroke = INK,
+                stroke_width = 2 }
+            .. svg.ellipse { cx = cx, cy = cy, rx = 13, ry = 9, fill = art.HONEY, stroke = INK, stroke_width = 3 }
+            .. svg.path { d = ("M%d %dV%dM%d %dV%d"):format(cx - 3, cy - 8, cy + 8, cx + 4, cy - 8, cy + 8),
+                stroke = INK, stroke_width = 3 }
+    end
+    local function arrow(y)
+        return svg.path { d = ("M150 %dH240M226 %dL244 %dL226 %d"):format(y, y - 14, y, y + 14), fill = "none",
+            stroke = INK, stroke_width = 7, stroke_linecap = "round", stroke_linejoin = "round" }
+    end
+    art.honeycomb_sign = card(400, 200,
+        cell(100, 55, "#fbe7b4") .. pot(100, 62) .. bee(100, 36) .. arrow(55) .. cell(300, 55, art.LIT),
+        cell(100, 145, "#fbe7b4") .. pot(100, 152) .. arrow(145) .. cell(300, 145, "#fbe7b4"))
+end
 
 -- The corridor: through the left door three times, then the right.
 art.door_order = "LLLR"

@@ -36,15 +36,18 @@ local function jar_shelf(width, seed)
             return jar(-width / 2 + (i - 0.5) * width / count, FLAGS[(i + seed) % #FLAGS + 1], seed + i)
         end) }
 end
--- Above the hive and the cake tiles, above the counter, and beside the candy cupboard.
-the.wall.south:add(group { at = { 1.2, 1.55, 0 }, jar_shelf(0.8, 1) })
-the.wall.west:add(group { at = { 0.85, 1.5, 0 }, jar_shelf(0.6, 3) })
-the.wall.north:add(group { at = { 1.7, 1.6, 0 }, jar_shelf(0.6, 5) })
+-- Above the hive and the cake tiles, above the counter, and beside the candy cupboard. A tap makes the jars clink.
+the.jars = {
+    south = the.wall.south:add(node { name = "JarsSouth", at = { 1.2, 1.55, 0 }, jar_shelf(0.8, 1) }),
+    west = the.wall.west:add(node { name = "JarsWest", at = { 0.85, 1.5, 0 }, jar_shelf(0.6, 3) }),
+    north = the.wall.north:add(node { name = "JarsNorth", at = { 1.7, 1.6, 0 }, jar_shelf(0.6, 5) }),
+}
 
 -- A pot of flowers by the hive, and a sign of a bee over the maze's doorway.
 the.house:add(group { at = { -2.05, 0, -0.5 }, detail = 0.5,
     props.plant { height = 0.7, color = "#7fc050", pot = "#e9a8b8" } })
-the.wall.south:add(group { at = { -0.9, 1.78, -0.01 }, shape.decal { size = 0.34, picture = svg { size = { 200, 120 },
+the.bee_sign = the.wall.south:add(node { name = "BeeSign", at = { -0.9, 1.78, -0.01 }, shape.decal { size = 0.34,
+    picture = svg { size = { 200, 120 },
     svg.rect { width = 200, height = 120, rx = 20, fill = art.HONEY },
     svg.rect { x = 8, y = 8, width = 184, height = 104, rx = 14, fill = "#fff6df" },
     svg.ellipse { cx = 100, cy = 64, rx = 40, ry = 28, fill = art.HONEY, stroke = art.INK, stroke_width = 5 },

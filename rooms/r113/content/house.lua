@@ -40,16 +40,16 @@ the.wall = the.house:add(interior.shell { name = false, from = { the.WEST, the.S
 room:light { sky = "#fff4e6", ground = "#f0c8b8", ambient = 0.62, key = "#fff1dc", keyStrength = 0.66, vignette = 0.25 }
 room:music(require "music")
 
--- A few sweets hang under the ceiling, and a rug lies in the middle of the floor.
+-- A few sweets hang under the ceiling, which sway at a tap, and a rug lies in the middle of the floor.
 the.house:add(group { shadow = false,
-    furniture.rug { at = { 0, 0, 0.9 }, size = { 1.6, 1.0 }, colors = { "#f2b233", "#fff6df", "#e9a8b8" } },
-    times(5, function(i)
-        local x = -1.8 + i * 0.6
-        return { shape.cylinder { radius = 0.004, from = { x, the.HEIGHT, 0.9 }, to = { x, 2.36, 0.9 },
-            color = "#b08a60" },
-            shape.sphere { radius = 0.06, at = { x, 2.32, 0.9 }, color = ({ "#f08aa8", "#9fd4a0", "#f7e2a0",
-                "#8ac8f0", "#f2b233" })[i], glow = 0.3 } }
-    end) })
+    furniture.rug { at = { 0, 0, 0.9 }, size = { 1.6, 1.0 }, colors = { "#f2b233", "#fff6df", "#e9a8b8" } } })
+the.sweets = times(5, function(i)
+    local x = -1.8 + i * 0.6
+    return the.house:add(node { name = "HangingSweet" .. i, at = { x, the.HEIGHT, 0.9 }, shadow = false,
+        shape.cylinder { radius = 0.004, from = { 0, 0, 0 }, to = { 0, 2.36 - the.HEIGHT, 0 }, color = "#b08a60" },
+        shape.sphere { radius = 0.06, at = { 0, 2.32 - the.HEIGHT, 0 }, color = ({ "#f08aa8", "#9fd4a0", "#f7e2a0",
+            "#8ac8f0", "#f2b233" })[i], glow = 0.3 } })
+end)
 
 -- A unit of the room's own on a screen: its component in a node that hears the screen's arrival, with its tap areas,
 -- each { thing, operation, name, leads = where the code takes the player }, and any other nodes of the screen's own.

@@ -19,7 +19,7 @@ function the.panel_model(n)
 end
 
 -- An hourglass 22 cm high with a red cap at its top end and a brown one at the other, and a frame of its own colour.
--- Its sand lies in the lower bulb, or, named "...sunaU", in the upper one.
+-- The bulb under the red cap is tinted rose. Its sand lies in the lower bulb, or, named "...sunaU", in the upper one.
 function the.hourglass_model(i, names)
     local tint = the.art.glass_colors[i]
     local function sand(y, up, name)
@@ -34,8 +34,9 @@ function the.hourglass_model(i, names)
         both(function(side) return shape.cylinder { radius = 0.008, from = { side * 0.055, -0.09, 0 },
             to = { side * 0.055, 0.09, 0 }, color = tint } end),
         shape.lathe { profile = { { 0.004, -0.09 }, { 0.05, -0.075 }, { 0.05, -0.04 }, { 0.008, -0.004 },
-            { 0.008, 0.004 }, { 0.05, 0.04 }, { 0.05, 0.075 }, { 0.004, 0.09 } }, color = "#dff0f6a0", gloss = 0.9,
-            smooth = true },
+            { 0.008, 0 } }, color = "#dff0f6a0", gloss = 0.9, smooth = true },
+        shape.lathe { profile = { { 0.008, 0 }, { 0.008, 0.004 }, { 0.05, 0.04 }, { 0.05, 0.075 }, { 0.004, 0.09 } },
+            color = the.art.ROSE_GLASS .. "b0", gloss = 0.9, smooth = true },
         sand(0, true, names and names.up), sand(0, false, names and names.down),
     }
 end

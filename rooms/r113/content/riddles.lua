@@ -12,16 +12,16 @@ end
 local WAYS = { "→", "↓", "←", "↓" }
 local function tint(i) return tostring(lock.symbol.color(art.dial_colors[i])) end
 answers[event.dial_solved] = { class = "R113Answer2", solution = false,
-    page(110, { text = say.look_closely, mark.ring(the.dial_poster) }),
-    page(110, { text = say.note_directions, mark.ring(bee(1)) }),
+    page(102, { text = say.look_closely, mark.ring(the.dial_poster) }),
+    page(102, { text = say.note_directions, mark.ring(bee(1)) }),
     page(110, { text = say.match_this, mark.ring(the.dials[1]) }),
-    page(110, { text = say.note_directions, mark.ring(bee(2)) }),
+    page(102, { text = say.note_directions, mark.ring(bee(2)) }),
     card { text = say.each_stands_for, mark.legend { { tint(2), WAYS[2] } } },
     page(110, { text = say.match_this, mark.ring(the.dials[2]) }),
-    page(110, { text = say.note_directions, mark.ring(bee(3)) }),
+    page(102, { text = say.note_directions, mark.ring(bee(3)) }),
     card { text = say.each_stands_for, mark.legend { { tint(3), WAYS[3] } } },
     page(110, { text = say.match_this, mark.ring(the.dials[3]) }),
-    page(110, { text = say.note_directions, mark.ring(bee(4)) }),
+    page(102, { text = say.note_directions, mark.ring(bee(4)) }),
     card { text = say.each_stands_for, mark.legend { { tint(4), WAYS[4] } } },
     page(110, { text = say.the_answer, mark.row(WAYS, { at = { 0, -250 } }) }),
 }
@@ -79,12 +79,12 @@ for pair = 1, 4 do
         send = send(the.corridor, ("DispDoorGrp%dAndOpenDoorForHint"):format(pair)) })
 end
 
--- The hourglasses: each that stands wrong is turned over from its close view, and then OK.
-local CLOSE = { 241, 245, 251, 255 }
+-- The hourglasses: each that stands wrong is tapped on the stand, which turns it over, and then OK.
+local GLASS_AREAS = { "Glass1Button", "SetButton", "Glass3Button", "Glass4Button" }
 local play = { go(240) }
 for i, down in ipairs(art.glass_down) do
     play[#play + 1] = go(240)
-    play[#play + 1] = when(no(entry(i, down and 1 or 0)), { go(CLOSE[i]), tap("GlassButton") })
+    play[#play + 1] = when(no(entry(i, down and 1 or 0)), { tap(GLASS_AREAS[i]), wait(on_screen(240)) })
 end
 play[#play + 1] = go(240)
 play[#play + 1] = tap("OKButton")

@@ -122,21 +122,24 @@ for n, i in ipairs(art.honeycomb_lit) do
 end
 room:bind { m_HoneyPotEndPos = ends, m_HoneyPotStartPos = starts, m_HoneyPotRotate = turns }
 
-local shelf_view = facing(shelf, { margin = 0.12, fov = 46 })
+local sign = the.house:add(group { at = { EAST - 0.01, SHELF_AT.y + 0.5, SHELF_AT.z }, rot = { 0, 90, 0 },
+    props.painting { size = { 0.34, 0.17 }, picture = art.honeycomb_sign, color = "#a9713c", mat = 0.015 } })
+the.honeycomb_sign = sign
+local shelf_view = facing({ shelf, sign }, { margin = 0.08, fov = 46 })
 local honeycomb = lock.lights { class = "R113ShikakeButtonOshiColor18", parts = the.cells,
     answer = times(#cells, function(i)
         for _, lit in ipairs(art.honeycomb_lit) do
             if lit == i then return 1 end
         end
         return 0
-    end), style = { "wood", off = "#fbe7b4", on = "#f3884a" }, needs = event.bees_on_pots,
+    end), style = { "wood", off = "#fbe7b4", on = art.LIT }, needs = event.bees_on_pots,
     sets = event.honeycomb_solved, next = 621 }
 -- Under the shelf, a drawer that opens with the lock on the last key.
 local drawer = the.house:add(node { name = "ShelfDrawer", at = { EAST - 0.12, 0.74, SHELF_AT.z }, rot = { 0, 90, 0 },
     parts.open_box({ 0.4, 0.1, 0.2 }, "#e9a8b8", "#c97890"),
     shape.box { size = { 0.44, 0.13, 0.02 }, on = { 0, -0.015, -0.1 }, color = "#e9a8b8" },
     shape.sphere { radius = 0.016, at = { 0, 0.05, -0.115 }, color = "#fff6df" } })
-the.shelf_drawer = room:drawer(drawer, { move = { 0, 0, -0.16 }, open_once = event.honeycomb_solved })
+the.shelf_drawer = room:drawer(drawer, { move = { -0.16, 0, 0 }, open_once = event.honeycomb_solved })
 the.last_key = drawer:add(room:copy(item.last_key, { name = "LastKey", at = { 0, 0.075, -0.03 }, rot = { 60, 0, 90 } }))
 the.house:add(group { at = { EAST - 0.12, 0, SHELF_AT.z }, rot = { 0, 90, 0 },
     shape.box { size = { 0.46, 0.74, 0.24 }, on = { 0, 0, 0.005 }, color = "#fff6df" } })
@@ -183,12 +186,12 @@ room:screen(612, { view = facing(the.cart_drawer_node, { pitch = 45, margin = 0.
         send = send(stand, "UnDispGetItemSunaDokei"), hide = false }) })
 
 -- The stand's drawer gives the second maze panel.
-local stand_drawer = the.house:add(node { name = "StandDrawer", at = { STAND_AT.x - 0.02, 0.58, STAND_AT.z },
+local stand_drawer = the.house:add(node { name = "StandDrawer", at = { STAND_AT.x + 0.01, 0.58, STAND_AT.z },
     rot = { 0, 90, 0 }, parts.open_box({ 0.4, 0.08, 0.24 }, "#f6c0cc", "#c97890"),
-    shape.box { size = { 0.44, 0.1, 0.02 }, on = { 0, -0.01, -0.12 }, color = "#f6c0cc" },
+    shape.box { size = { 0.44, 0.105, 0.02 }, on = { 0, -0.01, -0.12 }, color = "#f6c0cc" },
     shape.sphere { radius = 0.014, at = { 0, 0.04, -0.135 }, color = "#fff6df" } })
-the.stand_drawer = room:drawer(stand_drawer, { move = { 0, 0, -0.3 }, open_once = event.hourglasses_solved })
-the.panel2 = stand_drawer:add(room:copy(item.panel2, { name = "Panel2", at = { 0, 0.09, -0.03 }, rot = { 80, 0, 0 },
+the.stand_drawer = room:drawer(stand_drawer, { move = { -0.33, 0, 0 }, open_once = event.hourglasses_solved })
+the.panel2 = stand_drawer:add(room:copy(item.panel2, { name = "Panel2", at = { 0, 0.056, -0.02 }, rot = { 90, 0, 0 },
     scale = 0.55 }))
 local stand_view = facing(stand, { pitch = 10, margin = 0.16, fov = 46 })
 the.glass_place = region { on = stand, at = { -0.065, GLASS_Y, 0 }, size = { 0.12, 0.22, 0.12 } }
@@ -202,20 +205,22 @@ room:screen(240, { view = stand_view, back = 400, once = { [event.hourglasses_so
         { the.glasses[3], "OnScreenButton251", "Glass3Button", leads = 251 },
         { the.glasses[4], "OnScreenButton255", "Glass4Button", leads = 255 },
     }, { ok }), spot.stuck(stand_drawer, { before = event.hourglasses_solved, shake = true }) })
+-- Each hourglass has a screen of its own that turns it over, but shares the stand's view: a tap on a glass on the
+-- stand turns it there, and the stand comes back once its sand has run.
 for i, screen in ipairs { 241, 245, 251, 255 } do
-    room:screen(screen, { view = facing(the.glasses[i], { pitch = 6, margin = 0.25, fov = 44 }), back = 240,
-        pose = i == 2 and { [set_glass] = { active = true } } or nil,
-        the.unit(C.R113ShikakeSunaDokeiScreen { m_SunaDokeiNo = i - 1 }, {
-            { the.glasses[i], "OnSunaDokeiButton", "GlassButton" } }) })
+    room:screen(screen, { view = 240, back = 240, pose = i == 2 and { [set_glass] = { active = true } } or nil,
+        leads = 240,
+        the.unit(C.R113ShikakeSunaDokeiScreen { m_SunaDokeiNo = i - 1, m_TurnOnArrival = true,
+            m_BackScreenNo = 240 }, { { the.glasses[i], "OnSunaDokeiButton", "GlassButton" } }) })
 end
 room:opening(261, the.stand_drawer.open, 262)
-room:screen(262, { view = facing(stand_drawer, { pitch = 50, margin = 0.25, fov = 46 }), back = 400,
+room:screen(262, { view = facing(stand_drawer, { pitch = 55, margin = 0.25, fov = 46 }), back = 400,
     pose = the.stand_drawer.opened, spot.take(the.panel2, item.panel2, { sets = event.panel2_taken }) })
 
 -- The cake cabinet: four stacks of coloured cakes on its card, and its heights lock; inside, the cream.
 local CAB_AT = vec(EAST, 0, 2.15)
 local cabinet = the.house:add(group { at = { CAB_AT.x - 0.2, 0, CAB_AT.z }, rot = { 0, 90, 0 }, color = "#fff6df",
-    shape.box { size = { 0.5, 0.9, 0.02 }, on = { 0, 0, 0.18 } },
+    shape.box { size = { 0.5, 0.9, 0.02 }, on = { 0, 0, 0.18 }, color = "#f6c8d4" },
     shape.box { size = { 0.5, 0.06, 0.38 }, on = { 0, 0, 0 } },
     shape.box { size = { 0.5, 0.02, 0.38 }, on = { 0, 0.4, 0 } },
     shape.box { size = { 0.5, 0.06, 0.38 }, on = { 0, 0.84, 0 } },
@@ -223,7 +228,7 @@ local cabinet = the.house:add(group { at = { CAB_AT.x - 0.2, 0, CAB_AT.z }, rot 
 local cab_door = cabinet:add(node { name = "CakeDoor", at = { -0.23, 0.06, -0.2 },
     shape.box { size = { 0.46, 0.78, 0.025 }, on = { 0.23, 0, 0 }, color = "#f08aa8", bevel = 0.008 } })
 the.cake_door = room:door(cab_door, { turn = { 0, 110, 0 }, open_once = event.cake_heights_solved })
-the.cream = cabinet:add(room:copy(item.cream, { name = "Cream", at = { 0, 0.46, -0.04 } }))
+the.cream = cabinet:add(room:copy(item.cream, { name = "Cream", at = { 0, 0.42, -0.02 } }))
 local cake_card = the.house:add(group { at = { EAST - 0.01, 1.35, CAB_AT.z }, rot = { 0, 90, 0 },
     props.painting { size = { 0.46, 0.27 }, picture = art.cake_card, color = "#a9713c", mat = 0.02 } })
 the.cake_card = cake_card
@@ -233,5 +238,5 @@ local heights = lock.heights { on = cab_door, at = { 0.23, 0.55, -0.015 }, width
 room:screen(210, { view = facing({ cake_card, cab_door }, { pitch = 4, margin = 0.02, fov = 56 }), back = 400,
     sees = event.cake_clue_seen, once = { [event.cake_heights_solved] = 212 }, heights })
 room:opening(211, the.cake_door.open, 212)
-room:screen(212, { view = facing(the.cream, { pitch = 12, margin = 0.3, fov = 46 }), pose = the.cake_door.opened,
+room:screen(212, { view = facing(the.cream, { pitch = 14, margin = 0.55, fov = 46 }), pose = the.cake_door.opened,
     back = 400, spot.take(the.cream, item.cream, { sets = event.cream_taken }) })

@@ -28,24 +28,26 @@ the.dials = times(4, function(i)
             at = { 0, 0, -0.032 }, color = "#fff6df" },
         shape.sphere { radius = 0.012, at = { 0, 0, -0.032 }, color = "#fff6df" } })
 end)
-local poster = the.house:add(group { at = { CUP_AT.x, 1.5, NORTH - 0.01 },
+-- The poster of the dials' ways hangs across the room, on the west wall above the hive's corner.
+local poster = the.house:add(group { at = { the.WEST + 0.01, 1.55, -0.2 }, rot = { 0, -90, 0 },
     props.painting { size = { 0.6, 0.24 }, picture = art.dial_poster, color = "#c97890", mat = 0.02 } })
 the.dial_poster, the.cupboard = poster, cupboard
+room:screen(102, { view = facing(poster, { margin = 0.12, fov = 44 }), back = 200, sees = event.dial_clue_seen })
 
 local dial_lock = lock.dials { parts = the.dials, positions = 4, answer = art.dial_turns, needs = event.dial_clue_seen,
     sets = event.dial_solved, next = 111, colors = art.dial_colors }
 the.dial_lock = dial_lock
-room:screen(110, { view = facing({ poster, dials }, { pitch = 4, margin = 0.05, fov = 46 }), back = 300,
-    sees = event.dial_clue_seen, once = { [event.dial_solved] = 112 }, dial_lock,
+room:screen(110, { view = facing({ dials, cup_door }, { pitch = 4, margin = 0.05, fov = 46 }), back = 300,
+    once = { [event.dial_solved] = 112 }, dial_lock,
     spot.stuck(cup_door, { before = event.dial_solved, shake = true }) })
 room:opening(111, the.candy_door.open, 112)
 
--- In the cupboard, the box of the soot sprites, its shape lock on the front; under its lid, the cookie picture.
+-- In the cupboard, the box of the shape lock, whose sprites hang in a picture on the south wall; under its lid, the
+-- cookie picture.
 local box = cupboard:add(node { name = "SootBox", at = { 0, 0.04, 0.04 },
     parts.open_box({ 0.34, 0.14, 0.22 }, "#3b3440", "#f6e6c8") })
 local box_lid = box:add(node { name = "SootBoxLid", at = { 0, 0.14, 0.11 },
     shape.box { size = { 0.36, 0.02, 0.24 }, on = { 0, 0, -0.12 }, color = "#4a4252" },
-    shape.decal { picture = art.soot_sprites, size = 0.3, at = { 0, 0.021, -0.12 }, rot = { 90, 0, 0 } },
     shape.decal { picture = art.cookie_tray, size = 0.22, at = { 0, -0.001, -0.095 }, rot = { -90, 0, 0 } } })
 the.soot_lid = room:door(box_lid, { turn = { 100, 0, 0 }, open_once = event.shape_solved })
 local cookie_memo = region { on = box_lid, at = { 0, 0, -0.12 }, size = { 0.34, 0.02, 0.22 } }
@@ -58,12 +60,17 @@ room:screen(112, { view = facing(cupboard, { pitch = 14, margin = 0.05, fov = 46
     pose = the.candy_door.opened, spot.go(box, 710, { once = { [event.shape_solved] = 712 } }) })
 local box_at = CUP_AT + vec(0, 0.15, 0.0)
 room:screen(710, { view = camera { at = box_at + vec(0, 0.42, -0.62), look = box_at + vec(0, -0.03, 0.02), fov = 40 },
-    back = 300,
-    pose = the.candy_door.opened, sees = event.shape_clue_seen, once = { [event.shape_solved] = 712 }, shapes })
+    back = 300, pose = the.candy_door.opened, once = { [event.shape_solved] = 712 }, shapes })
+-- The four soot sprites, each holding up a sweet of one shape, in a frame between the bee sign and the jar shelf.
+local sprites = the.wall.south:add(group { at = { 0.15, 1.5, -0.01 },
+    props.painting { size = { 0.5, 0.2 }, picture = art.soot_sprites, color = "#4a4252", mat = 0.02 } })
+the.soot_picture = sprites
+room:screen(103, { view = facing(sprites, { margin = 0.12, fov = 44 }), back = 100, sees = event.shape_clue_seen })
 room:opening(711, the.soot_lid.open, 712)
 room:screen(712, { view = camera { at = box_at + vec(0, 0.06, -0.6), look = box_at + vec(0, 0.1, 0.1), fov = 40 },
     back = 300,
-    pose = { the.candy_door.opened, the.soot_lid.opened }, sees = event.cookie_clue_seen })
+    pose = { the.candy_door.opened, the.soot_lid.opened }, sees = event.cookie_clue_seen,
+    spot.noise(cookie_memo, "rustle") })
 
 -- The cookie tin on the shelf, with its four wheels, each under a cookie shape; inside, the first maze panel.
 local SHELF_AT = vec(0.85, 1.05, NORTH)
@@ -73,7 +80,9 @@ local tin = the.house:add(node { name = "CookieTin", at = SHELF_AT + vec(0, 0.02
 local tin_lid = tin:add(node { name = "TinLid", at = { 0, 0.16, 0.12 },
     shape.cylinder { radius = 0.125, height = 0.03, on = { 0, 0, -0.12 }, color = "#f2c933", gloss = 0.5 } })
 the.tin_lid = room:door(tin_lid, { turn = { -95, 0, 0 }, open_once = event.cookie_solved })
-the.panel1 = tin:add(room:copy(item.panel1, { name = "Panel1", at = { 0, 0.14, 0 }, rot = { 70, 0, 0 }, scale = 0.6 }))
+-- The panel lies on the tin's top, under the lid.
+the.panel1 = tin:add(room:copy(item.panel1, { name = "Panel1", at = { 0, 0.17, 0 }, rot = { 90, 0, 0 },
+    scale = 0.6 }))
 local digits = lock.digits { on = tin, at = { 0, 0.08, -0.12 }, width = 0.22, style = "brass", motif = false,
     answer = art.cookie_counts, labels = art.cookie_shapes, needs = event.cookie_clue_seen,
     sets = event.cookie_solved, next = 131 }

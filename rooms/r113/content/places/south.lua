@@ -44,24 +44,33 @@ room:bind { m_CharaBeePrefab = node { name = "CharaBee", group { scale = 1.6 / U
 
 room:screen(150, { view = facing(hive, { pitch = 8, margin = 0.2, fov = 46 }), back = 100,
     spot.use(the.hive_lock, item.bee_key, { sets = event.bees_on_pots, next = 151, cinema = true }),
-    spot.noise(hive, "thump", { turn = { 0, 0, 3 } }) })
+    spot.noise(hive, "thump", { swell = 0.05 }) })
 the.swarm_view = camera { at = { -1.0, 1.1, 1.3 }, look = { -1.55, 0.9, -0.2 }, fov = 48 }
 room:screen(151, { view = the.swarm_view, cinema = true, on_arrive = "TobitatsuMitsubachi", leads = 517 })
 room:screen(517, { view = camera { at = { -1.3, 1.05, 1.1 }, look = { -1.55, 0.98, -0.1 }, fov = 48 },
     cinema = true, next = { 518, after = 1 } })
 
--- The cake tiles: nine squares on the table, each of a slice of cake with its candle, which turn a quarter at a tap.
--- Upright, they give way to one picture of the four door pairs, and the doors to take.
+-- The cake tiles: nine squares on the table, each of a round cake on its stand, a lit candle on top, which turn a
+-- quarter at a tap. Upright, they give way to one picture of the four door pairs, and the doors to take.
 local CAKES = { "#f08aa8", "#8a5a3a", "#9fd4a0" }
 local function cake_picture(tint)
     return svg { size = { 100, 100 }, svg.rect { width = 100, height = 100, rx = 8, fill = "#fff6df",
         stroke = "#d9a05b", stroke_width = 6 },
-        svg.rect { x = 18, y = 82, width = 64, height = 6, rx = 3, fill = "#c9c3b8" },
-        svg.path { d = "M22 80L22 44L78 44L78 80Z", fill = tint, stroke = INK, stroke_width = 3 },
-        svg.path { d = "M22 56L78 56M22 68L78 68", stroke = "#fff6df", stroke_width = 4 },
-        svg.path { d = "M22 44Q50 30 78 44Z", fill = "#ffffff", stroke = INK, stroke_width = 3 },
-        svg.rect { x = 46, y = 18, width = 8, height = 20, fill = "#e0574a" },
-        svg.path { d = "M50 6Q58 14 50 18Q42 14 50 6Z", fill = "#f2b233" } }
+        -- The stand: a plate on a short foot.
+        svg.path { d = "M44 82L56 82L60 92L40 92Z", fill = "#b9b2a6", stroke = INK, stroke_width = 2 },
+        svg.ellipse { cx = 50, cy = 81, rx = 38, ry = 5, fill = "#d8d2c8", stroke = INK, stroke_width = 2.5 },
+        -- The cake, a band of cream through it, and icing that drips over its top.
+        svg.rect { x = 20, y = 46, width = 60, height = 34, rx = 4, fill = tint, stroke = INK, stroke_width = 3 },
+        svg.path { d = "M21 64L79 64", stroke = "#fff6df", stroke_width = 5 },
+        svg.path { d = "M18 47Q50 38 82 47L82 53Q77 60 72 53Q66 61 60 53Q54 60 48 53Q42 61 36 53Q30 60 24 53"
+            .. "Q20 58 18 53Z", fill = "#ffffff", stroke = INK, stroke_width = 2.5 },
+        svg.circle { cx = 30, cy = 44, r = 5, fill = "#e0304a", stroke = INK, stroke_width = 2 },
+        svg.circle { cx = 70, cy = 44, r = 5, fill = "#e0304a", stroke = INK, stroke_width = 2 },
+        -- The candle, and its flame rising from it.
+        svg.rect { x = 45, y = 20, width = 10, height = 22, rx = 2, fill = "#7fb8e8", stroke = INK, stroke_width = 2 },
+        svg.path { d = "M45 28L55 24M45 35L55 31", stroke = "#ffffff", stroke_width = 2.5 },
+        svg.path { d = "M50 2Q61 12 55 18Q50 22 45 18Q39 12 50 2Z", fill = "#f59a2a" },
+        svg.path { d = "M50 8Q55 14 52 17Q50 19 48 17Q45 14 50 8Z", fill = "#ffe27a" } }
 end
 -- Three cakes, each on three tiles.
 local cake_pictures = times(#CAKES, function(i) return cake_picture(CAKES[i]) end)
@@ -112,21 +121,45 @@ local to_metres = 1 / (SCALE * U)
 the.maze = maze
 the.maze_wall = region { on = the.house, at = { door.x, door.y + door.height / 2, SOUTH + 0.05 },
     size = { door.width + 0.1, door.height + 0.1, 0.1 } }
+-- Each place is an empty socket drawn for the tile that it takes: a dashed hexagon in its colour with its number
+-- faint inside. The heading over the board shows a tile going into the socket of its own number and colour.
+local function hexagon(cx, cy, r)
+    local points = {}
+    for k = 0, 5 do
+        local a = k * math.pi / 3
+        points[#points + 1] = ("%.1f %.1f"):format(cx + r * math.cos(a), cy + r * math.sin(a))
+    end
+    return "M" .. table.concat(points, "L") .. "Z"
+end
+local function socket(n, cx, cy, r)
+    local tint = the.place_colors[n + 1]
+    return svg.path { d = hexagon(cx, cy, r), fill = "#ecd49c", stroke = tint, stroke_width = r * 0.12,
+        stroke_dasharray = ("%.1f %.1f"):format(r * 0.22, r * 0.12) }
+        .. svg.text { x = cx, y = cy + r * 0.34, font_size = r * 0.95, text_anchor = "middle", font_weight = "bold",
+            font_family = "Noto Sans", fill = tint, opacity = 0.6, tostring(n + 1) }
+end
+local function tile(n, cx, cy, r)
+    return svg.path { d = hexagon(cx, cy, r), fill = "#fff6df", stroke = "#b08a60", stroke_width = 3 }
+        .. svg.path { d = hexagon(cx, cy, r * 0.74), fill = "none", stroke = the.place_colors[n + 1],
+            stroke_width = r * 0.14 }
+        .. svg.text { x = cx, y = cy + r * 0.34, font_size = r * 0.95, text_anchor = "middle", font_weight = "bold",
+            font_family = "Noto Sans", fill = INK, tostring(n + 1) }
+end
+local heading = svg { size = { 300, 100 }, tile(2, 60, 50, 40),
+    svg.path { d = "M112 50H176M162 36L180 50L162 64", fill = "none", stroke = INK, stroke_width = 8,
+        stroke_linecap = "round", stroke_linejoin = "round" },
+    socket(2, 236, 50, 40) }
 local board = maze:add(node { name = "HachiMeiroGrp" })
 board:add(group { at = { centre.x, centre.y, REST + 0.05 / (SCALE * U) }, scale = to_metres,
     shape.box { size = { 0.64, 1.02, 0.05 }, color = "#f2b233", bevel = 0.01 },
     shape.box { size = { 0.58, 0.96, 0.01 }, at = { 0, 0, -0.026 }, color = "#fbe7b4" },
-    shape.text { text = "1 → 8", height = 0.05, bold = true, color = INK, at = { 0, 0.43, -0.032 } } })
+    shape.decal { picture = heading, size = 0.46, at = { 0, 0.4, -0.0315 } } })
 local panels = {}
 for n = 0, 7 do
     local place = PLACES[n + 1]
     board:add(group { at = { place[1], place[2], REST + 0.02 / (SCALE * U) }, scale = to_metres,
-        shape.extrude { outline = outline.polygon(6, 0.105), depth = 0.01, rot = { 0, 0, 30 },
-            color = the.place_colors[n + 1] },
-        shape.extrude { outline = outline.polygon(6, 0.085), depth = 0.012, rot = { 0, 0, 30 }, at = { 0, 0, -0.002 },
-            color = "#5a3a22" },
-        shape.text { text = tostring(n + 1), height = 0.07, bold = true, color = the.place_colors[n + 1],
-            at = { 0, 0, -0.016 } } })
+        shape.decal { picture = svg { size = { 100, 100 }, socket(n, 50, 50, 46) }, size = 0.23,
+            at = { 0, 0, -0.003 } } })
     panels[n + 1] = board:add(node { name = "MeiroPanel" .. n, at = { place[1], place[2], REST },
         group { scale = to_metres * 0.6, the.panel_model(n) } })
 end
@@ -200,7 +233,7 @@ room:screen(301, { view = door_view, cinema = true, on_arrive = send(maze, "Disp
 room:screen(350, { view = door_view, back = 100, once = { [event.maze_door_open] = 355 },
     spot.unlock(the.maze_keyhole, item.last_key, { sets = event.maze_door_open, next = 351 }) })
 room:screen(351, { view = door_view, cinema = true, on_arrive = send(maze, "OpenDoor"), leads = 355 })
-the.corridor_view = camera { at = { door.x, 0.8, SOUTH - 0.12 }, look = { door.x, 0.55, SOUTH - 1.2 }, fov = 58 }
+the.corridor_view = camera { at = { door.x, 0.8, SOUTH - 0.12 }, look = { door.x, 0.55, SOUTH - 1.2 }, fov = 70 }
 room:screen(355, { view = the.corridor_view, back = 100,
     the.unit(C.R113ShikakeJunbanDoorScreen {}, {
         { region { on = corridor, at = { 0.22, 0.45, -1.2 }, size = { 0.42, 0.86, 0.05 } }, "OnLeftButton",

@@ -13,21 +13,36 @@ local function metres(code) return vec(code) * U + vec(0, the.LIFT, 0) end
 -- it leaves on top is the wagon's word, in chocolate.
 local COUNTER_TOP = 0.78
 local use_at = metres { -15.33, 2.504, 1.7 }
-the.house:add(group { at = { WEST + 0.25, 0, use_at.z + 0.25 },
-    shape.box { size = { 0.5, COUNTER_TOP, 0.9 }, on = { 0, 0, 0 }, color = "#9fd4a0" },
+the.counter = the.house:add(node { name = "Counter", at = { WEST + 0.25, 0, use_at.z + 0.25 },
+    shape.box { size = { 0.5, COUNTER_TOP - 0.03, 0.9 }, on = { 0, 0, 0 }, color = "#9fd4a0" },
     shape.box { size = { 0.54, 0.03, 0.94 }, on = { 0, COUNTER_TOP - 0.03, 0 }, color = "#fff6df" } })
 local CUP_AT = vec(use_at.x - 0.02, COUNTER_TOP, use_at.z - 0.17)
-the.house:add(group { at = CUP_AT,
-    shape.lathe { profile = { { 0, 0 }, { 0.06, 0.005 }, { 0.072, 0.09 }, { 0.076, 0.12 } }, color = "#f08aa8",
-        gloss = 0.6 },
-    shape.torus { radius = 0.04, thickness = 0.01, rot = { 90, 0, 0 }, at = { 0, 0.07, -0.085 }, color = "#f08aa8" } })
+local CUP_PROFILE = { { 0, 0 }, { 0.06, 0.005 }, { 0.072, 0.09 }, { 0.076, 0.12 } }
+-- The cup's radius at height `y`, inside its wall.
+local function cup_inside(y)
+    for k = 2, #CUP_PROFILE - 1 do
+        local a, b = CUP_PROFILE[k], CUP_PROFILE[k + 1]
+        if y <= b[2] then return a[1] + (b[1] - a[1]) * (y - a[2]) / (b[2] - a[2]) - 0.004 end
+    end
+    return CUP_PROFILE[#CUP_PROFILE][1] - 0.004
+end
+local cup = the.house:add(node { name = "Cup", at = CUP_AT,
+    shape.lathe { profile = CUP_PROFILE, color = "#f08aa8", gloss = 0.6 },
+    shape.torus { radius = 0.035, thickness = 0.011, rot = { 0, 0, 90 }, at = { 0, 0.065, -0.08 },
+        color = "#f08aa8" } })
 local word = svg { size = { 200, 200 }, svg.circle { cx = 100, cy = 100, r = 96, fill = "#fffdf6" },
-    svg.text { x = 100, y = 122, font_size = 62, text_anchor = "middle", font_weight = "bold", fill = "#6b3a1f",
+    svg.text { x = 100, y = 122, font_size = 62, text_anchor = "middle", font_weight = "bold",
+        font_family = "Noto Sans", fill = "#6b3a1f",
         art.wagon_word } }
+-- The cream rises in three stages, each filling the cup inside its wall up to a third more.
 local cream_stage = times(3, function(k)
+    local top = 0.12 - 0.03 * (3 - k)
+    local profile = { { 0, 0.008 }, { cup_inside(0.008), 0.008 } }
+    if top > 0.09 then profile[#profile + 1] = { cup_inside(0.09), 0.09 } end
+    profile[#profile + 1] = { cup_inside(top), top }
+    profile[#profile + 1] = { 0, top }
     return the.house:add(node { name = "CupCream" .. k, active = false, at = CUP_AT,
-        shape.cylinder { radius = 0.064 + 0.004 * k, height = 0.025 * k,
-            on = { 0, 0.12 - 0.03 * (3 - k) - 0.025 * k, 0 }, color = "#fffdf6" } })
+        shape.lathe { profile = profile, color = "#fffdf6" } })
 end)
 local cup_clue = the.house:add(node { name = "HintCupCream", active = false, at = CUP_AT,
     shape.decal { picture = word, size = 0.15, at = { 0, 0.1205, 0 }, rot = { 90, 0, 0 } } })
@@ -67,7 +82,8 @@ local mouse_view = facing({ cook, region { on = the.house, at = { CUP_AT.x, CUP_
     size = { 0.2, 0.2, 0.2 } } }, { pitch = 14, margin = 0.2, fov = 46 })
 room:screen(115, { view = mouse_view, back = 200, once = { [event.cream_given] = 755 },
     the.unit(C.R113ShikakeNezumiScreen { m_FukidashiObj = bubble }, {
-        { cook, "OnNezumiButton", "MouseButton", leads = 751 } }, { bubble }) })
+        { cook, "OnNezumiButton", "MouseButton", leads = 751 } }, { bubble }),
+    spot.noise(cup, "clink", { turn = { 0, 0, 4 } }) })
 room:screen(751, { view = mouse_view, cinema = true, on_arrive = send(cook, "UketoruItemCream"), leads = 752 })
 room:screen(752, { view = mouse_view, cinema = true, on_arrive = { send(cook, "SetPosUseCream"),
     send(cook, "UseItemCream") }, leads = 755 })
@@ -90,7 +106,7 @@ local wagon_drawer = wagon:add(node { name = "WagonDrawer", at = { 0, 0.2, 0 },
     parts.open_box({ 0.6, 0.16, 0.36 }, "#f2c933", "#c9a020"),
     shape.box { size = { 0.64, 0.2, 0.02 }, on = { 0, -0.02, -0.18 }, color = "#f6d860" } })
 the.wagon_drawer = room:drawer(wagon_drawer, { move = { 0, 0, -0.25 }, open_once = event.wagon_solved })
-the.panel3 = wagon_drawer:add(room:copy(item.panel3, { name = "Panel3", at = { 0, 0.13, -0.03 }, rot = { 75, 0, 0 },
+the.panel3 = wagon_drawer:add(room:copy(item.panel3, { name = "Panel3", at = { 0, 0.1, -0.03 }, rot = { 90, 0, 0 },
     scale = 0.5 }))
 local letters = lock.letters { on = wagon, at = { 0, 0.5, -0.228 }, width = 0.42, style = "lacquer", motif = false,
     answer = art.wagon_word, needs = event.cream_given, sets = event.wagon_solved, next = 117 }

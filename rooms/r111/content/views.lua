@@ -130,7 +130,9 @@ room:screen(552, { view = 550, cinema = true, on_arrive = send(the.neko, "PlayAn
     leads = 550 })
 
 -- The paw box and its key.
-room:screen(620, { view = the.wink_lock.view, back = 200, the.wink_lock })
+-- The lock, seen with the cat's face above it.
+room:screen(620, { view = front_view(the.paw_box, { 0, 2.08, -0.52 }, { 0.5, 0.56, 0.02 }, { pitch = 0 }), back = 200,
+    the.wink_lock })
 room:screen(621, { view = close(the.paw_box, { pitch = 10, margin = 0.2, pose = the.paw_box_door.opened }),
     pose = the.paw_box_door.opened, back = 200, on_arrive = the.paw_box_door.open,
     spot.take(the.box_key, item.box_key, { sets = event.box_key_taken }) })

@@ -307,11 +307,15 @@ private:
     }
     Routine CoOpenBox(Size size) {
         m_CloseButtonObj->Hide();
-        NodeRef key = MakeUnderHolder(m_KeyPrefab, {0.15f, 0.45f, -0.45f}, {10.71f, 95.995f, 43.417f}, 1);
+        // The key comes to the keyhole from the front of the box, tip first, along its own -y; a box too small for
+        // it stops it short.
+        NodeRef key = MakeUnderHolder(m_KeyPrefab, {0, 0, 0}, {0, 0, 0}, 1);
+        if (NodeRef hole = m_ItemObj->TryFind("Keyhole")) key->SetWorldPosition(hole->WorldPosition());
+        key->SetWorldRotation(m_ItemObj->WorldRotation() * FromEuler({-90, 0, 0}));
         NodeRef blade = key->Find("r111_item_key");
-        blade->SetPosition({0, 0.4f, 0});
+        blade->SetPosition({0, kKeyOut, 0});
         if (size != Size::Big) {
-            Animate(blade).MoveTo(Axis::y, size == Size::Small ? 0.25f : 0.1f, 1.5f);
+            Animate(blade).MoveTo(Axis::y, size == Size::Small ? kKeyOut - 0.1f : kKeyIn + 0.08f, 1.5f);
             co_await Seconds(2);
             NodeRef cross = MakeUnderHolder(m_BatuPrefab, {0, 0.1f, -0.6f}, {0, 0, 0}, 0.6f);
             co_await Seconds(1.5f);
@@ -321,7 +325,7 @@ private:
             co_return;
         }
         co_await Seconds(1);
-        Animate(blade).MoveTo(Axis::y, 0, 1.5f);
+        Animate(blade).MoveTo(Axis::y, kKeyIn, 1.5f);
         co_await Seconds(2);
         PlaySound("PlayUnlockKeySound");
         Animate(blade).TurnBy({0, 90, 0}, 0.2f);
@@ -363,6 +367,8 @@ private:
         if (m_HoldsLock) App::onMoveLock = false;
     }
 
+    // How far the key's middle stands out of the keyhole: at the start, and once its tip is in.
+    static constexpr float kKeyOut = 0.45f, kKeyIn = 0.12f;
     bool m_OnOpenPot = false, m_OnTurn = false, m_HoldsLock = false;
 };
 DOORS_COMPONENT(ZoomItemCameraBoardR111, BASE(ZoomItemCameraBoard),

@@ -75,8 +75,10 @@ local function box(open)
     }
     return group {
         shape.box { size = { 0.16, 0.07, 0.12 }, on = { 0, 0, 0 }, color = "#3a92d8", bevel = 0.006 },
-        shape.box { size = { 0.03, 0.035, 0.004 }, at = { 0, 0.045, -0.061 }, color = GOLD },
-        shape.box { size = { 0.006, 0.014, 0.004 }, at = { 0, 0.043, -0.064 }, color = INK },
+        -- Its point is where the box's key goes in.
+        node { name = "Keyhole", at = { 0, 0.043, -0.063 },
+            shape.box { size = { 0.03, 0.035, 0.004 }, at = { 0, 0.002, 0.002 }, color = GOLD },
+            shape.box { size = { 0.006, 0.014, 0.004 }, at = { 0, 0, -0.001 }, color = INK } },
         lid,
         open and group { at = { 0, 0.05, 0 }, rot = { 0, 0, 90 }, scale = 0.4, the.trumpet_model:clone {} } or false,
     }
@@ -132,8 +134,7 @@ the.batu = node { name = "Batu", renderer = { castsShadow = false }, color = "#e
     shape.box { size = { 0.5, 0.09, 0.04 }, rot = { 0, 0, 45 } }, shape.box { size = { 0.5, 0.09, 0.04 }, rot = { 0,
         0, -45 } } }
 -- The key of the box, as the box's board turns it in the lock: the code moves its blade.
-the.box_key_anim = node { name = "AnimeKey", node { name = "r111_item_key", scale = 4, rot = { 180, 0, 0 },
-    the.box_key_model:clone {} } }
+the.box_key_anim = node { name = "AnimeKey", node { name = "r111_item_key", scale = 4, the.box_key_model:clone {} } }
 the.last_key_anim = node { name = "AnimeLastKey", scale = 4, the.last_key_model:clone {} }
 the.bookmark_anim = node { name = "AnimeShiori", scale = 3, bookmark "Shiori" }
 
@@ -143,7 +144,7 @@ local interface = require "kit.ui.room"
 local mushroom = svg { size = { 64, 64 },
     svg.path { d = "M6 34q26-40 52 0z", fill = "#fff" }, svg.rect { x = 24, y = 34, width = 16, height = 24, rx = 6,
         fill = "#fff" } }
-local gauge = node { name = "KinokoGauge", at = { -190, 235 }, ui.plate { size = { 190, 76 }, color = "#fff6e8" } }
+local gauge = node { name = "KinokoGauge", at = { -157, 222 }, ui.plate { size = { 190, 76 }, color = "#fff6e8" } }
 local gauge_images = {}
 for i, size in ipairs { 34, 48, 62 } do
     gauge_images[i] = gauge:add(ui.image { name = "Kinoko" .. i, picture = mushroom, size = size,

@@ -137,6 +137,16 @@ public:
 private:
     // Where the open book lies: what comes to it is placed from there.
     Vec3 OpenAt() const { return m_RestAt + m_OpenMove; }
+    // The drawn door's keyhole, in the space of the holder under which `key` lies.
+    Vec3 DoorKeyhole(const NodeRef& key) const {
+        NodeRef hole = m_ItemObj->TryFind("DoorKeyhole");
+        if (!hole) return OpenAt() + Vec3(-0.12f, 0.05f, -0.25f);
+        Vec3 start = key->Position();
+        key->SetWorldPosition(hole->WorldPosition());
+        Vec3 at = key->Position();
+        key->SetPosition(start);
+        return at;
+    }
     void EndCloseLook() {
         m_OnZoomShiori = false;
         m_ItemObj->SetPosition(m_RestAt + m_OpenMove);
@@ -207,15 +217,16 @@ private:
         m_CloseButtonObj->Hide();
         NodeRef key = MakeUnderHolder(m_KeyPrefab, OpenAt() + Vec3(0.35f, 0.05f, -0.4f), {0, 0, 0}, 0.35f);
         co_await Seconds(0.5f);
-        Vec3 door = OpenAt() + Vec3(-0.12f, 0.05f, -0.25f);
+        // It comes before the drawn door's keyhole, tip toward the page, and goes in.
+        Vec3 door = DoorKeyhole(key) + Vec3(0, 0, -0.08f);
         Sequence()
             .Append(Animate(key).MoveTo(Axis::x, door.x + 0.25f, 1))
             .Append(Animate(key).MoveTo(door, 1))
-            .Join(Animate(key).TurnTo({0, -90, 0}, 1))
+            .Join(Animate(key).TurnTo({-70, 0, 0}, 1))
             .Append(Animate(key).MoveTo(Axis::z, door.z + 0.05f, 1));
         co_await Seconds(3.5f);
         PlaySound("PlayUnlockKeySound");
-        Animate(key).TurnBy({0, 0, 90}, 0.2f);
+        Animate(key).TurnBy({0, 90, 0}, 0.2f);
         co_await Seconds(1);
         key->Destroy();
         LeaveForPage();

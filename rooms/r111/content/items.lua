@@ -51,6 +51,8 @@ local function storybook()
         shape.box { size = { W, H, 0.008 }, at = { 0, 0, D / 2 }, color = "#6a3fa0", bevel = 0.002 },
         shape.box { size = { 0.012, H, D }, at = { -W / 2, 0, 0 }, color = "#54307f", bevel = 0.004 },
         shape.decal { picture = door_page, size = W - 0.02, at = { 0, 0, -D / 2 + 0.006 } },
+        -- The keyhole of the door drawn on that page, where the last key goes in.
+        node { name = "DoorKeyhole", at = { 0.012, -0.055, -D / 2 + 0.005 } },
         cover, first,
     }
     book:add(anim.animator {

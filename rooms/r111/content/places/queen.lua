@@ -24,7 +24,7 @@ the.queen = room.mechanisms:add(node { name = "r111_queen", at = { -16.0, 2.0, -
 })
 
 -- The rack: three shelves along the soldiers' line.
-room:add(group { name = "CardRack", at = { -18.07, 0, 0.04 }, rot = { 0, 57, 0 }, color = "#8a5a34",
+the.rack = room:add(node { name = "CardRack", at = { -18.07, 0, 0.04 }, rot = { 0, 57, 0 }, color = "#8a5a34",
     times(3, function(i)
         local y = ({ 5.48, 4.526, 3.577 })[i]
         return shape.box { size = { 2.6, 0.08, 0.5 }, on = { 0, y - 0.08, -0.3 } }

@@ -50,7 +50,8 @@ for turn, cell in ipairs(the.art.cookie_answer) do
         .. svg.text { x = x, y = y + 11, font_size = 30, font_weight = "bold", text_anchor = "middle", fill = "#fff",
             tostring(turn) }
 end
-grid[#grid + 1] = svg.text { x = 110, y = 40, font_size = 24, text_anchor = "middle", fill = INK, "1 → 5" }
+grid[#grid + 1] = svg.text { x = 110, y = 42, font_size = 34, font_weight = "bold", text_anchor = "middle", fill = INK,
+    "1 → 5" }
 the.art.bookmark_back = svg { size = { 220, 300 }, table.unpack(grid) }
 the.art.bookmark_front = svg { size = { 220, 300 },
     svg.rect { width = 220, height = 300, rx = 12, fill = "#f29ab8", stroke = "#a3456b", stroke_width = 5 },

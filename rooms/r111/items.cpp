@@ -135,6 +135,18 @@ public:
     }
 
 private:
+    // Where the open book lies: what comes to it is placed from there.
+    Vec3 OpenAt() const { return m_RestAt + m_OpenMove; }
+    // The drawn door's keyhole, in the space of the holder under which `key` lies.
+    Vec3 DoorKeyhole(const NodeRef& key) const {
+        NodeRef hole = m_ItemObj->TryFind("DoorKeyhole");
+        if (!hole) return OpenAt() + Vec3(-0.12f, 0.05f, -0.25f);
+        Vec3 start = key->Position();
+        key->SetWorldPosition(hole->WorldPosition());
+        Vec3 at = key->Position();
+        key->SetPosition(start);
+        return at;
+    }
     void EndCloseLook() {
         m_OnZoomShiori = false;
         m_ItemObj->SetPosition(m_RestAt + m_OpenMove);
@@ -168,9 +180,9 @@ private:
     Routine CoRefuseBookmark(bool big) {
         m_CloseButtonObj->Hide();
         Vec3 euler = Once(kBookmarkTurned) ? Vec3(-94, 180, -180) : Vec3(86, 180, 0);
-        NodeRef bookmark = MakeUnderHolder(m_ShioriPrefab, m_RestAt + Vec3(0, 0.1f, -0.3f), euler, big ? 2.4f : 0.3f);
+        NodeRef bookmark = MakeUnderHolder(m_ShioriPrefab, OpenAt() + Vec3(0, 0.1f, -0.3f), euler, big ? 2.4f : 0.3f);
         co_await Seconds(1);
-        NodeRef cross = MakeUnderHolder(m_BatuPrefab, m_RestAt + Vec3(0, 0.1f, -0.6f), {0, 0, 0}, big ? 1 : 0.5f);
+        NodeRef cross = MakeUnderHolder(m_BatuPrefab, OpenAt() + Vec3(0, 0.1f, -0.6f), {0, 0, 0}, big ? 1 : 0.5f);
         co_await Seconds(1.5f);
         EndRefusal({bookmark, cross});
     }
@@ -183,13 +195,13 @@ private:
     }
     Routine CoRefuseKey(bool big) {
         m_CloseButtonObj->Hide();
-        NodeRef key = MakeUnderHolder(m_KeyPrefab, m_RestAt + Vec3(0.35f, 0.05f, -0.4f), {0, 0, 0}, big ? 2.2f : 1);
+        NodeRef key = MakeUnderHolder(m_KeyPrefab, OpenAt() + Vec3(0.35f, 0.05f, -0.4f), {0, 0, 0}, big ? 2.2f : 1);
         co_await Seconds(big ? 1 : 0.5f);
         if (!big) {
-            Animate(key).MoveTo(Axis::x, m_RestAt.x + 0.05f, 1);
+            Animate(key).MoveTo(Axis::x, OpenAt().x + 0.05f, 1);
             co_await Seconds(2);
         }
-        NodeRef cross = MakeUnderHolder(m_BatuPrefab, m_RestAt + Vec3(-0.1f, 0.05f, -0.5f), {0, 0, 0}, 0.6f);
+        NodeRef cross = MakeUnderHolder(m_BatuPrefab, OpenAt() + Vec3(-0.1f, 0.05f, -0.5f), {0, 0, 0}, 0.6f);
         co_await Seconds(1.5f);
         EndRefusal({key, cross});
     }
@@ -203,17 +215,18 @@ private:
         SaveEvent(kLastKeyUsed);
         DeleteItem(kLastKey);
         m_CloseButtonObj->Hide();
-        NodeRef key = MakeUnderHolder(m_KeyPrefab, m_RestAt + Vec3(0.35f, 0.05f, -0.4f), {0, 0, 0}, 0.35f);
+        NodeRef key = MakeUnderHolder(m_KeyPrefab, OpenAt() + Vec3(0.35f, 0.05f, -0.4f), {0, 0, 0}, 0.35f);
         co_await Seconds(0.5f);
-        Vec3 door = m_RestAt + Vec3(-0.12f, 0.05f, -0.25f);
+        // It comes before the drawn door's keyhole, tip toward the page, and goes in.
+        Vec3 door = DoorKeyhole(key) + Vec3(0, 0, -0.08f);
         Sequence()
             .Append(Animate(key).MoveTo(Axis::x, door.x + 0.25f, 1))
             .Append(Animate(key).MoveTo(door, 1))
-            .Join(Animate(key).TurnTo({0, -90, 0}, 1))
+            .Join(Animate(key).TurnTo({-70, 0, 0}, 1))
             .Append(Animate(key).MoveTo(Axis::z, door.z + 0.05f, 1));
         co_await Seconds(3.5f);
         PlaySound("PlayUnlockKeySound");
-        Animate(key).TurnBy({0, 0, 90}, 0.2f);
+        Animate(key).TurnBy({0, 90, 0}, 0.2f);
         co_await Seconds(1);
         key->Destroy();
         LeaveForPage();
@@ -305,11 +318,15 @@ private:
     }
     Routine CoOpenBox(Size size) {
         m_CloseButtonObj->Hide();
-        NodeRef key = MakeUnderHolder(m_KeyPrefab, {0.15f, 0.45f, -0.45f}, {10.71f, 95.995f, 43.417f}, 1);
+        // The key comes to the keyhole from the front of the box, tip first, along its own -y; a box too small for
+        // it stops it short.
+        NodeRef key = MakeUnderHolder(m_KeyPrefab, {0, 0, 0}, {0, 0, 0}, 1);
+        if (NodeRef hole = m_ItemObj->TryFind("Keyhole")) key->SetWorldPosition(hole->WorldPosition());
+        key->SetWorldRotation(m_ItemObj->WorldRotation() * FromEuler({-90, 0, 0}));
         NodeRef blade = key->Find("r111_item_key");
-        blade->SetPosition({0, 0.4f, 0});
+        blade->SetPosition({0, kKeyOut, 0});
         if (size != Size::Big) {
-            Animate(blade).MoveTo(Axis::y, size == Size::Small ? 0.25f : 0.1f, 1.5f);
+            Animate(blade).MoveTo(Axis::y, size == Size::Small ? kKeyOut - 0.1f : kKeyIn + 0.08f, 1.5f);
             co_await Seconds(2);
             NodeRef cross = MakeUnderHolder(m_BatuPrefab, {0, 0.1f, -0.6f}, {0, 0, 0}, 0.6f);
             co_await Seconds(1.5f);
@@ -319,7 +336,7 @@ private:
             co_return;
         }
         co_await Seconds(1);
-        Animate(blade).MoveTo(Axis::y, 0, 1.5f);
+        Animate(blade).MoveTo(Axis::y, kKeyIn, 1.5f);
         co_await Seconds(2);
         PlaySound("PlayUnlockKeySound");
         Animate(blade).TurnBy({0, 90, 0}, 0.2f);
@@ -341,15 +358,19 @@ private:
         if (std::exchange(m_HoldsLock, false)) App::onMoveLock = false;
     }
     Routine CoOpenPot() {
+        // It sinks a little and leans toward the player, so that the steam has room to rise inside the window.
         m_CloseButtonObj->Hide();
-        Animate(m_ItemObj).TurnBy({40, 0, 0}, 0.5f);
+        Animate(m_ItemObj).TurnBy({18, 0, 0}, 0.5f);
+        Animate(m_ItemObj).MoveTo(m_ItemObj->Position() + Vec3(0, -0.18f, 0), 0.5f);
         co_await Seconds(1);
         PlaySound("PlaySetItemSound");
         NodeRef lid = m_ItemObj->Find("r111_item_pot_futa");
-        Animate(lid).MoveTo(lid->Position() + Vec3(0, 0.1f, 0.05f), 0.4f);
+        Animate(lid).MoveTo(lid->Position() + Vec3(-0.07f, 0.01f, 0), 0.4f);
+        Animate(lid).TurnBy({0, 0, 25}, 0.4f);
         co_await Seconds(0.4f);
         NodeRef steam = Instantiate(m_SteamPrefab, m_ItemObj);
-        steam->SetPosition({0, 0.2f, 0});
+        steam->SetPosition({0.02f, 0.15f, 0});
+        steam->SetScale(0.5f);
         m_CloseButtonObj->Show();
     }
     void OnDestroy() override {
@@ -357,6 +378,8 @@ private:
         if (m_HoldsLock) App::onMoveLock = false;
     }
 
+    // How far the key's middle stands out of the keyhole: at the start, and once its tip is in.
+    static constexpr float kKeyOut = 0.45f, kKeyIn = 0.12f;
     bool m_OnOpenPot = false, m_OnTurn = false, m_HoldsLock = false;
 };
 DOORS_COMPONENT(ZoomItemCameraBoardR111, BASE(ZoomItemCameraBoard),

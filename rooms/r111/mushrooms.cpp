@@ -44,6 +44,8 @@ class R111ShikakeKinoko : public Component {
 public:
     std::vector<NodeRef> m_ItemObj;
     Template m_SmokePrefab;
+    // The big and the small mushroom, which rattle when tapped with nothing to resize.
+    NodeRef m_BigMushroomObj, m_SmallMushroomObj;
 
     void InitShikakeKinoko() {
         for (const NodeRef& model : m_ItemObj) model->Hide();
@@ -69,6 +71,7 @@ public:
         Run(CoShowResize(ResizableIndex(itemNo), itemNo, big, before, after, std::move(done)));
     }
     void PlayKinokoAnimeNezumiKun() { Run(CoMouseJumps()); }
+    void Wobble(bool big) { (big ? m_BigMushroomObj : m_SmallMushroomObj)->Send("OnRattle"); }
 
 private:
     void PoseModel(size_t index, bool big, Size size) {
@@ -110,7 +113,7 @@ private:
 
     std::vector<NodeRef> m_Smokes;
 };
-DOORS_COMPONENT(R111ShikakeKinoko, FIELDS(m_ItemObj, m_SmokePrefab),
+DOORS_COMPONENT(R111ShikakeKinoko, FIELDS(m_ItemObj, m_SmokePrefab, m_BigMushroomObj, m_SmallMushroomObj),
                 OPERATIONS(InitShikakeKinoko, PlayKinokoAnimeNezumiKun));
 
 Routine R111ShikakeKinoko::CoMouseJumps() {
@@ -183,7 +186,7 @@ private:
             return;
         }
         // Nothing that they could resize is held: the mushroom only wobbles.
-        PlaySound("PlayLockKeySound");
+        m_ShikakeKinoko->Wobble(process == "Big");
     }
 
     Ref<R111ShikakeKinoko> m_ShikakeKinoko;

@@ -11,6 +11,12 @@ public:
     NodeRef m_SetItemRappaObj, m_TokeiFutaObj;
     Template m_BatuPrefab;
     SoundRef m_RappaSound, m_RappaShortSound;
+    // The rabbit on its stump, which fidgets when its paws are tapped empty.
+    NodeRef m_UsagiObj;
+
+    void Fidget() {
+        if (m_UsagiObj) m_UsagiObj->Send("OnRattle");
+    }
 
     void InitShikakeUsagi() {
         if (Once(kTrumpetGiven))
@@ -82,7 +88,7 @@ private:
     Vec3 m_RappaPos{0};
 };
 DOORS_COMPONENT(R111ShikakeUsagi,
-                FIELDS(m_SetItemRappaObj, m_TokeiFutaObj, m_BatuPrefab, m_RappaSound, m_RappaShortSound),
+                FIELDS(m_SetItemRappaObj, m_TokeiFutaObj, m_BatuPrefab, m_RappaSound, m_RappaShortSound, m_UsagiObj),
                 OPERATIONS(InitShikakeUsagi, DispSetItemRappa, OpenTokeiFuta, UsagiPlayRappa));
 
 class R111ShikakeUsagiScreen : public UnitShikake {
@@ -90,8 +96,8 @@ public:
     void OnUsagiButton() {
         if (m_Busy) return;
         if (!IsItemSelected(kTrumpet)) {
-            // The rabbit taps its empty paws: it wants something.
-            PlaySound("PlayLockKeySound");
+            // The rabbit fidgets with its empty paws: it wants something.
+            m_ShikakeUsagi->Fidget();
             return;
         }
         m_Busy = true;

@@ -32,7 +32,7 @@ inline bool IsResizable(int itemNo) {
 }
 Size SizeOf(int itemNo);
 
-// How much larger or smaller than in its usual zoom pose an item shows at a size.
-inline float ZoomFactor(Size size) { return size == Size::Big ? 1.45f : size == Size::Small ? 0.3f : 1; }
+// How much of its usual zoom pose an item fills at a size: only a big one fills the board's window.
+inline float ZoomFactor(Size size) { return size == Size::Big ? 1 : size == Size::Small ? 0.35f : 0.7f; }
 
 }  // namespace doors::r111

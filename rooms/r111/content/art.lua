@@ -50,7 +50,8 @@ for turn, cell in ipairs(the.art.cookie_answer) do
         .. svg.text { x = x, y = y + 11, font_size = 30, font_weight = "bold", text_anchor = "middle", fill = "#fff",
             tostring(turn) }
 end
-grid[#grid + 1] = svg.text { x = 110, y = 40, font_size = 24, text_anchor = "middle", fill = INK, "1 → 5" }
+grid[#grid + 1] = svg.text { x = 110, y = 42, font_size = 34, font_weight = "bold", text_anchor = "middle", fill = INK,
+    "1 → 5" }
 the.art.bookmark_back = svg { size = { 220, 300 }, table.unpack(grid) }
 the.art.bookmark_front = svg { size = { 220, 300 },
     svg.rect { width = 220, height = 300, rx = 12, fill = "#f29ab8", stroke = "#a3456b", stroke_width = 5 },
@@ -79,6 +80,24 @@ the.art.page_one = svg { size = { 300, 220 },
 
 -- The winks: left, left, right, left, right, as the lock's paws take them.
 the.art.winks = "LLRLR"
+-- The grinning cat's face over its box's lock, an arrow beside each eye: the eye on the left is the left arrow.
+local CAT, STRIPE, EYE = "#8b4fc0", "#f29ab8", "#f6f0a0"
+local function cat_eye(x)
+    return svg.ellipse { cx = x, cy = 112, rx = 24, ry = 22, fill = EYE, stroke = INK, stroke_width = 3 }
+        .. svg.ellipse { cx = x, cy = 112, rx = 6, ry = 17, fill = INK }
+end
+local function side_arrow(x, way)
+    return svg.path { d = ("M%d 112l%d -26v16h%d v20h%d v16z"):format(x, -way * 34, -way * 30, way * 30),
+        fill = "#f8d04a", stroke = INK, stroke_width = 3, stroke_linejoin = "round" }
+end
+the.art.wink_crest = svg { size = { 420, 230 },
+    svg.path { d = "M118 70l-14 -60l64 34zM302 70l14 -60l-64 34z", fill = CAT, stroke = INK, stroke_width = 3 },
+    svg.ellipse { cx = 210, cy = 125, rx = 110, ry = 92, fill = CAT, stroke = INK, stroke_width = 4 },
+    svg.rect { x = 140, y = 66, width = 140, height = 12, rx = 6, fill = STRIPE },
+    cat_eye(168), cat_eye(252),
+    svg.circle { cx = 210, cy = 140, r = 8, fill = STRIPE },
+    svg.path { d = "M134 160Q210 226 286 160Q210 178 134 160z", fill = "#fff", stroke = INK, stroke_width = 4 },
+    side_arrow(8, -1), side_arrow(412, 1) }
 
 -- The pennants over the stage: the flag lock's word.
 the.art.flag_word = "TART"

@@ -51,6 +51,8 @@ local function storybook()
         shape.box { size = { W, H, 0.008 }, at = { 0, 0, D / 2 }, color = "#6a3fa0", bevel = 0.002 },
         shape.box { size = { 0.012, H, D }, at = { -W / 2, 0, 0 }, color = "#54307f", bevel = 0.004 },
         shape.decal { picture = door_page, size = W - 0.02, at = { 0, 0, -D / 2 + 0.006 } },
+        -- The keyhole of the door drawn on that page, where the last key goes in.
+        node { name = "DoorKeyhole", at = { 0.012, -0.055, -D / 2 + 0.005 } },
         cover, first,
     }
     book:add(anim.animator {
@@ -75,8 +77,10 @@ local function box(open)
     }
     return group {
         shape.box { size = { 0.16, 0.07, 0.12 }, on = { 0, 0, 0 }, color = "#3a92d8", bevel = 0.006 },
-        shape.box { size = { 0.03, 0.035, 0.004 }, at = { 0, 0.045, -0.061 }, color = GOLD },
-        shape.box { size = { 0.006, 0.014, 0.004 }, at = { 0, 0.043, -0.064 }, color = INK },
+        -- Its point is where the box's key goes in.
+        node { name = "Keyhole", at = { 0, 0.043, -0.063 },
+            shape.box { size = { 0.03, 0.035, 0.004 }, at = { 0, 0.002, 0.002 }, color = GOLD },
+            shape.box { size = { 0.006, 0.014, 0.004 }, at = { 0, 0, -0.001 }, color = INK } },
         lid,
         open and group { at = { 0, 0.05, 0 }, rot = { 0, 0, 90 }, scale = 0.4, the.trumpet_model:clone {} } or false,
     }
@@ -91,11 +95,20 @@ the.trumpet_model = group { color = GOLD, gloss = 0.8,
         0 } } end),
 }
 
+-- The teapot, its spout to +x, with a lid of its own that lifts off the opening.
 local function pot()
-    return group { props.teapot { color = "#f7f2ff", trim = "#8b4fc0" },
+    local CHINA, TRIM = "#f7f2ff", "#8b4fc0"
+    return group { color = CHINA, gloss = 0.7,
+        shape.lathe { smooth = true,
+            profile = { { 0.055, 0, sharp = true }, { 0.095, 0.06 }, { 0.08, 0.12 }, { 0.045, 0.14 } } },
+        shape.tube { radius = { 0.026, 0.015, 0.01 }, caps = "flat",
+            path = { { 0.075, 0.05, 0 }, { 0.125, 0.075, 0 }, { 0.14, 0.12, 0 }, { 0.165, 0.14, 0 } } },
+        shape.tube { radius = 0.009,
+            path = { { -0.075, 0.115, 0 }, { -0.135, 0.12, 0 }, { -0.145, 0.07, 0 }, { -0.085, 0.04, 0 } } },
+        shape.cylinder { radius = 0.04, height = 0.004, on = { 0, 0.138, 0 }, color = "#5a4030" },
         node { name = "r111_item_pot_futa", at = { 0, 0.14, 0 },
-            shape.cylinder { radius = 0.05, height = 0.012, on = { 0, 0, 0 }, color = "#f7f2ff" },
-            shape.sphere { radius = 0.014, at = { 0, 0.022, 0 }, color = "#8b4fc0" } } }
+            shape.ellipsoid { size = { 0.1, 0.036, 0.1 }, color = TRIM },
+            shape.sphere { radius = 0.013, at = { 0, 0.026, 0 }, color = TRIM } } }
 end
 
 local function frame()
@@ -123,8 +136,7 @@ the.batu = node { name = "Batu", renderer = { castsShadow = false }, color = "#e
     shape.box { size = { 0.5, 0.09, 0.04 }, rot = { 0, 0, 45 } }, shape.box { size = { 0.5, 0.09, 0.04 }, rot = { 0,
         0, -45 } } }
 -- The key of the box, as the box's board turns it in the lock: the code moves its blade.
-the.box_key_anim = node { name = "AnimeKey", node { name = "r111_item_key", scale = 4, rot = { 180, 0, 0 },
-    the.box_key_model:clone {} } }
+the.box_key_anim = node { name = "AnimeKey", node { name = "r111_item_key", scale = 4, the.box_key_model:clone {} } }
 the.last_key_anim = node { name = "AnimeLastKey", scale = 4, the.last_key_model:clone {} }
 the.bookmark_anim = node { name = "AnimeShiori", scale = 3, bookmark "Shiori" }
 
@@ -134,7 +146,7 @@ local interface = require "kit.ui.room"
 local mushroom = svg { size = { 64, 64 },
     svg.path { d = "M6 34q26-40 52 0z", fill = "#fff" }, svg.rect { x = 24, y = 34, width = 16, height = 24, rx = 6,
         fill = "#fff" } }
-local gauge = node { name = "KinokoGauge", at = { -190, 235 }, ui.plate { size = { 190, 76 }, color = "#fff6e8" } }
+local gauge = node { name = "KinokoGauge", at = { -157, 222 }, ui.plate { size = { 190, 76 }, color = "#fff6e8" } }
 local gauge_images = {}
 for i, size in ipairs { 34, 48, 62 } do
     gauge_images[i] = gauge:add(ui.image { name = "Kinoko" .. i, picture = mushroom, size = size,
@@ -146,5 +158,5 @@ room:zoom_board { fields = { m_KeyPrefab = the.box_key_anim, m_BatuPrefab = the.
 -- The storybook's own board, with a button for a close look at its bookmark's place.
 room.item_controller.m_BookBoardPrefab = interface.zoom_board("R111ZoomItemBookBoard",
     { m_KeyPrefab = the.last_key_anim, m_BatuPrefab = the.batu, m_ShioriPrefab = the.bookmark_anim,
-        m_ZoomMove = { -0.15, 0.05, -1.6 }, m_ZoomEuler = { -20, 25, 0 } },
+        m_OpenMove = { 0.3, 0, 2.0 }, m_ZoomMove = { 0.29, 0.02, 1.5 }, m_ZoomEuler = { -6, 0, 0 } },
     ui.round_button { name = "ZoomShioriButton", icon = "zoom", tap = "OnZoomShioriButton", at = { 200, 220 } })

@@ -34,7 +34,7 @@ the.hints[event.frame_big] = { class = "R111Hint43",
     use(item.frame, 240, the.big_mushroom, { text = say.use_here }) }
 
 local function wink(message)
-    return page(550, { text = say.note_directions, send = send(the.neko, message) })
+    return page(550, { text = say.note_order, send = send(the.neko, message) })
 end
 the.answers[event.wink_lock_solved] = { on_close = send(the.neko, "ModosuNekoForHint"),
     wink "CloseLeftEyeForHint", wink "CloseLeftEyeForHint", wink "CloseRightEyeForHint", wink "CloseLeftEyeForHint",

@@ -47,13 +47,17 @@ room:screen(200, { view = wide({ -10.2, 4.8, 9.5 }, { -10.6, 3.8, -4.5 }), left 
     spot.go(the.paw_box, 620, { once = { [event.wink_lock_solved] = 621 } }),
     spot.go(the.rabbit, 700),
     spot.go(the.watch, 720, { after = event.trumpet_given }),
-    spot.stuck(the.watch, { before = event.trumpet_given }),
+    spot.stuck(the.watch, { before = event.trumpet_given, shake = true, turn = { 0, 0, 4 } }),
 })
 room:screen(500, { view = wide({ -12.0, 5.2, 8.5 }, { -18.2, 4.6, -1.2 }), right = 200, sees = event.flags_seen,
     on_arrive = "SetHaikeiScreen540", on_leave = "SetHaikei",
     spot.go(the.pennants, 510),
     spot.go(the.hat, 520, { once = { [event.flag_lock_solved] = 521 } }),
     spot.go({ the.queen, the.soldier_places[1], the.soldier_places[12] }, 540, { after = event.soldiers_came }),
+    spot.stuck(the.queen, { before = event.soldiers_came, sound = "PlayOpenMemoSound", shake = true,
+        turn = { 0, 0, 5 } }),
+    spot.stuck(the.rack, { before = event.soldiers_came, sound = "PlayTakeBookSound", shake = true,
+        turn = { 0, 0, 2 } }),
     spot.go(the.last_key, 545, { after = event.soldiers_solved, before = event.last_key_taken }),
 })
 
@@ -107,7 +111,8 @@ room:screen(220, { view = the.macaron_lock.view, back = 150, the.macaron_lock })
 room:screen(221, { view = close(the.macaron_box, { pitch = 50, margin = 0.3, pose = the.macaron_lid.opened }),
     pose = the.macaron_lid.opened, back = 150, on_arrive = the.macaron_lid.open,
     spot.take(the.bookmark, item.bookmark, { sets = event.bookmark_taken }) })
-room:screen(160, { view = close(the.cookie_box, { pitch = 60, margin = 0.2 }), back = 150 })
+room:screen(160, { view = close(the.cookie_box, { pitch = 60, margin = 0.2 }), back = 150,
+    spot.noise(the.cookie_box, "rustle") })
 room:screen(165, { view = close(the.cup, { pitch = 30, margin = 0.6 }), cinema = true,
     on_arrive = send(the.teacup, "DispTeaCupHint"), leads = 170 })
 room:screen(170, { view = close(the.tea_hint, { pitch = 75, margin = 0.15 }), back = 150,
@@ -130,7 +135,9 @@ room:screen(552, { view = 550, cinema = true, on_arrive = send(the.neko, "PlayAn
     leads = 550 })
 
 -- The paw box and its key.
-room:screen(620, { view = the.wink_lock.view, back = 200, the.wink_lock })
+-- The lock, seen with the cat's face above it.
+room:screen(620, { view = front_view(the.paw_box, { 0, 2.08, -0.52 }, { 0.5, 0.56, 0.02 }, { pitch = 0 }), back = 200,
+    the.wink_lock })
 room:screen(621, { view = close(the.paw_box, { pitch = 10, margin = 0.2, pose = the.paw_box_door.opened }),
     pose = the.paw_box_door.opened, back = 200, on_arrive = the.paw_box_door.open,
     spot.take(the.box_key, item.box_key, { sets = event.box_key_taken }) })

@@ -31,12 +31,13 @@ the.bottles = bottles
 the.frame = room:add(room:copy(item.frame, { name = "FrameOnShelf", at = { 5.1, SHELF_Y, -4.65 }, rot = { 10, 180, 0 },
     scale = 2.2 }))
 
--- The heart mat: its blend shape turns its right corner up, and under it lies the drawing of the bottles.
-local corner = group { name = "MatCorner", at = { 0.55, 0.01, 0.0 },
-    shape.extrude { outline = outline.moved(outline.heart(1.1), -0.1, 0.35), depth = 0.02, rot = { 90, 0, 0 },
+-- The heart mat: its blend shape folds its flap over onto the heart, about the flap's edge against it, and under the
+-- flap lies the drawing of the bottles.
+local corner = group { name = "MatCorner", at = { 0.5, 0.012, 0.0 },
+    shape.extrude { outline = outline.moved(outline.heart(1.15), 0.62, -0.15), depth = 0.02, rot = { 90, 0, 0 },
         at = { 0, 0, 0 }, color = "#e25a78" } }
 the.mat = room:add(node { name = "r111_heart_mat", at = { 3.0, 0.0, 1.8 },
-    blend_shapes = { { [corner] = { rot = { 0, 0, 70 }, at = { 0.6, 0.02, 0 } } } },
+    blend_shapes = { { [corner] = { rot = { 0, 0, 176 }, at = { 0.5, 0.075, 0 } } } },
     shape.extrude { outline = outline.heart(1.8), depth = 0.03, rot = { -90, 0, 0 }, at = { -0.35, 0.015, 0 },
         color = "#e25a78" },
     shape.extrude { outline = outline.heart(1.5), depth = 0.005, rot = { -90, 0, 0 }, at = { -0.35, 0.032, 0 },

@@ -97,9 +97,11 @@ the.paw_box = room:add(group { name = "PawBox", at = { -7.14, 0, -4.1 }, rot = {
     shape.box { size = { 1.1, 0.8, 0.05 }, on = { 0, 0.3, 0.48 } },
     shape.box { size = { 1.2, 0.06, 1.1 }, on = { 0, 2.77, 0 }, color = PURPLE },
     box_door,
+    -- The grinning cat's face over the lock, so that its winks are plainly this lock's clue.
+    shape.decal { picture = the.art.wink_crest, size = 0.4, at = { 0, 2.26, -0.503 } },
 })
 the.paw_box_door = room:door(box_door, { turn = { 0, -110, 0 }, open_once = event.wink_lock_solved })
 the.box_key = room:add(room:copy(item.box_key, { name = "BoxKeyInPawBox", at = { -7.14, 0.35, -4.1 },
     rot = { 0, 0, 90 }, scale = 3 }))
 the.wink_lock = lock.left_right { on = the.paw_box, at = { 0, 1.9, -0.51 }, answer = the.art.winks,
-    style = "night", motif = "moon", needs = event.winks_seen, sets = event.wink_lock_solved, next = 621 }
+    style = "night", motif = false, needs = event.winks_seen, sets = event.wink_lock_solved, next = 621 }

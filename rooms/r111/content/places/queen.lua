@@ -24,7 +24,7 @@ the.queen = room.mechanisms:add(node { name = "r111_queen", at = { -16.0, 2.0, -
 })
 
 -- The rack: three shelves along the soldiers' line.
-room:add(group { name = "CardRack", at = { -18.07, 0, 0.04 }, rot = { 0, 57, 0 }, color = "#8a5a34",
+the.rack = room:add(node { name = "CardRack", at = { -18.07, 0, 0.04 }, rot = { 0, 57, 0 }, color = "#8a5a34",
     times(3, function(i)
         local y = ({ 5.48, 4.526, 3.577 })[i]
         return shape.box { size = { 2.6, 0.08, 0.5 }, on = { 0, y - 0.08, -0.3 } }
@@ -93,17 +93,19 @@ the.pennants = room:add(node { name = "Pennants", at = { -17.4, 8.2, -2.4 }, rot
     shape.cylinder { radius = 0.06, height = 8.4, on = { 2.7, -8.2, 0 }, color = GOLD },
 })
 
--- The mad hat, with a band of four letter wheels, and the teapot under its crown.
-local crown = node { name = "HatCrown", at = { 0, 1.6, 0 },
-    shape.cylinder { radius = 0.8, top = 0.9, height = 0.9, on = { 0, 0, 0 }, color = "#3b7fd0" },
-    shape.cylinder { radius = 0.92, height = 0.05, on = { 0, 0.9, 0 }, color = "#3b7fd0" } }
-the.hat = room:add(group { name = "MadHat", at = { -18.9, 0, 1.2 }, rot = { 0, -137, 0 }, scale = 0.7,
+-- The mad hat, with a band of four letter wheels, and the teapot under its crown, which is hinged at the back and
+-- swings open like a lid. It stands clear of the rack's legs.
+local HAT_AT = { -18.55, 0, -0.15 }
+local crown = node { name = "HatCrown", at = { 0, 1.6, 0.82 },
+    shape.cylinder { radius = 0.8, top = 0.9, height = 0.9, on = { 0, 0, -0.82 }, color = "#3b7fd0" },
+    shape.cylinder { radius = 0.92, height = 0.05, on = { 0, 0.9, -0.82 }, color = "#3b7fd0" } }
+the.hat = room:add(group { name = "MadHat", at = HAT_AT, rot = { 0, -137, 0 }, scale = 0.7,
     shape.cylinder { radius = 1.5, height = 0.1, on = { 0, 0, 0 }, color = "#2e6ab0" },
     shape.cylinder { radius = 0.8, height = 1.6, on = { 0, 0.1, 0 }, color = "#3b7fd0", alpha = 1 },
     shape.cylinder { radius = 0.82, height = 0.4, on = { 0, 0.5, 0 }, color = "#f6c9d4" },
     crown,
 })
-the.hat_crown = room:slider(crown, { move = { 0, 2.6, 0 }, open_once = event.flag_lock_solved })
-the.pot = room:add(room:copy(item.pot, { name = "PotInHat", at = { -18.9, 1.15, 1.2 }, scale = 3.5 }))
+the.hat_crown = room:door(crown, { turn = { 115, 0, 0 }, open_once = event.flag_lock_solved })
+the.pot = room:add(room:copy(item.pot, { name = "PotInHat", at = { HAT_AT[1], 1.15, HAT_AT[3] }, scale = 3.5 }))
 the.flag_lock = lock.letters { on = the.hat, at = { 0, 0.7, -0.83 }, answer = the.art.flag_word, style = "teal",
     motif = "heart", needs = event.flags_seen, sets = event.flag_lock_solved, next = 521 }

@@ -22,11 +22,12 @@ the.rabbit = room:add(node { name = "r111_usagi", at = { -13.3, 0, -3.0 }, rot =
         shape.capsule { radius = 0.08, from = { -0.3, 0.75, -0.1 }, to = { -0.2, 0.8, -0.55 }, color = WHITE },
         shape.capsule { radius = 0.08, from = { 0.3, 0.75, -0.1 }, to = { 0.2, 0.8, -0.55 }, color = WHITE },
     },
+    C.Rattle { m_Turn = { 0, 12, 0 } },
 })
 
 -- The pocket watch, turned a little toward the rabbit, with its lid over the face.
 local WATCH_AT = vec(-11.6, 0, -3.6)
-the.watch = room:add(group { name = "Watch", at = WATCH_AT, rot = { 0, 210, 0 },
+the.watch = room:add(node { name = "Watch", at = WATCH_AT, rot = { 0, 210, 0 },
     shape.box { size = { 0.3, 1.2, 0.3 }, on = { 0, 0, 0.1 }, color = "#8a5a34" },
     shape.cylinder { radius = 0.9, height = 0.2, rot = { 90, 0, 0 }, at = { 0, 2.1, 0.1 }, color = "#e8b53c",
         gloss = 0.8 },
@@ -44,6 +45,7 @@ the.watch_lid = lid
 the.rabbit_trumpet = usagi:add(node { name = "r111_set_item_rappa", at = { -13.05, 2.85, -2.4 }, active = false,
     scale = 1, group { scale = 4, rot = { 0, 25, 0 }, the.trumpet_model:clone {} } })
 usagi:add(C.R111ShikakeUsagi { m_SetItemRappaObj = the.rabbit_trumpet, m_TokeiFutaObj = lid, m_BatuPrefab = the.batu,
+    m_UsagiObj = the.rabbit,
     m_RappaSound = sound { sound.notes { "trumpet", "c5 e g c6 - g5 c6", bar = 1.6, ring = 1.2 } },
     m_RappaShortSound = sound { sound.notes { "trumpet", "g5 c6", bar = 0.5 } } })
 the.usagi = usagi

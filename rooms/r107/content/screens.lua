@@ -4,7 +4,7 @@ local riddles = require "riddles"
 local models = require "models"
 local bubble = require "kit.room.bubble"
 
-local function close(things, o) return facing(things, o or { pitch = 12, fov = 48, margin = 0.1 }) end
+local close = the.close
 
 -- The loft: the notebook, its loose page, and the books to be put in order.
 -- Nearly level, so that the globe on the floor below stays out of the view.

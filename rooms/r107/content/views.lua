@@ -4,7 +4,9 @@ local riddles = require "riddles"
 local the_house = the.house
 
 local function wide(wall) return camera { on = wall, at = { 0, 1.45, -4.5 }, look = { 0, 1.0, 0 }, fov = 68 } end
+-- A close view as the house frames them, for the views here and the screens after them.
 local function close(things, o) return facing(things, o or { pitch = 12, fov = 48, margin = 0.1 }) end
+the.close = close
 
 -- The walls.
 room:screen(100, { view = wide(the_house.north), left = 600, right = 200, up = 500,

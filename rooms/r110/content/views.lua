@@ -5,9 +5,6 @@ local bubble = require "kit.room.bubble"
 local function wide(at, look)
     return camera { at = at, look = look, fov = 64 }
 end
-local function close(things, o)
-    return facing(things, o)
-end
 
 -- A tap area that carries one of the room's own components; the code leads on from it.
 local function tapping(class, thing, tap, leads)
@@ -158,7 +155,7 @@ room:screen(142, { view = camera { at = { -4.75, 0.95, 0.55 }, look = { -5.3, 0.
 
 -- The window, the balloon seen through the binoculars, and its box of buttons.
 the.window_glass = region { on = the.house, at = { 3.4, 1.35, 2.2 }, size = { 1.0, 0.9, 0.1 } }
-room:screen(150, { view = close({ the.balloon_box, the.window_glass }, { margin = 0.08 }), back = 100,
+room:screen(150, { view = facing({ the.balloon_box, the.window_glass }, { margin = 0.08 }), back = 100,
     spot.use(the.window_glass, item.binoculars,
         { sets = event.binoculars_used, next = 151, after = event.mitten_given, refusal = false }),
     lock.sequence { on = the.balloon_box, keys = the.art.balloon_keys, answer = the.art.balloon_answer,
@@ -168,7 +165,7 @@ room:screen(153, { view = 150, back = 100, pose = the.balloon_drawer.opened, on_
     spot.take(the.veranda_key, item.veranda_key, { sets = event.veranda_key_taken }) })
 
 -- The deck door takes the veranda key; the deck beyond has the board of signs and the rail for the ladder.
-room:screen(160, { view = close(the.deck_lock, { margin = 0.6 }), back = 100,
+room:screen(160, { view = facing(the.deck_lock, { margin = 0.6 }), back = 100,
     spot.use(the.deck_lock, item.veranda_key, { sets = event.wood_deck_door_open, send = "OpenWoodDeckDoor" }) })
 room:screen(510, { view = camera { at = { 0.65, 1.6, 1.5 }, look = { 1.65, 0.5, 3.8 }, fov = 58 }, back = 100,
     sees = event.clock_chess_clue_seen, once = { [event.ladder_fixed] = 512 },
@@ -184,34 +181,34 @@ room:screen(513, { view = camera { at = { 1.6, 1.3, 2.72 }, look = { 1.6, 0.49, 
     sees = event.clock_chess_clue_seen })
 
 -- The clock and its lock, and the little door with the second piece.
-room:screen(410, { view = close(the.clock, { margin = 0.4 }), back = 900,
+room:screen(410, { view = facing(the.clock, { margin = 0.4 }), back = 900,
     lock.shapes { on = the.clock, at = { 0, -0.35, -0.05 }, answer = the.art.clock_signs,
         symbols = the.art.clock_signs, needs = event.clock_chess_clue_seen, sets = event.clock_chess_solved,
         next = 411, ok = { 150, -396 } } })
-room:screen(411, { view = close({ the.clock, the.piece2 },
+room:screen(411, { view = facing({ the.clock, the.piece2 },
     { pitch = 25, margin = 0.3, pose = the.clock_drawer.opened }),
     back = 900, pose = the.clock_drawer.opened, on_arrive = the.clock_drawer.open,
     spot.take(the.piece2, item.piece2, { sets = event.piece2_taken }) })
 
 -- The star panel on the cupboard door, and what lies behind it.
-room:screen(130, { view = close(the.star_panel, { margin = 0.15 }), back = 900,
+room:screen(130, { view = facing(the.star_panel, { margin = 0.15 }), back = 900,
     unit("R110ShikakeCookieStarScreen", the.star_buttons, { name = "Button%d", tap = "OnButton%d", ok = true }) })
 room:screen(131, { view = camera { at = { 0.25, 1.45, -0.7 }, look = { 0.4, 1.24, -2.2 }, fov = 50 }, back = 900,
     glide = true, on_arrive = send(the.star_panel, "OpenHiraki"),
     spot.take(the.piece1, item.piece1, { sets = event.piece1_taken }) })
 
 -- The chairs, their drawing, and the counter's compartment.
-room:screen(305, { view = close(the.chair_picture), back = 900, sees = event.chair_clue_seen })
+room:screen(305, { view = facing(the.chair_picture), back = 900, sees = event.chair_clue_seen })
 room:screen(300, { view = camera { at = { -1.0, 2.0, 1.3 }, look = { -1.0, 0.45, -1.4 }, fov = 64 }, back = 900,
     unit("R110ShikakeCounterChairScreen", the.chair_nodes, { name = "Chair%d", tap = "OnChairButton%d" }) })
-room:screen(301, { view = close(the.counter_chest, { pitch = 55, margin = 0.25, pose = the.counter_drawer.opened }),
+room:screen(301, { view = facing(the.counter_chest, { pitch = 55, margin = 0.25, pose = the.counter_drawer.opened }),
     back = 900,
     pose = the.counter_drawer.opened, on_arrive = the.counter_drawer.open,
     spot.take(the.piece3, item.piece3, { sets = event.piece3_taken }),
     spot.take(the.fan, item.fan, { sets = event.fan_taken }) })
 
 -- The fox, turned like a safe's dial, and the piece in its base.
-room:screen(730, { view = close({ the.fox, the.fox_left_button, the.fox_right_button }, { pitch = 35, margin = 0.3 }),
+room:screen(730, { view = facing({ the.fox, the.fox_left_button, the.fox_right_button }, { pitch = 35, margin = 0.3 }),
     back = 900,
     lock.safe { class = "R110ShikakeKitsuneSan", parts = { the.fox },
         areas = { the.fox_left_button, the.fox_right_button },
@@ -219,12 +216,12 @@ room:screen(730, { view = close({ the.fox, the.fox_left_button, the.fox_right_bu
         marks = { "1", "2", "3", "4" }, dots = { 0, 250 }, sets = event.fox_solved,
         next = 731,
         fields = { Type = "y", m_KaitenKakudo = the.fox_turns } } })
-room:screen(731, { view = close({ the.fox, the.piece4 }, { pitch = 30, margin = 0.3, pose = the.fox_drawer.opened }),
+room:screen(731, { view = facing({ the.fox, the.piece4 }, { pitch = 30, margin = 0.3, pose = the.fox_drawer.opened }),
     back = 900, pose = the.fox_drawer.opened, on_arrive = the.fox_drawer.open,
     spot.take(the.piece4, item.piece4, { sets = event.piece4_taken }) })
 
 -- The jigsaw frame: each piece in its own place.
-room:screen(740, { view = close(the.jigsaw, { margin = 0.3 }), back = 900,
+room:screen(740, { view = facing(the.jigsaw, { margin = 0.3 }), back = 900,
     function(screen)
         local area = node { name = "Jigsaw" }
         for i = 1, 4 do
@@ -236,13 +233,13 @@ room:screen(740, { view = close(the.jigsaw, { margin = 0.3 }), back = 900,
 room:screen(741, { view = 740, back = 900 })
 
 -- The sandcastle picture, the book box and the book inside.
-room:screen(760, { view = close(the.castle, { safe = PHOTO_AREA }), back = 200, history = true,
+room:screen(760, { view = facing(the.castle, { safe = PHOTO_AREA }), back = 200, history = true,
     sees = event.book_box_clue_seen })
-room:screen(761, { view = close(the.book_box, { pitch = 20, margin = 0.12 }), back = 200,
+room:screen(761, { view = facing(the.book_box, { pitch = 20, margin = 0.12 }), back = 200,
     lock.sequence { on = the.book_box, keys = the.art.box_keys, answer = the.art.box_answer,
         needs = event.book_box_clue_seen, sets = event.book_box_solved, next = 762 } })
 local book_shown = { the.book_lid.opened, the.book_tray.opened }
-room:screen(762, { view = close({ the.book_box, the.book }, { pitch = 40, margin = 0.12, pose = book_shown }),
+room:screen(762, { view = facing({ the.book_box, the.book }, { pitch = 40, margin = 0.12, pose = book_shown }),
     back = 200, glide = true, pose = book_shown, on_arrive = { the.book_lid.open, the.book_tray.open },
     spot.take(the.book, item.book, { sets = event.book_taken }) })
 
@@ -259,7 +256,7 @@ room:screen(600, { view = camera { at = { 2.1, 1.05, -1.2 }, look = { 2.1, 0.35,
     tapping("R110SofaNezumiButton", the.pink, "OnSofaNezumiButton",
         { { 620, when = happened(event.present_box_open) }, { 601 } }) })
 room:screen(601, { view = camera { at = { 1.85, 0.95, -0.95 }, look = { 2.1, 0.45, 0.3 }, fov = 32 }, back = 600 })
-room:screen(610, { view = close({ the.cake_table, the.pink }, { pitch = 25, margin = 0.2 }), back = 100,
+room:screen(610, { view = facing({ the.cake_table, the.pink }, { pitch = 25, margin = 0.2 }), back = 100,
     wanting("R110ShikakeNezumiCake", the.cake_spot, item.cake, "OnCakeButton") })
 room:screen(615, { view = camera { at = { 2.38, 1.05, -1.15 }, look = { 2.38, 0.43, -0.45 }, fov = 40 }, back = 610 })
 room:screen(620, { view = 600, back = 100,
@@ -272,14 +269,14 @@ room:screen(500, { view = camera { at = { 2.7, 1.1, -1.1 }, look = { 2.75, 0.05,
     spot.take(the.last_key, item.last_key, { sets = event.last_key_taken, send = "UnDispGetItemLastKey" }) })
 
 -- The present box: its knobs, and the popper under the lid.
-room:screen(700, { view = close({ the.present_box, the.present_knobs }, { pitch = 70, margin = 0.3 }), back = 200,
+room:screen(700, { view = facing({ the.present_box, the.present_knobs }, { pitch = 70, margin = 0.3 }), back = 200,
     lock.dials { parts = the.present_knobs, positions = 4, answer = { 1, 3, 3, 1 }, needs = event.cake_placed,
         sets = event.present_box_open, send = send(the.present_box, "OpenFuta"), fields = { Type = "y" } } })
 room:screen(723, { view = 700, back = 200, on_arrive = "NezumiMoveSofa",
     spot.take(the.popper, item.popper, { sets = event.popper_taken }) })
 
 -- The front door: the cover that the last key opens, the letters, and the two ways out.
-room:screen(380, { view = close({ the.cover, the.letter_plate, the.letter_dots }, { yaw = 20, margin = 0.3 }),
+room:screen(380, { view = facing({ the.cover, the.letter_plate, the.letter_dots }, { yaw = 20, margin = 0.3 }),
     back = 200,
     once = { [event.door_cover_open] = 381 },
     spot.unlock(the.keyhole, item.last_key, { sets = event.door_cover_open, send = "OpenDoorShikakeCover",

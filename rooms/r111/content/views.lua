@@ -5,9 +5,6 @@ local bubble = require "kit.room.bubble"
 local function wide(at, look)
     return camera { at = at, look = look, fov = 64 }
 end
-local function close(things, o)
-    return facing(things, o)
-end
 -- Several areas under one of the room's units, each tapping its own operation.
 local function unit(class, areas, o)
     return function(screen)
@@ -62,17 +59,17 @@ room:screen(500, { view = wide({ -12.0, 5.2, 8.5 }, { -18.2, 4.6, -1.2 }), right
 })
 
 -- The start: the cards, the card box and the storybook.
-room:screen(110, { view = close(the.cards, { margin = 0.1 }), back = 100, sees = event.cards_seen })
+room:screen(110, { view = facing(the.cards, { margin = 0.1 }), back = 100, sees = event.cards_seen })
 room:screen(120, { view = the.card_lock.view, back = 100, the.card_lock })
-room:screen(121, { view = close(the.card_box, { pitch = 40, margin = 0.2, pose = the.card_box_lid.opened }),
+room:screen(121, { view = facing(the.card_box, { pitch = 40, margin = 0.2, pose = the.card_box_lid.opened }),
     pose = the.card_box_lid.opened, back = 100, on_arrive = the.card_box_lid.open,
     spot.take(the.storybook, item.storybook, { sets = event.storybook_taken }) })
-room:screen(130, { view = close({ the.mouse, the.big_mushroom, the.small_mushroom }, { margin = 0.1 }), cinema = true,
+room:screen(130, { view = facing({ the.mouse, the.big_mushroom, the.small_mushroom }, { margin = 0.1 }), cinema = true,
     on_arrive = send(the.kinoko, "PlayKinokoAnimeNezumiKun"), leads = 240 })
 
 -- The mushrooms.
 local above_mushrooms = region { on = room.root, at = { 1.3, 4.4, -4.2 }, size = { 2.6, 1.2, 0.6 } }
-room:screen(240, { view = close({ the.big_mushroom, the.small_mushroom, above_mushrooms }, { margin = 0.08,
+room:screen(240, { view = facing({ the.big_mushroom, the.small_mushroom, above_mushrooms }, { margin = 0.08,
     pitch = 8 }),
     back = 100,
     function(screen)
@@ -83,21 +80,21 @@ room:screen(240, { view = close({ the.big_mushroom, the.small_mushroom, above_mu
     end })
 
 -- The heart mat and what lies under its corner: it turns up once the storybook's page has shown it turned up.
-room:screen(250, { view = close({ the.mat_clue, the.mat }, { pitch = 55, margin = 0.1 }), back = 100,
+room:screen(250, { view = facing({ the.mat_clue, the.mat }, { pitch = 55, margin = 0.1 }), back = 100,
     sees = event.bottle_clue_seen,
     spot.stuck(the.mat, { before = event.page_turned, shake = true }),
     spot.send(the.mat, "MekuruHeartMat", { after = event.page_turned, sets = event.heart_mat_turned_up }),
     spot.go(the.mat_clue, 251, { after = event.heart_mat_turned_up }) })
-room:screen(251, { view = close(the.mat_clue, { pitch = 80, margin = 0.1 }), back = 250, sees = event.bottle_clue_seen,
+room:screen(251, { view = facing(the.mat_clue, { pitch = 80, margin = 0.1 }), back = 250, sees = event.bottle_clue_seen,
     on_arrive = "MekuruHeartMatForHint", on_back = "ModosuStatusHeartMatForHint" })
 
 -- The bottles, and the frame behind them.
-room:screen(230, { view = close(the.bottles, { margin = 0.2, pitch = 10 }), back = 100,
+room:screen(230, { view = facing(the.bottles, { margin = 0.2, pitch = 10 }), back = 100,
     unit("R111ShikakeBottleScreen", the.bottles, { name = "Bottle%d", tap = "OnButton%d", ok = true }) })
 room:screen(231, { view = 230, back = 100, spot.take(the.frame, item.frame, { sets = event.frame_taken }) })
 
 -- The tea table.
-room:screen(150, { view = close({ the.menu, the.macaron_box, the.cookie_box, the.cup }, { pitch = 35, margin = 0.05 }),
+room:screen(150, { view = facing({ the.menu, the.macaron_box, the.cookie_box, the.cup }, { pitch = 35, margin = 0.05 }),
     back = 300,
     spot.go(the.menu, 151),
     spot.go(the.macaron_box, 220, { once = { [event.macaron_box_open] = 221 } }),
@@ -106,28 +103,28 @@ room:screen(150, { view = close({ the.menu, the.macaron_box, the.cookie_box, the
     spot.go(the.cookie_box, 160, { after = event.cookie_box_open }),
     spot.use(the.cup, item.pot, { sets = event.tea_poured, next = 165, before = event.tea_poured }),
     spot.go(the.cup, 170, { after = event.tea_poured }) })
-room:screen(151, { view = close(the.menu, { margin = 0.1 }), back = 150, sees = event.macaron_menu_seen })
+room:screen(151, { view = facing(the.menu, { margin = 0.1 }), back = 150, sees = event.macaron_menu_seen })
 room:screen(220, { view = the.macaron_lock.view, back = 150, the.macaron_lock })
-room:screen(221, { view = close(the.macaron_box, { pitch = 50, margin = 0.3, pose = the.macaron_lid.opened }),
+room:screen(221, { view = facing(the.macaron_box, { pitch = 50, margin = 0.3, pose = the.macaron_lid.opened }),
     pose = the.macaron_lid.opened, back = 150, on_arrive = the.macaron_lid.open,
     spot.take(the.bookmark, item.bookmark, { sets = event.bookmark_taken }) })
-room:screen(160, { view = close(the.cookie_box, { pitch = 60, margin = 0.2 }), back = 150,
+room:screen(160, { view = facing(the.cookie_box, { pitch = 60, margin = 0.2 }), back = 150,
     spot.noise(the.cookie_box, "rustle") })
-room:screen(165, { view = close(the.cup, { pitch = 30, margin = 0.6 }), cinema = true,
+room:screen(165, { view = facing(the.cup, { pitch = 30, margin = 0.6 }), cinema = true,
     on_arrive = send(the.teacup, "DispTeaCupHint"), leads = 170 })
-room:screen(170, { view = close(the.tea_hint, { pitch = 75, margin = 0.15 }), back = 150,
+room:screen(170, { view = facing(the.tea_hint, { pitch = 75, margin = 0.15 }), back = 150,
     sees = event.tea_cup_clue_read })
 
 -- The cookie buttons in their drawer, and the box in the cabinet below.
-room:screen(610, { view = close(the.tray, { pitch = 55, margin = 0.12 }), back = 300, on_arrive = "DispCookieButton",
+room:screen(610, { view = facing(the.tray, { pitch = 55, margin = 0.12 }), back = 300, on_arrive = "DispCookieButton",
     on_leave = "DispCookieButtonGrp",
     unit("R111ShikakeCookieButtonScreen", the.cookie_buttons, { name = "Cookie%d", tap = "OnButton%d", ok = true }) })
-room:screen(611, { view = close(the.cabinet, { pitch = 15, margin = 0.2, pose = the.cabinet_door.opened }),
+room:screen(611, { view = facing(the.cabinet, { pitch = 15, margin = 0.2, pose = the.cabinet_door.opened }),
     pose = the.cabinet_door.opened, back = 300, on_arrive = the.cabinet_door.open,
     spot.take(the.box, item.box, { sets = event.box_taken }) })
 
 -- The frame's place, and the cat that it brings.
-room:screen(550, { view = close(the.frame_place, { margin = 0.25 }), back = 200,
+room:screen(550, { view = facing(the.frame_place, { margin = 0.25 }), back = 200,
     tapping("R111ShikakeNekoScreen", the.frame_place, "OnNekoButton") })
 room:screen(551, { view = camera { at = { -6.0, 5.2, 4.5 }, look = { -9.0, 4.4, -4.5 }, fov = 60 }, cinema = true,
     on_arrive = send(the.neko, "TojoNeko"), leads = 552 })
@@ -138,15 +135,15 @@ room:screen(552, { view = 550, cinema = true, on_arrive = send(the.neko, "PlayAn
 -- The lock, seen with the cat's face above it.
 room:screen(620, { view = front_view(the.paw_box, { 0, 2.08, -0.52 }, { 0.5, 0.56, 0.02 }, { pitch = 0 }), back = 200,
     the.wink_lock })
-room:screen(621, { view = close(the.paw_box, { pitch = 10, margin = 0.2, pose = the.paw_box_door.opened }),
+room:screen(621, { view = facing(the.paw_box, { pitch = 10, margin = 0.2, pose = the.paw_box_door.opened }),
     pose = the.paw_box_door.opened, back = 200, on_arrive = the.paw_box_door.open,
     spot.take(the.box_key, item.box_key, { sets = event.box_key_taken }) })
 
 -- The rabbit, its tune, and its watch.
-room:screen(700, { view = close(the.rabbit, { margin = 0.2 }), back = 200,
+room:screen(700, { view = facing(the.rabbit, { margin = 0.2 }), back = 200,
     tapping("R111ShikakeUsagiScreen", the.rabbit, "OnUsagiButton", 710) })
 room:screen(710, { view = 700, cinema = true, on_arrive = send(the.usagi, "UsagiPlayRappa"), leads = 717 })
-room:screen(717, { view = close({ the.watch, the.watch_lid }, { margin = 0.2 }), cinema = true,
+room:screen(717, { view = facing({ the.watch, the.watch_lid }, { margin = 0.2 }), cinema = true,
     on_arrive = { send(the.usagi, "OpenTokeiFuta"), "SetHaikeiScreen717" }, next = { 720, after = 1.2 } })
 room:screen(720, { view = the.clock_lock.view, pose = { [the.watch_lid] = { rot = { 110, 30, 0 } } }, back = 200,
     on_arrive = "SetHaikei", the.clock_lock })
@@ -154,9 +151,9 @@ room:screen(530, { view = wide({ -12.5, 4.8, 7.0 }, { -19.0, 3.5, -1.0 }), cinem
     on_arrive = send(the.trump, "TojoTrumpHei"), leads = 540 })
 
 -- The stage: the pennants, the hat, the queen and her soldiers.
-room:screen(510, { view = close(the.pennants, { margin = 0.1 }), back = 500, sees = event.flags_seen })
+room:screen(510, { view = facing(the.pennants, { margin = 0.1 }), back = 500, sees = event.flags_seen })
 room:screen(520, { view = the.flag_lock.view, back = 500, the.flag_lock })
-room:screen(521, { view = close(the.hat, { margin = 0.3, pitch = 25, pose = the.hat_crown.opened }),
+room:screen(521, { view = facing(the.hat, { margin = 0.3, pitch = 25, pose = the.hat_crown.opened }),
     pose = the.hat_crown.opened, back = 500, on_arrive = the.hat_crown.open, spot.take(the.pot, item.pot,
         { sets = event.pot_taken }) })
 room:screen(540, { view = camera { at = { -12.0, 4.6, 5.6 }, look = { -17.8, 4.1, -0.4 }, fov = 62 }, back = 500,
@@ -177,15 +174,15 @@ room:screen(540, { view = camera { at = { -12.0, 4.6, 5.6 }, look = { -17.8, 4.1
     end,
     unit("R111ShikakeTrumpScreen", the.soldier_places, { name = "Soldier%d", tap = "OnButton%d" }) })
 room:screen(541, { view = 540, cinema = true, on_arrive = send(the.trump, "DispQueenToLastKey"), leads = 545 })
-room:screen(545, { view = close(the.last_key, { margin = 0.5 }), back = 500,
+room:screen(545, { view = facing(the.last_key, { margin = 0.5 }), back = 500,
     spot.take(the.last_key, item.last_key, { sets = event.last_key_taken, hide = false,
         send = send(the.trump, "UnDispGetItemLastKey") }) })
 
 -- The way out.
-room:screen(800, { view = close(the.escape_page, { margin = 0.15 }), cinema = true, on_arrive = "EscapeRoomProc",
+room:screen(800, { view = facing(the.escape_page, { margin = 0.15 }), cinema = true, on_arrive = "EscapeRoomProc",
     leads = 801 })
 room:screen(801, { view = 800, cinema = true })
-room:camera(close(the.escape_page, { margin = 0.1, pose = { [the.escape_page] = { active = true } } }), 900)
+room:camera(facing(the.escape_page, { margin = 0.1, pose = { [the.escape_page] = { active = true } } }), 900)
 
 room:tile { view = 100 }
 room:ending { view = 900, pose = the.escape_open }

@@ -25,8 +25,10 @@ tableware.cup = maker({ color = palette.china.color, drink = "#7a4524", saucer =
                 color = o.drink } } }
 end)
 
--- The spout points to +x.
-tableware.teapot = maker({ color = palette.china.color, trim = palette.teal }, function(o)
+-- The spout points to +x. With `lid`, a name, the lid is a node of that name that can lift off a dark opening.
+tableware.teapot = maker({ color = palette.china.color, trim = palette.teal, lid = false }, function(o)
+    local lid = { shape.ellipsoid { size = { 0.1, 0.036, 0.1 }, color = o.trim },
+        shape.sphere { radius = 0.013, at = { 0, 0.026, 0 }, color = o.trim } }
     return { group { color = o.color, gloss = 0.7,
         shape.lathe { smooth = true,
             profile = { { 0.055, 0, sharp = true }, { 0.095, 0.06 }, { 0.08, 0.12 }, { 0.045, 0.14 } } },
@@ -34,8 +36,8 @@ tableware.teapot = maker({ color = palette.china.color, trim = palette.teal }, f
             path = { { 0.075, 0.05, 0 }, { 0.125, 0.075, 0 }, { 0.14, 0.12, 0 }, { 0.165, 0.14, 0 } } },
         shape.tube { radius = 0.009,
             path = { { -0.075, 0.115, 0 }, { -0.135, 0.12, 0 }, { -0.145, 0.07, 0 }, { -0.085, 0.04, 0 } } },
-        shape.ellipsoid { size = { 0.1, 0.036, 0.1 }, at = { 0, 0.14, 0 }, color = o.trim },
-        shape.sphere { radius = 0.013, at = { 0, 0.166, 0 }, color = o.trim } } }
+        o.lid and shape.cylinder { radius = 0.04, height = 0.004, on = { 0, 0.138, 0 }, color = "#5a4030" } or false,
+        o.lid and node { name = o.lid, at = { 0, 0.14, 0 }, lid } or group { at = { 0, 0.14, 0 }, lid } } }
 end)
 
 tableware.bottle = maker({ height = 0.28, color = "#3f8a5a", label = palette.cream }, function(o)

@@ -97,18 +97,7 @@ the.trumpet_model = group { color = GOLD, gloss = 0.8,
 
 -- The teapot, its spout to +x, with a lid of its own that lifts off the opening.
 local function pot()
-    local CHINA, TRIM = "#f7f2ff", "#8b4fc0"
-    return group { color = CHINA, gloss = 0.7,
-        shape.lathe { smooth = true,
-            profile = { { 0.055, 0, sharp = true }, { 0.095, 0.06 }, { 0.08, 0.12 }, { 0.045, 0.14 } } },
-        shape.tube { radius = { 0.026, 0.015, 0.01 }, caps = "flat",
-            path = { { 0.075, 0.05, 0 }, { 0.125, 0.075, 0 }, { 0.14, 0.12, 0 }, { 0.165, 0.14, 0 } } },
-        shape.tube { radius = 0.009,
-            path = { { -0.075, 0.115, 0 }, { -0.135, 0.12, 0 }, { -0.145, 0.07, 0 }, { -0.085, 0.04, 0 } } },
-        shape.cylinder { radius = 0.04, height = 0.004, on = { 0, 0.138, 0 }, color = "#5a4030" },
-        node { name = "r111_item_pot_futa", at = { 0, 0.14, 0 },
-            shape.ellipsoid { size = { 0.1, 0.036, 0.1 }, color = TRIM },
-            shape.sphere { radius = 0.013, at = { 0, 0.026, 0 }, color = TRIM } } }
+    return props.teapot { color = "#f7f2ff", trim = "#8b4fc0", lid = "r111_item_pot_futa" }
 end
 
 local function frame()

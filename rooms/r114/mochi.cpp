@@ -127,9 +127,13 @@ private:
 };
 DOORS_COMPONENT(R114ShikakeMochiTsukiScreen, FIELDS(m_FukidashiObj), OPERATIONS(OnMochiButton));
 
-// The grill takes the match and the rice cake in either order, and bakes the cake once it has both.
+// The grill takes the match and the rice cake in either order, and bakes the cake once it has both. Anything else
+// it refuses with a rattle.
 class R114ShikakeShichirinScreen : public Component {
 public:
+    // The grill, below the room controller.
+    std::string m_RattlePath;
+
     void OnUseItemButton() {
         if (m_OnButton) return;
         m_OnButton = true;
@@ -144,6 +148,7 @@ public:
             RoomObject(kMochiPath)->Send("SetItemMochi");
             PlaySound("PlaySetItemSound");
         } else {
+            RoomObject(m_RattlePath)->Send("OnRattle");
             m_OnButton = false;
             return;
         }
@@ -167,7 +172,7 @@ private:
 
     bool m_OnButton = false;
 };
-DOORS_COMPONENT(R114ShikakeShichirinScreen, OPERATIONS(OnUseItemButton));
+DOORS_COMPONENT(R114ShikakeShichirinScreen, FIELDS(m_RattlePath), OPERATIONS(OnUseItemButton));
 
 using onTakeMikanComplete = std::function<void()>;
 

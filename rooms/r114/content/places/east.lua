@@ -88,8 +88,10 @@ local daruma_view = facing({ tier_group, head }, { yaw = 90, pitch = 6, margin =
 local hits = { build = function(_, screen)
     local buttons = node { name = "GrpButtonObj", active = false }
     for position = 1, 8 do
-        buttons:add(screen:area(objects[position], { name = "HitButton" .. position, tap = "OnHitButton" .. position,
-            pad = 4 }))
+        -- By place in the stack, not by tier: the tiers above a knocked-out one drop into its place.
+        local level = region { on = daruma, at = STACK + vec(0, 0.088 + (position - 1) * 0.1408142, 0),
+            size = { 0.5, 0.14, 0.5 } }
+        buttons:add(screen:area(level, { name = "HitButton" .. position, tap = "OnHitButton" .. position }))
     end
     buttons:add(ui.round_button { name = "ResetButton", icon = "restart", at = { 241, 85 }, tap = "OnResetButton",
         color = palette.vermilion })

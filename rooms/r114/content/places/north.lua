@@ -9,6 +9,17 @@ local WOOD, DARK = "#a8743f", "#5a3a22"
 
 local function at_wall(x, y, inset) return vec(x, y, NORTH - (inset or 0)) end
 
+-- A carcass open toward the room (-z), standing on its bottom's centre, so that what lies inside it can be seen.
+local function carcass(size, color)
+    local w, h, d, t = size[1], size[2], size[3], 0.02
+    return group { color = color,
+        shape.box { size = { w, h, t }, on = { 0, 0, d / 2 - t / 2 } },
+        shape.box { size = { t, h, d }, on = { -w / 2 + t / 2, 0, 0 } },
+        shape.box { size = { t, h, d }, on = { w / 2 - t / 2, 0, 0 } },
+        shape.box { size = { w, t, d }, on = { 0, 0, 0 } },
+        shape.box { size = { w, t, d }, on = { 0, h - t, 0 } } }
+end
+
 -- The low cupboard, 0.8 m wide and 0.5 m high, with its sliding pair and the padlock across them.
 local CUP_X = -2.55
 the.house:add(group { at = at_wall(CUP_X, 0, 0.22), color = WOOD,
@@ -36,8 +47,7 @@ the.padlock = room:add(node { name = "Jyomae", at = the.code(at_wall(CUP_X, 0.28
 room:bind { m_JyomaeObj = the.padlock }
 
 -- Inside: a small cupboard whose door carries nine buttons, and the match behind it.
-local box = the.house:add(group { at = at_wall(CUP_X, 0.04, 0.3), color = "#c48f55",
-    shape.box { size = { 0.36, 0.34, 0.2 }, on = { 0, 0, 0 } } })
+local box = the.house:add(group { at = at_wall(CUP_X, 0.04, 0.3), carcass({ 0.36, 0.34, 0.2 }, "#c48f55") })
 local leaf = node { name = "r114_shikake_junban_button_hiraki", at = { 0.17, 0, -0.005 },
     shape.box { size = { 0.34, 0.32, 0.02 }, on = { -0.17, 0.01, -0.01 }, color = "#7a3b26" } }
 local door_frame = the.house:add(group { at = at_wall(CUP_X, 0.04, 0.41), leaf })
@@ -69,8 +79,9 @@ the.spiral = the.house:add(group { name = "Shikishi", at = at_wall(CUP_X, 0.95, 
 
 -- The slider cabinet: its door carries four sliders, and the padlock key lies inside.
 local SLIDE_X = -1.55
-the.house:add(group { at = at_wall(SLIDE_X, 0, 0.2), color = WOOD,
-    shape.box { size = { 0.6, 0.9, 0.38 }, on = { 0, 0, 0 } } })
+local slider_cabinet = the.house:add(group { at = at_wall(SLIDE_X, 0, 0.2), carcass({ 0.6, 0.9, 0.38 }, WOOD),
+    shape.box { size = { 0.56, 0.02, 0.34 }, on = { 0, 0.3, 0 }, color = DARK },
+    shape.cylinder { radius = 0.006, height = 0.04, rot = { 90, 0, 0 }, at = { 0, 0.62, 0.15 }, color = "#3a3a3a" } })
 local slider_leaf = node { name = "r114_shikake_takasa_awase_hiraki", at = { 0.27, 0.85, -0.005 },
     shape.box { size = { 0.54, 0.8, 0.02 }, at = { -0.27, -0.4, -0.01 }, color = "#e8d8b8" },
     times(4, function(i)
@@ -83,11 +94,13 @@ the.sliders = times(4, function(i)
         at = { -0.27 + (i - 2.5) * 0.11, -0.808628, -0.03 },
         shape.box { size = { 0.08, 0.05, 0.03 }, color = art.slider_colors[i], gloss = 0.3 } })
 end)
-local slider_door = room:door(slider_holder, { turn = { 0, -100, 0 } })
-slider_door.node:set { tag = "Hiraki2" }
+-- The leaf turns about its hinge, at the cabinet's right edge; the sliders are found below the tagged holder.
+local slider_door = room:door(slider_leaf, { turn = { 0, -100, 0 } })
+slider_holder:set { tag = "Hiraki2" }
 the.slider_door = slider_door
-the.padlock_key = the.house:add(node { name = "PadlockKey", at = at_wall(SLIDE_X, 0.3, 0.25),
-    room:copy(item.padlock_key, { rot = { 0, 0, 90 } }) })
+-- The padlock key hangs on a peg at the back.
+the.padlock_key = the.house:add(node { name = "PadlockKey", at = at_wall(SLIDE_X, 0.6, 0.06),
+    room:copy(item.padlock_key, { rot = { 0, 0, -90 } }) })
 the.kadomatsu = the.house:add(group { name = "Kadomatsu", at = at_wall(SLIDE_X + 0.62, 1.15, 0.02),
     shape.box { size = { 0.42, 0.35, 0.012 }, color = "#9c3a2a" },
     shape.decal { picture = art.kadomatsu, size = { 0.4, 0.333 }, at = { 0, 0, -0.007 } } })
@@ -150,7 +163,7 @@ room:screen(220, { view = facing({ slider_leaf, the.kadomatsu }, { pitch = 5, ma
     lock.stepper { class = "R114ShikakeTakasaObj4", parts = the.sliders, answer = art.heights,
         needs = event.heights_clue_seen, sets = event.heights_solved, next = 221 } })
 room:screen(221, { view = 220, cinema = true, on_arrive = slider_door.open, next = { 222, after = 1 } })
-room:screen(222, { view = facing(slider_holder, { pitch = 15, margin = 0.15 }), back = 100,
+room:screen(222, { view = facing(slider_cabinet, { pitch = 8, margin = 0.05 }), back = 100,
     pose = slider_door.opened,
     spot.take(the.padlock_key, item.padlock_key, { sets = event.padlock_key_taken }) })
 

@@ -71,7 +71,8 @@ local kites_far = { the.kites[1], the.kites[2], the.kites[3], flyer }
 room:screen(750, { view = facing(window, { margin = 0.02, fov = 50, pitch = -6 }), back = 300,
     pose = the.window_open, on_arrive = "ShikakeTakoStartUpDownTako",
     spot.tap(region { on = window, at = { -5.562, 0.8, 0 }, size = { 1.8, 1.6, 0.1 } }, "OnScopeButton",
-        { name = "ScopeButton", component = C.R114ShikakeTakoScreen {}, leads = { { 755, when = has(item.scope) } } }),
+        { name = "ScopeButton", component = C.R114ShikakeTakoScreen {}, holding = item.scope,
+            leads = { { 755, hold = item.scope, when = has(item.scope) } } }),
     spot.go(flyer, 756, { holding = item.scope }) })
 room:screen(755, { view = facing(the.kites, { margin = 0.05, fov = 30 }), back = 750, pose = the.window_open,
     sees = event.kites_seen, on_arrive = { send("GameController", "DispScope"), "CheckGetSujiHint" },

@@ -5,6 +5,7 @@ local GRILL = vec(-3.865, 0, 0.586)
 
 -- A clay shichirin, 26 cm tall, with the charcoal at its top where the code lights the fire.
 the.grill = the.house:add(node { name = "Shichirin", at = GRILL,
+    C.Rattle { m_SoundName = "PlayLockKeySound", m_Move = { 0.006, 0, 0 } },
     shape.cylinder { radius = 0.15, top = 0.13, height = 0.24, on = { 0, 0, 0 }, color = "#c9a27a" },
     shape.box { size = { 0.1, 0.07, 0.01 }, at = { 0, 0.07, -0.135 }, color = "#4a3428" },
     shape.torus { radius = 0.12, thickness = 0.008, at = { 0, 0.245, 0 }, color = "#3a3a3a" },
@@ -94,7 +95,7 @@ room:screen(630, { view = facing({ tiger, rabbit }, { yaw = -90, world = true, p
 local grill_view = facing(the.grill, { yaw = -90, world = true, pitch = 40, margin = 0.35 })
 room:screen(610, { view = grill_view, back = 200, leads = { { 612, when = happened(event.rice_cake_baked) } },
     spot.tap(the.grill, "OnUseItemButton", { name = "GrillButton",
-        component = C.R114ShikakeShichirinScreen {} }) })
+        component = C.R114ShikakeShichirinScreen { m_RattlePath = room:path(the.grill) } }) })
 room:screen(611, { view = grill_view, cinema = true, on_arrive = send(mochi, "YakuMochi"), leads = 612 })
 room:screen(612, { view = facing(baked, { yaw = -90, world = true, pitch = 50, margin = 0.2 }), back = 200,
     pose = { [baked] = { active = true } },

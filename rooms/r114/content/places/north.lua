@@ -191,7 +191,8 @@ room:screen(110, { view = facing(the.exit_keyhole, { margin = 0.6 }), back = 100
     spot.use(the.exit_keyhole, item.last_key, { sets = event.fusuma_ajar, send = send "OpenSukoshiFusumaR",
         next = 111, delay = 0.9 }) })
 -- Ajar, the fusuma opens to a tap, and again after any leaving: the ending replays until the room is cleared.
-room:screen(111, { view = 110, pose = the.fusuma_ajar, back = 100,
+room:screen(111, { view = facing(the.fusuma, { pose = the.fusuma_ajar, pitch = 5, margin = 0.1 }),
+    pose = the.fusuma_ajar, back = 100,
     spot.tap(the.fusuma, "OnFusumaButton", { name = "FusumaButton", component = C.R114ShikakeFusumaScreen {},
         sets = event.fusuma_opened, leads = 117 }) })
 room:screen(117, { view = 110, cinema = true, pose = the.fusuma_open })

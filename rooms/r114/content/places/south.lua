@@ -26,7 +26,7 @@ local function kite(name, tint, digit, at)
             color = "#f6f1e4" } } })
 end
 the.kites = {
-    kite("r114_tako_blue", art.KITE_TINTS.blue, art.kite_digits.blue, { -7.6, 6.8, -18.2 }),
+    kite("r114_tako_blue", art.KITE_TINTS.blue, art.kite_digits.blue, { -7.9, 6.9, -18.2 }),
     kite("r114_tako_shiro", art.KITE_TINTS.white, art.kite_digits.white, { -5.9, 8.0, -18.6 }),
     kite("r114_tako_green", art.KITE_TINTS.green, art.kite_digits.green, { -4.1, 7.0, -18.2 }),
 }
@@ -35,7 +35,7 @@ local flyer = mouse { name = "r114_tako_nezumi", height = 0.3 / the.UNIT, fur = 
     states = function(m) return { mouse.clips.glad(m, { "idleFly", loop = true }) } end }
 group_node:add(flyer)
 flyer:add(C.R114CharaNezumi {})
-the.banner = flyer:add(node { name = "Banner", at = { 1.2, 1.6, -0.1 }, group { scale = 1 / the.UNIT,
+the.banner = flyer:add(node { name = "Banner", at = { -1.0, 0.2, -0.1 }, group { scale = 1 / the.UNIT,
     shape.decal { picture = art.banner, size = { 0.24, 0.36 }, rot = { 0, 180, 0 } } } })
 tako:add(C.R114ShikakeTako { m_CharaNezumiObj = flyer })
 the.tako, the.flyer = tako, flyer
@@ -74,10 +74,13 @@ room:screen(750, { view = facing(window, { margin = 0.02, fov = 50, pitch = -6 }
         { name = "ScopeButton", component = C.R114ShikakeTakoScreen {}, holding = item.scope,
             leads = { { 755, hold = item.scope, when = has(item.scope) } } }),
     spot.go(flyer, 756, { holding = item.scope }) })
-room:screen(755, { view = facing(the.kites, { margin = 0.05, fov = 30 }), back = 750, pose = the.window_open,
+-- Through the scope, from just inside the open window.
+room:screen(755, { view = camera { at = { -1.44, 1.05, -1.5 }, look = { -1.5, 1.92, -4.6 }, fov = 62 },
+    back = 750, pose = the.window_open,
     sees = event.kites_seen, on_arrive = { send("GameController", "DispScope"), "CheckGetSujiHint" },
     on_leave = send("GameController", "UnDispScope") })
-room:screen(756, { view = facing(flyer, { margin = 0.1, fov = 24 }), back = 750, pose = the.window_open,
+room:screen(756, { view = camera { at = { -1.44, 1.05, -1.5 }, look = { -1.56, 1.62, -4.5 }, fov = 26 },
+    back = 750, pose = the.window_open,
     sees = event.banner_seen, on_arrive = { send("GameController", "DispScope"), "CheckGetSujiHint",
         "ShikakeTakoStopUpDownTako" }, on_leave = send("GameController", "UnDispScope") })
 
@@ -91,8 +94,15 @@ the.scope = drawer.inside:add(room:copy(item.scope, { name = "Scope", at = { 0, 
 local chest_drawer = room:drawer(drawer, { move = { 0, 0, -0.25 } })
 local panel = chest:add(group { name = "PuffPanel", at = { 0, 0.36, -0.175 },
     shape.box { size = { 0.4, 0.2, 0.01 }, color = "#f4e8cc" } })
-local puffs = lock.sequence { on = panel, keys = { { "circle", color = "white" }, { "circle", color = "white" },
-    { "circle", color = "white" } }, answer = art.puffs, sets = event.puffs_solved, next = 721, style = "wood" }
+-- Its keys are puffs of three sizes, as they swell on the rice cakes.
+local function puff_key(radius)
+    return svg { size = { 100, 100 },
+        svg.circle { cx = 50, cy = 50, r = radius, fill = "#fffdf6", stroke = "#6a4a30", stroke_width = 5 },
+        svg.ellipse { cx = 50 - radius * 0.3, cy = 50 - radius * 0.35, rx = radius * 0.25, ry = radius * 0.15,
+            fill = "#ffffff", stroke = "none" } }
+end
+local puffs = lock.sequence { on = panel, keys = { puff_key(46), puff_key(32), puff_key(18) }, answer = art.puffs,
+    sets = event.puffs_solved, next = 721, style = "wood" }
 room:screen(720, { view = facing({ panel }, { pitch = 15, margin = 0.15 }), back = 300,
     once = { [event.puffs_solved] = 722 }, puffs })
 room:screen(721, { view = 720, cinema = true, on_arrive = chest_drawer.open, next = { 722, after = 1 } })

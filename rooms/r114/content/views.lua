@@ -16,7 +16,7 @@ room:screen(200, { view = wide({ -0.2, 1.45, -0.2 }, { -4.4, 0.6, -0.2 }), left 
     spot.go({ the.tiger, the.rabbit }, 630) })
 room:screen(300, { view = wide({ -1.4, 1.45, 2.0 }, { -1.4, 0.9, -2.2 }, 80), left = 200, right = 400,
     spot.go(the.window, 710, { once = { [event.window_opened] = 750 } }),
-    spot.go(the.scroll, 710, { once = { [event.window_opened] = 750 } }),
+    spot.go(the.scroll, 712),
     spot.go(the.chest, 720, { once = { [event.puffs_solved] = 722 } }) })
 room:screen(400, { view = wide({ -2.8, 1.45, 0.1 }, { 1.6, 0.55, 0.0 }), left = 300, right = 100,
     spot.go(the.jiji, 310),

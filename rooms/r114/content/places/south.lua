@@ -55,16 +55,18 @@ usagi:add(anim.animator {
 room:bind { m_CharaUsagiTakoObj = usagi }
 
 -- The scroll of rabbits, and the arrow lock on the window's post.
-the.scroll = the.house:add(group { name = "Kakejiku", at = { -0.3, 2.05, SOUTH + 0.02 }, rot = { 0, 180, 0 },
+the.scroll = the.house:add(group { name = "Kakejiku", at = { -0.1, 2.05, SOUTH + 0.02 }, rot = { 0, 180, 0 },
     japan.scroll { size = { 0.32, 0.64 }, picture = art.rabbits } })
-local post = the.house:add(group { name = "LockPost", at = { W.x + 0.75, 1.3, SOUTH + 0.03 }, rot = { 0, 180, 0 },
+local post = the.house:add(group { name = "LockPost", at = { W.x + 0.9, 1.3, SOUTH + 0.03 }, rot = { 0, 180, 0 },
     shape.box { size = { 0.26, 0.18, 0.03 }, color = "#7a3b26" } })
 the.arrow_post = post
-room:screen(710, { view = facing({ post, the.scroll, window }, { yaw = 0, pitch = 0, margin = 0.05, fov = 50 }),
-    back = 300, sees = event.arrows_clue_seen, once = { [event.window_opened] = 750 },
+-- The scroll close up, and the lock beside the window that it opens.
+room:screen(712, { view = facing(the.scroll, { pitch = 0, margin = 0.08 }), back = 300, sees = event.arrows_clue_seen })
+room:screen(710, { view = facing(post, { yaw = 0, pitch = 0, margin = 0.25 }),
+    back = 300, once = { [event.window_opened] = 750 },
     lock.left_right { on = post, answer = art.arrows, style = "wood", needs = event.arrows_clue_seen,
         sets = event.window_opened, next = 711 } })
-room:screen(711, { view = 710, cinema = true, on_arrive = send(window, "OpenShoji"), next = { 750, after = 1.4 } })
+room:screen(711, { view = 750, cinema = true, on_arrive = send(window, "OpenShoji"), next = { 750, after = 1.4 } })
 
 -- The window open: the kites far off, too small to read without the scope.
 local kites_far = { the.kites[1], the.kites[2], the.kites[3], flyer }

@@ -5,11 +5,13 @@ local art = the.art
 local palette = japan.palette
 
 -- The grandfather, seated, his nose where the code blows his bubble.
-the.house:add(group { at = { 1.15, 0, 1.0 }, japan.zabuton { size = 0.6, color = "#7a3550" } })
+-- Two cushions, one on the other: an old mouse sits high.
+the.house:add(group { at = { 1.1, 0, 1.0 }, japan.zabuton { size = 0.6, color = "#7a3550" } })
+the.house:add(group { at = { 1.1, 0.08, 1.0 }, rot = { 0, 12, 0 }, japan.zabuton { size = 0.56, color = "#c9a13a" } })
 local envelope = node { name = "Otoshidama", active = false, at = { 0, 0, 0 }, room:copy(item.envelope, {
     name = "EnvelopeHeld", scale = 1.2 }) }
-local jiji = mouse { name = "r114_chara_nezumi_jiji", height = 0.62 / the.UNIT, fur = "#c9c2bc", belly = "#f3ede6",
-    at = the.code { 1.15, 0.06, 1.0 }, facing = -90,
+local jiji = mouse { name = "r114_chara_nezumi_jiji", height = 0.8 / the.UNIT, fur = "#c9c2bc", belly = "#f3ede6",
+    at = the.code { 1.08, 0.15, 1.0 }, facing = 90,
     states = function(m)
         m.held:add(envelope)
         return {

@@ -11,7 +11,7 @@ room:screen(100, { view = wide({ -1.2, 1.45, -2.0 }, { -1.2, 0.75, 2.2 }, 80), l
     spot.go({ the.slider_door.node, the.kadomatsu }, 220, { once = { [event.heights_solved] = 222 } }),
     spot.go(the.box_keyhole, 234, { once = { { [event.box_raised] = 235 }, { [event.box_opened] = 238 } } }),
     spot.go(the.fusuma, 110) })
-room:screen(200, { view = wide({ -0.2, 1.45, -0.2 }, { -4.4, 0.6, -0.2 }), left = 100, right = 300,
+room:screen(200, { view = wide({ -1.3, 1.15, -0.15 }, { -4.4, 0.3, -0.15 }, 70), left = 100, right = 300,
     spot.go(the.grill, 610, { once = { [event.rice_cake_baked] = 612 } }),
     spot.go({ the.tiger, the.rabbit }, 630) })
 room:screen(300, { view = wide({ -1.4, 1.45, 2.0 }, { -1.4, 0.9, -2.2 }, 80), left = 200, right = 400,

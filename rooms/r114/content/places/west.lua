@@ -44,7 +44,7 @@ mochi:add(C.R114ShikakeMochi { m_SetItemMochiObj = raw, m_MochiYaketaObj = baked
 the.mochi, the.baked = mochi, baked
 
 -- The tiger pounds with a mallet and the rabbit turns the cake in the mortar.
-local MORTAR = vec(-3.6, 0, -1.3)
+local MORTAR = vec(-3.75, 0, -0.62)
 the.house:add(group { at = MORTAR,
     shape.cylinder { radius = 0.22, top = 0.25, height = 0.36, on = { 0, 0, 0 }, color = "#8b5a2b" },
     shape.cylinder { radius = 0.19, height = 0.02, on = { 0, 0.35, 0 }, color = "#fbf7ee" } })
@@ -66,7 +66,7 @@ local function beast(name, at, fur, stripe, ears, states)
         anim.animator(states(body, arm)) })
     return who
 end
-local tiger = beast("r114_chara_tora", MORTAR + vec(-0.45, 0, 0.1), "#f0a030", "#3a2a20", false, function(_, arm)
+local tiger = beast("r114_chara_tora", MORTAR + vec(-0.2, 0, 0.36), "#f0a030", "#3a2a20", false, function(_, arm)
     return { anim.state { "mochiTsuki", loop = true, length = 1.2,
         anim.turn(arm, { [0] = 0, [0.5] = { -70, 0, 0 }, [0.7] = { 10, 0, 0 }, [1.2] = 0 }) } }
 end)

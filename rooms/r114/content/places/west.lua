@@ -1,0 +1,102 @@
+-- The west side: the charcoal grill on the tatami, and the tiger and the rabbit at their mortar.
+local _ENV = require "kit.room.words"
+
+local GRILL = vec(-3.865, 0, 0.586)
+
+-- A clay shichirin, 26 cm tall, with the charcoal at its top where the code lights the fire.
+the.grill = the.house:add(node { name = "Shichirin", at = GRILL,
+    C.Rattle { m_SoundName = "PlayLockKeySound", m_Move = { 0.006, 0, 0 } },
+    shape.cylinder { radius = 0.15, top = 0.13, height = 0.24, on = { 0, 0, 0 }, color = "#c9a27a" },
+    shape.box { size = { 0.1, 0.07, 0.01 }, at = { 0, 0.07, -0.135 }, color = "#4a3428" },
+    shape.torus { radius = 0.12, thickness = 0.008, at = { 0, 0.245, 0 }, color = "#3a3a3a" },
+    times(5, function(i)
+        return shape.cylinder { radius = 0.003, from = { -0.12, 0.25, -0.1 + i * 0.04 - 0.02 },
+            to = { 0.12, 0.25, -0.1 + i * 0.04 - 0.02 }, color = "#3a3a3a" }
+    end) })
+local function charcoal(name, tint, glow)
+    return room:add(node { name = name, at = the.code(GRILL + vec(0, 0.225, 0)), scale = 1 / the.UNIT,
+        times(4, function(i)
+            return shape.box { size = { 0.07, 0.03, 0.04 }, at = { (i - 2.5) * 0.05, 0, (i % 2) * 0.03 },
+                color = tint, glow = glow, bevel = 0.008 }
+        end) })
+end
+room:bind { m_ShichirinSumiObj = charcoal("Sumi", "#2a2626", 0),
+    m_ShichirinSumiMoetaObj = charcoal("SumiMoeta", "#e8602a", 0.8),
+    m_EffFirePrefab = node { name = "EffFire", group { scale = 1 / the.UNIT,
+        effects.glow { color = "#ff9a3a90", scale = 0.6 } } },
+    m_FireSound = sound { sound.whoosh { length = 0.8, gain = 0.5 }, sound.noise { at = 0.2, length = 1.2,
+        lowpass = 1200, gain = 0.3 } } }
+
+-- The rice cakes: one raw on the grill, and the baked ones with their three puffs.
+local mochi = the.stand("ShikakeMochi", GRILL + vec(0, 0.25, 0))
+local raw = mochi:add(node { name = "SetItemMochi", active = false, at = { 0, 0.012, 0 },
+    room:copy(item.rice_cake, { name = "RawMochi" }) })
+local baked = mochi:add(node { name = "MochiYaketa", active = false, at = { 0, 0.01, 0 },
+    times(3, function(i)
+        return shape.cylinder { radius = 0.045, height = 0.022, bevel = 0.01, color = "#f4e8cc",
+            on = { (i - 2) * 0.1, 0, 0 } }
+    end) })
+the.puffs = times(3, function(i)
+    return baked:add(node { name = "r114_mochi_hukuramu" .. i, at = { (i - 2) * 0.1, 0.022, 0 },
+        shape.ellipsoid { size = { 0.008, 0.006, 0.008 }, color = "#fffdf6", on = { 0, 0, 0 } } })
+end)
+mochi:add(C.R114ShikakeMochi { m_SetItemMochiObj = raw, m_MochiYaketaObj = baked })
+the.mochi, the.baked = mochi, baked
+
+-- The tiger pounds with a mallet and the rabbit turns the cake in the mortar.
+local MORTAR = vec(-3.75, 0, -0.62)
+the.house:add(group { at = MORTAR,
+    shape.cylinder { radius = 0.22, top = 0.25, height = 0.36, on = { 0, 0, 0 }, color = "#8b5a2b" },
+    shape.cylinder { radius = 0.19, height = 0.02, on = { 0, 0.35, 0 }, color = "#fbf7ee" } })
+local function beast(name, at, fur, stripe, ears, states)
+    local body = node { name = "Body",
+        shape.ellipsoid { size = { 0.28, 0.36, 0.24 }, on = { 0, 0, 0 }, color = fur },
+        shape.sphere { radius = 0.13, at = { 0, 0.45, 0 }, color = fur },
+        shape.sphere { radius = 0.018, at = { -0.045, 0.48, -0.115 }, color = "#2a2226" },
+        shape.sphere { radius = 0.018, at = { 0.045, 0.48, -0.115 }, color = "#2a2226" },
+        shape.ellipsoid { size = { 0.07, 0.05, 0.04 }, at = { 0, 0.42, -0.12 }, color = "#fdf6ec" },
+        stripe and times(3, function(i)
+            return shape.box { size = { 0.29, 0.02, 0.25 }, at = { 0, 0.1 + i * 0.07, 0 }, color = stripe }
+        end), ears }
+    local arm = node { name = "Arm", at = { 0.13, 0.26, -0.06 },
+        shape.capsule { radius = 0.035, from = { 0, 0, 0 }, to = { 0, -0.02, -0.18 }, color = fur },
+        shape.cylinder { radius = 0.012, from = { 0, -0.02, -0.18 }, to = { 0, 0.2, -0.2 }, color = "#c48f55" },
+        shape.cylinder { radius = 0.05, height = 0.14, rot = { 0, 0, 90 }, at = { 0, 0.22, -0.2 }, color = "#c48f55" } }
+    local who = room:add(node { name = name, at = the.code(at), rot = { 0, 90, 0 }, scale = 1 / the.UNIT, body, arm,
+        anim.animator(states(body, arm)) })
+    return who
+end
+local tiger = beast("r114_chara_tora", MORTAR + vec(-0.2, 0, 0.36), "#f0a030", "#3a2a20", false, function(_, arm)
+    return { anim.state { "mochiTsuki", loop = true, length = 1.2,
+        anim.turn(arm, { [0] = 0, [0.5] = { -70, 0, 0 }, [0.7] = { 10, 0, 0 }, [1.2] = 0 }) } }
+end)
+tiger:add(C.R114CharaTora {})
+local rabbit_ears = { shape.ellipsoid { size = { 0.05, 0.2, 0.03 }, at = { -0.05, 0.64, 0 }, color = "#ffffff" },
+    shape.ellipsoid { size = { 0.05, 0.2, 0.03 }, at = { 0.05, 0.64, 0 }, color = "#ffffff" } }
+local rabbit = beast("r114_chara_usagi", MORTAR + vec(0.35, 0, -0.25), "#ffffff", false, rabbit_ears,
+    function(body)
+        return { anim.state { "mochiMazeru", loop = true, length = 1.2,
+            anim.turn(body, { [0] = 0, [0.6] = { 14, 0, 0 }, [1.2] = 0 }) } }
+    end)
+rabbit:set { rot = { 0, -120, 0 } }
+rabbit:add(node { name = "r114_itomaki", shape.sphere { radius = 0.02 } }, C.R114CharaUsagi {})
+room:bind { m_CharaToraObj = tiger, m_CharaUsagiObj = rabbit }
+the.tiger, the.rabbit = tiger, rabbit
+
+-- The balloon in which they say there is one cake for the player.
+local balloon = ui.plate { name = "Fukidashi", size = { 220, 90 }, radius = 40, color = "#ffffff", at = { 0, 300 },
+    active = false, ui.label { text = "🎍", size = { 200, 70 }, color = "#2a2226" } }
+
+room:screen(630, { view = facing({ tiger, rabbit }, { yaw = -90, world = true, pitch = 10, margin = 0.15 }),
+    back = 200,
+    spot.tap({ tiger, rabbit }, "OnMochiButton", { name = "MochiButton",
+        component = C.R114ShikakeMochiTsukiScreen { m_FukidashiObj = balloon } }),
+    balloon })
+local grill_view = facing(the.grill, { yaw = -90, world = true, pitch = 40, margin = 0.35 })
+room:screen(610, { view = grill_view, back = 200, leads = { { 612, when = happened(event.rice_cake_baked) } },
+    spot.tap(the.grill, "OnUseItemButton", { name = "GrillButton",
+        component = C.R114ShikakeShichirinScreen { m_RattlePath = room:path(the.grill) } }) })
+room:screen(611, { view = grill_view, cinema = true, on_arrive = send(mochi, "YakuMochi"), leads = 612 })
+room:screen(612, { view = facing(baked, { yaw = -90, world = true, pitch = 50, margin = 0.2 }), back = 200,
+    pose = { [baked] = { active = true } },
+    on_arrive = { send(mochi, "FukuramuMochi"), send("UIController", "EndCinema") } })

@@ -1,0 +1,227 @@
+#include <algorithm>
+
+#include "core/flow/gameplay_controller.h"
+#include "engine/canvas/canvas.h"
+#include "rooms/r114/controller.h"
+#include "rooms/r114/names.h"
+#include "support/room_test.h"
+#include "tools/playtest/walkthrough/conditions.h"
+
+namespace doors::r114 {
+namespace {
+
+using testing::Contains;
+using testing::ElementsAre;
+using testing::IsEmpty;
+using testing::Not;
+
+constexpr int kGrillScreen = 610, kMikanScreen = 620, kDarumaScreen = 810, kExitScreen = 111;
+
+// The New Year room, played from saves that its own steps would leave.
+class NewYear : public RoomTest {
+protected:
+    NewYear() : RoomTest(114) {}
+
+    // Every event from the first to `last`, but those left out.
+    static std::vector<int> Upto(int last, std::initializer_list<int> without = {}) {
+        std::vector<int> events;
+        for (int e = 1; e <= last; ++e)
+            if (std::ranges::find(without, e) == without.end()) events.push_back(e);
+        return events;
+    }
+    static NodeRef Puff(int puff) {
+        return RoomObject(fmt::format("{}/MochiYaketa/r114_mochi_hukuramu{}", kMochiPath, puff));
+    }
+    static Color Frame() {
+        return GameplayController::Instance()
+            ->ItemCameraGroup()
+            ->Find("ItemWakuCanvas/BG_waku/BG")
+            ->Get<Image>()
+            ->color;
+    }
+    static Room114Controller& Controller() { return *FindTagged(tag::kRoomController)->Get<Room114Controller>(); }
+    static NodeRef Below(NodeRef node, std::string_view name) {
+        for (NodeRef child : node->Children()) {
+            if (child->Name() == name) return child;
+            if (NodeRef found = Below(child, name)) return found;
+        }
+        return {};
+    }
+    static NodeRef Congrats() { return InterfaceObject("ClearUIObj/ClearUICanvas/CongratsImage"); }
+    void TapAndRest(std::string_view area) {
+        player->Tap(area);
+        player->Settle();
+    }
+};
+
+// The match and the rice cake, in either order, bake the cake on the second use: the baking screen shows the baked
+// cakes, and 22 s later the player is taken to the puffs.
+TEST_F(NewYear, MatchAndRiceCakeInEitherOrderBakeIt) {
+    for (bool matchFirst : {true, false}) {
+        SCOPED_TRACE(matchFirst ? "match first" : "rice cake first");
+        ContinueWith({Upto(kMatchTaken, {kCharcoalLit}), {kMatch, kRiceCake}});
+        Go(kGrillScreen);
+        player->Tap("GrillButton");
+        player->Settle();
+        EXPECT_FALSE(IsEventSet(kCharcoalLit) || IsEventSet(kRiceCakeOnGrill)) << "a tap with nothing selected";
+        for (int item : matchFirst ? std::vector{kMatch, kRiceCake} : std::vector{kRiceCake, kMatch}) {
+            EXPECT_FALSE(IsEventSet(kRiceCakeBaked));
+            Select(item);
+            player->Tap("GrillButton");
+            player->Frames(2);
+        }
+        EXPECT_TRUE(IsEventSet(kRiceCakeBaked));
+        EXPECT_THAT(Bar(), IsEmpty());
+        player->Seconds(1.5f);
+        EXPECT_EQ(App::nowScreenNo, kBakingScreen);
+        EXPECT_TRUE(RoomObject(fmt::format("{}/MochiYaketa", kMochiPath))->IsActive());
+        player->Seconds(20);
+        EXPECT_EQ(App::nowScreenNo, kBakingScreen);
+        player->Seconds(2);
+        EXPECT_EQ(App::nowScreenNo, kRiceCakeScreen);
+        EXPECT_TRUE(Controller().m_ShichirinSumiMoetaObj->IsActive()) << "the charcoal burns";
+    }
+}
+
+// On the cakes' own screen the three puffs swell one at a time, to 22, 14, 6, 14 and 6, and do so again and again.
+TEST_F(NewYear, ThePuffsPeakInTheirOrderAndRepeatWhileLookedAt) {
+    ContinueWith({Upto(kRiceCakeBaked)});
+    Go(kRiceCakeScreen);
+    struct Peak {
+        int puff;
+        float scale;
+    };
+    std::vector<Peak> peaks;
+    std::array<float, 3> last{1, 1, 1};
+    std::array<bool, 3> rising{};
+    for (int frame = 0; frame < 2 * 23 * 60; ++frame) {
+        player->Frames(1);
+        for (int puff = 0; puff < 3; ++puff) {
+            const float scale = Puff(puff + 1)->Scale().x;
+            if (scale > last[puff] + 1e-4f) rising[puff] = true;
+            if (rising[puff] && scale < last[puff] - 1e-4f) {
+                peaks.push_back({puff + 1, last[puff]});
+                rising[puff] = false;
+            }
+            last[puff] = scale;
+        }
+    }
+    ASSERT_EQ(peaks.size(), 10u) << "two cycles of five";
+    const std::array<Peak, 5> expected{{{1, 22}, {2, 14}, {3, 6}, {1, 14}, {2, 6}}};
+    for (size_t i = 0; i < peaks.size(); ++i) {
+        EXPECT_EQ(peaks[i].puff, expected[i % 5].puff) << "peak " << i + 1;
+        EXPECT_NEAR(peaks[i].scale, expected[i % 5].scale, 0.3f) << "peak " << i + 1;
+    }
+}
+
+// The grandfather pays no heed until the kites, the mikan and the banner have all been looked at, whichever comes
+// last. Then a tap has him take out the envelope, and the next hands it over; opened, it gives the banknote and the
+// box key, on a tinted frame whose colour is given back although the key's view takes its place.
+TEST_F(NewYear, TheGrandfatherGivesTheEnvelopeOnlyOnceTheThreeCluesAreFound) {
+    for (int last : {kKitesSeen, kMikanLifted, kBannerSeen}) {
+        SCOPED_TRACE(fmt::format("event {} last", last));
+        ContinueWith({Upto(kBannerSeen, {last}), {kScope}});
+        Go(kGrandfatherScreen);
+        TapAndRest("NezumiButton");
+        EXPECT_FALSE(IsEventSet(kEnvelopeTakenOut));
+        Walkthrough(*player).Play(last);
+        EXPECT_TRUE(IsEventSet(kCluesFound));
+    }
+    Go(kGrandfatherScreen);
+    player->Tap("NezumiButton");
+    player->Frames(2);
+    EXPECT_TRUE(IsEventSet(kEnvelopeTakenOut));
+    player->Tap("NezumiButton");
+    player->Frames(2);
+    EXPECT_FALSE(IsEventSet(kEnvelopeGiven)) << "a tap while he takes it out";
+    player->Settle();
+    EXPECT_TRUE(Below(Controller().m_CharaNezumiJijiObj, "Otoshidama")->IsActive()) << "he holds it out";
+    TapAndRest("NezumiButton");
+    EXPECT_TRUE(IsEventSet(kEnvelopeGiven));
+    EXPECT_THAT(Bar(), Contains(kEnvelope));
+
+    Walkthrough(*player).CloseBoards();
+    const Color untinted = Frame();
+    Walkthrough(*player).Zoom(kEnvelope);
+    EXPECT_NE(Frame(), untinted);
+    TapAndRest("ZoomItemBoard/ItemButton");
+    EXPECT_TRUE(IsEventSet(kEnvelopeOpened));
+    EXPECT_THAT(Bar(), ElementsAre(kScope, kBanknote, kBoxKey));
+    Walkthrough(*player).CloseBoards();
+    EXPECT_EQ(Frame(), untinted) << "the key's view took the envelope's place";
+    Walkthrough(*player).Zoom(kScope);
+    Walkthrough(*player).CloseBoards();
+    EXPECT_EQ(Frame(), untinted);
+    TapAndRest("NezumiButton");
+    EXPECT_THAT(Bar(), ElementsAre(kScope, kBanknote, kBoxKey)) << "he has nothing more to give";
+}
+
+// A hit holds the player on the screen until it is judged, and the reset waits for it too. A wrong tier knocked
+// out leaves the stack unsolvable until the reset; then the four tiers from the bottom solve it.
+TEST_F(NewYear, ADarumaHitHoldsThePlayerAndAWrongTierNeedsTheReset) {
+    ContinueWith({Upto(kHammerPlaced), {kScope}});
+    Go(kDarumaScreen);
+    EXPECT_THAT(UnitEntry(), ElementsAre(0, 1, 2, 3, 4, 5, 6, 7, 8));
+    player->Tap("HitButton2");
+    player->Frames(3);
+    EXPECT_FALSE(player->CanTap("BackButton")) << "during the hit";
+    player->Tap("ResetButton");
+    player->Settle();
+    EXPECT_THAT(UnitEntry(), ElementsAre(0, 2, 3, 4, 5, 6, 7, 8, 9)) << "the reset was refused, and tier 1 is out";
+    EXPECT_TRUE(player->CanTap("BackButton"));
+    for (const char* button : {"HitButton1", "HitButton2", "HitButton3", "HitButton4"}) TapAndRest(button);
+    EXPECT_FALSE(IsEventSet(kDarumaSolved));
+    EXPECT_EQ(App::nowScreenNo, kDarumaScreen);
+    TapAndRest("ResetButton");
+    EXPECT_THAT(UnitEntry(), ElementsAre(0, 1, 2, 3, 4, 5, 6, 7, 8));
+    for (const char* button : {"HitButton1", "HitButton2", "HitButton3", "HitButton4"}) TapAndRest(button);
+    EXPECT_TRUE(IsEventSet(kDarumaSolved));
+    EXPECT_THAT(Bar(), Not(Contains(kScope)));
+}
+
+// Leaving the mikan's screen in the middle of the lift puts the mikan down for good.
+TEST_F(NewYear, AMikanLeftInMidLiftStaysDown) {
+    ContinueWith({Upto(kWindowOpened)});
+    Go(kMikanScreen);
+    const NodeRef mikan = RoomObject(fmt::format("{}/r114_hint_mikan", kMikanPath));
+    const Vec3 rest = mikan->Position();
+    player->Tap("MikanButton");
+    player->Frames(6);
+    ASSERT_NE(mikan->Position(), rest);
+    player->Tap("BackButton");
+    player->Settle();
+    EXPECT_NE(App::nowScreenNo, kMikanScreen);
+    EXPECT_LT(glm::distance(mikan->Position(), rest), 1e-5f);
+    EXPECT_LT(glm::length(mikan->Euler()), 1e-3f);
+}
+
+// The fusuma that the last key has set ajar clears the room at a tap, also after the player has left while it
+// opened, and the cinematic ends on the New Year image 16 s after it begins. Its faded congratulation shows again
+// on the next room's clear.
+TEST_F(NewYear, TheExitClearsTheRoomAgainAndTheNextClearStillCongratulates) {
+    for (const std::vector<int>& set : {Upto(kFusumaAjar), Upto(kFusumaOpened)}) {
+        SCOPED_TRACE(fmt::format("up to event {}", set.back()));
+        ContinueWith({set});
+        Go(kExitScreen);
+        player->Tap("FusumaButton");
+        player->RunUntil([] { return InterfaceObject("ClearUIObj")->IsActive(); }, "the clear screen");
+        EXPECT_TRUE(IsEventSet(kRoomClearedEvent));
+    }
+    const NodeRef greeting = FindTagged(tag::kClearCanvas)->Find("HappyNewYear");
+    player->Seconds(4.9f);
+    EXPECT_TRUE(Congrats()->IsActive());
+    player->Seconds(15.9f - 4.9f);
+    EXPECT_FALSE(Congrats()->IsActive()) << "faded out";
+    EXPECT_FALSE(greeting->IsActive());
+    player->Seconds(0.2f);
+    EXPECT_TRUE(greeting->IsActive());
+
+    player->Enter(101);
+    Walkthrough(*player).Solve();
+    player->RunUntil([] { return InterfaceObject("ClearUIObj")->IsActive(); }, "the next clear screen");
+    EXPECT_TRUE(Congrats()->IsActive());
+    EXPECT_EQ(Congrats()->Get<CanvasGroup>()->alpha, 1);
+}
+
+}  // namespace
+}  // namespace doors::r114

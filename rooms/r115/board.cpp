@@ -47,6 +47,8 @@ public:
             PlaceBall(ball, hole);
             return CheckKaijo();
         }
+        // An empty hole says so to a tap without a ball.
+        PlaySound("PlayLockKeySound");
         return false;
     }
     const Holes& Entry() const { return m_GlassBallPosPass; }

@@ -88,8 +88,7 @@ void Room115Controller::ModosuLightRoomForHint() {
 DOORS_COMPONENT(Room115Controller, BASE(RoomController), FIELDS(m_PostProcessVolumeObj, m_FlashRoomObj, m_DoorObj),
                 OPERATIONS(SetInitPostProcess, OpenDoor, OpenFukuroHiraki, UnDispOpenBook, SetLightOnRoom,
                            SetLightOffRoom, SetLightOnRoomProc, SetLightOffRoomProc, SetColorRoom, DispHintHoshizora,
-                           UnDispHintHoshizora, SetLightOnRoomForHint, SetLightOffRoomForHint,
-                           ModosuLightRoomForHint));
+                           UnDispHintHoshizora, SetLightOnRoomForHint, SetLightOffRoomForHint, ModosuLightRoomForHint));
 
 // Records its event once the room is in colour: a clue that can only be read in colour counts as seen from then on.
 class R115CheckColorHint : public Component {

@@ -12,7 +12,8 @@ using namespace r115;
 class R115ShikakeDentoSwitch : public Component {
 public:
     static constexpr Color CONST_GREEN_COLOR = Color::Bytes(22, 255, 4), CONST_ORANGE_COLOR = Color::Bytes(255, 158, 4);
-    static constexpr Color CONST_GREEN_EMISSION_COLOR{0.05f, 0.05f, 0.05f, 1}, CONST_ORANGE_EMISSION_COLOR{0.05f, 0.05f, 0.05f, 1};
+    static constexpr Color CONST_GREEN_EMISSION_COLOR{0.05f, 0.05f, 0.05f, 1},
+        CONST_ORANGE_EMISSION_COLOR{0.05f, 0.05f, 0.05f, 1};
 
     NodeRef m_DentoSwitchLampObj, m_TenjoLightAkariGrpObj, m_LightOffMadoObj, m_LightOffDemadoObj;
     NodeRef m_MoonDaiObj, m_MoonDaiLightOffObj;
@@ -74,6 +75,8 @@ private:
         if (AreAllEventsSet({kRedMoonPlaced, kGreenMoonPlaced, kBlueMoonPlaced}) && Until(kRoomInColour)) {
             SaveEvent(kRoomInColour);
             StartCinema();
+            // The lamp flickers while the moons wake.
+            Animate(m_DentoSwitchLampObj).PunchScale(Vec3(1.5f), 1, 4);
             GoToScreenAfter(*this, kShineScreen, 1);
         } else {
             GoToScreen(kDarkSwitchScreen);
@@ -105,9 +108,8 @@ public:
     struct Moon {
         int item, eventNo;
     };
-    static constexpr std::array<Moon, 3> kMoons{{{kMoonRed, kRedMoonPlaced},
-                                                 {kMoonGreen, kGreenMoonPlaced},
-                                                 {kMoonBlue, kBlueMoonPlaced}}};
+    static constexpr std::array<Moon, 3> kMoons{
+        {{kMoonRed, kRedMoonPlaced}, {kMoonGreen, kGreenMoonPlaced}, {kMoonBlue, kBlueMoonPlaced}}};
 
     std::array<NodeRef, 3> m_MoonObj;
     std::array<Template, 3> m_EffShinePrefab;
@@ -123,6 +125,7 @@ public:
     bool PutMoonProc(int moon) {
         PlaySound("PlaySetItemSound");
         m_MoonObj[moon]->Show();
+        Animate(m_MoonObj[moon]).PunchScale(Vec3(0.4f), 1, 2);
         return CheckKaijo();
     }
     static bool CheckKaijo() {
@@ -136,6 +139,7 @@ private:
     Routine Shine() {
         for (size_t moon = 0; moon < kMoons.size(); ++moon) {
             MakeEffect(m_EffShinePrefab[moon], m_ShinePos[moon]);
+            Animate(m_MoonObj[moon]).PunchScale(Vec3(0.5f), 1, 3);
             co_await Seconds(moon + 1 < kMoons.size() ? 1.f : 3.f);
         }
         GoToScreen(kColourScreen);
@@ -153,12 +157,10 @@ DOORS_COMPONENT(R115ShikakeSetMoon, FIELDS(m_MoonObj, m_EffShinePrefab, m_EffSta
 class R115ShikakeSetMoonScreen : public UnitShikake {
     void SetUp() override { m_ShikakeSetMoon = ShikakeObject(kSetMoonPath)->Get<R115ShikakeSetMoon>(); }
     void PlayTapSound() override {}
-    bool Accepts(int moon) const override {
-        const auto& [item, eventNo] = R115ShikakeSetMoon::kMoons.at(moon);
-        return IsItemSelected(item) && Until(eventNo);
-    }
     void OnPress(int moon) override {
         const auto& [item, eventNo] = R115ShikakeSetMoon::kMoons.at(moon);
+        // A place without its moon says so; only that moon goes there.
+        if (!IsItemSelected(item) || Once(eventNo)) return PlaySound("PlayLockKeySound");
         SaveEvent(eventNo);
         DeleteItem(item);
         if (m_ShikakeSetMoon->PutMoonProc(moon)) Unlock();
@@ -167,6 +169,7 @@ class R115ShikakeSetMoonScreen : public UnitShikake {
     Ref<R115ShikakeSetMoon> m_ShikakeSetMoon;
 };
 DOORS_UNIT(R115ShikakeSetMoonScreen, UnitShikake,
-           kind.Taps({"OnMoonRedButton", "OnMoonGreenButton", "OnMoonBlueButton"}, &R115ShikakeSetMoonScreen::ButtonProc));
+           kind.Taps({"OnMoonRedButton", "OnMoonGreenButton", "OnMoonBlueButton"},
+                     &R115ShikakeSetMoonScreen::ButtonProc));
 
 }  // namespace doors

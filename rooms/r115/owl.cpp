@@ -29,7 +29,7 @@ public:
         m_GetItemMoonGreenObj->SetActive(Once(kOwlSolved) && Until(kGreenMoonTaken));
     }
 
-    // Takes back the part in the socket, or puts the selected part in. Nothing without either.
+    // Takes back the part in the socket, or puts the selected part in.
     void PushButton(int socket) {
         if (int part = m_FukuroPartsPosPass.at(socket); part != CONST_PARTS_NASHI) {
             GetAgainItem(kOwlPart1 + part);
@@ -41,6 +41,9 @@ public:
             PutItem(kOwlPart1 + *part);
             PlaySound("PlaySetItemSound");
             PlacePart(*part, socket);
+        } else {
+            // An empty socket says so to a tap without a part.
+            PlaySound("PlayLockKeySound");
         }
     }
     bool PushOKButton() const { return Once(kBookOpened) && m_FukuroPartsPosPass == kAnswer; }
@@ -67,7 +70,8 @@ private:
     void LoadFukuroPartsPos() {
         Sockets sockets = kFukuroPartsPosKey.LoadAllDigits(kEmpty);
         bool sound = std::ranges::all_of(sockets, [&](int part) {
-            return part == CONST_PARTS_NASHI || (part >= 0 && part < kSockets && std::ranges::count(sockets, part) == 1);
+            return part == CONST_PARTS_NASHI ||
+                   (part >= 0 && part < kSockets && std::ranges::count(sockets, part) == 1);
         });
         m_FukuroPartsPosPass = sound ? sockets : kEmpty;
         if (Until(kOwlSolved))

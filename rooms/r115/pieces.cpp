@@ -40,7 +40,6 @@ public:
         m_PictureObj[kMissingTile]->Show();
         return CheckKaijo();
     }
-    bool Accepts(int tile) const { return IsItemSelected(kPicturePart) || tile != kMissingTile || Once(kPicturePartPlaced); }
     std::vector<int> Entry() const { return {m_PicturePass.begin(), m_PicturePass.end()}; }
 
     void MoveUpPictureGaku() {
@@ -53,12 +52,17 @@ public:
         for (NodeRef tile : m_PictureObj) tile->SetEuler(Vec3(0));
     }
     void ModosuPictureForHint() {
-        for (int tile = 0; tile < kTiles; ++tile) m_PictureObj[tile]->SetEuler({0, 0, CONST_PICTURE_ANGLE[m_PicturePass[tile]]});
+        for (int tile = 0; tile < kTiles; ++tile)
+            m_PictureObj[tile]->SetEuler({0, 0, CONST_PICTURE_ANGLE[m_PicturePass[tile]]});
     }
 
 private:
     bool TurnPicture(int tile) {
-        if (tile == kMissingTile && Until(kPicturePartPlaced)) return false;
+        // The empty place says so.
+        if (tile == kMissingTile && Until(kPicturePartPlaced)) {
+            PlaySound("PlayLockKeySound");
+            return false;
+        }
         m_PicturePass[tile] = (m_PicturePass[tile] + 1) % 4;
         PlaySound("PlaySetItemSound");
         m_PictureObj[tile]->SetEuler({0, 0, CONST_PICTURE_ANGLE[m_PicturePass[tile]]});
@@ -80,7 +84,6 @@ public:
 private:
     void SetUp() override { m_ShikakePicture = ShikakeObject(kPicturePath)->Get<R115ShikakePicture>(); }
     void PlayTapSound() override {}
-    bool Accepts(int tile) const override { return m_ShikakePicture->Accepts(tile); }
     void OnPress(int tile) override {
         if (m_ShikakePicture->TapPicture(tile)) Unlock();
     }
@@ -104,7 +107,7 @@ private:
 // Three ribbons tie the curtains; once they are cut, the curtains draw apart.
 class R115ShikakeCurtain : public R115OwnSound {
 public:
-    static constexpr float kOpenTime = 1.2f;
+    static constexpr float kOpenTime = 1.2f, kFallTime = 0.6f;
 
     NodeRef m_CurtainLObj, m_CurtainRObj;
     Pose m_CurtainLOpen, m_CurtainROpen;
@@ -132,10 +135,14 @@ private:
     Routine Cut() {
         StartCinema();
         co_await Seconds(0.5f);
+        // Each cut ribbon falls away.
         for (NodeRef ribbon : m_RibbonObj) {
             PlayClip(m_CutSound);
+            Animate(ribbon).MoveBy({0, -0.3f, 0}, kFallTime);
+            Animate(ribbon).ScaleTo(0.f, kFallTime);
+            co_await Seconds(kFallTime);
             ribbon->Hide();
-            co_await Seconds(0.8f);
+            co_await Seconds(0.2f);
         }
         co_await Seconds(0.2f);
         GoToScreen(kCurtainCutScreen);
@@ -150,20 +157,20 @@ DOORS_COMPONENT(R115ShikakeCurtain,
 class R115ShikakeWallTanaHiraki : public R115OwnSound {
 public:
     static constexpr float kOpenTime = 0.8f;
-    static constexpr std::array<Vec3, 3> kOpen{Vec3(0, -90, 0), Vec3(0, 180, 0), Vec3(0, -180, 0)};
+    static constexpr Vec3 kOpen{0, -95, 0};
 
     std::array<NodeRef, 3> m_HirakiObj;
     SoundRef m_OpenSound;
 
     void InitProc() {
         for (size_t door = 0; door < m_HirakiObj.size(); ++door)
-            m_HirakiObj[door]->SetEuler(Once(kNumeralsSolved) ? kOpen[door] : Vec3(0));
+            m_HirakiObj[door]->SetEuler(Once(kNumeralsSolved) ? kOpen : Vec3(0));
     }
     void OpenWallTanaHiraki() {
         PlayClip(m_OpenSound);
-        Animate(m_HirakiObj[1]).TurnBy({0, 95, 0}, kOpenTime);
-        Animate(m_HirakiObj[2]).TurnBy({0, -90, 0}, kOpenTime);
-        Animate(m_HirakiObj[0]).TurnBy({0, -90, 0}, kOpenTime).Then(this, [] { GoToScreen(kWallShelfOpenScreen); });
+        Animate(m_HirakiObj[1]).TurnTo(kOpen, kOpenTime);
+        Animate(m_HirakiObj[2]).TurnTo(kOpen, kOpenTime);
+        Animate(m_HirakiObj[0]).TurnTo(kOpen, kOpenTime).Then(this, [] { GoToScreen(kWallShelfOpenScreen); });
     }
 };
 DOORS_COMPONENT(R115ShikakeWallTanaHiraki, FIELDS(m_HirakiObj, m_OpenSound), OPERATIONS(InitProc, OpenWallTanaHiraki));

@@ -9,8 +9,8 @@ local function moon(tint)
     }
 end
 local function owl_part(i)
-    local forms = { outline.circle(0.03), outline.circle(0.03), outline.polygon(3, 0.03), outline.heart(0.035) }
-    local colors = { "#f3d04a", "#f3d04a", "#e98a2c", "#c9a27a" }
+    local forms = { outline.circle(0.03), outline.polygon(4, 0.034), outline.polygon(3, 0.03), outline.heart(0.035) }
+    local colors = { "#f3d04a", "#4f8ad8", "#e98a2c", "#c9a27a" }
     return group { shape.extrude { outline = forms[i], depth = 0.012, color = colors[i], gloss = 0.3 },
         shape.sphere { radius = 0.009, at = { 0, 0, -0.01 }, color = "#2b2018" },
         shape.extrude { outline = outline.polygon(6, 0.012), depth = 0.004, at = { 0, -0.028, 0 }, color = "#7a5a3a" } }
@@ -30,7 +30,8 @@ room:item(item.scissors, { model = group { material = { color = "#c4cad4", gloss
     shape.box { size = { 0.012, 0.12, 0.004 }, at = { 0.01, 0.06, 0 }, rot = { 0, 0, -8 } },
     shape.box { size = { 0.012, 0.12, 0.004 }, at = { -0.01, 0.06, 0 }, rot = { 0, 0, 8 } },
     shape.torus { radius = 0.022, thickness = 0.007, rot = { 90, 0, 0 }, at = { 0.026, -0.025, 0 }, color = "#d9534a" },
-    shape.torus { radius = 0.022, thickness = 0.007, rot = { 90, 0, 0 }, at = { -0.026, -0.025, 0 }, color = "#d9534a" },
+    shape.torus { radius = 0.022, thickness = 0.007, rot = { 90, 0, 0 }, at = { -0.026, -0.025, 0 },
+        color = "#d9534a" },
 } })
 room:item(item.memo_folded, { model = group {
     shape.box { size = { 0.09, 0.06, 0.006 }, color = "#f4ecd6" },
@@ -49,4 +50,5 @@ room:item(item.glass_ball2, { model = ball("#ffd89f") })
 room:item(item.telescope, { roll = 20, model = group { material = { color = "#b88a3a", gloss = 0.7 },
     shape.cylinder { radius = 0.022, from = { -0.12, 0, 0 }, to = { 0.04, 0, 0 } },
     shape.cylinder { radius = 0.016, from = { 0.04, 0, 0 }, to = { 0.12, 0, 0 }, color = "#6b4a2a" },
-    shape.cylinder { radius = 0.024, from = { -0.125, 0, 0 }, to = { -0.118, 0, 0 }, color = "#bfe3ff", glow = 0.6 } } })
+    shape.cylinder { radius = 0.024, from = { -0.125, 0, 0 }, to = { -0.118, 0, 0 }, color = "#bfe3ff",
+        glow = 0.6 } } })

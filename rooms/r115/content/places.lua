@@ -39,7 +39,8 @@ local shine = function(i)
     return node { name = "Shine" .. i, effects.sparkle { scale = 1.2, color = MOON_COLORS[i] } }
 end
 the.mechanisms = room.mechanisms
-the.mech_SetMoon = room.mechanisms:add(node { name = "ShikakeSetMoon", C.R115ShikakeSetMoon { m_MoonObj = the.stand_moons,
+the.mech_SetMoon = room.mechanisms:add(node { name = "ShikakeSetMoon",
+    C.R115ShikakeSetMoon { m_MoonObj = the.stand_moons,
     m_EffShinePrefab = { shine(1), shine(2), shine(3) },
     m_EffStarsPrefab = node { name = "Stars", effects.sparkle { scale = 3, color = "#fff3a0" } },
     m_ShinePos = { { -0.22, 1.05, 2.34 }, { 0, 1.05, 2.34 }, { 0.22, 1.05, 2.34 } }, m_StarsPos = { 0, 1.6, 2.2 } } })
@@ -65,22 +66,23 @@ the.mech_Curtain = node { name = "ShikakeCurtain", C.AudioSource {},
     C.R115ShikakeCurtain { m_CurtainLObj = the.curtain_l, m_CurtainRObj = the.curtain_r,
         m_CurtainLOpen = room:pose_row(the.curtain_l, the.curtains_open),
         m_CurtainROpen = room:pose_row(the.curtain_r, the.curtains_open), m_RibbonObj = the.ribbons,
-        m_CutSound = sound { sound.click { length = 0.15 } }, m_OpenCurtainSound = sound { sound.rustle { length = 1 } } } }
+        m_CutSound = sound { sound.click { length = 0.15 } },
+            m_OpenCurtainSound = sound { sound.rustle { length = 1 } } } }
 room.mechanisms:add(the.mech_Curtain)
 
 -- On the sill behind the curtain: the memo and an owl part.
-the.memo = the.sill:add(room:copy(item.memo_folded, { name = "Memo", at = { 0.55, 0.01, -0.05 }, rot = { 90, 20, 0 },
+the.memo = the.sill:add(room:copy(item.memo_folded, { name = "Memo", at = { 0.44, 0.01, -0.05 }, rot = { 90, 20, 0 },
     scale = 1.5 }))
-the.owl_part2 = the.sill:add(room:copy(item.owl_part2, { name = "OwlPart2", at = { -0.55, 0.04, -0.05 }, scale = 1.5 }))
+the.owl_part2 = the.sill:add(room:copy(item.owl_part2, { name = "OwlPart2", at = { -0.44, 0.04, -0.05 }, scale = 1.5 }))
 
 -- The picture of nine tiles; its frame rises to show the scissors behind it once it is whole.
-local PIC = fixed.frame { name = "PictureSpace", at = { -1.45, 1.55, -0.03 }, scale = 0.5 }
+local PIC = fixed.frame { name = "PictureSpace", at = { -1.45, 1.55, -0.03 }, point = { 0, 4.9, 0 } }
 the.north:add(PIC)
-the.gaku = PIC:add(node { name = "Gaku", at = { 0, 4.9 - 4.9, 0 } })
+the.gaku = PIC:add(node { name = "Gaku", at = { 0, 4.9, 0 } })
 the.tiles = times(9, function(i)
     local x, y = ((i - 1) % 3 - 1) * 0.21, (1 - (i - 1) // 3) * 0.21
     return the.gaku:add(node { name = "Tile" .. i, at = { x, y, -0.03 },
-        shape.decal { picture = the.tile_picture(i), size = 0.2, at = { 0, 0, -0.002 } },
+        shape.decal { picture = the.tile_picture(i), size = 0.2, at = { 0, 0, -0.006 } },
         shape.box { size = { 0.205, 0.205, 0.01 }, color = "#1f2a55" } })
 end)
 the.gaku:add(group { color = "#b8943c", gloss = 0.5,
@@ -89,7 +91,8 @@ the.gaku:add(group { color = "#b8943c", gloss = 0.5,
     shape.box { size = { 0.05, 0.72, 0.05 }, at = { -0.345, 0, -0.02 } },
     shape.box { size = { 0.05, 0.72, 0.05 }, at = { 0.345, 0, -0.02 } },
     shape.box { size = { 0.7, 0.7, 0.02 }, at = { 0, 0, 0 }, color = "#20243a" } })
-the.scissors = PIC:add(room:copy(item.scissors, { name = "Scissors", at = { 0, 0, 0.02 }, rot = { 0, 0, 30 }, scale = 2 }))
+the.scissors = PIC:add(room:copy(item.scissors, { name = "Scissors", at = { 0, 4.7, 0.02 }, rot = { 0, 0, 30 },
+    scale = 2 }))
 the.picture = PIC
 the.mech_Picture = room.mechanisms:add(node { name = "ShikakePicture", C.R115ShikakePicture { m_PictureObj = the.tiles,
     m_GakuObj = the.gaku } })
@@ -116,7 +119,8 @@ the.mech_DentoSwitch = room.mechanisms:add(node { name = "ShikakeDentoSwitch", C
     m_LightOffMadoObj = the.dark_window, m_LightOffDemadoObj = the.dark_bay,
     m_MoonDaiObj = the.stand_lit, m_MoonDaiLightOffObj = the.stand_dark } })
 
-the.desk = the.east:add(furniture.desk { name = "Desk", at = { 0.3, 0, -0.35 }, size = { 1.3, 0.78, 0.62 }, color = WOOD })
+the.desk = the.east:add(furniture.desk { name = "Desk", at = { 0.3, 0, -0.35 }, size = { 1.3, 0.78, 0.62 },
+    color = WOOD })
 the.monitor = the.desk.top:add(group { name = "Monitor", at = { 0.25, 0, 0.12 },
     shape.box { size = { 0.5, 0.34, 0.04 }, on = { 0, 0.1, 0 }, color = "#2a2a30" },
     shape.box { size = { 0.06, 0.1, 0.06 }, on = { 0, 0, 0 }, color = "#2a2a30" } })
@@ -133,7 +137,7 @@ the.mech_PcScreen = room.mechanisms:add(node { name = "ShikakePcScreen", C.Audio
     m_ScreenSound = sound { sound.sparkle { length = 0.4 } } } })
 
 -- The owl with its four sockets and its little door, behind which the green moon waits.
-local OWL = fixed.frame { name = "OwlSpace", at = { -0.35, 0.78, 0 }, scale = 0.1 }
+local OWL = node { name = "OwlSpace", at = { -0.35, 0.78, 0 }, scale = 0.15 }
 the.desk:add(OWL)
 the.owl = OWL:add(group { name = "Owl",
     shape.ellipsoid { size = { 2.2, 3.2, 1.6 }, at = { 0, 1.6, 0.6 }, color = "#8a6a48" },
@@ -143,18 +147,24 @@ the.sockets = times(4, function(i)
     local x = ({ 0.648214, 0.215335, -0.217542, -0.650419 })[i]
     return OWL:add(group { at = { x, -0.005, -0.09 },
         shape.cylinder { radius = 0.17, height = 0.02, rot = { 90, 0, 0 }, color = "#2a1e14" },
-        symbol.shape(({ "circle", "circle", "triangle", "heart" })[i], { size = 0.22, at = { 0, 0.3, 0 },
+        symbol.shape(({ "circle", "diamond", "triangle", "heart" })[i], { size = 0.22, at = { 0, 0.3, 0 },
             color = "#f0e0b0" }) })
 end)
 the.owl_parts = times(4, function(i)
     return OWL:add(node { name = "FukuroParts" .. i, active = false,
-        group { scale = 10, room:copy(item["owl_part" .. i], {}) } })
+        group { scale = 5.5, room:copy(item["owl_part" .. i], {}) } })
 end)
-the.owl_door = OWL:add(node { name = "FukuroHiraki", at = { 0, 4.55, -0.55 },
-    shape.box { size = { 1.0, 0.8, 0.08 }, at = { 0, -2.3, 0 }, color = "#6a4a30" } })
-the.green_moon = OWL:add(node { name = "GetItemMoonGreen", active = false, at = { 0, 2.2, -0.3 },
-    group { scale = 10, room:copy(item.moon_green, {}) } })
-the.mech_FukuroParts = room.mechanisms:add(node { name = "ShikakeFukuroParts", C.R115ShikakeFukuroParts { m_FukuroPartsObj = the.owl_parts,
+-- The little door slides up out of the way of the niche in the owl's chest.
+OWL:add(group { at = { 0, 2.25, -0.33 },
+    shape.box { size = { 0.5, 0.36, 0.04 }, color = "#2a1e14" },
+    shape.box { size = { 0.6, 0.05, 0.3 }, at = { 0, -0.2, -0.13 }, color = "#5a4028" } })
+the.owl_door = OWL:add(node { name = "FukuroHiraki", at = { 0, 4.55, -0.68 },
+    shape.box { size = { 0.52, 0.34, 0.06 }, at = { 0, -2.3, 0 }, color = "#6a4a30" },
+    shape.sphere { radius = 0.04, at = { 0, -2.38, -0.04 }, color = "#e2b340" } })
+the.green_moon = OWL:add(node { name = "GetItemMoonGreen", active = false, at = { 0, 2.25, -0.48 },
+    group { scale = 2.7, room:copy(item.moon_green, {}) } })
+the.mech_FukuroParts = room.mechanisms:add(node { name = "ShikakeFukuroParts",
+    C.R115ShikakeFukuroParts { m_FukuroPartsObj = the.owl_parts,
     m_FukuroPartsPos = { { 0.648214, -0.005014, 0.038443 }, { 0.215335, -0.005014, 0.038443 },
         { -0.217542, -0.005014, 0.038443 }, { -0.650419, -0.005014, 0.038443 } },
     m_FukuroHirakiObj = the.owl_door, m_GetItemMoonGreenObj = the.green_moon } })
@@ -180,37 +190,45 @@ the.spines = times(4, function(i)
         symbol.shape({ the.book_shapes[i], color = "#ffffff" }, { size = 0.04, at = { 0, 0.2, -0.102 } }) })
 end)
 the.books_clue = region { on = the.bookcase.shelf[3], at = { 0, 0.12, -0.1 }, size = { 0.6, 0.26, 0 } }
-the.owl_part4 = the.bookcase.top:add(room:copy(item.owl_part4, { name = "OwlPart4", at = { 0.3, 0.03, 0 }, scale = 1.5 }))
+the.owl_part4 = the.bookcase.top:add(room:copy(item.owl_part4, { name = "OwlPart4", at = { 0.3, 0.03, 0 },
+    scale = 1.5 }))
 
 -- The book that shows the owl's parts, each in its socket.
 the.book_closed = the.bookcase.shelf[2]:add(node { name = "BookClosed", at = { 0.2, 0, 0 },
     shape.box { size = { 0.22, 0.04, 0.18 }, on = { 0, 0, 0 }, color = "#6a3a7a" },
     shape.decal { picture = svg { size = { 64, 64 }, [[<rect width="64" height="64" fill="#6a3a7a"/>
-        <ellipse cx="32" cy="34" rx="18" ry="22" fill="#e6cfa6"/>]] }, size = 0.12, at = { 0, 0.041, 0 }, rot = { 90, 0, 0 } } })
+        <ellipse cx="32" cy="34" rx="18" ry="22" fill="#e6cfa6"/>]] }, size = 0.12, at = { 0, 0.041, 0 }, rot = { 90,
+            0, 0 } } })
 the.book_open = the.bookcase.shelf[2]:add(node { name = "BookOpen", active = false, at = { 0.2, 0, 0 },
     shape.box { size = { 0.4, 0.02, 0.2 }, on = { 0, 0, 0 }, color = "#f4ecd6" },
     shape.decal { picture = svg { size = { 400, 200 }, [[<rect width="400" height="200" fill="#f4ecd6"/>
         <ellipse cx="200" cy="95" rx="90" ry="80" fill="#9a7048"/><g fill="#2a1e14">
         <circle cx="95" cy="170" r="18"/><circle cx="165" cy="170" r="18"/><circle cx="235" cy="170" r="18"/>
         <circle cx="305" cy="170" r="18"/></g><g fill="#f3d04a" stroke="#000" stroke-width="3">
-        <circle cx="95" cy="170" r="14"/><circle cx="165" cy="170" r="14"/></g>
+        <circle cx="95" cy="170" r="14"/></g><path d="M165 153l16 17l-16 17l-16-17z" fill="#4f8ad8" stroke="#000"
+        stroke-width="3"/>
         <path d="M235 156l14 24h-28z" fill="#e98a2c" stroke="#000" stroke-width="3"/>
         <path d="M305 182c-20-14-16-28-6-28c4 0 6 4 6 6c0-2 2-6 6-6c10 0 14 14-6 28z" fill="#c9a27a" stroke="#000"
         stroke-width="3"/>]] }, size = { 0.38, 0.19 }, at = { 0, 0.021, 0 }, rot = { 90, 0, 0 } } })
-the.mech_HintBook = room.mechanisms:add(node { name = "ShikakeHintBook", C.R115ShikakeHintBook { m_OpenBookObj = the.book_open,
+the.mech_HintBook = room.mechanisms:add(node { name = "ShikakeHintBook",
+    C.R115ShikakeHintBook { m_OpenBookObj = the.book_open,
     m_ClosedBookObj = the.book_closed } })
 
 -- The wall shelf of three doors, with the telescope inside.
 the.wall_shelf = the.south:add(group { name = "WallTana", at = { 0.6, 1.6, -0.15 },
-    shape.box { size = { 0.96, 0.36, 0.3 }, on = { 0, 0, 0.0 }, color = DARK },
-    shape.box { size = { 0.9, 0.3, 0.02 }, at = { 0, 0.18, 0.12 }, color = "#3a2a1a" } })
+    shape.box { size = { 0.96, 0.36, 0.02 }, on = { 0, 0, 0.14 }, color = "#3a2a1a" },
+    shape.box { size = { 0.96, 0.03, 0.3 }, on = { 0, 0, 0 }, color = DARK },
+    shape.box { size = { 0.96, 0.03, 0.3 }, on = { 0, 0.33, 0 }, color = DARK },
+    shape.box { size = { 0.03, 0.36, 0.3 }, on = { -0.465, 0, 0 }, color = DARK },
+    shape.box { size = { 0.03, 0.36, 0.3 }, on = { 0.465, 0, 0 }, color = DARK } })
 the.shelf_doors = times(3, function(i)
     return the.wall_shelf:add(node { name = "Hiraki" .. i, at = { -0.45 + (i - 1) * 0.3, 0.18, -0.155 },
         shape.box { size = { 0.29, 0.32, 0.02 }, at = { 0.145, 0, 0 }, color = WOOD },
         shape.sphere { radius = 0.015, at = { 0.26, 0, -0.015 }, color = "#e2b340" } })
 end)
-the.telescope = the.wall_shelf:add(room:copy(item.telescope, { name = "Telescope", at = { 0, 0.12, 0 }, scale = 1.6 }))
-the.mech_WallTanaHiraki = room.mechanisms:add(node { name = "ShikakeWallTanaHiraki", C.AudioSource {}, C.R115ShikakeWallTanaHiraki {
+the.telescope = the.wall_shelf:add(room:copy(item.telescope, { name = "Telescope", at = { 0, 0.08, 0 }, scale = 1.6 }))
+the.mech_WallTanaHiraki = room.mechanisms:add(node { name = "ShikakeWallTanaHiraki", C.AudioSource {},
+    C.R115ShikakeWallTanaHiraki {
     m_HirakiObj = the.shelf_doors, m_OpenSound = sound { sound.creak { length = 0.6 } } } })
 
 -- The low shelf: the mirrored-digit drawer with the red moon, the dial drawer and the candle chest.
@@ -218,9 +236,12 @@ the.low_shelf = the.south:add(furniture.chest { name = "LowTana", at = { 0.6, 0,
     drawers = 2, color = WOOD })
 the.low_drawer = room:drawer(the.low_shelf.drawer[2])
 the.dial_drawer = room:drawer(the.low_shelf.drawer[1])
-the.red_moon = the.low_shelf.drawer[2].inside:add(room:copy(item.moon_red, { name = "MoonRed", at = { -0.15, 0.05, 0 } }))
-the.owl_part3 = the.low_shelf.drawer[2].inside:add(room:copy(item.owl_part3, { name = "OwlPart3", at = { 0.15, 0.02, 0 },
-    rot = { 90, 0, 0 }, scale = 1.5 }))
+the.red_moon = the.low_shelf.drawer[2].inside:add(room:copy(item.moon_red, { name = "MoonRed", at = { -0.15, 0.05,
+    -0.08 },
+    scale = 1.3 }))
+the.owl_part3 = the.low_shelf.drawer[2].inside:add(room:copy(item.owl_part3, { name = "OwlPart3", at = { 0.15, 0.02,
+    -0.08 },
+    rot = { 90, 0, 0 }, scale = 2 }))
 the.owl_part1 = the.low_shelf.drawer[1].inside:add(room:copy(item.owl_part1, { name = "OwlPart1", at = { 0, 0.02, 0 },
     rot = { 90, 0, 0 }, scale = 1.5 }))
 the.candles = the.south:add(group { name = "Candles", at = { 1.9, 0, -0.3 },
@@ -280,7 +301,8 @@ the.slide = BOARD:add(node { name = "SeizabanSlide", at = { -5.88, 3.1, -3.881 }
 the.last_key = BOARD:add(room:copy(item.last_key, { name = "LastKey", at = { -5.88, 3.1, -3.93 } }))
 local hole_pos = {}
 for i = 1, 19 do hole_pos[i] = { HOLE_X[the.holes[i][1]], 3.13334, HOLE_Z[the.holes[i][2]] } end
-the.mech_Seizaban = room.mechanisms:add(node { name = "ShikakeSeizaban", C.R115ShikakeSeizaban { m_GlassBallObj = the.balls,
+the.mech_Seizaban = room.mechanisms:add(node { name = "ShikakeSeizaban",
+    C.R115ShikakeSeizaban { m_GlassBallObj = the.balls,
     m_GlassBallPos = hole_pos, m_SeizabanSlideObj = the.slide } })
 
 room:bind { m_PostProcessVolumeObj = the.grading, m_FlashRoomObj = the.flash, m_DoorObj = the.exit_door }

@@ -26,8 +26,10 @@ room:step(event.green_moon_taken)
 room:step(event.snowman_clue_seen)
 room:step(event.snowman_solved)
 room:step(event.cheese_taken)
-room:step(event.cheese_given, { hint = { look(140, the.mouse) }, answer = { look(140, the.mouse) }, play = { go(450), hold(item.cheese), tap(the.mouse) } })
-room:step(event.blue_moon_received, { hint = { look(140, the.mouse) }, answer = { look(140, the.mouse) }, play = { go(450), wait(no(on_screen(0))), hold(), tap(the.mouse) } })
+room:step(event.cheese_given, { hint = { look(140, the.mouse) }, answer = { look(140, the.mouse) }, play = { go(450),
+    hold(item.cheese), tap(the.mouse) } })
+room:step(event.blue_moon_received, { hint = { look(140, the.mouse) }, answer = { look(140, the.mouse) },
+    play = { go(450), wait(no(on_screen(0))), hold(), tap(the.mouse) } })
 room:step(event.red_moon_placed, { play = { go(600), hold(item.moon_red), tap("Button1") } })
 room:step(event.green_moon_placed, { play = { go(600), hold(item.moon_green), tap("Button2") } })
 room:step(event.blue_moon_placed, { play = { go(600), hold(item.moon_blue), tap("Button3") } })

@@ -17,7 +17,8 @@ room:screen(110, { view = EAST, left = 100, right = 130,
     spot.go(the.owl, 120), spot.go(the.monitor, 350), spot.go(the.desk_drawer.node, 370),
     spot.go(the.card_clue, 372) })
 room:screen(130, { view = SOUTH, left = 110, right = 140,
-    spot.go(the.books_clue, 340), spot.go(the.wall_shelf, 340), spot.go(the.book_closed, 460),
+    spot.go(the.books_clue, 340), spot.go(the.wall_shelf, 343, { once = { [event.numerals_solved] = 342 } }),
+    spot.go(the.book_closed, 460),
     spot.go(the.low_drawer.node, 170), spot.go(the.dial_drawer.node, 440), spot.go(the.candles, 380),
     spot.go(the.candle_clue, 382),
     spot.take(the.owl_part4, item.owl_part4, { sets = event.owl_part4_taken }) })
@@ -40,7 +41,8 @@ room:screen(331, { view = facing(the.picture, { margin = 0.2 }), back = 100, C.R
 local tiles = { sets = event.picture_solved, next = 161 }
 function tiles:build(screen)
     return node { name = "UnitShikake", tag = "UnitShikake",
-        C.R115ShikakePictureScreen { m_EventNo = self.sets, m_OnMoveScreenAfterUnlock = true, m_MoveScreenNo = self.next },
+        C.R115ShikakePictureScreen { m_EventNo = self.sets, m_OnMoveScreenAfterUnlock = true,
+            m_MoveScreenNo = self.next },
         node { name = "GrpButtonObj", times(9, function(i)
             return screen:area(the.tiles[i], { name = "Button" .. i, tap = "OnButton" .. i })
         end) } }
@@ -49,10 +51,11 @@ function tiles.play()
     return { when(has(item.picture_part), { hold(item.picture_part), tap("Button1") }), hold(),
         times(9, function(i) return tap_until("Button" .. i, entry(i, 0)) end) }
 end
-room:screen(160, { view = facing(the.gaku, { margin = 0.1 }), back = 331, once = { [event.picture_solved] = 331 }, tiles })
+room:screen(160, { view = facing(the.gaku, { margin = 0.1 }), back = 331, once = { [event.picture_solved] = 331 },
+    tiles })
 room:screen(161, { view = 331, cinema = true, on_arrive = send(the.mech_Picture, "MoveUpPictureGaku"),
     leads = 162 })
-room:screen(162, { view = 331, back = 100, pose = { [the.gaku] = { at = { 0, 0.5, 0 } } },
+room:screen(162, { view = 331, back = 100, pose = { [the.gaku] = { at = { 0, 5.4, 0 } } },
     spot.take(the.scissors, item.scissors, { sets = event.scissors_taken }) })
 
 -- The shape box.
@@ -71,7 +74,8 @@ room:screen(210, { view = facing(the.curtains, { margin = 0.1 }), back = 100,
         send = send(the.mech_Curtain, "CutRibbon"), leads = 211 }) })
 room:screen(211, { view = 210, cinema = true, on_arrive = send(the.mech_Curtain, "OpenCurtain"),
     next = { 212, after = 1.5 } })
-room:screen(212, { view = facing(the.sill, { pitch = 25, margin = 0.1 }), back = 100, pose = the.curtains_open,
+room:screen(212, { view = camera { at = { 0, 1.25, 1.0 }, look = { 0, 1.0, 2.4 }, fov = 66 }, back = 100,
+    pose = the.curtains_open,
     spot.take(the.memo, item.memo_folded, { sets = event.memo_taken }),
     spot.take(the.owl_part2, item.owl_part2, { sets = event.owl_part2_taken }),
     spot.go(the.stand, 600) })
@@ -137,13 +141,13 @@ room:screen(372, { view = facing(the.card_clue, { safe = PHOTO_AREA }), back = 1
     C.R115CheckColorHint { m_EventNo = event.card_clue_seen } })
 
 -- The south wall.
-local numerals = lock.numerals { on = the.wall_shelf, answer = codes.numerals, needs = event.numeral_clue_seen,
+local numerals = lock.numerals { on = the.wall_shelf, at = { 0, -0.09, -0.13 }, width = 0.4, answer = codes.numerals,
+    needs = event.numeral_clue_seen,
     sets = event.numerals_solved, next = 341 }
-room:screen(340, { view = facing({ the.wall_shelf, the.books_clue }, { margin = 0.1 }), back = 130,
-    C.R115CheckColorHint { m_EventNo = event.numeral_clue_seen }, once = { [event.numerals_solved] = 342 },
-    spot.go(the.wall_shelf, 343) })
-room:screen(343, { view = numerals.view, back = 340, numerals })
-room:screen(341, { view = 340, cinema = true, on_arrive = send(the.mech_WallTanaHiraki, "OpenWallTanaHiraki"),
+room:screen(340, { view = facing(the.books_clue, { safe = PHOTO_AREA }), back = 130,
+    C.R115CheckColorHint { m_EventNo = event.numeral_clue_seen } })
+room:screen(343, { view = numerals.view, back = 130, once = { [event.numerals_solved] = 342 }, numerals })
+room:screen(341, { view = 342, cinema = true, on_arrive = send(the.mech_WallTanaHiraki, "OpenWallTanaHiraki"),
     leads = 342 })
 room:screen(342, { view = facing(the.wall_shelf, { margin = 0.1 }), back = 130,
     spot.take(the.telescope, item.telescope, { sets = event.telescope_taken }) })
@@ -154,8 +158,8 @@ room:screen(460, { view = facing(the.book_closed, { pitch = 40, margin = 0.3 }),
 local mirrored = lock.digits { on = the.low_drawer.node, answer = codes.mirrored, needs = event.mirror_clue_seen,
     sets = event.mirror_lock_open, next = 171 }
 room:screen(170, { view = mirrored.view, back = 130, once = { [event.mirror_lock_open] = 171 }, mirrored })
-room:screen(171, { view = facing(the.low_drawer.node, { pitch = 50 }), pose = the.low_drawer.opened, back = 130,
-    on_arrive = the.low_drawer.open,
+room:screen(171, { view = facing(the.low_drawer.node, { pitch = 65 }), pose = the.low_drawer.opened, back = 130,
+    on_arrive = { the.low_drawer.open, the.dial_drawer.close },
     spot.take(the.red_moon, item.moon_red, { sets = event.red_moon_taken }),
     spot.take(the.owl_part3, item.owl_part3, { sets = event.owl_part3_taken }) })
 
@@ -163,7 +167,7 @@ local dial = lock.dials { on = the.dial_drawer.node, answer = codes.dial, positi
     sets = event.dial_solved, next = 441 }
 room:screen(440, { view = dial.view, back = 130, once = { [event.dial_solved] = 441 }, dial })
 room:screen(441, { view = facing(the.dial_drawer.node, { pitch = 50 }), pose = the.dial_drawer.opened, back = 130,
-    on_arrive = the.dial_drawer.open,
+    on_arrive = { the.dial_drawer.open, the.low_drawer.close },
     spot.take(the.owl_part1, item.owl_part1, { sets = event.owl_part1_taken }) })
 
 local heights = lock.heights { on = the.candles, answer = codes.heights, colors = the.candle_colors,
@@ -199,8 +203,23 @@ function board:build(screen)
             return screen:area(the.holes_nodes[i], { name = "Button" .. i, tap = "OnButton" .. i })
         end) } }
 end
+-- The entry is the hole of each ball, 99 off the board; the button of hole h is h + 1.
 function board.play()
-    return { slots.clear(2, 99), hold(item.glass_ball1), tap("Button11"), hold(item.glass_ball2), tap("Button12") }
+    local balls, out = { item.glass_ball1, item.glass_ball2 }, { hold() }
+    for ball = 1, 2 do
+        for hole = 0, 18 do
+            if hole ~= 10 and hole ~= 11 then out[#out + 1] = when(entry(ball, hole), tap("Button" .. hole + 1)) end
+        end
+    end
+    -- Both on the bright stars before the sky was seen: one comes out and goes in again.
+    out[#out + 1] = when(all(entry(1, 10), entry(2, 11)), tap("Button12"))
+    out[#out + 1] = when(all(entry(1, 11), entry(2, 10)), tap("Button11"))
+    local ten_taken = any(entry(1, 10), entry(2, 10))
+    for ball = 1, 2 do
+        out[#out + 1] = when(entry(ball, 99), { hold(balls[ball]), when(ten_taken, tap("Button12")),
+            unless(ten_taken, tap("Button11")) })
+    end
+    return out
 end
 room:screen(410, { view = facing(the.board, { pitch = 60, margin = 0.1 }), back = 140,
     once = { [event.board_solved] = 412 }, board })

@@ -68,11 +68,12 @@ private:
     // Four digits, two for each ball. A value that is short, names no hole or puts both balls in one counts as
     // absent, and the balls that it placed go back to the player.
     void LoadGlassBallPos() {
-        std::vector<int> digits = kGlassBallPosKey.LoadAllDigits(Holes(2 * kBalls, 9));
-        Holes holes{digits[0] * 10 + digits[1], digits[2] * 10 + digits[3]};
-        bool sound = std::ranges::all_of(holes, [](int hole) { return hole == CONST_PARTS_NASHI || hole < kHoles; }) &&
-                     (holes[0] != holes[1] || holes[0] == CONST_PARTS_NASHI);
-        m_GlassBallPosPass = sound ? holes : kEmpty;
+        std::optional<Holes> holes = ParseDigits(Store().GetString(kGlassBallPosKey.key), kBalls, 100, 2);
+        bool sound = holes &&
+                     std::ranges::all_of(*holes, [](int hole) { return hole == CONST_PARTS_NASHI || hole < kHoles; }) &&
+                     ((*holes)[0] != (*holes)[1] || (*holes)[0] == CONST_PARTS_NASHI);
+        if (!sound && kGlassBallPosKey.Exists()) LogDamagedValue(kGlassBallPosKey.key);
+        m_GlassBallPosPass = sound ? *holes : kEmpty;
         if (Until(kBoardSolved))
             for (int ball = 0; ball < kBalls; ++ball)
                 if (ItemState(kGlassBall1 + ball) == Const::ItemInfo::PUT_ITEM &&

@@ -68,12 +68,13 @@ private:
     // A stored value that is short, names no part, or names one twice counts as absent, and the parts that it
     // placed go back to the player.
     void LoadFukuroPartsPos() {
-        Sockets sockets = kFukuroPartsPosKey.LoadAllDigits(kEmpty);
-        bool sound = std::ranges::all_of(sockets, [&](int part) {
-            return part == CONST_PARTS_NASHI ||
-                   (part >= 0 && part < kSockets && std::ranges::count(sockets, part) == 1);
-        });
-        m_FukuroPartsPosPass = sound ? sockets : kEmpty;
+        std::optional<Sockets> stored = ParseDigits(Store().GetString(kFukuroPartsPosKey.key), kSockets, 10);
+        bool sound = stored && std::ranges::all_of(*stored, [&](int part) {
+                         return part == CONST_PARTS_NASHI ||
+                                (part >= 0 && part < kSockets && std::ranges::count(*stored, part) == 1);
+                     });
+        if (!sound && kFukuroPartsPosKey.Exists()) LogDamagedValue(kFukuroPartsPosKey.key);
+        m_FukuroPartsPosPass = sound ? *stored : kEmpty;
         if (Until(kOwlSolved))
             for (int part = 0; part < kSockets; ++part)
                 if (ItemState(kOwlPart1 + part) == Const::ItemInfo::PUT_ITEM &&

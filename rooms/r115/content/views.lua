@@ -10,7 +10,7 @@ local SOUTH, WEST = wide({ 0, 1.45, 2.3 }, { 0, 1.1, -2.5 }), wide({ 2.3, 1.45, 
 
 room:screen(100, { view = NORTH, left = 140, right = 110,
     spot.go(the.picture, 331), spot.go(the.cabinet, 150), spot.go(the.poster, 152),
-    spot.go(the.curtains, 210, { once = { { [event.curtain_open] = 212 }, { [event.ribbons_cut] = 211 } } }) })
+    spot.go(the.curtains, 210, { once = { { [event.ribbons_cut] = 211 }, { [event.curtain_open] = 212 } } }) })
 room:screen(110, { view = EAST, left = 100, right = 130,
     spot.tap(the.switch_plate, "OnDentoButton", { component = C.R115ShikakeDentoSwitchScreen {},
         leads = 510 }),

@@ -1,5 +1,7 @@
 // The wall switch, whose lamp glows green while the light is on and orange while it is off, and the moon stand on the
 // bay window's sill. The third moon on the stand in the dark brings the colour back.
+#include <vector>
+
 #include "engine/draw/mesh_renderer.h"
 #include "rooms/r115/controller.h"
 #include "rooms/r115/names.h"
@@ -138,17 +140,23 @@ public:
 private:
     Routine Shine() {
         for (size_t moon = 0; moon < kMoons.size(); ++moon) {
-            MakeEffect(m_EffShinePrefab[moon], m_ShinePos[moon]);
+            m_Shines.push_back(MakeEffect(m_EffShinePrefab[moon], m_ShinePos[moon]));
             Animate(m_MoonObj[moon]).PunchScale(Vec3(0.5f), 1, 3);
             co_await Seconds(moon + 1 < kMoons.size() ? 1.f : 3.f);
         }
+        for (NodeRef& shine : m_Shines) shine->Destroy();
+        m_Shines.clear();
         GoToScreen(kColourScreen);
     }
-    void MakeEffect(const Template& effect, Vec3 at) {
+    NodeRef MakeEffect(const Template& effect, Vec3 at) {
         NodeRef made = Instantiate(effect, GetNode());
         made->SetWorldPosition(at);
         made->SetEuler({-90, 0, 0});
+        return made;
     }
+
+    // The halos that the shine leaves, put out when the colour comes back.
+    std::vector<NodeRef> m_Shines;
 };
 DOORS_COMPONENT(R115ShikakeSetMoon, FIELDS(m_MoonObj, m_EffShinePrefab, m_EffStarsPrefab, m_ShinePos, m_StarsPos),
                 OPERATIONS(InitProc, ChangeColorRoom, DispEffStars));

@@ -35,8 +35,12 @@ for i = 1, 3 do
     the.stand_moons[i] = the.cradles[i]:add(node { name = "StandMoon" .. i, active = false, at = { 0, 0.08, 0 },
         room:copy(item["moon_" .. ({ "red", "green", "blue" })[i]], {}) })
 end
+-- Each moon flares in its own colour, drawn by the second camera over the grey, and then keeps a breathing halo until
+-- the colour comes back.
 local shine = function(i)
-    return node { name = "Shine" .. i, effects.sparkle { scale = 1.2, color = MOON_COLORS[i] } }
+    return node { name = "Shine" .. i,
+        effects.sparkle { scale = 1.2, color = MOON_COLORS[i], layer = the.COLOUR_LAYER },
+        effects.glow { name = "Halo", scale = 0.45, color = MOON_COLORS[i] .. "c0", layer = the.COLOUR_LAYER } }
 end
 the.mechanisms = room.mechanisms
 the.mech_SetMoon = room.mechanisms:add(node { name = "ShikakeSetMoon",

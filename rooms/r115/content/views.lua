@@ -29,7 +29,7 @@ room:screen(140, { view = WEST, left = 130, right = 100,
 room:screen(510, { view = EAST, right = 520, left = 520,
     spot.tap(the.switch_plate, "OnDentoButton", { component = C.R115ShikakeDentoSwitchScreen {}, leads = 110 }) })
 room:screen(520, { view = NORTH, left = 510, right = 510,
-    spot.go(the.stand, 600),
+    spot.go(the.stand, 600, { after = event.curtain_open }),
     spot.use(the.sill, item.telescope, { keep = true, next = 530 }) })
 room:screen(530, { view = camera { at = { 0, 1.6, 1.6 }, look = { 0, 1.6, 3 }, fov = 40 }, back = 520,
     sees = event.sky_seen, on_arrive = send "DispHintHoshizora", on_leave = send "UnDispHintHoshizora" })
@@ -71,7 +71,7 @@ room:screen(152, { view = facing(the.poster, { safe = PHOTO_AREA }), back = 100,
 -- The curtain.
 room:screen(210, { view = facing(the.curtains, { margin = 0.1 }), back = 100,
     spot.use(the.ribbons[2], item.scissors, { sets = event.ribbons_cut,
-        send = send(the.mech_Curtain, "CutRibbon"), leads = 211 }) })
+        send = send(the.mech_Curtain, "CutRibbon"), leads = { { 211, hold = item.scissors } } }) })
 room:screen(211, { view = 210, cinema = true, on_arrive = send(the.mech_Curtain, "OpenCurtain"),
     next = { 212, after = 1.5 } })
 room:screen(212, { view = camera { at = { 0, 1.25, 1.0 }, look = { 0, 1.0, 2.4 }, fov = 66 }, back = 100,

@@ -77,8 +77,9 @@ function the.cards_picture()
     return svg { size = { 800, 150 }, table.concat(out) }
 end
 
--- Four candles of the lock's colours, each as tall as its column must stand.
-the.candle_colors = { "#e8453c", "#f6d23c", "#2f55c8", "#55c267" }
+-- Four candles of the lock's colours, each as tall as its column must stand. In grey they still differ: from dark to
+-- light, green, red, blue and yellow.
+the.candle_colors = { "#eb4637", "#f0d73c", "#5faafa", "#1f4b24" }
 function the.candles_picture()
     local out = { '<rect width="400" height="260" fill="#efe4cf"/>' }
     for i, h in ipairs(the.codes.heights) do

@@ -248,15 +248,15 @@ the.owl_part3 = the.low_shelf.drawer[2].inside:add(room:copy(item.owl_part3, { n
     rot = { 90, 0, 0 }, scale = 2 }))
 the.owl_part1 = the.low_shelf.drawer[1].inside:add(room:copy(item.owl_part1, { name = "OwlPart1", at = { 0, 0.02, 0 },
     rot = { 90, 0, 0 }, scale = 1.5 }))
-the.candles = the.south:add(group { name = "Candles", at = { 1.9, 0, -0.3 },
+the.candles = the.south:add(group { name = "Candles", at = { 1.65, 0, -0.3 },
     shape.box { size = { 0.5, 0.5, 0.4 }, on = { 0, 0, 0 }, color = DARK } })
-the.candle_clue = the.south:add(group { name = "CandleClue", at = { 1.9, 1.3, -0.01 },
+the.candle_clue = the.south:add(group { name = "CandleClue", at = { 1.65, 1.3, -0.01 },
     shape.decal { picture = the.candles_picture(), size = { 0.5, 0.33 } } })
 the.ball2 = the.candles:add(node { name = "Ball2Holder", at = { 0, 0.5, -0.05 },
     room:copy(item.glass_ball2, { name = "Ball2" }) })
 
 ---------------------------------------------------------------- west: the mouse, the snowman, the board
-the.chair = the.west:add(furniture.chair { at = { -1.2, 0, -0.5 }, color = WOOD, pad = "#a84a4a" })
+the.chair = the.west:add(furniture.chair { at = { -1.0, 0, -0.5 }, color = WOOD, pad = "#a84a4a" })
 the.arms = node { name = "Arms" }
 the.mouse = the.chair.seat:add(mouse { name = "Nezumi", at = { 0, 0, 0 }, height = 0.32 })
 the.mouse:add(the.arms)

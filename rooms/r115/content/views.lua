@@ -144,7 +144,8 @@ room:screen(372, { view = facing(the.card_clue, { safe = PHOTO_AREA }), back = 1
 local numerals = lock.numerals { on = the.wall_shelf, at = { 0, -0.09, -0.13 }, width = 0.4, answer = codes.numerals,
     needs = event.numeral_clue_seen,
     sets = event.numerals_solved, next = 341 }
-room:screen(340, { view = facing(the.books_clue, { safe = PHOTO_AREA }), back = 130,
+room:screen(340, { view = camera { on = the.bookcase.shelf[3], at = { 0, 0.2, -1.7 }, look = { 0, 0.12, 0 },
+    fov = 36 }, back = 130,
     C.R115CheckColorHint { m_EventNo = event.numeral_clue_seen } })
 room:screen(343, { view = numerals.view, back = 130, once = { [event.numerals_solved] = 342 }, numerals })
 room:screen(341, { view = 342, cinema = true, on_arrive = send(the.mech_WallTanaHiraki, "OpenWallTanaHiraki"),

@@ -290,10 +290,10 @@ local HOLE_Z = { -4.3829, -4.2733, -4.1634, -4.0536 }
 local BOARD = fixed.frame { name = "BoardSpace", at = { 0, 0.5, 0 }, point = { -5.88, 3.133, -4.22 }, yaw = 180 }
 the.board_table:add(BOARD)
 the.board = BOARD:add(group { name = "Seizaban", at = { -5.88, 3.12, -4.22 },
-    shape.box { size = { 0.74, 0.03, 0.5 }, on = { 0, -0.01, 0 }, color = "#1a2050" } })
+    shape.box { size = { 0.74, 0.03, 0.5 }, on = { 0, -0.012, 0 }, color = "#1a2050" } })
 the.holes_nodes = times(19, function(i)
     local at = the.holes[i]
-    return BOARD:add(group { at = { HOLE_X[at[1]], 3.1345, HOLE_Z[at[2]] },
+    return BOARD:add(group { at = { HOLE_X[at[1]], 3.1395, HOLE_Z[at[2]] },
         shape.cylinder { radius = 0.03, height = 0.004, color = "#0a0a18" },
         shape.torus { radius = 0.033, thickness = 0.005, color = "#cfd8ff", glow = 0.3 } })
 end)

@@ -185,7 +185,9 @@ public:
         m_PasswordObj->SetActive(Until(kPasswordSolved));
         m_HintScreenObj->SetActive(Once(kPasswordSolved));
     }
+    // The password is in: the memo that gave it has done its work.
     void DispHintScreen() {
+        DeleteItem(kMemoUnfoldedItem);
         PlayClip(m_ScreenSound);
         m_PasswordObj->Hide();
         m_HintScreenObj->Show();

@@ -119,6 +119,17 @@ TEST_F(GreyStudy, TheSwitchAfterTheThirdMoonBringsTheColourAsTheThirdMoonInTheDa
     EXPECT_EQ(Grading().saturation, 0);
 }
 
+TEST_F(GreyStudy, TheUnfoldedMemoIsUsedUpByThePasswordThatItGives) {
+    Begin();
+    PlayUpTo(kPasswordSolved);
+    EXPECT_EQ(Bar(), Items{kMemoUnfoldedItem});
+    Walkthrough(*player).Step();
+    ASSERT_TRUE(App::eventInfo[kPasswordSolved]);
+    EXPECT_TRUE(Bar().empty());
+    Resume();
+    EXPECT_TRUE(Bar().empty());
+}
+
 TEST_F(GreyStudy, PlacedOwlPartsAndBallsSurviveARestartAndGoWithANewGame) {
     ContinueWith({{kOwlPart1Taken, kOwlPart2Taken, kBall1Taken}, {kOwlPart1, kOwlPart2, kGlassBall1}});
     Go(120);

@@ -10,6 +10,7 @@ DOORS_COMPONENT(MeshRenderer, BASE(Tinted), FIELDS(mesh, emission, picture, cast
                 builder.Field("_Progress", &Self::progress));
 DOORS_COMPONENT(TransitionEffect, FIELDS(transitioning, background, cutoff));
 DOORS_COMPONENT(PostProcessLayer);
+DOORS_COMPONENT(ColorGrading, FIELDS(saturation, brightness));
 DOORS_COMPONENT(DepthTexture);
 
 }  // namespace doors

@@ -29,6 +29,7 @@ struct Cast {
     std::vector<OnLayer<ParticleSystem>> systems;
     std::vector<OnLayer<PointLight>> lamps;
     std::vector<const SkyBox*> skies;
+    const ColorGrading* grading = nullptr;
 
     void Collect(const Node& node, int layerBit) {
         if (!node.IsActive() || node.IsDestroyed()) return;
@@ -48,10 +49,21 @@ struct Cast {
                 lightings.push_back(lighting);
             else if (auto* sky = dynamic_cast<const SkyBox*>(one))
                 skies.push_back(sky);
+            else if (auto* grade = dynamic_cast<const ColorGrading*>(one))
+                grading = grade;
         }
         for (const auto& child : node.OwnedChildren()) Collect(*child, layerBit);
     }
 };
+
+std::optional<Grade> GradeOf(const Camera& camera, const ColorGrading* grading) {
+    Ref<PostProcessLayer> layer = camera.GetNode().TryGet<PostProcessLayer>();
+    if (!grading || !layer || !layer->IsLive()) return {};
+    auto share = [](float value) { return 1 + glm::clamp(value, ColorGrading::kLeast, 0.f) / -ColorGrading::kLeast; };
+    Grade grade{share(grading->saturation), share(grading->brightness)};
+    if (grade == Grade{}) return {};
+    return grade;
+}
 
 Rect WholePixels(const Rect& rect) { return {glm::round(rect.min), glm::round(rect.Max()) - glm::round(rect.min)}; }
 
@@ -119,7 +131,9 @@ void AddParticles(CameraPass& pass, const ParticleSystem& system, const Frustum&
 
 CameraPass PassOf(const Camera& camera, const Cast& cast, bool transparent) {
     CameraPass pass{WholePixels(camera.PixelRect())};
-    if (camera.clear == Camera::Clear::Color && !transparent) pass.background = camera.background;
+    pass.grade = GradeOf(camera, cast.grading);
+    if (camera.clear == Camera::Clear::Color && !transparent)
+        pass.background = pass.grade ? pass.grade->Of(camera.background) : camera.background;
 
     Stage& stage = pass.stage;
     stage = {glm::ivec2(pass.viewport.size), camera.ViewMatrix(), camera.ProjectionMatrix()};
@@ -185,6 +199,12 @@ std::optional<Panel> PanelOf(const CanvasItem& item) {
 }
 
 }  // namespace
+
+Color Grade::Of(Color color) const {
+    float grey = 0.2126f * color.r + 0.7152f * color.g + 0.0722f * color.b;
+    auto channel = [&](float value) { return glm::mix(grey, value, saturation) * brightness; };
+    return {channel(color.r), channel(color.g), channel(color.b), color.a};
+}
 
 DisplayList GatherDisplayList(bool transparent) {
     Cast cast;

@@ -70,7 +70,16 @@ struct Wipe {
     bool operator==(const Wipe&) const = default;
 };
 
-// A camera's work, in the order in which it is drawn. The sky is part of the stage; grading belongs after it.
+// What a ColorGrading makes of a camera's picture, as shares: 1 and 1 leave it as drawn.
+struct Grade {
+    float saturation = 1, brightness = 1;
+
+    Color Of(Color color) const;
+    bool operator==(const Grade&) const = default;
+};
+
+// A camera's work, in the order in which it is drawn. The sky is part of the stage; the grade goes over the stage, its
+// background and its sprites, but not over the wipe.
 struct CameraPass {
     // Whole pixels, from the top left.
     Rect viewport;
@@ -78,6 +87,7 @@ struct CameraPass {
     Stage stage;
     std::vector<Sprites> sprites;
     std::optional<Wipe> wipe;
+    std::optional<Grade> grade;
 
     bool operator==(const CameraPass&) const = default;
 };

@@ -120,7 +120,7 @@ struct Renderer::State {
             const auto& pass = std::get<CameraPass>(step);
             if (pass.background) flatPainter.Fill(pass.viewport, *pass.background);
             if (HasStage(pass)) {
-                flatPainter.PaintStage(pass.viewport, picture->color.TextureName());
+                flatPainter.PaintStage(pass.viewport, picture->color.TextureName(), pass.grade);
                 for (const Sprites& sprites : pass.sprites)
                     flatPainter.Paint(sprites, pass, picture->survey.TextureName());
                 ++picture;

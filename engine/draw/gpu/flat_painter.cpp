@@ -46,7 +46,8 @@ FlatPainter::FlatPainter(AssetCache& assets, DrawStats& stats)
     : m_Assets(assets),
       m_Stats(stats),
       m_PanelProgram({kFlatVertex}, {kPanelFragment}),
-      m_SpriteProgram({kFlatVertex}, {kDepthCode, kSpriteFragment}),
+      m_GradedStageProgram({kFlatVertex}, {kGradeCode, kGradedStageFragment}),
+      m_SpriteProgram({kFlatVertex}, {kDepthCode, kGradeCode, kSpriteFragment}),
       m_WipeProgram({kFlatVertex}, {kWipeFragment}) {
     glBindVertexArray(m_Layout);
     glBindBuffer(GL_ARRAY_BUFFER, m_Buffer);
@@ -122,9 +123,18 @@ std::optional<Rect> FlatPainter::Covers(const Panel& panel) const {
     return covered.IsEmpty() ? std::nullopt : std::optional(covered);
 }
 
-void FlatPainter::PaintStage(const Rect& viewport, GLuint picture) {
-    Open({&m_PanelProgram, picture, viewport});
+void FlatPainter::PaintStage(const Rect& viewport, GLuint picture, const std::optional<Grade>& grade) {
+    if (!grade) {
+        Open({&m_PanelProgram, picture, viewport});
+    } else {
+        Flush();
+        Open({&m_GradedStageProgram, picture, viewport});
+        m_GradedStageProgram.Use();
+        m_GradedStageProgram.Set("grade", Vec2(grade->saturation, grade->brightness));
+    }
     AddRect(viewport, {0, 1}, {1, 0}, kWhite);
+    // The next batch may share this one's program and picture, but not its grade.
+    if (grade) Flush();
 }
 
 void FlatPainter::Paint(const Sprites& sprites, const CameraPass& pass, GLuint survey) {
@@ -134,6 +144,8 @@ void FlatPainter::Paint(const Sprites& sprites, const CameraPass& pass, GLuint s
     m_SpriteProgram.SetTexture("survey", 1, survey);
     m_SpriteProgram.Set("viewport", FromBottom(pass.viewport));
     m_SpriteProgram.Set("softDot", sprites.picture ? 0.f : 1.f);
+    Grade grade = pass.grade.value_or(Grade{});
+    m_SpriteProgram.Set("grade", Vec2(grade.saturation, grade.brightness));
 
     const Stage& stage = pass.stage;
     float aspect = sprites.picture ? 1.f * sprites.picture->width / std::max(sprites.picture->height, 1) : 1;

@@ -18,7 +18,7 @@ public:
     void Paint(const Panel& panel);
     // Pixels that the panel, painted once already, covers with opaque colour.
     std::optional<Rect> Covers(const Panel& panel) const;
-    void PaintStage(const Rect& viewport, GLuint picture);
+    void PaintStage(const Rect& viewport, GLuint picture, const std::optional<Grade>& grade);
     void Paint(const Sprites& sprites, const CameraPass& pass, GLuint survey);
     void Paint(const Wipe& wipe, const Rect& viewport);
     void End() { Flush(); }
@@ -50,7 +50,7 @@ private:
 
     AssetCache& m_Assets;
     DrawStats& m_Stats;
-    gl::Program m_PanelProgram, m_SpriteProgram, m_WipeProgram;
+    gl::Program m_PanelProgram, m_GradedStageProgram, m_SpriteProgram, m_WipeProgram;
     gl::VertexArray m_Layout;
     gl::Buffer m_Buffer;
     Vec2 m_Screen{0};

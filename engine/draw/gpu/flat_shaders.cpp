@@ -19,6 +19,24 @@ void main() {
 }
 )";
 
+// x is the share of the colour that is kept, y that of the light. Over premultiplied colours as well as straight.
+const char* const kGradeCode = R"(
+uniform vec2 grade;
+
+vec4 Graded(vec4 color) {
+    float grey = dot(color.rgb, vec3(0.2126, 0.7152, 0.0722));
+    return vec4(mix(vec3(grey), color.rgb, grade.x) * grade.y, color.a);
+}
+)";
+
+const char* const kGradedStageFragment = R"(
+uniform sampler2D picture;
+in vec2 vUv;
+out vec4 result;
+
+void main() { result = Graded(texture(picture, vUv)); }
+)";
+
 // The bias keeps a picture crisp when it is shown small.
 const char* const kPanelFragment = R"(
 uniform sampler2D picture;
@@ -42,7 +60,7 @@ void main() {
     float behind = Depth(Unpack(texture(survey, (gl_FragCoord.xy - viewport.xy) / viewport.zw)));
     float inside = max(1.0 - 4.0 * dot(vUv - 0.5, vUv - 0.5), 0.0);
     float shown = clamp((behind - vDepth.x) / vDepth.y + 1.0, 0.0, 1.0) * mix(1.0, inside * inside, softDot);
-    result = texture(picture, vUv, -0.6) * vColor * shown;
+    result = Graded(texture(picture, vUv, -0.6) * vColor * shown);
 }
 )";
 

@@ -22,7 +22,11 @@ extern const char* const kSurfaceFragment;
 extern const char* const kSkyFragment;
 
 extern const char* const kFlatVertex;
+// Graded(color), by the uniform grade.
+extern const char* const kGradeCode;
+extern const char* const kGradedStageFragment;
 extern const char* const kPanelFragment;
+// Takes kGradeCode.
 extern const char* const kSpriteFragment;
 extern const char* const kWipeFragment;
 

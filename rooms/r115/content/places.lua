@@ -1,0 +1,312 @@
+-- The room's puzzles, corner by corner, with the parents in which the code's numbers hold.
+local _ENV = require "kit.room.words"
+local symbol = lock.symbol
+local codes = the.codes
+
+local WOOD, DARK = "#8a5a34", "#5a3a22"
+
+---------------------------------------------------------------- north: the bay window, the moon stand, the picture
+-- The view beyond the window, by night; in the dark a deeper one with the stars of the board.
+the.north:add(shape.plane { size = { 1.6, 1.4 }, at = { 0, 1.55, 0.3 }, rot = { 0, 180, 0 }, color = "#24305e",
+    glow = 0.5, shadow = false })
+the.dark_window = the.north:add(node { name = "LightOffMado", active = false,
+    shape.plane { size = { 1.6, 1.4 }, at = { 0, 1.55, 0.28 }, rot = { 0, 180, 0 }, color = "#0a1030", glow = 0.6 } })
+the.dark_bay = the.north:add(node { name = "LightOffDemado", active = false,
+    shape.decal { picture = the.sky_picture(), size = { 1.2, 0.9 }, at = { 0, 1.6, 0.26 }, glow = 1 } })
+the.sill = the.north:add(group { at = { 0, 0.9, -0.12 }, color = "#efe6d6",
+    shape.box { size = { 1.8, 0.05, 0.4 }, on = { 0, -0.05, 0 } } })
+
+-- The moon stand: three cradles, the colour of each moon drawn by the second camera.
+local MOON_X = { -0.22, 0, 0.22 }
+local MOON_COLORS = { "#e0443c", "#3fbf4a", "#3d6fe0" }
+the.stand = the.sill:add(group { name = "MoonDai", at = { 0, 0, -0.02 },
+    shape.box { size = { 0.66, 0.04, 0.16 }, on = { 0, 0, 0 }, color = WOOD } })
+the.stand_dark = the.sill:add(node { name = "MoonDaiLightOff", active = false, at = { 0, 0.045, -0.02 },
+    shape.box { size = { 0.66, 0.004, 0.16 }, color = "#3a2a66", glow = 0.4 } })
+the.stand_lit = the.sill:add(node { name = "MoonDaiLightOn",
+    shape.box { size = { 0.66, 0.004, 0.16 }, at = { 0, 0.042, -0.02 }, color = "#b08a5a" } })
+the.stand_moons, the.cradles = {}, {}
+for i = 1, 3 do
+    the.cradles[i] = the.stand:add(group { at = { MOON_X[i], 0.04, 0 },
+        shape.cylinder { radius = 0.06, height = 0.03, on = { 0, 0, 0 }, color = "#d8c8a8" },
+        node { name = "Ring" .. i, layer = the.COLOUR_LAYER,
+            shape.torus { radius = 0.062, thickness = 0.012, rot = { 90, 0, 0 }, at = { 0, 0.032, 0 },
+                color = MOON_COLORS[i], glow = 0.8 } } })
+    the.stand_moons[i] = the.cradles[i]:add(node { name = "StandMoon" .. i, active = false, at = { 0, 0.08, 0 },
+        room:copy(item["moon_" .. ({ "red", "green", "blue" })[i]], {}) })
+end
+-- Each moon flares in its own colour, drawn by the second camera over the grey, and then keeps a breathing halo until
+-- the colour comes back.
+local shine = function(i)
+    return node { name = "Shine" .. i,
+        effects.sparkle { scale = 1.2, color = MOON_COLORS[i], layer = the.COLOUR_LAYER },
+        effects.glow { name = "Halo", scale = 0.45, color = MOON_COLORS[i] .. "c0", layer = the.COLOUR_LAYER } }
+end
+the.mechanisms = room.mechanisms
+the.mech_SetMoon = room.mechanisms:add(node { name = "ShikakeSetMoon",
+    C.R115ShikakeSetMoon { m_MoonObj = the.stand_moons,
+    m_EffShinePrefab = { shine(1), shine(2), shine(3) },
+    m_EffStarsPrefab = node { name = "Stars", effects.sparkle { scale = 3, color = "#fff3a0" } },
+    m_ShinePos = { { -0.22, 1.05, 2.34 }, { 0, 1.05, 2.34 }, { 0.22, 1.05, 2.34 } }, m_StarsPos = { 0, 1.6, 2.2 } } })
+
+-- The curtains, tied by three ribbons, which draw apart to the sides.
+local function curtain(name, side)
+    return node { name = name, at = { side * 0.38, 0.95, -0.2 },
+        shape.box { size = { 0.78, 1.5, 0.04 }, on = { 0, 0, 0 }, color = "#7a5aa8", bevel = 0.01 },
+        times(4, function(k) return shape.box { size = { 0.03, 1.5, 0.05 }, on = { (k - 2.5) * 0.18, 0, 0 },
+            color = "#6a4a98" } end) }
+end
+the.curtain_l, the.curtain_r = curtain("CurtainL", -1), curtain("CurtainR", 1)
+the.ribbons = times(3, function(i)
+    return node { name = "Ribbon" .. i, at = { 0, 1.2 + i * 0.3, -0.235 },
+        shape.box { size = { 0.5, 0.06, 0.02 }, color = "#e8c040", gloss = 0.5 },
+        shape.torus { radius = 0.05, thickness = 0.015, rot = { 0, 0, 0 }, at = { 0, 0, -0.015 }, color = "#e8c040" } }
+end)
+the.curtains = the.north:add(group { name = "Curtains", the.curtain_l, the.curtain_r, the.ribbons,
+    shape.cylinder { radius = 0.02, from = { -0.95, 2.5, -0.22 }, to = { 0.95, 2.5, -0.22 }, color = DARK } })
+the.curtains_open = { [the.curtain_l] = { at = { -0.72, 0.95, -0.2 }, scale = { 0.2, 1, 1 } },
+    [the.curtain_r] = { at = { 0.72, 0.95, -0.2 }, scale = { 0.2, 1, 1 } } }
+the.mech_Curtain = node { name = "ShikakeCurtain", C.AudioSource {},
+    C.R115ShikakeCurtain { m_CurtainLObj = the.curtain_l, m_CurtainRObj = the.curtain_r,
+        m_CurtainLOpen = room:pose_row(the.curtain_l, the.curtains_open),
+        m_CurtainROpen = room:pose_row(the.curtain_r, the.curtains_open), m_RibbonObj = the.ribbons,
+        m_CutSound = sound { sound.click { length = 0.15 } },
+            m_OpenCurtainSound = sound { sound.rustle { length = 1 } } } }
+room.mechanisms:add(the.mech_Curtain)
+
+-- On the sill behind the curtain: the memo and an owl part.
+the.memo = the.sill:add(room:copy(item.memo_folded, { name = "Memo", at = { 0.44, 0.01, -0.05 }, rot = { 90, 20, 0 },
+    scale = 1.5 }))
+the.owl_part2 = the.sill:add(room:copy(item.owl_part2, { name = "OwlPart2", at = { -0.44, 0.04, -0.05 }, scale = 1.5 }))
+
+-- The picture of nine tiles; its frame rises to show the scissors behind it once it is whole.
+local PIC = fixed.frame { name = "PictureSpace", at = { -1.45, 1.55, -0.03 }, point = { 0, 4.9, 0 } }
+the.north:add(PIC)
+the.gaku = PIC:add(node { name = "Gaku", at = { 0, 4.9, 0 } })
+the.tiles = times(9, function(i)
+    local x, y = ((i - 1) % 3 - 1) * 0.21, (1 - (i - 1) // 3) * 0.21
+    return the.gaku:add(node { name = "Tile" .. i, at = { x, y, -0.03 },
+        shape.decal { picture = the.tile_picture(i), size = 0.2, at = { 0, 0, -0.006 } },
+        shape.box { size = { 0.205, 0.205, 0.01 }, color = "#1f2a55" } })
+end)
+the.gaku:add(group { color = "#b8943c", gloss = 0.5,
+    shape.box { size = { 0.72, 0.05, 0.05 }, at = { 0, 0.345, -0.02 } },
+    shape.box { size = { 0.72, 0.05, 0.05 }, at = { 0, -0.345, -0.02 } },
+    shape.box { size = { 0.05, 0.72, 0.05 }, at = { -0.345, 0, -0.02 } },
+    shape.box { size = { 0.05, 0.72, 0.05 }, at = { 0.345, 0, -0.02 } },
+    shape.box { size = { 0.7, 0.7, 0.02 }, at = { 0, 0, 0 }, color = "#20243a" } })
+the.scissors = PIC:add(room:copy(item.scissors, { name = "Scissors", at = { 0, 4.7, 0.02 }, rot = { 0, 0, 30 },
+    scale = 2 }))
+the.picture = PIC
+the.mech_Picture = room.mechanisms:add(node { name = "ShikakePicture", C.R115ShikakePicture { m_PictureObj = the.tiles,
+    m_GakuObj = the.gaku } })
+
+-- The shape box on a low cabinet right of the window, and its poster above.
+the.cabinet = the.north:add(furniture.cabinet { name = "ShapeCabinet", at = { 1.5, 0, -0.25 }, size = { 0.7, 0.7, 0.4 },
+    doors = 1, rows = 1, color = WOOD })
+the.poster = the.north:add(group { name = "Poster", at = { 1.5, 1.75, -0.01 },
+    shape.box { size = { 0.62, 0.26, 0.01 }, color = "#f4ecd6" },
+    group { at = { 0, 0, -0.008 }, the.row_of(codes.shapes) } })
+the.shape_box = the.cabinet.top:add(group { name = "ShapeBox", at = { 0, 0, 0 },
+    shape.box { size = { 0.36, 0.2, 0.24 }, on = { 0, 0, 0 }, color = "#3a5a8a" } })
+the.picture_part = the.cabinet.top:add(node { name = "PicturePartHolder", active = false, at = { 0, 0.21, 0 },
+    room:copy(item.picture_part, { name = "PicturePart", rot = { 90, 0, 0 } }) })
+
+---------------------------------------------------------------- east: the switch, the desk, the computer, the owl
+the.switch_plate = the.east:add(group { name = "SwitchPlate", at = { -1.9, 1.2, -0.01 },
+    shape.box { size = { 0.1, 0.16, 0.015 }, color = "#f4f0e6" },
+    shape.box { size = { 0.04, 0.07, 0.02 }, at = { 0, 0, -0.012 }, color = "#ddd6c8" } })
+the.switch_lamp = the.switch_plate:add(node { name = "DentoSwitchLamp", at = { 0, 0.055, -0.012 },
+    shape.sphere { radius = 0.01, color = "#16ff04", glow = 1 } })
+the.mech_DentoSwitch = room.mechanisms:add(node { name = "ShikakeDentoSwitch", C.R115ShikakeDentoSwitch {
+    m_DentoSwitchLampObj = the.switch_lamp, m_TenjoLightAkariGrpObj = the.ceiling_glow,
+    m_LightOffMadoObj = the.dark_window, m_LightOffDemadoObj = the.dark_bay,
+    m_MoonDaiObj = the.stand_lit, m_MoonDaiLightOffObj = the.stand_dark } })
+
+the.desk = the.east:add(furniture.desk { name = "Desk", at = { 0.3, 0, -0.35 }, size = { 1.3, 0.78, 0.62 },
+    color = WOOD })
+the.monitor = the.desk.top:add(group { name = "Monitor", at = { 0.25, 0, 0.12 },
+    shape.box { size = { 0.5, 0.34, 0.04 }, on = { 0, 0.1, 0 }, color = "#2a2a30" },
+    shape.box { size = { 0.06, 0.1, 0.06 }, on = { 0, 0, 0 }, color = "#2a2a30" } })
+the.pc_password = the.monitor:add(node { name = "Password", at = { 0, 0.27, -0.021 },
+    shape.plane { size = { 0.44, 0.28 }, color = "#2a4a8a", glow = 0.7 },
+    shape.decal { picture = svg { size = { 200, 120 }, [[<rect width="200" height="120" fill="#2a4a8a"/>
+        <text x="100" y="52" font-size="26" font-family="Noto Sans" text-anchor="middle" fill="#fff">* * *</text>
+        <rect x="30" y="70" width="140" height="30" fill="#fff"/>]] }, size = { 0.42, 0.26 }, at = { 0, 0, -0.001 } } })
+the.pc_hint = the.monitor:add(node { name = "HintScreen", active = false, at = { 0, 0.27, -0.021 },
+    shape.decal { picture = the.dial_picture(), size = { 0.44, 0.1 }, glow = 0.8 },
+    shape.plane { size = { 0.44, 0.28 }, at = { 0, 0, 0.001 }, color = "#0e2a1c", glow = 0.6 } })
+the.mech_PcScreen = room.mechanisms:add(node { name = "ShikakePcScreen", C.AudioSource {}, C.R115ShikakePcScreen {
+    m_PasswordObj = the.pc_password, m_HintScreenObj = the.pc_hint,
+    m_ScreenSound = sound { sound.sparkle { length = 0.4 } } } })
+
+-- The owl with its four sockets and its little door, behind which the green moon waits.
+local OWL = node { name = "OwlSpace", at = { -0.35, 0.78, 0 }, scale = 0.15 }
+the.desk:add(OWL)
+the.owl = OWL:add(group { name = "Owl",
+    shape.ellipsoid { size = { 2.2, 3.2, 1.6 }, at = { 0, 1.6, 0.6 }, color = "#8a6a48" },
+    shape.ellipsoid { size = { 1.5, 1.9, 0.4 }, at = { 0, 1.3, -0.15 }, color = "#d9c09a" },
+    shape.box { size = { 1.7, 0.5, 0.1 }, at = { 0, -0.005, -0.02 }, color = "#5a4028" } })
+the.sockets = times(4, function(i)
+    local x = ({ 0.648214, 0.215335, -0.217542, -0.650419 })[i]
+    return OWL:add(group { at = { x, -0.005, -0.09 },
+        shape.cylinder { radius = 0.17, height = 0.02, rot = { 90, 0, 0 }, color = "#2a1e14" },
+        symbol.shape(({ "circle", "diamond", "triangle", "heart" })[i], { size = 0.22, at = { 0, 0.3, 0 },
+            color = "#f0e0b0" }) })
+end)
+the.owl_parts = times(4, function(i)
+    return OWL:add(node { name = "FukuroParts" .. i, active = false,
+        group { scale = 5.5, room:copy(item["owl_part" .. i], {}) } })
+end)
+-- The little door slides up out of the way of the niche in the owl's chest.
+OWL:add(group { at = { 0, 2.25, -0.33 },
+    shape.box { size = { 0.5, 0.36, 0.04 }, color = "#2a1e14" },
+    shape.box { size = { 0.6, 0.05, 0.3 }, at = { 0, -0.2, -0.13 }, color = "#5a4028" } })
+the.owl_door = OWL:add(node { name = "FukuroHiraki", at = { 0, 4.55, -0.68 },
+    shape.box { size = { 0.52, 0.34, 0.06 }, at = { 0, -2.3, 0 }, color = "#6a4a30" },
+    shape.sphere { radius = 0.04, at = { 0, -2.38, -0.04 }, color = "#e2b340" } })
+the.green_moon = OWL:add(node { name = "GetItemMoonGreen", active = false, at = { 0, 2.25, -0.48 },
+    group { scale = 2.7, room:copy(item.moon_green, {}) } })
+the.mech_FukuroParts = room.mechanisms:add(node { name = "ShikakeFukuroParts",
+    C.R115ShikakeFukuroParts { m_FukuroPartsObj = the.owl_parts,
+    m_FukuroPartsPos = { { 0.648214, -0.005014, 0.038443 }, { 0.215335, -0.005014, 0.038443 },
+        { -0.217542, -0.005014, 0.038443 }, { -0.650419, -0.005014, 0.038443 } },
+    m_FukuroHirakiObj = the.owl_door, m_GetItemMoonGreenObj = the.green_moon } })
+
+-- The desk drawer with the eight cards; their clue on the wall above.
+the.cards = the.desk.top:add(group { name = "Cards", at = { -0.1, 0, -0.22 } })
+the.card_buttons = times(8, function(i)
+    return the.cards:add(node { name = "Card" .. i, at = { (i - 4.5) * 0.07, 0.01, 0 },
+        shape.box { size = { 0.055, 0.012, 0.08 }, color = "#fbf7ee" } })
+end)
+the.card_clue = the.east:add(group { name = "CardClue", at = { 0.3, 1.75, -0.01 },
+    shape.decal { picture = the.cards_picture(), size = { 0.8, 0.15 } } })
+the.desk_drawer = room:drawer(the.desk.drawer)
+the.ball1 = the.desk.drawer.inside:add(room:copy(item.glass_ball1, { name = "Ball1", at = { 0.2, 0.02, 0 } }))
+
+---------------------------------------------------------------- south: the bookshelf, the wall shelf, the low shelf
+the.bookcase = the.south:add(furniture.bookcase { at = { -1.2, 0, -0.2 }, size = { 1.0, 1.8, 0.34 }, rows = 4,
+    color = WOOD })
+the.spines = times(4, function(i)
+    return the.bookcase.shelf[3]:add(group { at = { -0.3 + i * 0.12, 0, 0 },
+        shape.box { size = { 0.06, 0.24, 0.2 }, on = { 0, 0, 0 }, color = the.book_colors[i] },
+        shape.decal { picture = the.spine_picture(i), size = { 0.06, 0.24 }, at = { 0, 0.12, -0.101 } },
+        symbol.shape({ the.book_shapes[i], color = "#ffffff" }, { size = 0.04, at = { 0, 0.2, -0.102 } }) })
+end)
+the.books_clue = region { on = the.bookcase.shelf[3], at = { 0, 0.12, -0.1 }, size = { 0.6, 0.26, 0 } }
+the.owl_part4 = the.bookcase.top:add(room:copy(item.owl_part4, { name = "OwlPart4", at = { 0.3, 0.03, 0 },
+    scale = 1.5 }))
+
+-- The book that shows the owl's parts, each in its socket.
+the.book_closed = the.bookcase.shelf[2]:add(node { name = "BookClosed", at = { 0.2, 0, 0 },
+    shape.box { size = { 0.22, 0.04, 0.18 }, on = { 0, 0, 0 }, color = "#6a3a7a" },
+    shape.decal { picture = svg { size = { 64, 64 }, [[<rect width="64" height="64" fill="#6a3a7a"/>
+        <ellipse cx="32" cy="34" rx="18" ry="22" fill="#e6cfa6"/>]] }, size = 0.12, at = { 0, 0.041, 0 }, rot = { 90,
+            0, 0 } } })
+the.book_open = the.bookcase.shelf[2]:add(node { name = "BookOpen", active = false, at = { 0.2, 0, 0 },
+    shape.box { size = { 0.4, 0.02, 0.2 }, on = { 0, 0, 0 }, color = "#f4ecd6" },
+    shape.decal { picture = svg { size = { 400, 200 }, [[<rect width="400" height="200" fill="#f4ecd6"/>
+        <ellipse cx="200" cy="95" rx="90" ry="80" fill="#9a7048"/><g fill="#2a1e14">
+        <circle cx="95" cy="170" r="18"/><circle cx="165" cy="170" r="18"/><circle cx="235" cy="170" r="18"/>
+        <circle cx="305" cy="170" r="18"/></g><g fill="#f3d04a" stroke="#000" stroke-width="3">
+        <circle cx="95" cy="170" r="14"/></g><path d="M165 153l16 17l-16 17l-16-17z" fill="#4f8ad8" stroke="#000"
+        stroke-width="3"/>
+        <path d="M235 156l14 24h-28z" fill="#e98a2c" stroke="#000" stroke-width="3"/>
+        <path d="M305 182c-20-14-16-28-6-28c4 0 6 4 6 6c0-2 2-6 6-6c10 0 14 14-6 28z" fill="#c9a27a" stroke="#000"
+        stroke-width="3"/>]] }, size = { 0.38, 0.19 }, at = { 0, 0.021, 0 }, rot = { 90, 0, 0 } } })
+the.mech_HintBook = room.mechanisms:add(node { name = "ShikakeHintBook",
+    C.R115ShikakeHintBook { m_OpenBookObj = the.book_open,
+    m_ClosedBookObj = the.book_closed } })
+
+-- The wall shelf of three doors, with the telescope inside.
+the.wall_shelf = the.south:add(group { name = "WallTana", at = { 0.6, 1.6, -0.15 },
+    shape.box { size = { 0.96, 0.36, 0.02 }, on = { 0, 0, 0.14 }, color = "#3a2a1a" },
+    shape.box { size = { 0.96, 0.03, 0.3 }, on = { 0, 0, 0 }, color = DARK },
+    shape.box { size = { 0.96, 0.03, 0.3 }, on = { 0, 0.33, 0 }, color = DARK },
+    shape.box { size = { 0.03, 0.36, 0.3 }, on = { -0.465, 0, 0 }, color = DARK },
+    shape.box { size = { 0.03, 0.36, 0.3 }, on = { 0.465, 0, 0 }, color = DARK } })
+the.shelf_doors = times(3, function(i)
+    return the.wall_shelf:add(node { name = "Hiraki" .. i, at = { -0.45 + (i - 1) * 0.3, 0.18, -0.155 },
+        shape.box { size = { 0.29, 0.32, 0.02 }, at = { 0.145, 0, 0 }, color = WOOD },
+        shape.sphere { radius = 0.015, at = { 0.26, 0, -0.015 }, color = "#e2b340" } })
+end)
+the.telescope = the.wall_shelf:add(room:copy(item.telescope, { name = "Telescope", at = { 0, 0.08, 0 }, scale = 1.6 }))
+the.mech_WallTanaHiraki = room.mechanisms:add(node { name = "ShikakeWallTanaHiraki", C.AudioSource {},
+    C.R115ShikakeWallTanaHiraki {
+    m_HirakiObj = the.shelf_doors, m_OpenSound = sound { sound.creak { length = 0.6 } } } })
+
+-- The low shelf: the mirrored-digit drawer with the red moon, the dial drawer and the candle chest.
+the.low_shelf = the.south:add(furniture.chest { name = "LowTana", at = { 0.6, 0, -0.25 }, size = { 1.0, 0.7, 0.45 },
+    drawers = 2, color = WOOD })
+the.low_drawer = room:drawer(the.low_shelf.drawer[2])
+the.dial_drawer = room:drawer(the.low_shelf.drawer[1])
+the.red_moon = the.low_shelf.drawer[2].inside:add(room:copy(item.moon_red, { name = "MoonRed", at = { -0.15, 0.05,
+    -0.08 },
+    scale = 1.3 }))
+the.owl_part3 = the.low_shelf.drawer[2].inside:add(room:copy(item.owl_part3, { name = "OwlPart3", at = { 0.15, 0.02,
+    -0.08 },
+    rot = { 90, 0, 0 }, scale = 2 }))
+the.owl_part1 = the.low_shelf.drawer[1].inside:add(room:copy(item.owl_part1, { name = "OwlPart1", at = { 0, 0.02, 0 },
+    rot = { 90, 0, 0 }, scale = 1.5 }))
+the.candles = the.south:add(group { name = "Candles", at = { 1.65, 0, -0.3 },
+    shape.box { size = { 0.5, 0.5, 0.4 }, on = { 0, 0, 0 }, color = DARK } })
+the.candle_clue = the.south:add(group { name = "CandleClue", at = { 1.65, 1.3, -0.01 },
+    shape.decal { picture = the.candles_picture(), size = { 0.5, 0.33 } } })
+the.ball2 = the.candles:add(node { name = "Ball2Holder", at = { 0, 0.5, -0.05 },
+    room:copy(item.glass_ball2, { name = "Ball2" }) })
+
+---------------------------------------------------------------- west: the mouse, the snowman, the board
+the.chair = the.west:add(furniture.chair { at = { -1.0, 0, -0.5 }, color = WOOD, pad = "#a84a4a" })
+the.arms = node { name = "Arms" }
+the.mouse = the.chair.seat:add(mouse { name = "Nezumi", at = { 0, 0, 0 }, height = 0.32 })
+the.mouse:add(the.arms)
+the.mouse_cheese = the.arms:add(node { name = "HeldCheese", active = false, at = { 0, 0.12, -0.1 },
+    room:copy(item.cheese, {}) })
+the.mouse_moon = the.arms:add(node { name = "HeldMoon", active = false, at = { 0, 0.14, -0.12 },
+    room:copy(item.moon_blue, {}) })
+the.mouse_glow = the.arms:add(node { name = "HeldMoonGlow", active = false, at = { 0, 0.14, -0.14 },
+    C.PointLight { color = "#7aa0ff", strength = 0.6, range = 0.4 } })
+the.mouse:add(C.R115CharaNezumi { m_CheeseObj = the.mouse_cheese, m_ItemMoonBlueObj = the.mouse_moon,
+    m_ItemMoonBlueAkariObj = the.mouse_glow, m_ArmsObj = the.arms })
+the.mouse:set { tag = "CharaNezumi" }
+
+the.snowman = the.west:add(group { name = "Snowman", at = { -0.5, 0.0, -0.3 },
+    shape.box { size = { 0.4, 0.6, 0.3 }, on = { 0, 0, 0 }, color = DARK },
+    shape.sphere { radius = 0.16, at = { 0, 0.76, 0 }, color = "#f8f8ff" },
+    shape.sphere { radius = 0.11, at = { 0, 1.0, 0 }, color = "#f8f8ff" },
+    shape.box { size = { 0.18, 0.1, 0.18 }, at = { 0, 1.14, 0 }, color = "#2a2a3a" } })
+the.snowman_buttons = times(4, function(i)
+    return the.snowman:add(group { at = { 0, 0.86 - i * 0.05, -0.155 },
+        symbol.shape({ codes.snowman[i], color = "#2a2a3a" }, { size = 0.04 }) })
+end)
+the.snowman_buttons_region = region { on = the.snowman, at = { 0, 0.75, -0.16 }, size = { 0.12, 0.24, 0 } }
+the.cheese = the.snowman:add(node { name = "CheeseHolder", at = { 0, 0.6, -0.16 },
+    room:copy(item.cheese, { name = "Cheese" }) })
+
+-- The constellation board on a low table, in the code's space; its slide holds the last key.
+the.board_table = the.west:add(furniture.table { at = { 0.35, 0, -0.6 }, size = { 0.8, 0.5, 0.6 }, color = WOOD })
+local HOLE_X = { -5.6055, -5.7153, -5.8251, -5.9349, -6.0446, -6.1545 }
+local HOLE_Z = { -4.3829, -4.2733, -4.1634, -4.0536 }
+local BOARD = fixed.frame { name = "BoardSpace", at = { 0, 0.5, 0 }, point = { -5.88, 3.133, -4.22 }, yaw = 180 }
+the.board_table:add(BOARD)
+the.board = BOARD:add(group { name = "Seizaban", at = { -5.88, 3.12, -4.22 },
+    shape.box { size = { 0.74, 0.03, 0.5 }, on = { 0, -0.012, 0 }, color = "#1a2050" } })
+the.holes_nodes = times(19, function(i)
+    local at = the.holes[i]
+    return BOARD:add(group { at = { HOLE_X[at[1]], 3.1395, HOLE_Z[at[2]] },
+        shape.cylinder { radius = 0.03, height = 0.004, color = "#0a0a18" },
+        shape.torus { radius = 0.033, thickness = 0.005, color = "#cfd8ff", glow = 0.3 } })
+end)
+the.balls = times(2, function(i)
+    return BOARD:add(node { name = "GlassBall" .. i, active = false, room:copy(item["glass_ball" .. i], {}) })
+end)
+the.slide = BOARD:add(node { name = "SeizabanSlide", at = { -5.88, 3.1, -3.881 },
+    shape.box { size = { 0.6, 0.02, 0.1 }, color = WOOD } })
+the.last_key = BOARD:add(room:copy(item.last_key, { name = "LastKey", at = { -5.88, 3.1, -3.93 } }))
+local hole_pos = {}
+for i = 1, 19 do hole_pos[i] = { HOLE_X[the.holes[i][1]], 3.13334, HOLE_Z[the.holes[i][2]] } end
+the.mech_Seizaban = room.mechanisms:add(node { name = "ShikakeSeizaban",
+    C.R115ShikakeSeizaban { m_GlassBallObj = the.balls,
+    m_GlassBallPos = hole_pos, m_SeizabanSlideObj = the.slide } })
+
+room:bind { m_PostProcessVolumeObj = the.grading, m_FlashRoomObj = the.flash, m_DoorObj = the.exit_door }

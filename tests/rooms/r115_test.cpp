@@ -1,0 +1,212 @@
+#include <numeric>
+
+#include "core/flow/gameplay_controller.h"
+#include "engine/canvas/touch.h"
+#include "rooms/r115/controller.h"
+#include "rooms/r115/names.h"
+#include "support/room_test.h"
+
+namespace doors::r115 {
+namespace {
+
+// Every event up to the blue moon in the mouse's paws: all three moons have been found.
+std::vector<int> UpToTheMoons() {
+    std::vector<int> events(kBlueMoonReceived);
+    std::iota(events.begin(), events.end(), 1);
+    return events;
+}
+
+std::vector<int> With(std::vector<int> events, std::initializer_list<int> more) {
+    events.insert(events.end(), more);
+    return events;
+}
+
+class GreyStudy : public RoomTest {
+protected:
+    GreyStudy() : RoomTest(115) {}
+
+    // What a grid of points over the 3-D picture shows, clear of the buttons and the bar.
+    struct Seen {
+        int coloured = 0;
+        float lightness = 0;
+    };
+    Seen Look() {
+        Bitmap shot = player->Shot();
+        Seen seen;
+        for (int y = 160; y < 760; y += 24)
+            for (int x = 30; x < 510; x += 24) {
+                const uint8_t* pixel = &shot.rgba.at(4 * (y * shot.width + x));
+                if (pixel[0] != pixel[1] || pixel[1] != pixel[2]) ++seen.coloured;
+                seen.lightness += pixel[0] + pixel[1] + pixel[2];
+            }
+        return seen;
+    }
+    void TapButton(int number) { player->TapAndSettle(fmt::format("GrpButtonObj/Button{}", number)); }
+    void Put(int item, int button) {
+        Select(item);
+        TapButton(button);
+    }
+    void TapCell(size_t index) {
+        NodeRef cell = FindTagged(tag::kItemContent)->Children().at(index);
+        auto targets = ReachableTargets();
+        auto target = std::ranges::find(targets, cell, &TapTarget::node);
+        ASSERT_NE(target, targets.end());
+        player->Tap(target->point);
+        player->Settle();
+    }
+    static ColorGrading& Grading() { return Room115Controller::OfRoom()->Grading(); }
+};
+
+TEST_F(GreyStudy, TheRoomIsGreyDarkerWithTheLightOffAndInColourOnceTheMoonsShine) {
+    ContinueWith({With(UpToTheMoons(), {kRedMoonPlaced, kGreenMoonPlaced}), {kMoonBlue}});
+    Go(110);
+    Seen grey = Look();
+    EXPECT_EQ(grey.coloured, 0);
+    EXPECT_GT(grey.lightness, 0);
+
+    // The light goes out: the same wall, darker, and still grey.
+    player->TapAndSettle("OnDentoButton");
+    ASSERT_EQ(player->State()["screen"], 510);
+    Seen dark = Look();
+    EXPECT_EQ(dark.coloured, 0);
+    EXPECT_LT(dark.lightness, grey.lightness * 0.6f);
+
+    // The colour comes back over five seconds, and stays on the next entry.
+    Go(600);
+    Put(kMoonBlue, 3);
+    EXPECT_TRUE(Once(kRoomInColour));
+    player->Settle();
+    EXPECT_EQ(player->State()["screen"], 100);
+    EXPECT_EQ(Grading().saturation, 0);
+    EXPECT_EQ(Grading().brightness, 0);
+    Go(110);
+    Seen coloured = Look();
+    EXPECT_GT(coloured.coloured, 100);
+    Resume();
+    Go(110);
+    EXPECT_GT(Look().coloured, 100);
+    EXPECT_TRUE(Room115Controller::onLight);
+
+    // The next room keeps its own colours.
+    player->Enter(101, Player::Entry::New);
+    EXPECT_GT(Look().coloured, 100);
+}
+
+TEST_F(GreyStudy, TheSwitchAfterTheThirdMoonBringsTheColourAsTheThirdMoonInTheDarkDoes) {
+    // Three moons in the light: no colour until the switch puts the light out.
+    ContinueWith({UpToTheMoons(), {kMoonRed, kMoonGreen, kMoonBlue}});
+    Go(600);
+    Put(kMoonRed, 1);
+    Put(kMoonGreen, 2);
+    Put(kMoonBlue, 3);
+    EXPECT_TRUE(AreAllEventsSet({kRedMoonPlaced, kGreenMoonPlaced, kBlueMoonPlaced}));
+    EXPECT_TRUE(Until(kRoomInColour));
+    EXPECT_EQ(Grading().saturation, Room115Controller::kGrey);
+
+    Go(110);
+    player->Tap("OnDentoButton");
+    player->Seconds(1.2f);
+    EXPECT_TRUE(Once(kRoomInColour));
+    EXPECT_EQ(player->State()["screen"], kShineScreen);
+    player->Settle();
+    EXPECT_EQ(Grading().saturation, 0);
+
+    // After that, the switch only darkens the room.
+    Go(110);
+    player->TapAndSettle("OnDentoButton");
+    EXPECT_EQ(player->State()["screen"], kDarkSwitchScreen);
+    EXPECT_EQ(Grading().brightness, Room115Controller::kDark);
+    EXPECT_EQ(Grading().saturation, 0);
+}
+
+TEST_F(GreyStudy, TheUnfoldedMemoIsUsedUpByThePasswordThatItGives) {
+    Begin();
+    PlayUpTo(kPasswordSolved);
+    EXPECT_EQ(Bar(), Items{kMemoUnfoldedItem});
+    Walkthrough(*player).Step();
+    ASSERT_TRUE(App::eventInfo[kPasswordSolved]);
+    EXPECT_TRUE(Bar().empty());
+    Resume();
+    EXPECT_TRUE(Bar().empty());
+}
+
+TEST_F(GreyStudy, PlacedOwlPartsAndBallsSurviveARestartAndGoWithANewGame) {
+    ContinueWith({{kOwlPart1Taken, kOwlPart2Taken, kBall1Taken}, {kOwlPart1, kOwlPart2, kGlassBall1}});
+    Go(120);
+    Put(kOwlPart1, 2);
+    Put(kOwlPart2, 3);
+    Go(410);
+    Put(kGlassBall1, 11);
+    EXPECT_TRUE(Bar().empty());
+
+    Resume();
+    EXPECT_EQ(player->Get("R115FukuroPartsPos"), "9019");
+    EXPECT_EQ(player->Get("R115GlassBallPos"), "1099");
+    EXPECT_TRUE(Bar().empty());
+    // Taken back from where they lie.
+    Go(120);
+    TapButton(3);
+    EXPECT_EQ(Bar(), Items{kOwlPart2});
+    EXPECT_EQ(player->Get("R115FukuroPartsPos"), "9099");
+
+    Resume(Player::Entry::New);
+    EXPECT_TRUE(player->Get("R115FukuroPartsPos").is_null());
+    EXPECT_TRUE(player->Get("R115GlassBallPos").is_null());
+}
+
+TEST_F(GreyStudy, DamagedSocketsAndHolesCountAsEmptyAndGiveTheirPiecesBack) {
+    struct Case {
+        const char *key, *value;
+        Items put;
+        bool sound;
+    };
+    const std::vector<Case> cases{
+        {"R115FukuroPartsPos", "9019", {kOwlPart1, kOwlPart2}, true},
+        {"R115FukuroPartsPos", "90", {kOwlPart1, kOwlPart2}, false},
+        {"R115FukuroPartsPos", "4019", {kOwlPart1, kOwlPart2}, false},
+        {"R115FukuroPartsPos", "9819", {kOwlPart1, kOwlPart2}, false},
+        {"R115FukuroPartsPos", "0019", {kOwlPart1, kOwlPart2}, false},
+        {"R115FukuroPartsPos", "9x19", {kOwlPart1, kOwlPart2}, false},
+        {"R115GlassBallPos", "1099", {kGlassBall1}, true},
+        {"R115GlassBallPos", "10", {kGlassBall1}, false},
+        {"R115GlassBallPos", "1999", {kGlassBall1}, false},
+        {"R115GlassBallPos", "9810", {kGlassBall1, kGlassBall2}, false},
+        {"R115GlassBallPos", "1010", {kGlassBall1, kGlassBall2}, false},
+    };
+    for (const Case& each : cases) {
+        SCOPED_TRACE(fmt::format("{} = {}", each.key, each.value));
+        options.saved = {{each.key, std::string(each.value)}};
+        ContinueWith({{kOwlPart1Taken, kOwlPart2Taken, kBall1Taken, kBall2Taken}, {}, each.put});
+        EXPECT_EQ(Bar(), each.sound ? Items{} : each.put);
+        // The board still plays: a part goes into its socket, a ball into its hole.
+        bool owl = std::string_view(each.key) == "R115FukuroPartsPos";
+        Go(owl ? 120 : 410);
+        if (each.sound) continue;
+        Put(each.put[0], 1);
+        EXPECT_EQ(player->Get(each.key), owl ? "0999" : (each.put[0] == kGlassBall1 ? "0099" : "9900"));
+    }
+}
+
+TEST_F(GreyStudy, ATintedCloseUpReplacedWithoutClosingGivesTheFrameItsColourBack) {
+    ContinueWith({UpToTheMoons(), {kMoonRed, kMoonGreen}});
+    auto frame = [] {
+        return GameplayController::Instance()
+            ->ItemCameraGroup()
+            ->Find("ItemWakuCanvas/BG_waku/BG")
+            ->Get<Image>()
+            ->color;
+    };
+    const Color untinted = frame();
+    TapCell(0);
+    TapCell(0);
+    EXPECT_NE(frame(), untinted);
+    // The green moon's close-up takes the red one's place with no close step between them.
+    TapCell(1);
+    TapCell(1);
+    EXPECT_NE(frame(), untinted);
+    Walkthrough(*player).CloseBoards();
+    EXPECT_EQ(frame(), untinted);
+}
+
+}  // namespace
+}  // namespace doors::r115

@@ -103,7 +103,8 @@ local function puff_key(radius)
         svg.ellipse { cx = 50 - radius * 0.3, cy = 50 - radius * 0.35, rx = radius * 0.25, ry = radius * 0.15,
             fill = "#ffffff", stroke = "none" } }
 end
-local puffs = lock.sequence { on = panel, keys = { puff_key(46), puff_key(32), puff_key(18) }, answer = art.puffs,
+the.puff_keys = { puff_key(46), puff_key(32), puff_key(18) }
+local puffs = lock.sequence { on = panel, keys = the.puff_keys, answer = art.puffs,
     sets = event.puffs_solved, next = 721, style = "wood" }
 room:screen(720, { view = facing({ panel }, { pitch = 15, margin = 0.15 }), back = 300,
     once = { [event.puffs_solved] = 722 }, puffs })

@@ -179,6 +179,42 @@ TEST_F(NewYear, ADarumaHitHoldsThePlayerAndAWrongTierNeedsTheReset) {
     EXPECT_THAT(Bar(), Not(Contains(kScope)));
 }
 
+// The answer to the nine buttons lights them one page at a time in the order of the spiral, from all dark; paging
+// back puts out the last one lit, and closing gives the buttons the look they had.
+TEST_F(NewYear, TheOrderAnswerLightsTheButtonsInTurnAndPutsThemBack) {
+    ContinueWith({Upto(kOrderClueSeen)});
+    Go(kOrderScreen);
+    const NodeRef separate = RoomObject(fmt::format("{}/r114_shikake_junban_button", kJunbanButtonPath));
+    auto lit = [&] {
+        std::vector<int> on;
+        for (int button = 1; button <= 9; ++button)
+            if (separate->Find(fmt::format("r114_shikake_junban_button{}", button))->Get<Tinted>()->color.r > 0.5f)
+                on.push_back(button);
+        return on;
+    };
+    const std::vector<int> before = lit();
+    const bool shown = separate->IsActiveSelf();
+    TapAndRest("HintButton");
+    while (player->CanTap("HintRightButton")) TapAndRest("HintRightButton");
+    TapAndRest("HintAnswerButton");
+    const std::array<int, 9> order{5, 8, 7, 4, 1, 2, 3, 6, 9};
+    for (int page = 0; page < 9; ++page) TapAndRest("HintRightButton");
+    EXPECT_THAT(lit(), IsEmpty()) << "the page before the first press";
+    for (size_t press = 0; press < order.size(); ++press) {
+        TapAndRest("HintRightButton");
+        std::vector<int> expected(order.begin(), order.begin() + press + 1);
+        std::ranges::sort(expected);
+        EXPECT_EQ(lit(), expected) << "press " << press + 1;
+    }
+    EXPECT_FALSE(player->CanTap("HintRightButton")) << "the last page lights the ninth";
+    TapAndRest("HintLeftButton");
+    EXPECT_THAT(lit(), Not(Contains(9)));
+    EXPECT_THAT(lit(), Contains(6));
+    TapAndRest("HintCloseButton");
+    EXPECT_EQ(lit(), before);
+    EXPECT_EQ(separate->IsActiveSelf(), shown);
+}
+
 // Leaving the mikan's screen in the middle of the lift puts the mikan down for good.
 TEST_F(NewYear, AMikanLeftInMidLiftStaysDown) {
     ContinueWith({Upto(kWindowOpened)});

@@ -50,9 +50,9 @@ room:bind { m_JyomaeObj = the.padlock }
 local box = the.house:add(group { at = at_wall(CUP_X, 0.04, 0.3), carcass({ 0.36, 0.34, 0.2 }, "#c48f55") })
 local leaf = node { name = "r114_shikake_junban_button_hiraki", at = { 0.17, 0, -0.005 },
     shape.box { size = { 0.34, 0.32, 0.02 }, on = { -0.17, 0.01, -0.01 }, color = "#7a3b26" } }
-local door_frame = the.house:add(group { at = at_wall(CUP_X, 0.04, 0.41), leaf })
+-- The leaf turns about its hinge; the answer to the buttons finds their one model below the tagged holder.
+the.house:add(node { name = "OrderDoor", tag = "Hiraki1", at = at_wall(CUP_X, 0.04, 0.41), leaf })
 local order_door = room:door(leaf, { turn = { 0, -100, 0 } })
-order_door.node:set { tag = "Hiraki1" }
 the.order_door = order_door
 local function button_cell(i)
     local r, c = math.floor((i - 1) / 3), (i - 1) % 3
@@ -63,7 +63,8 @@ leaf:add(node { name = "r114_shikake_junban_buttonGRP", times(9, function(i)
     return shape.cylinder { radius = 0.03, height = 0.014, rot = { 90, 0, 0 }, at = button_cell(i), color = "#ffffff" }
 end) })
 local buttons = the.stand("ShikakeJunbanButton", at_wall(CUP_X, 0.04, 0.41))
-local separate = buttons:add(node { name = "r114_shikake_junban_button", active = false })
+-- Where the leaf hangs from its hinge, so that they lie over the model's buttons.
+local separate = buttons:add(node { name = "r114_shikake_junban_button", active = false, at = { 0.17, 0, -0.005 } })
 the.order_buttons = times(9, function(i)
     return separate:add(node { name = "r114_shikake_junban_button" .. i, at = button_cell(i),
         shape.cylinder { radius = 0.03, height = 0.016, rot = { 90, 0, 0 }, color = "#ffffff" } })

@@ -40,7 +40,8 @@ the.banner = flyer:add(node { name = "Banner", at = { -1.0, 0.2, -0.1 }, group {
 tako:add(C.R114ShikakeTako { m_CharaNezumiObj = flyer })
 the.tako, the.flyer = tako, flyer
 
-local usagi = room:add(node { name = "r114_chara_usagi_tako", at = the.code { -0.4, 0, -3.8 }, scale = 1 / the.UNIT,
+-- In the garden just beyond the window, where the clear picture sees it watch the kite mouse go.
+local usagi = room:add(node { name = "r114_chara_usagi_tako", at = the.code { -1.0, 0, -3.1 }, scale = 1 / the.UNIT,
     rot = { 0, 200, 0 },
     shape.ellipsoid { size = { 0.3, 0.4, 0.26 }, on = { 0, 0, 0 }, color = "#ffffff" },
     shape.sphere { radius = 0.14, at = { 0, 0.5, 0 }, color = "#ffffff" },
@@ -103,7 +104,8 @@ local function puff_key(radius)
         svg.ellipse { cx = 50 - radius * 0.3, cy = 50 - radius * 0.35, rx = radius * 0.25, ry = radius * 0.15,
             fill = "#ffffff", stroke = "none" } }
 end
-local puffs = lock.sequence { on = panel, keys = { puff_key(46), puff_key(32), puff_key(18) }, answer = art.puffs,
+the.puff_keys = { puff_key(46), puff_key(32), puff_key(18) }
+local puffs = lock.sequence { on = panel, keys = the.puff_keys, answer = art.puffs,
     sets = event.puffs_solved, next = 721, style = "wood" }
 room:screen(720, { view = facing({ panel }, { pitch = 15, margin = 0.15 }), back = 300,
     once = { [event.puffs_solved] = 722 }, puffs })

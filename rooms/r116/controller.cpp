@@ -15,7 +15,8 @@ DOORS_COMPONENT(Room116Controller, BASE(RoomController),
                            DispEffDanroFire, DeleteEffDanroFire, DispEffTakibiFire, DeleteEffTakibiFire,
                            DispEffYakanSteam, DeleteEffYakanSteam, DeleteEffSnowClearScreen, FireDanro, FireTakibi,
                            WakasuOyu, TokasuNezumiKori, OpenSgIeDoor, MoveSnowGlobe, MoveGate, OpenDoor,
-                           SetClearScreenObject, PlaySoundThankYou, PlaySoundCocoaSosogu, PlaySoundGate));
+                           SetClearScreenObject, KoottaNezumi, WatasuCocoa, WatasuHotCake, StartWalkBlue, WatashitaMemo,
+                           PlaySoundThankYou, PlaySoundCocoaSosogu, PlaySoundGate));
 
 int Room116Controller::nezumiNazo = 0;
 
@@ -47,6 +48,8 @@ void Room116Controller::OnCreate() {
 void Room116Controller::OnDestroy() { EndFade(); }
 
 void Room116Controller::InitRoom() {
+    // The thaw begins with the hot water: a room left before it had saved its end finds the mouse thawed.
+    if (Between(kIceMelted, kMouseHome)) SaveEvent(kMouseHome);
     DeleteCharaNezumiPink();
     if (Between(kGlobeRisen, kBackInRoom)) DispCharaNezumiPink();
     DeleteCharaNezumiBlue();
@@ -187,9 +190,13 @@ void Room116Controller::MoveGate() {
         {}));
 }
 
+// A second tap while the door swings plays no second ending.
 void Room116Controller::OpenDoor() {
+    if (m_DoorOpening) return;
+    m_DoorOpening = true;
     doors::PlaySound("PlayOpenDoorSound");
-    Animate(m_DoorObj).TurnTo(kExitOpen, kExitTime).Then(this, [] {
+    Animate(m_DoorObj).TurnTo(kExitOpen, kExitTime).Then(this, [this] {
+        m_DoorOpening = false;
         GoToScreen(kExitOpenScreen);
         DispGameClear();
     });

@@ -53,6 +53,13 @@ public:
     void OpenDoor();
     void SetClearScreenObject();
 
+    // What screens ask of the mice, which may not exist when the screen is made.
+    void KoottaNezumi() { SendToOptional(tag::kCharaNezumi, "KoottaNezumi"); }
+    void WatasuCocoa() { SendToOptional(tag::kCharaNezumi, "WatasuCocoa"); }
+    void WatasuHotCake() { SendToOptional(tag::kCharaNezumi, "WatasuHotCake"); }
+    void StartWalkBlue() { SendToOptional(tag::kCharaNezumiBlue, "StartWalk"); }
+    void WatashitaMemo() { SendToOptional(tag::kCharaNezumiBlue, "WatashitaMemo"); }
+
     void PlaySoundThankYou() { PlaySound(m_ThankYouSound); }
     void PlaySoundCocoaSosogu() { PlaySound(m_CocoaSosoguSound); }
     void PlaySoundGate() { PlaySound(m_GateSound); }
@@ -75,6 +82,7 @@ private:
     NodeRef m_EffDanroFireObj, m_EffTakibiFireObj, m_EffYakanSteamObj, m_EffSnowClearScreenObj, m_CharaNezumiPinkObj,
         m_CharaNezumiBlueObj;
     RoutineHandle m_Fade;
+    bool m_DoorOpening = false;
 };
 
 }  // namespace doors::r116

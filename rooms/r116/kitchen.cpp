@@ -70,6 +70,12 @@ private:
         return made;
     }
 
+    // What is poured rocks gently all the while, so that the short scene never stands still.
+    void Pour(NodeRef held, float seconds) {
+        constexpr float kRock = 0.5f;
+        Animate(held).TurnBy({0, 0, 8}, kRock).Loop(static_cast<int>(seconds / kRock), Tween::LoopType::Yoyo);
+    }
+
     Routine CoMakeCocoa() {
         m_CocoaKonaObj->Show();
         co_await Seconds(1);
@@ -101,6 +107,7 @@ private:
         StartCinema();
         if (item == kMilk) {
             NodeRef milk = Make(m_AnimeMilkPrefab, {-23.407f, 1.33f, -2.461f}, Vec3(0));
+            Pour(milk, 5);
             co_await Seconds(5);
             milk->Destroy();
             m_MilkKaraObj->Show();
@@ -114,6 +121,7 @@ private:
             m_TamagoKaraObj->Show();
         } else {
             NodeRef mix = Make(m_AnimeMixPrefab, {-23.455f, 1.314f, -2.451f}, {7.185f, -7.209f, 52.941f});
+            Pour(mix, 5);
             co_await Seconds(0.5f);
             Make(m_EffMixPrefab, {-23.627f, 1.314f, -2.461f}, Vec3(0));
             co_await Seconds(4.5f);
@@ -122,6 +130,8 @@ private:
         }
         if (Once(kBatterReady)) {
             SendTo(tag::kCharaNezumi, "YameruNomuCocoa");
+            // The bowl is stirred while the pan heats.
+            Animate(m_MilkKaraObj).PunchRotation({0, 40, 0}, 2, 4);
             co_await Seconds(2);
             GoToScreen(kBakingScreen);
             co_return;
@@ -132,9 +142,14 @@ private:
 
     Routine CoYakuHotCake() {
         m_HotCakeYakumaeObj->Show();
+        // The batter rises as it bakes.
+        m_HotCakeYakumaeObj->SetScale(Vec3(0.85f));
+        Animate(m_HotCakeYakumaeObj).ScaleTo({1.1f, 1.6f, 1.1f}, 3);
         co_await Seconds(3);
         m_HotCakeYaitaObj->Show();
         m_HotCakeYakumaeObj->Hide();
+        // It is tossed once in the pan.
+        Animate(m_HotCakeYaitaObj).PunchPosition({0, 0.08f, 0}, 1.8f, 2);
         co_await Seconds(2);
         m_SaraObj->Show();
         GoToScreen(kServingScreen);

@@ -20,6 +20,7 @@ public:
     // Whether that made all five lit.
     bool LightOnHouse(int house) {
         m_AkariObj.at(house)->Show();
+        Animate(m_AkariObj[house]).PunchScale(Vec3(0.8f), 1.2f, 3);
         if (!AreAllEventsSet({std::begin(kEvents), std::end(kEvents)})) return false;
         SaveEvent(kHousesLit);
         Run(CoAllLit());

@@ -119,5 +119,5 @@ room:step(event.memo_read, { play = zoom(item.memo, { taps = 1 }), hint = inspec
 room:step(event.bear_cake_open)
 room:step(event.last_key_taken)
 room:step(event.door_unlocked)
-room:step(0, { play = { wait(3), unless(happened(0), { go(308), tap("OpenExit") }) },
+room:step(0, { play = { go(308), tap("OpenExit") },
     hint = { look(300, the.exit_leaf, { text = say.way_out }) } })

@@ -11,23 +11,27 @@ room:add(group { at = SHELF, color = WOOD, shape.box { size = { 3.4, 0.06, 0.5 }
     shape.box { size = { 3.4, 1.04, 0.04 }, on = { 0, -1.1, -0.2 } } })
 local windows, doors = {}, {}
 for i = 1, 5 do
-    local x = SHELF.x + (i - 3) * 0.42
+    local x = SHELF.x - (i - 3) * 0.4
     room:add(group { at = { x, SHELF.y, SHELF.z }, color = "#f6e6cc",
         shape.box { size = { 0.32, 0.34, 0.34 }, on = { 0, 0, 0 } },
         shape.extrude { outline = { { -0.2, 0 }, { 0.2, 0 }, { 0, 0.18 } }, depth = 0.38, at = { 0, 0.34, 0 },
             color = "#c8604d" } })
-    doors[i] = room:add(node { name = "HouseDoor" .. i, at = { x, SHELF.y + 0.1, SHELF.z - 0.175 },
+    doors[i] = room:add(node { name = "HouseDoor" .. i, at = { x, SHELF.y + 0.1, SHELF.z + 0.175 },
         shape.box { size = { 0.11, 0.2, 0.01 }, color = the.key_colours[i] } })
-    windows[i] = room:add(node { name = "HouseWindow" .. i, at = { x + 0.1, SHELF.y + 0.2, SHELF.z - 0.176 },
+    windows[i] = room:add(node { name = "HouseWindow" .. i, at = { x - 0.09, SHELF.y + 0.2, SHELF.z + 0.176 },
         active = false, shape.box { size = { 0.08, 0.08, 0.005 }, color = "#ffe680", glow = 1 } })
 end
-local hatch = room:add(node { name = "Hatch", at = { SHELF.x, SHELF.y - 0.2, SHELF.z - 0.22 },
-    shape.box { size = { 0.5, 0.4, 0.03 }, on = { 0, -0.4, 0 }, color = "#8a5a34" } })
-local coin = room:add(room:copy(item.coin, { name = "Coin", at = { SHELF.x, SHELF.y - 0.55, SHELF.z - 0.05 } }))
+-- Below the houses, a cupboard whose hatch falls open toward the room.
+room:add(group { at = { SHELF.x, 0, SHELF.z }, color = WOOD, shape.box { size = { 3.4, 1.04, 0.46 }, on = { 0, 0,
+    -0.02 } } })
+local hatch = room:add(node { name = "Hatch", at = { SHELF.x, SHELF.y - 0.78, SHELF.z + 0.24 },
+    shape.box { size = { 0.5, 0.4, 0.03 }, on = { 0, 0, 0 }, color = "#8a5a34" },
+    shape.sphere { radius = 0.025, at = { 0, 0.34, 0.03 }, color = "#e2b340" } })
+local coin = room:add(room:copy(item.coin, { name = "Coin", at = { SHELF.x, SHELF.y - 0.58, SHELF.z + 0.225 } }))
 local houses = room.mechanisms:add(node { name = "ShikakeOkimonoHouse",
     C.R116ShikakeOkimonoHouse { m_AkariObj = windows, m_HatchObj = hatch } })
-local houses_view = camera { at = { SHELF.x, 1.7, -1.3 }, look = { SHELF.x, 0.95, -4.2 }, fov = 58 }
-room:screen(850, { view = houses_view, back = 800, once = { [event.houses_lit] = 861 },
+local houses_view = camera { at = { SHELF.x, 1.75, -0.8 }, look = { SHELF.x, 1.0, -4.2 }, fov = 58 }
+room:screen(850, { view = houses_view, back = 810, once = { [event.houses_lit] = 861 },
     function(screen)
         local units = {}
         for i = 1, 5 do
@@ -37,8 +41,9 @@ room:screen(850, { view = houses_view, back = 800, once = { [event.houses_lit] =
         end
         return units
     end, leads = { { 860, when = happened(event.houses_lit) } } })
-room:screen(860, { view = houses_view, cinema = true, on_arrive = send(houses, "OpenHatch"), leads = 861 })
-room:screen(861, { view = houses_view, pose = { [hatch] = { rot = { 90, 0, 0 } } }, back = 800,
+room:screen(860, { view = camera { at = { SHELF.x, 1.2, -2.2 }, look = { SHELF.x, 0.55, -4.0 }, fov = 50 },
+    cinema = true, on_arrive = send(houses, "OpenHatch"), leads = 861 })
+room:screen(861, { view = houses_view, pose = { [hatch] = { rot = { 90, 0, 0 } } }, back = 810,
     spot.take(coin, item.coin, { sets = event.coin_taken, pad = 30 }) })
 
 -- The gate home: a tall frame of glass, lit once the cards are solved.
@@ -143,13 +148,12 @@ room:screen(870, { view = camera { at = TABLE + vec(0, 2.1, -0.6), look = TABLE 
 
 -- The figure cabinet and its picture snowman.
 local CAB = vec(-37.0, 0, 1.7)
-local cabinet = room:add(group { name = "FigureCabinet", at = CAB, color = "#7d9cc0",
-    shape.box { size = { 0.8, 0.9, 0.5 }, on = { 0, 0, 0 }, bevel = 0.01 } })
+local cabinet = room:add(group { name = "FigureCabinet", at = CAB, parts.carcass(0.8, 0.9, 0.5, 0, "#7d9cc0", 1) })
 local cab_lid = cabinet:add(node { name = "FigureCabinetDoor", at = { -0.38, 0.1, -0.26 },
     shape.box { size = { 0.76, 0.7, 0.03 }, on = { 0.38, 0, 0 }, color = "#6a8ab0" } })
 the.figure_cabinet = cabinet
 the.cab_door = room:door(cab_lid, { turn = { 0, -100, 0 }, open_once = event.figure_lock_open })
-local key5 = cabinet:add(room:copy(item.house_key5, { name = "HouseKey5", at = { 0, 0.3, 0 } }))
+local key5 = cabinet:add(room:copy(item.house_key5, { name = "HouseKey5", at = { 0, 0.53, -0.05 } }))
 local picture_snowman = room:add(node { name = "r116_okimono_yukidaruma_button", at = CAB + vec(0, 0.9, 0),
     color = "#ffffff", shape.sphere { radius = 0.1, at = { 0, 0.1, 0 } }, shape.sphere { radius = 0.07,
         at = { 0, 0.25, 0 } }, shape.cone { radius = 0.012, height = 0.05, at = { 0, 0.25, -0.07 },
@@ -180,12 +184,14 @@ room:screen(822, { view = facing(cabinet, { pitch = 20, margin = 0.2 }), pose = 
     on_arrive = the.cab_door.open, spot.take(key5, item.house_key5, { sets = event.house_key5_taken, pad = 30 }) })
 
 -- The back room's two views; its west door leads back into the kitchen.
-room:screen(800, { view = camera { at = { -39.8, 1.8, 1.6 }, look = { -40.0, 1.4, -4.5 }, fov = 66 }, left = 840,
-    right = 840, back = 630,
-    spot.go(doors, 850, { once = { [event.houses_lit] = 861 } }),
+room:screen(800, { view = camera { at = { -39.6, 1.8, 0.4 }, look = { -41.5, 1.6, -4.3 }, fov = 66 }, left = 840,
+    right = 810, back = 630,
     spot.go(plate, 875, { once = { [event.card_lock_open] = 880 } }),
     spot.go(glass, 880) })
-room:screen(840, { view = camera { at = { -39.6, 2.0, -4.2 }, look = { -39.2, 0.9, 2.8 }, fov = 72 }, left = 800,
+room:screen(810, { view = camera { at = { -38.4, 1.8, -0.6 }, look = { -38.4, 1.2, -4.5 }, fov = 60 }, left = 800,
+    right = 840, back = 630,
+    spot.go(doors, 850, { once = { [event.houses_lit] = 861 } }) })
+room:screen(840, { view = camera { at = { -39.6, 2.0, -4.2 }, look = { -39.2, 0.9, 2.8 }, fov = 72 }, left = 810,
     right = 800, back = 630,
     spot.go(cakes, 802, { once = { [event.cupcakes_solved] = 804 } }),
     spot.go(cake_card, 802),

@@ -15,8 +15,8 @@ room:add(group { color = "#e8d2b0",
     shape.box { size = { 4.5, 0.04, 0.95 }, on = { -23.7, TOP - 0.04, -2.72 }, color = "#f6f0e6" } })
 -- Drawer 4, whose front is the colour lock.
 local drawer = room:add(parts.drawer { name = "ColourDrawer", size = { 0.7, 0.24, 0.6 }, color = "#d9805f",
-    lining = "#f6e6cc" }:set { at = { -24.6, 0.45, -2.56 } })
-the.colour_drawer = room:drawer(drawer, { move = { 0, 0, -0.4 }, open_once = event.colour_drawer_open })
+    lining = "#f6e6cc" }:set { at = { -24.6, 0.45, -2.24 } })
+the.colour_drawer = room:drawer(drawer, { move = { 0, 0, 0.38 }, open_once = event.colour_drawer_open })
 local makings = drawer.inside:add(room:copy(item.cocoa_makings, { name = "CocoaMakings", at = { 0, 0.03, 0 },
     rot = { -90, 0, 0 } }))
 local colour_buttons = {}
@@ -39,7 +39,8 @@ local colour_lock = lock.sequence { parts = colour_buttons, keys = art.drawer_co
 local drawer_view = camera { at = { -24.6, 1.45, -0.9 }, look = { -24.6, 0.85, -2.6 }, fov = 50 }
 room:screen(651, { view = drawer_view, back = 600, sees = event.wall_clue_seen,
     once = { [event.colour_drawer_open] = 652 }, colour_lock })
-room:screen(652, { view = drawer_view, pose = the.colour_drawer.opened, back = 600,
+room:screen(652, { view = camera { at = { -24.6, 1.65, -1.2 }, look = { -24.6, 0.5, -1.95 }, fov = 50 },
+    pose = the.colour_drawer.opened, back = 600,
     on_arrive = the.colour_drawer.open,
     spot.take(makings, item.cocoa_makings, { sets = event.cocoa_makings_taken, pad = 30 }) })
 room:screen(653, { view = facing(garland, { margin = 0.1 }), back = 600, sees = event.wall_clue_seen })
@@ -145,15 +146,14 @@ room:screen(655, { view = facing(variant_picture, { margin = 0.1, safe = PHOTO_A
 -- The three-digit box, on the east cupboard.
 room:add(group { at = { -21.1, 0, 0.6 }, furniture.cabinet { size = { 0.5, 0.8, 0.9 }, doors = 1, rows = 1 },
     rot = { 0, -90, 0 } })
-local box = room:add(group { name = "DigitBox", at = { -21.15, 0.8, 0.6 }, color = "#3b6fc4",
-    shape.box { size = { 0.36, 0.26, 0.4 }, on = { 0, 0, 0 }, bevel = 0.01 } })
-local box_lid = box:add(node { name = "DigitBoxLid", at = { 0.18, 0.26, 0 },
-    shape.box { size = { 0.38, 0.03, 0.42 }, on = { -0.18, 0, 0 }, color = "#2c5aa8" } })
-the.digit_lid = room:door(box_lid, { turn = { 0, 0, 100 }, open_once = event.digit_lock_open })
-local key3 = box:add(room:copy(item.house_key3, { name = "HouseKey3", at = { 0, 0.2, 0 }, rot = { -90, 90, 0 } }))
-local digits = lock.digits { class = "R116ShikakeNezumiSuji3Screen", on = box, at = { -0.185, 0.13, 0 },
-    rot = { 0, -90, 0 }, width = 0.32, style = "steel", motif = false, answer = art.figure_codes[1],
-    sets = event.digit_lock_open, next = 661 }
+local box = room:add(group { name = "DigitBox", at = { -21.15, 0.8, 0.6 }, rot = { 0, 90, 0 }, color = "#3b6fc4",
+    shape.box { size = { 0.4, 0.26, 0.36 }, on = { 0, 0, 0 }, bevel = 0.01 } })
+local box_lid = box:add(node { name = "DigitBoxLid", at = { 0, 0.26, 0.18 },
+    shape.box { size = { 0.42, 0.03, 0.38 }, on = { 0, 0, -0.18 }, color = "#2c5aa8" } })
+the.digit_lid = room:door(box_lid, { turn = { -100, 0, 0 }, open_once = event.digit_lock_open })
+local key3 = box:add(room:copy(item.house_key3, { name = "HouseKey3", at = { 0, 0.275, 0 }, rot = { -90, 0, 0 } }))
+local digits = lock.digits { class = "R116ShikakeNezumiSuji3Screen", on = box, width = 0.32, style = "steel",
+    motif = false, answer = art.figure_codes[1], sets = event.digit_lock_open, next = 661 }
 room:screen(660, { view = camera { at = { -22.3, 1.35, 0.6 }, look = { -21.15, 0.9, 0.6 }, fov = 42 }, back = 610,
     once = { [event.digit_lock_open] = 661 }, digits })
 room:screen(661, { view = camera { at = { -22.0, 1.6, 0.6 }, look = { -21.15, 0.9, 0.6 }, fov = 44 },
@@ -195,7 +195,7 @@ local chest = room:add(group { name = "PlanterChest", at = { -22.0, 0, 2.2 }, co
 local chest_lid = chest:add(node { name = "PlanterChestLid", at = { 0, 0.5, 0.22 },
     shape.box { size = { 0.72, 0.05, 0.47 }, on = { 0, 0, -0.22 }, color = "#6e4325" } })
 the.chest_lid = room:door(chest_lid, { turn = { -100, 0, 0 }, open_once = event.planter_lock_open })
-local key1 = chest:add(room:copy(item.house_key1, { name = "HouseKey1", at = { 0, 0.45, 0 }, rot = { -90, 0, 0 } }))
+local key1 = chest:add(room:copy(item.house_key1, { name = "HouseKey1", at = { 0, 0.515, 0 }, rot = { -90, 0, 0 } }))
 local planter_lock = lock.shapes { on = chest, at = { 0, 0.25, -0.23 }, width = 0.6, style = "wood", motif = false,
     answer = art.planter_answer, labels = { "1", "2", "3", "4", "5" },
     symbols = { "flower", "moon", "star", "heart", "drop", "circle" },
@@ -207,20 +207,20 @@ room:screen(608, { view = facing(chest, { pitch = 50, margin = 0.2 }), pose = th
 
 -- The fridge on the west wall, with its two magnets.
 local fridge_body = furniture.fridge { name = "Fridge", size = { 0.75, 1.7, 0.65 }, color = "#bfe3d8" }
-local fridge = room:add(group { at = { -27.62, 0, -0.6 }, rot = { 0, 90, 0 }, fridge_body })
+local fridge = room:add(group { at = { -27.62, 0, -0.6 }, rot = { 0, -90, 0 }, fridge_body })
 local magnets = {}
 for i = 1, 2 do
-    magnets[i] = room:add(node { name = "Magnet" .. i, at = { -27.28, 1.45 - (i - 1) * 0.25, -0.6 },
+    magnets[i] = room:add(node { name = "Magnet" .. i, at = { -27.21, 1.58 - (i - 1) * 0.2, -0.6 },
         rot = { 0, -90, 0 }, shape.box { size = { 0.26, 0.16, 0.01 }, color = "#ffffff" },
         shape.decal { picture = art.fridge_clue[i], size = { 0.24, 0.14 }, at = { 0, 0, -0.006 } } })
 end
 local fridge_door = fridge_body.door
-local milk = room:add(room:copy(item.milk, { name = "Milk", at = { -27.55, 0.95, -0.75 } }))
-local eggs = room:add(room:copy(item.eggs, { name = "Eggs", at = { -27.55, 0.95, -0.4 } }))
+local milk = fridge_body.shelf[2]:add(room:copy(item.milk, { name = "Milk", at = { -0.18, 0.08, 0 } }))
+local eggs = fridge_body.shelf[2]:add(room:copy(item.eggs, { name = "Eggs", at = { 0.14, 0.02, 0 } }))
 local fridge_open = room:door(fridge_door, { open_once = event.fridge_open })
 the.fridge_open = fridge_open
-local fridge_lock = lock.shapes { on = fridge, at = { 0.0, 1.05, -0.34 }, width = 0.45, style = "steel", motif = false,
-    answer = art.fridge_answer, symbols = { "heart", "square", "moon", "triangle", "star", "circle" },
+local fridge_lock = lock.shapes { on = fridge_door, at = { -0.375, 0.15, -0.076 }, width = 0.45, style = "steel",
+    motif = false, answer = art.fridge_answer, symbols = { "heart", "square", "moon", "triangle", "star", "circle" },
     needs = { event.fridge_clue1_seen, event.fridge_clue2_seen }, sets = event.fridge_open, next = 628 }
 local fridge_view = camera { at = { -25.6, 1.45, -0.6 }, look = { -27.6, 1.15, -0.6 }, fov = 50 }
 room:screen(625, { view = fridge_view, back = 630, sees = { event.fridge_clue1_seen, event.fridge_clue2_seen },
@@ -268,8 +268,8 @@ room:screen(690, { view = mouse_view, back = 600,
             screen:area(mouse_at, { name = "PinkMouse", tap = "OnNezumiButton" }) }
     end,
     leads = { { 691, when = all(happened(event.cocoa_given), no(happened(event.mix_received))) } } })
-room:screen(691, { view = mouse_view, cinema = true, on_arrive = send("CharaNezumi", "WatasuCocoa"), leads = 690 })
-room:screen(692, { view = mouse_view, cinema = true, on_arrive = send("CharaNezumi", "WatasuHotCake"), leads = 690 })
+room:screen(691, { view = mouse_view, cinema = true, on_arrive = "WatasuCocoa", leads = 690 })
+room:screen(692, { view = mouse_view, cinema = true, on_arrive = "WatasuHotCake", leads = 690 })
 
 -- The cottage's four views, and the way into the back room.
 room:screen(600, { view = camera { at = { -24.8, 1.75, 2.3 }, look = { -25.0, 0.95, -3.2 }, fov = 68 }, left = 630,

@@ -56,7 +56,7 @@ local wood_box, wood_lid = gift("WoodBox", { 9.75, 0, 1.8 }, { 0.9, 0.55, 0.55 }
 for i = 1, 3 do wood_box:add(shape.cylinder { radius = 0.07, from = { -0.36, 0.4 + i * 0.0, -0.18 + i * 0.11 },
     to = { 0.36, 0.42, -0.18 + i * 0.11 }, color = "#9a6436" }) end
 the.wood_lid = room:door(wood_lid, { turn = { -100, 0, 0 }, open_once = event.wood_box_open })
-the.match = wood_box:add(room:copy(item.match, { name = "Match", at = { 0, 0.5, -0.05 }, rot = { -90, 0, 0 } }))
+the.match = wood_box:add(room:copy(item.match, { name = "Match", at = { 0.1, 0.57, -0.05 }, rot = { -90, 0, 0 } }))
 
 local wood_lock = lock.shapes { on = wood_box, at = { 0, 0.3, -0.28 }, width = 0.62, style = "wood", motif = false,
     answer = art.wood_answer, symbols = art.wood_symbols, labels = { "1", "2", "3", "4", "5" },
@@ -171,7 +171,7 @@ local snowman_view = camera { at = TABLE + vec(0.06, 0.82, -0.3), look = TABLE +
 room:screen(110, { pose = the.globe_up, view = snowman_view, back = 205, sees = event.sunny_snowman_seen })
 room:screen(111, { pose = the.globe_up, view = snowman_view, back = 205, sees = event.snowy_snowman_seen })
 room:screen(112, { pose = the.globe_up, view = snowman_view, back = 205, sees = event.stormy_snowman_seen,
-    on_arrive = send("CharaNezumi", "KoottaNezumi") })
+    on_arrive = "KoottaNezumi" })
 
 -- The gifts, to the right of the table.
 local sunny_box, sunny_lid = gift("SunnyGift", { 5.75, 0, 4.35 }, { 0.5, 0.4, 0.45 }, "#d9423a", "#f2d23c")
@@ -180,10 +180,10 @@ local stormy_box, stormy_lid = gift("StormyGift", { 6.85, 0, 4.35 }, { 0.45, 0.4
 the.sunny_lid = room:door(sunny_lid, { turn = { -100, 0, 0 }, open_once = event.sunny_box_open })
 the.snowy_lid = room:door(snowy_lid, { turn = { -100, 0, 0 }, open_once = event.snowy_box_open })
 the.stormy_lid = room:door(stormy_lid, { turn = { -100, 0, 0 }, open_once = event.stormy_box_open })
-local panel1 = sunny_box:add(room:copy(item.panel1, { name = "Panel1", at = { 0, 0.36, 0 }, rot = { -90, 0, 0 } }))
-local panel2 = snowy_box:add(room:copy(item.panel2, { name = "Panel2", at = { 0, 0.32, 0 }, rot = { -90, 0, 0 } }))
-local panel3 = stormy_box:add(room:copy(item.panel3, { name = "Panel3", at = { 0, 0.38, 0 }, rot = { -90, 0, 0 } }))
-room:add(group { at = { 6.3, 0, 4.8 }, shape.cylinder { radius = 0.06, height = 0.3, on = { 0, 0, 0 },
+local panel1 = sunny_box:add(room:copy(item.panel1, { name = "Panel1", at = { 0, 0.415, 0 }, rot = { -90, 0, 0 } }))
+local panel2 = snowy_box:add(room:copy(item.panel2, { name = "Panel2", at = { 0, 0.375, 0 }, rot = { -90, 0, 0 } }))
+local panel3 = stormy_box:add(room:copy(item.panel3, { name = "Panel3", at = { 0, 0.435, 0 }, rot = { -90, 0, 0 } }))
+room:add(group { at = { 7.55, 0, 4.6 }, scale = 0.8, shape.cylinder { radius = 0.06, height = 0.3, on = { 0, 0, 0 },
     color = "#7a4a2a" },
     shape.cone { radius = 0.55, height = 0.9, on = { 0, 0.3, 0 }, color = "#2f7a4a" },
     shape.cone { radius = 0.42, height = 0.8, on = { 0, 0.8, 0 }, color = "#3a8a55" },
@@ -209,8 +209,7 @@ room:screen(162, { view = facing(stormy_box, { pitch = 50, margin = 0.15 }), pos
 
 -- The glass-fronted shelf, left of the table, with the picture of its buttons above it.
 local SHELF = vec(2.9, 0, 4.72)
-room:add(group { at = SHELF, color = WOOD,
-    shape.box { size = { 1.0, 1.1, 0.5 }, on = { 0, 0, 0 } },
+room:add(group { at = SHELF, color = WOOD, parts.carcass(1.0, 1.1, 0.5, 0, WOOD, 2),
     shape.box { size = { 1.06, 0.05, 0.54 }, on = { 0, 1.1, 0 }, color = DARK } })
 local function glass_door(side)
     local door = node { name = side < 0 and "GlassDoorL" or "GlassDoorR", at = { side * 0.48, 0.08, -0.26 },
@@ -230,7 +229,7 @@ local door_r, buttons_r = glass_door(1)
 shelf_body:add(door_l, door_r)
 the.shelf_door_l = room:door(door_l, { turn = { 0, 100, 0 }, open_once = event.shelf_open,
     second = { door_r, { 0, -100, 0 } } })
-local panel4 = shelf_body:add(room:copy(item.panel4, { name = "Panel4", at = { 0, 0.5, 0 }, rot = { 0, 0, 0 } }))
+local panel4 = shelf_body:add(room:copy(item.panel4, { name = "Panel4", at = { 0, 0.62, 0 }, rot = { 0, 0, 0 } }))
 local shelf_picture = room:add(node { name = "ShelfPicture", at = SHELF + vec(0, 1.75, 0.27), rot = { 0, 180, 0 },
     props.painting { picture = art.shelf_clue, size = { 0.62, 0.48 }, mat = 0.03 } })
 local all_buttons = {}
@@ -313,17 +312,17 @@ for g = 1, 4 do
         0.15 } }
 end
 local juice_view = camera { at = JUICE + vec(1.3, 1.25, 0), look = JUICE + vec(-0.6, 1.0, 0), fov = 50 }
-room:screen(330, { view = juice_view, back = 300, once = { [event.juice_solved] = 332 },
+room:screen(330, { view = juice_view, back = 300, once = { [event.juice_opened] = 331 },
     spot.stuck(the.glasses, { sound = "PlaySetItemSound" }) })
 local juice_lock = lock.stepper { class = "R116ShikakeJuiceTakasaObj4", parts = levels, areas = glass_areas,
     answer = art.juice_answer, uses_up = item.open_juice, sets = event.juice_solved, next = 332 }
 room:screen(331, { view = juice_view, back = 300, once = { [event.juice_solved] = 332 }, juice_lock })
 room:screen(332, { view = camera { at = { -7.0, 1.55, 0.8 }, look = { -9.3, 1.05, 0.0 }, fov = 54 }, back = 300,
-    on_arrive = send("CharaNezumiBlue", "StartWalk"), leads = 333, cinema = true })
+    on_arrive = "StartWalkBlue", leads = 333, cinema = true })
 the.memo_at = region { on = room.scene, at = { -9.0, 1.3, -0.7 }, size = { 0.4, 0.5, 0.4 } }
 room:screen(333, { view = camera { at = { -7.8, 1.55, -0.6 }, look = { -9.04, 1.25, -0.6 }, fov = 46 }, back = 300,
     spot.take(the.memo_at, item.memo, { sets = event.memo_taken, hide = false,
-        send = send("CharaNezumiBlue", "WatashitaMemo"), name = "Memo" }) })
+        send = "WatashitaMemo", name = "Memo" }) })
 
 -- The bear cake, on a stand whose drawer holds the last key.
 local CAKE = vec(-8.3, 0, -1.5)
@@ -352,7 +351,7 @@ local cake_lock = lock.order { parts = decorations, count = 5, answer = art.cake
     sets = event.bear_cake_open, next = 341 }
 room:screen(340, { view = camera { at = CAKE + vec(0, 1.35, -0.75), look = CAKE + vec(0, 0.85, 0), fov = 46 },
     back = 300, once = { [event.bear_cake_open] = 341 }, cake_lock })
-room:screen(341, { view = camera { at = CAKE + vec(0, 1.25, -1.1), look = CAKE + vec(0, 0.5, -0.4), fov = 46 },
+room:screen(341, { view = camera { at = CAKE + vec(0, 1.55, -0.85), look = CAKE + vec(0, 0.5, -0.4), fov = 46 },
     pose = the.cake_drawer.opened, back = 300, on_arrive = the.cake_drawer.open,
     spot.take(last_key, item.last_key, { sets = event.last_key_taken, pad = 30 }) })
 
@@ -401,7 +400,7 @@ room:screen(300, { view = camera { at = { -1.8, 1.8, 0.6 }, look = { -10.5, 1.0,
     right = 100,
     spot.go(the.mouse_seat, 320, { after = event.back_in_room }),
     spot.go(the.memo_at, 333, { after = event.juice_solved, before = event.memo_taken }),
-    spot.go(the.glasses, 330, { once = { [event.juice_solved] = 332 } }),
+    spot.go(the.glasses, 330, { once = { { [event.juice_opened] = 331 }, { [event.juice_solved] = 332 } } }),
     spot.go(juice_menu, 330),
     spot.go(cake, 340, { once = { [event.bear_cake_open] = 341 } }),
     spot.go(exit_leaf, 306) })

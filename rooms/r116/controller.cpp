@@ -58,7 +58,7 @@ void Room116Controller::InitRoom() {
     if (std::optional<int> stored = StoredVariant()) {
         nezumiNazo = *stored;
     } else {
-        nezumiNazo = RandomInt(0, kVariants - 1);
+        nezumiNazo = RandomInt(0, kVariants);
         kVariantKey.SaveInt(nezumiNazo);
     }
 

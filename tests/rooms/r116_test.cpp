@@ -107,6 +107,18 @@ TEST_F(WinterHouse, TheCluePictureHintAndCodeAreThoseOfTheVariantDrawnAndStayAft
     }
 }
 
+// Each new game draws the variant afresh, and each of the three comes up.
+TEST_F(WinterHouse, NewGamesDrawEachOfTheThreeVariants) {
+    Begin();
+    std::set<int> drawn;
+    for (int game = 0; game < 30 && drawn.size() < kVariants; ++game) {
+        drawn.insert(Room116Controller::nezumiNazo);
+        EXPECT_EQ(Store().GetInt(kVariantKey.key, -1), Room116Controller::nezumiNazo);
+        player->Enter(room, Player::Entry::New);
+    }
+    EXPECT_EQ(drawn.size(), size_t{kVariants});
+}
+
 // A stored variant outside 0 to 2 is not used: a fresh one is drawn and stored in its place.
 TEST_F(WinterHouse, AStoredVariantOutOfRangeCountsAsAbsent) {
     for (int stored : {3, -1, 99}) {

@@ -235,8 +235,7 @@ room:screen(628, { view = camera { at = { -25.9, 1.5, -0.3 }, look = { -27.6, 1.
 local mouse_at = region { on = room.scene, at = { -26.688, 0.95, -2.904 }, size = { 0.4, 0.55, 0.4 } }
 local counter_view = camera { at = { -25.2, 1.6, -0.9 }, look = { -25.6, 1.0, -2.5 }, fov = 52 }
 room:screen(680, { view = counter_view, back = 600, once = { [event.cocoa_made] = 683 },
-    spot.use(cup, item.cocoa_makings, { sets = event.cocoa_made, send = send(kitchen, "MakeCocoa"), cinema = true,
-        leads = 683 }) })
+    spot.use(cup, item.cocoa_makings, { sets = event.cocoa_made, send = send(kitchen, "MakeCocoa"), cinema = true }) })
 local cocoa_cup = region { on = room.scene, at = { -25.689, TOP + 0.05, -2.351 }, size = { 0.14, 0.12, 0.14 } }
 room:screen(683, { view = counter_view, back = 600,
     spot.take(cocoa_cup, item.cocoa, { sets = event.cocoa_taken, before = event.cocoa_taken, hide = false,

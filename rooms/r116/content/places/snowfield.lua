@@ -52,7 +52,7 @@ local field = camera { at = { 40.5, 1.9, -2.2 }, look = { 43.2, 0.4, 2.6 }, fov 
 the.frozen_at = region { on = room.scene, at = { 41.84, 0.3, 3.9 }, size = { 0.5, 0.6, 0.5 } }
 room:screen(500, { view = field, right = 510,
     spot.go(the.bonfire, 501, { once = { [event.bonfire_lit] = 503 } }),
-    spot.go(kettle, 503, { after = event.bonfire_lit }),
+    spot.go(kettle, 503),
     spot.go(the.frozen_at, 505, { before = event.ice_melted }) })
 room:screen(510, { view = camera { at = { 44.0, 1.6, -1.4 }, look = { 47.0, 0.8, 1.8 }, fov = 58 }, left = 500,
     spot.go(door, 600, { after = event.mouse_home }),
@@ -60,9 +60,11 @@ room:screen(510, { view = camera { at = { 44.0, 1.6, -1.4 }, look = { 47.0, 0.8,
 local fire_view = camera { at = FIRE + vec(-0.2, 1.1, -1.3), look = FIRE + vec(0, 0.4, 0), fov = 50 }
 room:screen(501, { view = fire_view, back = 500, once = { [event.bonfire_lit] = 503 },
     spot.use(the.bonfire, item.match, { sets = event.bonfire_lit, send = { "FireTakibi", "WakasuOyu" },
-        cinema = true, leads = 503 }) })
+        cinema = true }) })
 room:screen(503, { view = fire_view, back = 500,
-    spot.take(kettle, item.kettle, { after = event.bonfire_lit }) })
+    spot.take(kettle, item.kettle, { after = event.bonfire_lit }),
+    -- Cold, it is only something to boil.
+    spot.stuck(kettle, { before = event.bonfire_lit, shake = true }) })
 room:screen(505, { view = camera { at = { 41.6, 1.05, 2.7 }, look = { 41.84, 0.3, 3.9 }, fov = 50 }, back = 500,
     once = { [event.ice_melted] = 512 },
     spot.use(the.frozen_at, item.kettle, { sets = event.ice_melted, next = 506 }) })

@@ -81,7 +81,8 @@ art.shelf_clue = (function()
             parts[#parts + 1] = svg.circle { cx = x, cy = y, r = 32, fill = "#ffffff", stroke = "#7d9cc0",
                 stroke_width = 4 }
             for flake = 1, count do
-                parts[#parts + 1] = text(x + (flake - (count + 1) / 2) * 19, y + 10, 30, "❄", "#2c6fb8")
+                parts[#parts + 1] = svg.circle { cx = x + (flake - (count + 1) / 2) * 18, cy = y, r = 7,
+                    fill = "#2c6fb8" }
             end
         end
     end

@@ -8,6 +8,6 @@ require("kit.room").cook {
     item_controller = "ItemControllerR116",
     zoom_board = "ZoomItemCameraBoardR116",
     clear_canvas = "R116ClearCanvas",
-    files = { "art", "house", "items", "mice", "places.hall", "places.snowfield", "places.cottage",
+    files = { "art", "house", "decor", "items", "mice", "places.hall", "places.snowfield", "places.cottage",
         "places.back_room", "steps" },
 }

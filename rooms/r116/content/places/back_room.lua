@@ -99,17 +99,17 @@ local cake_card_picture = (function()
     local parts = {}
     for place, cake in ipairs(art.cupcake_answer) do
         local x, z = places[place][1], places[place][2]
-        parts[#parts + 1] = svg.circle { cx = 150 + (x + 38.67) * -220, cy = 120 + (z - 0.89) * -220, r = 34,
+        parts[#parts + 1] = svg.circle { cx = 150 + (x + 38.67) * 170, cy = 120 + (z - 0.89) * -170, r = 28,
             fill = art.cupcake_tints[cake], stroke = "#8a5a34", stroke_width = 5 }
     end
     return art.paper(300, 240, parts)
 end)()
-local cake_card = room:add(node { name = "CupcakeCard", at = STAND + vec(0.55, 0.96, -0.3), rot = { -70, 0, 0 },
+local cake_card = room:add(node { name = "CupcakeCard", at = STAND + vec(0, 1.2, -0.58), rot = { 12, 0, 0 },
     shape.box { size = { 0.3, 0.24, 0.01 }, color = "#fbf4e6" },
     shape.decal { picture = cake_card_picture, size = { 0.3, 0.24 }, at = { 0, 0, -0.006 } } })
 local cupcake_lock = lock.swap { parts = cakes, answer = art.cupcake_answer, sets = event.cupcakes_solved,
     next = 803 }
-local cupcake_view = camera { at = STAND + vec(0, 2.9, -0.75), look = STAND + vec(0, 1.0, 0), fov = 60 }
+local cupcake_view = camera { at = STAND + vec(0, 1.62, -1.9), look = STAND + vec(0, 1.05, 0), fov = 60 }
 room:screen(802, { view = cupcake_view, back = 840, once = { [event.cupcakes_solved] = 804 }, cupcake_lock })
 room:screen(803, { view = cupcake_view, cinema = true, on_arrive = send(cupcake_mech, "OpenYane"),
     leads = 804 })

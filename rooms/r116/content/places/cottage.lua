@@ -15,13 +15,13 @@ room:add(group { color = "#e8d2b0",
     shape.box { size = { 4.5, 0.04, 0.95 }, on = { -23.7, TOP - 0.04, -2.72 }, color = "#f6f0e6" } })
 -- Drawer 4, whose front is the colour lock.
 local drawer = room:add(parts.drawer { name = "ColourDrawer", size = { 0.7, 0.24, 0.6 }, color = "#d9805f",
-    lining = "#f6e6cc" }:set { at = { -24.6, 0.45, -2.24 } })
+    lining = "#f6e6cc" }:set { at = { -24.6, 0.45, -2.24 }, rot = { 0, 180, 0 } })
 the.colour_drawer = room:drawer(drawer, { move = { 0, 0, 0.38 }, open_once = event.colour_drawer_open })
 local makings = drawer.inside:add(room:copy(item.cocoa_makings, { name = "CocoaMakings", at = { 0, 0.03, 0 },
     rot = { -90, 0, 0 } }))
 local colour_buttons = {}
 for i, tint in ipairs(art.drawer_colours) do
-    colour_buttons[i] = room:add(node { name = "ColourButton" .. i, at = { -24.6 + (i - 3.5) * 0.1, 0.55, -2.27 },
+    colour_buttons[i] = drawer:add(node { name = "ColourButton" .. i, at = { (i - 3.5) * 0.1, 0.0, -0.015 },
         shape.cylinder { radius = 0.035, height = 0.02, rot = { 90, 0, 0 }, color = symbol.color(tint) } })
 end
 -- The garland over the counter: four baubles, in the order to press the drawer's colours.
@@ -29,21 +29,23 @@ local garland = room:add(group { name = "Garland", at = { -24.6, 1.95, -3.17 },
     shape.tube { radius = 0.012, color = "#3f7a55", path = { { -0.9, 0.1, 0 }, { -0.3, -0.12, 0 }, { 0.3, -0.12, 0 },
         { 0.9, 0.1, 0 } } } })
 for place, button in ipairs(art.drawer_answer) do
-    local x = -0.6 + (place - 1) * 0.4
+    -- Seen from the room, +x is on the left.
+    local x = 0.6 - (place - 1) * 0.4
     garland:add(shape.sphere { radius = 0.08, at = { x, -0.22, -0.02 },
         color = symbol.color(art.drawer_colours[button]), gloss = 0.7 })
     garland:add(shape.cylinder { radius = 0.01, from = { x, -0.12, 0 }, to = { x, -0.15, -0.01 }, color = "#e2b340" })
 end
 local colour_lock = lock.sequence { parts = colour_buttons, keys = art.drawer_colours, answer = art.drawer_answer,
     needs = event.wall_clue_seen, sets = event.colour_drawer_open, next = 652 }
-local drawer_view = camera { at = { -24.6, 1.45, -0.9 }, look = { -24.6, 0.85, -2.6 }, fov = 50 }
+local drawer_view = camera { at = { -24.6, 1.05, -1.1 }, look = { -24.6, 0.5, -2.24 }, fov = 48 }
 room:screen(651, { view = drawer_view, back = 600, sees = event.wall_clue_seen,
     once = { [event.colour_drawer_open] = 652 }, colour_lock })
 room:screen(652, { view = camera { at = { -24.6, 1.65, -1.2 }, look = { -24.6, 0.5, -1.95 }, fov = 50 },
     pose = the.colour_drawer.opened, back = 600,
     on_arrive = the.colour_drawer.open,
     spot.take(makings, item.cocoa_makings, { sets = event.cocoa_makings_taken, pad = 30 }) })
-room:screen(653, { view = facing(garland, { margin = 0.1 }), back = 600, sees = event.wall_clue_seen })
+room:screen(653, { view = camera { at = { -24.6, 1.8, -1.3 }, look = { -24.6, 1.8, -3.2 }, fov = 50 }, back = 600,
+    sees = event.wall_clue_seen })
 
 -- The kitchen's things: the mouse's cup with its cocoa, the pot, the bowl and what the ingredients leave.
 local cup = room:add(node { name = "NezumiCup", at = { -25.689, TOP, -2.351 },
@@ -107,9 +109,9 @@ local kitchen = room.mechanisms:add(node { name = "ShikakeKitchen", C.R116Shikak
     m_EffMixPrefab = node { name = "MixPuff", effects.puff { destroy = true, color = "#f6e6b0" } } } })
 
 -- The three-digit box's clue: the picture by the figures, of the variant drawn for this play.
-local variant_picture = room:add(node { name = "r116_hint_suji", at = { -20.62, 1.75, -1.1 }, rot = { 0, -90, 0 },
+local variant_picture = room:add(node { name = "r116_hint_suji", at = { -20.62, 1.75, -1.1 }, rot = { 0, 90, 0 },
     shape.decal { picture = art.variant_clue[1], size = 0.36 } })
-room:add(group { at = { -20.64, 1.75, -1.1 }, rot = { 0, -90, 0 }, shape.box { size = { 0.42, 0.42, 0.02 },
+room:add(group { at = { -20.6, 1.75, -1.1 }, rot = { 0, 90, 0 }, shape.box { size = { 0.42, 0.42, 0.02 },
     color = "#8a5a34" } })
 room:bind { m_HintSujiObj = variant_picture, m_HintSujiTexture = art.variant_clue }
 -- The figures: three mice, each with its scarf, whose bases carry three digits.
@@ -121,8 +123,8 @@ for i = 1, 3 do
         art.text(60, 76, 44, art.figure_codes[i]) }
     figures[i] = node { name = "r116_okimono_nezumi" .. i, at = { -21.29, 1.294, ({ -2.034, -2.378, -2.719 })[i] },
         shape.cylinder { radius = 0.06, height = 0.02, on = { 0, 0, 0 }, color = "#f6e6cc" },
-        shape.decal { picture = base, size = 0.11, at = { 0, -0.001, 0 }, rot = { 90, 0, 0 } },
-        group { rot = { 0, -90, 0 }, mouse { height = 0.16, fur = "#c9c2cc" } },
+        shape.decal { picture = base, size = 0.11, at = { 0, -0.001, 0 }, rot = { -90, 0, 0 } },
+        group { rot = { 0, 90, 0 }, mouse { height = 0.16, fur = "#c9c2cc" } },
         shape.torus { radius = 0.04, thickness = 0.016, at = { 0, 0.09, 0 }, color = art.figure_scarves[i] } }
 end
 local figure_root = room.mechanisms:add(node { name = "ShikakeOkimonoNezumi", table.unpack(figures) })
@@ -145,7 +147,7 @@ room:screen(655, { view = facing(variant_picture, { margin = 0.1, safe = PHOTO_A
 
 -- The three-digit box, on the east cupboard.
 room:add(group { at = { -21.1, 0, 0.6 }, furniture.cabinet { size = { 0.5, 0.8, 0.9 }, doors = 1, rows = 1 },
-    rot = { 0, -90, 0 } })
+    rot = { 0, 90, 0 } })
 local box = room:add(group { name = "DigitBox", at = { -21.15, 0.8, 0.6 }, rot = { 0, 90, 0 }, color = "#3b6fc4",
     shape.box { size = { 0.4, 0.26, 0.36 }, on = { 0, 0, 0 }, bevel = 0.01 } })
 local box_lid = box:add(node { name = "DigitBoxLid", at = { 0, 0.26, 0.18 },
@@ -168,9 +170,9 @@ local planters = {}
 for i = 1, 5 do
     local back = lock.symbol.picture(art.planter_answer[i])
     planters[i] = node { name = "r116_ie_planter" .. i, at = { -25.5 + (i - 1) * 0.6, 0.9, 2.45 },
-        group { rot = { 0, 180, 0 },
-            shape.box { size = { 0.36, 0.2, 0.2 }, on = { 0, 0, 0 }, color = "#d9805f", bevel = 0.01 },
-            shape.decal { picture = back, size = 0.14, at = { 0, 0.1, 0.102 }, rot = { 0, 180, 0 } } },
+        -- Its back faces the window, away from the room.
+        shape.box { size = { 0.36, 0.2, 0.2 }, on = { 0, 0, 0 }, color = "#d9805f", bevel = 0.01 },
+        shape.decal { picture = back, size = 0.14, at = { 0, 0.1, 0.102 }, rot = { 0, 180, 0 } },
         shape.cylinder { radius = 0.006, from = { 0, 0.2, 0 }, to = { 0, 0.38, 0 }, color = "#3f7a55" },
         shape.sphere { radius = 0.045, at = { 0, 0.4, 0 }, color = ({ "#f06aa0", "#f2d23c", "#ffffff", "#9cc4f0",
             "#c9a0e8" })[i] } }

@@ -23,8 +23,8 @@ end
 
 ------------------------------------------------------------------------------------------------------------------------
 -- East: the fireplace on the east wall, facing -x.
-local east = room:add(group { at = { 10.7, 0, 0 }, rot = { 0, -90, 0 } })
--- In this group x runs toward +z of the room, and -z into the room.
+local east = room:add(group { at = { 10.7, 0, 0 }, rot = { 0, 90, 0 } })
+-- In this group x runs toward -z of the room, and -z into the room.
 east:add(group { color = "#a59a8c", shadow = false,
     shape.box { size = { 2.2, 0.42, 0.7 }, on = { 0.14, 0, -0.35 }, bevel = 0.01 },
     shape.box { size = { 0.5, 1.25, 0.5 }, on = { -0.66, 0.42, -0.25 } }, shape.box { size = { 0.5, 1.25, 0.5 },
@@ -39,20 +39,20 @@ east:add(group { color = "#6b4022", shape.cylinder { from = { -0.2, 0.47, -0.3 }
 local dark = room:add(node { name = "KageDanro", at = { 10.66, 0.43, -0.14 }, shape.box { size = { 0.02, 0.7, 1.08 },
     color = "#1a1412", alpha = 0.8 } })
 -- The donut picture, which the firelight shows on the mantel.
-local donut_clue = room:add(node { name = "HintDonuts", at = { 10.35, 1.64, -0.14 }, rot = { 0, -90, 0 },
+local donut_clue = room:add(node { name = "HintDonuts", at = { 10.35, 1.64, -0.14 }, rot = { 0, 90, 0 },
     active = false, props.painting { picture = art.donut_clue, size = { 0.56, 0.25 }, mat = 0.02, at = { 0, 0.16,
         0 } } })
 the.donut_clue = donut_clue
 the.fireplace = region { on = room.scene, at = { 10.35, 0.8, -0.14 }, size = { 0.6, 0.8, 1.1 } }
--- The five log pictures, hung along the east wall on both sides of the chimney.
+-- The five log pictures, in a row over the mantel.
 the.log_frames = {}
 for i = 1, 5 do
-    local z = ({ -2.5, -1.85, 1.5, 2.15, 2.8 })[i]
-    the.log_frames[i] = room:add(node { name = "LogPicture" .. i, at = { 10.68, 1.6, z }, rot = { 0, -90, 0 },
-        props.painting { picture = art.log_picture[i], size = { 0.5, 0.5 }, mat = 0.03 } })
+    local z = 1.0 - (i - 1) * 0.5
+    the.log_frames[i] = room:add(node { name = "LogPicture" .. i, at = { 10.68, 2.35, z }, rot = { 0, 90, 0 },
+        props.painting { picture = art.log_picture[i], size = { 0.42, 0.42 }, mat = 0.03 } })
 end
 -- The wood box, by the hearth, with its lock on the front.
-local wood_box, wood_lid = gift("WoodBox", { 9.75, 0, 1.8 }, { 0.9, 0.55, 0.55 }, "#8a5a34", "#5e3a1c")
+local wood_box, wood_lid = gift("WoodBox", { 9.75, 0, 1.45 }, { 0.9, 0.55, 0.55 }, "#8a5a34", "#5e3a1c")
 for i = 1, 3 do wood_box:add(shape.cylinder { radius = 0.07, from = { -0.36, 0.4 + i * 0.0, -0.18 + i * 0.11 },
     to = { 0.36, 0.42, -0.18 + i * 0.11 }, color = "#9a6436" }) end
 the.wood_lid = room:door(wood_lid, { turn = { -100, 0, 0 }, open_once = event.wood_box_open })
@@ -167,23 +167,23 @@ room:screen(205, { pose = the.globe_up, view = globe_view, back = 200,
         name = "GlobeButton" }),
     spot.send(region { on = stand, at = { 0.06, 0.2, -0.03 }, size = { 0.14, 0.16, 0.14 } },
         send(snowglobe_node, "MoveYukidarumaScreen"), { name = "Snowman", leads = 110 }) })
-local snowman_view = camera { at = TABLE + vec(0.06, 0.82, -0.3), look = TABLE + vec(0.06, 0.76, -0.03), fov = 40 }
+local snowman_view = camera { at = TABLE + vec(0.06, 0.84, -0.5), look = TABLE + vec(0.06, 0.76, -0.03), fov = 38 }
 room:screen(110, { pose = the.globe_up, view = snowman_view, back = 205, sees = event.sunny_snowman_seen })
 room:screen(111, { pose = the.globe_up, view = snowman_view, back = 205, sees = event.snowy_snowman_seen })
 room:screen(112, { pose = the.globe_up, view = snowman_view, back = 205, sees = event.stormy_snowman_seen,
     on_arrive = "KoottaNezumi" })
 
 -- The gifts, to the right of the table.
-local sunny_box, sunny_lid = gift("SunnyGift", { 5.75, 0, 4.35 }, { 0.5, 0.4, 0.45 }, "#d9423a", "#f2d23c")
-local snowy_box, snowy_lid = gift("SnowyGift", { 6.3, 0, 4.4 }, { 0.45, 0.36, 0.4 }, "#3f9a55", "#fbf1dc")
-local stormy_box, stormy_lid = gift("StormyGift", { 6.85, 0, 4.35 }, { 0.45, 0.42, 0.45 }, "#3b6fc4", "#f6f0ff")
+local sunny_box, sunny_lid = gift("SunnyGift", { 5.55, 0, 4.35 }, { 0.5, 0.4, 0.45 }, "#d9423a", "#f2d23c")
+local snowy_box, snowy_lid = gift("SnowyGift", { 6.05, 0, 4.4 }, { 0.45, 0.36, 0.4 }, "#3f9a55", "#fbf1dc")
+local stormy_box, stormy_lid = gift("StormyGift", { 6.55, 0, 4.35 }, { 0.45, 0.42, 0.45 }, "#3b6fc4", "#f6f0ff")
 the.sunny_lid = room:door(sunny_lid, { turn = { -100, 0, 0 }, open_once = event.sunny_box_open })
 the.snowy_lid = room:door(snowy_lid, { turn = { -100, 0, 0 }, open_once = event.snowy_box_open })
 the.stormy_lid = room:door(stormy_lid, { turn = { -100, 0, 0 }, open_once = event.stormy_box_open })
 local panel1 = sunny_box:add(room:copy(item.panel1, { name = "Panel1", at = { 0, 0.415, 0 }, rot = { -90, 0, 0 } }))
 local panel2 = snowy_box:add(room:copy(item.panel2, { name = "Panel2", at = { 0, 0.375, 0 }, rot = { -90, 0, 0 } }))
 local panel3 = stormy_box:add(room:copy(item.panel3, { name = "Panel3", at = { 0, 0.435, 0 }, rot = { -90, 0, 0 } }))
-room:add(group { at = { 7.55, 0, 4.6 }, scale = 0.8, shape.cylinder { radius = 0.06, height = 0.3, on = { 0, 0, 0 },
+room:add(group { at = { 7.2, 0, 4.6 }, scale = 0.8, shape.cylinder { radius = 0.06, height = 0.3, on = { 0, 0, 0 },
     color = "#7a4a2a" },
     shape.cone { radius = 0.55, height = 0.9, on = { 0, 0.3, 0 }, color = "#2f7a4a" },
     shape.cone { radius = 0.42, height = 0.8, on = { 0, 0.8, 0 }, color = "#3a8a55" },
@@ -208,7 +208,7 @@ room:screen(162, { view = facing(stormy_box, { pitch = 50, margin = 0.15 }), pos
     spot.take(panel3, item.panel3, { sets = event.panel3_taken, pad = 30 }) })
 
 -- The glass-fronted shelf, left of the table, with the picture of its buttons above it.
-local SHELF = vec(2.9, 0, 4.72)
+local SHELF = vec(3.3, 0, 4.72)
 room:add(group { at = SHELF, color = WOOD, parts.carcass(1.0, 1.1, 0.5, 0, WOOD, 2),
     shape.box { size = { 1.06, 0.05, 0.54 }, on = { 0, 1.1, 0 }, color = DARK } })
 local function glass_door(side)
@@ -224,13 +224,14 @@ local function glass_door(side)
     return door, buttons
 end
 local shelf_body = room:add(group { name = "Shelf", at = SHELF })
+-- Seen from the room, the left door is at -x.
 local door_l, buttons_l = glass_door(-1)
 local door_r, buttons_r = glass_door(1)
 shelf_body:add(door_l, door_r)
 the.shelf_door_l = room:door(door_l, { turn = { 0, 100, 0 }, open_once = event.shelf_open,
     second = { door_r, { 0, -100, 0 } } })
 local panel4 = shelf_body:add(room:copy(item.panel4, { name = "Panel4", at = { 0, 0.62, 0 }, rot = { 0, 0, 0 } }))
-local shelf_picture = room:add(node { name = "ShelfPicture", at = SHELF + vec(0, 1.75, 0.27), rot = { 0, 180, 0 },
+local shelf_picture = room:add(node { name = "ShelfPicture", at = SHELF + vec(0, 1.75, 0.27),
     props.painting { picture = art.shelf_clue, size = { 0.62, 0.48 }, mat = 0.03 } })
 local all_buttons = {}
 for i = 1, 6 do all_buttons[i], all_buttons[6 + i] = buttons_l[i], buttons_r[i] end
@@ -245,7 +246,7 @@ room:screen(166, { view = camera { at = SHELF + vec(0, 1.1, -1.4), look = SHELF 
     spot.take(panel4, item.panel4, { sets = event.panel4_taken, pad = 30 }) })
 
 -- The snowman board on the wall above the shelf's left: four empty places for the panels.
-local BOARD = vec(1.95, 1.45, 4.97)
+local BOARD = vec(2.35, 1.45, 4.97)
 local board = room:add(group { name = "SnowmanBoard", at = BOARD, rot = { 0, 180, 0 },
     shape.box { size = { 0.62, 0.62, 0.03 }, color = DARK },
     shape.box { size = { 0.56, 0.56, 0.01 }, at = { 0, 0, -0.02 }, color = "#cfe2f2" } })
@@ -282,33 +283,33 @@ room:screen(320, { view = camera { at = { -8.1, 1.6, -0.1 }, look = { -9.6, 1.15
     spot.tap(the.mouse_seat, "OnNezumiButton", { component = C.R116ShikakeNezumiBlueButton {}, name = "BlueMouse" }) })
 
 -- The juice glasses, and the chalk menu that draws their heights.
-local JUICE = vec(-8.3, 0, 2.0)
-room:add(group { at = JUICE, color = WOOD, shape.box { size = { 0.9, 0.05, 0.5 }, on = { 0, 0.75, 0 } },
+local JUICE = vec(-8.4, 0, 1.45)
+room:add(group { at = JUICE, color = WOOD, shape.box { size = { 0.5, 0.05, 0.9 }, on = { 0, 0.75, 0 } },
     times(4, function(i) return shape.cylinder { radius = 0.025, height = 0.75,
-        on = { (i % 2 - 0.5) * 0.8, 0, ((i - 1) // 2 - 0.5) * 0.4 } } end) })
+        on = { (i % 2 - 0.5) * 0.4, 0, ((i - 1) // 2 - 0.5) * 0.8 } } end) })
 local juice_root = room.mechanisms:add(node { name = "ShikakeJuice" })
 local levels_group = juice_root:add(node { name = "r116_juice" })
 local glasses, levels, all_levels = {}, {}, {}
 for g = 1, 4 do
-    local x = JUICE.x + (g - 2.5) * 0.2
-    room:add(group { at = { x, 0.8, JUICE.z }, shape.lathe { profile = { { 0.045, 0 }, { 0.055, 0.2 } },
+    local z = JUICE.z + (g - 2.5) * 0.2
+    room:add(group { at = { JUICE.x, 0.8, z }, shape.lathe { profile = { { 0.045, 0 }, { 0.055, 0.2 } },
         color = "#eaf6ff", alpha = 0.35, gloss = 1 } })
     glasses[g] = levels_group:add(node { name = "r116_juice" .. g })
     for h = 1, 4 do
         local level = glasses[g]:add(node { name = ("r116_juice%d_%d"):format(g, h), active = false,
-            at = { x, 0.8, JUICE.z }, shape.cylinder { radius = 0.045 + h * 0.002, height = h * 0.045,
+            at = { JUICE.x, 0.8, z }, shape.cylinder { radius = 0.045 + h * 0.002, height = h * 0.045,
                 on = { 0, 0.005, 0 }, color = "#f59a2e", alpha = 0.9 } })
         all_levels[#all_levels + 1] = level
     end
     levels[g] = glasses[g]
 end
 juice_root:add(C.R116ShikakeJuice { m_JuiceObj = all_levels })
-local juice_menu = room:add(node { name = "JuiceMenu", at = { -10.48, 1.55, JUICE.z }, rot = { 0, 90, 0 },
+local juice_menu = room:add(node { name = "JuiceMenu", at = { -10.48, 1.55, JUICE.z }, rot = { 0, -90, 0 },
     props.painting { picture = art.juice_clue, size = { 0.6, 0.33 }, mat = 0.02 } })
-the.glasses = region { on = room.scene, at = JUICE + vec(0, 0.92, 0), size = { 0.85, 0.3, 0.2 } }
+the.glasses = region { on = room.scene, at = JUICE + vec(0, 0.92, 0), size = { 0.2, 0.3, 0.85 } }
 local glass_areas = {}
 for g = 1, 4 do
-    glass_areas[g] = region { on = room.scene, at = { JUICE.x + (g - 2.5) * 0.2, 0.9, JUICE.z }, size = { 0.15, 0.25,
+    glass_areas[g] = region { on = room.scene, at = { JUICE.x, 0.9, JUICE.z + (g - 2.5) * 0.2 }, size = { 0.15, 0.25,
         0.15 } }
 end
 local juice_view = camera { at = JUICE + vec(1.3, 1.25, 0), look = JUICE + vec(-0.6, 1.0, 0), fov = 50 }
@@ -356,19 +357,19 @@ room:screen(341, { view = camera { at = CAKE + vec(0, 1.55, -0.85), look = CAKE 
     spot.take(last_key, item.last_key, { sets = event.last_key_taken, pad = 30 }) })
 
 -- The exit, in the west wall.
-local exit_leaf = room:add(node { name = "ExitDoor", at = { -10.44, 0, 2.6 },
+local exit_leaf = room:add(node { name = "ExitDoor", at = { -10.44, 0, 2.2 },
     shape.box { size = { 0.06, 2.1, 1.0 }, on = { 0, 0, 0.5 }, color = "#c8604d" },
     shape.box { size = { 0.02, 0.8, 0.7 }, at = { 0.035, 1.5, 0.5 }, color = "#d9775f" },
     shape.box { size = { 0.02, 0.7, 0.7 }, at = { 0.035, 0.5, 0.5 }, color = "#d9775f" },
     shape.box { size = { 0.03, 0.18, 0.08 }, at = { 0.05, 1.0, 0.85 }, color = "#e2b340" },
     shape.sphere { radius = 0.035, at = { 0.08, 1.12, 0.85 }, color = "#e2b340" } })
-room:add(group { at = { -10.47, 0, 3.1 }, color = CREAM,
+room:add(group { at = { -10.47, 0, 2.7 }, color = CREAM,
     shape.box { size = { 0.08, 0.12, 1.24 }, on = { 0, 2.1, 0 } },
     shape.box { size = { 0.08, 2.1, 0.08 }, on = { 0, 0, -0.56 } }, shape.box { size = { 0.08, 2.1, 0.08 },
         on = { 0, 0, 0.56 } } })
 the.exit_leaf = exit_leaf
 room:bind { m_DoorObj = exit_leaf, m_KageDanroObj = dark, m_HintDonutsObj = donut_clue }
-local door_view = camera { at = { -8.0, 1.5, 3.1 }, look = { -10.5, 1.1, 3.1 }, fov = 50 }
+local door_view = camera { at = { -8.0, 1.5, 2.7 }, look = { -10.5, 1.1, 2.7 }, fov = 50 }
 room:screen(306, { view = door_view, back = 300, once = { [event.door_unlocked] = 308 },
     spot.unlock(exit_leaf, item.last_key, { sets = event.door_unlocked, next = 309, name = "ExitDoor" }),
  })
@@ -380,13 +381,13 @@ room:screen(307, { view = door_view, cinema = true })
 
 ------------------------------------------------------------------------------------------------------------------------
 -- The hall's three views.
-room:screen(100, { view = camera { at = { 1.8, 1.8, 0.2 }, look = { 10.7, 1.0, 0.2 }, fov = 60 }, left = 300,
+room:screen(100, { view = camera { at = { 6.6, 1.65, 0.1 }, look = { 10.7, 1.35, 0.1 }, fov = 68 }, left = 300,
     right = 200,
     spot.go(wood_box, 130, { once = { [event.wood_box_open] = 131 } }),
     spot.go(the.fireplace, 140, { once = { [event.fire_lit] = 141 } }),
     spot.go(donut_clue, 141, { after = event.fire_lit }),
     table.unpack(times(5, function(i) return spot.go(the.log_frames[i], 170 + i) end)) })
-room:screen(200, { view = camera { at = { 4.4, 1.9, -3.7 }, look = { 4.4, 0.9, 5 }, fov = 60 }, left = 100,
+room:screen(200, { view = camera { at = { 4.5, 1.75, -1.5 }, look = { 4.5, 0.95, 5 }, fov = 70 }, left = 100,
     right = 300,
     spot.go(the.donuts, 201, { once = { [event.globe_risen] = 203 } }),
     spot.go(stand, 205, { after = event.globe_risen, once = { [event.board_complete] = 127 } }),
@@ -396,7 +397,7 @@ room:screen(200, { view = camera { at = { 4.4, 1.9, -3.7 }, look = { 4.4, 0.9, 5
     spot.go(shelf_body, 165, { once = { [event.shelf_open] = 166 } }),
     spot.go(shelf_picture, 167),
     spot.go(board, 124) })
-room:screen(300, { view = camera { at = { -1.8, 1.8, 0.6 }, look = { -10.5, 1.0, 0.6 }, fov = 68 }, left = 200,
+room:screen(300, { view = camera { at = { -2.6, 1.7, 0.6 }, look = { -10.5, 1.0, 0.6 }, fov = 70 }, left = 200,
     right = 100,
     spot.go(the.mouse_seat, 320, { after = event.back_in_room }),
     spot.go(the.memo_at, 333, { after = event.juice_solved, before = event.memo_taken }),

@@ -1,0 +1,28 @@
+-- What is only there to be looked at, a corner at a time.
+local _ENV = require "kit.room.words"
+
+-- The hall: a rug under the donut table, an armchair by the fire, plants, a clock and a bookcase.
+room:add(node { name = "HallEast", shadow = false,
+    furniture.rug { at = { 8.3, 0, 0.2 }, size = { 2.4, 1.8 }, colors = { "#c8534b", "#fbf1dc", "#e08a68" } },
+    group { at = { 8.6, 0, -1.6 }, rot = { 0, -60, 0 }, furniture.sofa { width = 1.1, seats = 1, color = "#7d9cc0" } },
+    props.floor_lamp { at = { 10.1, 0, -1.55 } },
+    props.plant { at = { 10.2, 0, 2.05 }, height = 1.2 },
+    props.candle { at = { 10.3, 1.64, -0.9 } }, props.candle { at = { 10.3, 1.64, 0.62 } } })
+room:add(node { name = "HallSouth", shadow = false,
+    furniture.rug { at = { 4.67, 0, 3.2 }, size = { 2.8, 2.0 }, colors = { "#5f8fbf", "#fbf1dc", "#9cc4e8" } },
+    props.plant { at = { 2.0, 0, 4.55 }, height = 1.1, seed = 3 },
+    props.plant { at = { 7.6, 0, 4.55 }, height = 0.9, seed = 5 },
+    group { at = { 4.67, 2.3, 4.98 }, props.wall_clock { radius = 0.2 } } })
+room:add(node { name = "HallWest", shadow = false,
+    group { at = { -10.28, 0, -2.9 }, rot = { 0, -90, 0 }, furniture.bookcase { size = { 0.8, 1.6, 0.34 } } },
+    props.plant { at = { -9.95, 0, 4.4 }, height = 1.0, seed = 7 },
+    furniture.rug { at = { -8.0, 0, 0.4 }, size = { 2.0, 1.4 }, colors = { "#e9a8b8", "#fbf1dc", "#f4c8d0" } } })
+-- The cottage and its back room.
+room:add(node { name = "CottageDecor", shadow = false,
+    furniture.rug { at = { -24.2, 0, 0.0 }, size = { 2.4, 1.6 }, colors = { "#d9805f", "#fbf1dc", "#f2b233" } },
+    props.pendant { at = { -24.2, 2.6, -1.6 }, drop = 0.6 },
+    props.plant { at = { -21.2, 0, 2.2 }, height = 0.9, seed = 9 } })
+room:add(node { name = "BackRoomDecor", shadow = false,
+    furniture.rug { at = { -39.5, 0, -1.2 }, size = { 2.6, 1.8 }, colors = { "#9d86c4", "#fbf6ff", "#c9a0e8" } },
+    props.plant { at = { -43.5, 0, 2.3 }, height = 1.1, seed = 11 },
+    props.plant { at = { -35.9, 0, -4.1 }, height = 1.0, seed = 13 } })

@@ -1,0 +1,83 @@
+-- What the player carries. Each model is at its true size, upright about its middle, facing the front.
+local _ENV = require "kit.room.words"
+local art = the.art
+
+local function box(size, tint, ...)
+    return group { shape.box { size = size, color = tint, bevel = 0.004 }, ... }
+end
+local function label(picture, size, z)
+    return shape.decal { picture = picture, size = size, at = { 0, 0, z } }
+end
+
+room:item(item.last_key, { model = props.key { color = "#e8c04a", bow = "star" }, roll = 30 })
+room:item(item.match, { yaw = 20, model = group {
+    box({ 0.1, 0.06, 0.02 }, "#d8463a", label(svg { size = { 100, 60 }, svg.rect { width = 100, height = 60,
+        fill = "#d8463a" }, svg.circle { cx = 50, cy = 30, r = 18, fill = "#ffd24a" } }, 0.09, -0.0105)),
+    shape.cylinder { radius = 0.003, from = { 0.03, 0.03, 0 }, to = { 0.03, 0.09, 0 }, color = "#e8cfa0" },
+    shape.sphere { radius = 0.007, at = { 0.03, 0.093, 0 }, color = "#b8242a" } } })
+
+-- The snowman panels: four pieces of a snowman picture, its hat, head, body and feet.
+local PANEL_PICTURES = {}
+for i, part in ipairs { "hat", "head", "body", "base" } do
+    PANEL_PICTURES[i] = svg { size = { 100, 100 }, svg.rect { width = 100, height = 100, rx = 8, fill = "#9cc4e8" },
+        part == "hat" and svg.rect { x = 30, y = 25, width = 40, height = 50, fill = "#2a2a36" } or
+        svg.circle { cx = 50, cy = 50, r = part == "head" and 30 or 42, fill = "#ffffff" },
+        part == "head" and svg.path { d = "M50 52 L72 58 L50 62Z", fill = "#f08a30" } or "" }
+end
+the.panel_pictures = PANEL_PICTURES
+for i, panel in ipairs { item.panel1, item.panel2, item.panel3, item.panel4 } do
+    room:item(panel, { model = box({ 0.12, 0.12, 0.012 }, "#e9f2fb", label(PANEL_PICTURES[i], 0.11, -0.007)) })
+end
+
+room:item(item.kettle, { yaw = 30, model = group { color = "#c23a32", gloss = 0.6,
+    shape.lathe { smooth = true, profile = { { 0.06, 0 }, { 0.1, 0.03 }, { 0.1, 0.1 }, { 0.05, 0.15 }, { 0.015,
+        0.16 } } },
+    shape.cylinder { radius = 0.012, from = { 0.08, 0.06, 0 }, to = { 0.16, 0.13, 0 } },
+    shape.torus { radius = 0.06, thickness = 0.012, at = { 0, 0.17, 0 }, rot = { 0, 0, 0 }, color = "#2a2a2a" } } })
+room:item(item.cocoa_makings, { model = box({ 0.09, 0.13, 0.04 }, "#7a4524",
+    label(svg { size = { 90, 130 }, svg.rect { width = 90, height = 130, fill = "#7a4524" },
+        svg.circle { cx = 45, cy = 60, r = 26, fill = "#f6e6cc" }, svg.circle { cx = 45, cy = 60, r = 16,
+            fill = "#5a3018" } }, 0.085, -0.021)) })
+room:item(item.cocoa, { model = props.cup { drink = "#6b3a1e", color = "#f4d0dc" } })
+local KEY_COLOURS = { "#d9423a", "#f2a23c", "#f2d23c", "#3f9a55", "#3b6fc4" }
+the.key_colours = KEY_COLOURS
+for i, key in ipairs { item.house_key1, item.house_key2, item.house_key3, item.house_key4, item.house_key5 } do
+    room:item(key, { model = props.key { color = KEY_COLOURS[i], bow = "heart" }, roll = 30 })
+end
+room:item(item.milk, { yaw = 25, model = group {
+    box({ 0.07, 0.14, 0.07 }, "#ffffff", label(svg { size = { 70, 140 }, svg.rect { width = 70, height = 140,
+        fill = "#ffffff" }, svg.rect { y = 60, width = 70, height = 40, fill = "#5aa0e0" } }, 0.065, -0.036)),
+    shape.box { size = { 0.07, 0.03, 0.002 }, at = { 0, 0.08, 0 }, rot = { 0, 90, 0 }, color = "#ffffff" } } })
+room:item(item.eggs, { pitch = 30, model = group {
+    box({ 0.14, 0.03, 0.09 }, "#c8b089"),
+    times(6, function(i) return shape.ellipsoid { size = { 0.035, 0.045, 0.035 },
+        at = { -0.045 + ((i - 1) % 3) * 0.045, 0.03, -0.02 + ((i - 1) // 3) * 0.04 }, color = "#fff4e2" } end) } })
+room:item(item.mix, { model = box({ 0.1, 0.14, 0.03 }, "#f6d890",
+    label(svg { size = { 100, 140 }, svg.rect { width = 100, height = 140, fill = "#f6d890" },
+        svg.ellipse { cx = 50, cy = 80, rx = 36, ry = 14, fill = "#c8803a" },
+        svg.ellipse { cx = 50, cy = 68, rx = 36, ry = 14, fill = "#d99550" },
+        svg.rect { x = 40, y = 52, width = 20, height = 8, fill = "#fff2b0" } }, 0.095, -0.016)) })
+-- The coin: a snowflake on its face, the suits' order on its back.
+local coin_face = svg { size = { 100, 100 }, svg.circle { cx = 50, cy = 50, r = 48, fill = "#e2b340" },
+    art.text(50, 68, 52, "❄", "#8a6420") }
+local coin_back = svg { size = { 100, 100 }, svg.circle { cx = 50, cy = 50, r = 48, fill = "#e2b340" },
+    art.text(28, 46, 30, art.coin_suits[1], "#b8242a"), art.text(72, 46, 30, art.coin_suits[2], "#222"),
+    art.text(28, 82, 30, art.coin_suits[3], "#b8242a"), art.text(72, 82, 30, art.coin_suits[4], "#222"),
+    art.text(50, 22, 16, "1 2 / 3 4", "#8a6420") }
+room:item(item.coin, { model = group { color = "#e2b340", gloss = 0.8,
+    shape.cylinder { radius = 0.04, height = 0.006, rot = { 90, 0, 0 }, at = { 0, 0, 0.003 } },
+    shape.decal { picture = coin_face, size = 0.078, at = { 0, 0, -0.0035 } },
+    shape.decal { picture = coin_back, size = 0.078, at = { 0, 0, 0.0035 }, rot = { 0, 180, 0 } } } })
+local function juice(open)
+    return group {
+        shape.cylinder { radius = 0.035, height = 0.16, on = { 0, -0.09, 0 }, color = "#f59a2e", alpha = 0.9 },
+        shape.decal { picture = svg { size = { 60, 60 }, svg.circle { cx = 30, cy = 30, r = 26, fill = "#ff8a1a" },
+            svg.circle { cx = 30, cy = 30, r = 18, fill = "#ffc05a" } }, size = 0.05, at = { 0, -0.01, -0.036 } },
+        not open and shape.cylinder { radius = 0.02, height = 0.025, on = { 0, 0.07, 0 }, color = "#3f9a55" } or
+            shape.torus { radius = 0.018, thickness = 0.006, at = { 0, 0.072, 0 }, rot = { 90, 0, 0 },
+                color = "#3f9a55" } }
+end
+room:item(item.juice, { model = juice(false) })
+room:item(item.open_juice, { model = juice(true) })
+-- The memo numbers the bear cake's decorations in the order to press them.
+room:item(item.memo, { model = props.memo { size = { 0.12, 0.2 }, picture = art.memo_picture } })

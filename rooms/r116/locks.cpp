@@ -1,0 +1,127 @@
+#include "core/core.h"
+#include "core/inventory/zoom_board.h"
+#include "engine/canvas/canvas.h"
+#include "rooms/r116/controller.h"
+#include "rooms/r116/names.h"
+#include "ui/clear/clear_canvas.h"
+#include "units/kind.h"
+#include "units/text_wheels.h"
+
+namespace doors::r116 {
+
+// The cottage's three digits, whose code and clue are those of the variant drawn for this play.
+class R116ShikakeNezumiSuji3Screen : public TextWheelUnit {
+public:
+    static constexpr const char* kAnswers[kVariants] = {"842", "375", "615"};
+
+protected:
+    bool CheckHint() const override { return Once(Room116Controller::ClueEvent()); }
+    bool CheckAngo() const override {
+        std::string shown;
+        for (int digit : m_Input) shown += m_CharTBL.at(digit);
+        return shown == kAnswers[Room116Controller::nezumiNazo];
+    }
+};
+DOORS_UNIT(R116ShikakeNezumiSuji3Screen, TextWheelUnit,
+           kind.Display("GrpTextObj", "Text{0}").Buttons(3).AnswerText("m_Ango").Key("NezumiSuji3").Message(),
+           kind.Set(&Self::m_EventNo, kDigitLockOpen)
+               .Set(&Self::m_OnMoveScreenAfterUnlock, true)
+               .Set(&Self::m_MoveScreenNo, kDigitLockOpenScreen));
+
+// The shelf's glass doors, six buttons on each: what counts is how often each is pressed, twelve presses in all.
+// The thirteenth starts again from nothing.
+class R116ShikakeTanaGlassButtonScreen : public StepperUnit {
+    static constexpr int kPresses = 12, kMostPerButton = 4;
+    int ValueCount() const override { return kMostPerButton; }
+    void Show(int /*button*/) override {}
+    void OnPress(int button) override {
+        int total = 0;
+        for (int count : m_Input) total += count;
+        if (total >= kPresses || m_Input[button] + 1 >= kMostPerButton) {
+            m_Input.assign(m_Input.size(), 0);
+            StoreInput();
+            return;
+        }
+        SetValue(button, m_Input[button] + 1);
+    }
+};
+DOORS_UNIT(R116ShikakeTanaGlassButtonScreen, StepperUnit,
+           kind.Buttons(12).PathList().Answer("m_Kaito").HintList(1).Pulse().Message());
+
+// The four glasses, filled a step higher at each tap while the opened juice is in hand. A height of h shows the
+// glass's h-th level; none shows at 0.
+class R116ShikakeJuiceTakasaObj4 : public StepperUnit {
+    int ValueCount() const override { return 5; }
+    bool Accepts(int /*glass*/) const override { return IsItemSelected(kOpenJuice); }
+    void PlayTapSound() override {}
+    void OnPress(int glass) override {
+        StepperUnit::OnPress(glass);
+        if (m_Input[glass] > 0) PlaySound("PlaySetItemSound");
+    }
+    void Show(int glass) override {
+        int level = 0;
+        for (NodeRef shown : m_ButtonObj[glass]->Children()) shown->SetActive(++level == m_Input[glass]);
+    }
+};
+DOORS_UNIT(R116ShikakeJuiceTakasaObj4, StepperUnit,
+           kind.Buttons(4).PathList().Answer("m_Kaito").Key("Takasa4").DeleteItem().Message());
+
+// The zoom view: a wintry ground for every item, a grey close button for the kettle, the coin that turns over and
+// the juice that opens.
+class ZoomItemCameraBoardR116 : public ZoomItemCameraBoard {
+public:
+    Color m_NewBGColor = Color::Bytes(206, 226, 240);
+
+    void TurnCoin() {
+        if (Once(kCardLockOpen) || !m_ItemObj) return;
+        if (Until(kCoinFlipped)) SaveEvent(kCoinFlipped);
+        PlaySound("PlaySwitchSound");
+        Animate(m_ItemObj).TurnBy({0, 180, 0}, 0.2f);
+    }
+    void OpenJuice() {
+        SaveEvent(kJuiceOpened);
+        PlaySound("PlayGetItemSound");
+        ChangeItemProc({kJuice, kOpenJuice});
+        if (App::nowScreenNo == kJuiceScreen) m_OnMoveScreen331 = true;
+    }
+
+private:
+    void InitItemProc() override {
+        TintFrame(m_NewBGColor);
+        if (NodeRef close = GetNode().TryFind("CloseButton/Image"))
+            close->Get<Image>()->color = m_ItemNo == kKettle ? Color::Bytes(100, 100, 100) : kWhite;
+    }
+    void CloseBoardProc() override {
+        if (m_OnMoveScreen331) GoToScreen(kJuiceHeightsScreen);
+    }
+    void ItemButtonProc() override {
+        if (m_ItemNo == kJuice)
+            OpenJuice();
+        else if (m_ItemNo == kCoin)
+            TurnCoin();
+        else if (m_ItemNo == kMemo && Until(kMemoRead)) {
+            PlaySound("PlayOpenMemoSound");
+            SaveEvent(kMemoRead);
+        }
+    }
+
+    bool m_OnMoveScreen331 = false;
+};
+DOORS_COMPONENT(ZoomItemCameraBoardR116, BASE(ZoomItemCameraBoard), FIELDS(m_NewBGColor),
+                OPERATIONS(TurnCoin, OpenJuice));
+
+// The clear picture is the globe's world itself, with both mice by the bonfire under falling snow.
+class R116ClearCanvas : public ClearCanvas {
+public:
+    void DispClearImage() {
+        ApplyCameraRow(kClearView);
+        SendToRoom("SetClearScreenObject");
+    }
+    void UnDispClearImage() {}
+
+private:
+    void OnCreate() override {}
+};
+DOORS_COMPONENT(R116ClearCanvas, BASE(ClearCanvas), OPERATIONS(DispClearImage, UnDispClearImage));
+
+}  // namespace doors::r116

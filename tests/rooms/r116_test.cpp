@@ -1,0 +1,244 @@
+#include "core/flow/gameplay_controller.h"
+#include "engine/canvas/canvas.h"
+#include "engine/draw/mesh_renderer.h"
+#include "rooms/r116/controller.h"
+#include "rooms/r116/names.h"
+#include "support/room_test.h"
+#include "ui/hints/hint_number.h"
+#include "units/unit_shikake.h"
+
+namespace doors::r116 {
+namespace {
+
+using testing::IsEmpty;
+
+constexpr const char* kCodes[kVariants] = {"842", "375", "615"};
+
+// Every event of the hint order before `until`, and those that are set along with them.
+std::vector<int> Before(int until) {
+    const std::vector<int> order{1,  2,  3,  4,  5,  6,  7,  8,  9,  10, 11, 12, 13, 14, 15, 16, 18, 19, 20, 21,
+                                 22, 23, 24, 25, 26, 27, 29, 30, 31, 32, 87, 54, 55, 56, 57, 58, 59, 60, 42, 43,
+                                 47, 48, 49, 50, 51, 52, 53, 33, 34, 35, 36, 38, 39, 40, 61, 62, 63, 67, 88, 89,
+                                 90, 68, 69, 70, 71, 91, 73, 74, 75, 76, 77, 78, 79, 80, 81, 82, 83, 84, 85, 86};
+    std::vector<int> events{kMouseFrozen, kBoardComplete};
+    for (int event : order) {
+        if (event == until) break;
+        events.push_back(event);
+    }
+    if (std::ranges::find(events, kBatterReady - 1) != events.end()) events.push_back(kBatterReady);
+    if (std::ranges::find(events, kHouse5Lit) != events.end()) events.push_back(kHousesLit);
+    return events;
+}
+
+// The winter house, played from saves that its own steps would leave.
+class WinterHouse : public RoomTest {
+protected:
+    WinterHouse() : RoomTest(116) {}
+
+    // Continues with the variant stored as `variant`, which may be any number at all.
+    void ContinueWithVariant(int variant, const Progress& progress) {
+        ContinueWith(progress);
+        Store().SetInt(kVariantKey.key, variant);
+        Store().Flush();
+        player->Frames(1);
+        Resume();
+    }
+    static NodeRef RoomNode(std::string_view path) { return FindTagged(tag::kRoomController)->Find(path); }
+    static Ref<UnitShikake> LockOnScreen() {
+        for (NodeRef unit : FindAllTagged(tag::kUnitShikake))
+            if (Ref<UnitShikake> lock = unit->TryGet<UnitShikake>()) return lock;
+        throw PlayError("no lock on this screen");
+    }
+    void EnterCode(std::string_view code) {
+        for (int wheel = 0; wheel < 3; ++wheel) {
+            const std::string button = fmt::format("Button{}", wheel + 1);
+            for (int taps = 0; LockOnScreen()->Entry().at(wheel) != code[wheel] - '0'; ++taps) {
+                ASSERT_LT(taps, 10);
+                player->TapAndSettle(button);
+            }
+        }
+        player->TapAndSettle("OKButton");
+    }
+    static Color Frame() {
+        return GameplayController::Instance()
+            ->ItemCameraGroup()
+            ->Find("ItemWakuCanvas/BG_waku/BG")
+            ->Get<Image>()
+            ->color;
+    }
+    void TapCell(size_t index) {
+        NodeRef cell = FindTagged(tag::kItemContent)->Children().at(index);
+        auto targets = ReachableTargets();
+        auto target = std::ranges::find(targets, cell, &TapTarget::node);
+        ASSERT_NE(target, targets.end()) << "the cell is out of reach";
+        player->Tap(target->point);
+        player->Settle();
+    }
+};
+
+// For each variant: the kitchen's clue picture is that variant's, the hint points to that variant's figure until it
+// has been lifted, only that variant's code opens the box and only after its figure, and all of it holds after a
+// restart.
+TEST_F(WinterHouse, TheCluePictureHintAndCodeAreThoseOfTheVariantDrawnAndStayAfterARestart) {
+    for (int variant = 0; variant < kVariants; ++variant) {
+        SCOPED_TRACE(fmt::format("variant {}", variant));
+        ContinueWithVariant(variant, {Before(kDigitLockOpen)});
+        ASSERT_EQ(Room116Controller::nezumiNazo, variant);
+        auto* controller = &*FindTagged(tag::kRoomController)->Get<Room116Controller>();
+        EXPECT_EQ(controller->m_HintSujiObj->Get<MeshRenderer>()->picture, controller->m_HintSujiTexture.at(variant));
+        EXPECT_EQ(GetHintNo::SetHintNo(Const::STAGE::ROOM116), kFigure1Lifted + variant);
+
+        Go(kDigitLockScreen);
+        EnterCode(kCodes[variant]);
+        EXPECT_FALSE(IsEventSet(kDigitLockOpen)) << "the right code before its figure is refused";
+        Go(650);
+        player->TapAndSettle(fmt::format("Figure{}", variant + 1));
+        EXPECT_TRUE(IsEventSet(kFigure1Lifted + variant));
+        EXPECT_EQ(GetHintNo::SetHintNo(Const::STAGE::ROOM116), kDigitLockOpen);
+
+        Resume();
+        EXPECT_EQ(Room116Controller::nezumiNazo, variant) << "kept across a restart";
+        Go(kDigitLockScreen);
+        EnterCode(kCodes[(variant + 1) % kVariants]);
+        EXPECT_FALSE(IsEventSet(kDigitLockOpen)) << "another variant's code";
+        EnterCode(kCodes[variant]);
+        EXPECT_TRUE(IsEventSet(kDigitLockOpen));
+        EXPECT_THAT(player->Faults(), IsEmpty());
+    }
+}
+
+// Each new game draws the variant afresh, and each of the three comes up.
+TEST_F(WinterHouse, NewGamesDrawEachOfTheThreeVariants) {
+    Begin();
+    std::set<int> drawn;
+    for (int game = 0; game < 30 && drawn.size() < kVariants; ++game) {
+        drawn.insert(Room116Controller::nezumiNazo);
+        EXPECT_EQ(Store().GetInt(kVariantKey.key, -1), Room116Controller::nezumiNazo);
+        player->Enter(room, Player::Entry::New);
+    }
+    EXPECT_EQ(drawn.size(), size_t{kVariants});
+}
+
+// A stored variant outside 0 to 2 is not used: a fresh one is drawn and stored in its place.
+TEST_F(WinterHouse, AStoredVariantOutOfRangeCountsAsAbsent) {
+    for (int stored : {3, -1, 99}) {
+        ContinueWithVariant(stored, {{}});
+        EXPECT_GE(Room116Controller::nezumiNazo, 0) << stored;
+        EXPECT_LT(Room116Controller::nezumiNazo, kVariants) << stored;
+        EXPECT_EQ(Store().GetInt(kVariantKey.key, -7), Room116Controller::nezumiNazo) << stored;
+        EXPECT_THAT(player->Faults(), IsEmpty());
+    }
+}
+
+// The third ingredient saves the batter as it goes in: a quit during its short scene still leaves the mouse holding
+// out the key.
+TEST_F(WinterHouse, AQuitDuringTheLastIngredientStillGivesTheKey) {
+    ContinueWith({Before(kMixIn), {kMix}});
+    Go(670);
+    Select(kMix);
+    player->Tap("Bowl");
+    player->Seconds(1);
+    EXPECT_TRUE(IsEventSet(kBatterReady));
+    Resume();
+    EXPECT_THAT(Bar(), IsEmpty()) << "the mix is used up";
+    Go(kPinkMouseScreen);
+    player->TapAndSettle("PinkMouse");
+    EXPECT_TRUE(IsEventSet(kHouseKey4Received));
+    EXPECT_EQ(Bar(), Items{kHouseKey4});
+    EXPECT_THAT(player->Faults(), IsEmpty());
+}
+
+// The white fades hold the player in a cut-scene, and end with the room: its overlay is hidden as the room goes.
+TEST_F(WinterHouse, TheWhiteFadeIsACutSceneAndEndsWithTheRoom) {
+    ContinueWith({Before(kBackInRoom)});
+    Go(880);
+    player->Tap("ScreenButton881");
+    player->Seconds(2.5f);
+    NodeRef overlay = FindTagged(tag::kCanvasUI)->Find("FadeUICanvas");
+    ASSERT_TRUE(overlay->IsActive());
+    EXPECT_FALSE(player->CanTap("MenuButton"));
+    EXPECT_TRUE(IsEventSet(kBackInRoom));
+    FindTagged(tag::kRoomController)->Destroy();
+    player->Frames(2);
+    EXPECT_FALSE(overlay->IsActive()) << "no white screen is left behind";
+}
+
+// Leaving the figures while one is still on its way up puts it back on its place, upright, for good.
+TEST_F(WinterHouse, LeavingDuringAFiguresLiftPutsItBack) {
+    ContinueWith({Before(kDigitLockOpen)});
+    Go(650);
+    NodeRef figure = RoomNode(std::string(kFiguresPath) + "/r116_okimono_nezumi2");
+    const Vec3 rest = figure->Position();
+    player->Tap("Figure2");
+    player->Frames(4);
+    ASSERT_GT(glm::distance(figure->Position(), rest), 1e-3f) << "the lift has begun";
+    player->TapAndSettle("BackButton");
+    player->Seconds(1);
+    EXPECT_LT(glm::distance(figure->Position(), rest), 1e-4f);
+    EXPECT_LT(glm::length(figure->Euler()), 1e-3f);
+}
+
+// A board that takes the place of another, with no close step between, leaves the frame as it was found.
+TEST_F(WinterHouse, TheZoomFrameGetsItsColourBackWhenABoardTakesAnothersPlace) {
+    ContinueWith({Before(kCoinGiven), {kCoin, kMemo}});
+    const Color untinted = Frame();
+    TapCell(0);
+    TapCell(0);
+    const Color tinted = Frame();
+    EXPECT_NE(tinted, untinted);
+    TapCell(1);
+    TapCell(1);
+    EXPECT_EQ(Frame(), tinted);
+    player->TapAndSettle("CloseButton");
+    EXPECT_EQ(Frame(), untinted);
+}
+
+// Once the last key has turned, a room left before the clear screen opens the door again and shows the ending.
+TEST_F(WinterHouse, AfterTheLastKeyTheExitPlaysTheEndingAgain) {
+    ContinueWith({Before(0)});
+    EXPECT_FALSE(IsEventSet(kRoomClearedEvent));
+    Finish();
+    EXPECT_TRUE(IsEventSet(kRoomClearedEvent));
+    EXPECT_THAT(player->Faults(), IsEmpty());
+}
+
+// Woken, the blue mouse waits ten seconds for the coin and dozes off again; asleep it takes nothing until woken.
+TEST_F(WinterHouse, TheBlueMouseDozesAfterTenSecondsAndRefusesTheCoinUntilWoken) {
+    ContinueWith({Before(kCoinGiven), {kCoin}});
+    Go(kBlueMouseScreen);
+    player->TapAndSettle("BlueMouse");
+    player->Seconds(4 + 10.5f);
+    Select(kCoin);
+    player->TapAndSettle("BlueMouse");
+    player->Seconds(4);
+    EXPECT_FALSE(IsEventSet(kCoinGiven)) << "asleep again, the first tap only wakes it";
+    Select(kCoin);
+    player->TapAndSettle("BlueMouse");
+    player->Seconds(1);
+    EXPECT_TRUE(IsEventSet(kCoinGiven));
+    EXPECT_THAT(Bar(), IsEmpty());
+}
+
+// A room left in each of its three places is resumed there, with the right mouse, and can be finished.
+TEST_F(WinterHouse, EachPlaceIsResumedOnItsOwnScreenWithItsMouse) {
+    struct Place {
+        int next, screen;
+        std::string_view mouse;
+        Items bar;
+    };
+    for (const Place& place : {Place{kBonfireLit, kSnowfieldScreen, tag::kCharaNezumi, {kMatch}},
+                               Place{kPlanter1Turned, kCottageScreen, tag::kCharaNezumi, {}},
+                               Place{kCoinGiven, kHallScreen, tag::kCharaNezumiBlue, {kCoin}}}) {
+        SCOPED_TRACE(place.screen);
+        ContinueWith({Before(place.next), place.bar});
+        EXPECT_EQ(App::nowScreenNo, place.screen);
+        EXPECT_TRUE(TryFindTagged(place.mouse));
+        EXPECT_NE(place.mouse == tag::kCharaNezumi, bool(TryFindTagged(tag::kCharaNezumiBlue)));
+    }
+    Finish();
+    EXPECT_TRUE(IsEventSet(kRoomClearedEvent));
+    EXPECT_THAT(player->Faults(), IsEmpty());
+}
+
+}  // namespace
+}  // namespace doors::r116

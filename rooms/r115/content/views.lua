@@ -32,7 +32,7 @@ room:screen(510, { view = EAST, right = 520, left = 520,
 room:screen(520, { view = NORTH, left = 510, right = 510,
     spot.go(the.stand, 600, { after = event.curtain_open }),
     spot.use(the.sill, item.telescope, { keep = true, next = 530 }) })
-room:screen(530, { view = camera { at = { 0, 1.6, 1.6 }, look = { 0, 1.6, 3 }, fov = 40 }, back = 520,
+room:screen(530, { view = camera { at = { 0, 1.6, 0.35 }, look = { 0, 1.6, 3 }, fov = 62 }, back = 520,
     sees = event.sky_seen, on_arrive = send "DispHintHoshizora", on_leave = send "UnDispHintHoshizora" })
 
 -- The picture and its tiles.

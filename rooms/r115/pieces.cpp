@@ -3,6 +3,7 @@
 #include "core/core.h"
 #include "engine/audio_source.h"
 #include "rooms/r115/names.h"
+#include "units/dials.h"
 #include "units/kind.h"
 
 namespace doors {
@@ -91,6 +92,28 @@ private:
     Ref<R115ShikakePicture> m_ShikakePicture;
 };
 DOORS_UNIT(R115ShikakePictureScreen, UnitShikake, kind.Buttons(9));
+
+// The six wheels on the low shelf's upper drawer. A wheel's pointer is read along its whole bar, so each wheel
+// takes its position and the one half a turn away.
+class R115ShikakeDial6Screen : public DialUnit {
+public:
+    static constexpr int kHalfTurn = 4;
+
+    // Whether the positions open it, read as the wheels show them.
+    static bool Opens(const std::vector<int>& positions, const std::vector<int>& answer) {
+        if (positions.size() != answer.size()) return false;
+        for (size_t wheel = 0; wheel < positions.size(); ++wheel) {
+            int wanted = answer[wheel] % kHalfTurn;
+            if (positions[wheel] != wanted && positions[wheel] != wanted + kHalfTurn) return false;
+        }
+        return true;
+    }
+
+private:
+    bool CheckAngo() const override { return Opens(m_Input, m_Kaito); }
+};
+DOORS_UNIT(R115ShikakeDial6Screen, DialUnit,
+           kind.Buttons(6).Tag("m_Tag").Paths("m_Dial{}Pass").Answer("m_Ango").HintList(1).Key("Dial6"));
 
 // Plays a clip of its own, at the player's volume.
 class R115OwnSound : public Component {

@@ -208,5 +208,25 @@ TEST_F(GreyStudy, ATintedCloseUpReplacedWithoutClosingGivesTheFrameItsColourBack
     EXPECT_EQ(frame(), untinted);
 }
 
+TEST_F(GreyStudy, EachDialWheelOpensAtItsPositionOrHalfATurnOnAndNowhereElse) {
+    struct Case {
+        std::array<int, 6> positions;
+        bool opens;
+    };
+    // The answer is 1, 3, 2, 3, 2, 1 of eight positions.
+    for (const Case& c :
+         {Case{{1, 3, 2, 3, 2, 1}, true}, Case{{5, 7, 6, 7, 6, 5}, true}, Case{{1, 7, 6, 3, 2, 5}, true},
+          Case{{2, 3, 2, 3, 2, 1}, false}, Case{{5, 7, 6, 7, 6, 4}, false}, Case{{3, 1, 2, 3, 2, 1}, false}}) {
+        std::vector<int> events(kDialClueSeen);
+        std::iota(events.begin(), events.end(), 1);
+        ContinueWith({events, {}});
+        Go(440);
+        for (int wheel = 0; wheel < 6; ++wheel)
+            for (int tap = 0; tap < c.positions[wheel]; ++tap) TapButton(wheel + 1);
+        player->TapAndSettle("OKButton");
+        EXPECT_EQ(App::eventInfo[kDialSolved], c.opens) << fmt::format("{}", fmt::join(c.positions, ", "));
+    }
+}
+
 }  // namespace
 }  // namespace doors::r115

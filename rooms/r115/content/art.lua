@@ -63,18 +63,20 @@ function the.dial_picture()
     return svg { size = { 600, 140 }, table.concat(out) }
 end
 
--- Eight playing cards, red and black, told apart by their suits too.
+-- Eight playing cards, red and black in two rows of four, told apart by their suits too: hearts and diamonds are
+-- red, spades and clubs black.
 function the.cards_picture()
     local suit = { [3] = { "&#9830;", "&#9829;" }, [2] = { "&#9824;", "&#9827;" } }
-    local out, seen = { '<rect width="800" height="150" fill="#2c5a3c"/>' }, { [2] = 0, [3] = 0 }
+    local out, seen = { '<rect width="400" height="310" fill="#2c5a3c"/>' }, { [2] = 0, [3] = 0 }
     for i, c in ipairs(the.codes.cards) do
         seen[c] = seen[c] + 1
-        local x = 10 + (i - 1) * 98
-        out[#out + 1] = ('<rect x="%d" y="15" width="86" height="120" rx="10" fill="#fbf7ee" stroke="#888" '
-            .. 'stroke-width="3"/><text x="%d" y="100" font-size="72" font-family="Noto Sans" text-anchor="middle" '
-            .. 'fill="%s">%s</text>'):format(x, x + 43, c == 3 and "#d8283a" or "#1a1a1a", suit[c][seen[c] % 2 + 1])
+        local x, y = 12 + (i - 1) % 4 * 96, 12 + (i - 1) // 4 * 148
+        out[#out + 1] = ('<rect x="%d" y="%d" width="88" height="138" rx="10" fill="#fbf7ee" stroke="#888" '
+            .. 'stroke-width="3"/><text x="%d" y="%d" font-size="80" font-family="Noto Sans" text-anchor="middle" '
+            .. 'fill="%s">%s</text>'):format(x, y, x + 44, y + 98, c == 3 and "#d8283a" or "#1a1a1a",
+            suit[c][seen[c] % 2 + 1])
     end
-    return svg { size = { 800, 150 }, table.concat(out) }
+    return svg { size = { 400, 310 }, table.concat(out) }
 end
 
 -- Four candles of the lock's colours, each as tall as its column must stand. In grey they still differ: from dark to

@@ -51,16 +51,26 @@ the.mech_SetMoon = room.mechanisms:add(node { name = "ShikakeSetMoon",
 
 -- The curtains, tied by three ribbons, which draw apart to the sides.
 local function curtain(name, side)
+    -- Soft folds: a row of pleats under a heading tape, gathered at the hem.
     return node { name = name, at = { side * 0.38, 0.95, -0.2 },
-        shape.box { size = { 0.78, 1.5, 0.04 }, on = { 0, 0, 0 }, color = "#7a5aa8", bevel = 0.01 },
-        times(4, function(k) return shape.box { size = { 0.03, 1.5, 0.05 }, on = { (k - 2.5) * 0.18, 0, 0 },
-            color = "#6a4a98" } end) }
+        times(7, function(k)
+            local x = (k - 4) * 0.105
+            return shape.capsule { radius = 0.062, from = { x, 0.06, 0 }, to = { x, 1.44, 0 }, color = k % 2 == 0
+                and "#6a4a98" or "#7a5aa8" }
+        end),
+        shape.box { size = { 0.8, 0.08, 0.1 }, on = { 0, 1.42, 0 }, color = "#5e4290", bevel = 0.02 },
+        shape.box { size = { 0.78, 0.05, 0.12 }, on = { 0, 0, 0 }, color = "#5e4290", bevel = 0.02 } }
 end
 the.curtain_l, the.curtain_r = curtain("CurtainL", -1), curtain("CurtainR", 1)
+-- Each ribbon is a band across both curtains, tied in a bow in the middle.
 the.ribbons = times(3, function(i)
-    return node { name = "Ribbon" .. i, at = { 0, 1.2 + i * 0.3, -0.235 },
-        shape.box { size = { 0.5, 0.06, 0.02 }, color = "#e8c040", gloss = 0.5 },
-        shape.torus { radius = 0.05, thickness = 0.015, rot = { 0, 0, 0 }, at = { 0, 0, -0.015 }, color = "#e8c040" } }
+    return node { name = "Ribbon" .. i, at = { 0, 1.2 + i * 0.3, -0.27 }, color = "#e8c040", gloss = 0.5,
+        shape.box { size = { 0.56, 0.05, 0.02 }, bevel = 0.008 },
+        shape.torus { radius = 0.042, thickness = 0.014, rot = { 90, 0, 30 }, at = { -0.048, 0.012, -0.016 } },
+        shape.torus { radius = 0.042, thickness = 0.014, rot = { 90, 0, -30 }, at = { 0.048, 0.012, -0.016 } },
+        shape.box { size = { 0.018, 0.1, 0.008 }, at = { -0.02, -0.06, -0.016 }, rot = { 0, 0, -15 } },
+        shape.box { size = { 0.018, 0.1, 0.008 }, at = { 0.02, -0.06, -0.016 }, rot = { 0, 0, 15 } },
+        shape.sphere { radius = 0.022, at = { 0, 0.005, -0.022 }, color = "#d8a830" } }
 end)
 the.curtains = the.north:add(group { name = "Curtains", the.curtain_l, the.curtain_r, the.ribbons,
     shape.cylinder { radius = 0.02, from = { -0.95, 2.5, -0.22 }, to = { 0.95, 2.5, -0.22 }, color = DARK } })
@@ -173,14 +183,22 @@ the.mech_FukuroParts = room.mechanisms:add(node { name = "ShikakeFukuroParts",
         { -0.217542, -0.005014, 0.038443 }, { -0.650419, -0.005014, 0.038443 } },
     m_FukuroHirakiObj = the.owl_door, m_GetItemMoonGreenObj = the.green_moon } })
 
--- The desk drawer with the eight cards; their clue on the wall above.
-the.cards = the.desk.top:add(group { name = "Cards", at = { -0.1, 0, -0.22 } })
+-- The eight cards lie face down on a felt tray in front of the computer, in two rows of four as their clue shows
+-- them, each in its own gold frame.
+local function card_at(i) return { ((i - 1) % 4 - 1.5) * 0.075, (i - 1) // 4 == 0 and -0.052 or 0.052 } end
+the.cards = the.desk.top:add(group { name = "Cards", at = { -0.05, 0, -0.16 },
+    shape.box { size = { 0.32, 0.008, 0.23 }, on = { 0, 0, 0 }, color = "#2c5a3c", bevel = 0.003 },
+    times(8, function(i)
+        local at = card_at(i)
+        return shape.box { size = { 0.066, 0.002, 0.098 }, on = { at[1], 0.008, at[2] }, color = "#c9a44a" }
+    end) })
 the.card_buttons = times(8, function(i)
-    return the.cards:add(node { name = "Card" .. i, at = { (i - 4.5) * 0.07, 0.01, 0 },
-        shape.box { size = { 0.055, 0.012, 0.08 }, color = "#fbf7ee" } })
+    local at = card_at(i)
+    return the.cards:add(node { name = "Card" .. i, at = { at[1], 0.013, at[2] },
+        shape.box { size = { 0.058, 0.006, 0.088 }, color = "#fbf7ee", bevel = 0.004 } })
 end)
 the.card_clue = the.east:add(group { name = "CardClue", at = { 0.3, 1.75, -0.01 },
-    shape.decal { picture = the.cards_picture(), size = { 0.8, 0.15 } } })
+    shape.decal { picture = the.cards_picture(), size = { 0.4, 0.31 } } })
 the.desk_drawer = room:drawer(the.desk.drawer)
 the.ball1 = the.desk.drawer.inside:add(room:copy(item.glass_ball1, { name = "Ball1", at = { 0.2, 0.02, 0 } }))
 
@@ -199,10 +217,20 @@ the.owl_part4 = the.bookcase.top:add(room:copy(item.owl_part4, { name = "OwlPart
 
 -- The book that shows the owl's parts, each in its socket.
 the.book_closed = the.bookcase.shelf[2]:add(node { name = "BookClosed", at = { 0.2, 0, 0 },
-    shape.box { size = { 0.22, 0.04, 0.18 }, on = { 0, 0, 0 }, color = "#6a3a7a" },
-    shape.decal { picture = svg { size = { 64, 64 }, [[<rect width="64" height="64" fill="#6a3a7a"/>
-        <ellipse cx="32" cy="34" rx="18" ry="22" fill="#e6cfa6"/>]] }, size = 0.12, at = { 0, 0.041, 0 }, rot = { 90,
-            0, 0 } } })
+    -- Hard covers over a block of cream pages, a round spine on the left, and an owl on the front.
+    shape.box { size = { 0.22, 0.008, 0.18 }, on = { 0, 0, 0 }, color = "#6a3a7a", bevel = 0.003 },
+    shape.box { size = { 0.21, 0.026, 0.17 }, on = { 0.004, 0.008, 0 }, color = "#f4ecd6" },
+    times(4, function(k) return shape.box { size = { 0.002, 0.026, 0.168 }, on = { 0.11, 0.008, 0 },
+        at = { 0.1095, 0.009 + k * 0.005, 0 }, color = "#d8ccb0" } end),
+    shape.box { size = { 0.22, 0.008, 0.18 }, on = { 0, 0.034, 0 }, color = "#6a3a7a", bevel = 0.003 },
+    shape.cylinder { radius = 0.022, from = { -0.106, 0.021, -0.09 }, to = { -0.106, 0.021, 0.09 }, color = "#5a2a6a" },
+    shape.decal { picture = svg { size = { 120, 100 }, [[<rect width="120" height="100" fill="#6a3a7a"/>
+        <rect x="6" y="6" width="108" height="88" fill="none" stroke="#e2b340" stroke-width="4"/>
+        <ellipse cx="60" cy="54" rx="26" ry="32" fill="#e6cfa6"/><circle cx="50" cy="44" r="9" fill="#fff"/>
+        <circle cx="70" cy="44" r="9" fill="#fff"/><circle cx="50" cy="44" r="4" fill="#222"/>
+        <circle cx="70" cy="44" r="4" fill="#222"/><path d="M56 54h8l-4 7z" fill="#e9a23b"/>
+        <path d="M36 26l10 8l-10 4z M84 26l-10 8l10 4z" fill="#e6cfa6"/>]] }, size = { 0.2, 0.165 },
+        at = { 0, 0.0425, 0 }, rot = { 90, 0, 0 } } })
 the.book_open = the.bookcase.shelf[2]:add(node { name = "BookOpen", active = false, at = { 0.2, 0, 0 },
     shape.box { size = { 0.4, 0.02, 0.2 }, on = { 0, 0, 0 }, color = "#f4ecd6" },
     shape.decal { picture = svg { size = { 400, 200 }, [[<rect width="400" height="200" fill="#f4ecd6"/>
@@ -274,13 +302,23 @@ the.snowman = the.west:add(group { name = "Snowman", at = { -0.5, 0.0, -0.3 },
     shape.box { size = { 0.4, 0.6, 0.3 }, on = { 0, 0, 0 }, color = DARK },
     shape.sphere { radius = 0.16, at = { 0, 0.76, 0 }, color = "#f8f8ff" },
     shape.sphere { radius = 0.11, at = { 0, 1.0, 0 }, color = "#f8f8ff" },
-    shape.box { size = { 0.18, 0.1, 0.18 }, at = { 0, 1.14, 0 }, color = "#2a2a3a" } })
+    -- A face, a scarf and a hat, so that it reads as a snowman from across the room.
+    shape.sphere { radius = 0.012, at = { -0.038, 1.03, -0.1 }, color = "#1a1a22" },
+    shape.sphere { radius = 0.012, at = { 0.038, 1.03, -0.1 }, color = "#1a1a22" },
+    shape.cone { radius = 0.016, from = { 0, 0.995, -0.1 }, to = { 0, 0.985, -0.17 }, color = "#e98a2c" },
+    shape.torus { radius = 0.085, thickness = 0.022, at = { 0, 0.905, 0 }, color = "#c83a3a" },
+    shape.box { size = { 0.05, 0.12, 0.02 }, at = { 0.05, 0.85, -0.1 }, rot = { 10, 0, 8 }, color = "#c83a3a" },
+    shape.cylinder { radius = 0.1, height = 0.012, on = { 0, 1.09, 0 }, color = "#2a2a3a" },
+    shape.cylinder { radius = 0.065, height = 0.1, on = { 0, 1.1, 0 }, color = "#2a2a3a" } })
+-- Its buttons, from the top, lie on the lower ball's face.
 the.snowman_buttons = times(4, function(i)
-    return the.snowman:add(group { at = { 0, 0.86 - i * 0.05, -0.155 },
-        symbol.shape({ codes.snowman[i], color = "#2a2a3a" }, { size = 0.04 }) })
+    local y = 0.885 - i * 0.052
+    local z = -math.sqrt(0.16 ^ 2 - (y - 0.76) ^ 2) - 0.004
+    return the.snowman:add(group { at = { 0, y, z },
+        symbol.shape({ codes.snowman[i], color = "#2a2a3a" }, { size = 0.05 }) })
 end)
-the.snowman_buttons_region = region { on = the.snowman, at = { 0, 0.75, -0.16 }, size = { 0.12, 0.24, 0 } }
-the.cheese = the.snowman:add(node { name = "CheeseHolder", at = { 0, 0.6, -0.16 },
+the.snowman_buttons_region = region { on = the.snowman, at = { 0, 0.73, -0.16 }, size = { 0.12, 0.26, 0 } }
+the.cheese = the.snowman:add(node { name = "CheeseHolder", at = { 0.15, 0.6, -0.08 }, rot = { 0, -20, 0 },
     room:copy(item.cheese, { name = "Cheese" }) })
 
 -- The constellation board on a low table, in the code's space; its slide holds the last key.

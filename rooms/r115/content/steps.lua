@@ -1,5 +1,8 @@
 local _ENV = require "kit.room.words"
 
+-- The three clues that the colour brings: each answer says how they read in grey too.
+local GREY = tr "Even in grey, lightness and shape tell them apart."
+
 room:step(event.shape_clue_seen)
 room:step(event.shape_box_open)
 room:step(event.picture_part_taken)
@@ -34,13 +37,16 @@ room:step(event.red_moon_placed, { play = { go(600), hold(item.moon_red), tap("B
 room:step(event.green_moon_placed, { play = { go(600), hold(item.moon_green), tap("Button2") } })
 room:step(event.blue_moon_placed, { play = { go(600), hold(item.moon_blue), tap("Button3") } })
 room:step(event.room_in_colour, { play = { go(110), tap(the.switch_plate) } })
-room:step(event.card_clue_seen, { play = { go(372) } })
+room:step(event.card_clue_seen, { answer = { page(372, { text = GREY, mark.ring(the.card_clue) }) },
+    play = { go(372) } })
 room:step(event.cards_solved)
 room:step(event.ball1_taken)
-room:step(event.height_clue_seen, { play = { go(382) } })
+room:step(event.height_clue_seen, { answer = { page(382, { text = GREY, mark.ring(the.candle_clue) }) },
+    play = { go(382) } })
 room:step(event.heights_solved)
 room:step(event.ball2_taken)
-room:step(event.numeral_clue_seen, { play = { go(340) } })
+room:step(event.numeral_clue_seen, { answer = { page(340, { text = GREY, mark.ring(the.books_clue) }) },
+    play = { go(340) } })
 room:step(event.numerals_solved)
 room:step(event.telescope_taken)
 room:step(event.sky_seen, { play = { go(110), tap(the.switch_plate), go(530) } })

@@ -2,6 +2,7 @@
 -- their own, the only one from which the telescope sees the sky.
 local _ENV = require "kit.room.words"
 local slots = require "kit.room.slots"
+local bubble = require "kit.room.bubble"
 local codes = the.codes
 
 local function wide(at, look) return camera { at = at, look = look, fov = 78 } end
@@ -31,7 +32,7 @@ room:screen(510, { view = EAST, right = 520, left = 520,
 room:screen(520, { view = NORTH, left = 510, right = 510,
     spot.go(the.stand, 600, { after = event.curtain_open }),
     spot.use(the.sill, item.telescope, { keep = true, next = 530 }) })
-room:screen(530, { view = camera { at = { 0, 1.6, 1.6 }, look = { 0, 1.6, 3 }, fov = 40 }, back = 520,
+room:screen(530, { view = camera { at = { 0, 1.6, 0.35 }, look = { 0, 1.6, 3 }, fov = 62 }, back = 520,
     sees = event.sky_seen, on_arrive = send "DispHintHoshizora", on_leave = send "UnDispHintHoshizora" })
 
 -- The picture and its tiles.
@@ -69,7 +70,8 @@ room:screen(151, { view = facing(the.shape_box, { pitch = 40, margin = 0.2 }), b
 room:screen(152, { view = facing(the.poster, { safe = PHOTO_AREA }), back = 100, sees = event.shape_clue_seen })
 
 -- The curtain.
-room:screen(210, { view = facing(the.curtains, { margin = 0.1 }), back = 100,
+-- From in front of the ceiling lamp, which would hang across the curtains from further back.
+room:screen(210, { view = camera { at = { 0, 1.62, 0.5 }, look = { 0, 1.6, 2.5 }, fov = 66 }, back = 100,
     spot.use(the.ribbons[2], item.scissors, { sets = event.ribbons_cut,
         send = send(the.mech_Curtain, "CutRibbon"), leads = { { 211, hold = item.scissors } } }) })
 room:screen(211, { view = 210, cinema = true, on_arrive = send(the.mech_Curtain, "OpenCurtain"),
@@ -132,7 +134,7 @@ room:screen(122, { view = 120, back = 110,
 
 local cards = lock.colours { parts = the.card_buttons, palette = { "white", "black", "red" }, answer = codes.cards,
     needs = event.card_clue_seen, sets = event.cards_solved, next = 371 }
-room:screen(370, { view = facing(the.cards, { pitch = 50, margin = 0.1 }), back = 110,
+room:screen(370, { view = facing(the.cards, { pitch = 62, margin = 0.1 }), back = 110,
     once = { [event.cards_solved] = 371 }, cards })
 room:screen(371, { view = facing(the.desk_drawer.node, { pitch = 50 }), pose = the.desk_drawer.opened, back = 110,
     on_arrive = the.desk_drawer.open,
@@ -164,7 +166,9 @@ room:screen(171, { view = facing(the.low_drawer.node, { pitch = 65 }), pose = th
     spot.take(the.red_moon, item.moon_red, { sets = event.red_moon_taken }),
     spot.take(the.owl_part3, item.owl_part3, { sets = event.owl_part3_taken }) })
 
-local dial = lock.dials { on = the.dial_drawer.node, answer = codes.dial, positions = 8, needs = event.dial_clue_seen,
+-- The dial stands to the left of its drawer, clear of the digits below when they are seen close.
+local dial = lock.dials { class = "R115ShikakeDial6Screen", on = the.dial_drawer.node, at = { -0.24, 0, 0 },
+    part_names = "r115_tana_hikidashi3_dial%d", answer = codes.dial, positions = 8, needs = event.dial_clue_seen,
     sets = event.dial_solved, next = 441 }
 room:screen(440, { view = dial.view, back = 130, once = { [event.dial_solved] = 441 }, dial })
 room:screen(441, { view = facing(the.dial_drawer.node, { pitch = 50 }), pose = the.dial_drawer.opened, back = 130,
@@ -180,16 +184,26 @@ room:screen(382, { view = facing(the.candle_clue, { safe = PHOTO_AREA }), back =
     C.R115CheckColorHint { m_EventNo = event.height_clue_seen } })
 
 -- The west wall.
-local cheese_bubble = ui.image { name = "CheeseBubble", picture = room:picture(item.cheese), at = { 120, 240 },
-    size = { 140, 140 } }
-local lamp_bubble = ui.image { name = "LampBubble", picture = room:picture(item.telescope), at = { 120, 240 },
-    size = { 140, 140 } }
-room:screen(450, { view = camera { at = { 0.2, 1.1, -1.0 }, look = { -2.0, 0.6, -1.6 }, fov = 45 }, back = 140,
-    cheese_bubble, lamp_bubble,
-    spot.tap(the.mouse, "OnNezumiButton", { component = C.R115ShikakeNezumiScreen {
-        m_FukidashiCheeseObj = cheese_bubble, m_FukidashiLampObj = lamp_bubble } }) })
+-- The mouse's wishes: the cheese, and once the moons stand ready in a grey room, the ceiling lamp put out.
+local lamp_out = svg { size = { 120, 120 }, [[<path d="M60 4v30" stroke="#444" stroke-width="5"/>
+    <path d="M24 70q0-34 36-36q36 2 36 36z" fill="#6a6a78" stroke="#333" stroke-width="4"/>
+    <circle cx="60" cy="76" r="12" fill="#2a2a38"/><path d="M20 96l80-80" stroke="#d8283a" stroke-width="8"
+    stroke-linecap="round"/><path d="M80 96q12 4 22-6q-14 0-16-14q-12 10-6 20z" fill="#f3e7b0"/>]] }
+local function wishes(screen)
+    local rect = screen:rect(the.mouse)
+    local area = node { name = "Thought", at = { rect.x, rect.y }, size = { rect.w, rect.h } }
+    area:add(node { name = "Cheese", bubble(area, room:picture(item.cheese), { 120, 250 }) })
+    area:add(node { name = "Lamp", bubble(area, lamp_out, { 120, 250 }) })
+    return area
+end
+room:screen(450, { view = facing(the.mouse, { pitch = 8, margin = 0.45 }), back = 140, wishes,
+    C.R115ShikakeNezumiScreen { m_FukidashiCheeseObj = "Thought/Cheese", m_FukidashiLampObj = "Thought/Lamp" },
+    spot.tap(the.mouse, "OnNezumiButton"),
+    C.R115ShikakeNezumiMoyaMoya { m_MoyaMoyaImageObj = { "Thought/Lamp/FukidashiObj/FukidashiImage1",
+        "Thought/Lamp/FukidashiObj/FukidashiImage2", "Thought/Lamp/FukidashiObj/FukidashiImage3" } } })
 local snowman = lock.sequence { parts = the.snowman_buttons, keys = codes.snowman, answer = codes.snowman,
-    needs = event.snowman_clue_seen, sets = event.snowman_solved, next = 421 }
+    needs = event.snowman_clue_seen, sets = event.snowman_solved, next = 421, dots = { 0, -150 },
+    ok = { 0, -245 } }
 room:screen(420, { view = facing(the.snowman, { margin = 0.2 }), back = 140, sees = event.snowman_clue_seen,
     once = { [event.snowman_solved] = 421 }, snowman })
 room:screen(421, { view = 420, back = 140,

@@ -206,6 +206,23 @@ TEST_F(Kinds, QuickTapsOnAMovingLeverAllCount) {
     }
 }
 
+// Quick taps on the key of a column while it is still pushed in all count, so the column rises a mark for each.
+TEST_F(Kinds, QuickTapsOnAPushedColumnKeyAllCount) {
+    for (const char* kind : {"Takasa4", "Takasa5"}) {
+        Visit(kind);
+        std::vector<int> wanted = Entry();
+        Tap("1");
+        Tap("1");
+        Tap("2");
+        player->Frames(1);
+        Tap("1");
+        player->Settle();
+        wanted[0] += 3;
+        wanted[1] += 1;
+        EXPECT_EQ(Entry(), wanted) << kind;
+    }
+}
+
 TEST_F(Kinds, TheKitsTapsOpenEachFromAHalfEnteredInput) {
     Walkthrough walkthrough(*player);
     walkthrough.attempts = 1;

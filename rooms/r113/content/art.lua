@@ -169,22 +169,36 @@ do
         cell(100, 145, "#fbe7b4") .. pot(100, 152) .. arrow(145) .. cell(300, 145, "#fbe7b4"))
 end
 
--- The corridor: through the left door three times, then the right.
+-- The corridor: through the left door three times, then the right. Each pair of doors has its colour and its number
+-- in the corridor, and the picture draws the pairs so, with the door to take standing open and an arrow under it.
 art.door_order = "LLLR"
+art.door_colors = { "#e46aa8", "#45b0a8", "#f2c933", "#4c86d8" }
 do
     local marks = {}
     for i = 1, 4 do
         local x = 58 + (i - 1) * 100
         local left = art.door_order:sub(i, i) == "L"
+        local tint = art.door_colors[i]
+        marks[#marks + 1] = svg.rect { x = x - 44, y = 30, width = 88, height = 112, rx = 3, fill = PAPER,
+            stroke = "#b08a60", stroke_width = 4 }
         for side = 0, 1 do
-            local dx = x - 38 + side * 40
-            local open = (side == 0) == left
-            marks[#marks + 1] = svg.rect { x = dx, y = 40, width = 36, height = 90, rx = 4,
-                fill = open and "#3a2a1e" or "#c77b48", stroke = "#7a4424", stroke_width = 3 }
+            local dx = x - 40 + side * 41
+            if (side == 0) == left then
+                -- The open one: the way through, and its leaf swung back on its left-hand hinge, as in the corridor.
+                marks[#marks + 1] = svg.rect { x = dx, y = 34, width = 39, height = 104, fill = "#5a3a28" }
+                    .. svg.path { d = ("M%d 34L%d 26L%d 146L%d 138Z"):format(dx, dx + 14, dx + 14, dx), fill = tint,
+                        stroke = INK, stroke_width = 3, stroke_linejoin = "round" }
+            else
+                marks[#marks + 1] = svg.rect { x = dx, y = 34, width = 39, height = 104, rx = 2, fill = tint,
+                    stroke = INK, stroke_width = 3 }
+                    .. svg.circle { cx = dx + 33, cy = 88, r = 3.5, fill = PAPER, stroke = INK, stroke_width = 1.5 }
+                    .. svg.text { x = dx + 19.5, y = 66, font_size = 24, text_anchor = "middle", font_weight = "bold",
+                        font_family = "Noto Sans", fill = PAPER, stroke = INK, stroke_width = 1, tostring(i) }
+            end
         end
-        local bx = x + (left and -20 or 20)
-        marks[#marks + 1] = svg.path { d = ("M%d 170L%d 140"):format(bx, bx), stroke = art.HONEY, stroke_width = 8 }
-            .. svg.circle { cx = bx, cy = 178, r = 10, fill = art.HONEY, stroke = INK, stroke_width = 3 }
+        local bx = x + (left and -20 or 21)
+        marks[#marks + 1] = svg.path { d = ("M%d 190V158M%d 170L%d 152L%d 170"):format(bx, bx - 13, bx, bx + 13),
+            fill = "none", stroke = INK, stroke_width = 7, stroke_linecap = "round", stroke_linejoin = "round" }
     end
     art.door_picture = card(420, 210, table.concat(marks))
 end

@@ -39,9 +39,9 @@ room:screen(300, { view = wide({ -0.25, 1.55, -0.65 }, { -0.25, 0.9, 2.6 }, 78),
 room:screen(400, { view = wide({ -2.2, 1.55, 1.0 }, { 2.35, 0.85, 1.0 }), left = 300, right = 100,
     sweets { 2, 3, 4, 5 },
     spot.go({ the.teddy, the.teddy_picture }, 230, { once = { [event.teddy_solved] = 232 } }),
-    spot.go(the.shelf, 620, { once = { [event.honeycomb_solved] = 622 } }),
+    spot.go({ the.shelf, the.honeycomb_sign }, 620, { once = { [event.honeycomb_solved] = 622 } }),
     spot.go(the.stand_node, 240, { once = { [event.hourglasses_solved] = 262 } }),
-    spot.go(the.cake_card, 210, { once = { [event.cake_heights_solved] = 212 } }),
+    spot.go({ the.cake_card, the.cake_cabinet }, 210, { once = { [event.cake_heights_solved] = 212 } }),
 })
 
 room:tile { view = camera { at = { -0.6, 1.2, 1.0 }, look = { -1.4, 0.85, -0.5 }, fov = 50 } }

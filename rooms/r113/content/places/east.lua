@@ -117,7 +117,7 @@ for n, i in ipairs(art.honeycomb_lit) do
     local c = cells[i]
     local top = shelf:point { c[1], c[2] - CELL * 0.8 + 0.07, FRONT + 0.03 }
     ends[n] = the.code(top)
-    starts[n] = the.code(top + vec(-0.22, 0.12, (n - 3) * 0.05))
+    starts[n] = the.code(top + vec(-1.1, 0.4, 0.1 + (n - 3) * 0.12))
     turns[n] = { -15, 90 + (n - 3) * 12, 0 }
 end
 room:bind { m_HoneyPotEndPos = ends, m_HoneyPotStartPos = starts, m_HoneyPotRotate = turns }
@@ -145,8 +145,10 @@ the.house:add(group { at = { EAST - 0.12, 0, SHELF_AT.z }, rot = { 0, 90, 0 },
     shape.box { size = { 0.46, 0.74, 0.24 }, on = { 0, 0, 0.005 }, color = "#fff6df" } })
 room:screen(620, { view = shelf_view, back = 400, once = { [event.honeycomb_solved] = 622 }, honeycomb,
     spot.stuck(drawer, { before = event.honeycomb_solved, shake = true }) })
-room:screen(125, { view = shelf_view, back = 400, spot.go(shelf, 620) })
-room:screen(518, { view = shelf_view, cinema = true, on_arrive = "TomaruHoneyPot", leads = 125 })
+room:screen(125, { view = shelf_view, back = 400, glide = 0.5, spot.go({ shelf, sign }, 620) })
+-- The bees come across the room from the hive, and land.
+room:screen(518, { view = camera { at = { 0.1, 1.45, 1.05 }, look = { EAST, 1.2, 0.45 }, fov = 58 }, cinema = true,
+    on_arrive = "TomaruHoneyPot", leads = 125 })
 room:opening(621, the.shelf_drawer.open, 622)
 room:screen(622, { view = facing(drawer, { pitch = 55, margin = 0.2, fov = 46 }), pose = the.shelf_drawer.opened,
     back = 400, spot.take(the.last_key, item.last_key, { sets = event.last_key_taken }) })
@@ -231,7 +233,7 @@ the.cake_door = room:door(cab_door, { turn = { 0, 110, 0 }, open_once = event.ca
 the.cream = cabinet:add(room:copy(item.cream, { name = "Cream", at = { 0, 0.42, -0.02 } }))
 local cake_card = the.house:add(group { at = { EAST - 0.01, 1.35, CAB_AT.z }, rot = { 0, 90, 0 },
     props.painting { size = { 0.46, 0.27 }, picture = art.cake_card, color = "#a9713c", mat = 0.02 } })
-the.cake_card = cake_card
+the.cake_card, the.cake_cabinet = cake_card, cabinet
 local heights = lock.heights { on = cab_door, at = { 0.23, 0.55, -0.015 }, width = 0.36, style = "wood",
     answer = art.cake_layers, colors = art.cake_colors, needs = event.cake_clue_seen,
     sets = event.cake_heights_solved, next = 211 }

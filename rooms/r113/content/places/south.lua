@@ -191,13 +191,33 @@ the.maze_door = leaf
 -- Beyond the doorway: a short corridor striped like candy, lit at its far end, where the door pairs stand. Seen
 -- from the doorway, which looks toward -z, the room's +x is on the player's left.
 local corridor = the.stand(room.mechanisms, "ShikakeJunbanDoor", { door.x, 0, SOUTH }, 0)
+the.corridor_runner = svg { size = { 100, 140 }, svg.rect { width = 100, height = 140, fill = "#fff6df" },
+    times(7, function(i) return svg.rect { x = 0, y = (i - 1) * 20, width = 100, height = 10, fill = "#f08aa8" } end) }
+local function cell(cx, cy, r, fill)
+    local points = {}
+    for k = 0, 5 do
+        local a = math.pi / 6 + k * math.pi / 3
+        points[#points + 1] = ("%.1f %.1f"):format(cx + r * math.cos(a), cy + r * math.sin(a))
+    end
+    return svg.path { d = "M" .. table.concat(points, "L") .. "Z", fill = fill, stroke = "#c98f38", stroke_width = 5 }
+end
+the.corridor_mural = svg { size = { 200, 200 }, svg.rect { width = 200, height = 200, fill = "#fbe7b4" },
+    times(25, function(i)
+        local row, col = (i - 1) // 5, (i - 1) % 5
+        local cx, cy = 20 + col * 40 + (row % 2) * 20, 20 + row * 36
+        return cell(cx, cy, 22, (i % 3 == 0) and art.HONEY or "#fff1c8")
+    end) }
 local flash = corridor:add(node { name = "FlashRoom", active = false,
     shape.box { size = { 1.1, 0.02, 1.9 }, on = { 0, -0.02, -0.95 }, color = "#f4d7dd" },
     shape.box { size = { 1.1, 0.02, 1.9 }, on = { 0, 1.5, -0.95 }, color = "#fff6df", glow = 0.4 },
     both(function(side) return shape.box { size = { 0.02, 1.52, 1.9 }, on = { side * 0.55, 0, -0.95 },
         color = side < 0 and "#f6c0cc" or "#c0e6d8" } end),
-    shape.box { size = { 1.1, 1.52, 0.02 }, on = { 0, 0, -1.9 }, color = "#fff8dc", glow = 1 } })
-local PAIR_COLORS = { "#e46aa8", "#45b0a8", "#f2c933", "#4c86d8" }
+    shape.box { size = { 1.1, 1.52, 0.02 }, on = { 0, 0, -1.9 }, color = "#fff8dc", glow = 0.5 },
+    -- What an open door shows beyond it: a runner on the floor, and a honeycomb on the far wall with bees at it.
+    shape.decal { picture = the.corridor_runner, size = 0.48, at = { 0, 0.002, -1.55 }, rot = { 90, 0, 0 } },
+    shape.decal { picture = the.corridor_mural, size = 1.0, at = { 0, 0.72, -1.885 }, rot = { 0, 180, 0 } },
+    group { at = { 0.3, 0.62, -1.82 }, rot = { 0, 200, 0 }, scale = 2.2, the.bee_model() },
+    group { at = { -0.28, 0.95, -1.82 }, rot = { 0, 160, 0 }, scale = 2.2, the.bee_model() } })
 local pairs_of, lefts, rights = {}, {}, {}
 for stage = 1, 4 do
     local pair = corridor:add(node { name = "DoorGrp" .. stage, at = { 0, 0, -1.2 }, rot = { 0, 180, 0 },
@@ -208,7 +228,7 @@ for stage = 1, 4 do
         shape.box { size = { 0.03, 0.9, 0.06 }, on = { 0, 0, 0 }, color = "#fff6df" } })
     local function leaf_of(name, hinge_x)
         return pair:add(node { name = name, at = { hinge_x, 0, 0 },
-            shape.box { size = { 0.42, 0.88, 0.03 }, on = { 0.215, 0.01, 0 }, color = PAIR_COLORS[stage],
+            shape.box { size = { 0.42, 0.88, 0.03 }, on = { 0.215, 0.01, 0 }, color = art.door_colors[stage],
                 bevel = 0.008 },
             shape.sphere { radius = 0.018, at = { 0.38, 0.46, -0.025 }, color = "#fff6df" },
             shape.text { text = tostring(stage), height = 0.08, bold = true, color = "#fff6df",

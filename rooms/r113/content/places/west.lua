@@ -45,24 +45,27 @@ local cream_stage = times(3, function(k)
         shape.lathe { profile = profile, color = "#fffdf6" } })
 end)
 local cup_clue = the.house:add(node { name = "HintCupCream", active = false, at = CUP_AT,
-    shape.decal { picture = word, size = 0.15, at = { 0, 0.1205, 0 }, rot = { 90, 0, 0 } } })
+    -- Written to be read from the room, where the mouse stands beside the cup.
+    group { rot = { 0, -90, 0 },
+        shape.decal { picture = word, size = 0.15, at = { 0, 0.1205, 0 }, rot = { 90, 0, 0 } } } })
 room:bind { m_HintCupCreamObj = cup_clue, m_HintCupCreamAnimeObj = cream_stage }
 the.cup_clue = cup_clue
 
--- The mouse, which shows the cream it is given and then pours it into the cup.
+-- The mouse, which shows the cream it is given and then, turned to the cup beside it, pours it in with the paw on
+-- that side.
 local function states(m)
-    local arm = m.arm.left
+    local arm = m.arm.right
     return {
         mouse.clips.idle(m, { "idle" }),
         anim.state { "miseru", length = 2, next = "idle",
-            anim.turn(arm, { [0] = 0, [0.5] = { -120, 0, -10 }, [1.6] = { -120, 0, -10 }, [2] = 0 }),
+            anim.turn(arm, { [0] = 0, [0.5] = { -120, 0, 10 }, [1.6] = { -120, 0, 10 }, [2] = 0 }),
             anim.turn(m.head, { [0] = 0, [0.5] = { -10, 0, 0 }, [2] = 0 }),
             anim.event(0.45, "AnimationEventDispCream9"), anim.event(1.9, "AnimationEventEndMiseru19") },
         anim.state { "use", length = 8, next = "idle",
-            anim.turn(arm, { [0] = 0, [0.6] = { -80, 0, 40 }, [1.6] = { -95, 0, 30 }, [2.6] = { -80, 0, 40 },
-                [3.6] = { -95, 0, 30 }, [4.6] = { -80, 0, 40 }, [5.6] = { -95, 0, 30 }, [6.6] = { -80, 0, 40 },
+            anim.turn(arm, { [0] = 0, [0.6] = { -80, 0, -40 }, [1.6] = { -95, 0, -30 }, [2.6] = { -80, 0, -40 },
+                [3.6] = { -95, 0, -30 }, [4.6] = { -80, 0, -40 }, [5.6] = { -95, 0, -30 }, [6.6] = { -80, 0, -40 },
                 [8] = 0 }),
-            anim.turn(m.body, { [0] = 0, [0.6] = { 10, 0, 0 }, [7] = { 10, 0, 0 }, [8] = 0 }),
+            anim.turn(m.body, { [0] = 0, [0.6] = { 10, 45, 0 }, [7] = { 10, 45, 0 }, [8] = 0 }),
             anim.turn(m.tail, anim.wave({ 0, 16, 0 }, 1, 8)) },
         anim.trigger { "miseru" }, anim.trigger { "use" },
     }
@@ -71,7 +74,7 @@ local start_at = the.code(vec(use_at.x, COUNTER_TOP, use_at.z + 0.2))
 local cook = room:add(mouse { name = "CharaNezumi", at = start_at, rot = { 0, -90, 0 }, height = 0.24 / U,
     states = states })
 cook:set { tag = "CharaNezumi" }
-local held_cream = cook.hand.left:add(node { name = "HeldCream", active = false, scale = cook.true_size * 0.2 / U,
+local held_cream = cook.hand.right:add(node { name = "HeldCream", active = false, scale = cook.true_size * 0.2 / U,
     room:copy(item.cream, {}) })
 cook:add(C.R113CharaNezumi { m_CreamObj = held_cream })
 the.mouse = cook
@@ -79,7 +82,7 @@ the.mouse = cook
 local bubble = ui.plate { name = "Fukidashi", at = { 150, 260 }, size = { 170, 150 }, radius = 40, color = "#ffffff",
     ui.image { picture = room:picture(item.cream), size = 120 } }
 local mouse_view = facing({ cook, region { on = the.house, at = { CUP_AT.x, CUP_AT.y + 0.1, CUP_AT.z },
-    size = { 0.2, 0.2, 0.2 } } }, { pitch = 14, margin = 0.2, fov = 46 })
+    size = { 0.2, 0.2, 0.2 } } }, { pitch = 30, margin = 0.2, fov = 46 })
 room:screen(115, { view = mouse_view, back = 200, once = { [event.cream_given] = 755 },
     the.unit(C.R113ShikakeNezumiScreen { m_FukidashiObj = bubble }, {
         { cook, "OnNezumiButton", "MouseButton", leads = 751 } }, { bubble }),
@@ -87,7 +90,8 @@ room:screen(115, { view = mouse_view, back = 200, once = { [event.cream_given] =
 room:screen(751, { view = mouse_view, cinema = true, on_arrive = send(cook, "UketoruItemCream"), leads = 752 })
 room:screen(752, { view = mouse_view, cinema = true, on_arrive = { send(cook, "SetPosUseCream"),
     send(cook, "UseItemCream") }, leads = 755 })
-room:screen(755, { view = facing(cup_clue, { pitch = 60, margin = 0.12, fov = 46 }), back = 200,
+-- The cup full, with the word on its cream, and the mouse back beside it.
+room:screen(755, { view = facing({ cook, cup }, { pitch = 50, margin = 0.06, fov = 46 }), back = 200,
     pose = { [cup_clue] = { active = true } } })
 
 -- The sweets wagon, its drawer under a letter lock; inside, the third maze panel.

@@ -70,19 +70,12 @@ TEST_F(Inventory, OneItemIsSelectedAndOneZoomedAtATime) {
 TEST_F(Inventory, ATintedFrameGetsItsColourBackHoweverItsBoardEnds) {
     Begin();
     Hold({kHoney, kBlade});
-    auto frame = [] {
-        return GameplayController::Instance()
-            ->ItemCameraGroup()
-            ->Find("ItemWakuCanvas/BG_waku/BG")
-            ->Get<Image>()
-            ->color;
-    };
-    const Color untinted = frame();
+    const Color untinted = ZoomFrameColor();
     TapCell(0);
     TapCell(0);
-    EXPECT_NE(frame(), untinted);
+    EXPECT_NE(ZoomFrameColor(), untinted);
     Taps({"CloseButton"});
-    EXPECT_EQ(frame(), untinted);
+    EXPECT_EQ(ZoomFrameColor(), untinted);
 
     // The blade's board takes the honey's place with no close step, and must find the frame as it was.
     TapCell(0);
@@ -90,9 +83,9 @@ TEST_F(Inventory, ATintedFrameGetsItsColourBackHoweverItsBoardEnds) {
     TapCell(1);
     TapCell(1);
     player->Settle();
-    EXPECT_NE(frame(), untinted);
+    EXPECT_NE(ZoomFrameColor(), untinted);
     Taps({"CloseButton"});
-    EXPECT_EQ(frame(), untinted);
+    EXPECT_EQ(ZoomFrameColor(), untinted);
 }
 
 TEST_F(Inventory, ATakenItemStaysOutOfTheRoom) {

@@ -32,13 +32,6 @@ protected:
     static NodeRef Puff(int puff) {
         return RoomObject(fmt::format("{}/MochiYaketa/r114_mochi_hukuramu{}", kMochiPath, puff));
     }
-    static Color Frame() {
-        return GameplayController::Instance()
-            ->ItemCameraGroup()
-            ->Find("ItemWakuCanvas/BG_waku/BG")
-            ->Get<Image>()
-            ->color;
-    }
     static Room114Controller& Controller() { return *FindTagged(tag::kRoomController)->Get<Room114Controller>(); }
     static NodeRef Below(NodeRef node, std::string_view name) {
         for (NodeRef child : node->Children()) {
@@ -141,17 +134,17 @@ TEST_F(NewYear, TheGrandfatherGivesTheEnvelopeOnlyOnceTheThreeCluesAreFound) {
     EXPECT_THAT(Bar(), Contains(kEnvelope));
 
     Walkthrough(*player).CloseBoards();
-    const Color untinted = Frame();
+    const Color untinted = ZoomFrameColor();
     Walkthrough(*player).Zoom(kEnvelope);
-    EXPECT_NE(Frame(), untinted);
+    EXPECT_NE(ZoomFrameColor(), untinted);
     TapAndRest("ZoomItemBoard/ItemButton");
     EXPECT_TRUE(IsEventSet(kEnvelopeOpened));
     EXPECT_THAT(Bar(), ElementsAre(kScope, kBanknote, kBoxKey));
     Walkthrough(*player).CloseBoards();
-    EXPECT_EQ(Frame(), untinted) << "the key's view took the envelope's place";
+    EXPECT_EQ(ZoomFrameColor(), untinted) << "the key's view took the envelope's place";
     Walkthrough(*player).Zoom(kScope);
     Walkthrough(*player).CloseBoards();
-    EXPECT_EQ(Frame(), untinted);
+    EXPECT_EQ(ZoomFrameColor(), untinted);
     TapAndRest("NezumiButton");
     EXPECT_THAT(Bar(), ElementsAre(kScope, kBanknote, kBoxKey)) << "he has nothing more to give";
 }

@@ -46,14 +46,6 @@ protected:
         Select(item);
         TapButton(button);
     }
-    void TapCell(size_t index) {
-        NodeRef cell = FindTagged(tag::kItemContent)->Children().at(index);
-        auto targets = ReachableTargets();
-        auto target = std::ranges::find(targets, cell, &TapTarget::node);
-        ASSERT_NE(target, targets.end());
-        player->Tap(target->point);
-        player->Settle();
-    }
     static ColorGrading& Grading() { return Room115Controller::OfRoom()->Grading(); }
 };
 
@@ -189,23 +181,16 @@ TEST_F(GreyStudy, DamagedSocketsAndHolesCountAsEmptyAndGiveTheirPiecesBack) {
 
 TEST_F(GreyStudy, ATintedCloseUpReplacedWithoutClosingGivesTheFrameItsColourBack) {
     ContinueWith({UpToTheMoons(), {kMoonRed, kMoonGreen}});
-    auto frame = [] {
-        return GameplayController::Instance()
-            ->ItemCameraGroup()
-            ->Find("ItemWakuCanvas/BG_waku/BG")
-            ->Get<Image>()
-            ->color;
-    };
-    const Color untinted = frame();
+    const Color untinted = ZoomFrameColor();
     TapCell(0);
     TapCell(0);
-    EXPECT_NE(frame(), untinted);
+    EXPECT_NE(ZoomFrameColor(), untinted);
     // The green moon's close-up takes the red one's place with no close step between them.
     TapCell(1);
     TapCell(1);
-    EXPECT_NE(frame(), untinted);
+    EXPECT_NE(ZoomFrameColor(), untinted);
     Walkthrough(*player).CloseBoards();
-    EXPECT_EQ(frame(), untinted);
+    EXPECT_EQ(ZoomFrameColor(), untinted);
 }
 
 TEST_F(GreyStudy, EachDialWheelOpensAtItsPositionOrHalfATurnOnAndNowhereElse) {

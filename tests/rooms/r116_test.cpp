@@ -59,21 +59,6 @@ protected:
         }
         player->TapAndSettle("OKButton");
     }
-    static Color Frame() {
-        return GameplayController::Instance()
-            ->ItemCameraGroup()
-            ->Find("ItemWakuCanvas/BG_waku/BG")
-            ->Get<Image>()
-            ->color;
-    }
-    void TapCell(size_t index) {
-        NodeRef cell = FindTagged(tag::kItemContent)->Children().at(index);
-        auto targets = ReachableTargets();
-        auto target = std::ranges::find(targets, cell, &TapTarget::node);
-        ASSERT_NE(target, targets.end()) << "the cell is out of reach";
-        player->Tap(target->point);
-        player->Settle();
-    }
 };
 
 // For each variant: the kitchen's clue picture is that variant's, the hint points to that variant's figure until it
@@ -181,16 +166,16 @@ TEST_F(WinterHouse, LeavingDuringAFiguresLiftPutsItBack) {
 // A board that takes the place of another, with no close step between, leaves the frame as it was found.
 TEST_F(WinterHouse, TheZoomFrameGetsItsColourBackWhenABoardTakesAnothersPlace) {
     ContinueWith({Before(kCoinGiven), {kCoin, kMemo}});
-    const Color untinted = Frame();
+    const Color untinted = ZoomFrameColor();
     TapCell(0);
     TapCell(0);
-    const Color tinted = Frame();
+    const Color tinted = ZoomFrameColor();
     EXPECT_NE(tinted, untinted);
     TapCell(1);
     TapCell(1);
-    EXPECT_EQ(Frame(), tinted);
+    EXPECT_EQ(ZoomFrameColor(), tinted);
     player->TapAndSettle("CloseButton");
-    EXPECT_EQ(Frame(), untinted);
+    EXPECT_EQ(ZoomFrameColor(), untinted);
 }
 
 // Once the last key has turned, a room left before the clear screen opens the door again and shows the ending.

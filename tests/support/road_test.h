@@ -18,15 +18,6 @@ protected:
     }
     // From the first screen, and leaves the zoom board open.
     void TakeTin() { Taps({"ScreenButton520", "ScreenButton521", "GetItemButton1"}); }
-    // By its place in the bar.
-    void TapCell(size_t index) {
-        NodeRef cell = FindTagged(tag::kItemContent)->Children().at(index);
-        auto targets = ReachableTargets();
-        auto target = std::ranges::find(targets, cell, &TapTarget::node);
-        if (target == targets.end()) throw PlayError("the cell is out of reach");
-        player->Tap(target->point);
-        player->Settle();
-    }
 
     Json Events() const { return player->State()["events"]; }
     static std::string ShownScreen() {

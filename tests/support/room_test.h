@@ -1,7 +1,9 @@
 #pragma once
 
 #include "core/core.h"
+#include "core/flow/gameplay_controller.h"
 #include "core/state/progress.h"
+#include "engine/canvas/canvas.h"
 #include "support/game_test.h"
 #include "tools/playtest/walkthrough/walkthrough.h"
 
@@ -50,6 +52,21 @@ protected:
         });
         Continue();
     }
+    // Taps a cell of the bar, by its place there, as a player would.
+    void TapCell(size_t index) {
+        NodeRef cell = FindTagged(tag::kItemContent)->Children().at(index);
+        auto targets = ReachableTargets();
+        auto target = std::ranges::find(targets, cell, &TapTarget::node);
+        if (target == targets.end()) throw PlayError("the cell is out of reach");
+        player->Tap(target->point);
+        player->Settle();
+    }
+    // The background of the zoom view's frame, which a room's board may tint.
+    static Color ZoomFrameColor() {
+        NodeRef frame = GameplayController::Instance()->ItemCameraGroup()->Find("ItemWakuCanvas/BG_waku/BG");
+        return frame->Get<Image>()->color;
+    }
+
     // Kills the game, and enters the room again.
     void Resume(Player::Entry entry = Player::Entry::Continue) {
         player->Restart();

@@ -188,9 +188,14 @@ TEST_F(Kinds, QuickTapsOnTurningDialsAllCount) {
     EXPECT_LT(glm::angle(once * glm::inverse(Part(1)->Rotation())), 0.01f) << "the dial stands apart from its value";
 }
 
-// Quick taps on a lever while it still moves all count too, so the lever ends where the taps lead.
-TEST_F(Kinds, QuickTapsOnAMovingLeverAllCount) {
-    for (const char* kind : {"Switch5", "Switch6", "Toggle5"}) {
+// Quick taps while a part still moves all count too, so it ends where the taps lead. A lever steps through four
+// states (the middle, one side, the middle and the other side); the key of a column raises it a mark for each tap.
+TEST_F(Kinds, QuickTapsOnAMovingPartAllCount) {
+    struct Case {
+        const char* kind;
+        int states;  // 0: no end to them
+    };
+    for (auto [kind, states] : {Case{"Switch5", 4}, {"Switch6", 4}, {"Toggle5", 4}, {"Takasa4", 0}, {"Takasa5", 0}}) {
         Visit(kind);
         std::vector<int> wanted = Entry();
         Tap("1");
@@ -199,26 +204,9 @@ TEST_F(Kinds, QuickTapsOnAMovingLeverAllCount) {
         player->Frames(1);
         Tap("1");
         player->Settle();
-        // Levers step through four states: the middle, one side, the middle and the other side.
-        wanted[0] = (wanted[0] + 3) % 4;
-        wanted[1] = (wanted[1] + 1) % 4;
-        EXPECT_EQ(Entry(), wanted) << kind;
-    }
-}
-
-// Quick taps on the key of a column while it is still pushed in all count, so the column rises a mark for each.
-TEST_F(Kinds, QuickTapsOnAPushedColumnKeyAllCount) {
-    for (const char* kind : {"Takasa4", "Takasa5"}) {
-        Visit(kind);
-        std::vector<int> wanted = Entry();
-        Tap("1");
-        Tap("1");
-        Tap("2");
-        player->Frames(1);
-        Tap("1");
-        player->Settle();
-        wanted[0] += 3;
-        wanted[1] += 1;
+        auto stepped = [states](int value, int taps) { return states ? (value + taps) % states : value + taps; };
+        wanted[0] = stepped(wanted[0], 3);
+        wanted[1] = stepped(wanted[1], 1);
         EXPECT_EQ(Entry(), wanted) << kind;
     }
 }

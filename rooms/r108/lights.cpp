@@ -96,6 +96,7 @@ DOORS_UNIT(R108ShikakeMoonLightScreen, StepperUnit, kind.Buttons(5).Answer("m_Ka
 class R108ShikakeStandLight : public Component {
 public:
     Ref<MeshRenderer> m_StandLightRenderer;
+    NodeRef m_LampSwitchObj;
     int m_LampColor = 0;
 
     // Off, then yellow and red in turn: it never goes off again.
@@ -108,14 +109,12 @@ public:
         if (m_LampColor == 0) return 0;
         return (button == 0 ? 1 : 3) + (m_LampColor - 1);
     }
-    // A symbol pressed while the lamp is off enters nothing: the lamp throbs and the lock buzzes, so that the switch
-    // is seen to matter.
+    // A symbol pressed while the lamp is off enters nothing: the lock buzzes, and the lamp and its switch throb, so
+    // that the switch is seen to matter.
     void Refuse() {
         PlaySound("PlayLockKeySound");
-        NodeRef lamp = &m_StandLightRenderer->GetNode();
-        Animate(lamp).KillAll();
-        lamp->SetScale(m_LampScale);
-        Animate(lamp).PunchScale(m_LampScale * 0.15f, 0.4f, 2);
+        Throb(&m_StandLightRenderer->GetNode(), m_LampScale, 0.15f);
+        if (m_LampSwitchObj) Throb(m_LampSwitchObj, m_SwitchScale, 0.5f);
     }
     void ChangeColorYellowForHint() { Show(1); }
     void ChangeColorRedForHint() { Show(2); }
@@ -125,12 +124,18 @@ private:
     void OnEnable() override {
         m_LampColor = 0;
         m_LampScale = m_StandLightRenderer->GetNode().Scale();
+        if (m_LampSwitchObj) m_SwitchScale = m_LampSwitchObj->Scale();
         Show(0);
     }
+    static void Throb(NodeRef part, Vec3 scale, float swell) {
+        Animate(part).KillAll();
+        part->SetScale(scale);
+        Animate(part).PunchScale(scale * swell, 0.4f, 2);
+    }
     void Show(int colour) { Paint(*m_StandLightRenderer, kStandColours.at(static_cast<size_t>(colour))); }
-    Vec3 m_LampScale{1};
+    Vec3 m_LampScale{1}, m_SwitchScale{1};
 };
-DOORS_COMPONENT(R108ShikakeStandLight, FIELDS(m_StandLightRenderer, m_LampColor),
+DOORS_COMPONENT(R108ShikakeStandLight, FIELDS(m_StandLightRenderer, m_LampSwitchObj, m_LampColor),
                 OPERATIONS(ChangeColor, ChangeColorYellowForHint, ChangeColorRedForHint, ModosuColorForHint));
 
 // The lamp switch (button 0) changes the lamp; the star (1) and the moon (2) enter a symbol that depends on it.

@@ -164,10 +164,12 @@ public:
     static constexpr size_t kBalls = 5;
 
     std::vector<NodeRef> m_WakuseiTamaObj;
+    // A faint ball of its colour on each of the three places that wait for a ball, until that ball is set.
+    std::vector<NodeRef> m_PlaceMarkObj;
 
-    void DispWakuseiTama2() { m_WakuseiTamaObj.at(1)->Show(); }
-    void DispWakuseiTama3() { m_WakuseiTamaObj.at(2)->Show(); }
-    void DispWakuseiTama4() { m_WakuseiTamaObj.at(3)->Show(); }
+    void DispWakuseiTama2() { SetBall(1, true); }
+    void DispWakuseiTama3() { SetBall(2, true); }
+    void DispWakuseiTama4() { SetBall(3, true); }
     void SetSeikaiPos() {
         for (size_t i = 0; i < m_WakuseiTamaObj.size() && i < kBalls; ++i)
             m_WakuseiTamaObj[i]->SetPosition({kSolvedX.at(i), kSolvedY, kSolvedZ});
@@ -188,15 +190,20 @@ private:
 
     void OnEnable() override {
         if (m_WakuseiTamaObj.size() < kBalls) return;
-        m_WakuseiTamaObj[1]->SetActive(Once(kBall1Set));
-        m_WakuseiTamaObj[2]->SetActive(Once(kBall2Set));
-        m_WakuseiTamaObj[3]->SetActive(Once(kBall3Set));
+        SetBall(1, Once(kBall1Set));
+        SetBall(2, Once(kBall2Set));
+        SetBall(3, Once(kBall3Set));
         if (Once(kPlanetsOrdered)) SetSeikaiPos();
+    }
+    // Ball 2, 3 or 4 (index 1 to 3) shown or not, and the mark of its place the other way.
+    void SetBall(size_t ball, bool set) {
+        m_WakuseiTamaObj.at(ball)->SetActive(set);
+        if (ball - 1 < m_PlaceMarkObj.size() && m_PlaceMarkObj[ball - 1]) m_PlaceMarkObj[ball - 1]->SetActive(!set);
     }
 
     std::array<Vec3, kBalls> m_WakuseiTamaPosBK{};
 };
-DOORS_COMPONENT(R108ShikakeWakusei, FIELDS(m_WakuseiTamaObj),
+DOORS_COMPONENT(R108ShikakeWakusei, FIELDS(m_WakuseiTamaObj, m_PlaceMarkObj),
                 OPERATIONS(DispWakuseiTama2, DispWakuseiTama3, DispWakuseiTama4, SetSeikaiPos, HozonWakuseiTamaPos,
                            ModosuWakuseiTamaPos));
 

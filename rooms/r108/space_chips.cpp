@@ -3,6 +3,7 @@
 // on. One chip is the real one.
 #include <array>
 #include <functional>
+#include <string>
 
 #include "core/core.h"
 #include "rooms/r108/names.h"
@@ -15,6 +16,7 @@ using namespace r108;
 namespace {
 
 constexpr int kChips = 4;
+constexpr int kNoWay = -1;
 constexpr Vec3 kCentre{-40.05f, -27.15f, -1.51f}, kRiseFrom{-40.05f, -38, -1.51f}, kHome{-40.05f, -40, -1.51f},
     kSkyFrom{-28.09f, -31, -1.51f}, kSkyTo{-35.56f, -20.83f, -1.51f};
 
@@ -95,6 +97,8 @@ public:
     // The puff where a launch finds no chip to take; the star that marks the real chip until it is caught.
     Template m_EffMissPrefab;
     NodeRef m_ChipStarObj;
+    // A glow round each chip, shown while the turning machine points at it.
+    std::vector<NodeRef> m_ChipAimObj;
 
     int GetHoko() const { return HokoOf(m_TurnValue); }
 
@@ -112,6 +116,7 @@ public:
         if (!m_SagyoMachineSpaceObj) return;
         m_SagyoMachineSpaceCallback = std::move(done);
         m_OnTurn = false;
+        ShowAim(kNoWay);
         m_SagyoMachineSpaceRotateBK = m_SagyoMachineSpaceObj->Rotation();
         // Nothing may take the machine away while it is out of the centre: not a move, and not a hint's pose.
         SetBusy(true);
@@ -145,6 +150,7 @@ public:
         DeleteSagyoMachine();
     }
     void DeleteSagyoMachine() {
+        ShowAim(kNoWay);
         if (!m_SagyoMachineSpaceObj) return;
         // Its flight goes with it, so that none of the flight's later steps runs.
         Animate(m_SagyoMachineSpaceObj).KillAll();
@@ -211,6 +217,17 @@ private:
         if (!m_OnTurn || !m_SagyoMachineSpaceObj) return;
         m_TurnValue = TurnStep(m_TurnValue, World::kFixedStep);
         m_SagyoMachineSpaceObj->SetEuler({m_TurnValue, 180, 90});
+        ShowAim(GetHoko());
+    }
+
+    // Lights the glow of the chip that still waits in that direction, and puts out the others.
+    void ShowAim(int direction) {
+        for (const ChipPlace& place : kChipPlaces) {
+            const auto chip = static_cast<size_t>(place.chip);
+            if (chip >= m_ChipAimObj.size() || !m_ChipAimObj[chip]) continue;
+            const bool aimed = place.direction == direction && Until(place.caughtEvent);
+            if (m_ChipAimObj[chip]->IsActiveSelf() != aimed) m_ChipAimObj[chip]->SetActive(aimed);
+        }
     }
 
     void MakeMachine(Vec3 at, Vec3 turn) {
@@ -283,7 +300,8 @@ private:
     Callback m_SagyoMachineSpaceCallback;
     int m_GetChipNo = 0;
 };
-DOORS_COMPONENT(R108ShikakeSpaceChip, FIELDS(m_SagyoMachineSpacePrefab, m_ChipObj, m_EffMissPrefab, m_ChipStarObj),
+DOORS_COMPONENT(R108ShikakeSpaceChip,
+                FIELDS(m_SagyoMachineSpacePrefab, m_ChipObj, m_EffMissPrefab, m_ChipStarObj, m_ChipAimObj),
                 OPERATIONS(DeruSpace, DeleteShikakeSpaceChip, DeleteSagyoMachine, HozonSagyoMachineForHint,
                            ModosuSagyoMachineForHint, DispSagyoMachineForHint, KaitenSagyoMachineForHint,
                            DeleteSagyoMachineForHint, MukeruSeikaiSagyoMachineForHint));
@@ -295,7 +313,6 @@ public:
 
     void OnGoButton() {
         if (Until(kMachineInSpace) || !m_GoButtonObj->IsActiveSelf()) return;
-        m_OnTapGuide = false;
         m_TapImageObj->Hide();
         m_GoButtonObj->Hide();
         m_ShikakeSpaceChip->GoSagyoMachineSpace([this] { m_GoButtonObj->Show(); });
@@ -309,25 +326,17 @@ private:
     }
     void Start() override {
         if (Until(kMachineInSpace)) return;
+        // Until the first try, a hand beckons to Go.
         m_ShikakeSpaceChip->StartShikakeSpaceChip([this] {
-            m_OnTapGuide = true;
+            m_TapImageObj->Show();
             m_GoButtonObj->Show();
         });
-    }
-    // Until the first try, the hand beckons to Go only while the machine points at the real chip, so that it never
-    // invites a press towards a dummy.
-    void Update() override {
-        if (!m_OnTapGuide) return;
-        const bool facing = m_ShikakeSpaceChip->GetHoko() == kRealChipWay;
-        if (facing != m_TapImageObj->IsActiveSelf()) m_TapImageObj->SetActive(facing);
     }
     void OnDestroy() override {
         if (m_ShikakeSpaceChip) m_ShikakeSpaceChip->LeaveSpace();
     }
 
-    static constexpr int kRealChipWay = 5;
     Ref<R108ShikakeSpaceChip> m_ShikakeSpaceChip;
-    bool m_OnTapGuide = false;
 };
 DOORS_COMPONENT(R108ShikakeSpaceChipScreen, FIELDS(m_GoButtonObj, m_TapImageObj), OPERATIONS(OnGoButton));
 
@@ -359,8 +368,11 @@ DOORS_COMPONENT(R108ShikakeGetChipScreen, FIELDS(m_ShutugekiButtonObj), OPERATIO
 // The rocket's chip socket takes the real chip, and every chip leaves the bar.
 class R108ShikakeSetChipScreen : public Component {
 public:
+    // The socket's path below the room controller: it buzzes and throbs when tapped without the real chip in hand.
+    std::string m_SocketPath;
+
     void OnUseItemButton() {
-        if (!IsItemSelected(kChip)) return;
+        if (!IsItemSelected(kChip)) return Refuse();
         PlaySound("PlaySetPictureSideButtonSound");
         SetFlags({{kChipSet, true},
                   {kMachineInSpace, false},
@@ -373,7 +385,23 @@ public:
         StartCinema();
         GoToScreenAfter(*this, kChipSetScreen, 1.5f);
     }
+
+private:
+    void Start() override {
+        if (m_SocketPath.empty()) return;
+        m_SocketObj = RoomObject(m_SocketPath);
+        m_SocketScale = m_SocketObj->Scale();
+    }
+    void Refuse() {
+        PlaySound("PlayLockKeySound");
+        if (!m_SocketObj) return;
+        Animate(m_SocketObj).KillAll();
+        m_SocketObj->SetScale(m_SocketScale);
+        Animate(m_SocketObj).PunchScale(m_SocketScale * 0.12f, 0.4f, 2);
+    }
+    NodeRef m_SocketObj;
+    Vec3 m_SocketScale{1};
 };
-DOORS_COMPONENT(R108ShikakeSetChipScreen, OPERATIONS(OnUseItemButton));
+DOORS_COMPONENT(R108ShikakeSetChipScreen, FIELDS(m_SocketPath), OPERATIONS(OnUseItemButton));
 
 }  // namespace doors

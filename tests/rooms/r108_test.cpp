@@ -310,6 +310,36 @@ TEST_F(Station, AMissIsAnsweredAndTheStarMarksTheChipToCatch) {
     EXPECT_FALSE(RoomObject(std::string(kSpaceChipPath) + "/ChipStar")->IsActive());
 }
 
+// While the turning machine points at a chip that still waits, that chip glows, and no other; a caught chip never does.
+TEST_F(Station, TheChipThatTheMachinePointsAtGlows) {
+    std::vector<int> events;
+    for (int e = 1; e <= kDonutGiven; ++e) events.push_back(e);
+    for (int e : {kMachineInSpace, kMouseAboard, kDummy1Caught, kDummy1Taken}) events.push_back(e);
+    ContinueWith({events});
+    Go(kInSpace);
+    auto glowing = [] {
+        std::vector<int> lit;
+        const char* chips[] = {"SpaceChip0", "SpaceChip1", "SpaceChip2", "SpaceChip3"};
+        for (int chip = 0; chip < 4; ++chip)
+            if (RoomObject(kSpaceChipPath)->Find(chips[chip])->Find("Aim")->IsActive()) lit.push_back(chip);
+        return lit;
+    };
+    player->RunUntil([&] { return player->CanTap("Go"); }, "the Go button");
+    // The way of the real chip, the fifth, is reached after some 225 degrees; a dummy's, the second, after 90.
+    player->RunUntil([&] { return glowing() == std::vector<int>{0}; }, "the real chip glowing");
+    player->RunUntil([&] { return glowing().empty(); }, "the glow going out as the machine turns on");
+    // Chip 1 was caught: the machine passes its way and it stays dark, while chip 2 at the next way glows.
+    bool caughtGlowed = false, nextGlowed = false;
+    for (int frame = 0; frame < 90; ++frame) {
+        player->Frames(1);
+        const auto lit = glowing();
+        caughtGlowed |= std::ranges::find(lit, 1) != lit.end();
+        nextGlowed |= std::ranges::find(lit, 2) != lit.end();
+    }
+    EXPECT_FALSE(caughtGlowed);
+    EXPECT_TRUE(nextGlowed);
+}
+
 // A symbol pressed while the stand light is off enters nothing, and is answered: the lamp throbs.
 TEST_F(Station, ASymbolPressedWithTheLampOffIsAnswered) {
     PlayUpTo(kStandLightSolved);
@@ -325,6 +355,45 @@ TEST_F(Station, ASymbolPressedWithTheLampOffIsAnswered) {
     EXPECT_TRUE(moved) << "a press with the lamp off goes unanswered";
     player->Settle();
     EXPECT_FALSE(IsEventSet(kStandLightSolved));
+
+    // The switch throbs with it, so that the eye goes to what changes the lamp.
+    NodeRef lampSwitch = RoomObject("LampSwitch");
+    const Vec3 switchScale = lampSwitch->WorldScale();
+    player->Tap("MoonButton");
+    player->Frames(12);
+    EXPECT_NE(lampSwitch->WorldScale(), switchScale) << "the switch stays still when the lamp is off";
+    player->Settle();
+}
+
+// The locker's wheels show below the card monitor, and its close view is a tap away from there as well as from the
+// deck's wall.
+TEST_F(Station, TheLockerIsReachedFromTheCardMonitor) {
+    PlayUpTo(kCardCodeSolved);
+    Go(130);
+    ASSERT_TRUE(player->CanTap("ScreenButton140")) << "the locker takes no tap from the card monitor";
+    player->TapAndSettle("ScreenButton140");
+    EXPECT_EQ(App::nowScreenNo, 140);
+}
+
+// Each empty place on the planet stand shows a faint ball of the colour that goes there, until that ball is set;
+// the ball in the hand goes to its own place, wherever the stand is tapped.
+TEST_F(Station, TheStandShowsWhereEachBallGoes) {
+    PlayUpTo(kBall1Set);
+    auto mark = [](int ball) {
+        const char* marks[] = {"PlaceMark2", "PlaceMark3", "PlaceMark4"};
+        return RoomObject(kWakuseiPath)->Find(marks[ball - 2]);
+    };
+    for (int ball : {2, 3, 4}) EXPECT_TRUE(mark(ball)->IsActive()) << "no mark on place " << ball;
+    Go(520);
+    Select(kBall2);
+    player->TapAndSettle("OnWakuseiButton");
+    ASSERT_TRUE(IsEventSet(kBall2Set));
+    EXPECT_FALSE(mark(3)->IsActive()) << "the mark stays under the ball that was set";
+    EXPECT_TRUE(mark(2)->IsActive());
+    EXPECT_TRUE(mark(4)->IsActive());
+    Continue();
+    EXPECT_FALSE(mark(3)->IsActive()) << "the mark is back after a quit";
+    EXPECT_TRUE(mark(2)->IsActive());
 }
 
 // A dummy chip caught is no dead end: taken off the machine in the hangar, the launch button stands in plain view

@@ -11,9 +11,9 @@ riddles.card_backs = { "star", false, "heart", "moon", false, "circle", "triangl
 riddles.card_labels = { "star", "moon", "heart", "circle", "triangle" }
 
 -- The moon lamps, each a phase of the moon, take the colour that the monitor gives that phase (colour numbers of the
--- lamps: 1 dark blue, 2 green, 3 orange, 4 pink, 5 red; 0 is white).
+-- lamps: 1 blue, 2 green, 3 orange, 4 pink, 5 red; 0 is white).
 riddles.moon = { 4, 2, 1, 3, 5 }
-riddles.moon_colors = { [0] = "#ffffff", "#072260", "#004d23", "#ff7d00", "#ff7398", "#b70000" }
+riddles.moon_colors = { [0] = "#ffffff", "#2456c8", "#004d23", "#ff7d00", "#ff7398", "#b70000" }
 -- The order in which the monitor shows the phases.
 riddles.moon_clue_order = { 3, 5, 1, 4, 2 }
 

@@ -5,7 +5,7 @@ local D, H = the.DECK, the.HANGAR
 local function deck_view(at, look) return camera { at = at, look = look, fov = 66 } end
 
 room:screen(100, { view = deck_view({ -8.6, D + 1.75, -2.7 }, { -8.6, D + 1.25, 5.5 }), left = 400, right = 200,
-    spot.go(the.desk_face, 110, { once = { [event.monitors_on] = 114 } }),
+    spot.go({ the.desk_face, the.desk_console }, 110, { once = { [event.monitors_on] = 114 } }),
     spot.go(the.monitor, 113),
     spot.go(the.patch, 115),
     spot.go(the.stand, 520, { once = { { [event.planets_ordered] = 532 }, { [event.balls_set] = 522 } } }),
@@ -33,6 +33,9 @@ room:screen(600, { view = camera { at = { -10.0, H + 2.6, 1.6 }, look = { -22.0,
     spot.go(the.elevator_below, 690),
     spot.go(the.key_box, 620, { name = "KeyBox", layer = 1, once = { [event.key_box_solved] = 622 } }),
     spot.go(the.machine, 680, { after = event.machine_code_solved }),
+    -- The launch button's post beside the pit: its close view once the machine is out, a buzz before.
+    spot.go(the.launch_post, 680, { after = event.machine_code_solved }),
+    spot.stuck(the.launch_button, { shake = true, swell = 0.15, before = event.machine_code_solved }),
     spot.go(region { at = { -21.0, H + 0.5, -1.5 }, size = { 0.9, 0.6, 1.5 } }, 650,
         { name = "Console", once = { [event.machine_code_solved] = 680 } }),
     spot.go(region { at = { -29.9, H + 2.9, -1.5 }, size = { 0.1, 5.4, 6.6 } }, 670,

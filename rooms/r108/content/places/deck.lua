@@ -31,8 +31,10 @@ the.cabinet = cabinet
 the.desk = room:add(group { name = "PowerDesk", at = { -9.3, D, 5.05 },
     shape.box { size = { 2.4, 0.78, 0.7 }, on = { 0, 0, 0 }, color = "#aeb8c8" },
     shape.box { size = { 2.5, 0.06, 0.8 }, on = { 0, 0.78, 0 }, color = the.NAVY },
-    shape.box { size = { 0.9, 0.34, 0.12 }, at = { 0, 0.97, 0.12 }, rot = { -30, 0, 0 }, color = "#8d99ab" },
 })
+-- The grey console that leans on the desk belongs to the levers: a tap on it leads to them as well.
+the.desk_console = room:add(group { name = "DeskConsole", at = { -9.3, D, 5.05 },
+    shape.box { size = { 0.9, 0.34, 0.12 }, at = { 0, 0.97, 0.12 }, rot = { -30, 0, 0 }, color = "#8d99ab" } })
 the.desk_face = room:add(group { name = "DeskFace", at = { -9.3, D + 0.5, 4.69 } })
 local levers = lock.levers { on = the.desk_face, width = 0.8, answer = riddles.levers, style = "steel", lamps = true,
     motif = clues.rocket,
@@ -115,13 +117,20 @@ local stand = room:add(group { name = "StandLight", at = { -7.2, D, -2.9 }, rot 
 local light_mech = room.mechanisms:add(node { name = "ShikakeStandLight" })
 the.stand_lamp = light_mech:add(node { name = "StandLamp", at = { -7.2, D + 1.95, -2.9 },
     shape.lathe { profile = { { 0.36, 0 }, { 0.22, 0.32 }, { 0.12, 0.36 } }, color = "#ffffff", glow = 0.3 } })
-light_mech:add(C.R108ShikakeStandLight { m_StandLightRenderer = the.stand_lamp })
 local function base_button(name, x, form, tint)
     return room:add(node { name = name, at = { -7.2 - x, D + 0.4, -2.5 }, rot = { 0, 180, 0 },
         shape.cylinder { radius = 0.05, height = 0.04, rot = { 70, 0, 0 }, color = tint, gloss = 0.5 },
         lock.symbol.shape(form, { size = 0.055, at = { 0, 0, -0.03 }, color = "#fff" }) })
 end
-the.stand_switch = base_button("LampSwitch", -0.15, "circle", "#555e70")
+-- The switch's face is half amber, half red, the two colours it gives the shade.
+the.stand_switch = room:add(node { name = "LampSwitch", at = { -7.2 + 0.15, D + 0.4, -2.5 }, rot = { 0, 180, 0 },
+    shape.cylinder { radius = 0.05, height = 0.04, rot = { 70, 0, 0 }, color = "#555e70", gloss = 0.5 },
+    group { at = { 0, 0, -0.03 }, rot = { -20, 0, 0 },
+        shape.extrude { outline = outline.path("M0 -10A10 10 0 0 1 0 10Z", 0.07), depth = 0.004, at = { 0.0175, 0, 0 },
+            color = "#f39224", glow = 0.3 },
+        shape.extrude { outline = outline.path("M0 -10A10 10 0 0 0 0 10Z", 0.07), depth = 0.004, at = { -0.0175, 0, 0 },
+            color = "#d2332a", glow = 0.3 } } })
+light_mech:add(C.R108ShikakeStandLight { m_StandLightRenderer = the.stand_lamp, m_LampSwitchObj = the.stand_switch })
 the.stand_star = base_button("StarButton", 0.01, "star", "#3f7fd0")
 the.stand_moon = base_button("MoonButton", 0.16, "moon", "#3f7fd0")
 -- Beside it, the little cabinet that the right code opens.
@@ -189,10 +198,10 @@ room:add(node { name = "DeckDressing", the.deck_plants, the.bench,
         shape.box { size = { 0.8, 1.1, 0.03 }, color = "#23305a" },
         shape.decal { picture = clues.intro, size = 0.7, at = { 0, 0.1, -0.02 } } } })
 -- What only dresses the deck answers a tap in each wide view that shows it: the bench with a thump, the plants with
--- a rustle, the windows with a clink.
+-- a rustle and a swell that shows at any size, the windows with a clink.
 local DECOR = { bench = { the.bench, "thump" }, south = { the.deck_windows[1], "clink" },
-    west = { the.deck_windows[2], "clink" }, e = { the.deck_plants[1], "rustle" },
-    sw = { the.deck_plants[2], "rustle" }, nw = { the.deck_plants[3], "rustle" } }
+    west = { the.deck_windows[2], "clink" }, e = { the.deck_plants[1], "rustle", { swell = 0.15 } },
+    sw = { the.deck_plants[2], "rustle", { swell = 0.15 } }, nw = { the.deck_plants[3], "rustle", { swell = 0.15 } } }
 function the.deck_decor(...)
-    return options.map({ ... }, function(name) return spot.noise(DECOR[name][1], DECOR[name][2]) end)
+    return options.map({ ... }, function(name) return spot.noise(DECOR[name][1], DECOR[name][2], DECOR[name][3]) end)
 end

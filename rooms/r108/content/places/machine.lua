@@ -68,17 +68,22 @@ for i, a in ipairs(ARROWS) do
         shape.cylinder { radius = 0.07, height = 0.05, on = { 0, 0, 0 }, color = "#3f7fd0", gloss = 0.5 },
         lock.symbol.shape(a[1], { size = 0.09, at = { 0, 0.052, 0 }, rot = { 90, -90, 0 }, color = "#fff" }) })
 end
--- Until the cap is set, the start button's place is an empty dark socket, ringed by a dashed outline of the cap.
+-- Until the cap is set, the start button's place is a shallow grey seat holding a faint ghost of the red cap, with its
+-- white play mark, ringed by a dashed outline: plainly where a button goes, not a keyhole.
 local start = machine_mech:add(node { name = "r108_sagyo_machine_button5", at = { CONSOLE[1], CONSOLE[2],
-    CONSOLE[3] + 0.4 }, shape.cylinder { radius = 0.065, height = 0.012, on = { 0, 0, 0 }, color = "#0d111c" },
+    CONSOLE[3] + 0.4 }, shape.cylinder { radius = 0.075, height = 0.008, on = { 0, 0, 0 }, color = "#8d99ab" },
+    shape.cylinder { radius = 0.07, height = 0.03, on = { 0, 0.008, 0 }, color = "#e14d3c", alpha = 0.35,
+        shadow = false },
+    shape.extrude { outline = outline.polygon(3, 0.03), depth = 0.003, rot = { 90, 0, 0 }, at = { 0, 0.04, 0 },
+        color = "#fff", alpha = 0.6, shadow = false },
     times(12, function(i)
         local a = math.rad(i * 30)
-        return shape.box { size = { 0.012, 0.006, 0.024 }, on = { 0.08 * math.cos(a), 0.012, 0.08 * math.sin(a) },
+        return shape.box { size = { 0.012, 0.006, 0.024 }, on = { 0.085 * math.cos(a), 0.008, 0.085 * math.sin(a) },
             rot = { 0, -i * 30, 0 }, color = "#f3c93c", glow = 0.4 }
     end) })
 local cap = start:add(node { name = "SetButton", active = false,
-    shape.cylinder { radius = 0.07, height = 0.05, on = { 0, 0.012, 0 }, color = "#e14d3c", gloss = 0.7 },
-    shape.extrude { outline = outline.polygon(3, 0.03), depth = 0.004, rot = { 90, 0, 0 }, at = { 0, 0.065, 0 },
+    shape.cylinder { radius = 0.072, height = 0.05, on = { 0, 0.008, 0 }, color = "#e14d3c", gloss = 0.7 },
+    shape.extrude { outline = outline.polygon(3, 0.03), depth = 0.004, rot = { 90, 0, 0 }, at = { 0, 0.061, 0 },
         color = "#fff" } })
 the.start_button = start
 
@@ -100,10 +105,11 @@ local console_view = camera { at = { CONSOLE[1] + 1.3, H + 1.8, CONSOLE[3] + 0.0
     look = { CONSOLE[1] - 0.1, H + 0.45, CONSOLE[3] + 0.02 }, fov = 60 }
 room:screen(650, { view = console_view, back = 600, before = { [event.machine_part_set] = 651 },
     once = { [event.machine_code_solved] = 680 }, sees = event.machine_code_seen, code })
--- Until the start button has its cap, the arrows only rattle in their seats.
+-- Until the start button has its cap, a press on an arrow makes the empty seat swell and buzz, so that the eye goes
+-- to the missing button; a wrong item held to the seat is refused the same way.
 room:screen(651, { view = console_view, back = 600,
     options.map(the.machine_buttons, function(button)
-        return spot.stuck(button, { shake = true, move = { 0, 0.01, 0 } })
+        return spot.stuck(button, { shake = start, swell = 0.35 })
     end),
     spot.use(start, item.machine_part, { sets = event.machine_part_set, send = send(machine_mech, "DispSetButton"),
         next = 650, delay = 0.6 }) })
@@ -113,10 +119,10 @@ room:screen(656, { view = machine_view, cinema = true, on_arrive = send(machine_
 -- The machine at home: a caught chip lies on its deck, and the red button sends it out again.
 -- The button stands on its own post beside the pit, in plain sight of the machine's view, and lights up while
 -- the machine waits to be sent out again.
-local launch_post = room:add(node { name = "LaunchPost", at = { -21.7, H, 0.2 },
+the.launch_post = room:add(node { name = "LaunchPost", at = { -21.7, H, 0.2 },
     shape.cylinder { radius = 0.14, height = 0.75, on = { 0, 0, 0 }, color = "#5b6478" },
     shape.cylinder { radius = 0.24, height = 0.06, on = { 0, 0.75, 0 }, color = "#f3c93c" } })
-the.launch_button = launch_post:add(node { name = "LaunchButtonBody", at = { 0, 0.81, 0 },
+the.launch_button = the.launch_post:add(node { name = "LaunchButtonBody", at = { 0, 0.81, 0 },
     shape.cylinder { radius = 0.18, height = 0.1, on = { 0, 0, 0 }, color = "#d8483e", glow = 0.5, gloss = 0.6 },
     shape.extrude { outline = outline.polygon(3, 0.09), depth = 0.01, rot = { 90, 0, 0 }, at = { 0, 0.105, 0 },
         color = "#fff" } })
@@ -129,7 +135,7 @@ room:screen(680, { view = machine_view, back = 600, pose = the.machine_up,
         { name = "ChipOnDeck" }),
     spot.group { name = "ShutugekiButton", spot.tap(the.launch_button, "OnShutugekiButton", { leads = 681 }) },
     -- While the machine is away or a chip still lies on it, the button only rattles.
-    spot.stuck(the.launch_button, { shake = true, layer = -1 }),
+    spot.stuck(the.launch_button, { shake = true, swell = 0.15, layer = -1 }),
     spot.noise(machine, "clink") })
 room:screen(681, { view = machine_view, cinema = true,
     on_arrive = send(machine_mech, "ShutugekiSagyoMachine2kaime"), leads = 712 })

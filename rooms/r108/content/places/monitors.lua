@@ -79,4 +79,6 @@ cards_mech:add(C.R108ShikakeTrumpMonitor { m_TrumpMonitorSyokaiGamenObj = intro,
 local card_taps = {}
 for i = 1, 8 do card_taps[i] = spot.tap(the.cards[i], "OnButton" .. i) end
 room:screen(130, { view = facing(card_monitor, { margin = 0.08, safe = PHOTO_AREA }), back = 200,
-    sees = event.cards_seen, C.R108ShikakeTrumpMonitorScreen {}, card_taps })
+    sees = event.cards_seen, C.R108ShikakeTrumpMonitorScreen {}, card_taps,
+    -- The locker's wheels show below the cards: its close view is a tap away from here too.
+    spot.go(the.locker.body, 140, { once = { [event.card_code_solved] = 142 } }) })

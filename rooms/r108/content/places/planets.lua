@@ -22,7 +22,19 @@ the.balls = {}
 for i = 1, 5 do
     the.balls[i] = planets:add(things.planet(i, "WakuseiTama" .. i):set { at = { SLOTS[i], BALL_Y, BALL_Z } })
 end
-planets:add(C.R108ShikakeWakusei { m_WakuseiTamaObj = the.balls })
+-- Each place that waits for a ball the player brings holds a faint ball of that one's colour, with a dashed ring, so
+-- that it shows where the ball in the hand will go.
+local marks = {}
+for i = 2, 4 do
+    marks[i - 1] = planets:add(node { name = "PlaceMark" .. i, at = { SLOTS[i], BALL_Y, BALL_Z },
+        shape.sphere { radius = 0.19, color = riddles.planet_colors[i], alpha = 0.35, shadow = false },
+        times(12, function(k)
+            local a = math.rad(k * 30)
+            return shape.box { size = { 0.04, 0.012, 0.02 }, at = { 0.2 * math.cos(a), -0.185, 0.2 * math.sin(a) },
+                rot = { 0, -k * 30, 0 }, color = riddles.planet_colors[i], glow = 0.5 }
+        end) })
+end
+planets:add(C.R108ShikakeWakusei { m_WakuseiTamaObj = the.balls, m_PlaceMarkObj = marks })
 the.planet_drawer_node = room:add(node { name = "PlanetDrawer", at = world(3.665, BALL_Y - 0.7, BALL_Z - 0.3),
     shape.box { size = { 0.8, 0.22, 0.04 }, at = { 0, 0, 0 }, color = "#8d99ab" },
     shape.box { size = { 0.2, 0.04, 0.03 }, at = { 0, 0, -0.03 }, color = the.TRIM },

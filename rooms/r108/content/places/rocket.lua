@@ -28,7 +28,7 @@ local top = rocket:add(node { name = "RocketTop", at = { 0, 7.6, -1.1 },
         shape.sphere { radius = 0.12, at = { 0, 2.4, 0 }, color = "#f3c93c" } } })
 the.rocket_top = top
 rocket:add(the.beacon("RocketBeacon", { 0.55, 7.45, 1.2 }, "#f3c93c"))
-local socket = rocket:add(group { name = "ChipSocket", at = { 0, 7.6, 0 },
+local socket = rocket:add(node { name = "ChipSocket", at = { 0, 7.6, 0 },
     shape.cylinder { radius = 1.0, height = 0.08, on = { 0, -0.04, 0 }, color = "#2c3446" },
     shape.box { size = { 0.5, 0.05, 0.5 }, on = { 0, 0.04, 0 }, color = "#5b6478" },
     shape.box { size = { 0.36, 0.02, 0.36 }, on = { 0, 0.09, 0 }, color = "#0c1230" },
@@ -97,7 +97,7 @@ room:screen(860, { view = top_view, back = 800, once = { [event.rocket_top_open]
 room:screen(861, { view = 800, cinema = true, on_arrive = send(rocket_mech, "OpenRocketTop"), leads = 862 })
 room:screen(862, { view = top_view, pose = the.top_open, back = 800, before = { [event.rocket_top_open] = 860 },
     once = { [event.chip_set] = 872 },
-    C.R108ShikakeSetChipScreen {},
+    C.R108ShikakeSetChipScreen { m_SocketPath = room:path(socket) },
     spot.take(the.machine_part, item.machine_part, { sets = event.machine_part_taken }),
     spot.tap(socket, "OnUseItemButton", { holding = item.chip, leads = 870 }) })
 room:screen(870, { view = top_view, pose = the.top_open, cinema = true,

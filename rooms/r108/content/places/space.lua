@@ -21,6 +21,11 @@ for k = 0, 3 do
         shape.sphere { radius = 0.6, color = "#9fd3ee", alpha = 0.18, shadow = false, glow = 0.4 },
         C.R108ChipObj { m_RotateValue = row.spin } })
 end
+-- While the machine's arrow points at a chip, a gold glow round that chip says that Go would fetch it now.
+the.chip_aims = options.map(the.chips, function(chip)
+    return chip:add(node { name = "Aim", active = false,
+        shape.sphere { radius = 0.72, color = "#ffe27a", alpha = 0.6, glow = 1, shadow = false } })
+end)
 -- The chip to catch, as the machine's path panel draws it: a gold star shines behind the green chip, turned to the
 -- window, and stays until the chip is taken.
 local real = CENTRE + (CHIPS[1].way - CENTRE) * 1.08
@@ -35,14 +40,19 @@ function the.space_machine(name)
     machine:add(rider)
     local arrow = node { name = "r108_sagyo_machine_yajirushi", active = false,
         shape.extrude { outline = outline.path("M10 0L0 8L0 3L-10 3L-10 -3L0 -3L0 -8Z", 1.2), depth = 0.08,
-            at = { 2.6, 0, 0 }, rot = { 90, 0, 0 }, color = "#f3c93c", glow = 0.9, shadow = false } }
+            at = { 2.6, 0, 0 }, rot = { 90, 0, 0 }, color = "#f3c93c", glow = 0.9, shadow = false },
+        -- Ahead of the arrow, a dashed line the way that Go sends the machine.
+        times(5, function(i)
+            return shape.box { size = { 0.2, 0.1, 0.1 }, at = { 3.35 + (i - 1) * 0.32, 0, 0 }, color = "#f3c93c",
+                alpha = 0.75, glow = 0.9, shadow = false }
+        end) }
     return node { name = name, group { rot = { 0, 180, 0 }, machine }, arrow }
 end
 -- A launch that finds no chip bumps: a low double tone and a puff where the machine turns home.
 space_mech:add(C.AudioSource { clip = sound { sound.tone { freq = { 330, 220 }, length = 0.18, harmonics = { 1, 0.5 } },
     sound.tone { at = 0.2, freq = { 220, 150 }, length = 0.25, harmonics = { 1, 0.5 } } } },
     C.R108ShikakeSpaceChip { m_SagyoMachineSpacePrefab = the.space_machine("SagyoMachineSpace"),
-        m_ChipObj = the.chips, m_ChipStarObj = the.chip_star,
+        m_ChipObj = the.chips, m_ChipAimObj = the.chip_aims, m_ChipStarObj = the.chip_star,
         m_EffMissPrefab = node { name = "MissPuff", effects.puff { scale = 2.5, destroy = true } } })
 the.space_mech = space_mech
 

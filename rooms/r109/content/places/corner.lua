@@ -43,6 +43,9 @@ room:screen(780, { view = close({ rack, the.tablecloth }, { pitch = 12, fov = 48
     once = { [event.cups_solved] = 781 },
     on_arrive = send(the.cup_mech, "DispButtonGrpKo"), on_leave = "DispCupButtonGrp",
     spot.go(the.tablecloth, 782),
+    -- The chest's two lower drawers never open: they give a little to a tug.
+    spot.stuck(chest.drawer[2], { shake = true }),
+    spot.stuck(chest.drawer[3], { shake = true }),
     -- A pressed cup turns the blue of the card's cups.
     lock.lights { parts = the.cups, answer = riddles.cups, style = { "wood", off = "#ffffff", on = riddles.CUP_ON },
         sets = event.cups_solved, next = 781 } })

@@ -15,9 +15,11 @@ protected:
     void ClearColor();
 };
 
-// Each press turns its light on or off. The input holds 1 for each lit button and 0 for each dark one.
+// Each press turns its light on or off. The input holds 1 for each lit button and 0 for each dark one. Quick taps
+// wait for the button before them to come back, so that each counts.
 class LightsUnit : public LampUnit {
 protected:
+    bool QueuesPresses() const override { return true; }
     void OnPress(int button) override { Flip(button); }
     void Flip(int button);
 };

@@ -211,6 +211,18 @@ TEST_F(Kinds, QuickTapsOnAMovingPartAllCount) {
     }
 }
 
+// And on lights whose buttons sink: each tap flips its light once the press before it is done, the same one too.
+TEST_F(Kinds, QuickTapsOnSinkingLightsAllCount) {
+    for (const char* kind : {"ButtonOshiColor9", "ButtonOshiColor10"}) {
+        Visit(kind);
+        for (const char* button : {"1", "2", "3", "3", "4"}) Tap(button);
+        player->Settle();
+        std::vector<int> entry = Entry();
+        entry.resize(5);
+        EXPECT_THAT(entry, testing::ElementsAre(1, 1, 0, 1, 0)) << kind;
+    }
+}
+
 TEST_F(Kinds, TheKitsTapsOpenEachFromAHalfEnteredInput) {
     Walkthrough walkthrough(*player);
     walkthrough.attempts = 1;

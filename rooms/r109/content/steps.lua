@@ -31,7 +31,7 @@ for key, way in pairs(ways) do
 end
 room:step(event.maze_goal, { play = { go(180), when(can_tap("GameButton"), tap("GameButton")),
     repeat_until(happened(event.maze_goal), moves), wait(on_screen(181)) },
-    hint = { look(170, the.board, { text = say.tap_here }), tap_on(180, { 190, -300 },
+    hint = { look(173, the.koma_on_board, { text = say.tap_here }), tap_on(180, { 190, -300 },
         { text = say.tap_here }) } })
 room:step(event.lock_box_taken)
 room:step(event.lock_box_open, { play = { go(390), hold(item.lock_box), tap("OnKeyButton"), wait(on_screen(391)) },

@@ -19,6 +19,7 @@ room:screen(150, { view = wide(FY, { 1.4, 4.2 }, { 6, 4.2, 1.1 }, 72), left = 10
         leads = 390 }),
     spot.go(the.lamp, 770, { once = { [event.lamp_solved] = 772 } }),
     spot.go(the.desk, 170),
+    spot.noise(the.east_window, "rustle"),
 })
 room:screen(200, { view = wide(FY, { 3, 6.0 }, { 3, 1, 1.05 }, 72), left = 150, right = 250,
     spot.go({ the.cake, the.cake_box }, 360, { once = { [event.cake_solved] = 361 } }),
@@ -26,6 +27,7 @@ room:screen(200, { view = wide(FY, { 3, 6.0 }, { 3, 1, 1.05 }, 72), left = 150, 
     spot.go(the.tablecloth, 782),
     spot.go(the.desk, 170),
     spot.noise(the.south_clock, "click"),
+    spot.noise(the.south_lamp, "click"),
 })
 room:screen(250, { view = wide(FY, { 5.6, 3.7 }, { 0, 3.7, 1.2 }, 72), left = 200, right = 100,
     spot.go(the.suisho_stand, 310, { once = { [event.stairs_down] = 300 } }),
@@ -53,6 +55,7 @@ room:screen(600, { view = wide(UY, { 3, 4.9 }, { 3, 1, 1.05 }, 74), left = 550, 
     spot.go(the.dice_table, 350, { once = { [event.dice_solved] = 351 } }),
     spot.go(the.dowsing_table, 130),
     spot.go(the.scales_table, 730, { once = { [event.scales_down] = 736 } }),
+    spot.noise(the.upper_window, "rustle"),
 })
 room:screen(650, { view = wide(UY, { 4.4, 4 }, { 0, 4, 1.1 }, 72), left = 600, right = 500,
     spot.go(the.dial_shelf, 760, { once = { [event.dial_solved] = 761 } }),

@@ -43,11 +43,14 @@ room:screen(780, { view = close({ rack, the.tablecloth }, { pitch = 12, fov = 48
     once = { [event.cups_solved] = 781 },
     on_arrive = send(the.cup_mech, "DispButtonGrpKo"), on_leave = "DispCupButtonGrp",
     spot.go(the.tablecloth, 782),
+    -- The chest's two lower drawers never open: they give a little to a tug.
+    spot.stuck(chest.drawer[2], { shake = true }),
+    spot.stuck(chest.drawer[3], { shake = true }),
     -- A pressed cup turns the blue of the card's cups.
     lock.lights { parts = the.cups, answer = riddles.cups, style = { "wood", off = "#ffffff", on = riddles.CUP_ON },
         sets = event.cups_solved, next = 781 } })
 room:screen(782, { view = facing(the.tablecloth, { pitch = 62, fov = 44, margin = 0.06, safe = PHOTO_AREA }),
-    back = 780 })
+    back = 780, history = true })
 room:screen(781, { view = close(chest.drawer[1], { pitch = 66, fov = 44, margin = 0.02 }),
     pose = the.cup_drawer.opened, back = 200, glide = 0.4, on_arrive = the.cup_drawer.open,
     spot.take(the.marbles_in_chest[1], item.eye5, { sets = event.eye5_taken }),

@@ -83,12 +83,23 @@ the.lid_lock = board:add(node { name = "RollTopLock", at = { 0, 0.045, -(5 * CEL
 -- The piece stands in a frame that is the room's own, where the code places it and its camera.
 local stand = room:add(node { name = "MazeStand" })
 local start = in_room(cell_at(5, 0))
--- The piece sways a little on its foot while it waits for the next arrow.
+-- The piece sways a little on its foot while it waits for the next arrow, and a ring of four arrows round its foot
+-- swells and shrinks, so that it asks to be steered from the moment it is set down, and marks it in the maze.
 local koma_body = node { name = "KomaBody", the.koma() }
+local function steer_arrow(turn)
+    return svg.path { d = "M100 6L128 40H72z", fill = "#ffd84a", stroke = "#5a3a12", stroke_width = 6,
+        stroke_linejoin = "round", transform = ("rotate(%d 100 100)"):format(turn) }
+end
+local steer_ring = node { name = "KomaSteerRing", at = { 0, 0.003, 0 },
+    shape.decal { size = 0.12, rot = { 90, 0, 0 }, glow = 0.5, picture = svg { size = { 200, 200 },
+        svg.circle { cx = 100, cy = 100, r = 52, fill = "none", stroke = "#ffd84a", stroke_width = 9 },
+        steer_arrow(0), steer_arrow(90), steer_arrow(180), steer_arrow(270) } } }
 the.koma_on_board = stand:add(node { name = "NezumiKoma", at = start, rot = { 0, YAW, 0 }, scale = 1.3, koma_body,
+    steer_ring,
     anim.animator { anim.state { "Sway", loop = true, length = 2.4,
         anim.turn(koma_body, { [0] = { 0, 0, 0 }, [0.6] = { 0, 0, 6 }, [1.2] = { 0, 0, 0 }, [1.8] = { 0, 0, -6 },
-            [2.4] = { 0, 0, 0 } }) } } })
+            [2.4] = { 0, 0, 0 } }),
+        anim.scale(steer_ring, { [0] = 1, [0.6] = 1.18, [1.2] = 1, [1.8] = 1.18, [2.4] = 1 }) } } })
 
 -- The drawer below, its front flush with the desk's, which slides out toward the player.
 local drawer_rig = desk:add(node { name = "DeskDrawerRig", at = { 0, TOP - 0.12, -0.23 }, rot = { 0, 180, 0 },
@@ -126,6 +137,8 @@ room:screen(173, { view = desk_view { pitch = 60, fov = 44, margin = 0.04 }, bac
         cinema = true, leads = 173 }),
     spot.use(the.board_start, item.koma, { after = event.maze_lid_open, sets = event.koma_set,
         send = send(the.maze, "DispNezumiKoma"), next = 173, delay = 0.4 }),
+    -- Once the piece is set, the piece itself, above its outline, and the whole board lead to steering it.
+    spot.go(the.koma_on_board, 180, { after = event.koma_set, layer = 2 }),
     spot.go(board, 180, { after = event.koma_set }) })
 
 -- Screen 180 places its own camera: the map view from the desk, or the piece's view with the four arrows. The arrows
@@ -134,14 +147,18 @@ local CROSS = -175
 local function arrow(name, x, y, icon, tap)
     return ui.round_button { name = name, at = { x, y + CROSS }, icon = icon, size = 88, color = "#3f7d5a", tap = tap }
 end
--- The map button leads back to the board as a whole, where Back is offered.
+-- The map button leads back to the board as a whole, where Back is offered; Back stands at the other top corner,
+-- clear of the arrows.
 local arrows = spot.group { name = "ShikakeMazeUI",
     arrow("UpButton", 0, 92, "up", "OnMoveUpButton"), arrow("DownButton", 0, -92, "down", "OnMoveDownButton"),
     arrow("LeftButton", -112, 0, "left", "OnMoveLeftButton"),
     arrow("RightButton", 112, 0, "right", "OnMoveRightButton"),
     ui.image { at = { 228, 360 }, size = 100, picture = ui.art.disc, color = "#fbf1dc",
         ui.icon { icon = "zoom", size = 50 } },
-    spot.tap(nil, "OnMapButton", { name = "MapButton", rect = { 228, 360, 96, 96 }, leads = 170 }) }
+    spot.tap(nil, "OnMapButton", { name = "MapButton", rect = { 228, 360, 96, 96 }, leads = 170 }),
+    ui.image { at = { -228, 360 }, size = 100, picture = ui.art.disc, color = "#fbf1dc",
+        ui.icon { icon = "back", size = 50 } },
+    spot.go(nil, 173, { name = "MazeBackButton", rect = { -228, 360, 96, 96 } }) }
 -- On the map, the board itself and a button that shows the four arrows both lead back to steering the piece.
 local steer_icons = {}
 for way, at in pairs { up = { 0, 26 }, down = { 0, -26 }, left = { -26, 0 }, right = { 26, 0 } } do
@@ -151,9 +168,9 @@ local play_button = node { name = "MapViewUI",
     ui.tap_area { name = "BoardButton", at = { 0, -18 }, size = { 600, 400 }, tap = "OnGameButton" },
     ui.tap_area { name = "GameButton", at = { 190, -300 }, size = { 122, 122 }, tap = "OnGameButton",
         ui.image { picture = ui.art.disc, size = 154, color = "#3f7d5a", steer_icons } } }
-room:screen(180, { view = camera { at = { 1.903, 3.99, 4.847 }, rot = { 50, 120, 0 }, fov = 30 }, back = 170,
+room:screen(180, { view = camera { at = { 1.903, 3.99, 4.847 }, rot = { 50, 120, 0 }, fov = 30 }, back = 173,
     pose = the.desk_lid_open,
-    C.R109Screen180 { m_BackScreenNo = 170, m_GameButtonObj = play_button, m_ShikakeMazeUIObj = "ShikakeMazeUI" },
+    C.R109Screen180 { m_BackScreenNo = 173, m_GameButtonObj = play_button, m_ShikakeMazeUIObj = "ShikakeMazeUI" },
     play_button, arrows })
 room:screen(181, { view = facing({ board, the.desk_drawer }, { pitch = 40, fov = 48, margin = 0.1,
     pose = the.desk_drawer_open }), pose = { the.desk_lid_open, the.desk_drawer_open }, back = 170,

@@ -26,12 +26,20 @@ local picture = frame:add(node { name = "PhotoFrameFuta", at = { 0, 1.4, -0.05 }
     shape.decal { size = { 1.7, 2.2 }, at = { 0, 0, -0.021 }, picture = svg { size = { 170, 220 },
         svg.rect { width = 170, height = 220, fill = "#bfe0ef" }, svg.rect { y = 160, width = 170, height = 60,
             fill = "#7cb163" },
+        -- Three mice, outlined in ink and set apart, with ears, eyes and noses, so that they read from across the room.
         table.concat(times(3, function(i)
-            local x, s = 40 + (i - 1) * 45, i == 2 and 1.2 or 1
-            return svg.circle { cx = x, cy = 150 - 20 * s, r = 22 * s, fill = "#aaa4ad" }
-                .. svg.circle { cx = x - 14 * s, cy = 130 - 26 * s, r = 10 * s, fill = "#f4aab4" }
-                .. svg.circle { cx = x + 14 * s, cy = 130 - 26 * s, r = 10 * s, fill = "#f4aab4" }
-                .. svg.circle { cx = x, cy = 155 - 18 * s, r = 3, fill = "#ee6f8c" }
+            local x, s = 32 + (i - 1) * 53, i == 2 and 1.2 or 1
+            local line = { stroke = "#4a3f4f", stroke_width = 3 }
+            local function with_line(o)
+                for k, v in pairs(line) do o[k] = v end
+                return o
+            end
+            return svg.circle(with_line { cx = x - 13 * s, cy = 118 - 14 * s, r = 9 * s, fill = "#f4aab4" })
+                .. svg.circle(with_line { cx = x + 13 * s, cy = 118 - 14 * s, r = 9 * s, fill = "#f4aab4" })
+                .. svg.circle(with_line { cx = x, cy = 150 - 20 * s, r = 20 * s, fill = "#aaa4ad" })
+                .. svg.circle { cx = x - 7 * s, cy = 124, r = 3, fill = "#2b2430" }
+                .. svg.circle { cx = x + 7 * s, cy = 124, r = 3, fill = "#2b2430" }
+                .. svg.circle { cx = x, cy = 134, r = 4, fill = "#ee6f8c" }
         end)) } } })
 the.memo2 = picture:add(room:copy(item.memo2, { name = "Memo2", at = { 0, 0, 0.03 }, rot = { 0, 180, 0 },
     scale = 8 }))
@@ -51,7 +59,8 @@ local turned = { [frame] = { at = HELD - rig.at, rot = { 3.62, 200, 0 } } }
 -- It sees the frame on the shelf and where it is held up, a little before it, with room on the left for the picture
 -- that slides out of it, clear of the books.
 local frame_view = camera { at = HELD + vec(-0.25, 0.1, -0.95), look = HELD + vec(-0.07, 0.05, 0.2), fov = 54 }
-room:screen(620, { view = facing(shelf, { pitch = 6, fov = 48, margin = 0.15 }), back = 500,
+-- The shelf on its wall, so that the frame's own view reads as coming close to it.
+room:screen(620, { view = facing(shelf, { pitch = 6, fov = 48, margin = 0.45 }), back = 500,
     spot.go(frame, 625) })
 room:screen(625, { view = frame_view, back = 620,
     C.R109ShikakePhotoFrameScreen { m_PhotoFrameZoomButtonObj = "PhotoFrameZoomButton",

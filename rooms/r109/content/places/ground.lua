@@ -54,13 +54,13 @@ the.mouse_box.top:add(group { at = { 0, 0, 0.02 }, color = "#aaa4ad",
 the.mouse_box_drawer = room:drawer(the.mouse_box.drawer[1], { open_once = event.mouse_box_open })
 the.eye1 = the.mouse_box.drawer[1].inside:add(room:copy(item.eye1, { name = "Eye1", at = { 0, 0.03, 0.03 },
     scale = 1.6 }))
--- The mouse box is seen from the north and the west walls; Back returns to the one the player came from.
-room:screen(120, { view = close(the.mouse_box, { pitch = 14, fov = 48, margin = 0.2 }), back = 100, history = true,
+-- The mouse box is reached from the west wall, and Back returns there, opened or not.
+room:screen(120, { view = close(the.mouse_box, { pitch = 14, fov = 48, margin = 0.2 }), back = 250,
     once = { [event.mouse_box_open] = 121 },
     lock.colours { on = the.mouse_box.drawer[1], answer = riddles.mouse_box, palette = riddles.mouse_box_palette,
         sets = event.mouse_box_open, next = 121 } })
 room:screen(121, { view = close(the.mouse_box.drawer[1], { pitch = 66, fov = 44, margin = 0.02 }),
-    pose = the.mouse_box_drawer.opened, back = 100, glide = 0.4, on_arrive = the.mouse_box_drawer.open,
+    pose = the.mouse_box_drawer.opened, back = 250, glide = 0.4, on_arrive = the.mouse_box_drawer.open,
     sees = event.door_light_seen,
     spot.take(the.eye1, item.eye1, { sets = event.eye1_taken }) })
 
@@ -129,12 +129,13 @@ local function big_key(name)
         shape.cylinder { radius = 0.012, height = 0.012, at = { 0, 0, -0.09 }, rot = { 90, 0, 0 } } } } }
 end
 local still = plate:add(big_key("CompactKeyUgokanai"))
-local box_at = plate:add(node { name = "LockBoxShown", at = { 0, -0.17, -0.2 }, active = false,
+-- Held up to the plate, the box stands before its outline, just clear of the brass so that its lid can swing up.
+local box_at = plate:add(node { name = "LockBoxShown", at = { 0, -0.15, -0.16 }, active = false,
     shape.box { size = { 0.17, 0.085, 0.13 }, on = { 0, 0, 0 }, color = "#3f5f9c", bevel = 0.008 },
     shape.box { size = { 0.04, 0.05, 0.005 }, at = { 0, 0.06, -0.066 }, material = palette.brass } })
 local box_lid = box_at:add(node { name = "LockBoxFuta", at = { 0, 0.087, 0.065 }, active = false,
     shape.box { size = { 0.17, 0.03, 0.13 }, at = { 0, 0.015, -0.065 }, color = "#4a6fb0", bevel = 0.008 } })
-local ball = box_at:add(node { name = "LockBoxSuisho", at = { 0, 0.1, 0 }, active = false,
+local ball = box_at:add(node { name = "LockBoxSuisho", at = { 0, 0.06, 0 }, active = false,
     group { scale = 1.4, the.crystal_ball() } })
 local turning = plate:add(big_key("AnimeCompactKey"):set { active = false })
 local key_body = turning:find "KeyBody"
@@ -149,7 +150,7 @@ turning:add(C.R109AnimeCompactKey { m_LockBoxObj = box_at, m_LockFutaObj = box_l
         anim.state { "unlock", next = "open", length = 2.2,
             anim.turn(key_body, { [0] = { 0, 0, 0 }, [0.6] = { 0, 0, 0 }, [1.0] = { 0, 0, -90 }, [2.2] = { 0, 0,
                 -90 } }),
-            anim.turn(box_lid, { [0] = { 0, 0, 0 }, [1.2] = { 0, 0, 0 }, [1.6] = { -100, 0, 0 }, [2.2] = { -100, 0,
+            anim.turn(box_lid, { [0] = { 0, 0, 0 }, [1.2] = { 0, 0, 0 }, [1.6] = { 100, 0, 0 }, [2.2] = { 100, 0,
                 0 } }),
             anim.move(ball, { [0] = { 0, 0, 0 }, [1.65] = { 0, 0, 0 }, [2.1] = { 0, 0.06, 0 },
                 [2.2] = { 0, 0.06, 0 } }),
@@ -157,18 +158,21 @@ turning:add(C.R109AnimeCompactKey { m_LockBoxObj = box_at, m_LockFutaObj = box_l
             anim.event(2.2, "AnimationEventEndUnlock") },
         -- Open, the crystal ball floats in its box until the box goes.
         anim.state { "open", loop = true, length = 1.6,
-            anim.turn(key_body, { [0] = { 0, 0, -90 } }), anim.turn(box_lid, { [0] = { -100, 0, 0 } }),
+            anim.turn(key_body, { [0] = { 0, 0, -90 } }), anim.turn(box_lid, { [0] = { 100, 0, 0 } }),
             anim.move(ball, { [0] = { 0, 0.06, 0 }, [0.8] = { 0, 0.08, 0 }, [1.6] = { 0, 0.06, 0 } }) },
         anim.trigger { "gacha" }, anim.trigger { "unlock" } })
 the.compact_key_mech = room.mechanisms:add(node { name = "ShikakeCompactKey",
     C.R109ShikakeCompactKey { m_CompactKeyUgokanaiObj = still, m_AnimeCompactKeyObj = turning } })
 local lock_view = facing(plate, { pitch = 4, fov = 48, margin = 0.35 })
+-- Here the key that turns stands in the lock, so that a tap without the box is seen to turn it in vain.
 room:screen(390, { view = lock_view, back = 150, once = { [event.lock_box_open] = 391 },
+    on_arrive = send(the.compact_key_mech, "DispAnimeCompactKey"),
     spot.tap(plate, "OnKeyButton", { component = C.R109ShikakeCompactKeyScreen {}, sets = event.lock_box_open,
         holding = item.lock_box, leads = { { 398, when = happened(event.lock_box_open) }, { 390 } } }) })
--- The camera closes in on the key as it turns and the box opens, and is still on its way when the box is held.
-room:screen(398, { view = facing(plate, { pitch = 4, fov = 48, margin = 0.5 }), cinema = true, glide = 3.8,
-    on_start = send(the.compact_key_mech, "PlayAnimeUnlock"), leads = 391 })
+-- The camera comes close to the plate first; there the box is seen set in its outline, the key turns and the box
+-- opens.
+room:screen(398, { view = facing(plate, { pitch = 4, fov = 48, margin = 0.35 }), cinema = true, glide = 0.6,
+    on_arrive = send(the.compact_key_mech, "PlayAnimeUnlock"), leads = 391 })
 room:screen(391, { view = lock_view, back = 150, on_arrive = "DispCompactKeyUgokanai" })
 
 -- The lamp on the east wall's table: twelve plates round its shade light in a sweep, and its base has a drawer.
@@ -221,8 +225,8 @@ local lamp_unit = node { name = "UnitShikake", tag = "UnitShikake",
         ui.button { name = "OKButton", at = { 0, -140 }, size = { 180, 88 }, text = "OK", tap = "OnOKButton" } },
     ui.plate { name = "GuidePlate", at = { 0, 400 }, size = { 380, 64 }, radius = 32, color = "#3a2a22" },
     node { name = "GuideObj", at = { 0, 400 }, times(6, check) } }
-room:screen(770, { view = lamp_view, back = 150, once = { [event.lamp_solved] = 772 }, lamp_unit })
+room:screen(770, { view = lamp_view, back = 150, history = true, once = { [event.lamp_solved] = 772 }, lamp_unit })
 room:screen(771, { view = lamp_view, cinema = true, on_arrive = send(the.lamp_mech, "OpenShikakeLampHikidashi"),
     next = { 772, after = 1.2 } })
-room:screen(772, { view = lamp_view, pose = the.lamp_drawer_open, back = 150,
+room:screen(772, { view = lamp_view, pose = the.lamp_drawer_open, back = 150, history = true,
     spot.take(the.chained_key, item.chained_key, { sets = event.chained_key_taken }) })

@@ -123,8 +123,9 @@ the.marks = {}
 for k, swing in ipairs(SWINGS) do
     local tip = pivot + vec(0, -ROD, 0):turned(swing)
     the.marks[k] = room:add(node { name = "Moji" .. k, at = { tip.x, the.UY + 0.716, tip.z },
-        shape.extrude { outline = lock.symbol.outline(riddles.dowsing[k], 0.075), depth = 0.006, rot = { 90, 0, 0 },
-            color = "#ffffff" } })
+        -- Turned so that, from the table's front, each shape stands as it does on the lock.
+        shape.extrude { outline = lock.symbol.outline(riddles.dowsing[k], 0.075), depth = 0.006,
+            rot = { 90, 180, 0 }, color = "#ffffff" } })
 end
 -- Beside each mark, most on the side away from the board's middle, its place in the swing in dots, as the dice and the
 -- memos count: one dot by the first mark the pendulum stops over, five by the last.

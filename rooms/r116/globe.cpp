@@ -244,9 +244,9 @@ public:
     void InitProc() {
         for (NodeRef planter : m_PlanterObj) planter->SetEuler(Vec3(0));
     }
-    void TurnPlanter(int planter, std::function<void()> done) {
+    Tween TurnPlanter(int planter) {
         PlaySound("PlaySetItemSound");
-        Animate(m_PlanterObj.at(planter)).TurnBy({0, 180, 0}, 0.2f).Then(this, std::move(done));
+        return Animate(m_PlanterObj.at(planter)).TurnBy({0, 180, 0}, 0.2f);
     }
 };
 DOORS_COMPONENT(R116ShikakePlanter, FIELDS(m_PlanterObj), OPERATIONS(InitProc));
@@ -261,7 +261,10 @@ protected:
         if (m_OnButton || App::onMoveLock) return;
         m_OnButton = true;
         if (Until(kPlanter1Turned + planter)) SaveEvent(kPlanter1Turned + planter);
-        RoomObject(kPlanterPath)->Get<R116ShikakePlanter>()->TurnPlanter(planter, [this] { m_OnButton = false; });
+        // The screen may be left before the turn ends, and its end goes with the screen.
+        RoomObject(kPlanterPath)->Get<R116ShikakePlanter>()->TurnPlanter(planter).Then(this, [this] {
+            m_OnButton = false;
+        });
     }
 
 private:

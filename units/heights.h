@@ -15,8 +15,7 @@ protected:
     void SetUp() override;
     int ValueCount() const override { return m_ButtonCount + 1; }
     void Show(int column) override;
-    // A column rises when its button has come back, and a press taken meanwhile waits its turn.
-    bool QueuesPresses() const override { return true; }
+    // A column rises when its button has come back.
     void OnPress(int /*column*/) override {}
     void OnPressEnd(int column) override { StepperUnit::OnPress(column); }
 };

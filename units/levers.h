@@ -10,7 +10,6 @@ protected:
     static constexpr float kMoveTime = 0.1f;
 
     int ValueCount() const override { return 4; }
-    bool QueuesPresses() const override { return true; }
     void ShowStep(int /*lever*/) override {}
     // -1, 0 or 1.
     static float Side(int state) { return state % 2 ? state - 2 : 0; }

@@ -19,7 +19,6 @@ protected:
 // wait for the button before them to come back, so that each counts.
 class LightsUnit : public LampUnit {
 protected:
-    bool QueuesPresses() const override { return true; }
     void OnPress(int button) override { Flip(button); }
     void Flip(int button);
 };

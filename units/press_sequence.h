@@ -12,7 +12,6 @@ public:
 
 protected:
     void SetUp() override;
-    bool QueuesPresses() const override { return true; }
     void OnPressEnd(int button) override { SetAngo(button + 1); }
     void ClearAngo() override;
 

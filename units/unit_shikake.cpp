@@ -44,7 +44,7 @@ void UnitShikake::ButtonProc(int button) {
         PlayTapSound();
         return Press(button);
     }
-    if (QueuesPresses() && m_Queued.Add(button)) PlayTapSound();
+    if (m_Queued.Add(button)) PlayTapSound();
 }
 
 void UnitShikake::Press(int button) {

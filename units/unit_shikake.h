@@ -66,10 +66,9 @@ protected:
     // On creation, once the parts are found: sets the input and shows it.
     virtual void SetUp() {}
 
-    // A press, in order. One that is not accepted makes no sound; no other is taken while its motion runs, unless
-    // the unit queues presses: then each waits for the motion before it, so that quick taps all count.
+    // A press, in order. One that is not accepted makes no sound. A press that comes while another's motion runs
+    // waits for it, so that quick taps all count.
     virtual bool Accepts(int /*button*/) const { return true; }
-    virtual bool QueuesPresses() const { return false; }
     virtual void PlayTapSound();
     virtual void OnPress(int /*button*/) {}
     // An empty tween means that nothing moves.

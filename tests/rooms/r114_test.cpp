@@ -2,6 +2,7 @@
 
 #include "core/flow/gameplay_controller.h"
 #include "engine/canvas/canvas.h"
+#include "engine/draw/camera.h"
 #include "rooms/r114/controller.h"
 #include "rooms/r114/names.h"
 #include "support/room_test.h"
@@ -15,7 +16,7 @@ using testing::ElementsAre;
 using testing::IsEmpty;
 using testing::Not;
 
-constexpr int kGrillScreen = 610, kMikanScreen = 620, kDarumaScreen = 810, kExitScreen = 111;
+constexpr int kGrillScreen = 610, kMikanScreen = 620, kWindowOpenScreen = 750, kDarumaScreen = 810, kExitScreen = 111;
 
 // The New Year room, played from saves that its own steps would leave.
 class NewYear : public RoomTest {
@@ -147,6 +148,26 @@ TEST_F(NewYear, TheGrandfatherGivesTheEnvelopeOnlyOnceTheThreeCluesAreFound) {
     EXPECT_EQ(ZoomFrameColor(), untinted);
     TapAndRest("NezumiButton");
     EXPECT_THAT(Bar(), ElementsAre(kScope, kBanknote, kBoxKey)) << "he has nothing more to give";
+}
+
+// The scope on the open window shows the kites and the kite mouse's banner together, whichever of them it is put
+// to, so either look counts for both and, with the mikan looked under, the grandfather wakes.
+TEST_F(NewYear, TheScopeOnTheKitesOrOnTheBannerFindsBothClues) {
+    for (std::string_view target : {"Banner", "r114_tako_shiro"}) {
+        SCOPED_TRACE(target);
+        std::vector<int> events = Upto(kWindowOpened);
+        events.push_back(kMikanLifted);
+        ContinueWith({events, {kScope}});
+        Go(kWindowOpenScreen);
+        Select(kScope);
+        const NodeRef thing = Below(RoomObject(std::string(kTakoPath)), target);
+        ASSERT_TRUE(thing);
+        player->Tap(Vec2(Camera::Main()->ToScreen(thing->WorldPosition())));
+        player->Settle();
+        EXPECT_TRUE(IsEventSet(kKitesSeen));
+        EXPECT_TRUE(IsEventSet(kBannerSeen));
+        EXPECT_TRUE(IsEventSet(kCluesFound)) << "the grandfather wakes";
+    }
 }
 
 // A hit holds the player on the screen until it is judged, and the reset waits for it too. A wrong tier knocked

@@ -41,7 +41,9 @@ the.house:add(group { at = { 0.6, 0, -0.8 }, japan.low_table { size = { 0.9, 0.3
 local plate = the.house:add(group { at = { 0.6, 0.332, -0.8 },
     shape.cylinder { radius = 0.07, height = 0.008, color = "#fbf4e0", on = { 0, 0, 0 } },
     shape.text { text = tostring(art.mikan_digit), height = 0.06, bold = true, color = art.INK, rot = { 90, 0, 0 },
-        at = { 0, 0.01, 0 } } })
+        at = { 0, 0.01, 0 } },
+    -- Underlined, so that it is not read upside down as a 6.
+    shape.box { size = { 0.04, 0.002, 0.006 }, at = { 0, 0.01, -0.036 }, color = art.INK } })
 the.plate = plate
 local MIKAN_REST = vec(2.1, 1.901689, 3.25)
 local mikan_rig = the.rig("ShikakeMikan", { 0.6, 0.37, -0.8 }, MIKAN_REST, the.UNIT / 4)

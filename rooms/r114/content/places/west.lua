@@ -90,9 +90,13 @@ rabbit:add(node { name = "r114_itomaki", shape.sphere { radius = 0.02 } }, C.R11
 room:bind { m_CharaToraObj = tiger, m_CharaUsagiObj = rabbit }
 the.tiger, the.rabbit = tiger, rabbit
 
--- The balloon in which they say there is one cake for the player.
-local balloon = ui.plate { name = "Fukidashi", size = { 220, 90 }, radius = 40, color = "#ffffff", at = { 0, 300 },
-    active = false, ui.label { text = "🎍", size = { 200, 70 }, color = "#2a2226" } }
+-- The balloon in which they say there is one cake for the player: a rice cake and a grill.
+local cake_for_you = svg { size = { 120, 80 },
+    svg.rect { x = 14, y = 58, width = 92, height = 14, rx = 4, fill = "#5a4a42" },
+    svg.ellipse { cx = 60, cy = 44, rx = 40, ry = 18, fill = "#fbf4e0", stroke = "#2a2226", stroke_width = 4 },
+    svg.ellipse { cx = 60, cy = 24, rx = 12, ry = 10, fill = "#ffffff", stroke = "#2a2226", stroke_width = 3 } }
+local balloon = ui.plate { name = "Fukidashi", size = { 220, 110 }, radius = 40, color = "#ffffff", at = { 0, 300 },
+    active = false, ui.image { picture = cake_for_you, size = { 150, 100 } } }
 
 room:screen(630, { view = facing({ tiger, rabbit }, { yaw = -90, world = true, pitch = 10, margin = 0.15 }),
     back = 200,

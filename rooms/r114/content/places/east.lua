@@ -105,7 +105,7 @@ end }
 room:screen(810, { view = daruma_view, back = 400, once = { [event.daruma_solved] = 812 },
     before = { [event.hammer_placed] = 809 }, on_back = send "ShikakeDarumaBackScreenTable", hits })
 room:screen(809, { view = daruma_view, back = 400,
-    spot.put(tier_group, item.hammer, { sets = event.hammer_placed, next = 810 }) })
+    spot.use(tier_group, item.hammer, { sets = event.hammer_placed, sound = "PlaySetItemSound", next = 810 }) })
 room:screen(811, { view = daruma_view, cinema = true, on_arrive = send(daruma, "OpenDarumaHirakiFuta"), leads = 812 })
 room:screen(812, { view = facing(opened, { yaw = 90, pitch = 40, margin = 0.4 }), back = 400,
     spot.take(last_key, item.last_key, { sets = event.last_key_taken, send = send(daruma, "UnDispGetItemLastKey"),

@@ -110,4 +110,5 @@ room:screen(610, { view = grill_view, back = 200, leads = { { 612, when = happen
 room:screen(611, { view = grill_view, cinema = true, on_arrive = send(mochi, "YakuMochi"), leads = 612 })
 room:screen(612, { view = facing(the.grill, { yaw = -90, world = true, pitch = 50, margin = 0.18 }), back = 200,
     pose = { [baked] = { active = true } },
-    on_arrive = { send(mochi, "FukuramuMochi"), send("UIController", "EndCinema") } })
+    on_arrive = { send(mochi, "FukuramuMochi"), send("UIController", "EndCinema") },
+    spot.noise(the.grill, "crackle") })

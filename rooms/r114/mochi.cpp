@@ -38,6 +38,8 @@ constexpr float kMikanTime = 0.3f;
 class R114ShikakeMochi : public Component {
 public:
     NodeRef m_SetItemMochiObj, m_MochiYaketaObj;
+    // The tags that number the swellings of a round, shown one at a time while its puff swells.
+    std::vector<NodeRef> m_PeakNumberObj;
 
     void InitProc() {
         m_SetItemMochiObj->Hide();
@@ -52,6 +54,7 @@ public:
     void DispMochiYaita() {
         m_MochiYaketaObj->Show();
         for (NodeRef puff : m_MochiHukuramuObj) puff->SetScale(Vec3(1));
+        ShowPeakNumber(-1);
     }
     void YakuMochi() {
         DispMochiYaita();
@@ -65,9 +68,14 @@ public:
         // The clue repeats for as long as it is looked at, and the game counts as at rest meanwhile.
         AmbientScope unheeded(true);
         Sequence cycle;
-        for (const PuffStep& step : kPuffSteps)
-            cycle.Pause(kPuffPause).Append(Animate(m_MochiHukuramuObj[step.puff]).ScaleTo(step.scale, step.seconds));
+        for (size_t i = 0; i < kPuffSteps.size(); ++i) {
+            const PuffStep& step = kPuffSteps[i];
+            cycle.Pause(kPuffPause);
+            if (i % 2 == 0) cycle.Call(this, [this, peak = static_cast<int>(i / 2)] { ShowPeakNumber(peak); });
+            cycle.Append(Animate(m_MochiHukuramuObj[step.puff]).ScaleTo(step.scale, step.seconds));
+        }
         cycle.Call(this, [this] {
+            ShowPeakNumber(-1);
             if (App::nowScreenNo == kRiceCakeScreen) m_NextCycle = After(kNextCycleWait, [this] { FukuramuMochi(); });
         });
         m_FukuramuMochiSequence = cycle;
@@ -80,6 +88,7 @@ public:
         for (NodeRef puff : m_MochiHukuramuObj) puff->SetScale(Vec3(1));
         const PuffStep& step = kPuffSteps.at(peak * 2);
         m_MochiHukuramuObj[step.puff]->SetScale(Vec3(step.scale));
+        ShowPeakNumber(peak);
     }
 
 private:
@@ -90,6 +99,11 @@ private:
     void InitFukuramuMochi() {
         m_FukuramuMochiSequence.Kill();
         m_NextCycle.Stop();
+        ShowPeakNumber(-1);
+    }
+    // Only that peak's tag, or none.
+    void ShowPeakNumber(int peak) {
+        for (size_t i = 0; i < m_PeakNumberObj.size(); ++i) m_PeakNumberObj[i]->SetActive(static_cast<int>(i) == peak);
     }
 
     std::array<NodeRef, kPuffs> m_MochiHukuramuObj;
@@ -102,7 +116,7 @@ static void AddPuffPoses(ClassBuilder<R114ShikakeMochi>& builder) {
         builder.OperationAs(fmt::format("FukuramuMochi{}ForHint", peak + 1),
                             [peak](R114ShikakeMochi& mochi) { mochi.FukuramuMochiForHint(peak); });
 }
-DOORS_COMPONENT(R114ShikakeMochi, FIELDS(m_SetItemMochiObj, m_MochiYaketaObj),
+DOORS_COMPONENT(R114ShikakeMochi, FIELDS(m_SetItemMochiObj, m_MochiYaketaObj, m_PeakNumberObj),
                 OPERATIONS(InitProc, SetItemMochi, DispMochiYaita, YakuMochi, FukuramuMochi, StartHint, EndHint),
                 AddPuffPoses(builder));
 

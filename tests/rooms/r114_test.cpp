@@ -2,6 +2,7 @@
 
 #include "core/flow/gameplay_controller.h"
 #include "engine/canvas/canvas.h"
+#include "engine/draw/camera.h"
 #include "rooms/r114/controller.h"
 #include "rooms/r114/names.h"
 #include "support/room_test.h"
@@ -15,7 +16,7 @@ using testing::ElementsAre;
 using testing::IsEmpty;
 using testing::Not;
 
-constexpr int kGrillScreen = 610, kMikanScreen = 620, kDarumaScreen = 810, kExitScreen = 111;
+constexpr int kGrillScreen = 610, kMikanScreen = 620, kWindowOpenScreen = 750, kDarumaScreen = 810, kExitScreen = 111;
 
 // The New Year room, played from saves that its own steps would leave.
 class NewYear : public RoomTest {
@@ -77,13 +78,24 @@ TEST_F(NewYear, MatchAndRiceCakeInEitherOrderBakeIt) {
 }
 
 // On the cakes' own screen the three puffs swell one at a time, to 22, 14, 6, 14 and 6, and do so again and again.
+// A tag numbers each swelling from the round's start, and none shows between rounds.
 TEST_F(NewYear, ThePuffsPeakInTheirOrderAndRepeatWhileLookedAt) {
     ContinueWith({Upto(kRiceCakeBaked)});
     Go(kRiceCakeScreen);
     struct Peak {
         int puff;
         float scale;
+        std::vector<int> numbers;
     };
+    auto numbers = [] {
+        std::vector<int> shown;
+        for (int n = 1; n <= 5; ++n)
+            if (RoomObject(fmt::format("{}/MochiYaketa/PuffNumber{}", kMochiPath, n))->IsActive()) shown.push_back(n);
+        return shown;
+    };
+    // In the pause between the rounds, half a second after the first round's last swelling has gone down.
+    std::optional<std::vector<int>> betweenRounds;
+    int fifthPeakFrame = -1;
     std::vector<Peak> peaks;
     std::array<float, 3> last{1, 1, 1};
     std::array<bool, 3> rising{};
@@ -93,18 +105,22 @@ TEST_F(NewYear, ThePuffsPeakInTheirOrderAndRepeatWhileLookedAt) {
             const float scale = Puff(puff + 1)->Scale().x;
             if (scale > last[puff] + 1e-4f) rising[puff] = true;
             if (rising[puff] && scale < last[puff] - 1e-4f) {
-                peaks.push_back({puff + 1, last[puff]});
+                peaks.push_back({puff + 1, last[puff], numbers()});
                 rising[puff] = false;
             }
             last[puff] = scale;
         }
+        if (peaks.size() == 5 && fifthPeakFrame < 0) fifthPeakFrame = frame;
+        if (frame == fifthPeakFrame + 60) betweenRounds = numbers();
     }
     ASSERT_EQ(peaks.size(), 10u) << "two cycles of five";
     const std::array<Peak, 5> expected{{{1, 22}, {2, 14}, {3, 6}, {1, 14}, {2, 6}}};
     for (size_t i = 0; i < peaks.size(); ++i) {
         EXPECT_EQ(peaks[i].puff, expected[i % 5].puff) << "peak " << i + 1;
         EXPECT_NEAR(peaks[i].scale, expected[i % 5].scale, 0.3f) << "peak " << i + 1;
+        EXPECT_THAT(peaks[i].numbers, ElementsAre(static_cast<int>(i % 5) + 1)) << "peak " << i + 1;
     }
+    EXPECT_EQ(betweenRounds, std::vector<int>{});
 }
 
 // The grandfather pays no heed until the kites, the mikan and the banner have all been looked at, whichever comes
@@ -147,6 +163,26 @@ TEST_F(NewYear, TheGrandfatherGivesTheEnvelopeOnlyOnceTheThreeCluesAreFound) {
     EXPECT_EQ(ZoomFrameColor(), untinted);
     TapAndRest("NezumiButton");
     EXPECT_THAT(Bar(), ElementsAre(kScope, kBanknote, kBoxKey)) << "he has nothing more to give";
+}
+
+// The scope on the open window shows the kites and the kite mouse's banner together, whichever of them it is put
+// to, so either look counts for both and, with the mikan looked under, the grandfather wakes.
+TEST_F(NewYear, TheScopeOnTheKitesOrOnTheBannerFindsBothClues) {
+    for (std::string_view target : {"Banner", "r114_tako_shiro"}) {
+        SCOPED_TRACE(target);
+        std::vector<int> events = Upto(kWindowOpened);
+        events.push_back(kMikanLifted);
+        ContinueWith({events, {kScope}});
+        Go(kWindowOpenScreen);
+        Select(kScope);
+        const NodeRef thing = Below(RoomObject(std::string(kTakoPath)), target);
+        ASSERT_TRUE(thing);
+        player->Tap(Vec2(Camera::Main()->ToScreen(thing->WorldPosition())));
+        player->Settle();
+        EXPECT_TRUE(IsEventSet(kKitesSeen));
+        EXPECT_TRUE(IsEventSet(kBannerSeen));
+        EXPECT_TRUE(IsEventSet(kCluesFound)) << "the grandfather wakes";
+    }
 }
 
 // A hit holds the player on the screen until it is judged, and the reset waits for it too. A wrong tier knocked

@@ -102,9 +102,9 @@ art.rabbits = svg { size = { 160, 320 },
         return table.concat(parts)
     end)() }
 
--- The envelope's face: a gold crane on red.
-art.envelope_face = svg { size = { 100, 100 }, svg.rect { width = 100, height = 100, fill = "#d23a3a" },
-    text(50, 62, 44, "お年玉", "#f5d76a") }
+-- The envelope's face: its name in gold on red, written downward as such envelopes are, with room at both sides.
+art.envelope_face = svg { size = { 60, 96 }, svg.rect { width = 60, height = 96, fill = "#d23a3a" },
+    text(30, 29, 26, "お", "#f5d76a"), text(30, 59, 26, "年", "#f5d76a"), text(30, 89, 26, "玉", "#f5d76a") }
 
 -- The banknote: the mikan and the three kites in the order of the code's digits.
 local function kite(x, tint)

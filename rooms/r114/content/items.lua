@@ -30,7 +30,7 @@ local function envelope()
     return group {
         shape.box { size = { 0.1, 0.16, 0.01 }, color = "#d23a3a" },
         shape.box { size = { 0.1, 0.014, 0.012 }, at = { 0, 0.03, 0 }, color = "#e8c050" },
-        shape.decal { picture = art.envelope_face, size = 0.08, at = { 0, -0.02, -0.006 } } }
+        shape.decal { picture = art.envelope_face, size = { 0.06, 0.096 }, at = { 0, -0.028, -0.006 } } }
 end
 room:item(item.envelope, { model = envelope(), roll = 0 })
 room:item(item.banknote, { model = group {

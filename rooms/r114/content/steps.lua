@@ -28,7 +28,8 @@ room:step(event.kites_seen, { play = { go(750), hold(item.scope), tap("ScopeButt
     hint = { look(750, the.kites[2], { text = say.look_closely }), use(item.scope, 750, the.kites[2]) } })
 room:step(event.mikan_lifted, { play = { go(620), tap("MikanButton") },
     hint = { look(400, the.mikan), tap_on(620, the.mikan, { text = say.look_under }) } })
-room:step(event.banner_seen, { play = { go(750), hold(item.scope), tap(the.flyer), wait(on_screen(756)) },
+-- The scope's view shows the banner with the kites, so this is done with the step before.
+room:step(event.banner_seen, { play = { go(750), hold(item.scope), tap("ScopeButton"), wait(on_screen(755)) },
     hint = { look(750, the.flyer, { text = say.look_closely }), use(item.scope, 750, the.flyer) } })
 room:step(event.envelope_taken_out, { play = { go(310), tap("NezumiButton"),
     wait(happened(event.envelope_taken_out)) }, hint = { look(400, the.jiji), tap_on(310, the.jiji) } })

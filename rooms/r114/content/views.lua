@@ -15,7 +15,7 @@ room:screen(200, { view = wide({ -1.3, 1.15, -0.15 }, { -4.4, 0.3, -0.15 }, 70),
     spot.go(the.grill, 610, { once = { [event.rice_cake_baked] = 612 } }),
     spot.go({ the.tiger, the.rabbit }, 630) })
 room:screen(300, { view = wide({ -1.4, 1.45, 2.0 }, { -1.4, 0.9, -2.2 }, 80), left = 200, right = 400,
-    spot.go(the.window, 710, { once = { [event.window_opened] = 750 } }),
+    spot.go({ the.window, the.arrow_post }, 710, { once = { [event.window_opened] = 750 } }),
     spot.go(the.scroll, 712),
     spot.go(the.chest, 720, { once = { [event.puffs_solved] = 722 } }) })
 room:screen(400, { view = wide({ -2.8, 1.45, 0.1 }, { 1.6, 0.55, 0.0 }), left = 300, right = 100,

@@ -41,7 +41,9 @@ the.house:add(group { at = { 0.6, 0, -0.8 }, japan.low_table { size = { 0.9, 0.3
 local plate = the.house:add(group { at = { 0.6, 0.332, -0.8 },
     shape.cylinder { radius = 0.07, height = 0.008, color = "#fbf4e0", on = { 0, 0, 0 } },
     shape.text { text = tostring(art.mikan_digit), height = 0.06, bold = true, color = art.INK, rot = { 90, 0, 0 },
-        at = { 0, 0.01, 0 } } })
+        at = { 0, 0.01, 0 } },
+    -- Underlined, so that it is not read upside down as a 6.
+    shape.box { size = { 0.04, 0.002, 0.006 }, at = { 0, 0.01, -0.036 }, color = art.INK } })
 the.plate = plate
 local MIKAN_REST = vec(2.1, 1.901689, 3.25)
 local mikan_rig = the.rig("ShikakeMikan", { 0.6, 0.37, -0.8 }, MIKAN_REST, the.UNIT / 4)
@@ -103,7 +105,7 @@ end }
 room:screen(810, { view = daruma_view, back = 400, once = { [event.daruma_solved] = 812 },
     before = { [event.hammer_placed] = 809 }, on_back = send "ShikakeDarumaBackScreenTable", hits })
 room:screen(809, { view = daruma_view, back = 400,
-    spot.put(tier_group, item.hammer, { sets = event.hammer_placed, next = 810 }) })
+    spot.use(tier_group, item.hammer, { sets = event.hammer_placed, sound = "PlaySetItemSound", next = 810 }) })
 room:screen(811, { view = daruma_view, cinema = true, on_arrive = send(daruma, "OpenDarumaHirakiFuta"), leads = 812 })
 room:screen(812, { view = facing(opened, { yaw = 90, pitch = 40, margin = 0.4 }), back = 400,
     spot.take(last_key, item.last_key, { sets = event.last_key_taken, send = send(daruma, "UnDispGetItemLastKey"),

@@ -162,6 +162,11 @@ room:screen(212, { view = facing(box, { pitch = 15, margin = 0.1 }), back = 100,
 room:screen(220, { view = facing({ slider_leaf, the.kadomatsu }, { pitch = 5, margin = 0.05 }), back = 100,
     sees = event.heights_clue_seen, once = { [event.heights_solved] = 222 },
     lock.stepper { class = "R114ShikakeTakasaObj4", parts = the.sliders, answer = art.heights,
+        -- Each slider's whole track takes its taps, wherever the slider stands on it.
+        areas = times(4, function(i)
+            return region { on = slider_leaf, at = { -0.27 + (i - 2.5) * 0.11, -0.69, -0.03 },
+                size = { 0.1, 0.34, 0.05 } }
+        end),
         needs = event.heights_clue_seen, sets = event.heights_solved, next = 221 } })
 room:screen(221, { view = 220, cinema = true, on_arrive = slider_door.open, next = { 222, after = 1 } })
 room:screen(222, { view = facing(slider_cabinet, { pitch = 8, margin = 0.05 }), back = 100,

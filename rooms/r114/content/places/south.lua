@@ -75,15 +75,17 @@ room:screen(750, { view = facing(window, { margin = 0.02, fov = 50, pitch = -6 }
     pose = the.window_open, on_arrive = "ShikakeTakoStartUpDownTako",
     spot.tap(region { on = window, at = { -5.562, 0.8, 0 }, size = { 1.8, 1.6, 0.1 } }, "OnScopeButton",
         { name = "ScopeButton", component = C.R114ShikakeTakoScreen {}, holding = item.scope,
-            leads = { { 755, hold = item.scope, when = has(item.scope) } } }),
-    spot.go(flyer, 756, { holding = item.scope }) })
--- Through the scope, from just inside the open window.
+            leads = { { 755, hold = item.scope, when = has(item.scope) } } }) })
+-- Through the scope, from just inside the open window: wherever on the window it is put, it shows the kites and the
+-- kite mouse's banner together, and both are read. The banner itself is brought closer from here.
 room:screen(755, { view = camera { at = { -1.44, 1.05, -1.5 }, look = { -1.5, 1.92, -4.6 }, fov = 62 },
     back = 750, pose = the.window_open,
-    sees = event.kites_seen, on_arrive = { send("GameController", "DispScope"), "CheckGetSujiHint" },
-    on_leave = send("GameController", "UnDispScope") })
+    sees = { event.kites_seen, event.banner_seen },
+    on_arrive = { send("GameController", "DispScope"), "CheckGetSujiHint" },
+    on_leave = send("GameController", "UnDispScope"),
+    spot.go({ flyer, the.banner }, 756, { pad = 20 }) })
 room:screen(756, { view = camera { at = { -1.44, 1.05, -1.5 }, look = { -1.56, 1.62, -4.5 }, fov = 26 },
-    back = 750, pose = the.window_open,
+    back = 755, pose = the.window_open,
     sees = event.banner_seen, on_arrive = { send("GameController", "DispScope"), "CheckGetSujiHint",
         "ShikakeTakoStopUpDownTako" }, on_leave = send("GameController", "UnDispScope") })
 

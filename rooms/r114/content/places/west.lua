@@ -27,20 +27,27 @@ room:bind { m_ShichirinSumiObj = charcoal("Sumi", "#2a2626", 0),
     m_FireSound = sound { sound.whoosh { length = 0.8, gain = 0.5 }, sound.noise { at = 0.2, length = 1.2,
         lowpass = 1200, gain = 0.3 } } }
 
--- The rice cakes: one raw on the grill, and the baked ones with their three puffs.
+-- The rice cakes: the raw one on the grill, and the same baked, on which the three puffs swell in turn. They all rise
+-- from its middle, so that only their sizes tell them apart, and a numbered tag beside it counts each swelling from
+-- the start of the round.
 local mochi = the.stand("ShikakeMochi", GRILL + vec(0, 0.25, 0))
 local raw = mochi:add(node { name = "SetItemMochi", active = false, at = { 0, 0.012, 0 },
     room:copy(item.rice_cake, { name = "RawMochi" }) })
 local baked = mochi:add(node { name = "MochiYaketa", active = false, at = { 0, 0.01, 0 },
-    times(3, function(i)
-        return shape.cylinder { radius = 0.045, height = 0.022, bevel = 0.01, color = "#f4e8cc",
-            on = { (i - 2) * 0.1, 0, 0 } }
-    end) })
+    shape.cylinder { radius = 0.075, height = 0.024, bevel = 0.012, color = "#f4e8cc", on = { 0, 0, 0 } },
+    shape.cylinder { radius = 0.06, height = 0.002, color = "#d9a860", at = { 0, 0.024, 0 } } })
 the.puffs = times(3, function(i)
-    return baked:add(node { name = "r114_mochi_hukuramu" .. i, at = { (i - 2) * 0.1, 0.022, 0 },
-        shape.ellipsoid { size = { 0.008, 0.006, 0.008 }, color = "#fffdf6", on = { 0, 0, 0 } } })
+    return baked:add(node { name = "r114_mochi_hukuramu" .. i, at = { 0, 0.024, 0 },
+        shape.ellipsoid { size = { 0.005, 0.004, 0.005 }, color = "#fffdf6", on = { 0, 0, 0 } } })
 end)
-mochi:add(C.R114ShikakeMochi { m_SetItemMochiObj = raw, m_MochiYaketaObj = baked })
+-- The tag lies on the grill's near rim, below the cake as the player sees it, its number upright to them.
+the.puff_numbers = times(5, function(i)
+    return baked:add(node { name = "PuffNumber" .. i, active = false, at = { 0.112, 0, 0 }, rot = { 0, -90, 0 },
+        shape.cylinder { radius = 0.026, height = 0.005, color = "#d8343c", on = { 0, 0, 0 } },
+        shape.text { text = tostring(i), height = 0.034, bold = true, color = "#ffffff", rot = { 90, 0, 0 },
+            at = { 0, 0.0065, 0 } } })
+end)
+mochi:add(C.R114ShikakeMochi { m_SetItemMochiObj = raw, m_MochiYaketaObj = baked, m_PeakNumberObj = the.puff_numbers })
 the.mochi, the.baked = mochi, baked
 
 -- The tiger pounds with a mallet and the rabbit turns the cake in the mortar.
@@ -83,9 +90,13 @@ rabbit:add(node { name = "r114_itomaki", shape.sphere { radius = 0.02 } }, C.R11
 room:bind { m_CharaToraObj = tiger, m_CharaUsagiObj = rabbit }
 the.tiger, the.rabbit = tiger, rabbit
 
--- The balloon in which they say there is one cake for the player.
-local balloon = ui.plate { name = "Fukidashi", size = { 220, 90 }, radius = 40, color = "#ffffff", at = { 0, 300 },
-    active = false, ui.label { text = "🎍", size = { 200, 70 }, color = "#2a2226" } }
+-- The balloon in which they say there is one cake for the player: a rice cake and a grill.
+local cake_for_you = svg { size = { 120, 80 },
+    svg.rect { x = 14, y = 58, width = 92, height = 14, rx = 4, fill = "#5a4a42" },
+    svg.ellipse { cx = 60, cy = 44, rx = 40, ry = 18, fill = "#fbf4e0", stroke = "#2a2226", stroke_width = 4 },
+    svg.ellipse { cx = 60, cy = 24, rx = 12, ry = 10, fill = "#ffffff", stroke = "#2a2226", stroke_width = 3 } }
+local balloon = ui.plate { name = "Fukidashi", size = { 220, 110 }, radius = 40, color = "#ffffff", at = { 0, 300 },
+    active = false, ui.image { picture = cake_for_you, size = { 150, 100 } } }
 
 room:screen(630, { view = facing({ tiger, rabbit }, { yaw = -90, world = true, pitch = 10, margin = 0.15 }),
     back = 200,
@@ -97,6 +108,7 @@ room:screen(610, { view = grill_view, back = 200, leads = { { 612, when = happen
     spot.tap(the.grill, "OnUseItemButton", { name = "GrillButton",
         component = C.R114ShikakeShichirinScreen { m_RattlePath = room:path(the.grill) } }) })
 room:screen(611, { view = grill_view, cinema = true, on_arrive = send(mochi, "YakuMochi"), leads = 612 })
-room:screen(612, { view = facing(baked, { yaw = -90, world = true, pitch = 50, margin = 0.2 }), back = 200,
+room:screen(612, { view = facing(the.grill, { yaw = -90, world = true, pitch = 50, margin = 0.18 }), back = 200,
     pose = { [baked] = { active = true } },
-    on_arrive = { send(mochi, "FukuramuMochi"), send("UIController", "EndCinema") } })
+    on_arrive = { send(mochi, "FukuramuMochi"), send("UIController", "EndCinema") },
+    spot.noise(the.grill, "crackle") })

@@ -204,6 +204,46 @@ TEST_F(WinterHouse, TheBlueMouseDozesAfterTenSecondsAndRefusesTheCoinUntilWoken)
     EXPECT_THAT(Bar(), IsEmpty());
 }
 
+// The five-wheel shape locks of the globe house each keep what was entered on them: turning the planter chest's
+// wheels leaves the figure cabinet's as they were, and the other way round.
+TEST_F(WinterHouse, EachShapeLockKeepsItsOwnEntry) {
+    ContinueWith({Before(kPlanterLockOpen)});
+    Go(820);
+    const std::vector<int> cabinet = LockOnScreen()->Entry();
+    Go(607);
+    const std::vector<int> chest = LockOnScreen()->Entry();
+    player->TapAndSettle("Button1");
+    player->TapAndSettle("Button3");
+    const std::vector<int> turned = LockOnScreen()->Entry();
+    ASSERT_NE(turned, chest);
+    Go(820);
+    EXPECT_EQ(LockOnScreen()->Entry(), cabinet) << "the chest's wheels do not turn the cabinet's";
+    player->TapAndSettle("Button5");
+    Go(607);
+    EXPECT_EQ(LockOnScreen()->Entry(), turned) << "nor the cabinet's the chest's";
+    EXPECT_THAT(player->Faults(), IsEmpty());
+}
+
+// A tapped card turns over, so that the side that lay against the table faces up, and a second tap lays it back.
+TEST_F(WinterHouse, ATappedCardTurnsOverToShowItsFace) {
+    ContinueWith({Before(kCardFlipped), {kCoin}});
+    Go(870);
+    NodeRef card = RoomNode(std::string(kTrumpPath) + "/r116_trump3");
+    // The card's own axis that stands upright as it lies, and which way it points.
+    const auto upright = [&card] {
+        for (Vec3 axis : {Vec3(1, 0, 0), Vec3(0, 1, 0), Vec3(0, 0, 1)})
+            if (float up = (card->WorldRotation() * axis).y; std::abs(up) > 0.9f) return std::pair(axis, up > 0);
+        return std::pair(Vec3(0), false);
+    };
+    const auto [axis, up] = upright();
+    ASSERT_NE(axis, Vec3(0)) << "the card lies flat";
+    player->TapAndSettle("Card3");
+    EXPECT_TRUE(IsEventSet(kCardFlipped));
+    EXPECT_EQ((card->WorldRotation() * axis).y > 0, !up) << "turned over, not spun round";
+    player->TapAndSettle("Card3");
+    EXPECT_EQ((card->WorldRotation() * axis).y > 0, up);
+}
+
 // A room left in each of its three places is resumed there, with the right mouse, and can be finished.
 TEST_F(WinterHouse, EachPlaceIsResumedOnItsOwnScreenWithItsMouse) {
     struct Place {

@@ -28,10 +28,11 @@ end
 local garland = room:add(group { name = "Garland", at = { -24.6, 1.95, -3.17 },
     shape.tube { radius = 0.012, color = "#3f7a55", path = { { -0.9, 0.1, 0 }, { -0.3, -0.12, 0 }, { 0.3, -0.12, 0 },
         { 0.9, 0.1, 0 } } } })
+the.colour_buttons, the.baubles = colour_buttons, {}
 for place, button in ipairs(art.drawer_answer) do
     -- Seen from the room, +x is on the left.
     local x = 0.6 - (place - 1) * 0.4
-    garland:add(shape.sphere { radius = 0.08, at = { x, -0.22, -0.02 },
+    the.baubles[place] = garland:add(shape.sphere { radius = 0.08, at = { x, -0.22, -0.02 },
         color = symbol.color(art.drawer_colours[button]), gloss = 0.7 })
     garland:add(shape.cylinder { radius = 0.01, from = { x, -0.12, 0 }, to = { x, -0.15, -0.01 }, color = "#e2b340" })
 end
@@ -44,7 +45,7 @@ room:screen(652, { view = camera { at = { -24.6, 1.65, -1.2 }, look = { -24.6, 0
     pose = the.colour_drawer.opened, back = 600,
     on_arrive = the.colour_drawer.open,
     spot.take(makings, item.cocoa_makings, { sets = event.cocoa_makings_taken, pad = 30 }) })
-room:screen(653, { view = camera { at = { -24.6, 1.8, -1.3 }, look = { -24.6, 1.8, -3.2 }, fov = 50 }, back = 600,
+room:screen(653, { view = camera { at = { -24.6, 1.8, -0.5 }, look = { -24.6, 1.75, -3.2 }, fov = 50 }, back = 600,
     sees = event.wall_clue_seen })
 
 -- The kitchen's things: the mouse's cup with its cocoa, the pot, the bowl and what the ingredients leave.

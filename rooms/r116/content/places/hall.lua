@@ -304,8 +304,10 @@ for g = 1, 4 do
     levels[g] = glasses[g]
 end
 juice_root:add(C.R116ShikakeJuice { m_JuiceObj = all_levels })
+the.juice_levels = all_levels
 local juice_menu = room:add(node { name = "JuiceMenu", at = { -10.48, 1.55, JUICE.z }, rot = { 0, -90, 0 },
     props.painting { picture = art.juice_clue, size = { 0.6, 0.33 }, mat = 0.02 } })
+the.juice_menu = juice_menu
 the.glasses = region { on = room.scene, at = JUICE + vec(0, 0.92, 0), size = { 0.2, 0.3, 0.85 } }
 local glass_areas = {}
 for g = 1, 4 do

@@ -1,7 +1,7 @@
 // The answers that pose the room's own things as the answer has them: the content hands each the paths of its nodes,
 // and closing the answer puts every one of them back as it was.
-#include "core/core.h"
 #include "ui/hints/pages.h"
+#include "core/core.h"
 
 namespace doors {
 

@@ -124,9 +124,10 @@ for i = 1, 3 do
         art.text(60, 76, 44, art.figure_codes[i]) }
     figures[i] = node { name = "r116_okimono_nezumi" .. i, at = { -21.29, 1.294, ({ -2.034, -2.378, -2.719 })[i] },
         shape.cylinder { radius = 0.06, height = 0.02, on = { 0, 0, 0 }, color = "#f6e6cc" },
-        shape.decal { picture = base, size = 0.11, at = { 0, -0.001, 0 }, rot = { -90, 0, 0 } },
+        -- The digits read upright once the figure is lifted and tipped onto its side to show its base.
+        shape.decal { picture = base, size = 0.11, at = { 0, -0.001, 0 }, rot = { -90, 90, 0 } },
         group { rot = { 0, 90, 0 }, mouse { height = 0.16, fur = "#c9c2cc" } },
-        shape.torus { radius = 0.04, thickness = 0.016, at = { 0, 0.09, 0 }, color = art.figure_scarves[i] } }
+        shape.torus { radius = 0.036, thickness = 0.016, at = { 0, 0.074, 0 }, color = art.figure_scarves[i] } }
 end
 local figure_root = room.mechanisms:add(node { name = "ShikakeOkimonoNezumi", table.unpack(figures) })
 figure_root:add(C.R116ShikakeOkimonoNezumi { m_OkimonoNezumiObj = figures })

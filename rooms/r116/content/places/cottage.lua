@@ -59,9 +59,9 @@ local pot = room:add(node { name = "Pot", at = { -25.2, TOP, -2.75 },
     props.teapot { color = "#e8eef4", trim = "#3b6fc4" },
     node { name = "r116_EFF_PotSteam", effects.steam { at = { 0.08, 0.2, 0 }, scale = 0.5 } } })
 local bowl_at = vec(-23.5, TOP, -2.46)
+-- A blue mixing bowl, so that it stands out on the white counter.
 room:add(group { at = bowl_at, shape.lathe { profile = { { 0.06, 0 }, { 0.15, 0.09 }, { 0.16, 0.1 } },
-    color = "#f4f0ea",
-    gloss = 0.6 } })
+    color = "#7fa8d6", gloss = 0.6 } })
 local function leftover(name, at, ...) return room:add(node { name = name, at = at, active = false, ... }) end
 local shells = leftover("TamagoKara", bowl_at + vec(0.3, 0, 0.1), shape.ellipsoid { size = { 0.05, 0.03, 0.04 },
     color = "#fff4e2" }, shape.ellipsoid { size = { 0.05, 0.03, 0.04 }, at = { 0.06, 0, 0.02 }, color = "#fff4e2" })
@@ -226,7 +226,7 @@ the.fridge_open = fridge_open
 local fridge_lock = lock.shapes { on = fridge_door, at = { -0.375, 0.15, -0.076 }, width = 0.45, style = "steel",
     motif = false, answer = art.fridge_answer, symbols = { "heart", "square", "moon", "triangle", "star", "circle" },
     needs = { event.fridge_clue1_seen, event.fridge_clue2_seen }, sets = event.fridge_open, next = 628 }
-local fridge_view = camera { at = { -25.6, 1.45, -0.6 }, look = { -27.6, 1.15, -0.6 }, fov = 50 }
+local fridge_view = camera { at = { -25.3, 1.3, -0.6 }, look = { -27.6, 1.05, -0.6 }, fov = 50 }
 room:screen(625, { view = fridge_view, back = 630, sees = { event.fridge_clue1_seen, event.fridge_clue2_seen },
     once = { [event.fridge_open] = 628 }, fridge_lock })
 room:screen(626, { view = facing(magnets[1], { margin = 0.05 }), back = 630, sees = event.fridge_clue1_seen })

@@ -92,6 +92,38 @@ TEST_F(WinterHouse, TheCluePictureHintAndCodeAreThoseOfTheVariantDrawnAndStayAft
     }
 }
 
+// The three digits' answer shows the code of the variant drawn, and only that one.
+TEST_F(WinterHouse, TheDigitsAnswerShowsTheCodeOfTheVariantDrawn) {
+    const std::function<NodeRef(const Node&, std::string_view)> below = [&below](const Node& parent,
+                                                                                 std::string_view name) {
+        for (NodeRef child : parent.Children()) {
+            if (child->Name() == name) return child;
+            if (NodeRef found = below(*child, name)) return found;
+        }
+        return NodeRef{};
+    };
+    for (int variant = 0; variant < kVariants; ++variant) {
+        SCOPED_TRACE(fmt::format("variant {}", variant));
+        std::vector<int> events = Before(kDigitLockOpen);
+        events.push_back(kFigure1Lifted + variant);
+        ContinueWithVariant(variant, {events});
+        Go(650);
+        ASSERT_EQ(GetHintNo::SetHintNo(Const::STAGE::ROOM116), kDigitLockOpen);
+        player->TapAndSettle("HintButton");
+        while (player->CanTap("HintRightButton")) player->TapAndSettle("HintRightButton");
+        player->TapAndSettle("HintAnswerButton");
+        while (player->CanTap("HintRightButton")) player->TapAndSettle("HintRightButton");
+        NodeRef canvas = FindTagged(tag::kCanvasUI);
+        for (int shown = 0; shown < kVariants; ++shown) {
+            NodeRef text = below(*canvas, fmt::format("KaitoText{}", shown + 1));
+            ASSERT_TRUE(text);
+            EXPECT_EQ(text->IsActive(), shown == variant) << kCodes[shown];
+        }
+        player->TapAndSettle("HintCloseButton");
+        EXPECT_THAT(player->Faults(), IsEmpty());
+    }
+}
+
 // Each new game draws the variant afresh, and each of the three comes up.
 TEST_F(WinterHouse, NewGamesDrawEachOfTheThreeVariants) {
     Begin();

@@ -81,9 +81,19 @@ for v = 1, 3 do
         unless(happened(event["figure" .. v .. "_lifted"]), { go(650), tap("Figure" .. v) }),
         go(660), enter, the.digit_lock:press_ok() })
 end
-room:step(event.digit_lock_open, { play = variant_play, hint = { class = "R116Hint47", look(610, the.figures[1]),
-    look(655), look(650, the.figures[1]), look(650, the.figures[1]) },
-    answer = { class = "R116Answer47", look(650, the.figures[1]), solution() } })
+-- The answer's last page carries the three codes; its class shows only that of the variant drawn.
+local function variant_codes()
+    local codes = {}
+    for v, code in ipairs(art.figure_codes) do
+        codes[v] = ui.image { name = "KaitoText" .. v, at = { 0, 120 }, size = { 360, 150 },
+            picture = art.paper(360, 150, art.text(180, 112, 110, code)) }
+    end
+    return codes
+end
+room:step(event.digit_lock_open, { play = variant_play, hint = { class = "R116Hint47", look(610, the.figures),
+    look(655), look(650, the.figures), look(650, the.lifted_figure, { text = say.read_this }) },
+    answer = { class = "R116Answer47", solution = false, look(650, the.lifted_figure, { text = say.read_this }),
+        page(660, { text = say.enter_this, draw = function() return variant_codes() end }) } })
 for v = 1, 3 do
     room:hint(event["figure" .. v .. "_lifted"], { hint = { look(655),
         tap_on(650, the.figures[v], { text = say.turn_it_over }) } })

@@ -165,6 +165,8 @@ room:screen(661, { view = camera { at = { -22.0, 1.6, 0.6 }, look = { -21.15, 0.
     spot.take(key3, item.house_key3, { sets = event.house_key3_taken, pad = 30 }) })
 the.digit_lock = digits
 the.figures = figures
+-- Where a figure is held up, tipped onto its side with its base to the room.
+the.lifted_figure = region { on = room.scene, at = { -23.44, 1.87, -2.371 }, size = { 0.17, 0.14, 0.14 } }
 
 -- The planters on the south sill: each has a flower in front and a shape on its back.
 room:add(group { at = { -24.3, 0.85, 2.45 }, color = CREAM, shape.box { size = { 3.0, 0.05, 0.3 }, on = { 0, 0, 0 } } })

@@ -54,13 +54,27 @@ class R116Hint47 : public HintBase, R116FigurePages {
 };
 DOORS_COMPONENT(R116Hint47, BASE(HintBase));
 
+// The answer shows the code of the variant drawn, and none of the others, which its pages carry as "KaitoText1" to 3.
 class R116Answer47 : public AnswerBase, R116FigurePages {
     void BackUpGameObjectState() override {
         AnswerBase::BackUpGameObjectState();
         m_OkimonoObj = BorrowNumbered(kFigurePrefix, 3);
         Lift(m_OkimonoObj);
+        m_KaitoTextObj.clear();
+        for (int variant = 1; variant <= kVariants; ++variant)
+            m_KaitoTextObj.push_back(Below(GetNode(), fmt::format("KaitoText{}", variant)));
+        for (NodeRef text : m_KaitoTextObj)
+            if (text) text->Hide();
+        if (NodeRef shown = m_KaitoTextObj.at(Room116Controller::nezumiNazo)) shown->Show();
     }
-    std::vector<NodeRef> m_OkimonoObj;
+    static NodeRef Below(const Node& parent, std::string_view name) {
+        for (NodeRef child : parent.Children()) {
+            if (child->Name() == name) return child;
+            if (NodeRef found = Below(*child, name)) return found;
+        }
+        return {};
+    }
+    std::vector<NodeRef> m_OkimonoObj, m_KaitoTextObj;
 };
 DOORS_COMPONENT(R116Answer47, BASE(AnswerBase));
 

@@ -92,6 +92,38 @@ TEST_F(WinterHouse, TheCluePictureHintAndCodeAreThoseOfTheVariantDrawnAndStayAft
     }
 }
 
+// The three digits' answer shows the code of the variant drawn, and only that one.
+TEST_F(WinterHouse, TheDigitsAnswerShowsTheCodeOfTheVariantDrawn) {
+    const std::function<NodeRef(const Node&, std::string_view)> below = [&below](const Node& parent,
+                                                                                 std::string_view name) {
+        for (NodeRef child : parent.Children()) {
+            if (child->Name() == name) return child;
+            if (NodeRef found = below(*child, name)) return found;
+        }
+        return NodeRef{};
+    };
+    for (int variant = 0; variant < kVariants; ++variant) {
+        SCOPED_TRACE(fmt::format("variant {}", variant));
+        std::vector<int> events = Before(kDigitLockOpen);
+        events.push_back(kFigure1Lifted + variant);
+        ContinueWithVariant(variant, {events});
+        Go(650);
+        ASSERT_EQ(GetHintNo::SetHintNo(Const::STAGE::ROOM116), kDigitLockOpen);
+        player->TapAndSettle("HintButton");
+        while (player->CanTap("HintRightButton")) player->TapAndSettle("HintRightButton");
+        player->TapAndSettle("HintAnswerButton");
+        while (player->CanTap("HintRightButton")) player->TapAndSettle("HintRightButton");
+        NodeRef canvas = FindTagged(tag::kCanvasUI);
+        for (int shown = 0; shown < kVariants; ++shown) {
+            NodeRef text = below(*canvas, fmt::format("KaitoText{}", shown + 1));
+            ASSERT_TRUE(text);
+            EXPECT_EQ(text->IsActive(), shown == variant) << kCodes[shown];
+        }
+        player->TapAndSettle("HintCloseButton");
+        EXPECT_THAT(player->Faults(), IsEmpty());
+    }
+}
+
 // Each new game draws the variant afresh, and each of the three comes up.
 TEST_F(WinterHouse, NewGamesDrawEachOfTheThreeVariants) {
     Begin();
@@ -202,6 +234,46 @@ TEST_F(WinterHouse, TheBlueMouseDozesAfterTenSecondsAndRefusesTheCoinUntilWoken)
     player->Seconds(1);
     EXPECT_TRUE(IsEventSet(kCoinGiven));
     EXPECT_THAT(Bar(), IsEmpty());
+}
+
+// The five-wheel shape locks of the globe house each keep what was entered on them: turning the planter chest's
+// wheels leaves the figure cabinet's as they were, and the other way round.
+TEST_F(WinterHouse, EachShapeLockKeepsItsOwnEntry) {
+    ContinueWith({Before(kPlanterLockOpen)});
+    Go(820);
+    const std::vector<int> cabinet = LockOnScreen()->Entry();
+    Go(607);
+    const std::vector<int> chest = LockOnScreen()->Entry();
+    player->TapAndSettle("Button1");
+    player->TapAndSettle("Button3");
+    const std::vector<int> turned = LockOnScreen()->Entry();
+    ASSERT_NE(turned, chest);
+    Go(820);
+    EXPECT_EQ(LockOnScreen()->Entry(), cabinet) << "the chest's wheels do not turn the cabinet's";
+    player->TapAndSettle("Button5");
+    Go(607);
+    EXPECT_EQ(LockOnScreen()->Entry(), turned) << "nor the cabinet's the chest's";
+    EXPECT_THAT(player->Faults(), IsEmpty());
+}
+
+// A tapped card turns over, so that the side that lay against the table faces up, and a second tap lays it back.
+TEST_F(WinterHouse, ATappedCardTurnsOverToShowItsFace) {
+    ContinueWith({Before(kCardFlipped), {kCoin}});
+    Go(870);
+    NodeRef card = RoomNode(std::string(kTrumpPath) + "/r116_trump3");
+    // The card's own axis that stands upright as it lies, and which way it points.
+    const auto upright = [&card] {
+        for (Vec3 axis : {Vec3(1, 0, 0), Vec3(0, 1, 0), Vec3(0, 0, 1)})
+            if (float up = (card->WorldRotation() * axis).y; std::abs(up) > 0.9f) return std::pair(axis, up > 0);
+        return std::pair(Vec3(0), false);
+    };
+    const auto [axis, up] = upright();
+    ASSERT_NE(axis, Vec3(0)) << "the card lies flat";
+    player->TapAndSettle("Card3");
+    EXPECT_TRUE(IsEventSet(kCardFlipped));
+    EXPECT_EQ((card->WorldRotation() * axis).y > 0, !up) << "turned over, not spun round";
+    player->TapAndSettle("Card3");
+    EXPECT_EQ((card->WorldRotation() * axis).y > 0, up);
 }
 
 // A room left in each of its three places is resumed there, with the right mouse, and can be finished.

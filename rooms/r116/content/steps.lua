@@ -2,12 +2,21 @@
 local _ENV = require "kit.room.words"
 local art = the.art
 
+-- The paths of nodes that an answer poses.
+local function paths(nodes)
+    local list = {}
+    for i, node in ipairs(nodes) do list[i] = room:path(node) end
+    return list
+end
+
 for i = 1, 5 do room:step(event["log_picture" .. i .. "_seen"]) end
 room:step(event.wood_box_open)
 room:step(event.match_taken)
 room:step(event.fire_lit)
 room:step(event.donut_clue_seen)
-room:step(event.globe_risen)
+room:step(event.globe_risen, { answer = { class = "R116Answer10", fields = { m_Paths = paths(the.donuts) },
+    page(facing(the.donut_clue, { margin = 0.1, safe = PHOTO_AREA }), { text = say.note_directions }),
+    page(201, { text = say.arrange_like_this }), solution() } })
 
 -- Each weather shows its snowman: the globe's button is pressed until the snowman wears it.
 local function weather(seen, snowman, screen)
@@ -46,9 +55,19 @@ for i = 1, 5 do
     room:step(event["planter" .. i .. "_turned"], { play = { go(screen), tap("Planter" .. i) },
         hint = { look(620, the.planters[i]), tap_on(screen, the.planters[i], { text = say.turn_it_over }) } })
 end
-room:step(event.planter_lock_open)
+local function numbered_planters(first)
+    local marks = {}
+    for i = first, first + 2 do marks[#marks + 1] = mark.pin(the.planters[i], i, { side = "below" }) end
+    return table.unpack(marks)
+end
+room:step(event.planter_lock_open, { answer = { class = "R116Answer59", fields = { m_Paths = paths(the.planters) },
+    page(620, { text = say.turn_it_over }),
+    page(605, { text = say.left_to_right, numbered_planters(1) }),
+    page(606, { text = say.left_to_right, numbered_planters(3) }),
+    solution() } })
 room:step(event.house_key1_taken)
-room:step(event.cupcakes_solved)
+room:step(event.cupcakes_solved, { answer = { class = "R116Answer42",
+    fields = { m_Paths = paths(the.cupcakes_by_place) }, page(802, { text = say.arrange_like_this }), solution() } })
 room:step(event.house_key2_taken)
 
 -- The three digits: the figure of the variant drawn, lifted, then its code.
@@ -62,9 +81,19 @@ for v = 1, 3 do
         unless(happened(event["figure" .. v .. "_lifted"]), { go(650), tap("Figure" .. v) }),
         go(660), enter, the.digit_lock:press_ok() })
 end
-room:step(event.digit_lock_open, { play = variant_play, hint = { class = "R116Hint47", look(610, the.figures[1]),
-    look(655), look(650, the.figures[1]), look(650, the.figures[1]) },
-    answer = { class = "R116Answer47", look(650, the.figures[1]), solution() } })
+-- The answer's last page carries the three codes; its class shows only that of the variant drawn.
+local function variant_codes()
+    local codes = {}
+    for v, code in ipairs(art.figure_codes) do
+        codes[v] = ui.image { name = "KaitoText" .. v, at = { 0, 120 }, size = { 360, 150 },
+            picture = art.paper(360, 150, art.text(180, 112, 110, code)) }
+    end
+    return codes
+end
+room:step(event.digit_lock_open, { play = variant_play, hint = { class = "R116Hint47", look(610, the.figures),
+    look(655), look(650, the.figures), look(650, the.lifted_figure, { text = say.read_this }) },
+    answer = { class = "R116Answer47", solution = false, look(650, the.lifted_figure, { text = say.read_this }),
+        page(660, { text = say.enter_this, draw = function() return variant_codes() end }) } })
 for v = 1, 3 do
     room:hint(event["figure" .. v .. "_lifted"], { hint = { look(655),
         tap_on(650, the.figures[v], { text = say.turn_it_over }) } })
@@ -76,7 +105,15 @@ room:step(event.fridge_open)
 room:step(event.milk_taken)
 room:step(event.eggs_taken)
 room:step(event.wall_clue_seen)
-room:step(event.colour_drawer_open)
+local colour_pages = { class = "R116Answer34", fields = { m_Paths = paths(the.colour_buttons) } }
+for place, button in ipairs(art.drawer_answer) do
+    colour_pages[#colour_pages + 1] = page(653, { text = say.note_order, mark.ring(the.baubles[place]),
+        mark.pin(the.baubles[place], place, { side = "below" }) })
+    colour_pages[#colour_pages + 1] = page(651, { text = say.press_in_order,
+        mark.pin(the.colour_buttons[button], place) })
+end
+colour_pages[#colour_pages + 1] = solution()
+room:step(event.colour_drawer_open, { answer = colour_pages })
 room:step(event.cocoa_makings_taken)
 room:step(event.cocoa_made, { play = { go(680), hold(item.cocoa_makings), tap(the.cup), wait(on_screen(683)) } })
 room:step(event.cocoa_taken)
@@ -104,7 +141,15 @@ room:step(event.house5_lit, { play = { go(850), hold(item.house_key5), tap("Hous
 room:step(event.coin_taken)
 room:step(event.coin_flipped, { play = zoom(item.coin, { taps = 1 }), hint = inspect(item.coin) })
 room:step(event.card_flipped, { play = { go(870), tap("Card1") } })
-room:step(event.card_lock_open)
+local suit_numbers = {}
+for _, card in ipairs(art.cards) do
+    if card[2] then suit_numbers[#suit_numbers + 1] = { card[2], card[1] } end
+end
+room:step(event.card_lock_open, { answer = { class = "R116Answer76", fields = { m_Paths = paths(the.cards) },
+    inspect(item.coin),
+    page(870, { text = say.turn_it_over }),
+    card { text = say.each_stands_for, mark.legend(suit_numbers) },
+    solution() } })
 room:step(event.back_in_room, { play = { go(880), tap(the.gate_glass), wait(on_screen(100)) } })
 -- The blue mouse takes the coin only awake: a first tap wakes it, and it dozes off again ten seconds later.
 room:step(event.coin_given, { play = { go(320), hold(), tap("BlueMouse"), wait(4), hold(item.coin), tap("BlueMouse"),
@@ -113,7 +158,11 @@ room:step(event.coin_given, { play = { go(320), hold(), tap("BlueMouse"), wait(4
 room:step(event.juice_received, { play = { go(320), hold(), tap("BlueMouse") },
     hint = { take(item.juice, 320, the.mouse_seat) } })
 room:step(event.juice_opened, { play = { go(330), zoom(item.juice, { taps = 1 }) }, hint = inspect(item.juice) })
-room:step(event.juice_solved, { play = { go(331), hold(item.open_juice), the.juice_lock:play() } })
+room:step(event.juice_solved, { play = { go(331), hold(item.open_juice), the.juice_lock:play() },
+    answer = { class = "R116Answer81", fields = { m_Paths = paths(the.juice_levels) },
+        look(330, the.juice_menu, { text = say.note_heights }),
+        page(331, { text = say.left_to_right }),
+        page(331, { text = say.the_answer }), solution() } })
 room:step(event.memo_taken, { play = { wait(no(on_screen(332))), go(333), tap("Memo") } })
 room:step(event.memo_read, { play = zoom(item.memo, { taps = 1 }), hint = inspect(item.memo) })
 room:step(event.bear_cake_open)

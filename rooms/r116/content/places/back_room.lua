@@ -89,9 +89,12 @@ local cupcake_mech = room.mechanisms:add(node { name = "ShikakeCupCake", C.R116S
 local places = { { -38.16529, 0.8885073 }, { -38.92286, 1.32969 }, { -38.41773, 1.326505 }, { -38.41802, 0.4489344 },
     { -38.92385, 0.4502869 }, { -39.17791, 0.888819 } }
 local cakes, cake_root = {}, cupcake_mech
--- At the start cake n stands at place n; the answer says which cake belongs at each place.
+-- At the start cake n stands at place n; the answer says which cake belongs at each place. Each is named after the
+-- place where it belongs.
+local belongs = {}
+for place, cake in ipairs(art.cupcake_answer) do belongs[cake] = place end
 for n = 1, 6 do
-    cakes[n] = cake_root:add(node { name = "r116_cupcake" .. n, at = { places[n][1], 1.035, places[n][2] },
+    cakes[n] = cake_root:add(node { name = "r116_cupcake" .. belongs[n], at = { places[n][1], 1.035595, places[n][2] },
         shape.cylinder { radius = 0.07, top = 0.08, height = 0.08, on = { 0, 0, 0 }, color = "#c8803a" },
         shape.sphere { radius = 0.075, at = { 0, 0.1, 0 }, color = art.cupcake_tints[n] } })
 end
@@ -107,6 +110,8 @@ end)()
 local cake_card = room:add(node { name = "CupcakeCard", at = STAND + vec(0, 1.2, -0.58), rot = { 12, 0, 0 },
     shape.box { size = { 0.3, 0.24, 0.01 }, color = "#fbf4e6" },
     shape.decal { picture = cake_card_picture, size = { 0.3, 0.24 }, at = { 0, 0, -0.006 } } })
+the.cupcakes_by_place = {}
+for place, cake in ipairs(art.cupcake_answer) do the.cupcakes_by_place[place] = cakes[cake] end
 local cupcake_lock = lock.swap { parts = cakes, answer = art.cupcake_answer, sets = event.cupcakes_solved,
     next = 803 }
 local cupcake_view = camera { at = STAND + vec(0, 1.62, -1.9), look = STAND + vec(0, 1.05, 0), fov = 60 }
@@ -131,14 +136,16 @@ for i, card in ipairs(art.cards) do
     local back = svg { size = { 70, 100 }, svg.rect { width = 70, height = 100, rx = 6, fill = "#3b6fc4" },
         svg.rect { x = 8, y = 8, width = 54, height = 84, rx = 4, fill = "none", stroke = "#ffffff",
             stroke_width = 3 } }
-    cards[i] = node { name = "r116_trump" .. i,
-        at = TABLE + vec(-0.33 + ((i - 1) % 4) * 0.22, 0.76, -0.13 + ((i - 1) // 4) * 0.26),
-        group { rot = { 90, 0, 0 }, shape.box { size = { 0.14, 0.2, 0.004 }, color = "#ffffff" },
-            shape.decal { picture = back, size = { 0.14, 0.2 }, at = { 0, 0, -0.003 } },
-            shape.decal { picture = face, size = { 0.14, 0.2 }, at = { 0, 0, 0.003 }, rot = { 0, 180, 0 } } } }
+    -- The cards' frame is tipped onto its back, so that a half turn about a card's own y axis turns it over.
+    local at = TABLE + vec(-0.33 + ((i - 1) % 4) * 0.22, 0.76, -0.13 + ((i - 1) // 4) * 0.26)
+    cards[i] = node { name = "r116_trump" .. i, at = { at.x, at.z, -at.y },
+        shape.box { size = { 0.14, 0.2, 0.004 }, color = "#ffffff" },
+        shape.decal { picture = back, size = { 0.14, 0.2 }, at = { 0, 0, -0.003 } },
+        shape.decal { picture = face, size = { 0.14, 0.2 }, at = { 0, 0, 0.003 }, rot = { 0, 180, 0 } } }
 end
-local trump_root = room.mechanisms:add(node { name = "ShikakeTrump", table.unpack(cards) })
+local trump_root = room.mechanisms:add(node { name = "ShikakeTrump", rot = { 90, 0, 0 }, table.unpack(cards) })
 trump_root:add(C.R116ShikakeTrump { m_TrumpObj = cards })
+the.cards = cards
 room:screen(870, { view = camera { at = TABLE + vec(0, 2.1, -0.6), look = TABLE + vec(0, 0.76, 0), fov = 56 },
     back = 840, function(screen)
         local unit = node { name = "UnitShikake", tag = "UnitShikake", C.R116ShikakeTrumpScreen {} }

@@ -28,10 +28,11 @@ end
 local garland = room:add(group { name = "Garland", at = { -24.6, 1.95, -3.17 },
     shape.tube { radius = 0.012, color = "#3f7a55", path = { { -0.9, 0.1, 0 }, { -0.3, -0.12, 0 }, { 0.3, -0.12, 0 },
         { 0.9, 0.1, 0 } } } })
+the.colour_buttons, the.baubles = colour_buttons, {}
 for place, button in ipairs(art.drawer_answer) do
     -- Seen from the room, +x is on the left.
     local x = 0.6 - (place - 1) * 0.4
-    garland:add(shape.sphere { radius = 0.08, at = { x, -0.22, -0.02 },
+    the.baubles[place] = garland:add(shape.sphere { radius = 0.08, at = { x, -0.22, -0.02 },
         color = symbol.color(art.drawer_colours[button]), gloss = 0.7 })
     garland:add(shape.cylinder { radius = 0.01, from = { x, -0.12, 0 }, to = { x, -0.15, -0.01 }, color = "#e2b340" })
 end
@@ -44,7 +45,7 @@ room:screen(652, { view = camera { at = { -24.6, 1.65, -1.2 }, look = { -24.6, 0
     pose = the.colour_drawer.opened, back = 600,
     on_arrive = the.colour_drawer.open,
     spot.take(makings, item.cocoa_makings, { sets = event.cocoa_makings_taken, pad = 30 }) })
-room:screen(653, { view = camera { at = { -24.6, 1.8, -1.3 }, look = { -24.6, 1.8, -3.2 }, fov = 50 }, back = 600,
+room:screen(653, { view = camera { at = { -24.6, 1.8, -0.5 }, look = { -24.6, 1.75, -3.2 }, fov = 50 }, back = 600,
     sees = event.wall_clue_seen })
 
 -- The kitchen's things: the mouse's cup with its cocoa, the pot, the bowl and what the ingredients leave.
@@ -58,9 +59,9 @@ local pot = room:add(node { name = "Pot", at = { -25.2, TOP, -2.75 },
     props.teapot { color = "#e8eef4", trim = "#3b6fc4" },
     node { name = "r116_EFF_PotSteam", effects.steam { at = { 0.08, 0.2, 0 }, scale = 0.5 } } })
 local bowl_at = vec(-23.5, TOP, -2.46)
+-- A blue mixing bowl, so that it stands out on the white counter.
 room:add(group { at = bowl_at, shape.lathe { profile = { { 0.06, 0 }, { 0.15, 0.09 }, { 0.16, 0.1 } },
-    color = "#f4f0ea",
-    gloss = 0.6 } })
+    color = "#7fa8d6", gloss = 0.6 } })
 local function leftover(name, at, ...) return room:add(node { name = name, at = at, active = false, ... }) end
 local shells = leftover("TamagoKara", bowl_at + vec(0.3, 0, 0.1), shape.ellipsoid { size = { 0.05, 0.03, 0.04 },
     color = "#fff4e2" }, shape.ellipsoid { size = { 0.05, 0.03, 0.04 }, at = { 0.06, 0, 0.02 }, color = "#fff4e2" })
@@ -123,9 +124,10 @@ for i = 1, 3 do
         art.text(60, 76, 44, art.figure_codes[i]) }
     figures[i] = node { name = "r116_okimono_nezumi" .. i, at = { -21.29, 1.294, ({ -2.034, -2.378, -2.719 })[i] },
         shape.cylinder { radius = 0.06, height = 0.02, on = { 0, 0, 0 }, color = "#f6e6cc" },
-        shape.decal { picture = base, size = 0.11, at = { 0, -0.001, 0 }, rot = { -90, 0, 0 } },
+        -- The digits read upright once the figure is lifted and tipped onto its side to show its base.
+        shape.decal { picture = base, size = 0.11, at = { 0, -0.001, 0 }, rot = { -90, 90, 0 } },
         group { rot = { 0, 90, 0 }, mouse { height = 0.16, fur = "#c9c2cc" } },
-        shape.torus { radius = 0.04, thickness = 0.016, at = { 0, 0.09, 0 }, color = art.figure_scarves[i] } }
+        shape.torus { radius = 0.036, thickness = 0.016, at = { 0, 0.074, 0 }, color = art.figure_scarves[i] } }
 end
 local figure_root = room.mechanisms:add(node { name = "ShikakeOkimonoNezumi", table.unpack(figures) })
 figure_root:add(C.R116ShikakeOkimonoNezumi { m_OkimonoNezumiObj = figures })
@@ -163,6 +165,8 @@ room:screen(661, { view = camera { at = { -22.0, 1.6, 0.6 }, look = { -21.15, 0.
     spot.take(key3, item.house_key3, { sets = event.house_key3_taken, pad = 30 }) })
 the.digit_lock = digits
 the.figures = figures
+-- Where a figure is held up, tipped onto its side with its base to the room.
+the.lifted_figure = region { on = room.scene, at = { -23.44, 1.87, -2.371 }, size = { 0.17, 0.14, 0.14 } }
 
 -- The planters on the south sill: each has a flower in front and a shape on its back.
 room:add(group { at = { -24.3, 0.85, 2.45 }, color = CREAM, shape.box { size = { 3.0, 0.05, 0.3 }, on = { 0, 0, 0 } } })
@@ -224,7 +228,7 @@ the.fridge_open = fridge_open
 local fridge_lock = lock.shapes { on = fridge_door, at = { -0.375, 0.15, -0.076 }, width = 0.45, style = "steel",
     motif = false, answer = art.fridge_answer, symbols = { "heart", "square", "moon", "triangle", "star", "circle" },
     needs = { event.fridge_clue1_seen, event.fridge_clue2_seen }, sets = event.fridge_open, next = 628 }
-local fridge_view = camera { at = { -25.6, 1.45, -0.6 }, look = { -27.6, 1.15, -0.6 }, fov = 50 }
+local fridge_view = camera { at = { -25.3, 1.3, -0.6 }, look = { -27.6, 1.05, -0.6 }, fov = 50 }
 room:screen(625, { view = fridge_view, back = 630, sees = { event.fridge_clue1_seen, event.fridge_clue2_seen },
     once = { [event.fridge_open] = 628 }, fridge_lock })
 room:screen(626, { view = facing(magnets[1], { margin = 0.05 }), back = 630, sees = event.fridge_clue1_seen })

@@ -7,14 +7,14 @@ local symbol = lock.symbol
 
 local WOOD, DARK, CREAM = "#b27a44", "#6e4325", "#fbf1dc"
 
--- A lid that lifts about its back edge; the box's front faces -z.
-local function gift(name, at, size, tint, ribbon)
+-- A lid that lifts about its back edge; the box's front faces -z, or is turned by `yaw`.
+local function gift(name, at, size, tint, ribbon, yaw)
     local w, h, d = table.unpack(size)
     local lid = node { name = name .. "Lid", at = { 0, h, d / 2 },
         shape.box { size = { w + 0.02, 0.06, d + 0.02 }, on = { 0, 0, -d / 2 }, color = tint, bevel = 0.01 },
         shape.box { size = { 0.06, 0.062, d + 0.025 }, on = { 0, 0.0, -d / 2 }, color = ribbon },
         shape.torus { radius = 0.05, thickness = 0.02, at = { 0, 0.08, -d / 2 }, rot = { 0, 90, 0 }, color = ribbon } }
-    local body = room:add(group { name = name, at = at, lid,
+    local body = room:add(group { name = name, at = at, rot = yaw and { 0, yaw, 0 }, lid,
         shape.box { size = { w, h, d }, on = { 0, 0, 0 }, color = tint, bevel = 0.01 },
         shape.box { size = { 0.06, h + 0.002, d + 0.004 }, on = { 0, 0, 0 }, color = ribbon },
         shape.box { size = { w - 0.04, 0.01, d - 0.04 }, on = { 0, h - 0.05, 0 }, color = CREAM } })
@@ -52,7 +52,8 @@ for i = 1, 5 do
         props.painting { picture = art.log_picture[i], size = { 0.42, 0.42 }, mat = 0.03 } })
 end
 -- The wood box, by the hearth, with its lock on the front.
-local wood_box, wood_lid = gift("WoodBox", { 9.75, 0, 1.45 }, { 0.9, 0.55, 0.55 }, "#8a5a34", "#5e3a1c")
+-- Its front, with the lock, faces the room.
+local wood_box, wood_lid = gift("WoodBox", { 9.7, 0, 1.3 }, { 0.9, 0.55, 0.55 }, "#8a5a34", "#5e3a1c", 90)
 for i = 1, 3 do wood_box:add(shape.cylinder { radius = 0.07, from = { -0.36, 0.4 + i * 0.0, -0.18 + i * 0.11 },
     to = { 0.36, 0.42, -0.18 + i * 0.11 }, color = "#9a6436" }) end
 the.wood_lid = room:door(wood_lid, { turn = { -100, 0, 0 }, open_once = event.wood_box_open })
@@ -160,13 +161,19 @@ room:screen(201, { view = table_view, back = 200, once = { [event.globe_risen] =
 room:screen(202, { view = camera { at = TABLE + vec(0, 1.2, -1.7), look = TABLE + vec(0, 0.6, 0), fov = 50 },
     cinema = true, on_arrive = send(the.donut_mechanism, "DetekuruSnowDome"), leads = 203 })
 the.globe_up = { [stand] = { at = TABLE + vec(0, 0.575, 0) } }
-local globe_view = camera { at = TABLE + vec(0, 0.85, -0.75), look = TABLE + vec(0, 0.75, 0), fov = 56 }
+local globe_view = camera { at = TABLE + vec(0, 0.86, -1.0), look = TABLE + vec(0, 0.72, 0), fov = 50 }
 room:screen(203, { pose = the.globe_up, view = table_view, back = 200, spot.go(stand, 205) })
+-- Where the pink mouse stands on the globe's snow, as small as a fingertip.
+the.globe_mouse_at = region { on = stand, at = { -0.031, 0.158, 0.018 }, size = { 0.045, 0.04, 0.045 } }
 room:screen(205, { pose = the.globe_up, view = globe_view, back = 200,
     spot.tap(globe_button, "OnSnowGlobeButton", { component = C.R116ShikakeSnowGlobeScreen {}, pad = 20,
         name = "GlobeButton" }),
     spot.send(region { on = stand, at = { 0.06, 0.2, -0.03 }, size = { 0.14, 0.16, 0.14 } },
-        send(snowglobe_node, "MoveYukidarumaScreen"), { name = "Snowman", leads = 110 }) })
+        send(snowglobe_node, "MoveYukidarumaScreen"), { name = "Snowman", leads = 110 }),
+    spot.go(the.globe_mouse_at, 206, { before = event.in_globe, name = "GlobeMouse" }) })
+-- The little pink mouse on the globe's snow, seen close.
+room:screen(206, { pose = the.globe_up, view = camera { at = { 4.57, 0.765, 3.41 }, look = { 4.639, 0.73, 3.518 },
+    fov = 40 }, back = 205 })
 local snowman_view = camera { at = TABLE + vec(0.06, 0.84, -0.5), look = TABLE + vec(0.06, 0.76, -0.03), fov = 38 }
 room:screen(110, { pose = the.globe_up, view = snowman_view, back = 205, sees = event.sunny_snowman_seen })
 room:screen(111, { pose = the.globe_up, view = snowman_view, back = 205, sees = event.snowy_snowman_seen })
@@ -247,7 +254,8 @@ room:screen(166, { view = camera { at = SHELF + vec(0, 1.1, -1.4), look = SHELF 
 
 -- The snowman board on the wall above the shelf's left: four empty places for the panels.
 local BOARD = vec(2.35, 1.45, 4.97)
-local board = room:add(group { name = "SnowmanBoard", at = BOARD, rot = { 0, 180, 0 },
+-- Its face, and the panels set into it, look into the room (-z); seen from there, panel 1 is top left.
+local board = room:add(group { name = "SnowmanBoard", at = BOARD,
     shape.box { size = { 0.62, 0.62, 0.03 }, color = DARK },
     shape.box { size = { 0.56, 0.56, 0.01 }, at = { 0, 0, -0.02 }, color = "#cfe2f2" } })
 local placed = {}
@@ -278,8 +286,9 @@ room:add(group { at = { -10.1, 0, 0 }, color = "#7d9cc0",
     shape.box { size = { 0.75, 0.98, 2.4 }, on = { 0, 0, -0.2 } },
     shape.box { size = { 0.8, 0.06, 2.45 }, on = { 0, 0.98, -0.2 }, color = CREAM },
     shape.box { size = { 0.6, 0.1, 0.6 }, on = { 0.05, 1.04, 0.26 }, bevel = 0.04, color = "#f2b6c6" } })
-the.mouse_seat = region { on = room.scene, at = { -9.6, 1.3, -0.1 }, size = { 0.6, 0.6, 1.3 } }
-room:screen(320, { view = camera { at = { -8.1, 1.6, -0.1 }, look = { -9.6, 1.15, -0.1 }, fov = 48 }, back = 300,
+-- The mouse sits on the cushion at the seat's south end.
+the.mouse_seat = region { on = room.scene, at = { -9.6, 1.3, 0.3 }, size = { 0.6, 0.6, 0.9 } }
+room:screen(320, { view = camera { at = { -8.1, 1.6, 0.3 }, look = { -9.6, 1.2, 0.3 }, fov = 48 }, back = 300,
     spot.tap(the.mouse_seat, "OnNezumiButton", { component = C.R116ShikakeNezumiBlueButton {}, name = "BlueMouse" }) })
 
 -- The juice glasses, and the chalk menu that draws their heights.
@@ -304,15 +313,17 @@ for g = 1, 4 do
     levels[g] = glasses[g]
 end
 juice_root:add(C.R116ShikakeJuice { m_JuiceObj = all_levels })
+the.juice_levels = all_levels
 local juice_menu = room:add(node { name = "JuiceMenu", at = { -10.48, 1.55, JUICE.z }, rot = { 0, -90, 0 },
     props.painting { picture = art.juice_clue, size = { 0.6, 0.33 }, mat = 0.02 } })
+the.juice_menu = juice_menu
 the.glasses = region { on = room.scene, at = JUICE + vec(0, 0.92, 0), size = { 0.2, 0.3, 0.85 } }
 local glass_areas = {}
 for g = 1, 4 do
     glass_areas[g] = region { on = room.scene, at = { JUICE.x, 0.9, JUICE.z + (g - 2.5) * 0.2 }, size = { 0.15, 0.25,
         0.15 } }
 end
-local juice_view = camera { at = JUICE + vec(1.3, 1.25, 0), look = JUICE + vec(-0.6, 1.0, 0), fov = 50 }
+local juice_view = camera { at = JUICE + vec(1.75, 1.3, 0), look = JUICE + vec(-0.6, 1.0, 0), fov = 50 }
 room:screen(330, { view = juice_view, back = 300, once = { [event.juice_opened] = 331 },
     spot.stuck(the.glasses, { sound = "PlaySetItemSound" }) })
 local juice_lock = lock.stepper { class = "R116ShikakeJuiceTakasaObj4", parts = levels, areas = glass_areas,
@@ -381,7 +392,7 @@ room:screen(307, { view = door_view, cinema = true })
 
 ------------------------------------------------------------------------------------------------------------------------
 -- The hall's three views.
-room:screen(100, { view = camera { at = { 6.6, 1.65, 0.1 }, look = { 10.7, 1.35, 0.1 }, fov = 68 }, left = 300,
+room:screen(100, { view = camera { at = { 5.9, 1.6, 0.35 }, look = { 10.7, 1.3, 0.35 }, fov = 66 }, left = 300,
     right = 200,
     spot.go(wood_box, 130, { once = { [event.wood_box_open] = 131 } }),
     spot.go(the.fireplace, 140, { once = { [event.fire_lit] = 141 } }),

@@ -46,7 +46,10 @@ local eyes = snowman:add(node { name = "ClearYukidarumaEye", active = false,
     both(function(side) return shape.sphere { radius = 0.035, at = { side * 0.1, 1.03, -0.25 }, color = "#2a2026" }
     end) })
 room:bind { m_ClearYukidarumaEyeObj = eyes }
-room:camera(camera { at = { 41.2, 1.3, -0.8 }, look = { 43.0, 0.5, 2.6 }, fov = 58 }, 900)
+-- A tree stump by the fire, where the blue mouse sits in the clear view.
+room:add(group { at = { 41.98, 0, 4.12 }, shape.cylinder { radius = 0.17, height = 0.3, on = { 0, 0, 0 },
+    color = "#8a5a34" }, shape.cylinder { radius = 0.175, height = 0.03, on = { 0, 0.297, 0 }, color = "#f8fbff" } })
+room:camera(camera { at = { 42.6, 1.35, -1.5 }, look = { 42.7, 0.35, 2.4 }, fov = 58 }, 900)
 
 local field = camera { at = { 40.5, 1.9, -2.2 }, look = { 43.2, 0.4, 2.6 }, fov = 64 }
 the.frozen_at = region { on = room.scene, at = { 41.84, 0.3, 3.9 }, size = { 0.5, 0.6, 0.5 } }

@@ -92,6 +92,31 @@ TEST_F(WinterHouse, TheCluePictureHintAndCodeAreThoseOfTheVariantDrawnAndStayAft
     }
 }
 
+// The log pictures and the snowman are read whole from the fireplace wall and from the globe: the chest and the gifts
+// take their right codes from there, though no close-up of the clue has been opened.
+TEST_F(WinterHouse, TheChestAndTheGiftsTakeCodesReadFromTheWideViews) {
+    ContinueWith({{}});
+    Go(kHallScreen);
+    Walkthrough(*player).Play(kWoodBoxOpen);
+    EXPECT_TRUE(IsEventSet(kWoodBoxOpen));
+    EXPECT_EQ(GetHintNo::SetHintNo(Const::STAGE::ROOM116), kMatchTaken) << "no hint asks for the pictures again";
+
+    struct Gift {
+        int seen, open, presses;
+    };
+    for (const Gift& gift : {Gift{kSunnySnowmanSeen, kSunnyBoxOpen, 0}, Gift{kSnowySnowmanSeen, kSnowyBoxOpen, 1},
+                             Gift{kStormySnowmanSeen, kStormyBoxOpen, 2}}) {
+        SCOPED_TRACE(gift.open);
+        ContinueWith({Before(gift.seen)});
+        Go(205);
+        for (int press = 0; press < gift.presses; ++press) player->TapAndSettle("GlobeButton");
+        Walkthrough(*player).Play(gift.open);
+        EXPECT_TRUE(IsEventSet(gift.open));
+        EXPECT_EQ(GetHintNo::SetHintNo(Const::STAGE::ROOM116), gift.open + 1) << "no hint asks for the clue again";
+    }
+    EXPECT_THAT(player->Faults(), IsEmpty());
+}
+
 // Each new game draws the variant afresh, and each of the three comes up.
 TEST_F(WinterHouse, NewGamesDrawEachOfTheThreeVariants) {
     Begin();

@@ -173,7 +173,8 @@ room:screen(111, { pose = the.globe_up, view = snowman_view, back = 205, sees = 
 room:screen(112, { pose = the.globe_up, view = snowman_view, back = 205, sees = event.stormy_snowman_seen,
     on_arrive = "KoottaNezumi" })
 
--- The gifts, to the right of the table.
+-- The gifts, to the right of the table. Each snowman reads whole from the globe, so a gift takes its code however
+-- it was read, and its opening counts as its snowman seen, so that no hint asks for it afterwards.
 local sunny_box, sunny_lid = gift("SunnyGift", { 5.55, 0, 4.35 }, { 0.5, 0.4, 0.45 }, "#d9423a", "#f2d23c")
 local snowy_box, snowy_lid = gift("SnowyGift", { 6.05, 0, 4.4 }, { 0.45, 0.36, 0.4 }, "#3f9a55", "#fbf1dc")
 local stormy_box, stormy_lid = gift("StormyGift", { 6.55, 0, 4.35 }, { 0.45, 0.42, 0.45 }, "#3b6fc4", "#f6f0ff")
@@ -191,20 +192,22 @@ room:add(group { at = { 7.2, 0, 4.6 }, scale = 0.8, shape.cylinder { radius = 0.
         glow = 0.6 } })
 
 local sunny_lock = lock.sequence { on = sunny_box, at = { 0, 0.2, -0.23 }, width = 0.4, keys = art.sunny_keys,
-    answer = art.sunny_answer, needs = event.sunny_snowman_seen, sets = event.sunny_box_open, next = 151 }
+    answer = art.sunny_answer, sets = event.sunny_box_open, next = 151 }
 room:screen(150, { view = sunny_lock.view, back = 200, once = { [event.sunny_box_open] = 151 }, sunny_lock })
 room:screen(151, { view = facing(sunny_box, { pitch = 50, margin = 0.15 }), pose = the.sunny_lid.opened, back = 200,
-    on_arrive = the.sunny_lid.open, spot.take(panel1, item.panel1, { sets = event.panel1_taken, pad = 30 }) })
+    sees = event.sunny_snowman_seen, on_arrive = the.sunny_lid.open,
+    spot.take(panel1, item.panel1, { sets = event.panel1_taken, pad = 30 }) })
 local snowy_lock = lock.left_right { on = snowy_box, at = { 0, 0.18, -0.205 }, width = 0.36,
-    answer = art.snowy_answer, needs = event.snowy_snowman_seen, sets = event.snowy_box_open, next = 156 }
+    answer = art.snowy_answer, sets = event.snowy_box_open, next = 156 }
 room:screen(155, { view = snowy_lock.view, back = 200, once = { [event.snowy_box_open] = 156 }, snowy_lock })
 room:screen(156, { view = facing(snowy_box, { pitch = 50, margin = 0.15 }), pose = the.snowy_lid.opened, back = 200,
-    on_arrive = the.snowy_lid.open, spot.take(panel2, item.panel2, { sets = event.panel2_taken, pad = 30 }) })
+    sees = event.snowy_snowman_seen, on_arrive = the.snowy_lid.open,
+    spot.take(panel2, item.panel2, { sets = event.panel2_taken, pad = 30 }) })
 local stormy_lock = lock.sequence { on = stormy_box, at = { 0, 0.21, -0.23 }, width = 0.4, keys = art.stormy_keys,
-    answer = art.stormy_answer, needs = event.stormy_snowman_seen, sets = event.stormy_box_open, next = 162 }
+    answer = art.stormy_answer, sets = event.stormy_box_open, next = 162 }
 room:screen(161, { view = stormy_lock.view, back = 200, once = { [event.stormy_box_open] = 162 }, stormy_lock })
 room:screen(162, { view = facing(stormy_box, { pitch = 50, margin = 0.15 }), pose = the.stormy_lid.opened,
-    back = 200, on_arrive = the.stormy_lid.open,
+    back = 200, sees = event.stormy_snowman_seen, on_arrive = the.stormy_lid.open,
     spot.take(panel3, item.panel3, { sets = event.panel3_taken, pad = 30 }) })
 
 -- The glass-fronted shelf, left of the table, with the picture of its buttons above it.
@@ -381,8 +384,9 @@ room:screen(307, { view = door_view, cinema = true })
 
 ------------------------------------------------------------------------------------------------------------------------
 -- The hall's three views.
+-- The log pictures read whole from here, so this view counts as seeing each of them.
 room:screen(100, { view = camera { at = { 6.6, 1.65, 0.1 }, look = { 10.7, 1.35, 0.1 }, fov = 68 }, left = 300,
-    right = 200,
+    right = 200, on_arrive = "MiruLogPictures",
     spot.go(wood_box, 130, { once = { [event.wood_box_open] = 131 } }),
     spot.go(the.fireplace, 140, { once = { [event.fire_lit] = 141 } }),
     spot.go(donut_clue, 141, { after = event.fire_lit }),

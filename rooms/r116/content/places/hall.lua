@@ -214,15 +214,31 @@ room:screen(162, { view = facing(stormy_box, { pitch = 50, margin = 0.15 }), pos
 local SHELF = vec(3.3, 0, 4.72)
 room:add(group { at = SHELF, color = WOOD, parts.carcass(1.0, 1.1, 0.5, 0, WOOD, 2),
     shape.box { size = { 1.06, 0.05, 0.54 }, on = { 0, 1.1, 0 }, color = DARK } })
+-- A knob shows how often it has been pressed as dots on its face, drawn as the picture above the shelf draws them.
+local function knob_dots(count)
+    local dots = {}
+    for flake = 1, count do
+        dots[flake] = svg.circle { cx = 50 + (flake - (count + 1) / 2) * 26, cy = 50, r = 11, fill = "#2c6fb8" }
+    end
+    return svg { size = { 100, 100 }, dots }
+end
 local function glass_door(side)
     local door = node { name = side < 0 and "GlassDoorL" or "GlassDoorR", at = { side * 0.48, 0.08, -0.26 },
         shape.box { size = { 0.46, 0.94, 0.02 }, on = { -side * 0.23, 0, 0 }, color = "#d6ecf6", alpha = 0.6 } }
     local buttons = {}
     for i = 1, 6 do
-        local x, y = -side * (0.12 + ((i - 1) % 2) * 0.22), 0.72 - ((i - 1) // 2) * 0.26
+        -- Numbered from the left on both doors, row by row, as in the picture.
+        local column = (i - 1) % 2
+        local x = side < 0 and 0.12 + column * 0.22 or -0.34 + column * 0.22
+        local y = 0.82 - ((i - 1) // 2) * 0.18
+        local counts = {}
+        for count = 1, 3 do
+            counts[count] = node { name = "Count" .. count, active = false,
+                shape.decal { picture = knob_dots(count), size = 0.07, at = { 0, 0, -0.0095 } } }
+        end
         buttons[i] = door:add(node { name = ("Button%s%d"):format(side < 0 and "L" or "R", i), at = { x, y, -0.015 },
-            shape.cylinder { radius = 0.045, height = 0.015, rot = { 90, 0, 0 }, color = "#ffffff" },
-            shape.cylinder { radius = 0.035, height = 0.018, rot = { 90, 0, 0 }, color = "#7d9cc0" } })
+            shape.cylinder { radius = 0.045, height = 0.015, rot = { 90, 0, 0 }, color = "#7d9cc0" },
+            shape.cylinder { radius = 0.038, height = 0.018, rot = { 90, 0, 0 }, color = "#ffffff" }, counts })
     end
     return door, buttons
 end
@@ -238,9 +254,10 @@ local shelf_picture = room:add(node { name = "ShelfPicture", at = SHELF + vec(0,
     props.painting { picture = art.shelf_clue, size = { 0.62, 0.48 }, mat = 0.03 } })
 local all_buttons = {}
 for i = 1, 6 do all_buttons[i], all_buttons[6 + i] = buttons_l[i], buttons_r[i] end
-local shelf_lock = lock.stepper { class = "R116ShikakeTanaGlassButtonScreen", parts = all_buttons,
+-- Its OK sits between the picture and the shelf, clear of the knobs.
+local shelf_lock = lock.stepper { class = "R116ShikakeTanaGlassButtonScreen", parts = all_buttons, ok = { 0, 168 },
     answer = art.shelf_counts, needs = event.shelf_clue_seen, sets = event.shelf_open, next = 166 }
-room:screen(165, { view = camera { at = SHELF + vec(0, 1.3, -1.9), look = SHELF + vec(0, 1.05, 0), fov = 50 },
+room:screen(165, { view = camera { at = SHELF + vec(0, 1.25, -2.3), look = SHELF + vec(0, 0.98, 0), fov = 50 },
     back = 200, sees = event.shelf_clue_seen, once = { [event.shelf_open] = 166 }, shelf_lock })
 room:screen(167, { view = facing(shelf_picture, { margin = 0.05, safe = PHOTO_AREA }), back = 200,
     sees = event.shelf_clue_seen })

@@ -39,7 +39,7 @@ east:add(group { color = "#6b4022", shape.cylinder { from = { -0.2, 0.47, -0.3 }
 local dark = room:add(node { name = "KageDanro", at = { 10.66, 0.43, -0.14 }, shape.box { size = { 0.02, 0.7, 1.08 },
     color = "#1a1412", alpha = 0.8 } })
 -- The donut picture, which the firelight shows on the mantel.
-local donut_clue = room:add(node { name = "HintDonuts", at = { 10.35, 1.64, -0.14 }, rot = { 0, 90, 0 },
+local donut_clue = room:add(node { name = "HintDonuts", at = { 10.35, 1.7, -0.14 }, rot = { 0, 90, 0 },
     active = false, props.painting { picture = art.donut_clue, size = { 0.56, 0.25 }, mat = 0.02, at = { 0, 0.16,
         0 } } })
 the.donut_clue = donut_clue
@@ -73,7 +73,9 @@ end
 room:screen(140, { view = camera { at = { 8.4, 1.3, -0.14 }, look = { 10.6, 0.8, -0.14 }, fov = 50 }, back = 100,
     once = { [event.fire_lit] = 141 },
     spot.use(the.fireplace, item.match, { sets = event.fire_lit, keep = true, send = "FireDanro", next = 141 }) })
-room:screen(141, { view = camera { at = { 8.6, 1.45, -0.14 }, look = { 10.6, 1.1, -0.14 }, fov = 48 }, back = 100,
+room:screen(141, { view = camera { at = { 8.2, 1.85, -0.14 }, look = { 10.6, 1.15, -0.14 }, fov = 50 }, back = 100,
+    sees = event.donut_clue_seen })
+room:screen(142, { view = facing(donut_clue, { margin = 0.1, safe = PHOTO_AREA }), back = 100,
     sees = event.donut_clue_seen })
 
 ------------------------------------------------------------------------------------------------------------------------
@@ -160,7 +162,8 @@ room:screen(201, { view = table_view, back = 200, once = { [event.globe_risen] =
 room:screen(202, { view = camera { at = TABLE + vec(0, 1.2, -1.7), look = TABLE + vec(0, 0.6, 0), fov = 50 },
     cinema = true, on_arrive = send(the.donut_mechanism, "DetekuruSnowDome"), leads = 203 })
 the.globe_up = { [stand] = { at = TABLE + vec(0, 0.575, 0) } }
-local globe_view = camera { at = TABLE + vec(0, 0.85, -0.75), look = TABLE + vec(0, 0.75, 0), fov = 56 }
+-- The whole globe, with its button above Back.
+local globe_view = camera { at = TABLE + vec(0, 0.9, -0.88), look = TABLE + vec(0, 0.7, 0), fov = 56 }
 room:screen(203, { pose = the.globe_up, view = table_view, back = 200, spot.go(stand, 205) })
 room:screen(205, { pose = the.globe_up, view = globe_view, back = 200,
     spot.tap(globe_button, "OnSnowGlobeButton", { component = C.R116ShikakeSnowGlobeScreen {}, pad = 20,
@@ -406,7 +409,7 @@ room:screen(100, { view = camera { at = { 6.6, 1.65, 0.1 }, look = { 10.7, 1.35,
     right = 200, on_arrive = "MiruLogPictures",
     spot.go(wood_box, 130, { once = { [event.wood_box_open] = 131 } }),
     spot.go(the.fireplace, 140, { once = { [event.fire_lit] = 141 } }),
-    spot.go(donut_clue, 141, { after = event.fire_lit }),
+    spot.go(donut_clue, 142, { after = event.fire_lit }),
     table.unpack(times(5, function(i) return spot.go(the.log_frames[i], 170 + i) end)) })
 room:screen(200, { view = camera { at = { 4.5, 1.75, -1.5 }, look = { 4.5, 0.95, 5 }, fov = 70 }, left = 100,
     right = 300,

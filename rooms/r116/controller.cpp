@@ -15,8 +15,8 @@ DOORS_COMPONENT(Room116Controller, BASE(RoomController),
                            DispEffDanroFire, DeleteEffDanroFire, DispEffTakibiFire, DeleteEffTakibiFire,
                            DispEffYakanSteam, DeleteEffYakanSteam, DeleteEffSnowClearScreen, FireDanro, FireTakibi,
                            WakasuOyu, TokasuNezumiKori, OpenSgIeDoor, MoveSnowGlobe, MoveGate, OpenDoor,
-                           SetClearScreenObject, KoottaNezumi, WatasuCocoa, WatasuHotCake, StartWalkBlue, WatashitaMemo,
-                           PlaySoundThankYou, PlaySoundCocoaSosogu, PlaySoundGate));
+                           SetClearScreenObject, MiruLogPictures, KoottaNezumi, WatasuCocoa, WatasuHotCake,
+                           StartWalkBlue, WatashitaMemo, PlaySoundThankYou, PlaySoundCocoaSosogu, PlaySoundGate));
 
 int Room116Controller::nezumiNazo = 0;
 
@@ -109,6 +109,10 @@ void Room116Controller::FireDanro() {
     DispEffDanroFire();
     m_HintDonutsObj->Show();
     m_KageDanroObj->Hide();
+}
+
+void Room116Controller::MiruLogPictures() {
+    for (int seen = kLogPicture1Seen; seen <= kLogPicture5Seen; ++seen) SaveEvent(seen);
 }
 
 void Room116Controller::FireTakibi() {

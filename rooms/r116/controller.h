@@ -54,6 +54,8 @@ public:
     void SetClearScreenObject();
 
     // What screens ask of the mice, which may not exist when the screen is made.
+    // The fireplace wall shows the five log pictures whole, so arriving there counts as seeing each of them.
+    void MiruLogPictures();
     void KoottaNezumi() { SendToOptional(tag::kCharaNezumi, "KoottaNezumi"); }
     void WatasuCocoa() { SendToOptional(tag::kCharaNezumi, "WatasuCocoa"); }
     void WatasuHotCake() { SendToOptional(tag::kCharaNezumi, "WatasuHotCake"); }

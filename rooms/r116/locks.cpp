@@ -33,16 +33,23 @@ DOORS_UNIT(R116ShikakeNezumiSuji3Screen, TextWheelUnit,
 class R116ShikakeTanaGlassButtonScreen : public StepperUnit {
     static constexpr int kPresses = 12, kMostPerButton = 4;
     int ValueCount() const override { return kMostPerButton; }
-    void Show(int /*button*/) override {}
+    // Its presses as dots on the knob's face.
+    void Show(int button) override {
+        for (int count = 1; count < kMostPerButton; ++count)
+            if (NodeRef dots = m_ButtonObj[button]->TryFind(fmt::format("Count{}", count)))
+                dots->SetActive(count == m_Input[button]);
+    }
     void OnPress(int button) override {
         int total = 0;
         for (int count : m_Input) total += count;
-        if (total >= kPresses || m_Input[button] + 1 >= kMostPerButton) {
-            m_Input.assign(m_Input.size(), 0);
-            StoreInput();
-            return;
-        }
+        if (total >= kPresses || m_Input[button] + 1 >= kMostPerButton) return ClearAngo();
         SetValue(button, m_Input[button] + 1);
+    }
+    // A refused OK starts again from nothing too.
+    void ClearAngo() override {
+        m_Input.assign(m_Input.size(), 0);
+        StoreInput();
+        ShowAll();
     }
 };
 DOORS_UNIT(R116ShikakeTanaGlassButtonScreen, StepperUnit,

@@ -124,6 +124,55 @@ TEST_F(WinterHouse, TheDigitsAnswerShowsTheCodeOfTheVariantDrawn) {
     }
 }
 
+// The log pictures and the snowman are read whole from the fireplace wall and from the globe: the chest and the gifts
+// take their right codes from there, though no close-up of the clue has been opened.
+TEST_F(WinterHouse, TheChestAndTheGiftsTakeCodesReadFromTheWideViews) {
+    ContinueWith({{}});
+    Go(kHallScreen);
+    Walkthrough(*player).Play(kWoodBoxOpen);
+    EXPECT_TRUE(IsEventSet(kWoodBoxOpen));
+    EXPECT_EQ(GetHintNo::SetHintNo(Const::STAGE::ROOM116), kMatchTaken) << "no hint asks for the pictures again";
+
+    struct Gift {
+        int seen, open, presses;
+    };
+    for (const Gift& gift : {Gift{kSunnySnowmanSeen, kSunnyBoxOpen, 0}, Gift{kSnowySnowmanSeen, kSnowyBoxOpen, 1},
+                             Gift{kStormySnowmanSeen, kStormyBoxOpen, 2}}) {
+        SCOPED_TRACE(gift.open);
+        ContinueWith({Before(gift.seen)});
+        Go(205);
+        for (int press = 0; press < gift.presses; ++press) player->TapAndSettle("GlobeButton");
+        Walkthrough(*player).Play(gift.open);
+        EXPECT_TRUE(IsEventSet(gift.open));
+        EXPECT_EQ(GetHintNo::SetHintNo(Const::STAGE::ROOM116), gift.open + 1) << "no hint asks for the clue again";
+    }
+    EXPECT_THAT(player->Faults(), IsEmpty());
+}
+
+// The shelf's twelve knobs are all in reach from its view, each shows its presses, a refused OK clears them all, and
+// the counts of the picture entered by taps open it.
+TEST_F(WinterHouse, TheShelfKnobsShowTheirPressesAndTakeTheCountsByTaps) {
+    const std::vector<int> counts{2, 0, 0, 1, 3, 0, 0, 0, 3, 1, 0, 2};
+    ContinueWith({Before(kShelfOpen)});
+    Go(kShelfScreen);
+    auto dots = [](int button, int count) {
+        const char door = button < 6 ? 'L' : 'R';
+        return RoomObject(fmt::format("GlassDoor{}/Button{}{}/Count{}", door, door, button % 6 + 1, count));
+    };
+    player->TapAndSettle("Button2");
+    EXPECT_TRUE(dots(1, 1)->IsActive()) << "a press shows on its knob";
+    player->TapAndSettle("OKButton");
+    EXPECT_FALSE(IsEventSet(kShelfOpen));
+    EXPECT_EQ(LockOnScreen()->Entry(), std::vector<int>(12, 0)) << "a refused OK clears the counts";
+    EXPECT_FALSE(dots(1, 1)->IsActive());
+    for (int button = 0; button < 12; ++button)
+        for (int press = 0; press < counts[button]; ++press) player->TapAndSettle(fmt::format("Button{}", button + 1));
+    EXPECT_EQ(LockOnScreen()->Entry(), counts);
+    EXPECT_TRUE(dots(4, 3)->IsActive() && dots(11, 2)->IsActive() && !dots(4, 2)->IsActive());
+    player->TapAndSettle("OKButton");
+    EXPECT_TRUE(IsEventSet(kShelfOpen));
+}
+
 // Each new game draws the variant afresh, and each of the three comes up.
 TEST_F(WinterHouse, NewGamesDrawEachOfTheThreeVariants) {
     Begin();

@@ -39,7 +39,7 @@ east:add(group { color = "#6b4022", shape.cylinder { from = { -0.2, 0.47, -0.3 }
 local dark = room:add(node { name = "KageDanro", at = { 10.66, 0.43, -0.14 }, shape.box { size = { 0.02, 0.7, 1.08 },
     color = "#1a1412", alpha = 0.8 } })
 -- The donut picture, which the firelight shows on the mantel.
-local donut_clue = room:add(node { name = "HintDonuts", at = { 10.35, 1.64, -0.14 }, rot = { 0, 90, 0 },
+local donut_clue = room:add(node { name = "HintDonuts", at = { 10.35, 1.7, -0.14 }, rot = { 0, 90, 0 },
     active = false, props.painting { picture = art.donut_clue, size = { 0.56, 0.25 }, mat = 0.02, at = { 0, 0.16,
         0 } } })
 the.donut_clue = donut_clue
@@ -74,7 +74,9 @@ end
 room:screen(140, { view = camera { at = { 8.4, 1.3, -0.14 }, look = { 10.6, 0.8, -0.14 }, fov = 50 }, back = 100,
     once = { [event.fire_lit] = 141 },
     spot.use(the.fireplace, item.match, { sets = event.fire_lit, keep = true, send = "FireDanro", next = 141 }) })
-room:screen(141, { view = camera { at = { 8.6, 1.45, -0.14 }, look = { 10.6, 1.1, -0.14 }, fov = 48 }, back = 100,
+room:screen(141, { view = camera { at = { 8.2, 1.85, -0.14 }, look = { 10.6, 1.15, -0.14 }, fov = 50 }, back = 100,
+    sees = event.donut_clue_seen })
+room:screen(142, { view = facing(donut_clue, { margin = 0.1, safe = PHOTO_AREA }), back = 100,
     sees = event.donut_clue_seen })
 
 ------------------------------------------------------------------------------------------------------------------------
@@ -161,6 +163,7 @@ room:screen(201, { view = table_view, back = 200, once = { [event.globe_risen] =
 room:screen(202, { view = camera { at = TABLE + vec(0, 1.2, -1.7), look = TABLE + vec(0, 0.6, 0), fov = 50 },
     cinema = true, on_arrive = send(the.donut_mechanism, "DetekuruSnowDome"), leads = 203 })
 the.globe_up = { [stand] = { at = TABLE + vec(0, 0.575, 0) } }
+-- The whole globe, with its button above Back.
 local globe_view = camera { at = TABLE + vec(0, 0.86, -1.0), look = TABLE + vec(0, 0.72, 0), fov = 50 }
 room:screen(203, { pose = the.globe_up, view = table_view, back = 200, spot.go(stand, 205) })
 -- Where the pink mouse stands on the globe's snow, as small as a fingertip.
@@ -180,7 +183,8 @@ room:screen(111, { pose = the.globe_up, view = snowman_view, back = 205, sees = 
 room:screen(112, { pose = the.globe_up, view = snowman_view, back = 205, sees = event.stormy_snowman_seen,
     on_arrive = "KoottaNezumi" })
 
--- The gifts, to the right of the table.
+-- The gifts, to the right of the table. Each snowman reads whole from the globe, so a gift takes its code however
+-- it was read, and its opening counts as its snowman seen, so that no hint asks for it afterwards.
 local sunny_box, sunny_lid = gift("SunnyGift", { 5.55, 0, 4.35 }, { 0.5, 0.4, 0.45 }, "#d9423a", "#f2d23c")
 local snowy_box, snowy_lid = gift("SnowyGift", { 6.05, 0, 4.4 }, { 0.45, 0.36, 0.4 }, "#3f9a55", "#fbf1dc")
 local stormy_box, stormy_lid = gift("StormyGift", { 6.55, 0, 4.35 }, { 0.45, 0.42, 0.45 }, "#3b6fc4", "#f6f0ff")
@@ -198,35 +202,53 @@ room:add(group { at = { 7.2, 0, 4.6 }, scale = 0.8, shape.cylinder { radius = 0.
         glow = 0.6 } })
 
 local sunny_lock = lock.sequence { on = sunny_box, at = { 0, 0.2, -0.23 }, width = 0.4, keys = art.sunny_keys,
-    answer = art.sunny_answer, needs = event.sunny_snowman_seen, sets = event.sunny_box_open, next = 151 }
+    answer = art.sunny_answer, sets = event.sunny_box_open, next = 151 }
 room:screen(150, { view = sunny_lock.view, back = 200, once = { [event.sunny_box_open] = 151 }, sunny_lock })
 room:screen(151, { view = facing(sunny_box, { pitch = 50, margin = 0.15 }), pose = the.sunny_lid.opened, back = 200,
-    on_arrive = the.sunny_lid.open, spot.take(panel1, item.panel1, { sets = event.panel1_taken, pad = 30 }) })
+    sees = event.sunny_snowman_seen, on_arrive = the.sunny_lid.open,
+    spot.take(panel1, item.panel1, { sets = event.panel1_taken, pad = 30 }) })
 local snowy_lock = lock.left_right { on = snowy_box, at = { 0, 0.18, -0.205 }, width = 0.36,
-    answer = art.snowy_answer, needs = event.snowy_snowman_seen, sets = event.snowy_box_open, next = 156 }
+    answer = art.snowy_answer, sets = event.snowy_box_open, next = 156 }
 room:screen(155, { view = snowy_lock.view, back = 200, once = { [event.snowy_box_open] = 156 }, snowy_lock })
 room:screen(156, { view = facing(snowy_box, { pitch = 50, margin = 0.15 }), pose = the.snowy_lid.opened, back = 200,
-    on_arrive = the.snowy_lid.open, spot.take(panel2, item.panel2, { sets = event.panel2_taken, pad = 30 }) })
+    sees = event.snowy_snowman_seen, on_arrive = the.snowy_lid.open,
+    spot.take(panel2, item.panel2, { sets = event.panel2_taken, pad = 30 }) })
 local stormy_lock = lock.sequence { on = stormy_box, at = { 0, 0.21, -0.23 }, width = 0.4, keys = art.stormy_keys,
-    answer = art.stormy_answer, needs = event.stormy_snowman_seen, sets = event.stormy_box_open, next = 162 }
+    answer = art.stormy_answer, sets = event.stormy_box_open, next = 162 }
 room:screen(161, { view = stormy_lock.view, back = 200, once = { [event.stormy_box_open] = 162 }, stormy_lock })
 room:screen(162, { view = facing(stormy_box, { pitch = 50, margin = 0.15 }), pose = the.stormy_lid.opened,
-    back = 200, on_arrive = the.stormy_lid.open,
+    back = 200, sees = event.stormy_snowman_seen, on_arrive = the.stormy_lid.open,
     spot.take(panel3, item.panel3, { sets = event.panel3_taken, pad = 30 }) })
 
 -- The glass-fronted shelf, left of the table, with the picture of its buttons above it.
 local SHELF = vec(3.3, 0, 4.72)
 room:add(group { at = SHELF, color = WOOD, parts.carcass(1.0, 1.1, 0.5, 0, WOOD, 2),
     shape.box { size = { 1.06, 0.05, 0.54 }, on = { 0, 1.1, 0 }, color = DARK } })
+-- A knob shows how often it has been pressed as dots on its face, drawn as the picture above the shelf draws them.
+local function knob_dots(count)
+    local dots = {}
+    for flake = 1, count do
+        dots[flake] = svg.circle { cx = 50 + (flake - (count + 1) / 2) * 26, cy = 50, r = 11, fill = "#2c6fb8" }
+    end
+    return svg { size = { 100, 100 }, dots }
+end
 local function glass_door(side)
     local door = node { name = side < 0 and "GlassDoorL" or "GlassDoorR", at = { side * 0.48, 0.08, -0.26 },
         shape.box { size = { 0.46, 0.94, 0.02 }, on = { -side * 0.23, 0, 0 }, color = "#d6ecf6", alpha = 0.6 } }
     local buttons = {}
     for i = 1, 6 do
-        local x, y = -side * (0.12 + ((i - 1) % 2) * 0.22), 0.72 - ((i - 1) // 2) * 0.26
+        -- Numbered from the left on both doors, row by row, as in the picture.
+        local column = (i - 1) % 2
+        local x = side < 0 and 0.12 + column * 0.22 or -0.34 + column * 0.22
+        local y = 0.82 - ((i - 1) // 2) * 0.18
+        local counts = {}
+        for count = 1, 3 do
+            counts[count] = node { name = "Count" .. count, active = false,
+                shape.decal { picture = knob_dots(count), size = 0.07, at = { 0, 0, -0.0095 } } }
+        end
         buttons[i] = door:add(node { name = ("Button%s%d"):format(side < 0 and "L" or "R", i), at = { x, y, -0.015 },
-            shape.cylinder { radius = 0.045, height = 0.015, rot = { 90, 0, 0 }, color = "#ffffff" },
-            shape.cylinder { radius = 0.035, height = 0.018, rot = { 90, 0, 0 }, color = "#7d9cc0" } })
+            shape.cylinder { radius = 0.045, height = 0.015, rot = { 90, 0, 0 }, color = "#7d9cc0" },
+            shape.cylinder { radius = 0.038, height = 0.018, rot = { 90, 0, 0 }, color = "#ffffff" }, counts })
     end
     return door, buttons
 end
@@ -242,9 +264,10 @@ local shelf_picture = room:add(node { name = "ShelfPicture", at = SHELF + vec(0,
     props.painting { picture = art.shelf_clue, size = { 0.62, 0.48 }, mat = 0.03 } })
 local all_buttons = {}
 for i = 1, 6 do all_buttons[i], all_buttons[6 + i] = buttons_l[i], buttons_r[i] end
-local shelf_lock = lock.stepper { class = "R116ShikakeTanaGlassButtonScreen", parts = all_buttons,
+-- Its OK sits between the picture and the shelf, clear of the knobs.
+local shelf_lock = lock.stepper { class = "R116ShikakeTanaGlassButtonScreen", parts = all_buttons, ok = { 0, 168 },
     answer = art.shelf_counts, needs = event.shelf_clue_seen, sets = event.shelf_open, next = 166 }
-room:screen(165, { view = camera { at = SHELF + vec(0, 1.3, -1.9), look = SHELF + vec(0, 1.05, 0), fov = 50 },
+room:screen(165, { view = camera { at = SHELF + vec(0, 1.25, -2.3), look = SHELF + vec(0, 0.98, 0), fov = 50 },
     back = 200, sees = event.shelf_clue_seen, once = { [event.shelf_open] = 166 }, shelf_lock })
 room:screen(167, { view = facing(shelf_picture, { margin = 0.05, safe = PHOTO_AREA }), back = 200,
     sees = event.shelf_clue_seen })
@@ -392,11 +415,12 @@ room:screen(307, { view = door_view, cinema = true })
 
 ------------------------------------------------------------------------------------------------------------------------
 -- The hall's three views.
+-- The log pictures read whole from here, so this view counts as seeing each of them.
 room:screen(100, { view = camera { at = { 5.9, 1.6, 0.35 }, look = { 10.7, 1.3, 0.35 }, fov = 66 }, left = 300,
-    right = 200,
+    right = 200, on_arrive = "MiruLogPictures",
     spot.go(wood_box, 130, { once = { [event.wood_box_open] = 131 } }),
     spot.go(the.fireplace, 140, { once = { [event.fire_lit] = 141 } }),
-    spot.go(donut_clue, 141, { after = event.fire_lit }),
+    spot.go(donut_clue, 142, { after = event.fire_lit }),
     table.unpack(times(5, function(i) return spot.go(the.log_frames[i], 170 + i) end)) })
 room:screen(200, { view = camera { at = { 4.5, 1.75, -1.5 }, look = { 4.5, 0.95, 5 }, fov = 70 }, left = 100,
     right = 300,

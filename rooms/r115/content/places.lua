@@ -151,18 +151,22 @@ the.mech_PcScreen = room.mechanisms:add(node { name = "ShikakePcScreen", C.Audio
     m_ScreenSound = sound { sound.sparkle { length = 0.4 } } } })
 
 -- The owl with its four sockets and its little door, behind which the green moon waits.
-local OWL = node { name = "OwlSpace", at = { -0.35, 0.78, 0 }, scale = 0.15 }
+-- The owl stands on a plinth, raised off the desk so that its sockets sit clear of the desk top. Each socket is a dark
+-- hollow in the plinth's face, in front of which its part stands out whole; the shape it takes is cut small into the
+-- plinth above it, dark and flat, so that it never reads as a part.
+local OWL = node { name = "OwlSpace", at = { -0.35, 0.825, 0 }, scale = 0.15 }
 the.desk:add(OWL)
 the.owl = OWL:add(group { name = "Owl",
     shape.ellipsoid { size = { 2.2, 3.2, 1.6 }, at = { 0, 1.6, 0.6 }, color = "#8a6a48" },
     shape.ellipsoid { size = { 1.5, 1.9, 0.4 }, at = { 0, 1.3, -0.15 }, color = "#d9c09a" },
-    shape.box { size = { 1.7, 0.5, 0.1 }, at = { 0, -0.005, -0.02 }, color = "#5a4028" } })
+    shape.box { size = { 1.9, 0.8, 0.9 }, on = { 0, -0.3, 0.53 }, color = "#b89a70", bevel = 0.03 } })
 the.sockets = times(4, function(i)
     local x = ({ 0.648214, 0.215335, -0.217542, -0.650419 })[i]
-    return OWL:add(group { at = { x, -0.005, -0.09 },
-        shape.cylinder { radius = 0.17, height = 0.02, rot = { 90, 0, 0 }, color = "#2a1e14" },
-        symbol.shape(({ "circle", "diamond", "triangle", "heart" })[i], { size = 0.22, at = { 0, 0.3, 0 },
-            color = "#f0e0b0" }) })
+    return OWL:add(group { at = { x, -0.005, 0.078 },
+        shape.cylinder { radius = 0.2, height = 0.01, rot = { 90, 0, 0 }, color = "#120c08" },
+        shape.torus { radius = 0.2, thickness = 0.025, rot = { 90, 0, 0 }, color = "#5a4028" },
+        symbol.shape(({ "circle", "diamond", "triangle", "heart" })[i], { size = 0.11, at = { 0, 0.34, -0.006 },
+            color = "#3a2a1c" }) })
 end)
 the.owl_parts = times(4, function(i)
     return OWL:add(node { name = "FukuroParts" .. i, active = false,

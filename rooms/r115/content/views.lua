@@ -106,7 +106,9 @@ room:screen(631, { view = 212, cinema = true, pose = the.curtains_open,
 room:screen(632, { view = 100, cinema = true, on_arrive = send "SetColorRoom", leads = 100 })
 
 -- The desk: the computer, the owl, the cards.
-local password = lock.letters { on = the.monitor, answer = codes.password, needs = event.memo_unfolded,
+-- The lock stands on the password screen and goes with it once the password is in, so the dial's clue behind shows
+-- whole.
+local password = lock.letters { on = the.pc_password, answer = codes.password, needs = event.memo_unfolded,
     sets = event.password_solved, next = 352 }
 room:screen(352, { view = 350, cinema = true, on_arrive = send(the.mech_PcScreen, "DispHintScreen"),
     next = { 350, after = 1 } })

@@ -1,7 +1,9 @@
 #include <numeric>
 
 #include "core/flow/gameplay_controller.h"
+#include "core/state/tags.h"
 #include "engine/canvas/touch.h"
+#include "engine/draw/camera.h"
 #include "rooms/r115/controller.h"
 #include "rooms/r115/names.h"
 #include "support/room_test.h"
@@ -19,6 +21,13 @@ std::vector<int> UpToTheMoons() {
 std::vector<int> With(std::vector<int> events, std::initializer_list<int> more) {
     events.insert(events.end(), more);
     return events;
+}
+
+NodeRef Named(NodeRef node, std::string_view name) {
+    if (node->Name() == name) return node;
+    for (NodeRef child : node->Children())
+        if (NodeRef found = Named(child, name)) return found;
+    return {};
 }
 
 class GreyStudy : public RoomTest {
@@ -210,6 +219,23 @@ TEST_F(GreyStudy, EachDialWheelOpensAtItsPositionOrHalfATurnOnAndNowhereElse) {
             for (int tap = 0; tap < c.positions[wheel]; ++tap) TapButton(wheel + 1);
         player->TapAndSettle("OKButton");
         EXPECT_EQ(App::eventInfo[kDialSolved], c.opens) << fmt::format("{}", fmt::join(c.positions, ", "));
+    }
+}
+
+// The three ribbons are cut together, so the scissors on any bow cut them.
+TEST_F(GreyStudy, TheScissorsCutTheRibbonsFromEveryBow) {
+    for (int ribbon = 1; ribbon <= 3; ++ribbon) {
+        SCOPED_TRACE(ribbon);
+        ContinueWith(
+            {{kShapeClueSeen, kShapeBoxOpen, kPicturePartTaken, kPicturePartPlaced, kPictureSolved, kScissorsTaken},
+             {kScissors}});
+        Go(210);
+        Select(kScissors);
+        NodeRef bow = Named(FindTagged(tag::kRoomController), fmt::format("Ribbon{}", ribbon));
+        ASSERT_TRUE(bow);
+        player->Tap(Vec2(Camera::Main()->ToScreen(bow->WorldPosition())));
+        player->Settle();
+        EXPECT_TRUE(Once(kRibbonsCut));
     }
 }
 

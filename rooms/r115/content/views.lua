@@ -72,7 +72,8 @@ room:screen(152, { view = facing(the.poster, { safe = PHOTO_AREA }), back = 100,
 -- The curtain.
 -- From in front of the ceiling lamp, which would hang across the curtains from further back.
 room:screen(210, { view = camera { at = { 0, 1.62, 0.5 }, look = { 0, 1.6, 2.5 }, fov = 66 }, back = 100,
-    spot.use(the.ribbons[2], item.scissors, { sets = event.ribbons_cut,
+    -- The three ribbons are cut together, so the scissors take on any of them.
+    spot.use(the.ribbons, item.scissors, { sets = event.ribbons_cut,
         send = send(the.mech_Curtain, "CutRibbon"), leads = { { 211, hold = item.scissors } } }) })
 room:screen(211, { view = 210, cinema = true, on_arrive = send(the.mech_Curtain, "OpenCurtain"),
     next = { 212, after = 1.5 } })

@@ -216,8 +216,9 @@ the.spines = times(4, function(i)
         symbol.shape({ the.book_shapes[i], color = "#ffffff" }, { size = 0.04, at = { 0, 0.2, -0.102 } }) })
 end)
 the.books_clue = region { on = the.bookcase.shelf[3], at = { 0, 0.12, -0.1 }, size = { 0.6, 0.26, 0 } }
-the.owl_part4 = the.bookcase.top:add(room:copy(item.owl_part4, { name = "OwlPart4", at = { 0.3, 0.03, 0 },
-    scale = 1.5 }))
+-- Stood up at the front edge of the top, large enough to be seen from across the room.
+the.owl_part4 = the.bookcase.top:add(room:copy(item.owl_part4, { name = "OwlPart4", at = { 0.3, 0.1, -0.1 },
+    scale = 3.5 }))
 
 -- The book that shows the owl's parts, each in its socket.
 the.book_closed = the.bookcase.shelf[2]:add(node { name = "BookClosed", at = { 0.2, 0, 0 },

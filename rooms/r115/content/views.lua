@@ -146,7 +146,9 @@ room:screen(372, { view = facing(the.card_clue, { safe = PHOTO_AREA }), back = 1
     C.R115CheckColorHint { m_EventNo = event.card_clue_seen } })
 
 -- The south wall.
+-- Each wheel bears the shape of the book whose numeral it takes, in that book's colour.
 local numerals = lock.numerals { on = the.wall_shelf, at = { 0, -0.09, -0.13 }, width = 0.4, answer = codes.numerals,
+    labels = times(4, function(i) return { the.book_shapes[i], color = the.book_colors[i] } end),
     needs = event.numeral_clue_seen,
     sets = event.numerals_solved, next = 341 }
 room:screen(340, { view = camera { on = the.bookcase.shelf[3], at = { 0, 0.2, -1.7 }, look = { 0, 0.12, 0 },

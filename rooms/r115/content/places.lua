@@ -188,8 +188,8 @@ the.mech_FukuroParts = room.mechanisms:add(node { name = "ShikakeFukuroParts",
     m_FukuroHirakiObj = the.owl_door, m_GetItemMoonGreenObj = the.green_moon } })
 
 -- The eight cards lie face down on a felt tray in front of the computer, in two rows of four as their clue shows
--- them, each in its own gold frame.
-local function card_at(i) return { ((i - 1) % 4 - 1.5) * 0.075, (i - 1) // 4 == 0 and -0.052 or 0.052 } end
+-- them, each in its own gold frame: the first four in the far row, which the player sees at the top.
+local function card_at(i) return { ((i - 1) % 4 - 1.5) * 0.075, (i - 1) // 4 == 0 and 0.052 or -0.052 } end
 the.cards = the.desk.top:add(group { name = "Cards", at = { -0.05, 0, -0.16 },
     shape.box { size = { 0.32, 0.008, 0.23 }, on = { 0, 0, 0 }, color = "#2c5a3c", bevel = 0.003 },
     times(8, function(i)

@@ -220,7 +220,7 @@ the.books_clue = region { on = the.bookcase.shelf[3], at = { 0, 0.12, -0.1 }, si
 the.owl_part4 = the.bookcase.top:add(room:copy(item.owl_part4, { name = "OwlPart4", at = { 0.3, 0.1, -0.1 },
     scale = 3.5 }))
 
--- The book that shows the owl's parts, each in its socket.
+-- The book that shows the owl's parts, each in its socket, in the order in which the sockets stand before the player.
 the.book_closed = the.bookcase.shelf[2]:add(node { name = "BookClosed", at = { 0.2, 0, 0 },
     -- Hard covers over a block of cream pages, a round spine on the left, and an owl on the front.
     shape.box { size = { 0.22, 0.008, 0.18 }, on = { 0, 0, 0 }, color = "#6a3a7a", bevel = 0.003 },
@@ -242,10 +242,10 @@ the.book_open = the.bookcase.shelf[2]:add(node { name = "BookOpen", active = fal
         <ellipse cx="200" cy="95" rx="90" ry="80" fill="#9a7048"/><g fill="#2a1e14">
         <circle cx="95" cy="170" r="18"/><circle cx="165" cy="170" r="18"/><circle cx="235" cy="170" r="18"/>
         <circle cx="305" cy="170" r="18"/></g><g fill="#f3d04a" stroke="#000" stroke-width="3">
-        <circle cx="95" cy="170" r="14"/></g><path d="M165 153l16 17l-16 17l-16-17z" fill="#4f8ad8" stroke="#000"
+        <circle cx="305" cy="170" r="14"/></g><path d="M235 153l16 17l-16 17l-16-17z" fill="#4f8ad8" stroke="#000"
         stroke-width="3"/>
-        <path d="M235 156l14 24h-28z" fill="#e98a2c" stroke="#000" stroke-width="3"/>
-        <path d="M305 182c-20-14-16-28-6-28c4 0 6 4 6 6c0-2 2-6 6-6c10 0 14 14-6 28z" fill="#c9a27a" stroke="#000"
+        <path d="M165 156l14 24h-28z" fill="#e98a2c" stroke="#000" stroke-width="3"/>
+        <path d="M95 182c-20-14-16-28-6-28c4 0 6 4 6 6c0-2 2-6 6-6c10 0 14 14-6 28z" fill="#c9a27a" stroke="#000"
         stroke-width="3"/>]] }, size = { 0.38, 0.19 }, at = { 0, 0.021, 0 }, rot = { 90, 0, 0 } } })
 the.mech_HintBook = room.mechanisms:add(node { name = "ShikakeHintBook",
     C.R115ShikakeHintBook { m_OpenBookObj = the.book_open,

@@ -1,7 +1,10 @@
+#include <algorithm>
 #include <numeric>
 
 #include "core/flow/gameplay_controller.h"
+#include "core/state/tags.h"
 #include "engine/canvas/touch.h"
+#include "engine/draw/camera.h"
 #include "rooms/r115/controller.h"
 #include "rooms/r115/names.h"
 #include "support/room_test.h"
@@ -19,6 +22,13 @@ std::vector<int> UpToTheMoons() {
 std::vector<int> With(std::vector<int> events, std::initializer_list<int> more) {
     events.insert(events.end(), more);
     return events;
+}
+
+NodeRef Named(NodeRef node, std::string_view name) {
+    if (node->Name() == name) return node;
+    for (NodeRef child : node->Children())
+        if (NodeRef found = Named(child, name)) return found;
+    return {};
 }
 
 class GreyStudy : public RoomTest {
@@ -211,6 +221,58 @@ TEST_F(GreyStudy, EachDialWheelOpensAtItsPositionOrHalfATurnOnAndNowhereElse) {
         player->TapAndSettle("OKButton");
         EXPECT_EQ(App::eventInfo[kDialSolved], c.opens) << fmt::format("{}", fmt::join(c.positions, ", "));
     }
+}
+
+// The three ribbons are cut together, so the scissors on any bow cut them.
+TEST_F(GreyStudy, TheScissorsCutTheRibbonsFromEveryBow) {
+    for (int ribbon = 1; ribbon <= 3; ++ribbon) {
+        SCOPED_TRACE(ribbon);
+        ContinueWith(
+            {{kShapeClueSeen, kShapeBoxOpen, kPicturePartTaken, kPicturePartPlaced, kPictureSolved, kScissorsTaken},
+             {kScissors}});
+        Go(210);
+        Select(kScissors);
+        NodeRef bow = Named(FindTagged(tag::kRoomController), fmt::format("Ribbon{}", ribbon));
+        ASSERT_TRUE(bow);
+        player->Tap(Vec2(Camera::Main()->ToScreen(bow->WorldPosition())));
+        player->Settle();
+        EXPECT_TRUE(Once(kRibbonsCut));
+    }
+}
+
+// Both clues are read as drawn: the candles from left to right, the cards' poster row by row from the top left as the
+// tray lies before the player. The presses come quickly, an eighth of a second apart.
+TEST_F(GreyStudy, TheCandlesAndTheCardsTakeTheirCluesAsDrawnFromQuickPresses) {
+    std::vector<int> events(kHeightClueSeen);
+    std::iota(events.begin(), events.end(), 1);
+    std::erase_if(events, [](int event) { return event == kCardsSolved || event == kBall1Taken; });
+    ContinueWith({events, {}});
+    constexpr float kQuick = 0.12f;
+
+    Go(380);
+    for (auto [button, height] : {std::pair{1, 3}, {2, 1}, {3, 4}, {4, 2}})
+        for (int tap = 0; tap < height; ++tap) {
+            player->Tap(fmt::format("GrpButtonObj/Button{}", button));
+            player->Seconds(kQuick);
+        }
+    player->TapAndSettle("OKButton");
+    EXPECT_TRUE(Once(kHeightsSolved));
+
+    Go(370);
+    std::vector<Vec3> cards;
+    NodeRef room = FindTagged(tag::kRoomController);
+    for (int card = 1; card <= 8; ++card)
+        cards.push_back(Camera::Main()->ToScreen(Named(room, fmt::format("Card{}", card))->WorldPosition()));
+    std::ranges::sort(cards, [](Vec3 a, Vec3 b) { return std::abs(a.y - b.y) > 20 ? a.y < b.y : a.x < b.x; });
+    // The poster: red, black, red, black over black, red, red, black. A card turns black at one tap, red at two.
+    const std::array<int, 8> taps{2, 1, 2, 1, 1, 2, 2, 1};
+    for (size_t card = 0; card < cards.size(); ++card)
+        for (int tap = 0; tap < taps[card]; ++tap) {
+            player->Tap(Vec2(cards[card]));
+            player->Seconds(kQuick);
+        }
+    player->TapAndSettle("OKButton");
+    EXPECT_TRUE(Once(kCardsSolved));
 }
 
 }  // namespace

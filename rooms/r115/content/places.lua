@@ -151,18 +151,22 @@ the.mech_PcScreen = room.mechanisms:add(node { name = "ShikakePcScreen", C.Audio
     m_ScreenSound = sound { sound.sparkle { length = 0.4 } } } })
 
 -- The owl with its four sockets and its little door, behind which the green moon waits.
-local OWL = node { name = "OwlSpace", at = { -0.35, 0.78, 0 }, scale = 0.15 }
+-- The owl stands on a plinth, raised off the desk so that its sockets sit clear of the desk top. Each socket is a dark
+-- hollow in the plinth's face, in front of which its part stands out whole; the shape it takes is cut small into the
+-- plinth above it, dark and flat, so that it never reads as a part.
+local OWL = node { name = "OwlSpace", at = { -0.35, 0.825, 0 }, scale = 0.15 }
 the.desk:add(OWL)
 the.owl = OWL:add(group { name = "Owl",
     shape.ellipsoid { size = { 2.2, 3.2, 1.6 }, at = { 0, 1.6, 0.6 }, color = "#8a6a48" },
     shape.ellipsoid { size = { 1.5, 1.9, 0.4 }, at = { 0, 1.3, -0.15 }, color = "#d9c09a" },
-    shape.box { size = { 1.7, 0.5, 0.1 }, at = { 0, -0.005, -0.02 }, color = "#5a4028" } })
+    shape.box { size = { 1.9, 0.8, 0.9 }, on = { 0, -0.3, 0.53 }, color = "#b89a70", bevel = 0.03 } })
 the.sockets = times(4, function(i)
     local x = ({ 0.648214, 0.215335, -0.217542, -0.650419 })[i]
-    return OWL:add(group { at = { x, -0.005, -0.09 },
-        shape.cylinder { radius = 0.17, height = 0.02, rot = { 90, 0, 0 }, color = "#2a1e14" },
-        symbol.shape(({ "circle", "diamond", "triangle", "heart" })[i], { size = 0.22, at = { 0, 0.3, 0 },
-            color = "#f0e0b0" }) })
+    return OWL:add(group { at = { x, -0.005, 0.078 },
+        shape.cylinder { radius = 0.2, height = 0.01, rot = { 90, 0, 0 }, color = "#120c08" },
+        shape.torus { radius = 0.2, thickness = 0.025, rot = { 90, 0, 0 }, color = "#5a4028" },
+        symbol.shape(({ "circle", "diamond", "triangle", "heart" })[i], { size = 0.11, at = { 0, 0.34, -0.006 },
+            color = "#3a2a1c" }) })
 end)
 the.owl_parts = times(4, function(i)
     return OWL:add(node { name = "FukuroParts" .. i, active = false,
@@ -184,8 +188,8 @@ the.mech_FukuroParts = room.mechanisms:add(node { name = "ShikakeFukuroParts",
     m_FukuroHirakiObj = the.owl_door, m_GetItemMoonGreenObj = the.green_moon } })
 
 -- The eight cards lie face down on a felt tray in front of the computer, in two rows of four as their clue shows
--- them, each in its own gold frame.
-local function card_at(i) return { ((i - 1) % 4 - 1.5) * 0.075, (i - 1) // 4 == 0 and -0.052 or 0.052 } end
+-- them, each in its own gold frame: the first four in the far row, which the player sees at the top.
+local function card_at(i) return { ((i - 1) % 4 - 1.5) * 0.075, (i - 1) // 4 == 0 and 0.052 or -0.052 } end
 the.cards = the.desk.top:add(group { name = "Cards", at = { -0.05, 0, -0.16 },
     shape.box { size = { 0.32, 0.008, 0.23 }, on = { 0, 0, 0 }, color = "#2c5a3c", bevel = 0.003 },
     times(8, function(i)
@@ -212,10 +216,11 @@ the.spines = times(4, function(i)
         symbol.shape({ the.book_shapes[i], color = "#ffffff" }, { size = 0.04, at = { 0, 0.2, -0.102 } }) })
 end)
 the.books_clue = region { on = the.bookcase.shelf[3], at = { 0, 0.12, -0.1 }, size = { 0.6, 0.26, 0 } }
-the.owl_part4 = the.bookcase.top:add(room:copy(item.owl_part4, { name = "OwlPart4", at = { 0.3, 0.03, 0 },
-    scale = 1.5 }))
+-- Stood up at the front edge of the top, large enough to be seen from across the room.
+the.owl_part4 = the.bookcase.top:add(room:copy(item.owl_part4, { name = "OwlPart4", at = { 0.3, 0.1, -0.1 },
+    scale = 3.5 }))
 
--- The book that shows the owl's parts, each in its socket.
+-- The book that shows the owl's parts, each in its socket, in the order in which the sockets stand before the player.
 the.book_closed = the.bookcase.shelf[2]:add(node { name = "BookClosed", at = { 0.2, 0, 0 },
     -- Hard covers over a block of cream pages, a round spine on the left, and an owl on the front.
     shape.box { size = { 0.22, 0.008, 0.18 }, on = { 0, 0, 0 }, color = "#6a3a7a", bevel = 0.003 },
@@ -237,10 +242,10 @@ the.book_open = the.bookcase.shelf[2]:add(node { name = "BookOpen", active = fal
         <ellipse cx="200" cy="95" rx="90" ry="80" fill="#9a7048"/><g fill="#2a1e14">
         <circle cx="95" cy="170" r="18"/><circle cx="165" cy="170" r="18"/><circle cx="235" cy="170" r="18"/>
         <circle cx="305" cy="170" r="18"/></g><g fill="#f3d04a" stroke="#000" stroke-width="3">
-        <circle cx="95" cy="170" r="14"/></g><path d="M165 153l16 17l-16 17l-16-17z" fill="#4f8ad8" stroke="#000"
+        <circle cx="305" cy="170" r="14"/></g><path d="M235 153l16 17l-16 17l-16-17z" fill="#4f8ad8" stroke="#000"
         stroke-width="3"/>
-        <path d="M235 156l14 24h-28z" fill="#e98a2c" stroke="#000" stroke-width="3"/>
-        <path d="M305 182c-20-14-16-28-6-28c4 0 6 4 6 6c0-2 2-6 6-6c10 0 14 14-6 28z" fill="#c9a27a" stroke="#000"
+        <path d="M165 156l14 24h-28z" fill="#e98a2c" stroke="#000" stroke-width="3"/>
+        <path d="M95 182c-20-14-16-28-6-28c4 0 6 4 6 6c0-2 2-6 6-6c10 0 14 14-6 28z" fill="#c9a27a" stroke="#000"
         stroke-width="3"/>]] }, size = { 0.38, 0.19 }, at = { 0, 0.021, 0 }, rot = { 90, 0, 0 } } })
 the.mech_HintBook = room.mechanisms:add(node { name = "ShikakeHintBook",
     C.R115ShikakeHintBook { m_OpenBookObj = the.book_open,

@@ -72,7 +72,8 @@ room:screen(152, { view = facing(the.poster, { safe = PHOTO_AREA }), back = 100,
 -- The curtain.
 -- From in front of the ceiling lamp, which would hang across the curtains from further back.
 room:screen(210, { view = camera { at = { 0, 1.62, 0.5 }, look = { 0, 1.6, 2.5 }, fov = 66 }, back = 100,
-    spot.use(the.ribbons[2], item.scissors, { sets = event.ribbons_cut,
+    -- The three ribbons are cut together, so the scissors take on any of them.
+    spot.use(the.ribbons, item.scissors, { sets = event.ribbons_cut,
         send = send(the.mech_Curtain, "CutRibbon"), leads = { { 211, hold = item.scissors } } }) })
 room:screen(211, { view = 210, cinema = true, on_arrive = send(the.mech_Curtain, "OpenCurtain"),
     next = { 212, after = 1.5 } })
@@ -106,7 +107,9 @@ room:screen(631, { view = 212, cinema = true, pose = the.curtains_open,
 room:screen(632, { view = 100, cinema = true, on_arrive = send "SetColorRoom", leads = 100 })
 
 -- The desk: the computer, the owl, the cards.
-local password = lock.letters { on = the.monitor, answer = codes.password, needs = event.memo_unfolded,
+-- The lock stands on the password screen and goes with it once the password is in, so the dial's clue behind shows
+-- whole.
+local password = lock.letters { on = the.pc_password, answer = codes.password, needs = event.memo_unfolded,
     sets = event.password_solved, next = 352 }
 room:screen(352, { view = 350, cinema = true, on_arrive = send(the.mech_PcScreen, "DispHintScreen"),
     next = { 350, after = 1 } })
@@ -143,7 +146,9 @@ room:screen(372, { view = facing(the.card_clue, { safe = PHOTO_AREA }), back = 1
     C.R115CheckColorHint { m_EventNo = event.card_clue_seen } })
 
 -- The south wall.
+-- Each wheel bears the shape of the book whose numeral it takes, in that book's colour.
 local numerals = lock.numerals { on = the.wall_shelf, at = { 0, -0.09, -0.13 }, width = 0.4, answer = codes.numerals,
+    labels = times(4, function(i) return { the.book_shapes[i], color = the.book_colors[i] } end),
     needs = event.numeral_clue_seen,
     sets = event.numerals_solved, next = 341 }
 room:screen(340, { view = camera { on = the.bookcase.shelf[3], at = { 0, 0.2, -1.7 }, look = { 0, 0.12, 0 },

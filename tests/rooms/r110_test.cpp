@@ -521,5 +521,26 @@ TEST_F(SeasideHouse, TheBalloonsBoxTakesItsStripesWithoutTheBinoculars) {
     EXPECT_TRUE(IsEventSet(kBalloonSolved));
 }
 
+// The balloon's basket is seen through the window whether or not its box is open, and from the deck: the binoculars
+// take it from each of these, and Back returns to where they were raised.
+TEST_F(SeasideHouse, TheBinocularsTakeTheBasketWhereverItIsSeen) {
+    const std::vector<int> kNoon{
+        kMouseTapped,      kOvenLampsLit,  kFrogsJumped,     kFrogHeightsSolved, kMittenTaken,     kMittenGiven,
+        kStarCookieSolved, kPiece1Taken,   kBookBoxClueSeen, kBookBoxSolved,     kBookTaken,       kBookmarkOut,
+        kBookmarkTurned,   kWoodenBoxOpen, kBinocularsTaken, kBalloonSolved,     kVerandaKeyTaken, kWoodDeckDoorOpen};
+    for (int screen : {153, 510}) {
+        SCOPED_TRACE(screen);
+        ContinueWith({.events = kNoon, .bar = {kBinoculars, kPiece1}});
+        Go(screen);
+        ASSERT_EQ(App::nowScreenNo, screen);
+        Select(kBinoculars);
+        player->TapAndSettle("UseItemButton17");
+        EXPECT_TRUE(IsEventSet(kBinocularsUsed));
+        EXPECT_EQ(App::nowScreenNo, 151);
+        player->TapAndSettle("BackButton");
+        EXPECT_EQ(App::nowScreenNo, screen);
+    }
+}
+
 }  // namespace
 }  // namespace doors::r110

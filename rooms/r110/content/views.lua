@@ -155,13 +155,19 @@ room:screen(142, { view = camera { at = { -4.75, 0.95, 0.55 }, look = { -5.3, 0.
 
 -- The window, the balloon seen through the binoculars, and its box of buttons.
 the.window_glass = region { on = the.house, at = { 3.4, 1.35, 2.2 }, size = { 1.0, 0.9, 0.1 } }
+-- From noon the binoculars are raised wherever the balloon's basket is in sight.
+local function binoculars_on(thing, o)
+    return spot.use(thing, item.binoculars, { sets = event.binoculars_used, next = 151, after = event.mitten_given,
+        refusal = false, pose = o and o.pose })
+end
 room:screen(150, { view = facing({ the.balloon_box, the.window_glass }, { margin = 0.08 }), back = 100,
-    spot.use(the.window_glass, item.binoculars,
-        { sets = event.binoculars_used, next = 151, after = event.mitten_given, refusal = false }),
+    binoculars_on(the.window_glass),
     lock.sequence { on = the.balloon_box, keys = the.art.balloon_keys, answer = the.art.balloon_answer,
         sets = event.balloon_solved, next = 153, dots = { 0, 330 } } })
-room:screen(151, { view = camera { at = { 3.6, 1.4, 1.9 }, look = { 4.3, 1.9, 9 }, fov = 20 }, back = 150 })
+room:screen(151, { view = camera { at = { 3.6, 1.4, 1.9 }, look = { 4.3, 1.9, 9 }, fov = 20 }, back = 150,
+    history = true })
 room:screen(153, { view = 150, back = 100, pose = the.balloon_drawer.opened, on_arrive = the.balloon_drawer.open,
+    binoculars_on(the.window_glass, { pose = the.balloon_drawer.opened }),
     spot.take(the.veranda_key, item.veranda_key, { sets = event.veranda_key_taken }) })
 
 -- The deck door takes the veranda key; the deck beyond has the board of signs and the rail for the ladder.
@@ -170,9 +176,11 @@ room:screen(160, { view = facing(the.deck_lock, { margin = 0.6 }), back = 100,
 room:screen(510, { view = camera { at = { 0.65, 1.6, 1.5 }, look = { 1.65, 0.5, 3.8 }, fov = 58 }, back = 100,
     sees = event.clock_chess_clue_seen, once = { [event.ladder_fixed] = 512 },
     spot.use(the.rail, item.rope_ladder, { sets = event.ladder_fixed, send = "DispSetItemNawaBashigo", next = 512 }),
+    binoculars_on(the.balloon, { pose = { [the.balloon] = { active = true } } }),
     spot.go(the.chess, 513) })
 -- Once the ladder hangs from the rail, it is the way out, as often as it is taken.
 room:screen(512, { view = 510, back = 100, sees = event.clock_chess_clue_seen,
+    binoculars_on(the.balloon, { pose = { [the.balloon] = { active = true } } }),
     spot.send(the.ladder_fixed, "OriruNawaBashigo", { name = "Ladder", sets = event.climbed_down,
         pose = { [the.ladder_fixed] = { active = true } } }) })
 room:camera(camera { at = { 1.4, 0.4, 5.6 }, look = { 0.8, 0.9, 1.0 }, fov = 60 }, 990)

@@ -101,7 +101,7 @@ room:screen(110, { view = camera { at = { -2.7, 1.65, -1.6 }, look = { -4.05, 0.
 room:screen(311, { view = 110, cinema = true,
     on_arrive = "KubaruHotCake", leads = 312 })
 -- After the hand-out, the four stacks side by side beside their mats, each cake of them countable.
-room:screen(312, { view = camera { at = { -2.25, 1.45, -1.15 }, look = { -3.97, 0.5, -0.07 }, fov = 62 }, back = 400,
+room:screen(312, { view = camera { at = { -2.15, 1.45, -1.3 }, look = { -3.97, 0.5, 0.02 }, fov = 64 }, back = 400,
     spot.go(the.blue, 113, { after = event.mitten_taken }), cabinet_lock_spot() })
 room:screen(113, { view = 110, back = 400,
     wanting("R110ShikakeNezumiMitonScreen", the.blue, item.mitten, "OnNezumiButton", 316), cabinet_lock_spot() })

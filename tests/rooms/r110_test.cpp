@@ -542,5 +542,28 @@ TEST_F(SeasideHouse, TheBinocularsTakeTheBasketWhereverItIsSeen) {
     }
 }
 
+// Noon comes while the player is in the kitchen, far from the clock: once the mouse has its mittens, a glance at the
+// clock shows its short hand run on from eight to twelve, and the oven follows.
+TEST_F(SeasideHouse, TheMittenShowsTheClockRunOnToNoon) {
+    PlayUpTo(kMittenGiven);
+    Go(113);
+    Select(kMitten);
+    std::vector<int> screens;
+    std::vector<float> hourOnClock;
+    player->onFrame = [&] {
+        if (screens.empty() || screens.back() != App::nowScreenNo) screens.push_back(App::nowScreenNo);
+        if (App::nowScreenNo == 317) hourOnClock.push_back(RoomObject(kClockPath)->Find("HariS")->Euler().z);
+    };
+    player->Tap("R110ShikakeNezumiMitonScreen");
+    player->Settle();
+    player->onFrame = nullptr;
+    EXPECT_THAT(screens, testing::IsSupersetOf({316, 317, 460}));
+    ASSERT_FALSE(hourOnClock.empty());
+    // The hand is seen near eight, a third of a turn from twelve, before it runs on.
+    auto fromNoon = [](float z) { return std::abs(std::remainder(z, 360.0f)); };
+    EXPECT_GT(std::ranges::max(hourOnClock | std::views::transform(fromNoon)), 110);
+    EXPECT_NEAR(std::remainder(hourOnClock.back(), 360.0f), 0, 0.5f);
+}
+
 }  // namespace
 }  // namespace doors::r110

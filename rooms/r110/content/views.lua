@@ -105,9 +105,12 @@ room:screen(312, { view = camera { at = { -2.15, 1.45, -1.3 }, look = { -3.97, 0
     spot.go(the.blue, 113, { after = event.mitten_taken }), cabinet_lock_spot() })
 room:screen(113, { view = 110, back = 400,
     wanting("R110ShikakeNezumiMitonScreen", the.blue, item.mitten, "OnNezumiButton", 316), cabinet_lock_spot() })
--- Noon comes with the mitten, and the frogs go as they do when the room is entered at noon.
+-- Noon comes with the mitten, and the frogs go as they do when the room is entered at noon. Once the oven's bell has
+-- rung, a glance at the clock shows its hands run on to twelve, with a chime, before the oven is seen.
 room:screen(316, { view = 110, cinema = true, on_arrive = { "UketoruMiton", send(the.frogs, "InitKaeru") },
-    leads = 460 })
+    next = { 317, after = 2.3 }, leads = 460 })
+room:screen(317, { view = facing(the.clock, { margin = 0.5 }), cinema = true,
+    on_arrive = send(the.clock, "SusumuTokei"), leads = 460 })
 
 -- The oven: its dials, its lamps, and both cookies baked.
 local oven_lock = lock.dials { class = "R110ShikakeOvenDial4", parts = the.oven_dials, positions = 8,

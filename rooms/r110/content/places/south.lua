@@ -59,8 +59,10 @@ local short = clock:add(node { name = "HariS", at = { 0, 0, -0.035 },
     shape.box { size = { 0.025, 0.13, 0.01 }, on = { 0, 0, 0 }, color = INK } })
 local long = clock:add(node { name = "HariL", at = { 0, 0, -0.045 },
     shape.box { size = { 0.016, 0.19, 0.01 }, on = { 0, 0, 0 }, color = INK } })
-clock:add(C.R110ShikakeTokei { m_HariSObj = short, m_HariLObj = long,
-    m_HourRotate = { -240, 0, 150, 90 }, m_MinuteRotate = { 0, 0, 0, 0 } })
+clock:add(C.AudioSource {}, C.R110ShikakeTokei { m_HariSObj = short, m_HariLObj = long,
+    m_HourRotate = { -240, 0, 150, 90 }, m_MinuteRotate = { 0, 0, 0, 0 },
+    m_ChimeSound = sound { sound.bell { pitch = 784, length = 1.4, gain = 0.6 },
+        sound.bell { at = 0.45, pitch = 523, length = 1.6, gain = 0.6 } } })
 the.clock = clock
 
 -- The cupboard by the counter: its door carries the star panel, and behind it lies the first jigsaw piece.

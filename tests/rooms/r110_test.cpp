@@ -565,5 +565,17 @@ TEST_F(SeasideHouse, TheMittenShowsTheClockRunOnToNoon) {
     EXPECT_NEAR(std::remainder(hourOnClock.back(), 360.0f), 0, 0.5f);
 }
 
+// Quick taps on the wooden box's drums, one a frame, all count, and an OK tapped at once after them judges all of them.
+TEST_F(SeasideHouse, QuickTapsOnTheWoodenBoxAllCount) {
+    PlayUpTo(kWoodenBoxOpen);
+    Go(kWoodenBoxScreen);
+    const int kCode[] = {6, 2, 3, 9, 5};
+    for (int drum = 0; drum < 5; ++drum)
+        for (int tap = 0; tap < kCode[drum]; ++tap) player->Tap(fmt::format("Button{}", drum + 1));
+    player->Tap("OKButton");
+    player->Settle();
+    EXPECT_TRUE(IsEventSet(kWoodenBoxOpen)) << App::shikakePass["Dial5"];
+}
+
 }  // namespace
 }  // namespace doors::r110

@@ -577,5 +577,28 @@ TEST_F(SeasideHouse, QuickTapsOnTheWoodenBoxAllCount) {
     EXPECT_TRUE(IsEventSet(kWoodenBoxOpen)) << App::shikakePass["Dial5"];
 }
 
+// The wooden box and the book box are seen from two views, the cabinet's lock from several: Back from each returns to
+// the view it was entered from.
+TEST_F(SeasideHouse, BackFromABoxReturnsToTheViewItWasEnteredFrom) {
+    PlayUpTo(kBookBoxSolved);
+    const struct {
+        int from;
+        const char* area;
+        int closeUp;
+    } ways[] = {{100, "ScreenButton715", kWoodenBoxScreen},
+                {200, "ScreenButton715", kWoodenBoxScreen},
+                {100, "ScreenButton761", kBookBoxScreen},
+                {200, "ScreenButton761", kBookBoxScreen},
+                {400, "CabinetLock", 140}};
+    for (const auto& way : ways) {
+        SCOPED_TRACE(fmt::format("{} from {}", way.closeUp, way.from));
+        Go(way.from);
+        player->TapAndSettle(way.area);
+        ASSERT_EQ(App::nowScreenNo, way.closeUp);
+        player->TapAndSettle("BackButton");
+        EXPECT_EQ(App::nowScreenNo, way.from);
+    }
+}
+
 }  // namespace
 }  // namespace doors::r110

@@ -56,9 +56,12 @@ room:screen(100, { view = wide({ -0.7, 1.5, -1.9 }, { 2.6, 0.7, 1.7 }), left = 4
     rattle(the.cake_table, "PlayTakeBookSound", { before = event.cake_taken }),
 })
 room:screen(200, { view = wide({ 1.4, 1.5, -0.9 }, { 4.9, 0.9, 0.6 }), left = 100, right = 900,
-    spot.go({ the.door, the.cover, the.letter_plate }, 380, { once = { { [event.door_cover_open] = 381 },
+    spot.go({ the.cover, the.letter_plate }, 380, { once = { { [event.door_cover_open] = 381 },
         { [event.ladder_word_solved] = 387 },
         { [event.sky_word_solved] = 390 } } }),
+    -- The door itself is shut until a word on the panel beside it opens it; then it leads to what it opened on.
+    spot.stuck(the.door, { shake = true, before = event.ladder_word_solved }),
+    spot.go(the.door, 387, { after = event.ladder_word_solved, once = { [event.sky_word_solved] = 390 } }),
     spot.go(the.box_shelf, 700, { once = { [event.present_box_open] = 723 } }),
     spot.go(the.shelf, 250),
     spot.go(the.castle, 760),
@@ -147,6 +150,7 @@ room:screen(123, { view = camera { at = { -3.5, 1.45, 1.45 }, look = { -3.5, 0.7
 -- The dice cookies' lock on the oven's cabinet, and the cake inside.
 -- Its plate sits on the right-hand door, clear of the ladder.
 room:screen(140, { view = camera { at = { -5.15, 0.62, 0.9 }, look = { -5.15, 0.46, 1.6 }, fov = 40 }, back = 400,
+    history = true,
     lock.shapes { on = the.cabinet_door, at = { -0.14, 0, -0.045 }, width = 0.24, answer = the.art.dice_answer(),
         symbols = the.art.pip_shapes,
         needs = { event.jigsaw_done, event.memo_opened }, sets = event.dice_cookie_solved, next = 142 } })
@@ -246,7 +250,7 @@ room:screen(741, { view = 740, back = 900 })
 -- The sandcastle picture, the book box and the book inside.
 room:screen(760, { view = facing(the.castle, { safe = PHOTO_AREA }), back = 200, history = true,
     sees = event.book_box_clue_seen })
-room:screen(761, { view = facing(the.book_box, { pitch = 20, margin = 0.12 }), back = 200,
+room:screen(761, { view = facing(the.book_box, { pitch = 20, margin = 0.12 }), back = 200, history = true,
     lock.sequence { on = the.book_box, keys = the.art.box_keys, answer = the.art.box_answer,
         needs = event.book_box_clue_seen, sets = event.book_box_solved, next = 762 } })
 local book_shown = { the.book_lid.opened, the.book_tray.opened }
@@ -256,6 +260,7 @@ room:screen(762, { view = facing({ the.book_box, the.book }, { pitch = 40, margi
 
 -- The wooden box: its drums and the binoculars inside.
 room:screen(715, { view = camera { at = { 3.4, 1.3, 1.6 }, look = { 4.7, 0.85, 1.6 }, fov = 45 }, back = 200,
+    history = true,
     lock.dials { class = "R110ShikakeKibakoDial", parts = the.box_dials, positions = 10, answer = the.art.box_code,
         sets = event.wooden_box_open, next = 716, fields = { Type = "x" }, sound = sound { sound.click {} } } })
 room:screen(716, { view = camera { at = { 3.7, 1.6, 1.6 }, look = { 4.65, 0.85, 1.6 }, fov = 45 }, back = 200,

@@ -30,12 +30,14 @@ local function chair_drawing()
         local x, a = 40 + (i - 1) * 60, math.rad(120 + 90 * turns)
         local out, side = { math.sin(a), -math.cos(a) }, { math.cos(a), math.sin(a) }
         local corners = {}
-        for _, c in ipairs { { 16, -17 }, { 27, -17 }, { 27, 17 }, { 16, 17 } } do
+        -- The back is wider than the seat, as the stools' backs are, and stands off it by a gap.
+        for _, c in ipairs { { 22, -24 }, { 29, -24 }, { 29, 24 }, { 22, 24 } } do
             corners[#corners + 1] = ("%.1f %.1f"):format(x + out[1] * c[1] + side[1] * c[2],
                 80 + out[2] * c[1] + side[2] * c[2])
         end
         -- Seat and back in the chairs' own red, outlined, so that they read as the stools seen from above.
         parts[#parts + 1] = svg.circle { cx = x, cy = 80, r = 20, fill = "#d2475a", stroke = INK, stroke_width = 2 }
+            .. svg.circle { cx = x, cy = 80, r = 12, fill = "none", stroke = "#f08a98", stroke_width = 2 }
             .. svg.path { d = "M" .. table.concat(corners, "L") .. "Z", fill = "#d2475a", stroke = INK,
                 stroke_width = 2 }
     end

@@ -20,31 +20,21 @@ void DialUnit::StartKaitenProc(int dial, int position) {
 
 void DialUnit::OnPress(int button) {
     if (m_Turn.IsTurning()) {
-        m_Queued.Add(button);
-        return;
+        m_Turn.Abandon();
+        OnTurnEnd();
     }
     StartKaitenProc(button, CountUp(m_Input[button]));
 }
 
-void DialUnit::TurnNextQueued() {
-    if (m_Turn.IsTurning() || IsUnlocked()) return;
-    if (std::optional<int> button = m_Queued.Next()) StartKaitenProc(*button, CountUp(m_Input[*button]));
-}
-
 void DialUnit::Update() {
-    if (m_TurnsInFixedSteps || !m_Turn.Step(DeltaTime() * kFrameSpeed)) return;
-    OnTurnEnd();
-    TurnNextQueued();
+    if (!m_TurnsInFixedSteps && m_Turn.Step(DeltaTime() * kFrameSpeed)) OnTurnEnd();
 }
 
 void DialUnit::FixedUpdate() {
-    if (!m_TurnsInFixedSteps || !m_Turn.Step(World::kFixedStep * kFixedStepSpeed)) return;
-    OnTurnEnd();
-    TurnNextQueued();
+    if (m_TurnsInFixedSteps && m_Turn.Step(World::kFixedStep * kFixedStepSpeed)) OnTurnEnd();
 }
 
 void DialUnit::Unlock() {
-    m_Queued.Clear();
     m_Turn.ReleaseLock();
     RotationUnit::Unlock();
 }

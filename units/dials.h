@@ -1,7 +1,6 @@
 #pragma once
 
 #include "units/pieces/eased_turn.h"
-#include "units/pieces/press_queue.h"
 #include "units/stepper.h"
 
 namespace doors {
@@ -27,13 +26,11 @@ public:
     bool IsBusy() const override { return m_Turn.IsTurning(); }
 
 protected:
-    // A press while a dial still turns waits for the turn's end, so that quick taps all count; a unit whose presses
-    // judge as they come takes none meanwhile.
+    // A press while a dial still turns ends that turn where it leads and starts its own, so that quick taps all count
+    // at once, however many come; a unit whose presses judge as they come takes none meanwhile.
     bool m_QueuesPresses = true;
 
-    bool Accepts(int /*button*/) const override {
-        return !m_Turn.IsTurning() || (m_QueuesPresses && !m_Queued.IsFull());
-    }
+    bool Accepts(int /*button*/) const override { return !m_Turn.IsTurning() || m_QueuesPresses; }
     void OnPress(int button) override;
     void ShowStep(int /*dial*/) override {}
     void Unlock() override;
@@ -46,10 +43,7 @@ private:
     void Update() override;
     void FixedUpdate() override;
 
-    void TurnNextQueued();
-
     EasedTurn m_Turn;
-    PressQueue m_Queued;
 };
 
 }  // namespace doors

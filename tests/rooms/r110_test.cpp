@@ -521,5 +521,84 @@ TEST_F(SeasideHouse, TheBalloonsBoxTakesItsStripesWithoutTheBinoculars) {
     EXPECT_TRUE(IsEventSet(kBalloonSolved));
 }
 
+// The balloon's basket is seen through the window whether or not its box is open, and from the deck: the binoculars
+// take it from each of these, and Back returns to where they were raised.
+TEST_F(SeasideHouse, TheBinocularsTakeTheBasketWhereverItIsSeen) {
+    const std::vector<int> kNoon{
+        kMouseTapped,      kOvenLampsLit,  kFrogsJumped,     kFrogHeightsSolved, kMittenTaken,     kMittenGiven,
+        kStarCookieSolved, kPiece1Taken,   kBookBoxClueSeen, kBookBoxSolved,     kBookTaken,       kBookmarkOut,
+        kBookmarkTurned,   kWoodenBoxOpen, kBinocularsTaken, kBalloonSolved,     kVerandaKeyTaken, kWoodDeckDoorOpen};
+    for (int screen : {153, 510}) {
+        SCOPED_TRACE(screen);
+        ContinueWith({.events = kNoon, .bar = {kBinoculars, kPiece1}});
+        Go(screen);
+        ASSERT_EQ(App::nowScreenNo, screen);
+        Select(kBinoculars);
+        player->TapAndSettle("UseItemButton17");
+        EXPECT_TRUE(IsEventSet(kBinocularsUsed));
+        EXPECT_EQ(App::nowScreenNo, 151);
+        player->TapAndSettle("BackButton");
+        EXPECT_EQ(App::nowScreenNo, screen);
+    }
+}
+
+// Noon comes while the player is in the kitchen, far from the clock: once the mouse has its mittens, a glance at the
+// clock shows its short hand run on from eight to twelve, and the oven follows.
+TEST_F(SeasideHouse, TheMittenShowsTheClockRunOnToNoon) {
+    PlayUpTo(kMittenGiven);
+    Go(113);
+    Select(kMitten);
+    std::vector<int> screens;
+    std::vector<float> hourOnClock;
+    player->onFrame = [&] {
+        if (screens.empty() || screens.back() != App::nowScreenNo) screens.push_back(App::nowScreenNo);
+        if (App::nowScreenNo == 317) hourOnClock.push_back(RoomObject(kClockPath)->Find("HariS")->Euler().z);
+    };
+    player->Tap("R110ShikakeNezumiMitonScreen");
+    player->Settle();
+    player->onFrame = nullptr;
+    EXPECT_THAT(screens, testing::IsSupersetOf({316, 317, 460}));
+    ASSERT_FALSE(hourOnClock.empty());
+    // The hand is seen near eight, a third of a turn from twelve, before it runs on.
+    auto fromNoon = [](float z) { return std::abs(std::remainder(z, 360.0f)); };
+    EXPECT_GT(std::ranges::max(hourOnClock | std::views::transform(fromNoon)), 110);
+    EXPECT_NEAR(std::remainder(hourOnClock.back(), 360.0f), 0, 0.5f);
+}
+
+// Quick taps on the wooden box's drums, one a frame, all count, and an OK tapped at once after them judges all of them.
+TEST_F(SeasideHouse, QuickTapsOnTheWoodenBoxAllCount) {
+    PlayUpTo(kWoodenBoxOpen);
+    Go(kWoodenBoxScreen);
+    const int kCode[] = {6, 2, 3, 9, 5};
+    for (int drum = 0; drum < 5; ++drum)
+        for (int tap = 0; tap < kCode[drum]; ++tap) player->Tap(fmt::format("Button{}", drum + 1));
+    player->Tap("OKButton");
+    player->Settle();
+    EXPECT_TRUE(IsEventSet(kWoodenBoxOpen)) << App::shikakePass["Dial5"];
+}
+
+// The wooden box and the book box are seen from two views, the cabinet's lock from several: Back from each returns to
+// the view it was entered from.
+TEST_F(SeasideHouse, BackFromABoxReturnsToTheViewItWasEnteredFrom) {
+    PlayUpTo(kBookBoxSolved);
+    const struct {
+        int from;
+        const char* area;
+        int closeUp;
+    } ways[] = {{100, "ScreenButton715", kWoodenBoxScreen},
+                {200, "ScreenButton715", kWoodenBoxScreen},
+                {100, "ScreenButton761", kBookBoxScreen},
+                {200, "ScreenButton761", kBookBoxScreen},
+                {400, "CabinetLock", 140}};
+    for (const auto& way : ways) {
+        SCOPED_TRACE(fmt::format("{} from {}", way.closeUp, way.from));
+        Go(way.from);
+        player->TapAndSettle(way.area);
+        ASSERT_EQ(App::nowScreenNo, way.closeUp);
+        player->TapAndSettle("BackButton");
+        EXPECT_EQ(App::nowScreenNo, way.from);
+    }
+}
+
 }  // namespace
 }  // namespace doors::r110

@@ -188,6 +188,20 @@ TEST_F(Kinds, QuickTapsOnTurningDialsAllCount) {
     EXPECT_LT(glm::angle(once * glm::inverse(Part(1)->Rotation())), 0.01f) << "the dial stands apart from its value";
 }
 
+// A burst of quick taps over several dials, one a frame, counts to the last tap, and what it leads to is the entry at
+// once, for an OK that follows straight after.
+TEST_F(Kinds, ABurstOfQuickTapsOverTheDialsCountsAtOnce) {
+    Visit("Dial6");
+    std::vector<int> wanted = Entry();
+    for (const char* dial : {"1", "2", "3", "4", "5", "6"})
+        for (int tap = 0; tap < 3; ++tap) Tap(dial);
+    // The fixture's dials have four positions.
+    for (int& value : wanted) value = (value + 3) % 4;
+    EXPECT_EQ(Entry(), wanted);
+    player->Settle();
+    EXPECT_EQ(Entry(), wanted);
+}
+
 // Quick taps while a part still moves all count too, so it ends where the taps lead. A lever steps through four
 // states (the middle, one side, the middle and the other side); the key of a column raises it a mark for each tap.
 TEST_F(Kinds, QuickTapsOnAMovingPartAllCount) {

@@ -25,9 +25,13 @@ local function ring(turns, radius, mark)
     end)
 end
 
+-- The pointer is a drop: pointed at the rim, round at the centre, so that its way reads at any size.
 local function knob(style, radius, tint)
-    local pointer = { { 0, radius * 1.02 }, { -radius * 0.36, -radius * 0.2 }, { -radius * 0.2, -radius * 0.7 },
-        { radius * 0.2, -radius * 0.7 }, { radius * 0.36, -radius * 0.2 } }
+    local pointer, round = { { 0, radius * 1.02 } }, radius * 0.34
+    for k = 0, 12 do
+        local a = math.rad(240 - k * 25)
+        pointer[#pointer + 1] = { round * math.cos(a), -radius * 0.05 - round * math.sin(a) }
+    end
     return { hardware.cap(radius, style.key),
         hardware.slab(outline.rounded(pointer, radius * 0.08), 0.012,
             { at = { 0, 0, -0.025 }, color = tint, gloss = 0.4 }) }

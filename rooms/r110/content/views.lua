@@ -56,9 +56,12 @@ room:screen(100, { view = wide({ -0.7, 1.5, -1.9 }, { 2.6, 0.7, 1.7 }), left = 4
     rattle(the.cake_table, "PlayTakeBookSound", { before = event.cake_taken }),
 })
 room:screen(200, { view = wide({ 1.4, 1.5, -0.9 }, { 4.9, 0.9, 0.6 }), left = 100, right = 900,
-    spot.go({ the.door, the.cover, the.letter_plate }, 380, { once = { { [event.door_cover_open] = 381 },
+    spot.go({ the.cover, the.letter_plate }, 380, { once = { { [event.door_cover_open] = 381 },
         { [event.ladder_word_solved] = 387 },
         { [event.sky_word_solved] = 390 } } }),
+    -- The door itself is shut until a word on the panel beside it opens it; then it leads to what it opened on.
+    spot.stuck(the.door, { shake = true, before = event.ladder_word_solved }),
+    spot.go(the.door, 387, { after = event.ladder_word_solved, once = { [event.sky_word_solved] = 390 } }),
     spot.go(the.box_shelf, 700, { once = { [event.present_box_open] = 723 } }),
     spot.go(the.shelf, 250),
     spot.go(the.castle, 760),
@@ -101,13 +104,16 @@ room:screen(110, { view = camera { at = { -2.7, 1.65, -1.6 }, look = { -4.05, 0.
 room:screen(311, { view = 110, cinema = true,
     on_arrive = "KubaruHotCake", leads = 312 })
 -- After the hand-out, the four stacks side by side beside their mats, each cake of them countable.
-room:screen(312, { view = camera { at = { -2.25, 1.45, -1.15 }, look = { -3.97, 0.5, -0.07 }, fov = 62 }, back = 400,
+room:screen(312, { view = camera { at = { -2.15, 1.45, -1.3 }, look = { -3.97, 0.5, 0.02 }, fov = 64 }, back = 400,
     spot.go(the.blue, 113, { after = event.mitten_taken }), cabinet_lock_spot() })
 room:screen(113, { view = 110, back = 400,
     wanting("R110ShikakeNezumiMitonScreen", the.blue, item.mitten, "OnNezumiButton", 316), cabinet_lock_spot() })
--- Noon comes with the mitten, and the frogs go as they do when the room is entered at noon.
+-- Noon comes with the mitten, and the frogs go as they do when the room is entered at noon. Once the oven's bell has
+-- rung, a glance at the clock shows its hands run on to twelve, with a chime, before the oven is seen.
 room:screen(316, { view = 110, cinema = true, on_arrive = { "UketoruMiton", send(the.frogs, "InitKaeru") },
-    leads = 460 })
+    next = { 317, after = 2.3 }, leads = 460 })
+room:screen(317, { view = facing(the.clock, { margin = 0.5 }), cinema = true,
+    on_arrive = send(the.clock, "SusumuTokei"), leads = 460 })
 
 -- The oven: its dials, its lamps, and both cookies baked.
 local oven_lock = lock.dials { class = "R110ShikakeOvenDial4", parts = the.oven_dials, positions = 8,
@@ -144,6 +150,7 @@ room:screen(123, { view = camera { at = { -3.5, 1.45, 1.45 }, look = { -3.5, 0.7
 -- The dice cookies' lock on the oven's cabinet, and the cake inside.
 -- Its plate sits on the right-hand door, clear of the ladder.
 room:screen(140, { view = camera { at = { -5.15, 0.62, 0.9 }, look = { -5.15, 0.46, 1.6 }, fov = 40 }, back = 400,
+    history = true,
     lock.shapes { on = the.cabinet_door, at = { -0.14, 0, -0.045 }, width = 0.24, answer = the.art.dice_answer(),
         symbols = the.art.pip_shapes,
         needs = { event.jigsaw_done, event.memo_opened }, sets = event.dice_cookie_solved, next = 142 } })
@@ -155,13 +162,19 @@ room:screen(142, { view = camera { at = { -4.75, 0.95, 0.55 }, look = { -5.3, 0.
 
 -- The window, the balloon seen through the binoculars, and its box of buttons.
 the.window_glass = region { on = the.house, at = { 3.4, 1.35, 2.2 }, size = { 1.0, 0.9, 0.1 } }
+-- From noon the binoculars are raised wherever the balloon's basket is in sight.
+local function binoculars_on(thing, o)
+    return spot.use(thing, item.binoculars, { sets = event.binoculars_used, next = 151, after = event.mitten_given,
+        refusal = false, pose = o and o.pose })
+end
 room:screen(150, { view = facing({ the.balloon_box, the.window_glass }, { margin = 0.08 }), back = 100,
-    spot.use(the.window_glass, item.binoculars,
-        { sets = event.binoculars_used, next = 151, after = event.mitten_given, refusal = false }),
+    binoculars_on(the.window_glass),
     lock.sequence { on = the.balloon_box, keys = the.art.balloon_keys, answer = the.art.balloon_answer,
         sets = event.balloon_solved, next = 153, dots = { 0, 330 } } })
-room:screen(151, { view = camera { at = { 3.6, 1.4, 1.9 }, look = { 4.3, 1.9, 9 }, fov = 20 }, back = 150 })
+room:screen(151, { view = camera { at = { 3.6, 1.4, 1.9 }, look = { 4.3, 1.9, 9 }, fov = 20 }, back = 150,
+    history = true })
 room:screen(153, { view = 150, back = 100, pose = the.balloon_drawer.opened, on_arrive = the.balloon_drawer.open,
+    binoculars_on(the.window_glass, { pose = the.balloon_drawer.opened }),
     spot.take(the.veranda_key, item.veranda_key, { sets = event.veranda_key_taken }) })
 
 -- The deck door takes the veranda key; the deck beyond has the board of signs and the rail for the ladder.
@@ -170,9 +183,11 @@ room:screen(160, { view = facing(the.deck_lock, { margin = 0.6 }), back = 100,
 room:screen(510, { view = camera { at = { 0.65, 1.6, 1.5 }, look = { 1.65, 0.5, 3.8 }, fov = 58 }, back = 100,
     sees = event.clock_chess_clue_seen, once = { [event.ladder_fixed] = 512 },
     spot.use(the.rail, item.rope_ladder, { sets = event.ladder_fixed, send = "DispSetItemNawaBashigo", next = 512 }),
+    binoculars_on(the.balloon, { pose = { [the.balloon] = { active = true } } }),
     spot.go(the.chess, 513) })
 -- Once the ladder hangs from the rail, it is the way out, as often as it is taken.
 room:screen(512, { view = 510, back = 100, sees = event.clock_chess_clue_seen,
+    binoculars_on(the.balloon, { pose = { [the.balloon] = { active = true } } }),
     spot.send(the.ladder_fixed, "OriruNawaBashigo", { name = "Ladder", sets = event.climbed_down,
         pose = { [the.ladder_fixed] = { active = true } } }) })
 room:camera(camera { at = { 1.4, 0.4, 5.6 }, look = { 0.8, 0.9, 1.0 }, fov = 60 }, 990)
@@ -235,7 +250,7 @@ room:screen(741, { view = 740, back = 900 })
 -- The sandcastle picture, the book box and the book inside.
 room:screen(760, { view = facing(the.castle, { safe = PHOTO_AREA }), back = 200, history = true,
     sees = event.book_box_clue_seen })
-room:screen(761, { view = facing(the.book_box, { pitch = 20, margin = 0.12 }), back = 200,
+room:screen(761, { view = facing(the.book_box, { pitch = 20, margin = 0.12 }), back = 200, history = true,
     lock.sequence { on = the.book_box, keys = the.art.box_keys, answer = the.art.box_answer,
         needs = event.book_box_clue_seen, sets = event.book_box_solved, next = 762 } })
 local book_shown = { the.book_lid.opened, the.book_tray.opened }
@@ -245,6 +260,7 @@ room:screen(762, { view = facing({ the.book_box, the.book }, { pitch = 40, margi
 
 -- The wooden box: its drums and the binoculars inside.
 room:screen(715, { view = camera { at = { 3.4, 1.3, 1.6 }, look = { 4.7, 0.85, 1.6 }, fov = 45 }, back = 200,
+    history = true,
     lock.dials { class = "R110ShikakeKibakoDial", parts = the.box_dials, positions = 10, answer = the.art.box_code,
         sets = event.wooden_box_open, next = 716, fields = { Type = "x" }, sound = sound { sound.click {} } } })
 room:screen(716, { view = camera { at = { 3.7, 1.6, 1.6 }, look = { 4.65, 0.85, 1.6 }, fov = 45 }, back = 200,

@@ -16,7 +16,7 @@ local function stack_mark(count, x, y)
     local marks = { svg.rect { x = x - 11, y = bottom + 0.4, width = 22, height = 2.4, rx = 1.2, fill = "#ffffff",
         stroke = INK, stroke_width = 0.6 } }
     for i = 1, count do
-        marks[#marks + 1] = svg.rect { x = x - 8, y = bottom - i * 4, width = 16, height = 3.2, rx = 1.6,
+        marks[#marks + 1] = svg.rect { x = x - 8, y = bottom - i * 4, width = 16, height = 2.8, rx = 1.4,
             fill = "#e0973f", stroke = "#8a4f1f", stroke_width = 0.6 }
     end
     return table.concat(marks)

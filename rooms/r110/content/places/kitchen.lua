@@ -5,9 +5,10 @@ local _ENV = require "kit.room.words"
 local WOOD, DARK, CREAM, STEEL = "#c48f55", "#7c4e2c", "#fbf1dc", "#d5dde2"
 
 -- What the blue mouse throws, in the code's units: a hot cake grows from a fifth of its size in flight.
--- One cake is one rounded slab of one colour, with a dark crease where it meets the next, so that a stack counts true.
+-- One cake is one plump rounded slab, as thick as the step between two cakes of a stack, so that it touches the next
+-- with a plain crease and no top of it shows between: a stack has as many bands as cakes.
 local function hot_cake()
-    return shape.cylinder { radius = 0.42, height = 0.085, at = { 0, 0, 0 }, color = "#e0a35a", bevel = 0.01 }
+    return shape.cylinder { radius = 0.42, height = 0.136, at = { 0, 0, 0 }, color = "#e0a35a", bevel = 0.045 }
 end
 local function butter()
     return shape.box { size = { 0.28, 0.1, 0.2 }, color = "#f7e27a", bevel = 0.02 }

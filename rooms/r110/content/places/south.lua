@@ -30,12 +30,14 @@ local function chair_drawing()
         local x, a = 40 + (i - 1) * 60, math.rad(120 + 90 * turns)
         local out, side = { math.sin(a), -math.cos(a) }, { math.cos(a), math.sin(a) }
         local corners = {}
-        for _, c in ipairs { { 16, -17 }, { 27, -17 }, { 27, 17 }, { 16, 17 } } do
+        -- The back is wider than the seat, as the stools' backs are, and stands off it by a gap.
+        for _, c in ipairs { { 22, -24 }, { 29, -24 }, { 29, 24 }, { 22, 24 } } do
             corners[#corners + 1] = ("%.1f %.1f"):format(x + out[1] * c[1] + side[1] * c[2],
                 80 + out[2] * c[1] + side[2] * c[2])
         end
         -- Seat and back in the chairs' own red, outlined, so that they read as the stools seen from above.
         parts[#parts + 1] = svg.circle { cx = x, cy = 80, r = 20, fill = "#d2475a", stroke = INK, stroke_width = 2 }
+            .. svg.circle { cx = x, cy = 80, r = 12, fill = "none", stroke = "#f08a98", stroke_width = 2 }
             .. svg.path { d = "M" .. table.concat(corners, "L") .. "Z", fill = "#d2475a", stroke = INK,
                 stroke_width = 2 }
     end
@@ -59,8 +61,10 @@ local short = clock:add(node { name = "HariS", at = { 0, 0, -0.035 },
     shape.box { size = { 0.025, 0.13, 0.01 }, on = { 0, 0, 0 }, color = INK } })
 local long = clock:add(node { name = "HariL", at = { 0, 0, -0.045 },
     shape.box { size = { 0.016, 0.19, 0.01 }, on = { 0, 0, 0 }, color = INK } })
-clock:add(C.R110ShikakeTokei { m_HariSObj = short, m_HariLObj = long,
-    m_HourRotate = { -240, 0, 150, 90 }, m_MinuteRotate = { 0, 0, 0, 0 } })
+clock:add(C.AudioSource {}, C.R110ShikakeTokei { m_HariSObj = short, m_HariLObj = long,
+    m_HourRotate = { -240, 0, 150, 90 }, m_MinuteRotate = { 0, 0, 0, 0 },
+    m_ChimeSound = sound { sound.bell { pitch = 784, length = 1.4, gain = 0.6 },
+        sound.bell { at = 0.45, pitch = 523, length = 1.6, gain = 0.6 } } })
 the.clock = clock
 
 -- The cupboard by the counter: its door carries the star panel, and behind it lies the first jigsaw piece.

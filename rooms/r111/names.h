@@ -87,6 +87,8 @@ enum Screen {
     kWinkLockScreen = 620,
     kRabbitPlaysScreen = 710,
     kClockOpensScreen = 717,
+    kShutWatchScreen = 718,
+    kClockLockScreen = 720,
     kEscapeScreen = 800,
     kClearedScreen = 801,
     // A camera row only: the clear picture.

@@ -64,20 +64,36 @@ TEST_F(StorybookRoom, WinksSeenAgainOnATapCountAsSeen) {
 }
 
 // Each lock takes its right answer once its clue has been read from the wide view that shows it whole: the bottle
-// drawing beside the lifted heart mat, and the bunting above the hat.
+// drawing beside the lifted heart mat, the bunting above the hat, and the menu beside the macaron box.
 TEST_F(StorybookRoom, LocksTakeTheirAnswerOnceTheClueWasReadFromTheWiderView) {
     struct Row {
         std::vector<int> events;
         int readFrom, solved;
     };
     const auto first = [](size_t n) { return std::vector<int>(kUpToSoldiers.begin(), kUpToSoldiers.begin() + n); };
-    const std::vector<Row> rows{{With(first(26), {kPageSeen}), 500, kFlagLockSolved}, {first(12), 250, kBottlesSolved}};
+    const std::vector<Row> rows{{With(first(26), {kPageSeen}), 500, kFlagLockSolved},
+                                {first(12), 250, kBottlesSolved},
+                                {first(3), 150, kMacaronBoxOpen}};
     for (const Row& row : rows) {
         ContinueWith({row.events, {kStorybook}});
         Go(row.readFrom);
         Walkthrough(*player).Play(row.solved);
         EXPECT_TRUE(IsEventSet(row.solved)) << "read from screen " << row.readFrom;
     }
+}
+
+// The watch by the rabbit answers a tap at every stage: shut, it shows itself close up with the rabbit beside it,
+// and once the rabbit has its trumpet it leads to the clock's lock.
+TEST_F(StorybookRoom, TheWatchLeadsCloseUpWhileShutAndToItsLockOnceOpen) {
+    const auto first = [](size_t n) { return std::vector<int>(kUpToSoldiers.begin(), kUpToSoldiers.begin() + n); };
+    ContinueWith({first(25), {}});
+    ASSERT_FALSE(IsEventSet(kTrumpetGiven));
+    TapOn(200, "ScreenButton718");
+    EXPECT_EQ(App::nowScreenNo, kShutWatchScreen);
+    ContinueWith({first(26), {}});
+    ASSERT_TRUE(IsEventSet(kTrumpetGiven));
+    TapOn(200, "ScreenButton720");
+    EXPECT_EQ(App::nowScreenNo, kClockLockScreen);
 }
 
 // Two bottles that change places both come to rest on the shelf, neither left raised as if still picked.

@@ -35,6 +35,11 @@ local menu = { svg.rect { width = 360, height = 170, rx = 14, fill = PAPER, stro
 for i, name in ipairs(the.art.macaron_answer) do
     menu[#menu + 1] = macaron(-30 + 82 * i, name, tostring(i))
 end
+-- Arrows between the numbers: the macarons are taken one after another, first to last.
+for i = 1, #the.art.macaron_answer - 1 do
+    local x = 11 + 82 * i
+    menu[#menu + 1] = svg.path { d = ("M%d 128l14 6l-14 6z"):format(x - 7), fill = INK }
+end
 the.art.macaron_menu = svg { size = { 360, 170 }, table.unpack(menu) }
 
 -- The back of the bookmark: the nine cookies of the drawer as a grid, and the five to press, numbered in turn.

@@ -44,7 +44,7 @@ room:screen(200, { view = wide({ -10.2, 4.8, 9.5 }, { -10.6, 3.8, -4.5 }), left 
     spot.go(the.paw_box, 620, { once = { [event.wink_lock_solved] = 621 } }),
     spot.go(the.rabbit, 700),
     spot.go(the.watch, 720, { after = event.trumpet_given }),
-    spot.stuck(the.watch, { before = event.trumpet_given, shake = true, turn = { 0, 0, 4 } }),
+    spot.go(the.watch, 718, { before = event.trumpet_given }),
 })
 room:screen(500, { view = wide({ -12.0, 5.2, 8.5 }, { -18.2, 4.6, -1.2 }), right = 200, sees = event.flags_seen,
     on_arrive = "SetHaikeiScreen540", on_leave = "SetHaikei",
@@ -95,7 +95,7 @@ room:screen(231, { view = 230, back = 100, spot.take(the.frame, item.frame, { se
 
 -- The tea table.
 room:screen(150, { view = facing({ the.menu, the.macaron_box, the.cookie_box, the.cup }, { pitch = 35, margin = 0.05 }),
-    back = 300,
+    back = 300, sees = event.macaron_menu_seen,
     spot.go(the.menu, 151),
     spot.go(the.macaron_box, 220, { once = { [event.macaron_box_open] = 221 } }),
     spot.send(the.cookie_box, "OpenCookieBoxFuta", { before = event.cookie_box_open, sets = event.cookie_box_open,
@@ -142,6 +142,9 @@ room:screen(621, { view = facing(the.paw_box, { pitch = 10, margin = 0.2, pose =
 -- The rabbit, its tune, and its watch.
 room:screen(700, { view = facing(the.rabbit, { margin = 0.2 }), back = 200,
     tapping("R111ShikakeUsagiScreen", the.rabbit, "OnUsagiButton", 710) })
+-- The watch while it is shut, the rabbit beside it: its lid will not lift yet.
+room:screen(718, { view = facing({ the.watch, the.watch_lid, the.rabbit }, { margin = 0.15 }), back = 200,
+    spot.stuck(the.watch, { shake = true, turn = { 0, 0, 4 }, padlock = true }) })
 room:screen(710, { view = 700, cinema = true, on_arrive = send(the.usagi, "UsagiPlayRappa"), leads = 717 })
 room:screen(717, { view = facing({ the.watch, the.watch_lid }, { margin = 0.2 }), cinema = true,
     on_arrive = { send(the.usagi, "OpenTokeiFuta"), "SetHaikeiScreen717" }, next = { 720, after = 1.2 } })

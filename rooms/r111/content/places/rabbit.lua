@@ -31,6 +31,8 @@ the.watch = room:add(node { name = "Watch", at = WATCH_AT, rot = { 0, 210, 0 },
     shape.box { size = { 0.3, 1.2, 0.3 }, on = { 0, 0, 0.1 }, color = "#8a5a34" },
     shape.cylinder { radius = 0.9, height = 0.2, rot = { 90, 0, 0 }, at = { 0, 2.1, 0.1 }, color = "#e8b53c",
         gloss = 0.8 },
+    -- The winding crown between the case and its bow.
+    shape.cylinder { radius = 0.1, height = 0.16, on = { 0, 2.98, 0.1 }, color = "#c8962c", gloss = 0.8 },
     shape.torus { radius = 0.2, thickness = 0.08, rot = { 90, 0, 0 }, at = { 0, 3.15, 0.1 }, color = "#e8b53c" },
 })
 the.watch_face = room:add(group { name = "WatchFace", at = WATCH_AT + vec(0, 2.1, 0), rot = { 0, 210, 0 },
@@ -40,7 +42,14 @@ local usagi = room.mechanisms:add(node { name = "ShikakeUsagi", C.AudioSource {}
 local lid = usagi:add(node { name = "r111_tokei_futa", at = WATCH_AT + vec(0, 3.0, 0), rot = { 0, 30, 0 },
     shape.cylinder { radius = 0.92, height = 0.08, rot = { 90, 0, 0 }, at = { 0, -0.9, 0.26 }, color = "#f0c860",
         gloss = 0.8 },
-    shape.extrude { outline = outline.heart(0.6), depth = 0.02, at = { 0, -0.9, 0.31 }, color = RED } })
+    shape.extrude { outline = outline.heart(0.3), depth = 0.02, at = { 0, -0.9, 0.31 }, color = RED },
+    -- The twelve hours round the lid's rim, so that even shut it reads as a watch.
+    times(12, function(i)
+        local a = math.rad(i * 30)
+        local long = i % 3 == 0
+        return shape.box { size = { 0.05, long and 0.2 or 0.12, 0.02 }, rot = { 0, 0, -i * 30 },
+            at = { 0.72 * math.sin(a), -0.9 + 0.72 * math.cos(a), 0.31 }, color = INK }
+    end) })
 the.watch_lid = lid
 the.rabbit_trumpet = usagi:add(node { name = "r111_set_item_rappa", at = { -13.05, 2.85, -2.4 }, active = false,
     scale = 1, group { scale = 4, rot = { 0, 25, 0 }, the.trumpet_model:clone {} } })

@@ -123,6 +123,32 @@ TEST_F(NewYear, ThePuffsPeakInTheirOrderAndRepeatWhileLookedAt) {
     EXPECT_EQ(betweenRounds, std::vector<int>{});
 }
 
+// From the first look at the cakes all five marks of a round are on the grill's rim, side by side, and they stay
+// through the swellings and the pause between rounds; each swelling's lit number lies on its own mark.
+TEST_F(NewYear, AllFiveMarksOfARoundShowFromTheFirstLook) {
+    ContinueWith({Upto(kRiceCakeBaked)});
+    Go(kRiceCakeScreen);
+    auto mark = [](const char* kind, int n) {
+        return RoomObject(fmt::format("{}/MochiYaketa/{}{}", kMochiPath, kind, n));
+    };
+    for (int n = 1; n <= 5; ++n) {
+        EXPECT_EQ(mark("PuffNumber", n)->WorldPosition(), mark("PuffSlot", n)->WorldPosition()) << "mark " << n;
+        for (int other = 1; other < n; ++other)
+            EXPECT_GT(glm::distance(mark("PuffSlot", n)->WorldPosition(), mark("PuffSlot", other)->WorldPosition()),
+                      0.04f)
+                << "marks " << other << " and " << n;
+    }
+    int litFrames = 0;
+    for (int frame = 0; frame < 23 * 60; ++frame) {
+        for (int n = 1; n <= 5; ++n) {
+            ASSERT_TRUE(mark("PuffSlot", n)->IsActive()) << "mark " << n << " at frame " << frame;
+            if (mark("PuffNumber", n)->IsActive()) ++litFrames;
+        }
+        player->Frames(1);
+    }
+    EXPECT_GT(litFrames, 0) << "the lit numbers still come in turn";
+}
+
 // The grandfather pays no heed until the kites, the mikan and the banner have all been looked at, whichever comes
 // last. Then a tap has him take out the envelope, and the next hands it over; opened, it gives the banknote and the
 // box key, on a tinted frame whose colour is given back although the key's view takes its place.

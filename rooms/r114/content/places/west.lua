@@ -28,8 +28,8 @@ room:bind { m_ShichirinSumiObj = charcoal("Sumi", "#2a2626", 0),
         lowpass = 1200, gain = 0.3 } } }
 
 -- The rice cakes: the raw one on the grill, and the same baked, on which the three puffs swell in turn. They all rise
--- from its middle, so that only their sizes tell them apart, and a numbered tag beside it counts each swelling from
--- the start of the round.
+-- from its middle, so that only their sizes tell them apart. Five numbered marks along the grill's near rim count the
+-- swellings of a round: all five are there from the first look, dim, and the one whose puff is swelling now is lit.
 local mochi = the.stand("ShikakeMochi", GRILL + vec(0, 0.25, 0))
 local raw = mochi:add(node { name = "SetItemMochi", active = false, at = { 0, 0.012, 0 },
     room:copy(item.rice_cake, { name = "RawMochi" }) })
@@ -40,13 +40,21 @@ the.puffs = times(3, function(i)
     return baked:add(node { name = "r114_mochi_hukuramu" .. i, at = { 0, 0.024, 0 },
         shape.ellipsoid { size = { 0.005, 0.004, 0.005 }, color = "#fffdf6", on = { 0, 0, 0 } } })
 end)
--- The tag lies on the grill's near rim, below the cake as the player sees it, its number upright to them.
-the.puff_numbers = times(5, function(i)
-    return baked:add(node { name = "PuffNumber" .. i, active = false, at = { 0.112, 0, 0 }, rot = { 0, -90, 0 },
-        shape.cylinder { radius = 0.026, height = 0.005, color = "#d8343c", on = { 0, 0, 0 } },
-        shape.text { text = tostring(i), height = 0.034, bold = true, color = "#ffffff", rot = { 90, 0, 0 },
-            at = { 0, 0.0065, 0 } } })
-end)
+-- The marks lie on the near rim, below the cake as the player sees it, 1 to 5 from left to right, their numbers
+-- upright to them. Each lit mark sits on its dim one.
+local RIM, MARK_STEP = 0.112, math.rad(24)
+local function mark_at(i)
+    local angle = (i - 3) * MARK_STEP
+    return { RIM * math.cos(angle), 0, RIM * math.sin(angle) }
+end
+local function mark(name, i, active, disc, figure, lift)
+    return baked:add(node { name = name .. i, active = active, at = mark_at(i), rot = { 0, -90, 0 },
+        shape.cylinder { radius = 0.021, height = 0.005, color = disc, on = { 0, lift, 0 } },
+        shape.text { text = tostring(i), height = 0.028, bold = true, color = figure, rot = { 90, 0, 0 },
+            at = { 0, lift + 0.0065, 0 } } })
+end
+the.puff_slots = times(5, function(i) return mark("PuffSlot", i, true, "#4a3a38", "#a89a90", 0) end)
+the.puff_numbers = times(5, function(i) return mark("PuffNumber", i, false, "#e0303a", "#ffffff", 0.002) end)
 mochi:add(C.R114ShikakeMochi { m_SetItemMochiObj = raw, m_MochiYaketaObj = baked, m_PeakNumberObj = the.puff_numbers })
 the.mochi, the.baked = mochi, baked
 

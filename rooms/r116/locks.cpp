@@ -95,8 +95,12 @@ public:
 private:
     void InitItemProc() override {
         TintFrame(m_NewBGColor);
-        if (NodeRef close = GetNode().TryFind("CloseButton/Image"))
-            close->Get<Image>()->color = m_ItemNo == kKettle ? Color::Bytes(100, 100, 100) : kWhite;
+        // The cross is drawn in white on the disc, so every item but the kettle keeps the disc's own colour.
+        if (NodeRef close = GetNode().TryFind("CloseButton/Image")) {
+            Ref<Image> disc = close->Get<Image>();
+            if (!m_CloseColor) m_CloseColor = disc->color;
+            disc->color = m_ItemNo == kKettle ? Color::Bytes(100, 100, 100) : *m_CloseColor;
+        }
     }
     void CloseBoardProc() override {
         if (m_OnMoveScreen331) GoToScreen(kJuiceHeightsScreen);
@@ -113,6 +117,7 @@ private:
     }
 
     bool m_OnMoveScreen331 = false;
+    std::optional<Color> m_CloseColor;
 };
 DOORS_COMPONENT(ZoomItemCameraBoardR116, BASE(ZoomItemCameraBoard), FIELDS(m_NewBGColor),
                 OPERATIONS(TurnCoin, OpenJuice));

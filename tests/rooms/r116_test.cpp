@@ -259,6 +259,30 @@ TEST_F(WinterHouse, TheZoomFrameGetsItsColourBackWhenABoardTakesAnothersPlace) {
     EXPECT_EQ(ZoomFrameColor(), untinted);
 }
 
+// The close button's cross is white on the disc: the disc keeps a colour that the cross shows against, the kettle's
+// grey included.
+TEST_F(WinterHouse, TheZoomCloseButtonShowsItsCross) {
+    ContinueWith({Before(kCoinGiven), {kCoin, kKettle}});
+    for (size_t cell : {0, 1}) {
+        TapCell(cell);
+        TapCell(cell);
+        NodeRef disc = FindTagged(tag::kZoomItemBoard)->Find("CloseButton/Image");
+        const Color cross = disc->Children().at(0)->Get<Image>()->color;
+        EXPECT_NE(disc->Get<Image>()->color, cross) << "cell " << cell;
+        player->TapAndSettle("CloseButton");
+    }
+}
+
+// The opened chest stands with its lid raised about the back edge, not sunk into the box.
+TEST_F(WinterHouse, TheOpenedChestRaisesItsLid) {
+    ContinueWith({Before(kMatchTaken)});
+    Go(131);
+    player->Seconds(1);
+    NodeRef lid = RoomNode("WoodBoxLid");
+    EXPECT_LT(lid->Forward().y, -0.5f) << "the lid's front edge points up";
+    EXPECT_TRUE(RoomNode("Match")->IsActive());
+}
+
 // Once the last key has turned, a room left before the clear screen opens the door again and shows the ending.
 TEST_F(WinterHouse, AfterTheLastKeyTheExitPlaysTheEndingAgain) {
     ContinueWith({Before(0)});

@@ -56,7 +56,9 @@ end
 local wood_box, wood_lid = gift("WoodBox", { 9.7, 0, 1.3 }, { 0.9, 0.55, 0.55 }, "#8a5a34", "#5e3a1c", 90)
 for i = 1, 3 do wood_box:add(shape.cylinder { radius = 0.07, from = { -0.36, 0.4 + i * 0.0, -0.18 + i * 0.11 },
     to = { 0.36, 0.42, -0.18 + i * 0.11 }, color = "#9a6436" }) end
-the.wood_lid = room:door(wood_lid, { turn = { -100, 0, 0 }, open_once = event.wood_box_open })
+-- The lid swings up and back; under it a dark hollow, framed by the box's rim, holds the matchbox.
+the.wood_lid = room:door(wood_lid, { turn = { 100, 0, 0 }, open_once = event.wood_box_open })
+wood_box:add(shape.box { name = "WoodBoxInside", size = { 0.82, 0.006, 0.47 }, on = { 0, 0.55, 0 }, color = "#3a2414" })
 the.match = wood_box:add(room:copy(item.match, { name = "Match", at = { 0.1, 0.57, -0.05 }, rot = { -90, 0, 0 } }))
 
 local wood_lock = lock.shapes { on = wood_box, at = { 0, 0.3, -0.28 }, width = 0.62, style = "wood", motif = false,

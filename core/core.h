@@ -10,5 +10,6 @@
 #include "core/common/screen_shape.h"
 #include "core/common/sound.h"
 #include "core/room/camera_pose.h"
+#include "core/room/floor_climb.h"
 #include "core/state/room_key.h"
 #include "engine/engine.h"

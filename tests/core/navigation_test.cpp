@@ -1,4 +1,7 @@
+#include "core/room/floor_climb.h"
+#include "core/room/room_controller.h"
 #include "engine/content/loader.h"
+#include "engine/draw/effects.h"
 #include "support/road_test.h"
 
 namespace doors {
@@ -190,6 +193,37 @@ TEST_F(Navigation, TwoTapsWithinOneLongFrameMakeOneMove) {
     player->Settle();
     Taps({"BackButton"});
     EXPECT_EQ(ShownScreen(), "Screen520");
+}
+
+// A climb to another floor: nothing can cut in, a second request is ignored, and the view is uncovered at the end.
+TEST_F(Navigation, AClimbLocksTheWayAndTakesOneRequestAtATime) {
+    Begin();
+    Ref<RoomController> room = FindTagged(tag::kRoomController)->Get<RoomController>();
+    FloorClimb climb(kBlack);
+    EXPECT_TRUE(climb.Start(*room, 520));
+    EXPECT_TRUE(App::onMoveLock);
+    player->Seconds(1);
+    EXPECT_FALSE(climb.Start(*room, 510));
+    EXPECT_TRUE(App::onMoveLock);
+    player->Settle();
+    EXPECT_EQ(ShownScreen(), "Screen520");
+    EXPECT_FALSE(climb.IsClimbing());
+    EXPECT_FALSE(App::onMoveLock);
+    EXPECT_FALSE(Camera::Main()->Get<TransitionEffect>()->transitioning);
+    EXPECT_TRUE(climb.Start(*room, 510));
+    player->Settle();
+    EXPECT_EQ(ShownScreen(), "Screen510");
+}
+
+TEST_F(Navigation, AClimbThatOutlivesItsRoomAsksForNoScreen) {
+    Begin();
+    FloorClimb climb(kBlack);
+    climb.Start(*FindTagged(tag::kRoomController)->Get<RoomController>(), 520);
+    player->Seconds(1);
+    SendToUI("DispTitleFromMenu");
+    player->Settle();
+    EXPECT_TRUE(FindTagged(tag::kPanelWall)->Find("PanelWallCanvas")->Children().empty());
+    EXPECT_FALSE(Camera::Main()->Get<TransitionEffect>()->transitioning);
 }
 
 }  // namespace

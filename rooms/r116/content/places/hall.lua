@@ -17,7 +17,8 @@ local function gift(name, at, size, tint, ribbon, yaw)
     local body = room:add(group { name = name, at = at, rot = yaw and { 0, yaw, 0 }, lid,
         shape.box { size = { w, h, d }, on = { 0, 0, 0 }, color = tint, bevel = 0.01 },
         shape.box { size = { 0.06, h + 0.002, d + 0.004 }, on = { 0, 0, 0 }, color = ribbon },
-        shape.box { size = { w - 0.04, 0.01, d - 0.04 }, on = { 0, h - 0.05, 0 }, color = CREAM } })
+        -- The dark inside, under the lid.
+        shape.box { size = { w - 0.06, 0.004, d - 0.06 }, on = { 0, h, 0 }, color = "#3a2418" } })
     return body, lid
 end
 
@@ -190,9 +191,9 @@ room:screen(112, { pose = the.globe_up, view = snowman_view, back = 205, sees = 
 local sunny_box, sunny_lid = gift("SunnyGift", { 5.55, 0, 4.35 }, { 0.5, 0.4, 0.45 }, "#d9423a", "#f2d23c")
 local snowy_box, snowy_lid = gift("SnowyGift", { 6.05, 0, 4.4 }, { 0.45, 0.36, 0.4 }, "#3f9a55", "#fbf1dc")
 local stormy_box, stormy_lid = gift("StormyGift", { 6.55, 0, 4.35 }, { 0.45, 0.42, 0.45 }, "#3b6fc4", "#f6f0ff")
-the.sunny_lid = room:door(sunny_lid, { turn = { -100, 0, 0 }, open_once = event.sunny_box_open })
-the.snowy_lid = room:door(snowy_lid, { turn = { -100, 0, 0 }, open_once = event.snowy_box_open })
-the.stormy_lid = room:door(stormy_lid, { turn = { -100, 0, 0 }, open_once = event.stormy_box_open })
+the.sunny_lid = room:door(sunny_lid, { turn = { 100, 0, 0 }, open_once = event.sunny_box_open })
+the.snowy_lid = room:door(snowy_lid, { turn = { 100, 0, 0 }, open_once = event.snowy_box_open })
+the.stormy_lid = room:door(stormy_lid, { turn = { 100, 0, 0 }, open_once = event.stormy_box_open })
 local panel1 = sunny_box:add(room:copy(item.panel1, { name = "Panel1", at = { 0, 0.415, 0 }, rot = { -90, 0, 0 } }))
 local panel2 = snowy_box:add(room:copy(item.panel2, { name = "Panel2", at = { 0, 0.375, 0 }, rot = { -90, 0, 0 } }))
 local panel3 = stormy_box:add(room:copy(item.panel3, { name = "Panel3", at = { 0, 0.435, 0 }, rot = { -90, 0, 0 } }))

@@ -18,6 +18,8 @@ DOORS_COMPONENT(StartSceneController);
 class NowLoading : public Component {
 public:
     Ref<Slider> m_Slider;
+    // Told when the game cannot go on from here; the loading scene then stays as it is.
+    NodeRef m_FailedObj;
 
 private:
     void Start() override { Run(CoLoadManagerScene()); }
@@ -25,6 +27,10 @@ private:
     Routine CoLoadManagerScene() {
         LoadHandle initialization = Content().Initialize();
         while (!initialization.IsDone()) co_await NextFrame();
+        if (!initialization.Succeeded()) {
+            Fail("The content loader could not be initialised");
+            co_return;
+        }
         LogInfo("*** Content loader initialised ***");
 
         LoadHandle load = Content().LoadScene("ManagerScene", SceneMode::Replace);
@@ -32,10 +38,15 @@ private:
             m_Slider->SetValue(load.Progress());
             co_await NextFrame();
         }
-        if (!load.Succeeded()) LogError("*** ERROR *** The manager scene could not be loaded");
+        if (!load.Succeeded()) Fail("The manager scene could not be loaded");
+    }
+
+    void Fail(std::string_view what) {
+        LogError("*** ERROR *** {}", what);
+        if (m_FailedObj) m_FailedObj->Show();
     }
 };
-DOORS_COMPONENT(NowLoading, FIELDS(m_Slider));
+DOORS_COMPONENT(NowLoading, FIELDS(m_Slider, m_FailedObj));
 
 class NowLoadingTitle : public Component {
 public:

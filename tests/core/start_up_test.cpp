@@ -1,4 +1,5 @@
 #include "core/audio/audio_mixer_controller.h"
+#include "support/log_capture.h"
 #include "support/road_test.h"
 
 namespace doors {
@@ -69,6 +70,25 @@ TEST_F(StartUp, EffectsAndMusicFollowTheSavedSoundSettings) {
     EXPECT_NEAR(music->Volume(), 0.32f, 0.04f);
     player->Settle();
     EXPECT_EQ(music->Volume(), 0);
+}
+
+// Without a catalog that it can read, the game goes no further than the loading scene, and says so there.
+TEST(Loading, ThatCannotReadItsContentStaysWithAMessage) {
+    TemporaryFolder empty;
+    World world;
+    world.AddSystem<ContentLoader>(ContentOptions{.folder = empty.Path()});
+    const nlohmann::json tree = {
+        {"components", {{{"class", "NowLoading"}, {"fields", {{"m_Slider", "Bar"}, {"m_FailedObj", "Failed"}}}}}},
+        {"children",
+         {{{"name", "Bar"}, {"components", {{{"class", "Slider"}}}}}, {{"name", "Failed"}, {"active", false}}}}};
+    LogCapture log;
+    NodeRef scene =
+        world.AddScene("NowLoadingScene", Template({std::make_shared<Bundle>(), std::make_shared<Data>(tree)}));
+    for (int frame = 0; frame < 30; ++frame) world.Step(1 / 60.f);
+    ASSERT_FALSE(scene->IsDestroyed());
+    EXPECT_TRUE(scene->Find("Failed")->IsActive());
+    EXPECT_THAT(log.lines, testing::Contains(testing::HasSubstr("content loader could not be initialised")));
+    EXPECT_THAT(log.lines, testing::Not(testing::Contains(testing::HasSubstr("manager scene"))));
 }
 
 }  // namespace

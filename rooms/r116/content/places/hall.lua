@@ -288,6 +288,7 @@ local placed = {}
 for i = 1, 4 do
     local x, y = ((i - 1) % 2 - 0.5) * 0.27, (0.5 - (i - 1) // 2) * 0.27
     board:add(shape.box { size = { 0.24, 0.24, 0.005 }, at = { x, y, -0.027 }, color = "#b8cce0" })
+    board:add(shape.decal { picture = the.panel_outlines[i], size = 0.23, at = { x, y, -0.0296 } })
     placed[i] = board:add(node { name = "BoardPanel" .. i, at = { x, y, -0.03 }, active = false,
         shape.decal { picture = the.panel_pictures[i], size = 0.23, at = { 0, 0, 0 } } })
 end
@@ -308,10 +309,11 @@ room:screen(128, { pose = the.globe_up, view = camera { at = TABLE + vec(0, 0.95
 
 ------------------------------------------------------------------------------------------------------------------------
 -- West: the window seat with the blue mouse, the juice glasses, the bear cake and the exit door.
-room:add(group { at = { -10.1, 0, 0 }, color = "#7d9cc0",
+local window_seat = room:add(node { name = "WindowSeat", at = { -10.1, 0, 0 }, group { color = "#7d9cc0",
     shape.box { size = { 0.75, 0.98, 2.4 }, on = { 0, 0, -0.2 } },
-    shape.box { size = { 0.8, 0.06, 2.45 }, on = { 0, 0.98, -0.2 }, color = CREAM },
-    shape.box { size = { 0.6, 0.1, 0.6 }, on = { 0.05, 1.04, 0.26 }, bevel = 0.04, color = "#f2b6c6" } })
+    shape.box { size = { 0.8, 0.06, 2.45 }, on = { 0, 0.98, -0.2 }, color = CREAM } } })
+local cushion = window_seat:add(node { name = "SeatCushion", at = { 0.05, 1.04, 0.26 },
+    shape.box { size = { 0.6, 0.1, 0.6 }, on = { 0, 0, 0 }, bevel = 0.04, color = "#f2b6c6" } })
 -- The mouse sits on the cushion at the seat's south end.
 the.mouse_seat = region { on = room.scene, at = { -9.6, 1.3, 0.3 }, size = { 0.6, 0.6, 0.9 } }
 room:screen(320, { view = camera { at = { -8.1, 1.6, 0.3 }, look = { -9.6, 1.2, 0.3 }, fov = 48 }, back = 300,
@@ -325,9 +327,10 @@ room:add(group { at = JUICE, color = WOOD, shape.box { size = { 0.5, 0.05, 0.9 }
 local juice_root = room.mechanisms:add(node { name = "ShikakeJuice" })
 local levels_group = juice_root:add(node { name = "r116_juice" })
 local glasses, levels, all_levels = {}, {}, {}
+local empty_glasses = room:add(node { name = "EmptyGlasses" })
 for g = 1, 4 do
     local z = JUICE.z + (g - 2.5) * 0.2
-    room:add(group { at = { JUICE.x, 0.8, z }, shape.lathe { profile = { { 0.045, 0 }, { 0.055, 0.2 } },
+    empty_glasses:add(group { at = { JUICE.x, 0.8, z }, shape.lathe { profile = { { 0.045, 0 }, { 0.055, 0.2 } },
         color = "#eaf6ff", alpha = 0.35, gloss = 1 } })
     glasses[g] = levels_group:add(node { name = "r116_juice" .. g })
     for h = 1, 4 do
@@ -351,7 +354,8 @@ for g = 1, 4 do
 end
 local juice_view = camera { at = JUICE + vec(1.75, 1.3, 0), look = JUICE + vec(-0.6, 1.0, 0), fov = 50 }
 room:screen(330, { view = juice_view, back = 300, once = { [event.juice_opened] = 331 },
-    spot.stuck(the.glasses, { sound = "PlaySetItemSound" }) })
+    -- Empty until there is juice to pour: they clink together.
+    spot.stuck(the.glasses, { sound = "PlayOpenTableGalssSound", shake = empty_glasses, move = { 0, 0.008, 0 } }) })
 local juice_lock = lock.stepper { class = "R116ShikakeJuiceTakasaObj4", parts = levels, areas = glass_areas,
     answer = art.juice_answer, uses_up = item.open_juice, sets = event.juice_solved, next = 332 }
 room:screen(331, { view = juice_view, back = 300, once = { [event.juice_solved] = 332 }, juice_lock })
@@ -399,7 +403,10 @@ local exit_leaf = room:add(node { name = "ExitDoor", at = { -10.44, 0, 2.2 },
     shape.box { size = { 0.02, 0.8, 0.7 }, at = { 0.035, 1.5, 0.5 }, color = "#d9775f" },
     shape.box { size = { 0.02, 0.7, 0.7 }, at = { 0.035, 0.5, 0.5 }, color = "#d9775f" },
     shape.box { size = { 0.03, 0.18, 0.08 }, at = { 0.05, 1.0, 0.85 }, color = "#e2b340" },
-    shape.sphere { radius = 0.035, at = { 0.08, 1.12, 0.85 }, color = "#e2b340" } })
+    shape.sphere { radius = 0.035, at = { 0.08, 1.12, 0.85 }, color = "#e2b340" },
+    -- The keyhole under the handle, which the last key fits.
+    shape.cylinder { radius = 0.016, from = { 0.064, 0.99, 0.85 }, to = { 0.068, 0.99, 0.85 }, color = "#2a2026" },
+    shape.box { size = { 0.004, 0.045, 0.014 }, at = { 0.066, 0.965, 0.85 }, color = "#2a2026" } })
 room:add(group { at = { -10.47, 0, 2.7 }, color = CREAM,
     shape.box { size = { 0.08, 0.12, 1.24 }, on = { 0, 2.1, 0 } },
     shape.box { size = { 0.08, 2.1, 0.08 }, on = { 0, 0, -0.56 } }, shape.box { size = { 0.08, 2.1, 0.08 },
@@ -438,6 +445,9 @@ room:screen(200, { view = camera { at = { 4.5, 1.75, -1.5 }, look = { 4.5, 0.95,
 room:screen(300, { view = camera { at = { -2.6, 1.7, 0.6 }, look = { -10.5, 1.0, 0.6 }, fov = 70 }, left = 200,
     right = 100,
     spot.go(the.mouse_seat, 320, { after = event.back_in_room }),
+    -- Until the blue mouse sits there, the seat and its cushion are only soft to the touch.
+    spot.stuck(window_seat, { before = event.back_in_room, shake = cushion, swell = 0.08,
+        sound = "PlayTakeBookSound" }),
     spot.go(the.memo_at, 333, { after = event.juice_solved, before = event.memo_taken }),
     spot.go(the.glasses, 330, { once = { { [event.juice_opened] = 331 }, { [event.juice_solved] = 332 } } }),
     spot.go(juice_menu, 330),

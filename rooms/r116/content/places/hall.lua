@@ -12,7 +12,7 @@ local function gift(name, at, size, tint, ribbon, yaw)
     local w, h, d = table.unpack(size)
     local lid = node { name = name .. "Lid", at = { 0, h, d / 2 },
         shape.box { size = { w + 0.02, 0.06, d + 0.02 }, on = { 0, 0, -d / 2 }, color = tint, bevel = 0.01 },
-        shape.box { size = { 0.06, 0.062, d + 0.025 }, on = { 0, 0.0, -d / 2 }, color = ribbon },
+        shape.box { size = { 0.06, 0.068, d + 0.025 }, on = { 0, -0.004, -d / 2 }, color = ribbon },
         shape.torus { radius = 0.05, thickness = 0.02, at = { 0, 0.08, -d / 2 }, rot = { 0, 90, 0 }, color = ribbon } }
     local body = room:add(group { name = name, at = at, rot = yaw and { 0, yaw, 0 }, lid,
         shape.box { size = { w, h, d }, on = { 0, 0, 0 }, color = tint, bevel = 0.01 },
@@ -98,9 +98,9 @@ the.donuts = {}
 for i = 1, 4 do
     local at = TABLE + vec(({ -0.33, -0.11, 0.11, 0.33 })[i], 0.46, ({ -0.36, -0.42, -0.42, -0.36 })[i])
     the.donuts[i] = room:add(node { name = "r116_donut" .. i, at = at,
-        shape.torus { radius = 0.055, thickness = 0.04, rot = { 90, 0, 0 }, at = { 0, 0.02, 0 }, color = "#f2a7c3" },
-        shape.torus { radius = 0.055, thickness = 0.044, rot = { 90, 0, 0 }, at = { 0, 0.012, 0 }, color = "#c98e5a" },
-        shape.sphere { radius = 0.018, at = { 0, 0.045, -0.055 }, color = "#e0283c" } })
+        shape.torus { radius = 0.055, thickness = 0.04, at = { 0, 0.026, 0 }, color = "#f2a7c3" },
+        shape.torus { radius = 0.055, thickness = 0.044, at = { 0, 0.018, 0 }, color = "#c98e5a" },
+        shape.sphere { radius = 0.018, at = { 0, 0.052, -0.055 }, color = "#e0283c" } })
 end
 local donut_lock = lock.dials { class = "UnitShikakeDial4", parts = the.donuts, positions = 8,
     answer = art.donut_turns, needs = event.donut_clue_seen, sets = event.globe_risen, next = 202,
@@ -194,9 +194,10 @@ local stormy_box, stormy_lid = gift("StormyGift", { 6.55, 0, 4.35 }, { 0.45, 0.4
 the.sunny_lid = room:door(sunny_lid, { turn = { 100, 0, 0 }, open_once = event.sunny_box_open })
 the.snowy_lid = room:door(snowy_lid, { turn = { 100, 0, 0 }, open_once = event.snowy_box_open })
 the.stormy_lid = room:door(stormy_lid, { turn = { 100, 0, 0 }, open_once = event.stormy_box_open })
-local panel1 = sunny_box:add(room:copy(item.panel1, { name = "Panel1", at = { 0, 0.415, 0 }, rot = { -90, 0, 0 } }))
-local panel2 = snowy_box:add(room:copy(item.panel2, { name = "Panel2", at = { 0, 0.375, 0 }, rot = { -90, 0, 0 } }))
-local panel3 = stormy_box:add(room:copy(item.panel3, { name = "Panel3", at = { 0, 0.435, 0 }, rot = { -90, 0, 0 } }))
+-- Each panel lies face up in its box, so that its picture shows when the lid opens.
+local panel1 = sunny_box:add(room:copy(item.panel1, { name = "Panel1", at = { 0, 0.415, 0 }, rot = { 90, 0, 0 } }))
+local panel2 = snowy_box:add(room:copy(item.panel2, { name = "Panel2", at = { 0, 0.375, 0 }, rot = { 90, 0, 0 } }))
+local panel3 = stormy_box:add(room:copy(item.panel3, { name = "Panel3", at = { 0, 0.435, 0 }, rot = { 90, 0, 0 } }))
 room:add(group { at = { 7.2, 0, 4.6 }, scale = 0.8, shape.cylinder { radius = 0.06, height = 0.3, on = { 0, 0, 0 },
     color = "#7a4a2a" },
     shape.cone { radius = 0.55, height = 0.9, on = { 0, 0.3, 0 }, color = "#2f7a4a" },
@@ -213,7 +214,7 @@ room:screen(151, { view = facing(sunny_box, { pitch = 50, margin = 0.15 }), pose
 local snowy_lock = lock.left_right { on = snowy_box, at = { 0, 0.18, -0.205 }, width = 0.36,
     answer = art.snowy_answer, sets = event.snowy_box_open, next = 156 }
 room:screen(155, { view = snowy_lock.view, back = 200, once = { [event.snowy_box_open] = 156 }, snowy_lock })
-room:screen(156, { view = facing(snowy_box, { pitch = 50, margin = 0.15 }), pose = the.snowy_lid.opened, back = 200,
+room:screen(156, { view = facing(snowy_box, { pitch = 38, margin = 0.15 }), pose = the.snowy_lid.opened, back = 200,
     sees = event.snowy_snowman_seen, on_arrive = the.snowy_lid.open,
     spot.take(panel2, item.panel2, { sets = event.panel2_taken, pad = 30 }) })
 local stormy_lock = lock.sequence { on = stormy_box, at = { 0, 0.21, -0.23 }, width = 0.4, keys = art.stormy_keys,

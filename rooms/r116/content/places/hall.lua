@@ -373,8 +373,9 @@ room:add(group { at = CAKE, color = WOOD, shape.box { size = { 0.7, 0.7, 0.5 }, 
 local cake_drawer = room:add(parts.drawer { name = "CakeDrawer", size = { 0.5, 0.14, 0.4 }, color = "#c98e5a",
     lining = "#f6e6cc" }:set { at = CAKE + vec(0, 0.5, -0.05) })
 the.cake_drawer = room:drawer(cake_drawer, { move = { 0, 0, -0.3 }, open_once = event.bear_cake_open })
-local last_key = cake_drawer.inside:add(room:copy(item.last_key, { name = "LastKey", at = { 0, 0.02, 0 },
-    rot = { 90, 0, 0 } }))
+-- The drawer's inside begins at its back: the key lies in its middle, where the opened drawer shows it.
+local last_key = cake_drawer.inside:add(room:copy(item.last_key, { name = "LastKey", at = { 0, 0.02, -0.08 },
+    rot = { 90, 0, 90 } }))
 local cake = room:add(group { at = CAKE + vec(0, 0.7, 0), color = "#f6e0c0",
     shape.cylinder { radius = 0.2, height = 0.16, on = { 0, 0, 0 } },
     shape.sphere { radius = 0.12, at = { 0, 0.24, 0 }, color = "#c88a5a" },
@@ -394,7 +395,7 @@ local cake_lock = lock.order { parts = decorations, count = 5, answer = art.cake
     sets = event.bear_cake_open, next = 341 }
 room:screen(340, { view = camera { at = CAKE + vec(0, 1.35, -0.75), look = CAKE + vec(0, 0.85, 0), fov = 46 },
     back = 300, once = { [event.bear_cake_open] = 341 }, cake_lock })
-room:screen(341, { view = camera { at = CAKE + vec(0, 1.55, -0.85), look = CAKE + vec(0, 0.5, -0.4), fov = 46 },
+room:screen(341, { view = camera { at = CAKE + vec(0, 1.5, -0.62), look = CAKE + vec(0, 0.5, -0.32), fov = 46 },
     pose = the.cake_drawer.opened, back = 300, on_arrive = the.cake_drawer.open,
     spot.take(last_key, item.last_key, { sets = event.last_key_taken, pad = 30 }) })
 

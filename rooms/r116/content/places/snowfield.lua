@@ -57,9 +57,10 @@ room:screen(500, { view = field, right = 510,
     spot.go(the.bonfire, 501, { once = { [event.bonfire_lit] = 503 } }),
     spot.go(kettle, 503),
     spot.go(the.frozen_at, 505, { before = event.ice_melted }) })
-room:screen(510, { view = camera { at = { 44.0, 1.6, -1.4 }, look = { 47.0, 0.8, 1.8 }, fov = 58 }, left = 500,
+room:screen(510, { view = camera { at = { 43.3, 1.5, 0.9 }, look = { 46.28, 0.8, 2.3 }, fov = 58 }, left = 500,
     spot.go(door, 600, { after = event.mouse_home }),
-    spot.stuck(door, { before = event.mouse_home, shake = true }) })
+    -- Locked until the mouse comes home: it tugs against its latch.
+    spot.stuck(door, { before = event.mouse_home, shake = true, turn = { 0, -4, 0 } }) })
 local fire_view = camera { at = FIRE + vec(-0.2, 1.1, -1.3), look = FIRE + vec(0, 0.4, 0), fov = 50 }
 room:screen(501, { view = fire_view, back = 500, once = { [event.bonfire_lit] = 503 },
     spot.use(the.bonfire, item.match, { sets = event.bonfire_lit, send = { "FireTakibi", "WakasuOyu" },

@@ -201,7 +201,8 @@ local planter_root = room.mechanisms:add(node { name = "ShikakePlanter", table.u
 planter_root:add(C.R116ShikakePlanter { m_PlanterObj = planters })
 the.planters = planters
 local function planter_screen(number, class, first, look_x)
-    return room:screen(number, { view = camera { at = { look_x, 1.6, 0.2 }, look = { look_x, 1.0, 2.45 }, fov = 56 },
+    -- Each view shows its three planters whole, the middle one in both.
+    return room:screen(number, { view = camera { at = { look_x, 1.65, -0.3 }, look = { look_x, 1.0, 2.45 }, fov = 60 },
         back = 620, function(screen)
             local unit = node { name = "UnitShikake", tag = "UnitShikake", C[class] {} }
             for i = first, first + 2 do

@@ -443,7 +443,8 @@ room:screen(200, { view = camera { at = { 4.5, 1.75, -1.5 }, look = { 4.5, 0.95,
     spot.go(stormy_box, 161, { once = { [event.stormy_box_open] = 162 } }),
     spot.go(shelf_body, 165, { once = { [event.shelf_open] = 166 } }),
     spot.go(shelf_picture, 167),
-    spot.go(board, 124) })
+    spot.go(board, 124),
+    spot.noise(the.hall_clock, "click"), spot.noise(the.hall_wreath, "rustle") })
 room:screen(300, { view = camera { at = { -2.6, 1.7, 0.6 }, look = { -10.5, 1.0, 0.6 }, fov = 70 }, left = 200,
     right = 100,
     spot.go(the.mouse_seat, 320, { after = event.back_in_room }),

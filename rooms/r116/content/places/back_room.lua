@@ -70,8 +70,10 @@ local card_lock = lock.digits { on = plate, width = 0.44, style = "steel", motif
     next = 876 }
 room:screen(875, { view = card_lock.view, back = 800, once = { [event.card_lock_open] = 880 }, card_lock })
 room:opening(876, send(gate, "DispGate"), 880)
-local gate_view = camera { at = { -41.9, 1.7, -0.6 }, look = { -41.9, 1.8, -4.3 }, fov = 60 }
+-- The gate with the plate beside it, both whole.
+local gate_view = camera { at = { -41.6, 1.8, 0.0 }, look = { -41.6, 1.7, -4.3 }, fov = 60 }
 room:screen(880, { view = gate_view, back = 800,
+    spot.go(plate, 875, { before = event.card_lock_open }),
     spot.go(glass, 881, { after = event.card_lock_open, before = event.back_in_room }),
     -- Shut until the plate's code is found: the glass rattles in its frame and the padlock shows.
     spot.stuck(glass, { before = event.card_lock_open, shake = true, move = { 0.015, 0, 0 }, padlock = true }) })

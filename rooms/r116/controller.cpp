@@ -8,7 +8,7 @@ namespace doors::r116 {
 
 DOORS_COMPONENT(Room116Controller, BASE(RoomController),
                 FIELDS(m_KageDanroObj, m_HintDonutsObj, m_DoorObj, m_SgIeDoorObj, m_ClearYukidarumaEyeObj,
-                       m_HintSujiObj, m_HintSujiTexture, m_EffDanroFirePrefab, m_EffTakibiFirePrefab,
+                       m_HintSujiObj, m_HintSujiTexture, m_DigitCodesObj, m_EffDanroFirePrefab, m_EffTakibiFirePrefab,
                        m_EffYakanSteamPrefab, m_EffKoriSteamPrefab, m_EffSnowClearScreenPrefab, m_CharaNezumiPinkPrefab,
                        m_CharaNezumiBluePrefab, m_FireSound, m_ThankYouSound, m_CocoaSosoguSound, m_GateSound),
                 OPERATIONS(DispCharaNezumiPink, DeleteCharaNezumiPink, DispCharaNezumiBlue, DeleteCharaNezumiBlue,
@@ -70,6 +70,8 @@ void Room116Controller::InitRoom() {
     m_HintDonutsObj->SetActive(Once(kFireLit));
 
     m_HintSujiObj->Get<MeshRenderer>()->picture = m_HintSujiTexture.at(nezumiNazo);
+    for (int variant = 0; variant < static_cast<int>(m_DigitCodesObj.size()); ++variant)
+        m_DigitCodesObj[variant]->SetActive(variant == nezumiNazo);
     m_DoorObj->SetEuler(Vec3(0));
 
     DeleteEffTakibiFire();

@@ -21,6 +21,8 @@ public:
     // The clue picture on the kitchen's drawer, one for each variant.
     NodeRef m_HintSujiObj;
     std::vector<PictureRef> m_HintSujiTexture = std::vector<PictureRef>(kVariants);
+    // The opened three-digit box's wheels, one row for each variant's code.
+    std::vector<NodeRef> m_DigitCodesObj;
     Template m_EffDanroFirePrefab, m_EffTakibiFirePrefab, m_EffYakanSteamPrefab, m_EffKoriSteamPrefab,
         m_EffSnowClearScreenPrefab, m_CharaNezumiPinkPrefab, m_CharaNezumiBluePrefab;
     SoundRef m_FireSound, m_ThankYouSound, m_CocoaSosoguSound, m_GateSound;

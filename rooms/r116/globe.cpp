@@ -56,7 +56,7 @@ public:
         DeleteEffSnowGlobeRingLoop();
         DispEffSnowGlobeRingLoop();
         SendToRoom("PlaySoundGate");
-        GoToScreenAfter(*this, kGlobeGlowScreen, 3);
+        GoToScreenAfter(*this, kGlobeGlowScreen, 2);
     }
     void DispEffSnowGlobeRingLoop() {
         m_EffSnowGlobeRingLoopObj = Make(m_EffSnowGlobeRingLoopPrefab, {4.67204f, 0.799f, 3.49243f}, {-90, 0, 0});

@@ -254,7 +254,7 @@ public:
     void InitClearCharaNezumiPink() {
         m_Thaw.Stop();
         DeleteIceBlock();
-        Place({42.957f, 0.0481f, 0.762f}, -80, 1);
+        Place({42.957f, 0.0f, 0.762f}, -80, 1);
         Anim()->Play("takibi");
         HideHeld();
     }
@@ -273,7 +273,7 @@ private:
         GetNode().SetEuler(Yaw(yaw));
         GetNode().SetScale(Vec3(scale));
     }
-    void PlaceInSnowfield() { Place({41.84f, 0.0481f, 3.9f}, -80, 1); }
+    void PlaceInSnowfield() { Place({41.84f, 0.0f, 3.9f}, -80, 1); }
     void PlaceInCottage() { Place({-26.688f, 0.689f, -2.904f}, 45, 1); }
     void HideHeld() {
         for (NodeRef held : {m_HotCakeMixObj, m_Key4Obj, m_CocoaCupObj, m_CocoaObj}) held->Hide();
@@ -325,7 +325,7 @@ private:
         SendToRoom("PlaySoundThankYou");
         co_await Seconds(1);
         Anim()->SetTrigger("walk");
-        Animate(&GetNode()).MoveTo({45.69f, 0.0481f, 2.4f}, 3).Easing(Ease::Linear);
+        Animate(&GetNode()).MoveTo({45.69f, 0.0f, 2.4f}, 3).Easing(Ease::Linear);
         Animate(&GetNode()).TurnBy(Yaw(-180), 1);
         co_await Seconds(3);
         Anim()->SetTrigger("akeruDoor");
@@ -335,8 +335,8 @@ private:
         Anim()->SetTrigger("maeMuku");
         co_await Seconds(1);
         Sequence()
-            .Append(Animate(&GetNode()).MoveTo({47.653f, 0.0481f, 1.761f}, 2).Easing(Ease::Linear))
-            .Append(Animate(&GetNode()).MoveTo({48.091f, 0.0481f, 0.421f}, 1).Easing(Ease::Linear));
+            .Append(Animate(&GetNode()).MoveTo({47.653f, 0.0f, 1.761f}, 2).Easing(Ease::Linear))
+            .Append(Animate(&GetNode()).MoveTo({48.091f, 0.0f, 0.421f}, 1).Easing(Ease::Linear));
         Animate(&GetNode()).TurnBy(Yaw(30), 0.2f).Delay(2);
         co_await Seconds(3);
         PlaceInCottage();

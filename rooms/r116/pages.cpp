@@ -1,6 +1,7 @@
 // The answers that pose the room's own things as the answer has them: the content hands each the paths of its nodes,
 // and closing the answer puts every one of them back as it was.
 #include "ui/hints/pages.h"
+#include "core/common/items.h"
 #include "core/core.h"
 
 namespace doors {
@@ -29,6 +30,16 @@ protected:
 };
 
 }  // namespace
+
+// A hint whose first page takes an item: that page is passed over while the item is in hand.
+class R116HintTakeFirst : public HintBase {
+public:
+    int m_ItemNo = 0;
+
+private:
+    void BackUpGameObjectState() override { m_PageNo = m_StartPageNo = IsItemHeld(m_ItemNo) ? 1 : 0; }
+};
+DOORS_COMPONENT(R116HintTakeFirst, BASE(HintBase), FIELDS(m_ItemNo));
 
 // The donuts turned to the clue: where each one's strawberry points.
 class R116Answer10 : public PosedAnswer {

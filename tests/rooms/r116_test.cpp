@@ -49,6 +49,22 @@ protected:
             if (Ref<UnitShikake> lock = unit->TryGet<UnitShikake>()) return lock;
         throw PlayError("no lock on this screen");
     }
+    // The codes that the opened box's wheels show, as the player sees it.
+    static std::string WheelsShown() {
+        std::string shown;
+        for (int variant = 0; variant < kVariants; ++variant)
+            if (NodeRef code = Named(*FindTagged(tag::kRoomController), fmt::format("Code{}", variant + 1));
+                code && code->IsActive())
+                shown += kCodes[variant];
+        return shown;
+    }
+    static NodeRef Named(const Node& parent, std::string_view name) {
+        for (NodeRef child : parent.Children()) {
+            if (child->Name() == name) return child;
+            if (NodeRef found = Named(*child, name)) return found;
+        }
+        return NodeRef{};
+    }
     void EnterCode(std::string_view code) {
         for (int wheel = 0; wheel < 3; ++wheel) {
             const std::string button = fmt::format("Button{}", wheel + 1);
@@ -88,7 +104,28 @@ TEST_F(WinterHouse, TheCluePictureHintAndCodeAreThoseOfTheVariantDrawnAndStayAft
         EXPECT_FALSE(IsEventSet(kDigitLockOpen)) << "another variant's code";
         EnterCode(kCodes[variant]);
         EXPECT_TRUE(IsEventSet(kDigitLockOpen));
+        EXPECT_EQ(WheelsShown(), kCodes[variant]) << "the opened box's wheels";
+        Resume();
+        Go(kDigitLockOpenScreen);
+        EXPECT_EQ(WheelsShown(), kCodes[variant]) << "the opened box's wheels after a restart";
         EXPECT_THAT(player->Faults(), IsEmpty());
+    }
+}
+
+// The thaw's hint asks for the kettle only while it is still on the fire: once it is in hand, the hint begins with
+// using it on the mouse.
+TEST_F(WinterHouse, TheThawsHintPassesOverTakingTheKettleOnceItIsHeld) {
+    for (bool held : {false, true}) {
+        SCOPED_TRACE(held ? "kettle held" : "kettle on the fire");
+        ContinueWith({Before(kIceMelted), held ? std::vector<int>{kKettle} : std::vector<int>{}});
+        Go(500);
+        ASSERT_EQ(GetHintNo::SetHintNo(Const::STAGE::ROOM116), kIceMelted);
+        player->TapAndSettle("HintButton");
+        NodeRef canvas = FindTagged(tag::kCanvasUI);
+        NodeRef take = Named(*canvas, "Page1"), use = Named(*canvas, "Page2");
+        ASSERT_TRUE(take && use);
+        EXPECT_EQ(take->IsActive(), !held);
+        EXPECT_EQ(use->IsActive(), held);
     }
 }
 

@@ -41,14 +41,17 @@ room:add(node { name = "HallEast", shadow = false,
     -- Along the front of the mantel, and over the pictures.
     garland({ 10.04, 1.62, -1.3 }, { 10.04, 1.62, 1.05 }, 0.12, 9),
     garland({ 10.66, 2.75, -1.5 }, { 10.66, 2.75, 1.5 }, 0.14, 11) })
+-- The clock and the wreath over the gifts answer a tap, so they are nodes of their own.
+the.hall_clock = node { name = "HallClock", at = { 4.67, 2.3, 4.98 }, props.wall_clock { radius = 0.2 } }
+the.hall_wreath = node { name = "HallWreath", at = { 6.05, 1.55, 4.95 }, wreath({ 0, 0, 0 }, 0, 0.2) }
 room:add(node { name = "HallSouth", shadow = false,
     furniture.rug { at = { 4.67, 0, 3.2 }, size = { 2.8, 2.0 }, colors = { "#5f8fbf", "#fbf1dc", "#9cc4e8" } },
     props.plant { at = { 2.0, 0, 4.55 }, height = 1.1, seed = 3 },
     props.plant { at = { 7.6, 0, 4.55 }, height = 0.9, seed = 5 },
-    group { at = { 4.67, 2.3, 4.98 }, props.wall_clock { radius = 0.2 } },
+    the.hall_clock,
     garland({ 1.6, 2.75, 4.96 }, { 4.2, 2.75, 4.96 }, 0.18, 9),
     garland({ 5.15, 2.75, 4.96 }, { 7.8, 2.75, 4.96 }, 0.18, 9),
-    wreath({ 6.05, 1.55, 4.95 }, 0, 0.2),
+    the.hall_wreath,
     props.floor_lamp { at = { 7.25, 0, 4.6 } } })
 room:add(node { name = "HallWest", shadow = false,
     group { at = { -10.28, 0, -2.9 }, rot = { 0, -90, 0 }, furniture.bookcase { size = { 0.8, 1.6, 0.34 } } },

@@ -25,6 +25,18 @@ for i, part in ipairs { "hat", "head", "body", "base" } do
         part == "head" and svg.path { d = "M50 52 L72 58 L50 62Z", fill = "#f08a30" } or "" }
 end
 the.panel_pictures = PANEL_PICTURES
+-- The board's empty places: each its panel's outline in dashes, so that the board reads as the place for the four.
+local function dashed(shape_of)
+    shape_of.fill, shape_of.stroke, shape_of.stroke_width, shape_of.stroke_dasharray = "none", "#5d7fa3", 4, "9 6"
+    return shape_of
+end
+the.panel_outlines = {}
+for i, part in ipairs { "hat", "head", "body", "base" } do
+    the.panel_outlines[i] = svg { size = { 100, 100 },
+        svg.rect(dashed { x = 4, y = 4, width = 92, height = 92, rx = 8 }),
+        part == "hat" and svg.rect(dashed { x = 30, y = 25, width = 40, height = 50 }) or
+        svg.circle(dashed { cx = 50, cy = 50, r = part == "head" and 30 or 42 }) }
+end
 for i, panel in ipairs { item.panel1, item.panel2, item.panel3, item.panel4 } do
     room:item(panel, { model = box({ 0.12, 0.12, 0.012 }, "#e9f2fb", label(PANEL_PICTURES[i], 0.11, -0.007)) })
 end

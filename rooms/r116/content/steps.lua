@@ -46,7 +46,8 @@ room:step(event.in_globe, { play = { wait(no(on_screen(126))), go(127), tap("Int
 room:step(event.bonfire_lit)
 room:step(event.ice_melted, {
     play = { unless(has(item.kettle), { go(503), tap(the.kettle) }), go(505), hold(item.kettle), tap(the.frozen_at) },
-    hint = { take(item.kettle, 503, the.kettle), use(item.kettle, 505, the.frozen_at) } })
+    hint = { class = "R116HintTakeFirst", fields = { m_ItemNo = item.kettle }, take(item.kettle, 503, the.kettle),
+        use(item.kettle, 505, the.frozen_at) } })
 room:step(event.mouse_home, { play = { wait(happened(event.mouse_home)) },
     hint = { look(512, the.cottage_door) } })
 room:step(event.in_cottage)

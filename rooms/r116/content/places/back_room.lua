@@ -62,17 +62,21 @@ local gate = room.mechanisms:add(node { name = "ShikakeGate", C.R116ShikakeGate 
     m_LampGateObj = lamp, m_EffGatePrefab = node { name = "GateEffect",
         effects.sparkle { loop = true, scale = 4, color = "#ffffff" } } } })
 -- The four digits, on a plate beside the gate.
-local plate = room:add(group { name = "GatePlate", at = { -40.6, 1.2, -4.45 }, color = "#d8d0e8",
+-- It faces the room, so that its wheels can be read from the back room's view of the gate.
+local plate = room:add(group { name = "GatePlate", at = { -40.6, 1.2, -4.45 }, rot = { 0, 180, 0 }, color = "#d8d0e8",
     shape.box { size = { 0.5, 0.4, 0.06 }, on = { 0, -0.2, 0 } } })
 local card_lock = lock.digits { on = plate, width = 0.44, style = "steel", motif = false, answer = art.card_answer,
     labels = art.coin_suits, needs = { event.coin_flipped, event.card_flipped }, sets = event.card_lock_open,
     next = 876 }
 room:screen(875, { view = card_lock.view, back = 800, once = { [event.card_lock_open] = 880 }, card_lock })
 room:opening(876, send(gate, "DispGate"), 880)
-local gate_view = camera { at = { -41.9, 1.7, -0.6 }, look = { -41.9, 1.8, -4.3 }, fov = 60 }
+-- The gate with the plate beside it, both whole.
+local gate_view = camera { at = { -41.6, 1.8, 0.0 }, look = { -41.6, 1.7, -4.3 }, fov = 60 }
 room:screen(880, { view = gate_view, back = 800,
+    spot.go(plate, 875, { before = event.card_lock_open }),
     spot.go(glass, 881, { after = event.card_lock_open, before = event.back_in_room }),
-    spot.stuck(glass, { before = event.card_lock_open, shake = false }) })
+    -- Shut until the plate's code is found: the glass rattles in its frame and the padlock shows.
+    spot.stuck(glass, { before = event.card_lock_open, shake = true, move = { 0.015, 0, 0 }, padlock = true }) })
 room:screen(881, { view = camera { at = { -41.9, 1.8, -2.5 }, look = { -41.9, 1.8, -4.3 }, fov = 60 }, cinema = true,
     on_arrive = "MoveGate", leads = 100 })
 

@@ -164,6 +164,22 @@ room:screen(661, { view = camera { at = { -22.0, 1.6, 0.6 }, look = { -21.15, 0.
     pose = the.digit_lid.opened, back = 610, on_arrive = the.digit_lid.open,
     spot.take(key3, item.house_key3, { sets = event.house_key3_taken, pad = 30 }) })
 the.digit_lock = digits
+-- The opened box's wheels read the code that opened it: the solved look holds one row of digits for each variant,
+-- and the controller shows that of the variant drawn.
+local solved_digits
+for part, look in pairs(digits.solved_look) do
+    if look.active then solved_digits = part end
+end
+local first_code = solved_digits.children[1]
+solved_digits.children = {}
+local variant_codes = {}
+for v, code in ipairs(art.figure_codes) do
+    local values = {}
+    for i = 1, #code do values[i] = tonumber(code:sub(i, i)) end
+    variant_codes[v] = solved_digits:add(node { name = "Code" .. v, active = v == 1,
+        v == 1 and first_code or digits:still(values) })
+end
+room:bind { m_DigitCodesObj = variant_codes }
 the.figures = figures
 -- Where a figure is held up, tipped onto its side with its base to the room.
 the.lifted_figure = region { on = room.scene, at = { -23.44, 1.87, -2.371 }, size = { 0.17, 0.14, 0.14 } }
@@ -185,7 +201,8 @@ local planter_root = room.mechanisms:add(node { name = "ShikakePlanter", table.u
 planter_root:add(C.R116ShikakePlanter { m_PlanterObj = planters })
 the.planters = planters
 local function planter_screen(number, class, first, look_x)
-    return room:screen(number, { view = camera { at = { look_x, 1.6, 0.2 }, look = { look_x, 1.0, 2.45 }, fov = 56 },
+    -- Each view shows its three planters whole, the middle one in both.
+    return room:screen(number, { view = camera { at = { look_x, 1.65, -0.3 }, look = { look_x, 1.0, 2.45 }, fov = 60 },
         back = 620, function(screen)
             local unit = node { name = "UnitShikake", tag = "UnitShikake", C[class] {} }
             for i = first, first + 2 do
@@ -283,7 +300,8 @@ room:screen(600, { view = camera { at = { -24.8, 1.75, 2.3 }, look = { -25.0, 0.
     spot.go(bowl, 670),
     spot.go(drawer, 651, { once = { [event.colour_drawer_open] = 652 } }),
     spot.go(garland, 653),
-    spot.go(mouse_at, 690) })
+    spot.go(mouse_at, 690),
+    spot.noise(pot, "clink") })
 room:screen(610, { view = camera { at = { -25.4, 1.7, -0.6 }, look = { -20.6, 1.1, -0.7 }, fov = 64 }, left = 600,
     right = 620,
     spot.go(figure_root, 650),

@@ -12,7 +12,7 @@ local function gift(name, at, size, tint, ribbon, yaw)
     local w, h, d = table.unpack(size)
     local lid = node { name = name .. "Lid", at = { 0, h, d / 2 },
         shape.box { size = { w + 0.02, 0.06, d + 0.02 }, on = { 0, 0, -d / 2 }, color = tint, bevel = 0.01 },
-        shape.box { size = { 0.06, 0.062, d + 0.025 }, on = { 0, 0.0, -d / 2 }, color = ribbon },
+        shape.box { size = { 0.06, 0.068, d + 0.025 }, on = { 0, -0.004, -d / 2 }, color = ribbon },
         shape.torus { radius = 0.05, thickness = 0.02, at = { 0, 0.08, -d / 2 }, rot = { 0, 90, 0 }, color = ribbon } }
     local body = room:add(group { name = name, at = at, rot = yaw and { 0, yaw, 0 }, lid,
         shape.box { size = { w, h, d }, on = { 0, 0, 0 }, color = tint, bevel = 0.01 },
@@ -98,9 +98,9 @@ the.donuts = {}
 for i = 1, 4 do
     local at = TABLE + vec(({ -0.33, -0.11, 0.11, 0.33 })[i], 0.46, ({ -0.36, -0.42, -0.42, -0.36 })[i])
     the.donuts[i] = room:add(node { name = "r116_donut" .. i, at = at,
-        shape.torus { radius = 0.055, thickness = 0.04, rot = { 90, 0, 0 }, at = { 0, 0.02, 0 }, color = "#f2a7c3" },
-        shape.torus { radius = 0.055, thickness = 0.044, rot = { 90, 0, 0 }, at = { 0, 0.012, 0 }, color = "#c98e5a" },
-        shape.sphere { radius = 0.018, at = { 0, 0.045, -0.055 }, color = "#e0283c" } })
+        shape.torus { radius = 0.055, thickness = 0.04, at = { 0, 0.026, 0 }, color = "#f2a7c3" },
+        shape.torus { radius = 0.055, thickness = 0.044, at = { 0, 0.018, 0 }, color = "#c98e5a" },
+        shape.sphere { radius = 0.018, at = { 0, 0.052, -0.055 }, color = "#e0283c" } })
 end
 local donut_lock = lock.dials { class = "UnitShikakeDial4", parts = the.donuts, positions = 8,
     answer = art.donut_turns, needs = event.donut_clue_seen, sets = event.globe_risen, next = 202,
@@ -194,9 +194,10 @@ local stormy_box, stormy_lid = gift("StormyGift", { 6.55, 0, 4.35 }, { 0.45, 0.4
 the.sunny_lid = room:door(sunny_lid, { turn = { 100, 0, 0 }, open_once = event.sunny_box_open })
 the.snowy_lid = room:door(snowy_lid, { turn = { 100, 0, 0 }, open_once = event.snowy_box_open })
 the.stormy_lid = room:door(stormy_lid, { turn = { 100, 0, 0 }, open_once = event.stormy_box_open })
-local panel1 = sunny_box:add(room:copy(item.panel1, { name = "Panel1", at = { 0, 0.415, 0 }, rot = { -90, 0, 0 } }))
-local panel2 = snowy_box:add(room:copy(item.panel2, { name = "Panel2", at = { 0, 0.375, 0 }, rot = { -90, 0, 0 } }))
-local panel3 = stormy_box:add(room:copy(item.panel3, { name = "Panel3", at = { 0, 0.435, 0 }, rot = { -90, 0, 0 } }))
+-- Each panel lies face up in its box, so that its picture shows when the lid opens.
+local panel1 = sunny_box:add(room:copy(item.panel1, { name = "Panel1", at = { 0, 0.415, 0 }, rot = { 90, 0, 0 } }))
+local panel2 = snowy_box:add(room:copy(item.panel2, { name = "Panel2", at = { 0, 0.375, 0 }, rot = { 90, 0, 0 } }))
+local panel3 = stormy_box:add(room:copy(item.panel3, { name = "Panel3", at = { 0, 0.435, 0 }, rot = { 90, 0, 0 } }))
 room:add(group { at = { 7.2, 0, 4.6 }, scale = 0.8, shape.cylinder { radius = 0.06, height = 0.3, on = { 0, 0, 0 },
     color = "#7a4a2a" },
     shape.cone { radius = 0.55, height = 0.9, on = { 0, 0.3, 0 }, color = "#2f7a4a" },
@@ -213,7 +214,7 @@ room:screen(151, { view = facing(sunny_box, { pitch = 50, margin = 0.15 }), pose
 local snowy_lock = lock.left_right { on = snowy_box, at = { 0, 0.18, -0.205 }, width = 0.36,
     answer = art.snowy_answer, sets = event.snowy_box_open, next = 156 }
 room:screen(155, { view = snowy_lock.view, back = 200, once = { [event.snowy_box_open] = 156 }, snowy_lock })
-room:screen(156, { view = facing(snowy_box, { pitch = 50, margin = 0.15 }), pose = the.snowy_lid.opened, back = 200,
+room:screen(156, { view = facing(snowy_box, { pitch = 38, margin = 0.15 }), pose = the.snowy_lid.opened, back = 200,
     sees = event.snowy_snowman_seen, on_arrive = the.snowy_lid.open,
     spot.take(panel2, item.panel2, { sets = event.panel2_taken, pad = 30 }) })
 local stormy_lock = lock.sequence { on = stormy_box, at = { 0, 0.21, -0.23 }, width = 0.4, keys = art.stormy_keys,
@@ -288,6 +289,7 @@ local placed = {}
 for i = 1, 4 do
     local x, y = ((i - 1) % 2 - 0.5) * 0.27, (0.5 - (i - 1) // 2) * 0.27
     board:add(shape.box { size = { 0.24, 0.24, 0.005 }, at = { x, y, -0.027 }, color = "#b8cce0" })
+    board:add(shape.decal { picture = the.panel_outlines[i], size = 0.23, at = { x, y, -0.0296 } })
     placed[i] = board:add(node { name = "BoardPanel" .. i, at = { x, y, -0.03 }, active = false,
         shape.decal { picture = the.panel_pictures[i], size = 0.23, at = { 0, 0, 0 } } })
 end
@@ -308,10 +310,11 @@ room:screen(128, { pose = the.globe_up, view = camera { at = TABLE + vec(0, 0.95
 
 ------------------------------------------------------------------------------------------------------------------------
 -- West: the window seat with the blue mouse, the juice glasses, the bear cake and the exit door.
-room:add(group { at = { -10.1, 0, 0 }, color = "#7d9cc0",
+local window_seat = room:add(node { name = "WindowSeat", at = { -10.1, 0, 0 }, group { color = "#7d9cc0",
     shape.box { size = { 0.75, 0.98, 2.4 }, on = { 0, 0, -0.2 } },
-    shape.box { size = { 0.8, 0.06, 2.45 }, on = { 0, 0.98, -0.2 }, color = CREAM },
-    shape.box { size = { 0.6, 0.1, 0.6 }, on = { 0.05, 1.04, 0.26 }, bevel = 0.04, color = "#f2b6c6" } })
+    shape.box { size = { 0.8, 0.06, 2.45 }, on = { 0, 0.98, -0.2 }, color = CREAM } } })
+local cushion = window_seat:add(node { name = "SeatCushion", at = { 0.05, 1.04, 0.26 },
+    shape.box { size = { 0.6, 0.1, 0.6 }, on = { 0, 0, 0 }, bevel = 0.04, color = "#f2b6c6" } })
 -- The mouse sits on the cushion at the seat's south end.
 the.mouse_seat = region { on = room.scene, at = { -9.6, 1.3, 0.3 }, size = { 0.6, 0.6, 0.9 } }
 room:screen(320, { view = camera { at = { -8.1, 1.6, 0.3 }, look = { -9.6, 1.2, 0.3 }, fov = 48 }, back = 300,
@@ -325,9 +328,10 @@ room:add(group { at = JUICE, color = WOOD, shape.box { size = { 0.5, 0.05, 0.9 }
 local juice_root = room.mechanisms:add(node { name = "ShikakeJuice" })
 local levels_group = juice_root:add(node { name = "r116_juice" })
 local glasses, levels, all_levels = {}, {}, {}
+local empty_glasses = room:add(node { name = "EmptyGlasses" })
 for g = 1, 4 do
     local z = JUICE.z + (g - 2.5) * 0.2
-    room:add(group { at = { JUICE.x, 0.8, z }, shape.lathe { profile = { { 0.045, 0 }, { 0.055, 0.2 } },
+    empty_glasses:add(group { at = { JUICE.x, 0.8, z }, shape.lathe { profile = { { 0.045, 0 }, { 0.055, 0.2 } },
         color = "#eaf6ff", alpha = 0.35, gloss = 1 } })
     glasses[g] = levels_group:add(node { name = "r116_juice" .. g })
     for h = 1, 4 do
@@ -351,7 +355,8 @@ for g = 1, 4 do
 end
 local juice_view = camera { at = JUICE + vec(1.75, 1.3, 0), look = JUICE + vec(-0.6, 1.0, 0), fov = 50 }
 room:screen(330, { view = juice_view, back = 300, once = { [event.juice_opened] = 331 },
-    spot.stuck(the.glasses, { sound = "PlaySetItemSound" }) })
+    -- Empty until there is juice to pour: they clink together.
+    spot.stuck(the.glasses, { sound = "PlayOpenTableGalssSound", shake = empty_glasses, move = { 0, 0.008, 0 } }) })
 local juice_lock = lock.stepper { class = "R116ShikakeJuiceTakasaObj4", parts = levels, areas = glass_areas,
     answer = art.juice_answer, uses_up = item.open_juice, sets = event.juice_solved, next = 332 }
 room:screen(331, { view = juice_view, back = 300, once = { [event.juice_solved] = 332 }, juice_lock })
@@ -368,8 +373,9 @@ room:add(group { at = CAKE, color = WOOD, shape.box { size = { 0.7, 0.7, 0.5 }, 
 local cake_drawer = room:add(parts.drawer { name = "CakeDrawer", size = { 0.5, 0.14, 0.4 }, color = "#c98e5a",
     lining = "#f6e6cc" }:set { at = CAKE + vec(0, 0.5, -0.05) })
 the.cake_drawer = room:drawer(cake_drawer, { move = { 0, 0, -0.3 }, open_once = event.bear_cake_open })
-local last_key = cake_drawer.inside:add(room:copy(item.last_key, { name = "LastKey", at = { 0, 0.02, 0 },
-    rot = { 90, 0, 0 } }))
+-- The drawer's inside begins at its back: the key lies in its middle, where the opened drawer shows it.
+local last_key = cake_drawer.inside:add(room:copy(item.last_key, { name = "LastKey", at = { 0, 0.02, -0.08 },
+    rot = { 90, 0, 90 } }))
 local cake = room:add(group { at = CAKE + vec(0, 0.7, 0), color = "#f6e0c0",
     shape.cylinder { radius = 0.2, height = 0.16, on = { 0, 0, 0 } },
     shape.sphere { radius = 0.12, at = { 0, 0.24, 0 }, color = "#c88a5a" },
@@ -389,7 +395,7 @@ local cake_lock = lock.order { parts = decorations, count = 5, answer = art.cake
     sets = event.bear_cake_open, next = 341 }
 room:screen(340, { view = camera { at = CAKE + vec(0, 1.35, -0.75), look = CAKE + vec(0, 0.85, 0), fov = 46 },
     back = 300, once = { [event.bear_cake_open] = 341 }, cake_lock })
-room:screen(341, { view = camera { at = CAKE + vec(0, 1.55, -0.85), look = CAKE + vec(0, 0.5, -0.4), fov = 46 },
+room:screen(341, { view = camera { at = CAKE + vec(0, 1.5, -0.62), look = CAKE + vec(0, 0.5, -0.32), fov = 46 },
     pose = the.cake_drawer.opened, back = 300, on_arrive = the.cake_drawer.open,
     spot.take(last_key, item.last_key, { sets = event.last_key_taken, pad = 30 }) })
 
@@ -399,7 +405,10 @@ local exit_leaf = room:add(node { name = "ExitDoor", at = { -10.44, 0, 2.2 },
     shape.box { size = { 0.02, 0.8, 0.7 }, at = { 0.035, 1.5, 0.5 }, color = "#d9775f" },
     shape.box { size = { 0.02, 0.7, 0.7 }, at = { 0.035, 0.5, 0.5 }, color = "#d9775f" },
     shape.box { size = { 0.03, 0.18, 0.08 }, at = { 0.05, 1.0, 0.85 }, color = "#e2b340" },
-    shape.sphere { radius = 0.035, at = { 0.08, 1.12, 0.85 }, color = "#e2b340" } })
+    shape.sphere { radius = 0.035, at = { 0.08, 1.12, 0.85 }, color = "#e2b340" },
+    -- The keyhole under the handle, which the last key fits.
+    shape.cylinder { radius = 0.016, from = { 0.064, 0.99, 0.85 }, to = { 0.068, 0.99, 0.85 }, color = "#2a2026" },
+    shape.box { size = { 0.004, 0.045, 0.014 }, at = { 0.066, 0.965, 0.85 }, color = "#2a2026" } })
 room:add(group { at = { -10.47, 0, 2.7 }, color = CREAM,
     shape.box { size = { 0.08, 0.12, 1.24 }, on = { 0, 2.1, 0 } },
     shape.box { size = { 0.08, 2.1, 0.08 }, on = { 0, 0, -0.56 } }, shape.box { size = { 0.08, 2.1, 0.08 },
@@ -434,10 +443,14 @@ room:screen(200, { view = camera { at = { 4.5, 1.75, -1.5 }, look = { 4.5, 0.95,
     spot.go(stormy_box, 161, { once = { [event.stormy_box_open] = 162 } }),
     spot.go(shelf_body, 165, { once = { [event.shelf_open] = 166 } }),
     spot.go(shelf_picture, 167),
-    spot.go(board, 124) })
+    spot.go(board, 124),
+    spot.noise(the.hall_clock, "click"), spot.noise(the.hall_wreath, "rustle") })
 room:screen(300, { view = camera { at = { -2.6, 1.7, 0.6 }, look = { -10.5, 1.0, 0.6 }, fov = 70 }, left = 200,
     right = 100,
     spot.go(the.mouse_seat, 320, { after = event.back_in_room }),
+    -- Until the blue mouse sits there, the seat and its cushion are only soft to the touch.
+    spot.stuck(window_seat, { before = event.back_in_room, shake = cushion, swell = 0.08,
+        sound = "PlayTakeBookSound" }),
     spot.go(the.memo_at, 333, { after = event.juice_solved, before = event.memo_taken }),
     spot.go(the.glasses, 330, { once = { { [event.juice_opened] = 331 }, { [event.juice_solved] = 332 } } }),
     spot.go(juice_menu, 330),

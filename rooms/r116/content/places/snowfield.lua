@@ -57,9 +57,10 @@ room:screen(500, { view = field, right = 510,
     spot.go(the.bonfire, 501, { once = { [event.bonfire_lit] = 503 } }),
     spot.go(kettle, 503),
     spot.go(the.frozen_at, 505, { before = event.ice_melted }) })
-room:screen(510, { view = camera { at = { 44.0, 1.6, -1.4 }, look = { 47.0, 0.8, 1.8 }, fov = 58 }, left = 500,
+room:screen(510, { view = camera { at = { 43.3, 1.5, 0.9 }, look = { 46.28, 0.8, 2.3 }, fov = 58 }, left = 500,
     spot.go(door, 600, { after = event.mouse_home }),
-    spot.stuck(door, { before = event.mouse_home, shake = true }) })
+    -- Locked until the mouse comes home: it tugs against its latch.
+    spot.stuck(door, { before = event.mouse_home, shake = true, turn = { 0, -4, 0 } }) })
 local fire_view = camera { at = FIRE + vec(-0.2, 1.1, -1.3), look = FIRE + vec(0, 0.4, 0), fov = 50 }
 room:screen(501, { view = fire_view, back = 500, once = { [event.bonfire_lit] = 503 },
     spot.use(the.bonfire, item.match, { sets = event.bonfire_lit, send = { "FireTakibi", "WakasuOyu" },
@@ -70,7 +71,8 @@ room:screen(503, { view = fire_view, back = 500,
     spot.stuck(kettle, { before = event.bonfire_lit, shake = true }) })
 room:screen(505, { view = camera { at = { 41.6, 1.05, 2.7 }, look = { 41.84, 0.3, 3.9 }, fov = 50 }, back = 500,
     once = { [event.ice_melted] = 512 },
-    spot.use(the.frozen_at, item.kettle, { sets = event.ice_melted, next = 506 }) })
+    -- Frozen in its ice, it thinks of the kettle from the moment the player comes close.
+    spot.wish(the.frozen_at, item.kettle, { sets = event.ice_melted, next = 506 }) })
 room:screen(506, { view = camera { at = { 41.0, 1.9, -0.6 }, look = { 45.0, 0.3, 2.6 }, fov = 64 }, cinema = true,
     on_arrive = "TokasuNezumiKori", leads = 512 })
 room:screen(512, { view = camera { at = { 43.6, 1.6, 0.2 }, look = { 46.5, 0.7, 2.1 }, fov = 56 }, back = 500,

@@ -16,8 +16,9 @@ namespace {
 
 using State = Const::ItemInfo;
 
-// Only a selected cell shows its ring: players took the ring of a held item for a selection.
-constexpr Color CONST_OFF_COLOR = kWhite.WithAlpha(0), kPlainFrameColor = Color::Bytes(255, 255, 255, 50);
+// Only a selected cell shows its ring and its coloured disc: players took either, under a held item, for a selection.
+constexpr Color CONST_OFF_COLOR = kWhite.WithAlpha(0), kPlainFrameColor = Color::Bytes(255, 255, 255, 50),
+                kSelectedFrameColor = Color::Bytes(169, 205, 191);
 constexpr int kR108FramelessItem = 5;
 
 // Gives an item a state that only one can have at a time.
@@ -33,7 +34,6 @@ void ItemCell::OnCreate() {
     m_ItemImage = Find("ItemImage")->Get<Image>();
     m_FrameImageObj = Find("FrameImage");
     m_FrameWakuImage = Find("FrameImage/FrameWakuImage")->Get<Image>();
-    m_FrameImageObj->Get<Image>()->color = ColorOfStage(m_FrameImageColor, kPlainFrameColor);
     UnDispFrameImage();
 }
 
@@ -44,8 +44,8 @@ void ItemCell::FixedUpdate() {
 void ItemCell::SetItemNo(int itemNo) {
     m_ItemNo = itemNo;
     ShowPicture(itemNo);
-    if (App::gameStage == Const::STAGE::ROOM108 && itemNo == kR108FramelessItem)
-        m_FrameImageObj->Get<Image>()->color = kWhite.WithAlpha(0);
+    m_Frameless = App::gameStage == Const::STAGE::ROOM108 && itemNo == kR108FramelessItem;
+    ShowDisc(m_OnKaiten);
 }
 
 void ItemCell::ShowPicture(int itemNo) {
@@ -71,6 +71,7 @@ void ItemCell::Select() {
     SendToAll(tag::kItemCell, "UnDispFrameImage");
     m_FrameWakuImage->color = ColorOfStage(m_FrameWakuImageOnColor, kWhite);
     m_OnKaiten = true;
+    ShowDisc(true);
     TakeState(m_ItemNo, State::SELECT_ITEM);
 }
 
@@ -83,6 +84,12 @@ void ItemCell::UnDispFrameImage() {
     m_FrameWakuImage->color = CONST_OFF_COLOR;
     m_OnKaiten = false;
     m_FrameImageObj->SetEuler(Vec3(0));
+    ShowDisc(false);
+}
+
+void ItemCell::ShowDisc(bool selected) {
+    Color color = selected ? ColorOfStage(m_FrameImageColor, kSelectedFrameColor) : kPlainFrameColor;
+    m_FrameImageObj->Get<Image>()->color = m_Frameless ? kWhite.WithAlpha(0) : color;
 }
 
 void ItemCell::UnDispFrameImageFromZoomBoard() {

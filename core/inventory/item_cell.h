@@ -9,7 +9,7 @@ namespace doors {
 // Messages go to every cell, and each decides whether it is meant.
 class ItemCell : public Component {
 public:
-    // By stage: the ring of a selected cell, and the frame.
+    // By stage: the ring of a selected cell, and the disc under it; a held item's disc is only a faint one.
     std::vector<Color> m_FrameWakuImageOnColor{Color::Bytes(56, 103, 188), Color::Bytes(56, 103, 188),
                                                Color::Bytes(255, 96, 0)};
     std::vector<Color> m_FrameImageColor;
@@ -40,10 +40,11 @@ private:
     void FixedUpdate() override;
     void Select();
     void Zoom();
+    void ShowDisc(bool selected);
 
     NodeRef m_FrameImageObj;
     Ref<Image> m_FrameWakuImage;
-    bool m_OnKaiten = false;
+    bool m_OnKaiten = false, m_Frameless = false;
 };
 
 }  // namespace doors

@@ -25,6 +25,9 @@ protected:
         NodeRef cell = FindTagged(tag::kItemContent)->Children().at(index);
         return cell->Find("FrameImage/FrameWakuImage")->Get<Image>()->color.a > 0;
     }
+    static Color Disc(size_t index) {
+        return FindTagged(tag::kItemContent)->Children().at(index)->Find("FrameImage")->Get<Image>()->color;
+    }
 };
 
 TEST_F(Inventory, AGapStaysUntilTheNextItemComes) {
@@ -41,12 +44,16 @@ TEST_F(Inventory, AGapStaysUntilTheNextItemComes) {
 TEST_F(Inventory, OneItemIsSelectedAndOneZoomedAtATime) {
     Begin();
     Hold({kHoney, kBlade});
-    // A held item must not look selected.
+    // A held item must not look selected: neither its ring nor its disc's colour shows.
     EXPECT_FALSE(ShowsRing(0) || ShowsRing(1));
+    EXPECT_EQ(Disc(0), Disc(1));
+    const Color held = Disc(0);
     TapCell(0);
     TapCell(1);
     EXPECT_EQ(ItemState(kHoney), State::GET_ITEM);
     EXPECT_TRUE(!ShowsRing(0) && ShowsRing(1));
+    EXPECT_EQ(Disc(0), held);
+    EXPECT_NE(Disc(1), held);
     TapCell(1);
     TapCell(0);
     EXPECT_EQ(player->Get("ItemInfoR122"), "00025" + std::string(25, '0'));

@@ -9,10 +9,11 @@ local function wide(at, look) return camera { at = at, look = look, fov = 78 } e
 local NORTH, EAST = wide({ 0, 1.45, -2.3 }, { 0, 1.2, 2.5 }), wide({ -2.3, 1.45, 0 }, { 2.5, 1.1, 0 })
 local SOUTH, WEST = wide({ 0, 1.45, 2.3 }, { 0, 1.1, -2.5 }), wide({ 2.3, 1.45, 0 }, { -2.5, 1.1, 0 })
 
-room:screen(100, { view = NORTH, left = 140, right = 110,
+-- The poster of shapes and the suits of the cards read from across the room, so the wide views record them.
+room:screen(100, { view = NORTH, left = 140, right = 110, sees = event.shape_clue_seen,
     spot.go(the.picture, 331), spot.go(the.cabinet, 150), spot.go(the.poster, 152),
     spot.go(the.curtains, 210, { once = { { [event.ribbons_cut] = 211 }, { [event.curtain_open] = 212 } } }) })
-room:screen(110, { view = EAST, left = 100, right = 130,
+room:screen(110, { view = EAST, left = 100, right = 130, sees = event.card_clue_seen,
     spot.tap(the.switch_plate, "OnDentoButton", { component = C.R115ShikakeDentoSwitchScreen {},
         leads = 510 }),
     spot.go(the.owl, 120), spot.go(the.monitor, 350), spot.go(the.desk_drawer.node, 370),
@@ -56,7 +57,8 @@ room:screen(160, { view = facing(the.gaku, { margin = 0.1 }), back = 331, once =
     tiles })
 room:screen(161, { view = 331, cinema = true, on_arrive = send(the.mech_Picture, "MoveUpPictureGaku"),
     leads = 162 })
-room:screen(162, { view = 331, back = 100, pose = { [the.gaku] = { at = { 0, 5.4, 0 } } },
+room:screen(162, { view = 331, back = 100, sees = event.mirror_clue_seen,
+    pose = { [the.gaku] = { at = { 0, 5.4, 0 } } },
     spot.take(the.scissors, item.scissors, { sets = event.scissors_taken }) })
 
 -- The shape box.
@@ -142,7 +144,8 @@ room:screen(370, { view = facing(the.cards, { pitch = 62, margin = 0.1 }), back 
 room:screen(371, { view = facing(the.desk_drawer.node, { pitch = 50 }), pose = the.desk_drawer.opened, back = 110,
     on_arrive = the.desk_drawer.open,
     spot.take(the.ball1, item.glass_ball1, { sets = event.ball1_taken }) })
-room:screen(372, { view = facing(the.card_clue, { safe = PHOTO_AREA }), back = 110,
+-- The clues of colour tell their parts apart by lightness and shape too, so they are read in grey as well.
+room:screen(372, { view = facing(the.card_clue, { safe = PHOTO_AREA }), back = 110, sees = event.card_clue_seen,
     C.R115CheckColorHint { m_EventNo = event.card_clue_seen } })
 
 -- The south wall.
@@ -152,7 +155,7 @@ local numerals = lock.numerals { on = the.wall_shelf, at = { 0, -0.09, -0.13 }, 
     needs = event.numeral_clue_seen,
     sets = event.numerals_solved, next = 341 }
 room:screen(340, { view = camera { on = the.bookcase.shelf[3], at = { 0, 0.2, -1.7 }, look = { 0, 0.12, 0 },
-    fov = 36 }, back = 130,
+    fov = 36 }, back = 130, sees = event.numeral_clue_seen,
     C.R115CheckColorHint { m_EventNo = event.numeral_clue_seen } })
 room:screen(343, { view = numerals.view, back = 130, once = { [event.numerals_solved] = 342 }, numerals })
 room:screen(341, { view = 342, cinema = true, on_arrive = send(the.mech_WallTanaHiraki, "OpenWallTanaHiraki"),
@@ -163,8 +166,9 @@ room:screen(460, { view = facing(the.book_closed, { pitch = 40, margin = 0.3 }),
     on_leave = send(the.mech_HintBook, "UnDispOpenBook"),
     spot.send(the.book_closed, send(the.mech_HintBook, "DispOpenBook"), { sets = event.book_opened }) })
 
-local mirrored = lock.digits { on = the.low_drawer.node, answer = codes.mirrored, needs = event.mirror_clue_seen,
-    sets = event.mirror_lock_open, next = 171 }
+-- The digits stand in the picture only once it is whole, so the lock takes them however they were read.
+local mirrored = lock.digits { on = the.low_drawer.node, answer = codes.mirrored, sets = event.mirror_lock_open,
+    next = 171 }
 room:screen(170, { view = mirrored.view, back = 130, once = { [event.mirror_lock_open] = 171 }, mirrored })
 room:screen(171, { view = facing(the.low_drawer.node, { pitch = 65 }), pose = the.low_drawer.opened, back = 130,
     on_arrive = { the.low_drawer.open, the.dial_drawer.close },
@@ -185,7 +189,7 @@ local heights = lock.heights { on = the.candles, answer = codes.heights, colors 
 room:screen(380, { view = heights.view, back = 130, once = { [event.heights_solved] = 381 }, heights })
 room:screen(381, { view = facing(the.candles, { pitch = 30, margin = 0.2 }), back = 130,
     spot.take(the.ball2, item.glass_ball2, { sets = event.ball2_taken }) })
-room:screen(382, { view = facing(the.candle_clue, { safe = PHOTO_AREA }), back = 130,
+room:screen(382, { view = facing(the.candle_clue, { safe = PHOTO_AREA }), back = 130, sees = event.height_clue_seen,
     C.R115CheckColorHint { m_EventNo = event.height_clue_seen } })
 
 -- The west wall.

@@ -119,3 +119,24 @@ function the.sky_picture()
     end
     return svg { size = { 480, 360 }, table.concat(out) }
 end
+
+-- What the dark shows beside the switch: the red, green and blue moons over the three cradles of the stand, and an
+-- arrow to a wheel of colours.
+function the.moon_story_picture()
+    local out = { '<g fill="none" stroke-width="6" stroke-linecap="round" stroke-linejoin="round">' }
+    for i, color in ipairs({ "#ff5a4a", "#5aff6a", "#5a9aff" }) do
+        local x = 60 + (i - 1) * 80
+        out[#out + 1] = ('<path d="M%d 60a34 34 0 1 0 0 68a44 44 0 0 1 0-68z" fill="%s" stroke="%s"/>'):format(x + 14,
+            color, color)
+        out[#out + 1] = ('<path d="M%d 150h52" stroke="#fff3c0"/>'):format(x - 16)
+    end
+    out[#out + 1] = '<path d="M24 172h248" stroke="#fff3c0"/><path d="M290 110h54m-16-16l16 16l-16 16" '
+        .. 'stroke="#fff3c0" stroke-width="8"/></g>'
+    local wedges = { "#ff4a3a", "#ffb03a", "#fff04a", "#5aff6a", "#4ac8ff", "#7a6aff", "#e05aff" }
+    for i, color in ipairs(wedges) do
+        local a0, a1 = (i - 1) / #wedges * 2 * math.pi, i / #wedges * 2 * math.pi
+        out[#out + 1] = ('<path d="M430 110L%.1f %.1fA62 62 0 0 1 %.1f %.1fz" fill="%s"/>'):format(430 + 62 *
+            math.sin(a0), 110 - 62 * math.cos(a0), 430 + 62 * math.sin(a1), 110 - 62 * math.cos(a1), color)
+    end
+    return svg { size = { 520, 220 }, table.concat(out) }
+end

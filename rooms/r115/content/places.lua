@@ -11,6 +11,11 @@ the.north:add(shape.plane { size = { 1.6, 1.4 }, at = { 0, 1.55, 0.3 }, rot = { 
     glow = 0.5, shadow = false })
 the.dark_window = the.north:add(node { name = "LightOffMado", active = false,
     shape.plane { size = { 1.6, 1.4 }, at = { 0, 1.55, 0.28 }, rot = { 0, 180, 0 }, color = "#0a1030", glow = 0.6 } })
+-- Painted on the wall beside the switch, and seen only in the dark: the three moons on their stand, and the colour
+-- that they bring back. It glows in its own colours over the grey, as the stand's rings do. It lies on the east wall,
+-- but goes out and on with the dark window.
+the.dark_window:add(node { name = "MoonStory", layer = the.COLOUR_LAYER, at = { 2.49, 1.72, -1.45 }, rot = { 0, 90, 0 },
+    shape.decal { picture = the.moon_story_picture(), size = { 1.0, 0.42 }, glow = 1 } })
 the.dark_bay = the.north:add(node { name = "LightOffDemado", active = false,
     shape.decal { picture = the.sky_picture(), size = { 1.2, 0.9 }, at = { 0, 1.6, 0.26 }, glow = 1 } })
 the.sill = the.north:add(group { at = { 0, 0.9, -0.12 }, color = "#efe6d6",

@@ -66,9 +66,12 @@ TEST_F(GreyStudy, TheRoomIsGreyDarkerWithTheLightOffAndInColourOnceTheMoonsShine
     EXPECT_EQ(grey.coloured, 0);
     EXPECT_GT(grey.lightness, 0);
 
-    // The light goes out: the same wall, darker, and still grey.
+    // The light goes out: the same wall, darker, and still grey but for the painting beside the switch, which shows
+    // in its own colours what the moons will do.
     player->TapAndSettle("OnDentoButton");
     ASSERT_EQ(player->State()["screen"], 510);
+    EXPECT_GT(Look().coloured, 0);
+    Named(FindTagged(tag::kRoomController), "MoonStory")->Hide();
     Seen dark = Look();
     EXPECT_EQ(dark.coloured, 0);
     EXPECT_LT(dark.lightness, grey.lightness * 0.6f);

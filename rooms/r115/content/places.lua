@@ -164,7 +164,20 @@ the.desk:add(OWL)
 the.owl = OWL:add(group { name = "Owl",
     shape.ellipsoid { size = { 2.2, 3.2, 1.6 }, at = { 0, 1.6, 0.6 }, color = "#8a6a48" },
     shape.ellipsoid { size = { 1.5, 1.9, 0.4 }, at = { 0, 1.3, -0.15 }, color = "#d9c09a" },
-    shape.box { size = { 1.9, 0.8, 0.9 }, on = { 0, -0.3, 0.53 }, color = "#b89a70", bevel = 0.03 } })
+    shape.box { size = { 1.9, 0.8, 0.9 }, on = { 0, -0.3, 0.53 }, color = "#b89a70", bevel = 0.03 },
+    -- Its face: great round eyes, a beak and two ear tufts, so that it reads as an owl from across the room.
+    times(2, function(k)
+        local x = (k * 2 - 3) * 0.36
+        return group { at = { x, 2.78, 0.02 },
+            shape.cylinder { radius = 0.3, height = 0.06, rot = { 90, 0, 0 }, color = "#f4ecd6" },
+            shape.cylinder { radius = 0.2, height = 0.08, rot = { 90, 0, 0 }, at = { 0, 0, -0.02 },
+                color = "#e9a23b" },
+            shape.cylinder { radius = 0.12, height = 0.1, rot = { 90, 0, 0 }, at = { 0, 0, -0.03 },
+                color = "#1a1410" } }
+    end),
+    shape.cone { radius = 0.1, from = { 0, 2.56, -0.02 }, to = { 0, 2.5, -0.26 }, color = "#e9a23b" },
+    shape.cone { radius = 0.22, from = { -0.6, 2.9, 0.5 }, to = { -0.85, 3.55, 0.5 }, color = "#7a5a3a" },
+    shape.cone { radius = 0.22, from = { 0.6, 2.9, 0.5 }, to = { 0.85, 3.55, 0.5 }, color = "#7a5a3a" } })
 the.sockets = times(4, function(i)
     local x = ({ 0.648214, 0.215335, -0.217542, -0.650419 })[i]
     return OWL:add(group { at = { x, -0.005, 0.078 },

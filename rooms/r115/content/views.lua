@@ -3,6 +3,7 @@
 local _ENV = require "kit.room.words"
 local slots = require "kit.room.slots"
 local bubble = require "kit.room.bubble"
+local ui = require "kit.ui"
 local codes = the.codes
 
 local function wide(at, look) return camera { at = at, look = look, fov = 78 } end
@@ -11,12 +12,12 @@ local SOUTH, WEST = wide({ 0, 1.45, 2.3 }, { 0, 1.1, -2.5 }), wide({ 2.3, 1.45, 
 
 -- The poster of shapes and the suits of the cards read from across the room, so the wide views record them.
 room:screen(100, { view = NORTH, left = 140, right = 110, sees = event.shape_clue_seen,
-    spot.go(the.picture, 331), spot.go(the.cabinet, 150), spot.go(the.poster, 152),
+    spot.go(the.picture, 160), spot.go(the.cabinet, 150), spot.go(the.poster, 152),
     spot.go(the.curtains, 210, { once = { { [event.ribbons_cut] = 211 }, { [event.curtain_open] = 212 } } }) })
 room:screen(110, { view = EAST, left = 100, right = 130, sees = event.card_clue_seen,
     spot.tap(the.switch_plate, "OnDentoButton", { component = C.R115ShikakeDentoSwitchScreen {},
         leads = 510 }),
-    spot.go(the.owl, 120), spot.go(the.monitor, 350), spot.go(the.desk_drawer.node, 370),
+    spot.go(the.owl, 120), spot.go(the.monitor, 350), spot.go(the.desk_drawer.node, 370), spot.go(the.cards, 370),
     spot.go(the.card_clue, 372) })
 room:screen(130, { view = SOUTH, left = 110, right = 140,
     spot.go(the.books_clue, 340), spot.go(the.wall_shelf, 343, { once = { [event.numerals_solved] = 342 } }),
@@ -53,7 +54,8 @@ function tiles.play()
     return { when(has(item.picture_part), { hold(item.picture_part), tap("Button1") }), hold(),
         times(9, function(i) return tap_until("Button" .. i, entry(i, 0)) end) }
 end
-room:screen(160, { view = facing(the.gaku, { margin = 0.1 }), back = 331, once = { [event.picture_solved] = 331 },
+-- One close view of the tiles, straight from the wall; once the picture is whole, the wider one shows it.
+room:screen(160, { view = facing(the.gaku, { margin = 0.1 }), back = 100, once = { [event.picture_solved] = 331 },
     tiles })
 room:screen(161, { view = 331, cinema = true, on_arrive = send(the.mech_Picture, "MoveUpPictureGaku"),
     leads = 162 })
@@ -126,12 +128,17 @@ function owl:build(screen)
             m_MoveScreenNo = self.next },
         node { name = "GrpButtonObj", slots.unit_buttons and nil, times(4, function(i)
             return screen:area(the.sockets[i], { name = "Button" .. i, tap = "OnButton" .. i })
-        end), screen:area(nil, { name = "OKButton", tap = "OnOKButton", rect = { 0, -330, 160, 90 } }) } }
+        end) },
+        -- The owl is judged when the player says so, with an OK under its sockets as the locks have.
+        ui.button { name = "OKButton", tap = "OnOKButton", text = "OK", font = 40, size = { 190, 84 },
+            at = { 0, -290 } } }
 end
 function owl.play()
     return { slots.fill({ item.owl_part1, item.owl_part2, item.owl_part3, item.owl_part4 }, 9), tap("OKButton") }
 end
-room:screen(120, { view = facing(the.owl, { margin = 0.3 }), back = 110, once = { [event.owl_solved] = 122 }, owl })
+-- The little door in the owl's chest rattles, and the padlock shows, until the parts are right.
+room:screen(120, { view = facing(the.owl, { margin = 0.3 }), back = 110, once = { [event.owl_solved] = 122 }, owl,
+    spot.stuck(the.owl_door, { shake = true, move = { 0, 0.06, 0 }, padlock = true }) })
 room:screen(121, { view = 120, cinema = true, on_arrive = send "OpenFukuroHiraki", leads = 122 })
 room:screen(122, { view = 120, back = 110,
     spot.take(the.green_moon, item.moon_green, { sets = event.green_moon_taken,

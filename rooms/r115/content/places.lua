@@ -128,11 +128,14 @@ the.picture_part = the.cabinet.top:add(node { name = "PicturePartHolder", active
     room:copy(item.picture_part, { name = "PicturePart", rot = { 90, 0, 0 } }) })
 
 ---------------------------------------------------------------- east: the switch, the desk, the computer, the owl
+-- Large enough, with its lamp, to be found from across the room, in the light and in the dark.
 the.switch_plate = the.east:add(group { name = "SwitchPlate", at = { -1.9, 1.2, -0.01 },
-    shape.box { size = { 0.1, 0.16, 0.015 }, color = "#f4f0e6" },
-    shape.box { size = { 0.04, 0.07, 0.02 }, at = { 0, 0, -0.012 }, color = "#ddd6c8" } })
-the.switch_lamp = the.switch_plate:add(node { name = "DentoSwitchLamp", at = { 0, 0.055, -0.012 },
-    shape.sphere { radius = 0.01, color = "#16ff04", glow = 1 } })
+    shape.box { size = { 0.15, 0.23, 0.015 }, color = "#f4f0e6" },
+    shape.box { size = { 0.06, 0.1, 0.025 }, at = { 0, -0.02, -0.012 }, color = "#ddd6c8" } })
+-- The lamp keeps its own colour over the grey, as the stand's rings do: green while the light is on, orange while off.
+the.switch_lamp = the.switch_plate:add(node { name = "DentoSwitchLamp", at = { 0, 0.075, -0.014 },
+    layer = the.COLOUR_LAYER,
+    shape.sphere { radius = 0.026, color = "#16ff04", glow = 1 } })
 the.mech_DentoSwitch = room.mechanisms:add(node { name = "ShikakeDentoSwitch", C.R115ShikakeDentoSwitch {
     m_DentoSwitchLampObj = the.switch_lamp, m_TenjoLightAkariGrpObj = the.ceiling_glow,
     m_LightOffMadoObj = the.dark_window, m_LightOffDemadoObj = the.dark_bay,

@@ -28,11 +28,14 @@ room:screen(130, { view = SOUTH, left = 110, right = 140,
 room:screen(140, { view = WEST, left = 130, right = 100,
     spot.go(the.mouse, 450), spot.go(the.snowman, 420), spot.go(the.board, 410), spot.go(the.keyhole, 112) })
 
--- The dark ring.
+-- The dark ring. Too dark to look closer at anything but the window: a tap on the desk makes the switch's lamp swell,
+-- and one on the drawn curtains sways them.
 room:screen(510, { view = EAST, right = 520, left = 520,
-    spot.tap(the.switch_plate, "OnDentoButton", { component = C.R115ShikakeDentoSwitchScreen {}, leads = 110 }) })
+    spot.tap(the.switch_plate, "OnDentoButton", { component = C.R115ShikakeDentoSwitchScreen {}, leads = 110 }),
+    spot.stuck(the.desk, { shake = the.switch_lamp, swell = 1.2 }) })
 room:screen(520, { view = NORTH, left = 510, right = 510,
     spot.go(the.stand, 600, { after = event.curtain_open }),
+    spot.stuck(the.curtains, { shake = the.curtain_r, turn = { 0, 0, 3 }, before = event.curtain_open }),
     spot.use(the.sill, item.telescope, { keep = true, next = 530 }) })
 room:screen(530, { view = camera { at = { 0, 1.6, 0.35 }, look = { 0, 1.6, 3 }, fov = 62 }, back = 520,
     sees = event.sky_seen, on_arrive = send "DispHintHoshizora", on_leave = send "UnDispHintHoshizora" })

@@ -279,8 +279,9 @@ the.wall_shelf = the.south:add(group { name = "WallTana", at = { 0.6, 1.6, -0.15
     shape.box { size = { 0.96, 0.03, 0.3 }, on = { 0, 0.33, 0 }, color = DARK },
     shape.box { size = { 0.03, 0.36, 0.3 }, on = { -0.465, 0, 0 }, color = DARK },
     shape.box { size = { 0.03, 0.36, 0.3 }, on = { 0.465, 0, 0 }, color = DARK } })
+-- Each door hangs from its right-hand edge, about which the code swings it open; its parts reach to the left of it.
 the.shelf_doors = times(3, function(i)
-    return the.wall_shelf:add(node { name = "Hiraki" .. i, at = { -0.45 + (i - 1) * 0.3, 0.18, -0.155 },
+    return the.wall_shelf:add(node { name = "Hiraki" .. i, at = { -0.16 + (i - 1) * 0.3, 0.18, -0.155 },
         shape.box { size = { 0.29, 0.32, 0.02 }, at = { 0.145, 0, 0 }, color = WOOD },
         shape.sphere { radius = 0.015, at = { 0.26, 0, -0.015 }, color = "#e2b340" } })
 end)

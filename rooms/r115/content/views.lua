@@ -41,7 +41,7 @@ room:screen(530, { view = camera { at = { 0, 1.6, 0.35 }, look = { 0, 1.6, 3 }, 
     sees = event.sky_seen, on_arrive = send "DispHintHoshizora", on_leave = send "UnDispHintHoshizora" })
 
 -- The picture and its tiles.
-room:screen(331, { view = facing(the.picture, { margin = 0.2 }), back = 100, C.R115Screen331 {},
+room:screen(331, { view = facing(the.picture, { margin = 0.5 }), back = 100, C.R115Screen331 {},
     spot.go(the.gaku, 160, { before = event.picture_solved }),
     spot.take(the.scissors, item.scissors, { sets = event.scissors_taken, after = event.picture_solved }) })
 local tiles = { sets = event.picture_solved, next = 161 }

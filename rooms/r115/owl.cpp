@@ -42,8 +42,9 @@ public:
             PlaySound("PlaySetItemSound");
             PlacePart(*part, socket);
         } else {
-            // An empty socket says so to a tap without a part.
+            // An empty socket says so to a tap without a part, and the little door that the parts open starts.
             PlaySound("PlayLockKeySound");
+            Animate(m_FukuroHirakiObj).PunchScale(Vec3(0.15f), 0.4f, 4);
         }
     }
     bool PushOKButton() const { return Once(kBookOpened) && m_FukuroPartsPosPass == kAnswer; }

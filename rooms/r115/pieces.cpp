@@ -59,9 +59,10 @@ public:
 
 private:
     bool TurnPicture(int tile) {
-        // The empty place says so.
+        // The empty place says so, and the frame starts, so that it is seen to want its part.
         if (tile == kMissingTile && Until(kPicturePartPlaced)) {
             PlaySound("PlayLockKeySound");
+            if (!m_Start.IsPlaying()) m_Start = Animate(m_GakuObj).PunchScale(Vec3(0.04f), 0.4f, 4);
             return false;
         }
         m_PicturePass[tile] = (m_PicturePass[tile] + 1) % 4;
@@ -74,6 +75,7 @@ private:
     }
 
     std::array<int, kTiles> m_PicturePass = CONST_INIT_PASS;
+    Tween m_Start;
 };
 DOORS_COMPONENT(R115ShikakePicture, FIELDS(m_PictureObj, m_GakuObj),
                 OPERATIONS(InitProc, MoveUpPictureGaku, SetSeikaiPictureForHint, ModosuPictureForHint));

@@ -66,9 +66,12 @@ TEST_F(GreyStudy, TheRoomIsGreyDarkerWithTheLightOffAndInColourOnceTheMoonsShine
     EXPECT_EQ(grey.coloured, 0);
     EXPECT_GT(grey.lightness, 0);
 
-    // The light goes out: the same wall, darker, and still grey.
+    // The light goes out: the same wall, darker, and still grey but for the painting beside the switch, which shows
+    // in its own colours what the moons will do.
     player->TapAndSettle("OnDentoButton");
     ASSERT_EQ(player->State()["screen"], 510);
+    EXPECT_GT(Look().coloured, 0);
+    Named(FindTagged(tag::kRoomController), "MoonStory")->Hide();
     Seen dark = Look();
     EXPECT_EQ(dark.coloured, 0);
     EXPECT_LT(dark.lightness, grey.lightness * 0.6f);
@@ -273,6 +276,32 @@ TEST_F(GreyStudy, TheCandlesAndTheCardsTakeTheirCluesAsDrawnFromQuickPresses) {
         }
     player->TapAndSettle("OKButton");
     EXPECT_TRUE(Once(kCardsSolved));
+}
+
+// A stranger reads each clue where it shows, in grey, and enters it: the lock opens at once. The shapes and the suits
+// read from across the room, the mirrored digits from wherever the picture is seen whole, the candles and the books
+// from their close-ups while the room is still grey.
+TEST_F(GreyStudy, EachLockTakesItsRightAnswerInGreyWhereverItsClueWasRead) {
+    struct Case {
+        int lock;
+        std::vector<int> unseen;
+        int clue;  // the screen looked at first, or 0
+    };
+    for (const Case& c : {Case{kShapeBoxOpen, {kShapeClueSeen}, 0}, Case{kMirrorLockOpen, {kMirrorClueSeen}, 0},
+                          Case{kCardsSolved, {kRoomInColour, kCardClueSeen}, 0},
+                          Case{kHeightsSolved, {kRoomInColour, kHeightClueSeen}, 382},
+                          Case{kNumeralsSolved, {kRoomInColour, kNumeralClueSeen}, 340}}) {
+        SCOPED_TRACE(c.lock);
+        std::vector<int> events(c.lock - 1);
+        std::iota(events.begin(), events.end(), 1);
+        std::erase_if(events, [&](int event) { return std::ranges::find(c.unseen, event) != c.unseen.end(); });
+        ContinueWith({events, {}});
+        if (c.clue) Go(c.clue);
+        EXPECT_NO_THROW(Walkthrough(*player).Play(c.lock));
+        player->Settle();
+        EXPECT_TRUE(App::eventInfo[c.lock]);
+        EXPECT_EQ(Grading().saturation, Room115Controller::kGrey);
+    }
 }
 
 }  // namespace

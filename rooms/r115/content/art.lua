@@ -16,15 +16,15 @@ the.holes = { { 1, 1 }, { 2, 1 }, { 3, 1 }, { 4, 1 }, { 5, 1 }, { 1, 2 }, { 3, 2
     { 3, 3 }, { 4, 3 }, { 5, 3 }, { 6, 3 }, { 2, 4 }, { 3, 4 }, { 4, 4 }, { 5, 4 }, { 6, 4 } }
 the.bright = { [11] = true, [12] = true }
 
--- The picture, whole: a night sky over which the low drawer's digits stand as in a mirror.
+-- The picture, whole: a night sky over which the low drawer's digits stand, upright only when every tile is.
 local WHOLE = [[<rect width="300" height="300" fill="#1f2a55"/>
     <circle cx="235" cy="62" r="34" fill="#f3e7b0"/><circle cx="251" cy="52" r="30" fill="#1f2a55"/>
     <circle cx="40" cy="40" r="4" fill="#fff"/><circle cx="120" cy="28" r="3" fill="#fff"/>
     <circle cx="180" cy="120" r="3" fill="#fff"/><circle cx="60" cy="250" r="3" fill="#fff"/>
     <rect x="0" y="250" width="300" height="50" fill="#2f4a3a"/>
-    <g transform="translate(300 0) scale(-1 1)"><text x="150" y="205" font-size="118" font-family="Noto Sans"
-    font-weight="bold" text-anchor="middle" fill="#fff6d0" stroke="#a66a1c" stroke-width="4">]] .. the.codes.mirrored
-    .. [[</text></g><rect x="4" y="4" width="292" height="292" fill="none" stroke="#c9a44a" stroke-width="8"/>]]
+    <text x="150" y="205" font-size="112" font-family="Noto Sans" font-weight="bold" text-anchor="middle"
+    fill="#fff6d0" stroke="#a66a1c" stroke-width="4">]] .. the.codes.mirrored .. [[</text>
+    <rect x="4" y="4" width="292" height="292" fill="none" stroke="#c9a44a" stroke-width="8"/>]]
 
 function the.tile_picture(i)
     local x, y = (i - 1) % 3 * 100, (i - 1) // 3 * 100
@@ -118,4 +118,25 @@ function the.sky_picture()
         end
     end
     return svg { size = { 480, 360 }, table.concat(out) }
+end
+
+-- What the dark shows beside the switch: the red, green and blue moons over the three cradles of the stand, and an
+-- arrow to a wheel of colours.
+function the.moon_story_picture()
+    local out = { '<g fill="none" stroke-width="6" stroke-linecap="round" stroke-linejoin="round">' }
+    for i, color in ipairs({ "#ff5a4a", "#5aff6a", "#5a9aff" }) do
+        local x = 60 + (i - 1) * 80
+        out[#out + 1] = ('<path d="M%d 60a34 34 0 1 0 0 68a44 44 0 0 1 0-68z" fill="%s" stroke="%s"/>'):format(x + 14,
+            color, color)
+        out[#out + 1] = ('<path d="M%d 150h52" stroke="#fff3c0"/>'):format(x - 16)
+    end
+    out[#out + 1] = '<path d="M24 172h248" stroke="#fff3c0"/><path d="M290 110h54m-16-16l16 16l-16 16" '
+        .. 'stroke="#fff3c0" stroke-width="8"/></g>'
+    local wedges = { "#ff4a3a", "#ffb03a", "#fff04a", "#5aff6a", "#4ac8ff", "#7a6aff", "#e05aff" }
+    for i, color in ipairs(wedges) do
+        local a0, a1 = (i - 1) / #wedges * 2 * math.pi, i / #wedges * 2 * math.pi
+        out[#out + 1] = ('<path d="M430 110L%.1f %.1fA62 62 0 0 1 %.1f %.1fz" fill="%s"/>'):format(430 + 62 *
+            math.sin(a0), 110 - 62 * math.cos(a0), 430 + 62 * math.sin(a1), 110 - 62 * math.cos(a1), color)
+    end
+    return svg { size = { 520, 220 }, table.concat(out) }
 end

@@ -11,6 +11,11 @@ the.north:add(shape.plane { size = { 1.6, 1.4 }, at = { 0, 1.55, 0.3 }, rot = { 
     glow = 0.5, shadow = false })
 the.dark_window = the.north:add(node { name = "LightOffMado", active = false,
     shape.plane { size = { 1.6, 1.4 }, at = { 0, 1.55, 0.28 }, rot = { 0, 180, 0 }, color = "#0a1030", glow = 0.6 } })
+-- Painted on the wall beside the switch, and seen only in the dark: the three moons on their stand, and the colour
+-- that they bring back. It glows in its own colours over the grey, as the stand's rings do. It lies on the east wall,
+-- but goes out and on with the dark window.
+the.dark_window:add(node { name = "MoonStory", layer = the.COLOUR_LAYER, at = { 2.49, 1.72, -1.45 }, rot = { 0, 90, 0 },
+    shape.decal { picture = the.moon_story_picture(), size = { 1.0, 0.42 }, glow = 1 } })
 the.dark_bay = the.north:add(node { name = "LightOffDemado", active = false,
     shape.decal { picture = the.sky_picture(), size = { 1.2, 0.9 }, at = { 0, 1.6, 0.26 }, glow = 1 } })
 the.sill = the.north:add(group { at = { 0, 0.9, -0.12 }, color = "#efe6d6",
@@ -123,11 +128,14 @@ the.picture_part = the.cabinet.top:add(node { name = "PicturePartHolder", active
     room:copy(item.picture_part, { name = "PicturePart", rot = { 90, 0, 0 } }) })
 
 ---------------------------------------------------------------- east: the switch, the desk, the computer, the owl
+-- Large enough, with its lamp, to be found from across the room, in the light and in the dark.
 the.switch_plate = the.east:add(group { name = "SwitchPlate", at = { -1.9, 1.2, -0.01 },
-    shape.box { size = { 0.1, 0.16, 0.015 }, color = "#f4f0e6" },
-    shape.box { size = { 0.04, 0.07, 0.02 }, at = { 0, 0, -0.012 }, color = "#ddd6c8" } })
-the.switch_lamp = the.switch_plate:add(node { name = "DentoSwitchLamp", at = { 0, 0.055, -0.012 },
-    shape.sphere { radius = 0.01, color = "#16ff04", glow = 1 } })
+    shape.box { size = { 0.15, 0.23, 0.015 }, color = "#f4f0e6" },
+    shape.box { size = { 0.06, 0.1, 0.025 }, at = { 0, -0.02, -0.012 }, color = "#ddd6c8" } })
+-- The lamp keeps its own colour over the grey, as the stand's rings do: green while the light is on, orange while off.
+the.switch_lamp = the.switch_plate:add(node { name = "DentoSwitchLamp", at = { 0, 0.075, -0.014 },
+    layer = the.COLOUR_LAYER,
+    shape.sphere { radius = 0.026, color = "#16ff04", glow = 1 } })
 the.mech_DentoSwitch = room.mechanisms:add(node { name = "ShikakeDentoSwitch", C.R115ShikakeDentoSwitch {
     m_DentoSwitchLampObj = the.switch_lamp, m_TenjoLightAkariGrpObj = the.ceiling_glow,
     m_LightOffMadoObj = the.dark_window, m_LightOffDemadoObj = the.dark_bay,
@@ -159,7 +167,20 @@ the.desk:add(OWL)
 the.owl = OWL:add(group { name = "Owl",
     shape.ellipsoid { size = { 2.2, 3.2, 1.6 }, at = { 0, 1.6, 0.6 }, color = "#8a6a48" },
     shape.ellipsoid { size = { 1.5, 1.9, 0.4 }, at = { 0, 1.3, -0.15 }, color = "#d9c09a" },
-    shape.box { size = { 1.9, 0.8, 0.9 }, on = { 0, -0.3, 0.53 }, color = "#b89a70", bevel = 0.03 } })
+    shape.box { size = { 1.9, 0.8, 0.9 }, on = { 0, -0.3, 0.53 }, color = "#b89a70", bevel = 0.03 },
+    -- Its face: great round eyes, a beak and two ear tufts, so that it reads as an owl from across the room.
+    times(2, function(k)
+        local x = (k * 2 - 3) * 0.36
+        return group { at = { x, 2.78, 0.02 },
+            shape.cylinder { radius = 0.3, height = 0.06, rot = { 90, 0, 0 }, color = "#f4ecd6" },
+            shape.cylinder { radius = 0.2, height = 0.08, rot = { 90, 0, 0 }, at = { 0, 0, -0.02 },
+                color = "#e9a23b" },
+            shape.cylinder { radius = 0.12, height = 0.1, rot = { 90, 0, 0 }, at = { 0, 0, -0.03 },
+                color = "#1a1410" } }
+    end),
+    shape.cone { radius = 0.1, from = { 0, 2.56, -0.02 }, to = { 0, 2.5, -0.26 }, color = "#e9a23b" },
+    shape.cone { radius = 0.22, from = { -0.6, 2.9, 0.5 }, to = { -0.85, 3.55, 0.5 }, color = "#7a5a3a" },
+    shape.cone { radius = 0.22, from = { 0.6, 2.9, 0.5 }, to = { 0.85, 3.55, 0.5 }, color = "#7a5a3a" } })
 the.sockets = times(4, function(i)
     local x = ({ 0.648214, 0.215335, -0.217542, -0.650419 })[i]
     return OWL:add(group { at = { x, -0.005, 0.078 },
@@ -258,8 +279,9 @@ the.wall_shelf = the.south:add(group { name = "WallTana", at = { 0.6, 1.6, -0.15
     shape.box { size = { 0.96, 0.03, 0.3 }, on = { 0, 0.33, 0 }, color = DARK },
     shape.box { size = { 0.03, 0.36, 0.3 }, on = { -0.465, 0, 0 }, color = DARK },
     shape.box { size = { 0.03, 0.36, 0.3 }, on = { 0.465, 0, 0 }, color = DARK } })
+-- Each door hangs from its right-hand edge, about which the code swings it open; its parts reach to the left of it.
 the.shelf_doors = times(3, function(i)
-    return the.wall_shelf:add(node { name = "Hiraki" .. i, at = { -0.45 + (i - 1) * 0.3, 0.18, -0.155 },
+    return the.wall_shelf:add(node { name = "Hiraki" .. i, at = { -0.16 + (i - 1) * 0.3, 0.18, -0.155 },
         shape.box { size = { 0.29, 0.32, 0.02 }, at = { 0.145, 0, 0 }, color = WOOD },
         shape.sphere { radius = 0.015, at = { 0.26, 0, -0.015 }, color = "#e2b340" } })
 end)

@@ -36,7 +36,10 @@ room:step(event.blue_moon_received, { hint = { look(140, the.mouse) }, answer = 
 room:step(event.red_moon_placed, { play = { go(600), hold(item.moon_red), tap("Button1") } })
 room:step(event.green_moon_placed, { play = { go(600), hold(item.moon_green), tap("Button2") } })
 room:step(event.blue_moon_placed, { play = { go(600), hold(item.moon_blue), tap("Button3") } })
-room:step(event.room_in_colour, { play = { go(110), tap(the.switch_plate) } })
+-- The colour comes back in the dark: the hint names the switch, and what is to be done with it.
+local LIGHT_OUT = tr "With all three moons on the stand, put out the light."
+room:step(event.room_in_colour, { hint = { look(110, the.switch_plate, { text = LIGHT_OUT }) },
+    answer = { look(110, the.switch_plate, { text = LIGHT_OUT }) }, play = { go(110), tap(the.switch_plate) } })
 room:step(event.card_clue_seen, { answer = { page(372, { text = GREY, mark.ring(the.card_clue) }) },
     play = { go(372) } })
 room:step(event.cards_solved)

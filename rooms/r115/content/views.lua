@@ -3,19 +3,21 @@
 local _ENV = require "kit.room.words"
 local slots = require "kit.room.slots"
 local bubble = require "kit.room.bubble"
+local ui = require "kit.ui"
 local codes = the.codes
 
 local function wide(at, look) return camera { at = at, look = look, fov = 78 } end
 local NORTH, EAST = wide({ 0, 1.45, -2.3 }, { 0, 1.2, 2.5 }), wide({ -2.3, 1.45, 0 }, { 2.5, 1.1, 0 })
 local SOUTH, WEST = wide({ 0, 1.45, 2.3 }, { 0, 1.1, -2.5 }), wide({ 2.3, 1.45, 0 }, { -2.5, 1.1, 0 })
 
-room:screen(100, { view = NORTH, left = 140, right = 110,
-    spot.go(the.picture, 331), spot.go(the.cabinet, 150), spot.go(the.poster, 152),
+-- The poster of shapes and the suits of the cards read from across the room, so the wide views record them.
+room:screen(100, { view = NORTH, left = 140, right = 110, sees = event.shape_clue_seen,
+    spot.go(the.picture, 160), spot.go(the.cabinet, 150), spot.go(the.poster, 152),
     spot.go(the.curtains, 210, { once = { { [event.ribbons_cut] = 211 }, { [event.curtain_open] = 212 } } }) })
-room:screen(110, { view = EAST, left = 100, right = 130,
+room:screen(110, { view = EAST, left = 100, right = 130, sees = event.card_clue_seen,
     spot.tap(the.switch_plate, "OnDentoButton", { component = C.R115ShikakeDentoSwitchScreen {},
         leads = 510 }),
-    spot.go(the.owl, 120), spot.go(the.monitor, 350), spot.go(the.desk_drawer.node, 370),
+    spot.go(the.owl, 120), spot.go(the.monitor, 350), spot.go(the.desk_drawer.node, 370), spot.go(the.cards, 370),
     spot.go(the.card_clue, 372) })
 room:screen(130, { view = SOUTH, left = 110, right = 140,
     spot.go(the.books_clue, 340), spot.go(the.wall_shelf, 343, { once = { [event.numerals_solved] = 342 } }),
@@ -26,17 +28,20 @@ room:screen(130, { view = SOUTH, left = 110, right = 140,
 room:screen(140, { view = WEST, left = 130, right = 100,
     spot.go(the.mouse, 450), spot.go(the.snowman, 420), spot.go(the.board, 410), spot.go(the.keyhole, 112) })
 
--- The dark ring.
+-- The dark ring. Too dark to look closer at anything but the window: a tap on the desk makes the switch's lamp swell,
+-- and one on the drawn curtains sways them.
 room:screen(510, { view = EAST, right = 520, left = 520,
-    spot.tap(the.switch_plate, "OnDentoButton", { component = C.R115ShikakeDentoSwitchScreen {}, leads = 110 }) })
+    spot.tap(the.switch_plate, "OnDentoButton", { component = C.R115ShikakeDentoSwitchScreen {}, leads = 110 }),
+    spot.stuck(the.desk, { shake = the.switch_lamp, swell = 1.2 }) })
 room:screen(520, { view = NORTH, left = 510, right = 510,
     spot.go(the.stand, 600, { after = event.curtain_open }),
+    spot.stuck(the.curtains, { shake = the.curtain_r, turn = { 0, 0, 3 }, before = event.curtain_open }),
     spot.use(the.sill, item.telescope, { keep = true, next = 530 }) })
 room:screen(530, { view = camera { at = { 0, 1.6, 0.35 }, look = { 0, 1.6, 3 }, fov = 62 }, back = 520,
     sees = event.sky_seen, on_arrive = send "DispHintHoshizora", on_leave = send "UnDispHintHoshizora" })
 
 -- The picture and its tiles.
-room:screen(331, { view = facing(the.picture, { margin = 0.2 }), back = 100, C.R115Screen331 {},
+room:screen(331, { view = facing(the.picture, { margin = 0.5 }), back = 100, C.R115Screen331 {},
     spot.go(the.gaku, 160, { before = event.picture_solved }),
     spot.take(the.scissors, item.scissors, { sets = event.scissors_taken, after = event.picture_solved }) })
 local tiles = { sets = event.picture_solved, next = 161 }
@@ -52,11 +57,13 @@ function tiles.play()
     return { when(has(item.picture_part), { hold(item.picture_part), tap("Button1") }), hold(),
         times(9, function(i) return tap_until("Button" .. i, entry(i, 0)) end) }
 end
-room:screen(160, { view = facing(the.gaku, { margin = 0.1 }), back = 331, once = { [event.picture_solved] = 331 },
+-- One close view of the tiles, straight from the wall; once the picture is whole, the wider one shows it.
+room:screen(160, { view = facing(the.gaku, { margin = 0.1 }), back = 100, once = { [event.picture_solved] = 331 },
     tiles })
 room:screen(161, { view = 331, cinema = true, on_arrive = send(the.mech_Picture, "MoveUpPictureGaku"),
     leads = 162 })
-room:screen(162, { view = 331, back = 100, pose = { [the.gaku] = { at = { 0, 5.4, 0 } } },
+room:screen(162, { view = 331, back = 100, sees = event.mirror_clue_seen,
+    pose = { [the.gaku] = { at = { 0, 5.4, 0 } } },
     spot.take(the.scissors, item.scissors, { sets = event.scissors_taken }) })
 
 -- The shape box.
@@ -124,12 +131,17 @@ function owl:build(screen)
             m_MoveScreenNo = self.next },
         node { name = "GrpButtonObj", slots.unit_buttons and nil, times(4, function(i)
             return screen:area(the.sockets[i], { name = "Button" .. i, tap = "OnButton" .. i })
-        end), screen:area(nil, { name = "OKButton", tap = "OnOKButton", rect = { 0, -330, 160, 90 } }) } }
+        end) },
+        -- The owl is judged when the player says so, with an OK under its sockets as the locks have.
+        ui.button { name = "OKButton", tap = "OnOKButton", text = "OK", font = 40, size = { 190, 84 },
+            at = { 0, -290 } } }
 end
 function owl.play()
     return { slots.fill({ item.owl_part1, item.owl_part2, item.owl_part3, item.owl_part4 }, 9), tap("OKButton") }
 end
-room:screen(120, { view = facing(the.owl, { margin = 0.3 }), back = 110, once = { [event.owl_solved] = 122 }, owl })
+-- The little door in the owl's chest rattles, and the padlock shows, until the parts are right.
+room:screen(120, { view = facing(the.owl, { margin = 0.3 }), back = 110, once = { [event.owl_solved] = 122 }, owl,
+    spot.stuck(the.owl_door, { shake = true, move = { 0, 0.06, 0 }, padlock = true }) })
 room:screen(121, { view = 120, cinema = true, on_arrive = send "OpenFukuroHiraki", leads = 122 })
 room:screen(122, { view = 120, back = 110,
     spot.take(the.green_moon, item.moon_green, { sets = event.green_moon_taken,
@@ -142,7 +154,8 @@ room:screen(370, { view = facing(the.cards, { pitch = 62, margin = 0.1 }), back 
 room:screen(371, { view = facing(the.desk_drawer.node, { pitch = 50 }), pose = the.desk_drawer.opened, back = 110,
     on_arrive = the.desk_drawer.open,
     spot.take(the.ball1, item.glass_ball1, { sets = event.ball1_taken }) })
-room:screen(372, { view = facing(the.card_clue, { safe = PHOTO_AREA }), back = 110,
+-- The clues of colour tell their parts apart by lightness and shape too, so they are read in grey as well.
+room:screen(372, { view = facing(the.card_clue, { safe = PHOTO_AREA }), back = 110, sees = event.card_clue_seen,
     C.R115CheckColorHint { m_EventNo = event.card_clue_seen } })
 
 -- The south wall.
@@ -152,7 +165,7 @@ local numerals = lock.numerals { on = the.wall_shelf, at = { 0, -0.09, -0.13 }, 
     needs = event.numeral_clue_seen,
     sets = event.numerals_solved, next = 341 }
 room:screen(340, { view = camera { on = the.bookcase.shelf[3], at = { 0, 0.2, -1.7 }, look = { 0, 0.12, 0 },
-    fov = 36 }, back = 130,
+    fov = 36 }, back = 130, sees = event.numeral_clue_seen,
     C.R115CheckColorHint { m_EventNo = event.numeral_clue_seen } })
 room:screen(343, { view = numerals.view, back = 130, once = { [event.numerals_solved] = 342 }, numerals })
 room:screen(341, { view = 342, cinema = true, on_arrive = send(the.mech_WallTanaHiraki, "OpenWallTanaHiraki"),
@@ -163,8 +176,9 @@ room:screen(460, { view = facing(the.book_closed, { pitch = 40, margin = 0.3 }),
     on_leave = send(the.mech_HintBook, "UnDispOpenBook"),
     spot.send(the.book_closed, send(the.mech_HintBook, "DispOpenBook"), { sets = event.book_opened }) })
 
-local mirrored = lock.digits { on = the.low_drawer.node, answer = codes.mirrored, needs = event.mirror_clue_seen,
-    sets = event.mirror_lock_open, next = 171 }
+-- The digits stand in the picture only once it is whole, so the lock takes them however they were read.
+local mirrored = lock.digits { on = the.low_drawer.node, answer = codes.mirrored, sets = event.mirror_lock_open,
+    next = 171 }
 room:screen(170, { view = mirrored.view, back = 130, once = { [event.mirror_lock_open] = 171 }, mirrored })
 room:screen(171, { view = facing(the.low_drawer.node, { pitch = 65 }), pose = the.low_drawer.opened, back = 130,
     on_arrive = { the.low_drawer.open, the.dial_drawer.close },
@@ -185,7 +199,7 @@ local heights = lock.heights { on = the.candles, answer = codes.heights, colors 
 room:screen(380, { view = heights.view, back = 130, once = { [event.heights_solved] = 381 }, heights })
 room:screen(381, { view = facing(the.candles, { pitch = 30, margin = 0.2 }), back = 130,
     spot.take(the.ball2, item.glass_ball2, { sets = event.ball2_taken }) })
-room:screen(382, { view = facing(the.candle_clue, { safe = PHOTO_AREA }), back = 130,
+room:screen(382, { view = facing(the.candle_clue, { safe = PHOTO_AREA }), back = 130, sees = event.height_clue_seen,
     C.R115CheckColorHint { m_EventNo = event.height_clue_seen } })
 
 -- The west wall.

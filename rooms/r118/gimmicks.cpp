@@ -24,7 +24,7 @@ constexpr std::array<Vec3, 4> kDiceImpulse{{{-0.2f, 0, -3}, {0.4f, 0, -2.2f}, {0
 constexpr float kDiceHideAfter = 1;
 constexpr float kColourTime = 2, kButtonMoveTime = 0.8f;
 constexpr std::array<int, 5> kMonakaEvents{kMonaka1Open, kMonaka2Open, kMonaka3Open, kMonaka4Open, kMonaka5Open};
-constexpr float kLidTime = 0.2f;
+constexpr float kLidTime = 0.2f, kRockTilt = 8, kRockTime = 0.08f;
 
 }  // namespace
 
@@ -264,12 +264,25 @@ public:
             m_WagashiObj[i]->SetEuler(m_OpenRotate.at(i));
         }
     }
+    // A lid tapped without the mallet only rocks on its shell.
+    void Rock(int box) {
+        NodeRef lid = m_WagashiObj.at(box);
+        if (std::exchange(m_Rocking, true)) return;
+        Sequence()
+            .Append(Animate(lid).TurnBy({0, 0, kRockTilt}, kRockTime))
+            .Append(Animate(lid).TurnBy({0, 0, -2 * kRockTilt}, kRockTime))
+            .Append(Animate(lid).TurnBy({0, 0, kRockTilt}, kRockTime).Then(this, [this] { m_Rocking = false; }));
+    }
     void OpenWagashiFuta(int box, const std::function<void()>& done) {
         SendToRoom("PlaySoundMonaka");
         Sequence()
             .Append(Animate(m_WagashiObj.at(box)).MoveTo(m_OpenPos.at(box), kLidTime).Then(this, done))
             .Join(Animate(m_WagashiObj[box]).TurnBy(m_OpenRotate.at(box), kLidTime));
     }
+
+private:
+    bool IsBusy() const override { return m_Rocking; }
+    bool m_Rocking = false;
 };
 DOORS_COMPONENT(R118ShikakeWagashiHusen, FIELDS(m_WagashiObj, m_OpenPos, m_OpenRotate), OPERATIONS(InitProc));
 
@@ -293,7 +306,8 @@ private:
     bool IsBusy() const override { return m_OnButton; }
 
     void WagashiButtonProc(int box) {
-        if (!IsItemSelected(kMallet) || m_OnButton || Once(kMonakaEvents.at(box))) return;
+        if (m_OnButton || Once(kMonakaEvents.at(box))) return;
+        if (!IsItemSelected(kMallet)) return m_ShikakeWagashiHusen->Rock(box);
         m_OnButton = true;
         SaveEvent(kMonakaEvents[box]);
         if (std::ranges::all_of(kMonakaEvents, Once)) {

@@ -18,6 +18,7 @@ struct Piece {
 };
 constexpr std::array<Piece, 4> kPieces{
     {{kPiece1, kPiece1Set}, {kPiece2, kPiece2Set}, {kPiece3, kPiece3Set}, {kPiece4, kPiece4Set}}};
+constexpr float kSettleFrom = 1.3f, kSettleTime = 0.9f, kGrowFrom = 0.4f;
 constexpr float kFadeInTime = 3, kOpenSoundDelay = 0.85f, kOpenTime = 1;
 constexpr float kQuarter = 90, kCylinderTurnTime = 0.1f;
 constexpr int kSteps = 5;
@@ -41,9 +42,14 @@ public:
         m_SetItemJigsawKeyObj->SetActive(Between(kJigsawKeyPlaced, kJigsawOpened));
     }
 
+    // The piece settles into its place, so that the moment before the last one completes the frame is seen.
     void SetJigsaw(int index, const std::function<void()>& done) {
         PlaySound("PlaySetItemSound");
-        m_SetItemJigsawObj.at(index)->Show();
+        NodeRef piece = m_SetItemJigsawObj.at(index);
+        const Vec3 fitted = piece->Scale();
+        piece->SetScale(fitted * kSettleFrom);
+        piece->Show();
+        Animate(piece).ScaleTo(fitted, kSettleTime);
         done();
     }
 
@@ -51,6 +57,10 @@ public:
         Ref<MeshRenderer> renderer = Renderer();
         renderer->progress = 0;
         m_KeyCylinderObj->Show();
+        // It grows as it fades in, so that it is seen to come the whole time.
+        const Vec3 size = m_KeyCylinderObj->Scale();
+        m_KeyCylinderObj->SetScale(size * kGrowFrom);
+        Animate(m_KeyCylinderObj).ScaleTo(size, kFadeInTime).Easing(Ease::Linear);
         AnimateValue(renderer, renderer->progress, 1, kFadeInTime).Then(this, [] { GoToScreen(kCylinderShownScreen); });
     }
     void DispSetItemJigsawKey() {

@@ -59,7 +59,8 @@ room.root:add(C.AudioSource {})
 room:bind {
     m_KaidanSound = sound { sound.thud { pitch = 90, gain = 0.5 }, sound.thud { at = 0.3, pitch = 100, gain = 0.5 },
         sound.thud { at = 0.6, pitch = 110, gain = 0.5 } },
-    m_MonakaSound = sound { sound.knock { pitch = 420, gain = 0.6 }, sound.rustle { at = 0.05, length = 0.2, gain = 0.4 } },
+    m_MonakaSound = sound { sound.knock { pitch = 420, gain = 0.6 },
+        sound.rustle { at = 0.05, length = 0.2, gain = 0.4 } },
     m_TsumikiSound = sound { sound.knock { gain = 0.5 }, sound.knock { at = 0.15, gain = 0.4 },
         sound.knock { at = 0.35, gain = 0.35 }, sound.knock { at = 0.5, gain = 0.3 } },
     m_DekiruKaidanSound = sound { sound.creak { length = 3.5, gain = 0.6 }, sound.thud { at = 3.6, gain = 0.6 } },

@@ -59,7 +59,8 @@ local function bookmark(turned)
             svg.rect { width = 100, height = 300, fill = "#c0392b" },
             svg.path { d = "M50 60L62 110H38Z", fill = "#f6d36b" },
             svg.circle { cx = 50, cy = 200, r = 24, fill = "#f6d36b" } } },
-        shape.decal { size = { 0.048, 0.148 }, at = { 0, 0, 0.0015 }, rot = { 0, 180, 0 }, picture = art.bookmark_back() },
+        shape.decal { size = { 0.048, 0.148 }, at = { 0, 0, 0.0015 }, rot = { 0, 180, 0 },
+            picture = art.bookmark_back() },
         shape.cylinder { radius = 0.003, from = { 0, 0.075, 0 }, to = { 0, 0.11, 0 }, color = "#e07a9a" } }
 end
 the.bookmark_model = bookmark

@@ -104,7 +104,8 @@ room:screen(230, { view = close(the.monaka_tray, { pitch = 55, margin = 0.08, fo
     end)()) })
 room:screen(240, { view = the.letters_lock.view, back = 200, once = { [event.bookshelf_solved] = 241 },
     the.letters_lock })
-room:screen(241, { view = close(the.shelf_door.node, { pitch = 20, margin = 0.2, fov = 46 }), back = 200,
+room:screen(241, { view = close(region { on = H.east, at = { 0.95, 0.3, -0.4 }, size = { 0.8, 0.5, 0.1 } },
+    { pitch = 15, margin = 0.15, fov = 46 }), back = 200,
     pose = the.shelf_door.opened, on_arrive = the.shelf_door.open,
     spot.take(the.piece3, item.piece3, { sets = event.piece3_taken }) })
 room:screen(245, { view = close(the.memo_frame, { margin = 0.15, fov = 44 }), back = 200,
@@ -130,14 +131,16 @@ room:screen(405, { view = close({ the.crank_axle }, { margin = 0.3, fov = 46 }),
         "SetCrankHandle"), next = 406, delay = 0.8 }),
     spot.go(the.set_handle, 406, { after = event.crank_handle_set, before = event.crank_turned }) })
 room:screen(406, { view = 405, cinema = true, on_arrive = send(the.crank, "KaitenCrankHandle"), leads = 408 })
-room:screen(408, { view = close({ the.rack, the.crank_axle }, { margin = 0.2, fov = 60 }), cinema = true,
+room:screen(408, { view = the.stairs_view, cinema = true,
     on_arrive = send(the.rack_rig, "KaitenKaidan"), leads = 350 })
-room:screen(350, { view = close(the.rack, { pitch = 5, margin = 0.15, fov = 60 }), back = 300, pose = the.rack_turned,
-    spot.send(region { on = the.rack_rig, at = { 0, 1.3, 0 }, size = { 1.0, 2.5, 0.9 } }, "AgaruKaidan",
-        { name = "Stairs", leads = 800 }),
+room:screen(350, { view = the.stairs_view, back = 300, pose = the.rack_turned,
+    spot.go(the.climb_area, 351, { name = "Stairs" }),
     spot.go(the.rack_door_node, 321, { once = { [event.rack_door_solved] = 322 } }),
-    spot.go(the.stair_marks, 380, { after = event.stairs_clue_seen, once = { [event.stairs_panel_solved] = 106 } }) })
-room:screen(380, { view = close(the.stair_marks, { margin = 0.1, fov = 56 }), back = 350, pose = the.rack_turned,
+    spot.go(the.marks_area, 380, { after = event.stairs_clue_seen, once = { [event.stairs_panel_solved] = 106 } }) })
+-- Up the stairs: the view climbs while the room covers the screen.
+room:screen(351, { view = the.climb_view, pose = the.rack_turned, cinema = true, glide = 1.2, on_start = "AgaruKaidan",
+    leads = 800 })
+room:screen(380, { view = the.marks_view, back = 350, pose = the.rack_turned,
     once = { [event.stairs_panel_solved] = 106 },
     unit(C.R118ShikakeKaidanPanelScreen { m_OnHint = true, m_HintNo = { event.stairs_clue_seen } }, (function()
         local areas = {}
@@ -147,9 +150,9 @@ room:screen(380, { view = close(the.stair_marks, { margin = 0.1, fov = 56 }), ba
         return areas
     end)(), { ok = { 0, -360 }, leads = 381 }) })
 room:screen(381, { view = 105, cinema = true, on_arrive = send(the.fan_rig, "StartTurnFan"), leads = 106 })
-room:screen(321, { view = close(the.rack_door_node, { margin = 0.15, fov = 46 }), back = 350, pose = the.rack_turned,
+room:screen(321, { view = the.rack_door_view, back = 350, pose = the.rack_turned,
     once = { [event.rack_door_solved] = 322 }, the.rack_lock })
-room:screen(322, { view = close(the.rack_door_node, { yaw = 30, margin = 0.25, fov = 46 }), back = 350,
+room:screen(322, { view = the.rack_door_view, back = 350,
     pose = { the.rack_turned, the.rack_door.opened }, on_arrive = the.rack_door.open,
     spot.take(the.bird_key, item.bird_key, { sets = event.bird_key_taken }) })
 room:screen(325, { view = the.castella_lock.view, back = 300, once = { [event.castella_buttons_solved] = 327 },
@@ -163,7 +166,7 @@ room:screen(327, { view = close(the.castella, { pitch = 50, margin = 0.15, fov =
 room:screen(500, { view = wide(H.west, 4.0), left = 300, right = 100,
     spot.go(the.board, 510, { once = { { [event.jigsaw_complete] = 516 }, { [event.jigsaw_opened] = 525 } } }),
     spot.go(the.hourglass, 530),
-    spot.go(the.pentagon_socket, 550, { once = { { [event.pentagon_parts_set] = 555 },
+    spot.go(the.planter, 550, { once = { { [event.pentagon_parts_set] = 555 },
         { [event.pentagon_solved] = 557 } } }),
     spot.go(the.star_cover, 526, { after = event.hint_star_shown }),
 })
@@ -177,7 +180,8 @@ room:screen(510, { view = close(the.board, { margin = 0.15, fov = 46 }), back = 
         end
         return areas
     end)()) })
-room:screen(511, { view = 510, cinema = true, on_arrive = send(the.jigsaw, "DispKeyCylinder"), leads = 516 })
+room:screen(511, { view = camera { on = the.board, at = { 0, 0, -0.42 }, look = { 0, 0, 0 }, fov = 40 }, glide = 1,
+    cinema = true, on_arrive = send(the.jigsaw, "DispKeyCylinder"), leads = 516 })
 room:screen(516, { view = 510, back = 500, pose = { [the.cylinder] = { active = true } },
     once = { [event.jigsaw_key_placed] = 517 },
     spot.use(the.cylinder, item.jigsaw_key, { sets = event.jigsaw_key_placed,
@@ -240,7 +244,8 @@ room:screen(830, { view = close(the.runner), back = 860, sees = event.rack_door_
 room:screen(840, { view = close(the.lattice), back = 860, sees = event.stairs_clue_seen })
 room:screen(855, { view = close({ the.dice_rig, the.three_box }, { pitch = 20, margin = 0.1, fov = 56 }), back = 870,
     once = { [event.three_digits_solved] = 856 },
-    spot.send(the.dice_shelf_area, send(the.dice_rig, "OtosuSaikoro"), { before = event.dice_dropped, sets = event.dice_dropped,
+    spot.send(the.dice_shelf_area, send(the.dice_rig, "OtosuSaikoro"), { before = event.dice_dropped,
+        sets = event.dice_dropped,
         name = "DiceShelf" }),
     the.three_lock })
 room:screen(856, { view = close(the.three_box, { pitch = 50, margin = 0.15, fov = 46 }), back = 870,

@@ -11,7 +11,7 @@ local cupboard = east:add(group { at = { -0.95, 0, -0.3 },
 local kdrawer = cupboard:add(the.drawer_node("KitchenDrawer", { 0, 0.6, -0.02 }, { 0.8, 0.16, 0.5 }, "#b07a48"))
 the.kitchen_drawer = room:drawer(kdrawer, { move = { 0, 0, -0.32 }, open_once = event.drawer_dials_solved })
 the.kitchen_drawer.number()
-the.piece2 = kdrawer:add(room:copy(item.piece2, { name = "Piece2", at = { 0.1, 0.03, -0.05 }, rot = { 0, -15, 0 } }))
+the.piece2 = kdrawer:add(room:copy(item.piece2, { name = "Piece2", at = { 0.1, 0.093, 0.05 }, rot = { 0, -15, 0 } }))
 local DRUM_COLOURS = { "#f5a9c0", "#9fd4a0", "#f2c230", "#8ac8f0", "#e0566a" }
 the.drums = {}
 for i = 1, 4 do
@@ -66,7 +66,7 @@ local shelf = east:add(group { at = { 0.95, 0, -0.2 }, furniture.bookcase { size
 local shelf_door = east:add(node { name = "ShelfDoor", at = { 0.95 - 0.2, 0.25, -0.39 },
     shape.box { size = { 0.4, 0.36, 0.02 }, on = { 0.2, 0, 0 }, color = "#7a5a3a" } })
 the.shelf_door = room:door(shelf_door, { turn = { 0, -100, 0 }, open_once = event.bookshelf_solved })
-the.piece3 = east:add(room:copy(item.piece3, { name = "Piece3", at = { 0.95, 0.3, -0.25 }, rot = { 0, 10, 0 } }))
+the.piece3 = east:add(room:copy(item.piece3, { name = "Piece3", at = { 0.95, 0.3, -0.385 }, rot = { -80, 0, 0 } }))
 local letters_plate = east:add(group { name = "LetterPlate", at = { 0.95, 1.0, -0.38 },
     shape.box { size = { 0.42, 0.18, 0.02 }, color = "#6a4428" } })
 the.letters_lock = lock.letters { on = letters_plate, answer = art.word, style = "wood", needs = event.memo_hung,

@@ -75,7 +75,8 @@ bird_rig:add(C.R118ShikakeBird { m_CharaBirdTemplate = bird_template(), m_BirdDo
         sound { sound.notes { "whistle", "e6 e6 g6", bar = 0.1, gain = 0.4 } } } },
     C.AudioSource {})
 the.bird_house, the.bird_door, the.bird_rig = bird_rig, door, bird_rig
-the.perch_at = region { on = bird_rig, at = { 21.9, 6.2, 4.5 }, size = { 0.6 / BIRD_UNIT, 0.4 / BIRD_UNIT, 1.3 / BIRD_UNIT } }
+the.perch_at = region { on = bird_rig, at = { 21.9, 6.2, 4.5 },
+    size = { 0.6 / BIRD_UNIT, 0.4 / BIRD_UNIT, 1.3 / BIRD_UNIT } }
 the.bird_door_area = region { on = bird_rig, at = house_at + vec(-0.45, 0.0, 0.1),
     size = { 0.3 / BIRD_UNIT, 0.3 / BIRD_UNIT, 0.3 / BIRD_UNIT } }
 
@@ -84,11 +85,11 @@ local box = north:add(group { name = "BirdBox", at = { 1.2, 0.8, -0.3 },
     furniture.table { size = { 0.6, 0.8, 0.4 }, color = "#a06a4a" } })
 local box_rig = the.rig("ShikakeSubako", north, { 1.2, 0.8, -0.3 }, { 0, 6.0, 0 }, 0.1)
 box_rig:add(node { name = "BirdBoxBody", at = { 0, 6.0, 0 }, box_rig.metres {
-    shape.box { size = { 0.5, 0.12, 0.26 }, on = { 0, 0, 0 }, color = "#e8dcc6" },
+    parts.open_box({ 0.5, 0.12, 0.26 }, "#e8dcc6", "#c9b48a"),
     shape.box { size = { 0.5, 0.04, 0.02 }, at = { 0, 0.1, -0.12 }, color = "#6fa0c8" } } })
 the.slides = {}
 for i = 1, 5 do
-    the.slides[i] = box_rig:add(node { name = "Slide" .. i, at = { (i - 3) * 0.9, 6.2, -1.0 }, box_rig.metres {
+    the.slides[i] = box_rig:add(node { name = "Slide" .. i, at = { (i - 3) * 0.9, 6.2, -1.45 }, box_rig.metres {
         shape.box { size = { 0.06, 0.06, 0.02 }, color = "#6fa0c8" },
         shape.text { text = tostring(i), height = 0.03, bold = true, color = "#ffffff", at = { 0, 0, -0.011 } } } })
 end
@@ -96,7 +97,7 @@ box_rig:add(C.R118ShikakeSubako { m_SlideObj = the.slides })
 local box_lid = box_rig:add(node { name = "BirdBoxLid", at = { 0, 7.2, 1.3 }, box_rig.metres {
     shape.box { size = { 0.5, 0.02, 0.26 }, on = { 0, 0, -0.13 }, color = "#c9945a" } } })
 the.bird_box_lid = room:door(box_lid, { turn = { -100, 0, 0 }, open_once = event.bird_box_solved })
-the.pentagon_parts = box_rig:add(node { name = "PentagonPartsLying", at = { 0, 6.8, 0 }, box_rig.metres {
+the.pentagon_parts = box_rig:add(node { name = "PentagonPartsLying", at = { 0, 6.75, 0 }, box_rig.metres {
     group { rot = { 90, 0, 0 }, room:copy(item.pentagon_parts, { name = "Parts" }) } } })
 the.bird_box, the.bird_box_rig, the.bird_box_stand = box_rig, box_rig, box
 
@@ -120,7 +121,8 @@ dice_rig:add(node { name = "DiceTray", at = { 0, 0, TRAY_Z / DICE_UNIT }, dice_r
     end) } })
 local DIE = 0.045
 local PIPS = { [1] = { { 0, 0 } }, [2] = { { -1, -1 }, { 1, 1 } }, [3] = { { -1, -1 }, { 0, 0 }, { 1, 1 } },
-    [4] = { { -1, -1 }, { 1, -1 }, { -1, 1 }, { 1, 1 } }, [5] = { { -1, -1 }, { 1, -1 }, { 0, 0 }, { -1, 1 }, { 1, 1 } },
+    [4] = { { -1, -1 }, { 1, -1 }, { -1, 1 }, { 1, 1 } },
+    [5] = { { -1, -1 }, { 1, -1 }, { 0, 0 }, { -1, 1 }, { 1, 1 } },
     [6] = { { -1, -1 }, { 1, -1 }, { -1, 0 }, { 1, 0 }, { -1, 1 }, { 1, 1 } } }
 -- A die with `top` up and the rest of its faces in the usual way round.
 local function die_model(tint, top)
@@ -158,11 +160,11 @@ the.dice_shelf_area = region { on = dice_rig, at = { 0, (SHELF_Y + 0.04) / DICE_
 -- The box of three digits on a stand beside the dice, with the mallet inside.
 local box3 = west:add(group { name = "ThreeBox", at = { 0.5, 0, -0.3 },
     furniture.table { size = { 0.5, 0.75, 0.4 }, color = "#a06a4a" },
-    shape.box { size = { 0.3, 0.14, 0.2 }, on = { 0, 0.75, 0 }, color = "#2f2a36" } })
+    group { at = { 0, 0.75, 0 }, parts.open_box({ 0.3, 0.14, 0.2 }, "#2f2a36", "#3f78c0") } })
 local lid3 = box3:add(node { name = "ThreeBoxLid", at = { 0, 0.89, 0.1 },
     shape.box { size = { 0.31, 0.02, 0.21 }, on = { 0, 0, -0.105 }, color = "#3f78c0" } })
 the.three_box_lid = room:door(lid3, { turn = { -100, 0, 0 }, open_once = event.three_digits_solved })
-the.mallet = box3:add(room:copy(item.mallet, { name = "Mallet", at = { 0, 0.82, 0 }, rot = { 90, 0, 90 } }))
+the.mallet = box3:add(room:copy(item.mallet, { name = "Mallet", at = { -0.05, 0.86, 0 }, rot = { 0, 0, 90 } }))
 the.three_lock = lock.digits { on = box3, at = { 0, 0.82, -0.102 }, width = 0.26, style = "lacquer",
     labels = the.die_labels(art.three_labels), answer = art.three_answer, needs = event.dice_dropped,
     sets = event.three_digits_solved, next = 856 }

@@ -71,17 +71,17 @@ the.drawer_node = drawer_node
 local cdrawer = north:add(drawer_node("CounterDrawer", { COUNTER.x - 0.3, 0.66, COUNTER.z - 0.02 },
     { 0.4, 0.1, 0.45 }, "#a0683c"))
 the.counter_drawer = room:drawer(cdrawer, { move = { 0, 0, -0.3 }, open_once = event.counter_panel_solved })
-the.piece4 = cdrawer:add(room:copy(item.piece4, { name = "Piece4", at = { 0, 0.03, -0.05 }, rot = { 0, 20, 0 } }))
+the.piece4 = cdrawer:add(room:copy(item.piece4, { name = "Piece4", at = { 0, 0.06, -0.05 }, rot = { 0, 20, 0 } }))
 
 -- The box of five digits on the counter, a die of each colour over each wheel. Inside: the memo's two halves.
 local box5 = north:add(group { name = "DigitBox", at = { COUNTER.x + 0.05, TOP, COUNTER.z - 0.05 },
-    shape.box { size = { 0.34, 0.16, 0.22 }, on = { 0, 0, 0 }, color = "#2f2a36", gloss = 0.4 } })
+    parts.open_box({ 0.34, 0.16, 0.22 }, "#2f2a36", "#c0392b") })
 local lid5 = box5:add(node { name = "DigitBoxLid", at = { 0, 0.16, 0.11 },
     shape.box { size = { 0.35, 0.03, 0.23 }, on = { 0, 0, -0.115 }, color = "#c0392b", gloss = 0.4 } })
 the.digit_box_lid = room:door(lid5, { turn = { -100, 0, 0 }, open_once = event.five_digits_solved })
-the.memo_left = box5:add(room:copy(item.memo_left, { name = "MemoLeft", at = { -0.07, 0.12, 0 },
+the.memo_left = box5:add(room:copy(item.memo_left, { name = "MemoLeft", at = { -0.07, 0.093, 0 },
     rot = { 90, 0, 0 } }))
-the.memo_right = box5:add(room:copy(item.memo_right, { name = "MemoRight", at = { 0.08, 0.12, 0 },
+the.memo_right = box5:add(room:copy(item.memo_right, { name = "MemoRight", at = { 0.08, 0.093, 0 },
     rot = { 90, 0, 10 } }))
 the.digit_box = box5
 the.five_lock = lock.digits { on = box5, at = { 0, 0.08, -0.112 }, width = 0.3, style = "lacquer",
@@ -92,11 +92,11 @@ the.five_lock = lock.digits { on = box5, at = { 0, 0.08, -0.112 }, width = 0.3, 
 local dials = the.rig("ShikakeZukeiDial6", north, { COUNTER.x + 0.62, TOP, COUNTER.z - 0.05 },
     { -10.06207, 1.2, -3.116099 }, 0.1)
 local box6 = dials:add(node { name = "r118_shikake_zukei_jigsaw", at = { -10.06207, 1.2, -3.116099 } })
-box6:add(dials.metres { shape.box { size = { 0.3, 0.16, 0.2 }, on = { 0, 0, 0 }, color = "#7a3b26", gloss = 0.3 } })
+box6:add(dials.metres { parts.open_box({ 0.3, 0.16, 0.2 }, "#7a3b26", "#f6ecd8") })
 local lid6 = box6:add(node { name = "Futa", dials.metres { shape.box { size = { 0.3, 0.02, 0.2 }, on = { 0, 0.16, 0 },
     color = "#a85a38" } } })
 the.last_key = box6:add(node { name = "LastKeyPlace", dials.metres { room:copy(item.last_key, { name = "LastKey",
-    at = { 0, 0.1, 0 }, rot = { 90, 0, 30 }, scale = 0.8 }) } })
+    at = { 0, 0.125, -0.06 }, rot = { 90, 0, 80 }, scale = 0.8 }) } })
 the.shape_dials = {}
 for i = 1, 6 do
     local x, y = ((i - 1) % 3 - 1) * 0.09, ((i - 1) // 3 == 0) and 0.115 or 0.045
@@ -109,10 +109,10 @@ for i = 1, 6 do
 end
 dials:add(C.R118ShikakeZukeiDial6 { m_ShikakeZukeiJigsawObj = box6, m_FutaObj = lid6 })
 the.dial_box, the.dial_box_lid, the.dial_rig = box6, lid6, dials
-local flap = north:add(node { name = "DialFlap", at = { COUNTER.x + 0.62, TOP + 0.16, COUNTER.z - 0.162 },
-    shape.box { size = { 0.3, 0.16, 0.012 }, on = { 0, -0.16, 0 }, color = "#c98a5a" },
-    group { at = { 0, -0.08, -0.008 }, lock.symbol.shape("heart", { size = 0.05, color = "#e07a9a" }) } })
-the.dial_flap = room:door(flap, { turn = { -110, 0, 0 }, open_once = event.heart_key_used })
+local flap = north:add(node { name = "DialFlap", at = { COUNTER.x + 0.62 - 0.15, TOP, COUNTER.z - 0.162 },
+    shape.box { size = { 0.3, 0.16, 0.012 }, on = { 0.15, 0, 0 }, color = "#c98a5a" },
+    group { at = { 0.15, 0.08, -0.008 }, lock.symbol.shape("heart", { size = 0.05, color = "#e07a9a" }) } })
+the.dial_flap = room:door(flap, { turn = { 0, 110, 0 }, open_once = event.heart_key_used })
 
 -- The fan hangs from the ceiling over the counter, and the bookmark lies on top of the sweets case until the fan
 -- blows it off onto the floor. The fan's code measures in metres, with the floor where the bookmark lands.

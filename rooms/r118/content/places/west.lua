@@ -74,7 +74,7 @@ the.hourglass, the.hourglass_rig = glass, glass_rig
 
 -- The planter: a wooden box of green with a pentagonal socket in its front. Set in, the parts become five buttons.
 local planter_at = { 0.8, 0, -0.3 }
-west:add(group { at = planter_at,
+the.planter = west:add(group { name = "Planter", at = planter_at,
     shape.box { size = { 0.7, 0.55, 0.4 }, on = { 0, 0, 0 }, color = "#8a6a48" },
     times(7, function(i) return shape.sphere { radius = 0.08, at = { (i - 4) * 0.09, 0.6, (i % 2) * 0.08 - 0.04 },
         color = "#5f9a55" } end) })

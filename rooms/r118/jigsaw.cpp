@@ -102,7 +102,9 @@ private:
 
     void JigsawButtonProc(int index) {
         const Piece& piece = kPieces.at(index);
-        if (!IsItemSelected(piece.item) || m_OnButton) return;
+        if (m_OnButton || Once(piece.eventNo)) return;
+        // An empty place tapped without its own piece says that it wants one.
+        if (!IsItemSelected(piece.item)) return PlaySound("PlayLockKeySound");
         m_OnButton = true;
         SaveEvent(piece.eventNo);
         DeleteItem(piece.item);

@@ -27,13 +27,14 @@ end
 -- 100: the counter and the way out.
 room:screen(100, { view = wide(H.north, 3.0), left = 500, right = 200,
     spot.go(the.sweets_case, 185),
-    spot.go({ the.panel_cloth }, 180),
+    spot.go({ the.panel_cloth }, 180, { once = { [event.counter_panel_solved] = 181 } }),
     spot.go(the.digit_box, 150, { once = { [event.five_digits_solved] = 151 } }),
     spot.go(the.dial_box, 160, { once = { [event.heart_key_used] = 161 } }),
     spot.go(the.keyhole, 560, { once = { [event.last_key_used] = 565 } }),
     spot.go(the.fan, 105),
 })
-room:screen(105, { view = close({ the.fan, the.sweets_case }, { pitch = -10, margin = 0.15, fov = 50 }), back = 100,
+room:screen(105, { view = camera { on = H.north, at = { -0.55, 1.35, -2.4 }, look = { -0.75, 1.45, -0.3 }, fov = 62 },
+    back = 100,
     spot.noise(the.fan, "rustle"), spot.go(the.bookmark, 106, { after = event.stairs_panel_solved }) })
 room:screen(106, { view = close(the.bookmark, { pitch = 60, margin = 0.4, fov = 46 }), back = 100,
     pose = { [the.bookmark] = { at = { -4.557, 0.01, -0.902 }, rot = { -90, 0, 17.187 } } },
@@ -223,7 +224,8 @@ room:screen(870, { view = wide(loft.west, 3.0), left = 880, right = 800,
     spot.go({ the.dice_rig, the.three_box }, 855, { once = { [event.three_digits_solved] = 856 } }) })
 room:screen(880, { view = wide(loft.south, 3.0), left = 860, right = 870,
     spot.go(region { on = loft.south, at = { 0, 1.0, -0.2 }, size = { 1.2, 1.6, 0.2 } }, 350, { name = "WayDown" }) })
-room:screen(810, { view = close({ the.bird_house, the.perch_at }, { margin = 0.1, fov = 50 }), back = 800,
+room:screen(810, { view = camera { on = loft.north, at = { 0.05, 1.55, -2.7 }, look = { 0.0, 1.3, -0.9 }, fov = 52 },
+    back = 800,
     spot.use(the.bird_door_area, item.bird_key, { sets = event.bird_key_used, send = send(the.bird_rig,
         "OpenBirdDoor"), cinema = true }), leads = 815 })
 room:screen(815, { view = 810, back = 800,
@@ -242,7 +244,8 @@ room:screen(822, { view = close(the.bird_box, { pitch = 50, margin = 0.12, fov =
     spot.take(the.pentagon_parts, item.pentagon_parts, { sets = event.pentagon_parts_taken }) })
 room:screen(830, { view = close(the.runner), back = 860, sees = event.rack_door_clue_seen })
 room:screen(840, { view = close(the.lattice), back = 860, sees = event.stairs_clue_seen })
-room:screen(855, { view = close({ the.dice_rig, the.three_box }, { pitch = 20, margin = 0.1, fov = 56 }), back = 870,
+room:screen(855, { view = camera { on = loft.west, at = { -0.17, 1.5, -2.0 }, look = { -0.17, 0.5, -0.35 }, fov = 58 },
+    back = 870,
     once = { [event.three_digits_solved] = 856 },
     spot.send(the.dice_shelf_area, send(the.dice_rig, "OtosuSaikoro"), { before = event.dice_dropped,
         sets = event.dice_dropped,

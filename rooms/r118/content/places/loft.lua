@@ -51,23 +51,30 @@ end
 -- The bird house on its post by the north wall, and the two-level perch where the birds settle: three on the low
 -- bar, two on the high one.
 local north = loft.north
-local bird_rig = the.rig("ShikakeBird", north, { 0, 0, -1.0 }, { 23, 1.0, 3.2 }, BIRD_UNIT, 180)
+local bird_rig = the.rig("ShikakeBird", north, { -0.2, 0, -1.0 }, { 23, 1.0, 3.2 }, BIRD_UNIT, -90)
 bird_rig:add(bird_rig.metres { group { at = { 0, 0, 0 } } })
 local house_at = vec(25.2, 5.35, 1.55)
 bird_rig:add(node { name = "BirdHouse", at = house_at, bird_rig.metres {
     shape.box { size = { 0.26, 0.3, 0.26 }, on = { 0, -0.06, 0 }, color = "#c9945a" },
     shape.box { size = { 0.32, 0.03, 0.32 }, on = { 0, 0.24, 0 }, color = "#a0523a", rot = { 0, 0, 0 } },
-    shape.cylinder { radius = 0.025, from = { 0, -0.06, 0 }, to = { 0, -1.35, 0 }, color = "#8a6a48" } } })
+    shape.cylinder { radius = 0.025, from = { 0, -0.06, 0 }, to = { 0, -(5.35 - 1.0) * BIRD_UNIT, 0 },
+        color = "#8a6a48" } } })
 local door = bird_rig:add(node { name = "BirdDoor", at = house_at + vec(-0.45, 0.2, 0.25),
     bird_rig.metres { shape.box { size = { 0.01, 0.12, 0.09 }, on = { 0, -0.06, -0.045 }, color = "#6a4428" } } })
 local LOW, HIGH = 5.9705, 6.5358
-bird_rig:add(node { name = "Perch", at = { 21.9, 0, 4.5 }, bird_rig.metres {
-    shape.cylinder { radius = 0.02, from = { 0, 0, -0.3 }, to = { 0, 0, 0.3 }, at = { 0, LOW * BIRD_UNIT - 0.01, 0 },
+bird_rig:add(node { name = "Perch", at = { 21.9, 1.0, 4.5 }, bird_rig.metres {
+    shape.cylinder { radius = 0.015, from = { -0.3, 0, 0 }, to = { 0.3, 0, 0 },
+        at = { 0, (LOW - 1.0) * BIRD_UNIT - 0.01, 0 }, color = "#6a4428" },
+    shape.cylinder { radius = 0.015, from = { -0.3, 0, 0 }, to = { 0.3, 0, 0 },
+        at = { 0, (HIGH - 1.0) * BIRD_UNIT - 0.01, 0 }, color = "#6a4428" },
+    shape.cylinder { radius = 0.02, from = { 0, 0, 0.05 }, to = { 0, (HIGH - 1.0) * BIRD_UNIT, 0.05 },
         color = "#6a4428" },
-    shape.cylinder { radius = 0.02, from = { 0, 0, -0.3 }, to = { 0, 0, 0.3 }, at = { 0, HIGH * BIRD_UNIT - 0.01, 0 },
-        color = "#6a4428" },
-    both(function(side) return shape.cylinder { radius = 0.02, from = { 0, 0, side * 0.32 },
-        to = { 0, HIGH * BIRD_UNIT + 0.05, side * 0.32 }, color = "#6a4428" } end) } })
+    shape.cylinder { radius = 0.12, height = 0.03, on = { 0, 0, 0.05 }, color = "#6a4428" } } })
+-- The ledge below the bird house where the bird lands before it hops up to the perch.
+bird_rig:add(node { name = "Ledge", at = { 22.75, 4.78, 1.55 }, bird_rig.metres {
+    shape.box { size = { 0.3, 0.03, 0.3 }, on = { 0, -0.03, 0 }, color = "#c9945a" },
+    shape.cylinder { radius = 0.02, from = { 0, -0.03, 0 }, to = { 0, -(4.78 - 1.0) * BIRD_UNIT, 0 },
+        color = "#8a6a48" } } })
 bird_rig:add(C.R118ShikakeBird { m_CharaBirdTemplate = bird_template(), m_BirdDoorObj = door,
     m_SaezuriLongSound = sound { sound.notes { "whistle", "e6 g6 e6 c6 d6 e6", bar = 0.3, gain = 0.4 } },
     m_SaezuriSound = { sound { sound.notes { "whistle", "g6 e6", bar = 0.12, gain = 0.4 } },
@@ -81,9 +88,11 @@ the.bird_door_area = region { on = bird_rig, at = house_at + vec(-0.45, 0.0, 0.1
     size = { 0.3 / BIRD_UNIT, 0.3 / BIRD_UNIT, 0.3 / BIRD_UNIT } }
 
 -- The bird box on a stand by the perch: five slides, each pushed up or down.
-local box = north:add(group { name = "BirdBox", at = { 1.2, 0.8, -0.3 },
-    furniture.table { size = { 0.6, 0.8, 0.4 }, color = "#a06a4a" } })
-local box_rig = the.rig("ShikakeSubako", north, { 1.2, 0.8, -0.3 }, { 0, 6.0, 0 }, 0.1)
+local box = north:add(group { name = "BirdBox", at = { 1.2, 1.05, -0.2 },
+    shape.box { size = { 0.62, 0.03, 0.4 }, on = { 0, -0.03, 0 }, color = "#a06a4a" },
+    both(function(side) return shape.box { size = { 0.03, 0.2, 0.3 }, on = { side * 0.25, -0.23, 0.05 },
+        color = "#8a5a34" } end) })
+local box_rig = the.rig("ShikakeSubako", north, { 1.2, 1.05, -0.2 }, { 0, 6.0, 0 }, 0.1)
 box_rig:add(node { name = "BirdBoxBody", at = { 0, 6.0, 0 }, box_rig.metres {
     parts.open_box({ 0.5, 0.12, 0.26 }, "#e8dcc6", "#c9b48a"),
     shape.box { size = { 0.5, 0.04, 0.02 }, at = { 0, 0.1, -0.12 }, color = "#6fa0c8" } } })
@@ -105,7 +114,7 @@ the.bird_box, the.bird_box_rig, the.bird_box_stand = box_rig, box_rig, box
 -- off the shelf's front edge.
 local west = loft.west
 local DICE_UNIT = 0.2
-local dice_rig = the.rig("ShikakeSaikoro", west, { -0.6, 0, -0.02 }, { 0, 0, 0 }, DICE_UNIT)
+local dice_rig = the.rig("ShikakeSaikoro", west, { -0.45, 0, -0.02 }, { 0, 0, 0 }, DICE_UNIT)
 local SHELF_Y, SHELF_D = 0.9, 0.25
 dice_rig:add(node { name = "DiceShelf", at = { 0, SHELF_Y / DICE_UNIT, -SHELF_D / 2 / DICE_UNIT },
     C.BoxCollider { m_Size = { 0.6 / DICE_UNIT, 0.03 / DICE_UNIT, SHELF_D / DICE_UNIT }, m_Friction = 0.15 },
@@ -119,7 +128,7 @@ dice_rig:add(node { name = "DiceTray", at = { 0, 0, TRAY_Z / DICE_UNIT }, dice_r
     end),
     both(function(side) return shape.box { size = { 0.6, 0.07, 0.02 }, on = { 0, 0, side * 0.2 }, color = "#a06a4a" }
     end) } })
-local DIE = 0.045
+local DIE = 0.065
 local PIPS = { [1] = { { 0, 0 } }, [2] = { { -1, -1 }, { 1, 1 } }, [3] = { { -1, -1 }, { 0, 0 }, { 1, 1 } },
     [4] = { { -1, -1 }, { 1, -1 }, { -1, 1 }, { 1, 1 } },
     [5] = { { -1, -1 }, { 1, -1 }, { 0, 0 }, { -1, 1 }, { 1, 1 } },
@@ -132,8 +141,8 @@ local function die_model(tint, top)
     for face, rot in pairs(faces) do
         local pips = {}
         for _, p in ipairs(PIPS[face]) do
-            pips[#pips + 1] = shape.cylinder { radius = 0.0045, height = 0.002,
-                at = { p[1] * 0.012, DIE / 2 + 0.0005, p[2] * 0.012 }, color = "#ffffff" }
+            pips[#pips + 1] = shape.cylinder { radius = 0.0065, height = 0.002,
+                at = { p[1] * 0.018, DIE / 2 + 0.0005, p[2] * 0.018 }, color = "#ffffff" }
         end
         parts[#parts + 1] = group { rot = rot, pips }
     end
@@ -147,7 +156,7 @@ for i, d in ipairs(art.dice) do
         dice_rig.metres { die_model(d.color, 1) } })
 end
 local fallen = dice_rig:add(node { name = "FallenSaikoro", at = { 0, 0, TRAY_Z / DICE_UNIT } })
-local LIE = { { -0.16, 0.06, 15 }, { -0.05, -0.08, -20 }, { 0.06, 0.05, 35 }, { 0.17, -0.06, -10 } }
+local LIE = { { -0.19, 0.06, 15 }, { -0.06, -0.07, -20 }, { 0.07, 0.06, 35 }, { 0.2, -0.05, -10 } }
 for i, d in ipairs(art.dice) do
     fallen:add(node { name = "Fallen" .. i, dice_rig.metres { group { at = { LIE[i][1], 0.02 + DIE / 2, LIE[i][2] },
         rot = { 0, LIE[i][3], 0 }, die_model(d.color, d.face) } } })
@@ -158,7 +167,7 @@ the.dice_shelf_area = region { on = dice_rig, at = { 0, (SHELF_Y + 0.04) / DICE_
     size = { 0.6 / DICE_UNIT, 0.12 / DICE_UNIT, SHELF_D / DICE_UNIT } }
 
 -- The box of three digits on a stand beside the dice, with the mallet inside.
-local box3 = west:add(group { name = "ThreeBox", at = { 0.5, 0, -0.3 },
+local box3 = west:add(group { name = "ThreeBox", at = { 0.12, 0, -0.3 },
     furniture.table { size = { 0.5, 0.75, 0.4 }, color = "#a06a4a" },
     group { at = { 0, 0.75, 0 }, parts.open_box({ 0.3, 0.14, 0.2 }, "#2f2a36", "#3f78c0") } })
 local lid3 = box3:add(node { name = "ThreeBoxLid", at = { 0, 0.89, 0.1 },
@@ -176,3 +185,10 @@ the.runner = east:add(group { at = { -0.7, 1.3, -0.01 },
     props.painting { size = { 0.6, 0.5 }, picture = art.runner(), color = "#6a4428", mat = 0.02 } })
 the.lattice = east:add(group { at = { 0.7, 1.4, -0.01 },
     props.painting { size = { 0.6, 0.6 }, picture = art.lattice(), color = "#6a4428", mat = 0.02 } })
+
+-- The top of the stairs by the south wall: the way down, with a rail round it.
+the.loft.south:add(group { at = { 0, 0, -0.55 },
+    shape.box { size = { 0.9, 0.02, 0.8 }, on = { 0, -0.015, 0 }, color = "#1e1612" },
+    both(function(side) return {
+        shape.box { size = { 0.04, 0.8, 0.04 }, on = { side * 0.47, 0, -0.42 }, color = "#6a4428" },
+        shape.box { size = { 0.04, 0.04, 0.84 }, on = { side * 0.47, 0.78, 0 }, color = "#6a4428" } } end) })

@@ -26,8 +26,8 @@ for row, shape_no in ipairs(art.case_rows) do
     local y = 0.78 - row * 0.19
     case:add(shape.box { size = { 0.52, 0.01, 0.36 }, on = { 0, y - 0.01, 0 }, color = "#e8f4f4", alpha = 0.6 })
     for k = 1, 3 do
-        case:add(group { at = { (k - 2) * 0.16, y + 0.005, -0.03 }, rot = { -90, 0, 0 },
-            lock.symbol.shape(art.tile_shapes[shape_no], { size = 0.1, color = SHAPE_COLOURS[shape_no] }) })
+        case:add(group { at = { (k - 2) * 0.16, y + 0.07, -0.05 },
+            lock.symbol.shape(art.tile_shapes[shape_no], { size = 0.12, color = SHAPE_COLOURS[shape_no] }) })
     end
 end
 the.sweets_case = case
@@ -47,14 +47,13 @@ for row = 1, 4 do
     for column = 1, 3 do
         local i = (row - 1) * 3 + column
         the.tiles[i] = tile_group:add(node { name = ("r118_counter_shikake_panel%d_%d"):format(row, column),
-            at = { (column - 2) * 0.1, (2.5 - row) * 0.1, 0 },
-            shape.box { size = { 0.09, 0.09, 0.012 }, color = "#c9945a" },
-            shape.plane { size = { 0.084, 0.084 }, at = { 0, 0, -0.007 }, rot = { 0, 180, 0 },
-                picture = the.tile_pictures[STARTS[i]] } })
+            at = { (column - 2) * 0.13, (2.5 - row) * 0.13, 0 },
+            shape.box { size = { 0.12, 0.12, 0.012 }, color = "#c9945a" },
+            shape.plane { size = { 0.112, 0.112 }, at = { 0, 0, -0.007 }, picture = the.tile_pictures[STARTS[i]] } })
     end
 end
 local cloth = panel:add(node { name = "ShikakePanelGrp",
-    shape.box { size = { 0.34, 0.44, 0.01 }, color = "#3f5f9a", bevel = 0.004 },
+    shape.box { size = { 0.42, 0.56, 0.01 }, color = "#3f5f9a", bevel = 0.004 },
     shape.text { text = "甘", height = 0.14, color = "#f6ecd8", at = { 0, 0.02, -0.006 } } })
 panel:add(C.R118ShikakeZukeiPanel { m_ShikakePanelGrpObj = cloth, m_ShikakePanelKoObj = tiles,
     m_ZukeiTexture = the.tile_pictures })

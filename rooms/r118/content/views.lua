@@ -49,7 +49,7 @@ room:screen(180, { view = close({ the.panel, the.sweets_case }, { pitch = 8, mar
             areas[i] = { the.tiles[i], "OnButton" .. i, "Tile" .. i }
         end
         return areas
-    end)(), { ok = { 0, -330 }, leads = 181 }) })
+    end)(), { ok = { 0, -330 }, leads = { { 181, when = happened(event.counter_panel_solved) } } }) })
 room:screen(181, { view = close(the.counter_drawer.node, { pitch = 45, margin = 0.2, fov = 46 }), back = 100,
     pose = the.counter_drawer.opened, on_arrive = the.counter_drawer.open,
     spot.take(the.piece4, item.piece4, { sets = event.piece4_taken }) })
@@ -68,7 +68,8 @@ room:screen(161, { view = close(the.dial_box, { pitch = 8, margin = 0.08, fov = 
             areas[i] = { the.shape_dials[i], "OnButton" .. i, "Dial" .. i }
         end
         return areas
-    end)(), { ok = { 0, -330 }, leads = 167, sound = C.AudioSource { clip = sound { sound.click { gain = 0.6 } } } }) })
+    end)(), { ok = { 0, -330 }, leads = { { 167, when = happened(event.shape_dials_solved) } },
+        sound = C.AudioSource { clip = sound { sound.click { gain = 0.6 } } } }) })
 local box_open = { [the.dial_box] = { at = { -10.06207, 1.659, -3.116099 } }, [the.dial_box_lid] = { at = { 0, 0,
     0.764 } } }
 room:screen(167, { view = 161, cinema = true, pose = the.dial_flap.opened,
@@ -79,7 +80,8 @@ room:screen(168, { view = close(the.dial_box, { pitch = 55, margin = 0.15, fov =
 room:screen(560, { view = close(the.keyhole, { margin = 0.3, fov = 46 }), back = 100,
     once = { [event.last_key_used] = 565 },
     spot.unlock(the.keyhole, item.last_key, { sets = event.last_key_used, next = 565 }) })
-room:screen(565, { view = close(the.door, { margin = 0.3, fov = 60 }), cinema = true, on_arrive = "OpenDoor",
+room:screen(565, { view = camera { on = H.north, at = { 0.6, 1.45, -2.6 }, look = { 1.0, 1.05, 0 }, fov = 60 },
+    cinema = true, on_arrive = "OpenDoor",
     leads = 566 })
 room:screen(566, { view = 565, cinema = true, pose = { [the.door] = { rot = { 0, -110, 0 } } } })
 
@@ -95,7 +97,8 @@ room:screen(220, { view = the.drum_lock.view, back = 200, once = { [event.drawer
 room:screen(221, { view = close(the.kitchen_drawer.node, { pitch = 50, margin = 0.2, fov = 46 }), back = 200,
     pose = the.kitchen_drawer.opened, on_arrive = the.kitchen_drawer.open,
     spot.take(the.piece2, item.piece2, { sets = event.piece2_taken }) })
-room:screen(230, { view = close(the.monaka_tray, { pitch = 55, margin = 0.08, fov = 44 }), back = 200,
+room:screen(230, { view = close(region { on = H.east, at = { 0.05, 0.93, -0.25 }, size = { 0.22, 0.04, 0.22 } },
+    { pitch = 60, margin = 0.02, fov = 40 }), back = 200,
     unit(C.R118ShikakeWagashiHusenScreen {}, (function()
         local areas = {}
         for i = 1, 5 do
@@ -149,7 +152,7 @@ room:screen(380, { view = the.marks_view, back = 350, pose = the.rack_turned,
             areas[i] = { the.mark_places[i], "OnButton" .. i, "Mark" .. i }
         end
         return areas
-    end)(), { ok = { 0, -360 }, leads = 381 }) })
+    end)(), { ok = { 180, -290 }, leads = { { 381, when = happened(event.stairs_panel_solved) } } }) })
 room:screen(381, { view = 105, cinema = true, on_arrive = send(the.fan_rig, "StartTurnFan"), leads = 106 })
 room:screen(321, { view = the.rack_door_view, back = 350, pose = the.rack_turned,
     once = { [event.rack_door_solved] = 322 }, the.rack_lock })
@@ -194,7 +197,7 @@ room:screen(517, { view = 510, back = 500, pose = { [the.cylinder] = { active = 
         m_OnMoveScreenAfterUnlock = true, m_MoveScreenNo = 519 }, {
         { nil, "OnLeftButton", "LeftButton", rect = { -170, -330, 150, 110 } },
         { nil, "OnRightButton", "RightButton", rect = { 170, -330, 150, 110 } },
-    }, { ok = { 0, -330 }, leads = 519 }) })
+    }, { ok = { 0, -330 }, leads = { { 519, when = happened(event.jigsaw_opened) } } }) })
 room:screen(519, { view = 510, cinema = true, on_arrive = send(the.jigsaw, "OpenJigsaw"), leads = 525 })
 room:screen(525, { view = 510, back = 500, pose = the.board_open,
     spot.take(the.heart_key, item.heart_key, { sets = event.heart_key_taken }),
@@ -206,7 +209,8 @@ room:screen(530, { view = close(the.hourglass, { margin = 0.25, pitch = 25, fov 
 room:screen(550, { view = close(the.pentagon_socket, { margin = 0.3, fov = 46 }), back = 500,
     once = { [event.pentagon_parts_set] = 555 },
     spot.use(the.pentagon_socket, item.pentagon_parts, { sets = event.pentagon_parts_set,
-        send = send(the.gokaku, "SetGokakuParts"), cinema = true }), leads = 555 })
+        send = send(the.gokaku, "SetGokakuParts"), cinema = true }),
+    leads = { { 555, when = happened(event.pentagon_parts_set) } } })
 room:screen(555, { view = 550, back = 500, once = { [event.pentagon_solved] = 557 }, the.pentagon_lock })
 room:screen(556, { view = 550, cinema = true, on_arrive = send(the.gokaku, "OpenGokakuButton"), leads = 557 })
 room:screen(557, { view = 550, back = 500, pose = the.pentagon_moved,
@@ -227,7 +231,7 @@ room:screen(880, { view = wide(loft.south, 3.0), left = 860, right = 870,
 room:screen(810, { view = camera { on = loft.north, at = { 0.05, 1.55, -2.7 }, look = { 0.0, 1.3, -0.9 }, fov = 52 },
     back = 800,
     spot.use(the.bird_door_area, item.bird_key, { sets = event.bird_key_used, send = send(the.bird_rig,
-        "OpenBirdDoor"), cinema = true }), leads = 815 })
+        "OpenBirdDoor"), cinema = true }), leads = { { 815, when = happened(event.bird_key_used) } } })
 room:screen(815, { view = 810, back = 800,
     spot.send(the.perch_at, send(the.bird_rig, "DispCheckNokoriBird"), { sets = event.birds_arrived }) })
 room:screen(821, { view = close(the.bird_box, { pitch = 25, margin = 0.12, fov = 46 }), back = 800,
@@ -238,7 +242,7 @@ room:screen(821, { view = close(the.bird_box, { pitch = 25, margin = 0.12, fov =
             areas[i] = { the.slides[i], "OnButton" .. i, "Slide" .. i }
         end
         return areas
-    end)(), { ok = { 0, -330 }, leads = 822 }) })
+    end)(), { ok = { 0, -330 }, leads = { { 822, when = happened(event.bird_box_solved) } } }) })
 room:screen(822, { view = close(the.bird_box, { pitch = 50, margin = 0.12, fov = 46 }), back = 800,
     pose = the.bird_box_lid.opened, on_arrive = the.bird_box_lid.open,
     spot.take(the.pentagon_parts, item.pentagon_parts, { sets = event.pentagon_parts_taken }) })

@@ -45,15 +45,16 @@ local SHUT = { { -6.2, 1.44, -2.85 }, { -6.05, 1.44, -3.0 }, { -6.05, 1.44, -2.6
     { -5.95, 1.44, -2.7 } }
 the.monaka_lids, the.monaka_shells = {}, {}
 local function shell(top)
-    return monaka_rig.metres { shape.ellipsoid { size = { 0.05, 0.018, 0.05 }, at = { 0, top and 0.006 or -0.004, 0 },
+    return monaka_rig.metres { shape.ellipsoid { size = { 0.056, 0.018, 0.056 }, at = { 0, top and 0.006 or -0.004, 0 },
         color = "#e8c890", detail = 0.8 } }
 end
 for i = 1, 5 do
     local at = vec(SHUT[i][1], SHUT[i][2], SHUT[i][3])
     the.monaka_shells[i] = monaka_rig:add(node { name = "Monaka" .. i, at = at - vec(0, 0.02, 0), shell(false),
         i <= 4 and monaka_rig.metres { group { at = { 0, 0.006, 0 }, rot = { -90, 0, 0 },
-            shape.text { text = tostring(i), height = 0.014, bold = true, color = art.INK, at = { -0.01, 0, 0 } },
-            group { at = { 0.01, 0, 0 }, lock.symbol.shape(drum_marks[i], { size = 0.016, color = "#c0392b" }) } } }
+            times(i, function(k) return shape.sphere { radius = 0.0028, color = art.INK,
+                at = { -0.012, (k - (i + 1) / 2) * 0.0075, 0 } } end),
+            group { at = { 0.012, 0, 0 }, lock.symbol.shape(drum_marks[i], { size = 0.02, color = "#c0392b" }) } } }
             or nil })
     the.monaka_lids[i] = monaka_rig:add(node { name = "r118_monaka_futa" .. i, at = at, shell(true) })
 end

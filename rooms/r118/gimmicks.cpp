@@ -329,15 +329,18 @@ namespace doors {
 
 using namespace r118;
 
-// Something that the room shows once its event is set, such as the memo hung in its frame.
+// Something that the room shows once its event is set, such as the memo hung in its frame, or, with `m_OnUntil`,
+// only until then, such as the cap over the jigsaw key.
 class R118ShikakeHyouji : public Component {
 public:
     NodeRef m_TargetObj;
     int m_EventNo = 0;
+    bool m_OnUntil = false;
 
-    void InitProc() { m_TargetObj->SetActive(Once(m_EventNo)); }
+    void InitProc() { m_TargetObj->SetActive(Once(m_EventNo) != m_OnUntil); }
     void Disp() { m_TargetObj->Show(); }
+    void UnDisp() { m_TargetObj->Hide(); }
 };
-DOORS_COMPONENT(R118ShikakeHyouji, FIELDS(m_TargetObj, m_EventNo), OPERATIONS(InitProc, Disp));
+DOORS_COMPONENT(R118ShikakeHyouji, FIELDS(m_TargetObj, m_EventNo, m_OnUntil), OPERATIONS(InitProc, Disp, UnDisp));
 
 }  // namespace doors

@@ -206,14 +206,15 @@ room:screen(526, { view = close({ the.star, the.board }, { margin = 0.1, fov = 5
     on_arrive = "DispHintStar", sees = event.star_clue_seen })
 room:screen(530, { view = close(the.hourglass, { margin = 0.25, pitch = 25, fov = 46 }), back = 500,
     unit(C.R118ShikakeSunaDokeiScreen {}, { { the.hourglass, "OnSunaDokeiButton", "Hourglass" } }) })
-room:screen(550, { view = close(the.pentagon_socket, { margin = 0.3, fov = 46 }), back = 500,
+room:screen(550, { view = close(the.pentagon_socket, { margin = 0.12, fov = 46 }), back = 500,
     once = { [event.pentagon_parts_set] = 555 },
     spot.use(the.pentagon_socket, item.pentagon_parts, { sets = event.pentagon_parts_set,
         send = send(the.gokaku, "SetGokakuParts"), cinema = true }),
     leads = { { 555, when = happened(event.pentagon_parts_set) } } })
 room:screen(555, { view = 550, back = 500, once = { [event.pentagon_solved] = 557 }, the.pentagon_lock })
 room:screen(556, { view = 550, cinema = true, on_arrive = send(the.gokaku, "OpenGokakuButton"), leads = 557 })
-room:screen(557, { view = 550, back = 500, pose = the.pentagon_moved,
+room:screen(557, { view = 550, back = 500, pose = { the.pentagon_moved, { [the.key_cap_node] = { active = false } } },
+    on_arrive = send(the.key_cap, "UnDisp"),
     spot.take(the.jigsaw_key, item.jigsaw_key, { sets = event.jigsaw_key_taken }) })
 
 -- 800: the loft. The way down is by the stairs' top.
@@ -228,7 +229,7 @@ room:screen(870, { view = wide(loft.west, 3.0), left = 880, right = 800,
     spot.go({ the.dice_rig, the.three_box }, 855, { once = { [event.three_digits_solved] = 856 } }) })
 room:screen(880, { view = wide(loft.south, 3.0), left = 860, right = 870,
     spot.go(region { on = loft.south, at = { 0, 1.0, -0.2 }, size = { 1.2, 1.6, 0.2 } }, 350, { name = "WayDown" }) })
-room:screen(810, { view = camera { on = loft.north, at = { 0.05, 1.55, -2.7 }, look = { 0.0, 1.3, -0.9 }, fov = 52 },
+room:screen(810, { view = camera { on = loft.north, at = { -0.2, 1.55, -3.3 }, look = { -0.2, 1.35, -1.0 }, fov = 60 },
     back = 800,
     spot.use(the.bird_door_area, item.bird_key, { sets = event.bird_key_used, send = send(the.bird_rig,
         "OpenBirdDoor"), cinema = true }), leads = { { 815, when = happened(event.bird_key_used) } } })

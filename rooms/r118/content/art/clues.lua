@@ -153,16 +153,20 @@ end
 art.BUTTON_COLOURS = { { "#eb5c54", "#796a55" }, { "#e4b854", "#796a55" }, { "#6f8e94", "#ffffff" },
     { "#eb5c54", "#ffffff" }, { "#6f8e94", "#796a55" } }
 function art.bookmark_back()
-    local parts = {}
+    local parts = { svg.path { d = "M50 78L84 103L71 143L29 143L16 103Z", fill = "none", stroke = art.DARK,
+        stroke_width = 3 } }
+    -- Button 1 at the top, and on clockwise, as the planter shows them.
+    local rank = {}
     for k, button in ipairs(art.pentagon_answer) do
-        local y = 30 + (k - 1) * 56
-        local pair = art.BUTTON_COLOURS[button]
-        parts[#parts + 1] = svg.path { d = ("M40 %dA20 20 0 0 1 40 %dZ"):format(y - 20, y + 20), fill = pair[1],
-            stroke = art.INK, stroke_width = 2 }
-        parts[#parts + 1] = svg.path { d = ("M40 %dA20 20 0 0 0 40 %dZ"):format(y - 20, y + 20), fill = pair[2],
-            stroke = art.INK, stroke_width = 2 }
-        parts[#parts + 1] = text(76, y + 10, 28, tostring(k))
+        rank[button] = k
     end
+    for button = 1, 5 do
+        local a = math.rad(-90 + (button - 1) * 72)
+        local x, y = 50 + 36 * math.cos(a), 115 + 36 * math.sin(a)
+        parts[#parts + 1] = circle(x, y, 14, "#ffffff")
+        parts[#parts + 1] = text(x, y + 7, 20, tostring(rank[button]))
+    end
+    parts[#parts + 1] = svg.path { d = "M20 200H80M20 220H80M20 240H60", stroke = "#c9a878", stroke_width = 4 }
     return svg { size = { 100, 300 }, svg.rect { width = 100, height = 300, fill = "#f3e2c0" },
         table.unpack(parts) }
 end

@@ -41,7 +41,7 @@ the.board_open = { [board] = { rot = { -180, 0, 0 } } }
 local glass_rig = the.rig("ShikakeSunaDokei", west, { 0.05, 0, -0.15 }, { 0, 0, 0 }, 1)
 west:add(group { at = { 0.05, 1.42, -0.13 }, shape.box { size = { 0.34, 0.03, 0.24 }, color = "#c9945a" } })
 local glass = glass_rig:add(node { name = "SunaDokei", at = { 0, 1.56, 0 } })
-local function cap(y) return shape.cylinder { radius = 0.055, height = 0.018, on = { 0, y, 0 }, color = art.DARK } end
+local function cap(y) return shape.cylinder { radius = 0.075, height = 0.018, on = { 0, y, 0 }, color = art.DARK } end
 glass:add(cap(-0.125), cap(0.107),
     times(3, function(i)
         local a = math.rad(i * 120 + 30)
@@ -50,7 +50,7 @@ glass:add(cap(-0.125), cap(0.107),
     end),
     shape.lathe { profile = { { 0.001, -0.107 }, { 0.04, -0.095 }, { 0.008, 0 }, { 0.04, 0.095 }, { 0.001, 0.107 } },
         color = "#e8f4f4", alpha = 0.35, smooth = true },
-    shape.decal { size = { 0.1, 0.04 }, at = { 0, -0.135, 0 }, rot = { -90, 0, 0 }, picture = art.hourglass_foot() })
+    shape.decal { size = { 0.14, 0.0525 }, at = { 0, -0.135, 0 }, rot = { -90, 0, 0 }, picture = art.hourglass_foot() })
 local function sand(name, low, active)
     local sign = low and -1 or 1
     return glass:add(node { name = name, active = active,
@@ -85,7 +85,8 @@ local gokaku = the.rig("ShikakeGokaku", west, { planter_at[1], 0.3, planter_at[3
 local FACE = { 0, -90, 0 }
 local function faced(parts) return group { scale = 1 / 0.2, parts } end
 local socket = gokaku:add(node { name = "ShikakeGokakuSocket", at = { CENTER.x, CENTER.y, CENTER.z }, rot = FACE,
-    faced { shape.extrude { outline = outline.polygon(5, 0.075), depth = 0.006, color = "#3a2a20" } } })
+    faced { shape.extrude { outline = outline.polygon(5, 0.17), depth = 0.006, at = { 0, 0, 0.006 },
+        color = "#3a2a20" } } })
 local parts_set = gokaku:add(node { name = "SetItemGokakuParts", at = { CENTER.x + 0.02, CENTER.y, CENTER.z },
     rot = FACE, faced { room:copy(item.pentagon_parts, { name = "PartsModel" }) } })
 local MOVE = { { -10.89199, 2.666, 11.424 }, { -10.89199, 2.189, 12.127 }, { -10.89199, 1.333, 11.868 },
@@ -94,18 +95,18 @@ local buttons_grp = gokaku:add(node { name = "GokakuButtonGrp" })
 the.pentagon_buttons, the.pentagon_frames = {}, {}
 for i = 1, 5 do
     local out = vec(MOVE[i][1], MOVE[i][2], MOVE[i][3])
-    local rest = CENTER + (out - CENTER) * 0.45
+    local rest = CENTER + (out - CENTER) * 0.7
     rest = vec(CENTER.x, rest.y, rest.z)
     the.pentagon_buttons[i] = buttons_grp:add(node { name = "GokakuButton" .. i, at = rest, rot = FACE, faced {
-        shape.cylinder { radius = 0.03, height = 0.014, rot = { 90, 0, 0 }, sweep = 180, color = "#ffffff" },
-        shape.cylinder { radius = 0.03, height = 0.014, rot = { 90, 0, 180 }, sweep = 180, color = "#ffffff",
-            material_slot = 1 } } })
+        shape.cylinder { radius = 0.03, height = 0.014, rot = { 90, 0, 0 }, color = "#ffffff" },
+        shape.cylinder { radius = 0.0305, height = 0.004, rot = { 90, 0, 0 }, sweep = 180, at = { 0, 0, -0.008 },
+            color = "#ffffff", material_slot = 1 } } })
     the.pentagon_frames[i] = gokaku:add(node { name = "GokakuButtonWaku" .. i, at = out + vec(0.03, 0, 0),
         rot = FACE, faced { shape.torus { radius = 0.034, thickness = 0.004, rot = { 90, 0, 0 },
             color = "#d9b04a" } } })
 end
-the.jigsaw_key = gokaku:add(node { name = "JigsawKeyPlace", at = { CENTER.x + 0.01, CENTER.y, CENTER.z }, rot = FACE,
-    faced { room:copy(item.jigsaw_key, { name = "JigsawKey", rot = { 0, 0, 30 } }) } })
+the.jigsaw_key = gokaku:add(node { name = "JigsawKeyPlace", at = { CENTER.x - 0.02, CENTER.y, CENTER.z }, rot = FACE,
+    faced { room:copy(item.jigsaw_key, { name = "JigsawKey", rot = { 0, 0, 30 }, scale = 0.55 }) } })
 gokaku:add(C.R118ShikakeGokaku { m_ShikakeGokakuObj = socket, m_SetItemGokakuPartsObj = parts_set,
     m_GokakuButtonGrpObj = buttons_grp, m_GokakuButtonObj = the.pentagon_buttons,
     m_GokakuButtonWakuObj = the.pentagon_frames })
@@ -116,3 +117,9 @@ for i = 1, 5 do
 end
 the.pentagon_lock = lock.order { parts = the.pentagon_buttons, answer = art.pentagon_answer,
     needs = event.bookmark_turned, sets = event.pentagon_solved, next = 556 }
+-- A cap over the key in the middle, until the buttons move out.
+local key_cap = gokaku:add(node { name = "KeyCap", at = { CENTER.x + 0.03, CENTER.y, CENTER.z }, rot = FACE,
+    faced { shape.extrude { outline = outline.polygon(5, 0.065), depth = 0.01, color = "#8a6a48" } } })
+the.key_cap_node = key_cap
+the.key_cap = room.mechanisms:add(node { name = "ShikakeKeyCap",
+    C.R118ShikakeHyouji { m_TargetObj = key_cap, m_EventNo = event.pentagon_solved, m_OnUntil = true } })

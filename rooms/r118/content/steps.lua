@@ -20,7 +20,16 @@ local monaka = { event.monaka1_open, event.monaka2_open, event.monaka3_open, eve
 for i, open in ipairs(monaka) do
     room:step(open, { play = { go(230), hold(item.mallet), tap("Monaka" .. i), wait(0.5) } })
 end
-room:step(event.drawer_dials_solved)
+-- The drums turn to their sweets one at a time, each after the slip of its monaka.
+room:step(event.drawer_dials_solved, { answer = (function()
+    local answer = { class = "R118Answer17", solution = false, page(220, { text = say.find_the_clue }) }
+    for drum = 1, 4 do
+        answer[#answer + 1] = page(230, { text = drum == 1 and say.count_them or say.same_mark })
+        if drum > 1 then answer[#answer + 1] = page(230, { text = say.note_positions }) end
+        answer[#answer + 1] = page(220, { text = drum == 4 and say.the_answer or say.match_this })
+    end
+    return answer
+end)() })
 room:step(event.piece2_taken)
 room:step(event.five_digits_solved)
 room:step(event.memo_left_taken)
@@ -43,7 +52,8 @@ room:step(event.counter_panel_solved, { play = (function()
 end)() })
 room:step(event.piece4_taken)
 room:step(event.rack_door_clue_seen)
-room:step(event.rack_door_solved)
+room:step(event.rack_door_solved, { answer = { class = "R118Answer29", page(830, { text = say.note_colors }),
+    page(321, { text = say.the_answer }) } })
 room:step(event.bird_key_taken)
 room:step(event.bird_key_used, { play = { go(810), hold(item.bird_key), tap(the.bird_door_area),
     wait(on_screen(815)) } })
@@ -86,7 +96,13 @@ end
 room:step(event.jigsaw_key_placed, { play = { go(516), hold(item.jigsaw_key), tap(the.cylinder),
     wait(on_screen(517)) } })
 room:step(event.hourglass_turned, { play = { go(530), tap("Hourglass"), wait(2) } })
-room:step(event.jigsaw_opened, { play = (function()
+-- The hourglass's foot, seen when it stands on its head, then the five turns of the cylinder.
+room:step(event.jigsaw_opened, { answer = { class = "R118Answer50", page(530, { text = say.find_the_clue }),
+    page(530, { text = say.turn_it_over }), page(530, { text = say.note_directions }),
+    page(517, { text = say.enter_this }), page(517, { text = say.note_directions }),
+    page(517, { text = say.note_directions }), page(517, { text = say.note_directions }),
+    page(517, { text = say.note_directions }),
+    page(517, { text = say.the_answer }) }, play = (function()
     local actions = { go(517), revisit() }
     for _, turn in ipairs(art.cylinder_turns) do
         actions[#actions + 1] = tap(turn == "R" and "RightButton" or "LeftButton")

@@ -16,6 +16,9 @@ local function unit(component, areas, o)
             buttons:add(screen:area(area[1], { name = area[3], tap = area[2], pad = area.pad, rect = area.rect }))
             if area.leads then screen:exit(area[3], area.leads) end
         end
+        for _, extra in ipairs(o.extra or {}) do
+            buttons:add(extra)
+        end
         if o.ok then
             buttons:add(ui.button { name = "OKButton", at = o.ok, size = { 180, 88 }, text = "OK", tap = "OnOKButton" })
             if o.leads then screen:exit("OKButton", o.leads) end
@@ -194,17 +197,19 @@ room:screen(517, { view = 510, back = 500, pose = { [the.cylinder] = { active = 
     once = { [event.jigsaw_opened] = 525 },
     unit(C.R118ShikakeJigsawDialScreen { m_Ango = art.cylinder_code, m_EventNo = event.jigsaw_opened,
         m_OnHint = true, m_HintNo = { event.jigsaw_key_placed, event.hourglass_turned },
-        m_OnMoveScreenAfterUnlock = true, m_MoveScreenNo = 519 }, {
-        { nil, "OnLeftButton", "LeftButton", rect = { -170, -330, 150, 110 } },
-        { nil, "OnRightButton", "RightButton", rect = { 170, -330, 150, 110 } },
-    }, { ok = { 0, -330 }, leads = { { 519, when = happened(event.jigsaw_opened) } } }) })
+        m_OnMoveScreenAfterUnlock = true, m_MoveScreenNo = 519 }, {}, { ok = { 0, -250 },
+        leads = { { 519, when = happened(event.jigsaw_opened) } },
+        extra = { ui.button { name = "LeftButton", at = { -175, -250 }, size = { 120, 96 }, text = "↺",
+            tap = "OnLeftButton" },
+            ui.button { name = "RightButton", at = { 175, -250 }, size = { 120, 96 }, text = "↻",
+                tap = "OnRightButton" } } }) })
 room:screen(519, { view = 510, cinema = true, on_arrive = send(the.jigsaw, "OpenJigsaw"), leads = 525 })
 room:screen(525, { view = 510, back = 500, pose = the.board_open,
     spot.take(the.heart_key, item.heart_key, { sets = event.heart_key_taken }),
     spot.go(the.star_switch, 526) })
 room:screen(526, { view = close({ the.star, the.board }, { margin = 0.1, fov = 50 }), back = 500,
     on_arrive = "DispHintStar", sees = event.star_clue_seen })
-room:screen(530, { view = close(the.hourglass, { margin = 0.25, pitch = 25, fov = 46 }), back = 500,
+room:screen(530, { view = close(the.hourglass, { margin = 0.12, pitch = 42, fov = 46 }), back = 500,
     unit(C.R118ShikakeSunaDokeiScreen {}, { { the.hourglass, "OnSunaDokeiButton", "Hourglass" } }) })
 room:screen(550, { view = close(the.pentagon_socket, { margin = 0.12, fov = 46 }), back = 500,
     once = { [event.pentagon_parts_set] = 555 },

@@ -5,7 +5,7 @@ local art = the.art
 local south = the.house.south
 
 -- The scroll: four lanterns, each with the number of its turn.
-the.scroll = south:add(japan.scroll { at = { -0.28, 1.25, -0.01 }, size = { 0.42, 0.9 },
+the.scroll = south:add(japan.scroll { at = { -0.4, 1.25, -0.01 }, size = { 0.42, 0.9 },
     picture = art.lantern_scroll() })
 
 -- The stair chest, 1 m wide, 0.9 m deep and 2.28 m high, turning about its middle. Its front is a rack of shelves;
@@ -62,7 +62,7 @@ the.rack_lock = lock.colours { parts = the.rack_buttons, palette = art.rack_pale
     needs = event.rack_door_clue_seen, sets = event.rack_door_solved, next = 322 }
 
 -- The crank on the wall beside the chest; its handle is set on the axle and turned five times round.
-local crank_rig = the.rig("ShikakeCrank", south, { -0.72, 1.05, -0.02 }, { 0, 0, 0 }, 1)
+local crank_rig = the.rig("ShikakeCrank", south, { -0.82, 1.1, -0.02 }, { 0, 0, 0 }, 1)
 crank_rig:add(shape.box { size = { 0.24, 0.24, 0.06 }, on = { 0, -0.12, 0.02 }, color = "#55504c" })
 local axle = crank_rig:add(node { name = "CrankJiku", at = { 0, 0, -0.04 },
     shape.cylinder { radius = 0.03, height = 0.05, rot = { 90, 0, 0 }, color = "#8c8f93", gloss = 0.6 },
@@ -74,8 +74,8 @@ crank_rig:add(C.R118ShikakeCrank { m_SetItemCrankHandleObj = handle, m_JikuObj =
 the.crank, the.crank_axle, the.set_handle = crank_rig, axle, handle
 
 -- The castella cupboard: a long box on it with nine squares on its lid, and the wrapper pinned above.
-local cupboard = south:add(group { at = { -1.2, 0, -0.25 }, furniture.cabinet { size = { 0.8, 0.85, 0.4 } } })
-local castella = south:add(group { name = "CastellaBox", at = { -1.2, 0.85, -0.25 },
+local cupboard = south:add(group { at = { -1.3, 0, -0.25 }, furniture.cabinet { size = { 0.8, 0.85, 0.4 } } })
+local castella = south:add(group { name = "CastellaBox", at = { -1.3, 0.85, -0.25 },
     parts.open_box({ 0.42, 0.22, 0.16 }, "#f2c230", "#fff6e0") })
 local castella_lid = castella:add(node { name = "CastellaLid", at = { 0, 0.22, 0.08 },
     shape.box { size = { 0.43, 0.02, 0.17 }, on = { 0, 0, -0.085 }, color = "#e6e0cc" },
@@ -88,7 +88,7 @@ the.piece1 = castella:add(room:copy(item.piece1, { name = "Piece1", at = { 0, 0.
 the.castella_lock = lock.lights { on = castella, at = { 0, 0.11, -0.082 }, width = 0.2, style = "wood",
     answer = art.castella_answer, needs = event.castella_clue_seen, sets = event.castella_buttons_solved,
     next = 327 }
-the.wrapper = south:add(group { at = { -1.2, 1.55, -0.01 },
+the.wrapper = south:add(group { at = { -1.3, 1.55, -0.01 },
     props.painting { size = { 0.34, 0.3 }, picture = art.castella_wrapper(), color = "#c9945a", mat = 0.02 } })
 the.castella, the.castella_cupboard = castella, cupboard
 

@@ -14,7 +14,9 @@ room:step(event.castella_clue_seen)
 room:step(event.castella_buttons_solved)
 room:step(event.piece1_taken)
 room:step(event.dice_dropped, { play = { go(855), tap("DiceShelf"), wait(1.5) } })
-room:step(event.three_digits_solved)
+-- The digits are the faces of the dice that lie uppermost, each die by its colour.
+room:step(event.three_digits_solved, { hint = { look(855, the.three_box), page(857, { text = say.this_is_a_clue }),
+    page(855, { text = say.same_mark }) } })
 room:step(event.mallet_taken)
 local monaka = { event.monaka1_open, event.monaka2_open, event.monaka3_open, event.monaka4_open, event.monaka5_open }
 for i, open in ipairs(monaka) do
@@ -31,7 +33,8 @@ room:step(event.drawer_dials_solved, { answer = (function()
     return answer
 end)() })
 room:step(event.piece2_taken)
-room:step(event.five_digits_solved)
+room:step(event.five_digits_solved, { hint = { look(100, the.digit_box), page(857, { text = say.this_is_a_clue }),
+    page(150, { text = say.same_mark }) } })
 room:step(event.memo_left_taken)
 room:step(event.memo_right_taken)
 room:step(event.memo_opened, { play = zoom(item.memo_right, { taps = 1 }) })

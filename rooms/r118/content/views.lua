@@ -119,7 +119,7 @@ room:screen(245, { view = close(the.memo_frame, { margin = 0.15, fov = 44 }), ba
     spot.use(the.memo_frame, item.memo_whole, { sets = event.memo_hung, send = send(the.shows_memo, "Disp") }) })
 
 -- 300: the stair chest, the crank and the castella.
-room:screen(300, { view = wide(H.south, 3.3), left = 200, right = 500,
+room:screen(300, { view = wide(H.south, 3.6), left = 200, right = 500,
     spot.go(the.scroll, 310),
     spot.go(the.lantern_box, 311, { before = event.crank_turned, once = { [event.lantern_buttons_solved] = 312 } }),
     spot.go(the.crank, 405),
@@ -257,10 +257,12 @@ room:screen(840, { view = close(the.lattice), back = 860, sees = event.stairs_cl
 room:screen(855, { view = camera { on = loft.west, at = { -0.17, 1.5, -2.0 }, look = { -0.17, 0.5, -0.35 }, fov = 58 },
     back = 870,
     once = { [event.three_digits_solved] = 856 },
+    spot.go(the.tray_area, 857, { after = event.dice_dropped }),
     spot.send(the.dice_shelf_area, send(the.dice_rig, "OtosuSaikoro"), { before = event.dice_dropped,
         sets = event.dice_dropped,
         name = "DiceShelf" }),
     the.three_lock })
+room:screen(857, { view = the.tray_view, back = 855 })
 room:screen(856, { view = close(the.three_box, { pitch = 50, margin = 0.15, fov = 46 }), back = 870,
     pose = the.three_box_lid.opened, on_arrive = the.three_box_lid.open,
     spot.take(the.mallet, item.mallet, { sets = event.mallet_taken }) })

@@ -163,6 +163,10 @@ for i, d in ipairs(art.dice) do
 end
 dice_rig:add(C.R118ShikakeSaikoro { m_SaikoroObj = the.dice, m_FallenSaikoroObj = fallen })
 the.dice_rig, the.fallen_dice = dice_rig, fallen
+the.tray_area = region { on = dice_rig, at = { 0, 0.04 / DICE_UNIT, TRAY_Z / DICE_UNIT },
+    size = { 0.6 / DICE_UNIT, 0.08 / DICE_UNIT, 0.4 / DICE_UNIT } }
+-- The tray seen from straight above, where only the faces that lie uppermost show.
+the.tray_view = camera { on = west, at = { -0.45, 1.25, -0.6 }, look = { -0.45, 0, -0.52 }, fov = 40 }
 the.dice_shelf_area = region { on = dice_rig, at = { 0, (SHELF_Y + 0.04) / DICE_UNIT, -SHELF_D / 2 / DICE_UNIT },
     size = { 0.6 / DICE_UNIT, 0.12 / DICE_UNIT, SHELF_D / DICE_UNIT } }
 

@@ -124,13 +124,13 @@ end
 -- The sweets case: four shelves of three, each shelf one shape.
 art.case_rows = { 3, 2, 1, 5 }
 
--- The runner in the loft: eight stripes.
+-- The cloth in the loft: eight squares in two rows of four, as the buttons of the rack's door stand.
 function art.runner()
     local parts = {}
     for i, colour in ipairs(art.rack_answer) do
-        parts[#parts + 1] = svg.rect { x = (i - 1) * 30, y = 0, width = 30, height = 160,
-            fill = art.rack_palette[colour] }
-        parts[#parts + 1] = text((i - 1) * 30 + 15, 190, 22, tostring(i))
+        local r, c = (i - 1) // 4, (i - 1) % 4
+        parts[#parts + 1] = svg.rect { x = 14 + c * 54, y = 22 + r * 80, width = 48, height = 70, rx = 6,
+            fill = art.rack_palette[colour], stroke = art.DARK, stroke_width = 3 }
     end
     return svg { size = { 240, 200 }, svg.rect { width = 240, height = 200, fill = art.PAPER }, table.unpack(parts) }
 end

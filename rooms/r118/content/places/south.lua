@@ -101,7 +101,7 @@ for i = 1, 36 do
     local row, column = (i - 1) // 6, (i - 1) % 6
     local k = STEPS - row
     -- Where the riser stands once the chest has turned: its x and z the other way round.
-    local at = { -(column - 2.5) * 0.15, (k - 0.5) * STEP_H, -(0.45 - (k - 1) * STEP_D + 0.004) }
+    local at = { (column - 2.5) * 0.15, (k - 0.5) * STEP_H, -(0.45 - (k - 1) * STEP_D + 0.004) }
     marks:add(node { name = "r118_shikake_kaidan_panel_button" .. i, at = at,
         shape.cylinder { radius = 0.05, height = 0.006, rot = { 90, 0, 0 }, color = "#e2603a", glow = 0.2 } })
     the.mark_places[i] = region { on = panel, at = at, size = { 0.12, 0.12, 0.01 } }
@@ -110,7 +110,7 @@ panel:add(C.R118ShikakeKaidanPanel { m_PanelButtonGrpObj = marks })
 the.stairs_panel, the.stair_marks = panel, marks
 -- The stairs as they stand once turned, seen from the room; the code's chest faces the wall then.
 the.stairs_view = camera { on = south, at = { RACK_AT[1], 1.45, -3.1 }, look = { RACK_AT[1], 1.05, -0.75 }, fov = 56 }
-the.marks_view = camera { on = south, at = { RACK_AT[1], 1.15, -2.55 }, look = { RACK_AT[1], 1.12, -0.75 }, fov = 52 }
+the.marks_view = camera { on = south, at = { RACK_AT[1], 1.3, -3.45 }, look = { RACK_AT[1], 1.0, -0.75 }, fov = 54 }
 the.rack_door_view = camera { on = south, at = { RACK_AT[1], 0.9, -2.6 }, look = { RACK_AT[1], 0.15, -1.2 },
     fov = 50 }
 the.climb_view = camera { on = south, at = { RACK_AT[1], 2.3, -1.4 }, look = { RACK_AT[1], 2.7, -0.75 }, fov = 60 }

@@ -39,7 +39,8 @@ room:screen(100, { view = wide(H.north, 3.0), left = 500, right = 200,
 room:screen(105, { view = camera { on = H.north, at = { -0.55, 1.35, -2.4 }, look = { -0.75, 1.45, -0.3 }, fov = 62 },
     back = 100,
     spot.noise(the.fan, "rustle"), spot.go(the.bookmark, 106, { after = event.stairs_panel_solved }) })
-room:screen(106, { view = close(the.bookmark, { pitch = 60, margin = 0.4, fov = 46 }), back = 100,
+room:screen(106, { view = camera { on = H.north, at = { 0.3, 1.15, -2.1 }, look = { 0.4, 0, -1.2 }, fov = 44 },
+    back = 100,
     pose = { [the.bookmark] = { at = { -4.557, 0.01, -0.902 }, rot = { -90, 0, 17.187 } } },
     spot.take(the.bookmark, item.bookmark, { sets = event.bookmark_taken, send = send(the.fan_rig,
         "UnDispGetItemShiori"), hide = false }) })

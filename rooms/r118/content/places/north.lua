@@ -125,6 +125,6 @@ fan_rig:add(shape.cylinder { radius = 0.01, from = FAN_AT + vec(0, 0.1, 0), to =
     color = "#3a2a20" })
 local on_case = vec(-4.557 - 0.4 + COUNTER.x - 0.62, TOP + 0.8, -0.902 + 1.2 + COUNTER.z)
 the.bookmark = fan_rig:add(node { name = "GetItemShiori", at = on_case, rot = { -90, 0, 30 },
-    room:copy(item.bookmark, { name = "BookmarkModel" }) })
+    room:copy(item.bookmark, { name = "BookmarkModel", rot = { 0, 180, 0 } }) })
 fan_rig:add(C.R118ShikakeFan { m_FanObj = fan, m_GetItemShioriObj = the.bookmark })
 the.fan, the.fan_rig = fan, fan_rig

@@ -225,7 +225,9 @@ room:screen(557, { view = 550, back = 500, pose = { the.pentagon_moved, { [the.k
 
 -- 800: the loft. The way down is by the stairs' top.
 local loft = the.loft
+-- The birds chirp once when the loft is entered, and keep chirping while the player watches them on their perch.
 room:screen(800, { view = wide(loft.north, 3.2), left = 870, right = 860, sees = event.loft_seen,
+    on_arrive = send(the.bird_rig, "PlaySaezuriSoundOneShot"), on_leave = "ResetOneShotSaezuri",
     spot.go(the.bird_house, 810, { once = { [event.bird_key_used] = 815 } }),
     spot.go(the.bird_box_stand, 821, { once = { [event.bird_box_solved] = 822 } }),
 })
@@ -239,7 +241,8 @@ room:screen(810, { view = camera { on = loft.north, at = { -0.2, 1.55, -3.3 }, l
     back = 800,
     spot.use(the.bird_door_area, item.bird_key, { sets = event.bird_key_used, send = send(the.bird_rig,
         "OpenBirdDoor"), cinema = true }), leads = { { 815, when = happened(event.bird_key_used) } } })
-room:screen(815, { view = 810, back = 800,
+room:screen(815, { view = 810, back = 800, on_arrive = send(the.bird_rig, "PlaySaezuriSoundLoop"),
+    on_leave = "StopSaezuriSoundLoop",
     spot.send(the.perch_at, send(the.bird_rig, "DispCheckNokoriBird"), { sets = event.birds_arrived }) })
 room:screen(821, { view = close(the.bird_box, { pitch = 25, margin = 0.12, fov = 46 }), back = 800,
     once = { [event.bird_box_solved] = 822 },

@@ -119,7 +119,15 @@ room:step(event.hint_star_shown, { play = { go(525), tap(the.star_switch), wait(
 room:step(event.star_clue_seen, { play = { go(526) } })
 room:step(event.heart_key_taken)
 room:step(event.heart_key_used)
-room:step(event.shape_dials_solved, { play = (function()
+-- Each dial after its face on the star; the last page shows all six set.
+room:step(event.shape_dials_solved, { answer = (function()
+    local answer = { class = "R118Answer53", solution = false, page(526, { text = say.find_the_clue }) }
+    for dial = 1, 6 do
+        answer[#answer + 1] = page(526, { text = say.note_directions })
+        answer[#answer + 1] = page(161, { text = dial == 6 and say.the_answer or say.match_this })
+    end
+    return answer
+end)(), play = (function()
     local actions = { go(161) }
     for i, steps in ipairs(art.shape_dial_answer) do
         actions[#actions + 1] = set_entry("Dial" .. i, i, steps)

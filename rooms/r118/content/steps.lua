@@ -116,12 +116,16 @@ room:step(event.jigsaw_opened, { answer = { class = "R118Answer50", page(530, { 
     return actions
 end)() })
 room:step(event.hint_star_shown, { play = { go(525), tap(the.star_switch), wait(on_screen(526)) } })
-room:step(event.star_clue_seen, { play = { go(526) } })
+-- Pages that show the wall show the star on it, and put it back as it was.
+local STAR = { on_start = send "DispHintStarForHint", on_close = send "ModosuHintStarForHint" }
+room:step(event.star_clue_seen, { play = { go(526) }, hint = { on_start = STAR.on_start, on_close = STAR.on_close,
+    look(500, the.star), page(526, { text = say.this_is_a_clue }) } })
 room:step(event.heart_key_taken)
 room:step(event.heart_key_used)
 -- Each dial after its face on the star; the last page shows all six set.
 room:step(event.shape_dials_solved, { answer = (function()
-    local answer = { class = "R118Answer53", solution = false, page(526, { text = say.find_the_clue }) }
+    local answer = { class = "R118Answer53", solution = false, on_start = send "DispHintStarForHint",
+        on_close = send "ModosuHintStarForHint", page(526, { text = say.find_the_clue }) }
     for dial = 1, 6 do
         answer[#answer + 1] = page(526, { text = say.note_directions })
         answer[#answer + 1] = page(161, { text = dial == 6 and say.the_answer or say.match_this })

@@ -57,7 +57,7 @@ void World::Step(float seconds) {
     RunStartSteps();
 
     m_DeltaTime = kFixedStep;
-    for (; m_FixedTime + kFixedStep <= m_Time + kTimeSlack; m_FixedTime += kFixedStep)
+    for (; m_FixedTime + kFixedStep <= m_Time + kTimeSlack; m_FixedTime += kFixedStep, ++m_FixedSteps)
         RunSteps(m_FixedUpdating, &Component::FixedUpdate, &Component::m_FixedUpdates);
     m_DeltaTime = seconds;
     RunSteps(m_Updating, &Component::Update, &Component::m_Updates);

@@ -61,6 +61,8 @@ public:
     double Time() const { return m_Time; }
     float DeltaTime() const { return m_DeltaTime; }
     int Frame() const { return m_Frame; }
+    // How many fixed steps have run: the clock of what must play out the same in every run.
+    long FixedSteps() const { return m_FixedSteps; }
 
     // A scene is a node under the root. The tree's children become the scene's; their start steps run at once.
     NodeRef AddScene(std::string name, const Template& scene);
@@ -122,6 +124,7 @@ private:
     double m_Time = 0, m_FixedTime = 0;
     float m_DeltaTime = 0;
     int m_Frame = 0;
+    long m_FixedSteps = 0;
 };
 
 // Builds the tree under the parent, or in the active scene, with the pose that it was authored with.

@@ -1,0 +1,229 @@
+#include "engine/motion/animator.h"
+#include "rooms/r118/controller.h"
+#include "rooms/r118/names.h"
+#include "support/room_test.h"
+#include "tools/playtest/walkthrough/conditions.h"
+#include "ui/hints/hint_number.h"
+
+namespace doors::r118 {
+namespace {
+
+using testing::ElementsAre;
+using testing::IsEmpty;
+
+constexpr int kMonakaScreen = 230, kCylinderScreen = 517, kDiceScreen = 855, kBirdHouseScreen = 810,
+              kBirdBoxScreen = 821;
+
+// The house of sweets, played from saves that its own steps would leave.
+class SweetsHouse : public RoomTest {
+protected:
+    SweetsHouse() : RoomTest(118) {}
+
+    // Every event of the hint order up to, but not including, `next`, and those given besides.
+    static std::vector<int> Before(int next, std::initializer_list<int> also = {}) {
+        static const std::vector<int> kOrder{1,  2,  3,  4,  5,  6,  7,  8,  9,  10, 11, 12, 13, 14, 15, 57, 17, 18, 19,
+                                             20, 21, 58, 22, 23, 24, 25, 26, 27, 28, 29, 30, 31, 32, 34, 35, 36, 37, 38,
+                                             39, 40, 41, 42, 43, 44, 45, 46, 48, 49, 50, 51, 52, 60, 61, 53, 54, 55};
+        std::vector<int> events;
+        for (int event : kOrder) {
+            if (event == next) break;
+            events.push_back(event);
+        }
+        events.insert(events.end(), also);
+        return events;
+    }
+    static NodeRef Mechanism(std::string_view path) { return RoomObject(path); }
+    static int HintNo() { return GetHintNo::SetHintNo(Const::STAGE::ROOM118); }
+    static std::vector<NodeRef> Birds() {
+        std::vector<NodeRef> birds;
+        for (NodeRef child : RoomObject(kBirdPath)->Children())
+            if (child->Name() == "r118_chara_bird" && !child->IsDestroyed()) birds.push_back(child);
+        return birds;
+    }
+};
+
+// A lid opens once: a tap on an open box changes nothing, and the fifth lid ends the boxes at the tap itself.
+TEST_F(SweetsHouse, EachMonakaLidOpensOnceAndTheFifthEndsTheBoxesAtTheTap) {
+    ContinueWith({Before(kMonaka1Open), {kMallet}});
+    Go(kMonakaScreen);
+    player->TapAndSettle("Monaka1");
+    EXPECT_FALSE(IsEventSet(kMonaka1Open)) << "without the mallet the lid only rocks";
+    Select(kMallet);
+    for (std::string_view box : {"Monaka1", "Monaka2", "Monaka3", "Monaka4"}) player->TapAndSettle(box);
+    NodeRef lid = Mechanism("ShikakeObj/ShikakeWagashiHusen/r118_monaka_futa1");
+    const Quat opened = lid->Rotation();
+    const Vec3 at = lid->Position();
+    player->TapAndSettle("Monaka1");
+    EXPECT_NEAR(std::abs(glm::dot(lid->Rotation(), opened)), 1, 1e-5) << "an open lid is not turned again";
+    EXPECT_EQ(lid->Position(), at);
+    EXPECT_FALSE(IsEventSet(kAllMonakaOpen));
+    EXPECT_TRUE(IsItemTaken(kMallet) && ItemState(kMallet) != Const::ItemInfo::DELETE_ITEM) << "four keep the mallet";
+
+    player->Tap("Monaka5");
+    EXPECT_TRUE(IsEventSet(kAllMonakaOpen)) << "saved at the tap, not when the lid lands";
+    EXPECT_EQ(ItemState(kMallet), Const::ItemInfo::DELETE_ITEM);
+    player->Settle();
+    Resume();
+    EXPECT_TRUE(IsEventSet(kAllMonakaOpen));
+}
+
+// The cylinder keeps the last five steps with the position each leaves; OK while it turns is ignored, and a wrong
+// OK turns it back to rest and empties the steps.
+TEST_F(SweetsHouse, TheCylinderKeepsTheLastFiveStepsAndOKWaitsForTheTurn) {
+    ContinueWith({Before(kJigsawOpened, {kJigsawComplete})});
+    Go(kCylinderScreen);
+    for (std::string_view turn : {"LeftButton", "LeftButton", "RightButton", "RightButton", "RightButton"})
+        player->TapAndSettle(turn);
+    EXPECT_THAT(UnitEntry(), ElementsAre(13, 12, 23, 20, 21)) << "L3 L2 R3 R0 R1";
+    player->Tap("RightButton");
+    player->Tap("OKButton");
+    player->Settle();
+    EXPECT_THAT(UnitEntry(), ElementsAre(12, 23, 20, 21, 22)) << "OK during the turn is ignored; L3 is dropped";
+    NodeRef cylinder = RoomObject(kCylinderPath);
+    EXPECT_NEAR(cylinder->Euler().z, 180, 1e-2) << "two steps to the right stand at -180";
+
+    player->TapAndSettle("OKButton");
+    EXPECT_THAT(UnitEntry(), ElementsAre(0, 0, 0, 0, 0));
+    EXPECT_NEAR(std::abs(glm::dot(cylinder->Rotation(), Quat(1, 0, 0, 0))), 1, 1e-4) << "back at rest";
+    EXPECT_FALSE(IsEventSet(kJigsawOpened));
+
+    for (std::string_view turn : {"RightButton", "RightButton", "RightButton", "LeftButton", "RightButton"})
+        player->TapAndSettle(turn);
+    player->TapAndSettle("OKButton");
+    EXPECT_TRUE(IsEventSet(kJigsawOpened));
+}
+
+// The climb locks navigation at the tap, a second tap meanwhile is ignored, and it ends in the loft.
+TEST_F(SweetsHouse, TheClimbLocksAtOnceAndTakesOneTap) {
+    ContinueWith({Before(kCastellaClueSeen)});
+    Go(kStairsScreen);
+    player->Tap("Stairs");
+    player->Frames(2);
+    EXPECT_TRUE(App::onMoveLock);
+    EXPECT_FALSE(player->CanTap("BackButton"));
+    SendToRoom("AgaruKaidan");
+    player->Settle();
+    EXPECT_EQ(App::nowScreenNo, kLoftScreen);
+    EXPECT_FALSE(App::onMoveLock);
+    EXPECT_TRUE(IsEventSet(kLoftSeen));
+}
+
+// With the last key used and the room left before the end, the exit opens again and clears the room.
+TEST_F(SweetsHouse, TheExitReplaysTheEndingOnceTheLastKeyIsUsed) {
+    ContinueWith({Before(0)});
+    Go(100);
+    player->Tap("ScreenButton560");
+    player->Settle();
+    EXPECT_TRUE(IsEventSet(kRoomClearedEvent));
+    EXPECT_THAT(player->Faults(), IsEmpty());
+}
+
+// The dice really fall off their shelf, the same way in every run; a second later the dice that lie in the tray take
+// their place, and a reload shows only those.
+TEST_F(SweetsHouse, TheDiceFallTheSameWayEveryTimeAndTheFallenOnesStay) {
+    auto drop = [this] {
+        ContinueWith({Before(kDiceDropped)});
+        Go(kDiceScreen);
+        NodeRef die = Mechanism("ShikakeObj/ShikakeSaikoro/Saikoro1");
+        const Vec3 start = die->WorldPosition();
+        player->Tap("DiceShelf");
+        player->Seconds(0.6f);
+        const Vec3 falling = die->WorldPosition();
+        EXPECT_LT(falling.y, start.y - 0.1f) << "fell under gravity";
+        EXPECT_LT(die->Position().z, start.z) << "knocked along the shelf's -z";
+        EXPECT_TRUE(IsEventSet(kDiceDropped));
+        player->Seconds(0.6f);
+        EXPECT_FALSE(die->IsActiveSelf());
+        EXPECT_TRUE(Mechanism("ShikakeObj/ShikakeSaikoro/FallenSaikoro")->IsActiveSelf());
+        return falling;
+    };
+    const Vec3 first = drop();
+    const Vec3 second = drop();
+    EXPECT_EQ(first, second);
+    Resume();
+    EXPECT_FALSE(Mechanism("ShikakeObj/ShikakeSaikoro/Saikoro1")->IsActiveSelf());
+    EXPECT_TRUE(Mechanism("ShikakeObj/ShikakeSaikoro/FallenSaikoro")->IsActiveSelf());
+}
+
+// The bird flies in for 5.2 s and perches; the four others join it; a reload rebuilds the birds from the flags.
+TEST_F(SweetsHouse, TheBirdFliesInAndPerchesAndTheOthersJoinIt) {
+    ContinueWith({Before(kBirdKeyUsed), {kBirdKey}});
+    EXPECT_THAT(Birds(), IsEmpty());
+    Go(kBirdHouseScreen);
+    Select(kBirdKey);
+    player->Tap("UseItemButton9");
+    player->RunUntil([] { return !Birds().empty(); }, "the bird");
+    player->Seconds(5);
+    EXPECT_NE(App::nowScreenNo, kBirdPerchedScreen);
+    player->Settle();
+    EXPECT_EQ(App::nowScreenNo, kBirdPerchedScreen);
+    ASSERT_EQ(Birds().size(), 1u);
+    EXPECT_LT(glm::distance(Birds()[0]->Position(), Vec3(21.8862f, 5.9705f, 4.5022f)), 1e-3f);
+    EXPECT_NEAR(Birds()[0]->Euler().y, 360 - 118, 1e-2);
+
+    Resume();
+    EXPECT_EQ(Birds().size(), 1u) << "one bird after a reload with only the key used";
+    SendToShikake("ShikakeBird", "DispCheckNokoriBird");
+    EXPECT_EQ(Birds().size(), 5u);
+    EXPECT_TRUE(IsEventSet(kBirdsArrived));
+    SendToShikake("ShikakeBird", "DispCheckNokoriBird");
+    EXPECT_EQ(Birds().size(), 5u) << "a second call does nothing";
+    player->Frames(1);
+    Resume();
+    EXPECT_EQ(Birds().size(), 5u);
+    EXPECT_NEAR(RoomObject("ShikakeObj/ShikakeBird/BirdDoor")->Euler().y, 250, 1e-2);
+}
+
+// A reload shows the end pose of each mechanism: stairs, moved-out buttons, the turning fan, the bookmark on the floor.
+TEST_F(SweetsHouse, AReloadShowsTheStairsTheButtonsAndTheFanAsTheyWereLeft) {
+    ContinueWith({{kCrankHandleSet, kCrankTurned, kPentagonPartsSet, kStairsPanelSolved, kPentagonSolved}});
+    EXPECT_NEAR(RoomObject("ShikakeObj/ShikakeKaidanRack/KaidanRack")->Euler().y, 180, 1e-2);
+    NodeRef button = RoomObject("ShikakeObj/ShikakeGokaku/GokakuButtonGrp/GokakuButton1");
+    EXPECT_LT(glm::distance(button->Position(), Vec3(-10.89199f, 2.666f, 11.424f)), 1e-4f);
+    EXPECT_TRUE(RoomObject("ShikakeObj/ShikakeGokaku/GokakuButtonWaku1")->IsActiveSelf());
+    NodeRef bookmark = RoomObject("ShikakeObj/ShikakeFan/GetItemShiori");
+    EXPECT_LT(glm::distance(bookmark->Position(), Vec3(-4.557f, 0.01f, -0.902f)), 1e-4f);
+    NodeRef fan = RoomObject("ShikakeObj/ShikakeFan/Fan");
+    const float before = fan->Euler().y;
+    player->Seconds(2);
+    EXPECT_NEAR(fan->Euler().y - before, 30, 1) << "15 degrees a second";
+}
+
+// On a screen with a rule of its own, its events come first; with every step done the hint is 0 everywhere.
+TEST_F(SweetsHouse, ScreenRulesPutTheirStepsFirstOnlyWhenTheirConditionHolds) {
+    ContinueWith({Before(kLanternClueSeen, {kBirdsArrived})});
+    App::nowScreenNo = kBirdBoxScreen;
+    EXPECT_EQ(HintNo(), kBirdBoxSolved) << "ahead of the order's first step";
+    App::nowScreenNo = 240;
+    EXPECT_EQ(HintNo(), kLanternClueSeen) << "the bookshelf's rule needs the loft seen";
+    App::eventInfo[kLoftSeen] = true;
+    EXPECT_EQ(HintNo(), kMemoHung);
+
+    ContinueWith({Before(0, {kLoftSeen})});
+    for (int screen : {100, 240, 555, 821}) {
+        App::nowScreenNo = screen;
+        EXPECT_EQ(HintNo(), 0) << "screen " << screen;
+    }
+}
+
+// The memo opens and joins in the close view, which shows on the room's own ground and gives the frame its colour
+// back on closing.
+TEST_F(SweetsHouse, TheMemoOpensAndJoinsOnTheRoomsOwnGround) {
+    ContinueWith({Before(kMemoOpened), {kMemoLeft, kMemoRight}});
+    const Color plain = ZoomFrameColor();
+    Walkthrough(*player).Zoom(kMemoRight);
+    EXPECT_NE(ZoomFrameColor(), plain);
+    player->TapAndSettle("ZoomItemBoard/ItemButton");
+    EXPECT_TRUE(IsEventSet(kMemoOpened));
+    EXPECT_THAT(Bar(), ElementsAre(kMemoLeft, kMemoRightOpen));
+    Walkthrough(*player).CloseBoards();
+    EXPECT_EQ(ZoomFrameColor(), plain);
+    Walkthrough(*player).Zoom(kMemoLeft);
+    TapCell(1);
+    player->TapAndSettle("ZoomItemBoard/ItemButton");
+    EXPECT_TRUE(IsEventSet(kMemoJoined));
+    EXPECT_THAT(Bar(), ElementsAre(kMemoWhole));
+}
+
+}  // namespace
+}  // namespace doors::r118

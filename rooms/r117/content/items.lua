@@ -99,3 +99,6 @@ the.bundle = function()
             size = 0.12, at = { 0, 0.1, -0.16 } } }
 end
 room:item(item.bundle, { model = the.bundle(), pitch = 15 })
+
+-- The room's items are shown on warm paper.
+room:zoom_board { fields = { m_NewBGColor = "#f2e1bd" } }

@@ -15,6 +15,8 @@ using Room = Room117Controller;
 
 // The screens from which the climbs back leave: the floor hatch, and the foot of the loft's ladder.
 constexpr int kFloorHatchScreen = 110;
+// How far and for how long the view moves as a climb begins.
+constexpr float kClimbLook = 0.35f, kClimbLookTime = 2.4f;
 
 // Messages for a scroll, by the name that the controller answers and the one that the scroll answers.
 struct ScrollRelay {
@@ -59,16 +61,18 @@ void Room117Controller::InitRoom() {
 
 void Room117Controller::PlayAudioSound(SoundRef clip) { PlayOwnSound(m_AudioSource, clip); }
 
-void Room117Controller::Climb(int screenNo) {
+// The view sinks or rises a little as the player takes to the ladder, until the colour covers it.
+void Room117Controller::Climb(int screenNo, float rise) {
     if (m_Climb.IsClimbing()) return;
     PlayAudioSound(m_OriruHashigoSound);
     m_Climb.Start(*this, screenNo);
+    if (Ref<Camera> camera = Camera::Main()) Animate(&camera->GetNode()).MoveBy({0, rise, 0}, kClimbLookTime);
 }
 
-void Room117Controller::OriruHashigo() { Climb(kBasementScreen); }
-void Room117Controller::AgaruNawaHashigo() { Climb(kLoftScreen); }
-void Room117Controller::NoboruHashigo() { Climb(kFloorHatchScreen); }
-void Room117Controller::OriruNawaHashigo() { Climb(kLadderDownScreen); }
+void Room117Controller::OriruHashigo() { Climb(kBasementScreen, -kClimbLook); }
+void Room117Controller::AgaruNawaHashigo() { Climb(kLoftScreen, kClimbLook); }
+void Room117Controller::NoboruHashigo() { Climb(kFloorHatchScreen, kClimbLook); }
+void Room117Controller::OriruNawaHashigo() { Climb(kLadderDownScreen, -kClimbLook); }
 
 void Room117Controller::DispSetItemKanzashi() {
     PlaySound("PlaySetItemSound");

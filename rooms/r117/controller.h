@@ -32,7 +32,7 @@ protected:
     void OnCreate() override;
 
 private:
-    void Climb(int screenNo);
+    void Climb(int screenNo, float rise);
 
     Ref<AudioSource> m_AudioSource;
     FloorClimb m_Climb{Color::Bytes(182, 103, 104)};

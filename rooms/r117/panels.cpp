@@ -111,7 +111,9 @@ public:
     void OnShurikenButton() {
         if (std::exchange(m_OnButton, true)) return;
         auto selected = std::ranges::find_if(itemNo, IsItemSelected);
+        // The board asks for a shuriken, as every place that wants an item does.
         if (selected == itemNo.end()) {
+            PlaySound("PlayLockKeySound");
             m_OnButton = false;
             return;
         }

@@ -8,6 +8,7 @@ the.HEIGHT = 2.7
 -- The ceiling hatch over the lamp, and the floor hatch before the way out.
 the.CEILING_HOLE = { x = -1.35, z = -0.2, width = 0.7, depth = 0.7 }
 the.EXIT = { x = 0, width = 1.8, height = japan.LINTEL }
+the.HATCH_AT = vec(0.9, 0, 0.3)
 
 the.house = room:add(japan.shell { height = the.HEIGHT, hole = the.CEILING_HOLE,
     openings = { north = { the.EXIT } } })
@@ -61,7 +62,8 @@ the.loft = the.house:add(group { at = { 0, the.HEIGHT + 0.06, 0 }, shadow = fals
 
 -- A drawer in a wall or a piece of furniture, `at` in the space of `on`, pulled by `pull` metres in the room.
 function the.drawer(name, on, at, size, pull, event_no)
-    local drawer = on:add(parts.drawer { name = name, at = at, size = size, color = japan.palette.cedar })
+    local drawer = room:add(parts.drawer { name = name, at = on:point(at), rot = { 0, vec(on:rotation()).y, 0 },
+        size = size, color = japan.palette.cedar })
     return drawer, room:drawer(drawer, { move = pull, open_once = event_no })
 end
 

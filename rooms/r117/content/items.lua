@@ -54,7 +54,7 @@ room:item(item.panel, { model = plaque(art.panel, 0.5), yaw = 0, pitch = 0 })
 -- A three-legged crow with a ribbon at its neck, and its numeral on its back, upside down, as the code turns it
 -- over to be read.
 function the.crow(look, numeral)
-    return group { color = palette.ink, gloss = 0.35,
+    return group { color = palette.ink, gloss = 0.35, at = { 0, -0.075, 0 },
         shape.ellipsoid { size = { 0.07, 0.08, 0.11 }, at = { 0, 0.07, 0.005 } },
         shape.sphere { radius = 0.03, at = { 0, 0.125, -0.04 } },
         shape.cone { radius = 0.01, height = 0.035, at = { 0, 0.12, -0.075 }, rot = { -90, 0, 0 }, color = "#d09a38" },

@@ -1,43 +1,36 @@
--- The ninja house with its basement and loft: koto and shakuhachi on five notes (d f g a c), over taiko.
+-- The ninja house by lamplight: a shakuhachi over koto and a low drone on five notes (e g a b d), with the taiko
+-- keeping a slow, creeping step.
 local _ENV = require "kit.room.words"
 
-local call = "a4 - - c5 d - - - | f - d c d - - . | a4 - c5 - a4 g f g | a - - - - - . . |"
+local theme = "e5 - - g a - b - | a - g e d - - . | e - g - a b d6 b5 | a - - - - - . . |"
 
 return music {
-    tempo = 92,
-    form = "garden flute chase dusk",
+    tempo = 84,
+    form = "hush creep theme creep hush",
     parts = {
-        flute = { "shakuhachi", pan = 0.15, hold = 0.97, reverb = 0.65 },
-        koto = { "koto", level = -1, pan = -0.15, hold = 1.6, reverb = 0.5 },
-        ripple = { "koto", level = -7, pan = -0.45, low = "c3", hold = 2.5, line = "1 5? 8 5? 10? 8? 5 8?" },
-        shamisen = { "shamisen", level = -3, pan = 0.35 },
-        drone = { "strings", level = -13, low = "g2", hold = 1, line = "1+5" },
-        taiko = { "taiko", level = -8, reverb = 0.3, line = "d3! . . d? d . . . | d . . . . . a? a?" },
-        blocks = { "drums", level = -17, line = ". . block? . . . lowblock . | . . block? . . block? lowblock ." },
+        flute = { "shakuhachi", pan = -0.1, hold = 0.95, reverb = 0.7 },
+        koto = { "koto", level = -2, pan = 0.2, hold = 1.5, reverb = 0.5 },
+        pluck = { "koto", level = -8, pan = -0.4, low = "e3", hold = 2.2, line = "1 5? 8 10? 8 5? 1? 5" },
+        drone = { "strings", level = -14, low = "e2", hold = 1, line = "1+5" },
+        taiko = { "taiko", level = -9, reverb = 0.35, line = "e3! . . . e? . . . | e . . e? . . b2? ." },
+        blocks = { "drums", level = -18, line = ". . . block? . . lowblock . | . block? . . . . lowblock ." },
     },
     sections = {
-        garden = {
-            chords = "Dsus4 | Dsus4 | Fsus2 | Dsus4",
-            koto = "d5 - a4 c5 d - f d | g - [f g] a d - . . | c - a4 c5 g4 - f g | a - [c5 a4] g d - [d f] [g a]",
-            taiko = "d3 . . . | .",
+        hush = {
+            chords = "Esus4 | Esus4 | Asus2 | Esus4",
+            koto = "e5 - b4 d5 e - g e | a - [g a] b e - . . | d - b4 d5 a4 - g a | b - [d5 b4] a e - . .",
+            taiko = "e3 . . . | .",
             blocks = false,
         },
-        flute = {
-            chords = "Dsus4 | Dm | Fsus2 | Dsus4 | Gsus2 | F | Csus2 | Dsus4",
-            flute = call .. "g4 - - a d5 - c d | f - - g a - - . | g - f d c - a4 c5 | d - - - - - . .",
-            koto = ". | . | . | . . . . [d6 c] [a5 g] [f d] c | . | . | . | . . . . [d5 f] [g a] [c6 d] .",
+        creep = {
+            chords = "Esus4 | Dsus2 | Asus4 | Esus4",
+            koto = "e4 . g . a . b . | d5 . b4 . a . . . | a . b . d5 . e . | d [e d] b4 a b . . .",
+            taiko = "e3! . e? . . e? b2 b2?",
         },
-        chase = {
-            chords = "Dsus4 | Csus2 | Gsus4 | Dsus4",
-            shamisen = "d4 [d d] f d g . a g | c5 [c c] a4 g a . . . | g [g g] a c5 d . c a4 | g [a g] f c d . d! .",
-            koto = ". | . . . . . [a5 c6] d . | . | . . . . . [f5 g] a .",
-            taiko = "d3! . d? d . d? a a?",
-        },
-        dusk = {
-            chords = "Dsus4 | Dm | Fsus2 | Dsus4 | Gsus2 | F | Csus2 | Dsus4",
-            flute = call .. "d5 - - f g - a - | c6 - a5 g f - - . | g - d - c - a4 c5 | d - - - - - - .",
-            koto = [[d5? . a? . | . . . [f g] | a? . c6? . | . . d [c a5] |
-                     g? . d? . | a? . c6? . | g5? . . . | . . [a g] [f c] ]],
+        theme = {
+            chords = "Esus4 | Em | Asus2 | Esus4 | Dsus2 | G | Asus2 | Esus4",
+            flute = theme .. "b4 - - d5 e - d e | g - - a b - - . | a - g e d - b4 d5 | e - - - - - . .",
+            koto = ". | . | . | . . . . [e6 d] [b5 a] [g e] d | . | . | . | . . . . [e5 g] [a b] [d6 e] .",
         },
     },
 }

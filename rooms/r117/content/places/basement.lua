@@ -5,14 +5,16 @@ local palette = japan.palette
 local base = the.basement
 
 -- The ladder back up, under the floor hatch.
-the.basement_ladder = room:add(group { at = { 0.55, the.BASEMENT_Y, 1.0 },
+the.basement_ladder = room:add(group { at = the.HATCH_AT + vec(0, the.BASEMENT_Y, 0),
     japan.ladder { height = 3.0, width = 0.44, rungs = 9, at = { 0, 0, 0.2 }, rot = { -12, 0, 0 } } })
 
 -- The box in the code's space: half a metre to the unit, its middle at (-26, 0, -4), turned by 45 degrees.
 local UNIT, MIDDLE = 0.5, vec(-26, 0, -4)
-local rig = fixed.rig { name = "ShikakeTsudura", parent = room.mechanisms, on = base.north, at = { -1.0, 0, -0.9 },
+local rig = fixed.rig { name = "ShikakeTsudura", parent = room.mechanisms, on = base.north, at = { -1.3, 0, -0.9 },
     anchor = MIDDLE, unit = UNIT, turn = 45 }
 local WICKER = "#c89a58"
+-- The box's parts are modelled in metres, along the box's own axes: its buttons are on its +x side.
+local function metres(parts) return group { scale = 1 / UNIT, parts } end
 local function weave(size, at)
     return group { at = at, shape.box { size = size, color = WICKER, bevel = 0.01 },
         times(6, function(i)
@@ -21,30 +23,30 @@ local function weave(size, at)
         end) }
 end
 local body = rig:add(node { name = "TsuduraBody", at = MIDDLE, rot = { 0, 45, 0 },
-    rig.metres { weave({ 0.7, 0.42, 0.5 }, { 0, 0.21, 0 }),
+    metres { weave({ 0.7, 0.42, 0.5 }, { 0, 0.21, 0 }),
         shape.box { size = { 0.6, 0.01, 0.4 }, at = { 0, 0.36, 0 }, color = "#3a2414" } } })
 the.tsudura = body
 local lid = rig:add(node { name = "TsuduraFuta", at = MIDDLE + vec(0, 0.85, 0), rot = { 0, 45, 0 },
-    rig.metres { weave({ 0.74, 0.08, 0.54 }, { 0, 0.04, 0 }),
+    metres { weave({ 0.74, 0.08, 0.54 }, { 0, 0.04, 0 }),
         shape.box { size = { 0.2, 0.02, 0.05 }, at = { 0, 0.09, 0 }, color = palette.vermilion } } })
 the.tsudura_lid = lid
 
 -- The ten buttons on the front, once as one piece and once as ten that the lock colours.
-local function button_at(i) return { 0.176, 0.1 + (i <= 5 and 0.5 or 0.22), (i - 1) % 5 * 0.16 - 0.32 } end
+local function button_at(i) return { 0.352, i <= 5 and 0.3 or 0.15, ((i - 1) % 5 - 2) * 0.095 } end
 local function button(name, i)
     return node { name = name, at = button_at(i),
-        group { rot = { 0, 90, 0 }, shape.extrude { outline = outline.circle(0.055), depth = 0.02, color = "#fff",
-            bevel = 0.006 } } }
+        group { rot = { 0, 90, 0 }, shape.extrude { outline = outline.circle(0.036), depth = 0.014, color = "#fff",
+            bevel = 0.004 } } }
 end
 local row_whole = rig:add(node { name = "r117_chika_tsudura_buttonGrp", at = MIDDLE, rot = { 0, 45, 0 },
-    times(10, function(i) return button("Whole" .. i, i) end) })
+    metres(times(10, function(i) return button("Whole" .. i, i) end)) })
+the.tsudura_buttons = times(10, function(i) return button("r117_chika_tsudura_button" .. i, i) end)
 local row = rig:add(node { name = "r117_chika_tsudura_button", at = MIDDLE, rot = { 0, 45, 0 }, active = false,
-    times(10, function(i) return button("r117_chika_tsudura_button" .. i, i) end) })
-the.tsudura_buttons = row.children
+    metres(the.tsudura_buttons) })
 
 -- The mallet lies in the box, and swings above it.
 local swinging = node { name = "r117_chika_uchide_koduti",
-    rig.metres { shape.cylinder { from = { 0, 0, 0 }, to = { 0, 0.32, 0 }, radius = 0.018, color = palette.timber },
+    metres { shape.cylinder { from = { 0, 0, 0 }, to = { 0, 0.32, 0 }, radius = 0.018, color = palette.timber },
         shape.cylinder { from = { -0.1, 0.36, 0 }, to = { 0.1, 0.36, 0 }, radius = 0.07, color = palette.vermilion,
             gloss = 0.4 },
         shape.torus { radius = 0.07, thickness = 0.02, at = { -0.1, 0.36, 0 }, rot = { 0, 0, 90 },
@@ -54,7 +56,7 @@ local swinging = node { name = "r117_chika_uchide_koduti",
 the.mallet = rig:add(node { name = "UchideKoduti", at = MIDDLE + vec(0, 0.75, 0), rot = { 0, 45, 90 }, swinging })
 
 the.item_set = rig:add(node { name = "ItemSet", at = MIDDLE + vec(0, 0.72, 0), active = false,
-    rig.metres(the.bundle()) })
+    metres(the.bundle()) })
 rig:add(C.R117ShikakeTsudura { m_ButtonGrpObj = row_whole, m_ButtonObj = row, m_FutaObj = lid,
     m_UchideKodutiObj = the.mallet, m_ItemSetObj = the.item_set,
     m_EffSmokeTemplate = effects.puff { name = "Doron", scale = 3 },
@@ -82,20 +84,22 @@ local lights = lock.lights { class = "R117ShikakeTsuduraScreen", parts = the.tsu
     fields = { m_ButtonPass = times(10, function(i) return room:path(the.tsudura_buttons[i], rig) end),
         m_OnColor = "#4fa63e", m_OffColor = "#ffffff" }, sets = event.wicker_lights_solved, next = 812 }
 
-room:screen(800, { view = camera { on = base.south, at = { 0, 1.5, -0.3 }, look = { 0, 0.6, -3.6 }, fov = 78 },
+room:screen(800, { view = camera { at = { 1.5, the.BASEMENT_Y + 1.5, -1.65 }, look = { -0.8, the.BASEMENT_Y + 0.6,
+    1.4 }, fov = 78 },
     unlocked = true,
     spot.go({ body, lid }, 810, { once = { { [event.wicker_lights_solved] = 813 }, { [event.mallet_swung] = 815 } } }),
     spot.go(shelf, 820),
     spot.send(the.basement_ladder, "NoboruHashigo", { leads = 110 }) })
-room:screen(810, { view = facing(body, { pitch = 25, margin = 0.25 }), back = 800,
+room:screen(810, { view = facing(body, { yaw = -90, pitch = 25, margin = 0.25 }), back = 800,
     once = { [event.wicker_lights_solved] = 813 },
     spot.go(row_whole, 811) })
-room:screen(811, { view = facing(row, { pitch = 10, margin = 0.15 }), back = 810, glide = 0.4,
+room:screen(811, { view = facing(row, { yaw = -90, pitch = 10, margin = 0.15 }), back = 810, glide = 0.4,
     once = { [event.wicker_lights_solved] = 813 }, lights })
 room:screen(812, { view = 810, cinema = true, on_arrive = send(rig, "OpenFuta"), leads = 813 })
 room:screen(813, { view = 810, back = 800, pose = the.lid_aside, once = { [event.mallet_swung] = 815 },
     spot.go(the.mallet, 814) })
-room:screen(814, { view = camera { on = base.south, at = { -0.3, 1.6, -0.9 }, look = { -1.0, 1.2, -3.4 }, fov = 66 },
+room:screen(814, { view = camera { at = { -0.7, the.BASEMENT_Y + 1.4, -1.2 }, look = { -0.1, the.BASEMENT_Y + 1.2,
+    1.3 }, fov = 70 },
     cinema = true, pose = the.lid_aside, on_arrive = send(rig, "FuruUchideKoduti"), leads = 815 })
 room:screen(815, { view = 810, back = 800, pose = { the.lid_aside, { [the.item_set] = { active = true },
     [the.mallet] = { active = false } } },

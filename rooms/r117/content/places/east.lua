@@ -24,8 +24,8 @@ end
 the.alcove = east:add(group { at = { 0.9, 0, -0.02 },
     shape.box { size = { 1.5, 0.12, 0.5 }, on = { 0, 0, -0.25 }, color = palette.timber },
     shape.box { size = { 1.5, 0.02, 0.5 }, on = { 0, 0.12, -0.25 }, color = palette.pale_wood } })
-the.scroll = the.rolling_scroll("r117_kakejiku", east:point { 0.9, 2.0, -0.03 }, art.kokeshi_scroll, { 0.42, 0.88 })
-the.scroll_area = region { on = east, at = { 0.9, 1.4, -0.05 }, size = { 0.55, 1.2, 0.04 } }
+the.scroll = the.rolling_scroll("r117_kakejiku", east:point { 0.9, 2.2, -0.1 }, art.kokeshi_scroll, { 0.42, 0.88 })
+the.scroll_area = region { on = east, at = { 0.9, 1.5, -0.1 }, size = { 0.55, 1.3, 0.04 } }
 room:bind { m_KakejikuObj = the.scroll }
 
 -- The door of five slides, in the code's own space: its front faces -x, and the slides run along z.
@@ -42,8 +42,8 @@ the.slides = times(5, function(i)
 end)
 the.slide_door = door
 local drawer
-drawer, the.alcove_drawer = the.drawer("AlcoveDrawer", east, { 1.35, 0.15, -0.25 }, { 0.42, 0.1, 0.34 },
-    { -0.22, 0, 0 }, event.alcove_solved)
+drawer, the.alcove_drawer = the.drawer("AlcoveDrawer", east, { 1.35, 0.19, -0.46 }, { 0.42, 0.1, 0.34 },
+    { -0.3, 0, 0 }, event.alcove_solved)
 the.shuriken2 = drawer.inside:add(room:copy(item.shuriken2, { name = "Shuriken2", at = { 0, 0.01, 0 },
     rot = { 90, 0, 0 } }))
 the.slides_lock = lock.sliders { parts = the.slides, levels = 3, answer = riddles.bamboo,
@@ -100,10 +100,10 @@ room:screen(200, { view = the.wide(east), left = 100, right = 500,
     spot.go(the.daruma_w.body, 240),
     spot.go(the.cabinet, 230, { once = { [event.dango_shapes_solved] = 231 } }),
 })
-room:screen(210, { view = front_view(door, { -0.05, -0.37, 0 }, { 0.02, 0.45, 0.5 }, { yaw = -90, pitch = 12 }),
+room:screen(210, { view = front_view(door, { -0.05, -0.37, 0 }, { 0.02, 0.45, 0.5 }, { yaw = 90, pitch = 12 }),
     back = 200, once = { [event.alcove_solved] = 212 }, the.slides_lock })
 room:opening(211, the.alcove_drawer.open, 212, { view = 210 })
-room:screen(212, { view = front_view(door, { -0.25, -0.62, 0 }, { 0.4, 0.3, 0.5 }, { yaw = -90, pitch = 40 }),
+room:screen(212, { view = front_view(door, { -0.25, -0.62, 0 }, { 0.4, 0.3, 0.5 }, { yaw = 90, pitch = 40 }),
     pose = the.alcove_drawer.opened, back = 200,
     spot.take(the.shuriken2, item.shuriken2, { sets = event.shuriken2_taken }) })
 

@@ -56,8 +56,8 @@ end)
 local chest_face = the.jar_chest:add(group { at = { 0, 0.24, -0.202 }, shape.box { size = { 0.8, 0.22, 0.004 },
     bevel = 0, color = palette.cedar } })
 local loft_drawer
-loft_drawer, the.loft_drawer = the.drawer("LoftDrawer", the.jar_chest, { 0, 0.03, -0.05 }, { 0.3, 0.08, 0.3 },
-    { 0.1, 0, -0.173 }, event.konpeito_solved)
+loft_drawer, the.loft_drawer = the.drawer("LoftDrawer", the.jar_chest, { 0, 0.1, -0.2 }, { 0.3, 0.1, 0.3 },
+    { 0.13, 0, -0.225 }, event.konpeito_solved)
 the.shuriken4 = loft_drawer.inside:add(room:copy(item.shuriken4, { name = "Shuriken4", at = { 0, 0.01, 0 },
     rot = { 90, 0, 0 } }))
 the.konpeito_lock = lock.order { on = chest_face, count = 5,

@@ -24,11 +24,11 @@ the.jyomae = doors:add(node { name = "Jyomae", at = { 0, 0.95 / UNIT, 0.04 / UNI
         color = palette.ink } } })
 
 -- Beyond them, a corridor of seven more pairs of doors, which slide apart one after the other at the end.
-local corridor = doors:add(node { name = "r117_clear_fusuma" })
+local corridor = node { name = "r117_clear_fusuma" }
 local pairs_of = {}
 for k = 1, 7 do
-    local z = -k * 1.1 / UNIT
-    local tint = color("#f5ead0"):darker(k * 0.03)
+    local z = -k * 0.5 / UNIT
+    local tint = color(k % 2 == 1 and "#f5ead0" or "#e9d3a8"):darker(k * 0.02)
     pairs_of[k] = {
         corridor:add(node { name = "r117_clear_fusumaL" .. k, at = { SHUT, 0, z },
             doors.metres(japan.fusuma { color = tostring(tint), pull = 1 }) }),
@@ -37,21 +37,21 @@ for k = 1, 7 do
     }
 end
 local clear_group = doors:add(node { name = "ClearObj", active = false, corridor,
-    doors.metres(group { shadow = false, at = { 0, 0, 4.2 }, rot = { 0, 180, 0 },
+    doors.metres(group { shadow = false, at = { 0, 0, 4.2 },
         shape.plane { size = { 1.8, 8 }, at = { 0, 0.005, 0 }, rot = { 90, 0, 0 },
             picture = japan.art.tatami().picture, tile = { 0.9, 1.8 } },
         both(function(side)
             return shape.plane { size = { 8, japan.LINTEL + 0.3 }, at = { side * 0.95, 1.07, 0 },
-                rot = { 0, side * -90, 0 }, color = "#e8d6a8" }
+                rot = { 0, side * 90, 0 }, color = "#e8d6a8" }
         end),
         shape.plane { size = { 1.8, 8 }, at = { 0, japan.LINTEL + 0.2, 0 }, rot = { -90, 0, 0 }, color = "#b98550" },
-        shape.plane { size = { 1.8, 2.2 }, at = { 0, 1.1, 4 }, color = "#fff6dd", glow = 1 } }) })
+        shape.plane { size = { 1.9, 2.2 }, at = { 0, 1.1, 4 }, picture = japan.art.landscape(), glow = 1 } }) })
 doors:add(C.R117ShikakeFusuma { m_JyomaeObj = the.jyomae, m_FusumaLObj = the.fusuma[1], m_FusumaRObj = the.fusuma[2],
     m_ClearObj = clear_group })
 the.clear_pose = { [clear_group] = { active = true } }
 for k = 1, 7 do
-    the.clear_pose[pairs_of[k][1]] = { at = { OPEN, 0, -k * 1.1 / UNIT } }
-    the.clear_pose[pairs_of[k][2]] = { at = { -OPEN, 0, -k * 1.1 / UNIT } }
+    the.clear_pose[pairs_of[k][1]] = { at = { OPEN, 0, -k * 0.5 / UNIT } }
+    the.clear_pose[pairs_of[k][2]] = { at = { -OPEN, 0, -k * 0.5 / UNIT } }
 end
 for leaf, pose in pairs(the.fusuma_open) do the.clear_pose[leaf] = pose end
 
@@ -59,7 +59,7 @@ for leaf, pose in pairs(the.fusuma_open) do the.clear_pose[leaf] = pose end
 north:add(japan.plaque { at = { 0, 2.26, -0.05 }, rot = { -6, 0, 0 }, text = "忍", size = { 0.7, 0.4 } })
 
 -- The floor hatch, hinged at its far edge, and the box beside it that holds its lock of four shapes.
-local HATCH_AT = vec(0.55, 0, 1.0)
+local HATCH_AT = the.HATCH_AT
 the.floor_lid = node { name = "FloorLid", at = { 0, 0, 0 },
     shape.box { size = { 0.72, 0.03, 0.72 }, on = { 0, 0, -0.36 }, color = palette.cedar, bevel = 0.01 },
     both(function(side)

@@ -36,10 +36,10 @@ the.dial_lock = lock.dials { parts = the.drums, positions = 4, answer = drum_ans
     fields = { Type = "x" }, sets = event.dial_box_open, next = 722 }
 
 -- The hidden scroll hangs rolled up on the north wall.
-the.hidden_scroll = the.rolling_scroll("KakushiKakejiku", sr.east:point { -0.7, 2.25, -0.03 },
+the.hidden_scroll = the.rolling_scroll("KakushiKakejiku", sr.east:point { -0.7, 2.3, -0.1 },
     art.drum_clue(1), { 0.3, 0.39 })
 room:bind { m_KakushiKakejikuObj = the.hidden_scroll }
-the.hidden_area = region { on = sr.east, at = { -0.7, 1.85, -0.05 }, size = { 0.45, 0.8, 0.04 } }
+the.hidden_area = region { on = sr.east, at = { -0.7, 1.85, -0.1 }, size = { 0.45, 0.8, 0.04 } }
 
 -- The gold daruma.
 sr.east:add(shape.box { size = { 0.5, 0.03, 0.5 }, on = { -0.05, 1.05, -0.27 }, color = palette.timber })
@@ -60,9 +60,10 @@ local pin = the.big_daruma:add(room:copy(item.hairpin, { name = "SetKanzashi", a
     rot = { 0, 0, -30 }, active = false }))
 room:bind { m_SetItemKanzashiObj = pin }
 local half_drawer
-half_drawer, the.daruma_drawer = the.drawer("DarumaDrawer", sr.east, { -0.75, 0.04, -0.6 }, { 0.5, 0.12, 0.4 },
-    { -0.25, 0, 0 }, event.letters_solved)
-the.half_a = half_drawer.inside:add(room:copy(item.half_a, { name = "HalfA", at = { 0, 0.01, 0 }, rot = { 90, 0, 0 } }))
+half_drawer, the.daruma_drawer = the.drawer("DarumaDrawer", sr.east, { -0.75, 0.1, -0.78 }, { 0.5, 0.12, 0.4 },
+    { -0.34, 0, 0 }, event.letters_solved)
+the.half_a = half_drawer.inside:add(room:copy(item.half_a, { name = "HalfA", at = { 0, 0.01, 0 }, rot = { 90, 180,
+    0 } }))
 the.letters_lock = lock.letters { on = stand_face, answer = riddles.word, style = "lacquer", motif = false,
     needs = event.hairpin_set, uses_up = { item.open_daruma, item.memo }, sets = event.letters_solved, next = 712 }
 

@@ -21,8 +21,8 @@ local box_stand = south:add(shape.box { size = { 0.3, 0.7, 0.3 }, on = { 0.55, 0
 local box_face = the.button_box:add(group { at = { 0, 0, -0.152 }, shape.box { size = { 0.46, 0.28, 0.004 },
     bevel = 0, color = palette.timber } })
 local crow2_drawer
-crow2_drawer, the.crow2_drawer = the.drawer("ButtonDrawer", south, { 0.55, 0.6, -0.18 }, { 0.28, 0.1, 0.26 },
-    { 0, 0, 0.2 }, event.shuriken_buttons_solved)
+crow2_drawer, the.crow2_drawer = the.drawer("ButtonDrawer", south, { 0.55, 0.3, -0.34 }, { 0.26, 0.1, 0.26 },
+    { 0, 0, 0.24 }, event.shuriken_buttons_solved)
 the.crow2 = crow2_drawer.inside:add(room:copy(item.crow2, { name = "Crow2", at = { 0, 0.005, 0 }, rot = { 0, 180,
     0 } }))
 the.shuriken_lock = lock.sequence { on = box_face, answer = riddles.throw,
@@ -35,7 +35,7 @@ the.shelf = south:add(group { at = { -0.55, 0, -0.2 },
     shape.box { size = { 1.04, 0.03, 0.4 }, on = { 0, 1.0, 0 }, color = palette.pale_wood } })
 local UNIT = 0.4
 local dolls = fixed.rig { name = "ShikakeKokeshi", parent = room.mechanisms, on = the.shelf, at = { 0, 1.03, 0 },
-    anchor = { -5.582114, 2.59327, 1.5897 }, unit = UNIT, turn = -90 }
+    anchor = { -5.582114, 2.59327, 1.5897 }, unit = UNIT, turn = 90 }
 local PLACES = { 0.876, 1.365387, 1.828564, 2.303039 }
 the.dolls = times(4, function(d)
     return dolls:add(node { name = "Kokeshi" .. d, at = { -5.582114, 2.59327, PLACES[d] },
@@ -86,9 +86,10 @@ the.roman_buttons = single.children
 the.roman_plate = plate
 south:add(shape.box { size = { 0.5, 0.75, 0.3 }, on = { -1.6, 0, -0.15 }, color = palette.timber })
 local half_drawer
-half_drawer, the.half_drawer = the.drawer("RomanDrawer", south, { -1.6, 0.62, -0.16 }, { 0.4, 0.1, 0.26 },
-    { 0, 0, 0.2 }, event.roman_solved)
-the.half_b = half_drawer.inside:add(room:copy(item.half_b, { name = "HalfB", at = { 0, 0.01, 0 }, rot = { 90, 0, 0 } }))
+half_drawer, the.half_drawer = the.drawer("RomanDrawer", south, { -1.6, 0.62, -0.33 }, { 0.4, 0.1, 0.26 },
+    { 0, 0, 0.22 }, event.roman_solved)
+the.half_b = half_drawer.inside:add(room:copy(item.half_b, { name = "HalfB", at = { 0, 0.01, 0 }, rot = { 90, 180,
+    0 } }))
 the.roman_lock = lock.sequence { class = "R117ShikakeRomaSujiScreen", parts = the.roman_buttons,
     keys = times(9, function(n) return riddles.numerals[n] end), answer = riddles.roman,
     fields = { m_ButtonPass = times(9, function(n) return room:path(the.roman_buttons[n], roman) end) },
@@ -113,7 +114,7 @@ room:screen(530, { view = front_view(the.button_box, { 0, 0.3, -0.15 }, { 0.8, 1
     back = 500, sees = { event.target_seen, event.button_box_seen }, once = { [event.shuriken_buttons_solved] = 531 },
     the.shuriken_lock })
 room:opening(532, the.crow2_drawer.open, 531, { view = 530 })
-room:screen(531, { view = front_view(the.button_box, { 0, -0.1, -0.3 }, { 0.5, 0.4, 0.3 }, { pitch = 35 }),
+room:screen(531, { view = front_view(crow2_drawer, { 0, 0.03, 0.1 }, { 0.4, 0.15, 0.3 }, { pitch = 50 }),
     pose = the.crow2_drawer.opened, back = 500,
     spot.take(the.crow2, item.crow2, { sets = event.crow2_taken }) })
 
@@ -129,6 +130,6 @@ room:screen(543, { view = 540, back = 500, pose = the.kokeshi_solved,
 room:screen(550, { view = front_view(the.roman_plate, { 0, -0.1, 0 }, { 0.5, 0.7, 0 }, { pitch = 6 }), back = 500,
     once = { [event.roman_solved] = 551 }, the.roman_lock })
 room:opening(552, the.half_drawer.open, 551, { view = 550 })
-room:screen(551, { view = front_view(the.roman_plate, { 0, -0.35, -0.1 }, { 0.5, 0.4, 0.3 }, { pitch = 30 }),
+room:screen(551, { view = camera { at = { 1.6, 1.3, -1.05 }, look = { 1.6, 0.55, -1.85 }, fov = 48 },
     pose = the.half_drawer.opened, back = 500,
     spot.take(the.half_b, item.half_b, { sets = event.half_b_taken }) })

@@ -53,14 +53,15 @@ andon:add(C.R117ShikakeAndon { m_SlideObj = the.lamp_slide, m_LampRenderer = the
 the.clock = west:add(group { at = { 1.05, 1.3, -0.08 },
     shape.box { size = { 0.4, 0.9, 0.14 }, on = { 0, -0.5, 0 }, color = palette.timber },
     props.wall_clock { radius = 0.16, at = { 0, 0.22, -0.075 }, color = palette.cedar } })
-local clock_door = west:add(node { name = "ClockDoor", at = { 1.05 - 0.16, 1.05, -0.16 },
+west:add(shape.box { size = { 0.3, 0.34, 0.004 }, at = { 1.05, 1.05, -0.152 }, color = "#2a1c14" })
+local clock_door = west:add(node { name = "ClockDoor", at = { 1.05 - 0.16, 1.05, -0.19 },
     shape.box { size = { 0.32, 0.4, 0.02 }, at = { 0.16, 0, 0 }, color = palette.cedar },
     shape.box { size = { 0.26, 0.32, 0.004 }, at = { 0.16, 0, -0.011 }, color = "#f5e6c0", glow = 0.2 } })
 the.clock_door = room:door(clock_door, { turn = { 0, 100, 0 }, open_once = event.clock_open })
 the.keyhole = clock_door:add(group { at = { 0.28, 0, -0.012 },
     shape.extrude { outline = outline.circle(0.02), depth = 0.01, material = palette.gold },
     shape.box { size = { 0.008, 0.02, 0.012 }, color = palette.ink } })
-the.shuriken1 = west:add(room:copy(item.shuriken1, { name = "Shuriken1", at = { 1.05, 1.05, -0.1 } }))
+the.shuriken1 = west:add(room:copy(item.shuriken1, { name = "Shuriken1", at = { 1.05, 1.05, -0.162 } }))
 
 room:screen(400, { view = the.wide(west), left = 500, right = 100,
     spot.go({ the.lamp, the.shade }, 420, { once = { { [event.lamp_slide_open] = 422 }, { [event.lamp_lit] = 428 } } }),
@@ -72,9 +73,11 @@ room:screen(420, { view = front_view(the.lamp, { 0, 0.5, -0.2 }, { 0.6, 1.0, 0 }
     spot.send(the.lamp_slide, send(andon, "OpenSlide"), { sets = event.lamp_slide_open, leads = 422 }) })
 room:screen(422, { view = front_view(the.lamp, { 0, 0.55, -0.21 }, { 0.5, 0.4, 0 }, { pitch = 6 }), back = 400,
     pose = the.lamp_slide_open, once = { [event.lamp_lit] = 428 }, the.panel_lock })
-room:screen(426, { view = camera { on = west, at = { 0.3, 1.3, -2.4 }, look = { 0.9 - 2.25 + 2.25, 1.6, 0 }, fov = 66 },
-    cinema = true, pose = the.lamp_slide_open, on_arrive = send(andon, "TentoLamp"), leads = 427 })
-room:screen(427, { view = 426, cinema = true, on_arrive = send(andon, "OpenTenjo"), leads = 428 })
+-- The camera draws back while the lamp lights, and looks up while the hatch opens and the ladder comes down.
+room:screen(426, { view = camera { on = west, at = { 0.5, 1.1, -2.2 }, look = { 0.4, 0.9, 0 }, fov = 62 },
+    cinema = true, glide = 1.8, pose = the.lamp_slide_open, on_start = send(andon, "TentoLamp"), leads = 427 })
+room:screen(427, { view = camera { on = west, at = { 0.3, 1.3, -2.6 }, look = { 0.1, 2.0, 0 }, fov = 70 },
+    cinema = true, glide = 3, pose = the.lamp_slide_open, on_start = send(andon, "OpenTenjo"), leads = 428 })
 room:screen(428, { view = camera { at = { HOLE.x + 0.6, 1.4, HOLE.z - 1.6 }, look = { HOLE.x, 1.6, HOLE.z }, fov = 66 },
     back = 400, pose = the.ladder_down,
     spot.send(the.ladder, "AgaruNawaHashigo", { leads = 900 }) })

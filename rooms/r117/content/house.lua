@@ -8,7 +8,7 @@ the.HEIGHT = 2.7
 -- The ceiling hatch over the lamp, and the floor hatch before the way out.
 the.CEILING_HOLE = { x = -1.35, z = -0.2, width = 0.7, depth = 0.7 }
 the.EXIT = { x = 0, width = 1.8, height = japan.LINTEL }
-the.HATCH_AT = vec(0.9, 0, 0.3)
+the.HATCH_AT = vec(0.7, 0, 0.2)
 
 the.house = room:add(japan.shell { height = the.HEIGHT, hole = the.CEILING_HOLE,
     openings = { north = { the.EXIT } } })
@@ -67,15 +67,18 @@ function the.drawer(name, on, at, size, pull, event_no)
     return drawer, room:drawer(drawer, { move = pull, open_once = event_no })
 end
 
--- The four lanterns of the main room, one in each corner; each bears a shape.
+-- The four lanterns that hang before the way out, each bearing a shape.
 local riddles = require "riddles"
-the.lanterns = {}
-local CORNERS = { { -1.7, 1.7 }, { 1.7, 1.7 }, { 1.7, -1.7 }, { -1.7, -1.7 } }
+the.lanterns, the.lantern_bodies = {}, {}
+local HUNG_AT = { -0.35, 1.0, -1.0, 0.35 }
 for i, lantern in ipairs(riddles.lanterns) do
     local tint = lock.symbol.color(lantern.color)
-    local l = the.house:add(japan.lantern { name = "Chochin" .. i, at = { CORNERS[i][1], the.HEIGHT, CORNERS[i][2] },
+    local l = the.house:add(japan.lantern { name = "Chochin" .. i, at = { HUNG_AT[i], the.HEIGHT, 1.2 },
         cord = 0.35, radius = 0.17, color = tostring(tint) })
-    l:add(shape.decal { picture = lock.symbol.picture(lantern.shape, "#fff8e6"), size = 0.16, wrap = 0.17,
+    l:add(shape.decal { picture = lock.symbol.picture(lantern.shape, "#2a2226"), size = 0.19, wrap = 0.17,
         at = { 0, -0.58, 0 } })
     the.lanterns[i] = l
+
+    the.lantern_bodies[i] = region { on = the.house, at = { HUNG_AT[i], the.HEIGHT - 0.58, 1.2 }, size = { 0.34,
+        0.44, 0.34 } }
 end

@@ -6,8 +6,10 @@ local function inspect_step(event_no, item_no, gives)
     room:step(event_no, { play = zoom(item_no, { taps = 1 }), hint = inspect(item_no, { gives = gives }) })
 end
 
-room:step(event.floor_hatch_solved, { answer = { solution = true,
-    page(100, { text = say.note_colors }), page(110, { text = say.each_stands_for }) } })
+room:step(event.floor_hatch_solved, { hint = { look(100, the.lantern_bodies, { text = say.look_up }), usual() },
+    answer = { page(100, { text = say.note_colors, table.unpack(times(#the.lanterns, function(i)
+        return mark.pin(the.lantern_bodies[i], lock.symbol.picture(riddles.lanterns[i].shape), { side = "below" })
+    end)) }), page(110, { text = say.each_stands_for }) } })
 room:step(event.wicker_lights_solved, { answer = { class = "R117Answer3", solution = false,
     page(811, { text = say.look_closely }), page(811, { text = say.the_answer }),
     page(820, { text = say.this_is_a_clue }) } })

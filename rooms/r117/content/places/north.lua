@@ -89,6 +89,7 @@ the.wide = wide
 room:screen(100, { view = wide(north), left = 400, right = 200,
     spot.go(the.fusuma, 120, { once = { [event.last_key_used] = 130 } }),
     spot.go({ the.hatch_box, the.floor_lid }, 110, { once = { [event.floor_hatch_solved] = 112 } }),
+    times(#the.lanterns, function(i) return spot.noise(the.lantern_bodies[i], "rustle") end),
 })
 room:screen(110, { view = front_view(the.hatch_box, { 0, 0.1, -0.5 }, { 0.9, 0.5, 1.1 }, { pitch = 40, fov = 55 }),
     back = 100, once = { [event.floor_hatch_solved] = 112 },

@@ -24,6 +24,7 @@ end
 the.alcove = east:add(group { at = { 0.9, 0, -0.02 },
     shape.box { size = { 1.5, 0.12, 0.5 }, on = { 0, 0, -0.25 }, color = palette.timber },
     shape.box { size = { 1.5, 0.02, 0.5 }, on = { 0, 0.12, -0.25 }, color = palette.pale_wood } })
+the.alcove:add(japan.ikebana { at = { -0.45, 0.14, -0.25 } })
 the.scroll = the.rolling_scroll("r117_kakejiku", east:point { 0.9, 2.2, -0.1 }, art.kokeshi_scroll, { 0.42, 0.88 })
 the.scroll_area = region { on = east, at = { 0.9, 1.5, -0.1 }, size = { 0.55, 1.3, 0.04 } }
 room:bind { m_KakejikuObj = the.scroll }
@@ -84,8 +85,9 @@ the.bowls = times(#riddles.bowls, function(i)
         shape.decal { picture = lock.symbol.picture(bowl.shape, "#fff8e6"), size = 0.06, at = { 0, 0.04, -0.072 } },
         japan.dango { colors = { tint, tint, tint }, at = { 0, 0.05, 0 }, rot = { -70, 0, 0 } } })
 end)
-local dango_front = the.cabinet:add(group { at = { 0, 0.45, -0.205 }, shape.box { size = { 0.44, 0.3, 0.006 },
-    bevel = 0, color = palette.timber } })
+-- The lock hangs on the wall above the cabinet, behind the bowls that it asks about.
+local dango_front = east:add(group { at = { -0.55, 1.2, -0.02 },
+    shape.box { size = { 0.46, 0.3, 0.012 }, color = palette.timber } })
 the.cabinet_door = room:door(the.cabinet.door[1], { open_once = event.dango_shapes_solved })
 the.clock_key = the.cabinet:add(room:copy(item.clock_key, { name = "ClockKey", at = { 0, 0.2, 0.05 },
     rot = { 90, 0, 0 } }))
@@ -110,7 +112,7 @@ room:screen(212, { view = front_view(door, { -0.25, -0.62, 0 }, { 0.4, 0.3, 0.5 
 room:screen(220, { view = front_view(east, { 0.9, 1.45, -0.05 }, { 0.7, 1.3, 0 }, { pitch = 4, fov = 55 }), back = 200,
     spot.tap(the.scroll_area, "OnKakejikuButton", { component = C.R117ShikakeKakejiku {}, leads = 700 }) })
 
-room:screen(230, { view = front_view(the.cabinet, { 0, 0.55, -0.2 }, { 0.65, 0.5, 0.3 }, { pitch = 22 }), back = 200,
+room:screen(230, { view = front_view(the.cabinet, { 0, 0.95, -0.1 }, { 0.65, 0.75, 0.3 }, { pitch = 12 }), back = 200,
     sees = event.dango_seen, once = { [event.dango_shapes_solved] = 231 }, the.dango_lock })
 room:opening(232, the.cabinet_door.open, 231, { view = 230 })
 room:screen(231, { view = front_view(the.cabinet, { 0, 0.4, -0.2 }, { 0.65, 0.6, 0.3 }, { pitch = 25 }),

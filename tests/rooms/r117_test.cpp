@@ -125,6 +125,15 @@ TEST_F(NinjaHouseBelowAndAbove, DollsSwapAndALiftedOneStaysLiftedThroughAHint) {
     EXPECT_NEAR(Doll(1)->Position().y, rest, 1e-4f);
 }
 
+// The row's OK does not ask whether the found doll stands in it, so its screen is reached only once it does.
+TEST_F(NinjaHouseBelowAndAbove, TheDollsLockWaitsForTheFourthDoll) {
+    ContinueWith({{kCrow2Taken}, {kKokeshi}});
+    GoToScreen(541);
+    player->Settle();
+    EXPECT_EQ(App::nowScreenNo, 540);
+    EXPECT_FALSE(Doll(1)->IsActive());
+}
+
 // The shape panel takes the two halves, or the panel that they make, whichever the player holds.
 TEST_F(NinjaHouseBelowAndAbove, TheShapePanelUsesUpTheHalvesOrTheJoinedPanel) {
     for (bool joined : {false, true}) {

@@ -122,10 +122,13 @@ room:screen(540, { view = front_view(the.shelf, { 0, 1.15, 0 }, { 1.0, 0.4, 0.3 
     once = { [event.kokeshi_placed] = 541 },
     spot.use(the.doll_places[2], item.kokeshi, { sets = event.kokeshi_placed, send = send(dolls, "SetKokeshi"),
         next = 541 }) })
-room:screen(541, { view = 540, back = 500, once = { [event.kokeshi_solved] = 543 }, kokeshi })
+-- The lock takes no note of the placed doll, so only a row of four reaches it.
+room:screen(541, { view = 540, back = 500, before = { [event.kokeshi_placed] = 540 },
+    once = { [event.kokeshi_solved] = 543 }, kokeshi })
 room:screen(542, { view = 540, cinema = true, on_arrive = send(dolls, "DispGetItemYatagarasu3"), leads = 543 })
 room:screen(543, { view = 540, back = 500, pose = the.kokeshi_solved,
-    spot.take(the.crow3, item.crow3, { sets = event.crow3_taken, send = send(dolls, "UnDispGetItemYatagarasu3") }) })
+    spot.take(the.crow3, item.crow3, { sets = event.crow3_taken, hide = false,
+        send = send(dolls, "UnDispGetItemYatagarasu3") }) })
 
 room:screen(550, { view = front_view(the.roman_plate, { 0, -0.1, 0 }, { 0.5, 0.7, 0 }, { pitch = 6 }), back = 500,
     once = { [event.roman_solved] = 551 }, the.roman_lock })

@@ -7,21 +7,23 @@ room:item(item.last_key, { model = props.key { bow = outline.rounded(outline.sta
     color = "#d9a93a" }, roll = -35 })
 room:item(item.clock_key, { model = props.key { bow = "ring", color = "#b8bcc6" }, roll = -35 })
 
--- The daruma of the bundle has a lid in the top of its head, hinged at the back; the code lifts it by 60 degrees
--- about x. Inside lie the signs of the big daruma's word. Its model is ten times its size, so that the code's close
--- look, which halves the view, stays in the frame.
+-- The daruma of the bundle has a flap in its belly, hinged at its foot, which the code turns by 60 degrees about x;
+-- behind it are the signs of the big daruma's word, which the close look brings near. Its model is ten times its size,
+-- so that the close look, which shrinks it to a third, still fills the view.
 local SIZE = 10
 local function small_daruma(open)
-    local lid = node { name = "r117_darumaR_hatch", at = { 0, 0.395 * SIZE, 0.06 * SIZE },
-        rot = { open and 60 or 0, 0, 0 },
-        group { scale = SIZE, shape.cylinder { radius = 0.082, height = 0.014, at = { 0, 0, -0.06 }, color = "#d52f35",
-            gloss = 0.45 },
-            shape.sphere { radius = 0.012, at = { 0, 0.01, -0.12 }, material = palette.gold } } }
+    -- Turned about, so that the flap falls toward the player.
+    local flap = node { name = "r117_darumaR_hatch", at = { 0, 0.075 * SIZE, -0.207 * SIZE },
+        rot = { open and 60 or 0, 180, 0 },
+        group { scale = SIZE, shape.box { size = { 0.13, 0.13, 0.008 }, at = { 0, 0.065, 0 }, color = "#d52f35",
+                gloss = 0.45 },
+            shape.box { size = { 0.135, 0.01, 0.01 }, at = { 0, 0.128, 0 }, material = palette.gold },
+            shape.sphere { radius = 0.008, at = { 0, 0.11, 0.006 }, material = palette.gold } } }
     return node { name = open and "OpenDaruma" or "Daruma",
         group { scale = SIZE, japan.daruma { color = "#d52f35" },
-            shape.cylinder { radius = 0.08, height = 0.004, at = { 0, 0.388, 0 }, color = "#3a1c14" },
-            shape.decal { picture = art.daruma_inside, size = 0.13, at = { 0, 0.392, 0 }, rot = { 90, 0, 0 } } },
-        lid }
+            shape.box { size = { 0.125, 0.125, 0.004 }, at = { 0, 0.14, -0.198 }, color = "#f6e6b8" },
+            shape.decal { picture = art.daruma_inside, size = 0.12, at = { 0, 0.14, -0.201 } } },
+        flap }
 end
 room:item(item.daruma, { model = small_daruma(false), pitch = 10 })
 room:item(item.open_daruma, { model = small_daruma(true), pitch = 20 })
@@ -58,14 +60,14 @@ function the.crow(look, numeral)
         shape.ellipsoid { size = { 0.07, 0.08, 0.11 }, at = { 0, 0.07, 0.005 } },
         shape.sphere { radius = 0.03, at = { 0, 0.125, -0.04 } },
         shape.cone { radius = 0.01, height = 0.035, at = { 0, 0.12, -0.075 }, rot = { -90, 0, 0 }, color = "#d09a38" },
-        shape.ellipsoid { size = { 0.05, 0.02, 0.07 }, at = { 0, 0.06, 0.07 }, rot = { 30, 0, 0 } },
+        shape.ellipsoid { size = { 0.04, 0.016, 0.05 }, at = { 0, 0.03, 0.065 }, rot = { 30, 0, 0 } },
         times(3, function(i)
             return shape.cylinder { from = { (i - 2) * 0.015, 0.04, 0 }, to = { (i - 2) * 0.02, 0, -0.005 },
                 radius = 0.004, color = "#d09a38" }
         end),
         shape.torus { radius = 0.026, thickness = 0.01, at = { 0, 0.103, -0.025 }, rot = { 20, 0, 0 },
             color = look.ribbon },
-        numeral and shape.decal { picture = art.numeral(numeral), size = 0.05, at = { 0, 0.085, 0.058 },
+        numeral and shape.decal { picture = art.numeral(numeral), size = 0.046, at = { 0, 0.08, 0.066 },
             rot = { -20, 180, 180 } } }
 end
 for i, look in ipairs(riddles.crows) do

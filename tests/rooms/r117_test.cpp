@@ -166,6 +166,15 @@ TEST_F(NinjaHouseBelowAndAbove, TheDarumaOpensInTheZoomViewOnTheRoomsOwnGround) 
     EXPECT_EQ(ZoomFrameColor(), untinted);
 }
 
+// The hints follow the steps in the order of play; the optional joining of the halves has none.
+TEST_F(NinjaHouseBelowAndAbove, TheHintsFollowTheFiftyStepsInTheirOrder) {
+    ContinueWith(Progress{});
+    const std::vector<int> order{1,  3,  4,  5,  6,  7,  8,  9,  10, 18, 29, 11, 12, 13, 43, 14, 15,
+                                 45, 16, 17, 20, 21, 22, 23, 24, 25, 27, 28, 31, 33, 34, 35, 36, 37,
+                                 38, 39, 40, 30, 42, 46, 47, 50, 51, 52, 53, 54, 55, 56, 58, 59};
+    EXPECT_EQ(FindTagged(tag::kRoomController)->Get<HintOrder>()->m_Events, order);
+}
+
 // On these screens their own steps come first, unless a row's condition is unmet or all its steps are done.
 TEST_F(NinjaHouseBelowAndAbove, SomeScreensPutTheirOwnStepFirst) {
     struct Case {

@@ -60,11 +60,12 @@ the.loft = the.house:add(group { at = { 0, the.HEIGHT + 0.06, 0 }, shadow = fals
     node { name = "BasementLight", at = { 0, the.BASEMENT_Y - the.HEIGHT - 0.06 + 2.0, 0 },
         C.PointLight { color = "#ffd79a", strength = 0.6, range = 3.5 } } })
 
--- A drawer in a wall or a piece of furniture, `at` in the space of `on`, pulled by `pull` metres in the room.
+-- A drawer in a wall or a piece of furniture, `at` in the space of `on`, facing as it does, and pulled out by `pull`
+-- metres. It runs in a rail of its own, which takes its turn.
 function the.drawer(name, on, at, size, pull, event_no)
-    local drawer = room:add(parts.drawer { name = name, at = on:point(at), rot = { 0, vec(on:rotation()).y, 0 },
-        size = size, color = japan.palette.cedar })
-    return drawer, room:drawer(drawer, { move = pull, open_once = event_no })
+    local drawer = parts.drawer { name = name, size = size, color = japan.palette.cedar }
+    room:add(node { name = name .. "Rail", at = on:point(at), rot = { 0, vec(on:rotation()).y, 0 }, drawer })
+    return drawer, room:drawer(drawer, { move = { 0, 0, -pull }, open_once = event_no })
 end
 
 -- The four lanterns that hang before the way out, each bearing a shape.

@@ -44,7 +44,7 @@ end)
 the.slide_door = door
 local drawer
 drawer, the.alcove_drawer = the.drawer("AlcoveDrawer", east, { 1.35, 0.19, -0.46 }, { 0.42, 0.1, 0.34 },
-    { -0.3, 0, 0 }, event.alcove_solved)
+    0.3, event.alcove_solved)
 the.shuriken2 = drawer.inside:add(room:copy(item.shuriken2, { name = "Shuriken2", at = { 0, 0.01, 0 },
     rot = { 90, 0, 0 } }))
 the.slides_lock = lock.sliders { parts = the.slides, levels = 3, answer = riddles.bamboo,

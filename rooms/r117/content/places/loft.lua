@@ -57,7 +57,7 @@ local chest_face = the.jar_chest:add(group { at = { 0, 0.24, -0.202 }, shape.box
     bevel = 0, color = palette.cedar } })
 local loft_drawer
 loft_drawer, the.loft_drawer = the.drawer("LoftDrawer", the.jar_chest, { 0, 0.1, -0.2 }, { 0.3, 0.1, 0.3 },
-    { 0.13, 0, -0.225 }, event.konpeito_solved)
+    0.26, event.konpeito_solved)
 the.shuriken4 = loft_drawer.inside:add(room:copy(item.shuriken4, { name = "Shuriken4", at = { 0, 0.01, 0 },
     rot = { 90, 0, 0 } }))
 the.konpeito_lock = lock.order { on = chest_face, count = 5,

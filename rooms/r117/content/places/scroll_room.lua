@@ -61,8 +61,8 @@ local pin = the.big_daruma:add(room:copy(item.hairpin, { name = "SetKanzashi", a
 room:bind { m_SetItemKanzashiObj = pin }
 local half_drawer
 half_drawer, the.daruma_drawer = the.drawer("DarumaDrawer", sr.east, { -0.75, 0.1, -0.78 }, { 0.5, 0.12, 0.4 },
-    { -0.34, 0, 0 }, event.letters_solved)
-the.half_a = half_drawer.inside:add(room:copy(item.half_a, { name = "HalfA", at = { 0, 0.01, 0 }, rot = { 90, 180,
+    0.34, event.letters_solved)
+the.half_a = half_drawer.inside:add(room:copy(item.half_a, { name = "HalfA", at = { 0, 0.01, 0 }, rot = { 90, 0,
     0 } }))
 the.letters_lock = lock.letters { on = stand_face, answer = riddles.word, style = "lacquer", motif = false,
     needs = event.hairpin_set, uses_up = { item.open_daruma, item.memo }, sets = event.letters_solved, next = 712 }

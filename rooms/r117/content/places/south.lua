@@ -22,7 +22,7 @@ local box_face = the.button_box:add(group { at = { 0, 0, -0.152 }, shape.box { s
     bevel = 0, color = palette.timber } })
 local crow2_drawer
 crow2_drawer, the.crow2_drawer = the.drawer("ButtonDrawer", south, { 0.55, 0.3, -0.34 }, { 0.26, 0.1, 0.26 },
-    { 0, 0, 0.24 }, event.shuriken_buttons_solved)
+    0.24, event.shuriken_buttons_solved)
 the.crow2 = crow2_drawer.inside:add(room:copy(item.crow2, { name = "Crow2", at = { 0, 0.005, 0 }, rot = { 0, 180,
     0 } }))
 the.shuriken_lock = lock.sequence { on = box_face, answer = riddles.throw,
@@ -87,8 +87,8 @@ the.roman_plate = plate
 south:add(shape.box { size = { 0.5, 0.75, 0.3 }, on = { -1.6, 0, -0.15 }, color = palette.timber })
 local half_drawer
 half_drawer, the.half_drawer = the.drawer("RomanDrawer", south, { -1.6, 0.62, -0.33 }, { 0.4, 0.1, 0.26 },
-    { 0, 0, 0.22 }, event.roman_solved)
-the.half_b = half_drawer.inside:add(room:copy(item.half_b, { name = "HalfB", at = { 0, 0.01, 0 }, rot = { 90, 180,
+    0.22, event.roman_solved)
+the.half_b = half_drawer.inside:add(room:copy(item.half_b, { name = "HalfB", at = { 0, 0.01, 0 }, rot = { 90, 0,
     0 } }))
 the.roman_lock = lock.sequence { class = "R117ShikakeRomaSujiScreen", parts = the.roman_buttons,
     keys = times(9, function(n) return riddles.numerals[n] end), answer = riddles.roman,

@@ -50,7 +50,8 @@ function house.shell(given)
     local o = options.read(given, { size = { 4.5, 4.5 }, height = 2.7, openings = {}, hole = false,
         plaster = palette.plaster })
     local w, d = table.unpack(o.size)
-    local shell = interior.shell { at = o.at, from = { -w / 2, -d / 2 }, to = { w / 2, d / 2 }, height = o.height,
+    local shell = interior.shell { name = o.name, at = o.at, from = { -w / 2, -d / 2 }, to = { w / 2, d / 2 },
+        height = o.height,
         openings = o.openings, paper = art.plaster(o.plaster), floor = art.tatami(), trim = palette.timber,
         ceiling = false, house.ceiling { size = o.size, hole = o.hole, at = { 0, o.height, 0 } } }
     for name, length in pairs { north = w, east = d, south = w, west = d } do

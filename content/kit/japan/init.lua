@@ -3,7 +3,7 @@
 local util = require "kit.room.util"
 
 local makers = { { palette = require "kit.japan.palette", art = require "kit.japan.art" } }
-for _, file in ipairs { "house", "furnishings", "cupboard", "daruma", "sweets", "garden", "ninja" } do
+for _, file in ipairs { "house", "furnishings", "cupboard", "daruma", "sweets", "garden", "ninja", "kokeshi" } do
     makers[#makers + 1] = require("kit.japan." .. file)
 end
 

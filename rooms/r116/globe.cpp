@@ -115,7 +115,8 @@ public:
         m_TableGateLObj->Hide();
         m_TableGateRObj->Hide();
     }
-    void PushSnowGlobeButton(std::function<void()> done) {
+    // `done` is dropped if its owner, the screen's unit, has gone with its screen meanwhile.
+    void PushSnowGlobeButton(Callback done) {
         const Vec3 rest = m_SnowGlobeButtonObj->Position();
         PlaySound("PlayButtonTapSound");
         Sequence()
@@ -158,7 +159,7 @@ public:
     void OnSnowGlobeButton() {
         if (m_OnButton || App::onMoveLock) return;
         m_OnButton = true;
-        RoomObject(kDonutsPath)->Get<R116ShikakeDonuts>()->PushSnowGlobeButton([this] { m_OnButton = false; });
+        RoomObject(kDonutsPath)->Get<R116ShikakeDonuts>()->PushSnowGlobeButton({this, [this] { m_OnButton = false; }});
     }
 
 private:

@@ -154,7 +154,7 @@ bool Renderer::DrawIfChanged() {
 void Renderer::WarmUp() {
     if (m_State->rehearsals == kRehearsalCount) return;
     StagePicture unseen;
-    m_State->stagePainter.Paint(Rehearsal(m_State->rehearsals++, ScreenSize()), unseen);
+    m_State->stagePainter.Paint(Rehearsal(m_State->rehearsals++), unseen);
     glBindFramebuffer(GL_FRAMEBUFFER, kWindow);
 }
 

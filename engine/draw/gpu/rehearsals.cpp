@@ -26,11 +26,10 @@ MeshRef Triangle(Material material, int pictureSide, float uvReach) {
 
 }  // namespace
 
-Stage Rehearsal(int number, glm::ivec2 screenSize) {
+Stage Rehearsal(int number) {
     constexpr std::array<Material, kRehearsalCount> kMaterials{
         {{}, {.pictured = true}, {.blended = true}, {.pictured = true, .blended = true}, {}}};
-    const glm::ivec2 size = number + 1 == kRehearsalCount ? screenSize : glm::ivec2(18, 30);
-    Stage stage{.size = size,
+    Stage stage{.size = glm::ivec2(18, 30),
                 .view = Mat4(1),
                 .projection = glm::perspectiveLH_NO(1.f, 1.f, 0.1f, 10.f),
                 .keyDirection = glm::normalize(Vec3(0, -1, 1))};

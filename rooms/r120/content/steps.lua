@@ -1,0 +1,80 @@
+-- The walkthrough, in the order of play, which is the hint order.
+local _ENV = require "kit.room.words"
+local codes = the.codes
+
+local function figurine(i) return item["figurine" .. i] end
+local POS, BEAKS = "R120ToriPos", "R120ToriKuchibashi"
+local function at(key, i, value, default) return stored(key, value, { at = i, width = 1, default = default }) end
+
+-- The lamps only take their order once the chart has been seen, and the cushion its shapes once the flags have.
+room:step(event.lights_solved, { play = { go(121), go(120), the.light_lock:play() } })
+room:step(event.cushion_solved, { play = { go(211), go(210), the.cushion_lock:play() } })
+room:step(event.key_taken)
+room:step(event.chairs_solved)
+room:step(event.chocolates_solved)
+room:step(event.hull_taken)
+room:step(event.menu_clue_seen)
+room:step(event.menu_clue2_seen)
+room:step(event.menu_solved)
+room:step(event.figurine0_taken)
+room:step(event.reacher_taken)
+room:step(event.figurine1_fetched, { play = { go(150), hold(item.reacher), tap(the.figurine1), wait(5) } })
+room:step(event.figurine2_fetched, { play = { go(630), hold(item.reacher), tap(the.figurine2), wait(5) } })
+room:step(event.figurine3_fetched, { play = { go(250), hold(item.reacher), tap(the.figurine3), wait(5) } })
+room:step(event.coaster_lifted)
+
+-- Every figurine off the board, each beak turned as the coaster shows, then each on the place of its own number.
+room:step(event.bird_board_solved, { play = (function()
+    local actions = { go(130) }
+    for i = 1, 4 do
+        actions[#actions + 1] = unless(at(POS, i, "9", "9999"), { tap("Place" .. i) })
+    end
+    for i = 1, 4 do
+        local wanted = codes.beaks[i] and "1" or "0"
+        actions[#actions + 1] = unless(at(BEAKS, i, wanted, "1000"), { zoom(figurine(i - 1), { taps = 1 }) })
+    end
+    actions[#actions + 1] = go(130)
+    for i = 1, 4 do
+        actions[#actions + 1] = hold(figurine(i - 1))
+        actions[#actions + 1] = tap("Place" .. i)
+    end
+    actions[#actions + 1] = tap("OKButton")
+    actions[#actions + 1] = wait(on_screen(132))
+    return actions
+end)() })
+room:step(event.ship_top_taken)
+room:step(event.tea_clue_seen)
+room:step(event.tea_solved)
+room:step(event.wipes_taken)
+room:step(event.dirt_wiped)
+room:step(event.cake_clue1_seen)
+room:step(event.cake_clue2_seen)
+room:step(event.cake_clue3_seen)
+room:step(event.cake_clue4_seen)
+room:step(event.cake_solved)
+room:step(event.memo_half_taken)
+room:step(event.memo_half2_taken)
+room:step(event.safe_clue_seen)
+room:step(event.cup_lifted)
+room:step(event.safe_clue2_seen)
+room:step(event.card_lifted)
+room:step(event.safe_opened)
+room:step(event.paddle_taken)
+room:step(event.drawbridge_down, { play = { go(240), tap(the.winch), wait(on_screen(100)) } })
+room:step(event.poster_solved)
+room:step(event.rudder_taken)
+
+-- Each part goes onto the hull, or onto the model once the hull has its first part.
+local function attach(part)
+    return { when(has(item.hull), { zoom(item.hull, { with = part, taps = 1 }) }),
+        unless(has(item.hull), { zoom(item.ship_model, { with = part, taps = 1 }) }) }
+end
+room:step(event.top_attached, { play = attach(item.ship_top) })
+room:step(event.paddle_attached, { play = attach(item.paddle) })
+room:step(event.rudder_attached, { play = attach(item.rudder) })
+room:step(event.key_used)
+room:step(event.ship_on_stand, { play = { go(356), hold(item.ship_model), tap(the.plate), wait(on_screen(358)) } })
+room:step(event.ticket_taken, { play = { go(358), tap(the.ticket), wait(on_screen(350)) } })
+room:step(event.gate_opened, { play = { go(610), hold(item.ticket), tap(the.gate_slot), wait(on_screen(617)) } })
+room:step(event.boarded, { play = { go(617), tap(the.ship) } })
+room:step(0, { play = { go(617), tap(the.ship) } })

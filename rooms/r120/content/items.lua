@@ -82,3 +82,14 @@ room:item(item.ticket, { pitch = 50, model = group {
         svg.rect { width = 200, height = 100, fill = "#f2c230" },
         svg.path { d = "M30 60H150L135 80H50Z", fill = "#c0392b" }, svg.path { d = "M80 60V20L120 60Z",
             fill = "#fff" }, svg.circle { cx = 175, cy = 50, r = 10, fill = "#7a3b26" } } } } })
+
+-- The ship model's cell: the hull's picture, with a picture of each part laid over it once that part is attached.
+room.item_controller.m_ItemCellShipPrefab = require("kit.ui.room").item_cell("R120ItemCell", {}, {
+    ui.image { name = "HullImage", picture = room:picture(item.hull), size = 80, keep_aspect = true },
+    ui.image { name = "ItemImage_top", picture = room:picture(item.ship_top), size = 46, keep_aspect = true,
+        at = { 4, 20 } },
+    ui.image { name = "ItemImage_padoru", picture = room:picture(item.paddle), size = 40, keep_aspect = true,
+        at = { -30, -6 } },
+    ui.image { name = "ItemImage_kaji", picture = room:picture(item.rudder), size = 34, keep_aspect = true,
+        at = { 32, -14 } },
+})

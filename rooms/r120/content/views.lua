@@ -47,7 +47,7 @@ room:screen(100, { view = camera { at = { 2.4, 1.7, 1.4 }, look = { 2.4, 1.0, -5
     spot.go(the.dresser, 150),
     spot.take(the.reacher, item.reacher, { sets = event.reacher_taken }),
 })
-room:screen(110, { view = close(the.chairs, { pitch = 40, margin = 0.1, fov = 50 }), back = 100,
+room:screen(110, { view = camera { at = { 1.65, 2.6, -0.2 }, look = { 1.65, 0.6, -2.75 }, fov = 56 }, back = 100,
     lock.stepper { class = "R120ShikakeIsuDial", parts = the.chairs, areas = the.chairs, answer = codes.chair_steps,
         ok = { 0, -330 }, sets = event.chairs_solved, next = 100 } })
 room:screen(115, { view = close(the.chairs_picture), back = 100 })
@@ -57,7 +57,7 @@ room:screen(112, { view = 120, cinema = true, on_arrive = send(the.light_rig, "O
 room:screen(121, { view = close(the.chart), back = 100, sees = event.light_clue_seen })
 room:screen(113, { view = close(the.ladder, { pitch = 5, margin = 0.1, fov = 55 }), back = 100,
     spot.send(the.ladder, "AgaruHashigo", { sets = event.ladder_up, leads = 200 }) })
-room:screen(130, { view = close({ the.bird_board, the.bird_cover }, { pitch = 35, margin = 0.15, fov = 42 }),
+room:screen(130, { view = camera { at = { 2.55, 1.6, -2.95 }, look = { 2.55, 1.08, -3.72 }, fov = 42 },
     back = 100, once = { [event.bird_board_solved] = 132 },
     unit(C.R120ShikakeBirdScreen {}, (function()
         local areas = {}
@@ -70,16 +70,15 @@ room:screen(130, { view = close({ the.bird_board, the.bird_cover }, { pitch = 35
 room:screen(131, { view = 130, cinema = true, on_arrive = send(the.bird_rig, "OpenHiraki"), leads = 132 })
 room:screen(132, { view = 130, back = 100,
     spot.take(the.ship_top, item.ship_top, { sets = event.ship_top_taken }) })
-room:screen(160, { view = close(the.tea_can, { pitch = 45, margin = 0.2, fov = 40 }), back = 100,
-    once = { [event.tea_solved] = 163 },
-    lock.heights { on = the.tea_body, at = { 0, 0.15, -0.145 }, width = 0.26, class = "R120ShikakeTeaCanTakasa4",
+the.tea_lock = lock.heights { on = the.tea_body, at = { 0, 0.15, -0.145 }, width = 0.26, class = "R120ShikakeTeaCanTakasa4",
         marks = 5, answer = codes.tea,
         colors = codes.tea_colors, needs = event.tea_clue_seen,
-        sets = event.tea_solved, next = 162 } })
+        sets = event.tea_solved, next = 162 }
+room:screen(160, { view = the.tea_lock.view, back = 100, once = { [event.tea_solved] = 163 }, the.tea_lock })
 room:screen(161, { view = close(the.tea_shelf, { pitch = 5, margin = 0.1, fov = 44 }), back = 100,
     sees = event.tea_clue_seen })
-room:screen(162, { view = 160, cinema = true, on_arrive = send(the.tea_can, "OpenCanFuta"), leads = 163 })
-room:screen(163, { view = 160, back = 100, pose = { [the.tea_lid] = { at = { 5.372, 1.4395, -4.7499 },
+room:screen(162, { view = camera { at = { 0.5, 1.9, -2.8 }, look = { 0.5, 1.35, -3.65 }, fov = 44 }, cinema = true, on_arrive = send(the.tea_can, "OpenCanFuta"), leads = 163 })
+room:screen(163, { view = 162, back = 100, pose = { [the.tea_lid] = { at = { 5.372, 1.4395, -4.7499 },
     rot = { -70, 0, 0 } } },
     spot.take(the.wipes, item.wipes, { sets = event.wipes_taken, send = send(the.tea_can, "UnDispGetItemWetWipes"),
         hide = false }) })
@@ -87,7 +86,7 @@ room:screen(140, { view = the.safe_lock.view, back = 100, once = { [event.safe_o
 room:screen(141, { view = close(the.safe, { pitch = 20, margin = 0.3, fov = 44 }), back = 100,
     pose = the.safe_door.opened, on_arrive = the.safe_door.open,
     spot.take(the.paddle, item.paddle, { sets = event.paddle_taken }) })
-room:screen(150, { view = close({ the.figurine1 }, { pitch = -10, margin = 0.5, fov = 44 }), back = 100,
+room:screen(150, { view = camera { at = { 4.36, 2.55, -2.7 }, look = { 4.36, 2.15, -3.9 }, fov = 44 }, back = 100,
     spot.send(the.figurine1, send(the.bird_rig, "GetToriOkimono2"), { holding = item.reacher, one_time = true,
         before = event.figurine1_fetched, sets = event.figurine1_fetched }) })
 
@@ -199,7 +198,7 @@ room:screen(359, { view = camera { at = { 15.0, 2.2, -1.0 }, look = { 20.4, 0.2,
 room:screen(350, { view = 359, back = 600 })
 
 -- 600: the harbour.
-room:screen(600, { view = camera { at = { 11.0, 2.2, -4.0 }, look = { 20, 0.3, -4.8 }, fov = 62 }, left = 300,
+room:screen(600, { view = camera { at = { 11.2, 2.4, -1.6 }, look = { 18, 0.3, -5.4 }, fov = 62 }, left = 300,
     on_arrive = SKY600,
     spot.go(the.crates, 620, { after = event.drawbridge_down }),
     spot.go(the.gate_slot, 610, { after = event.drawbridge_down, once = { [event.gate_opened] = 617 } }),
@@ -214,7 +213,7 @@ room:screen(617, { view = camera { at = { 17.0, 1.8, -4.2 }, look = { 21, 0.8, -
     pose = { [the.gate_wings[1]] = { rot = { 0, -90, 0 } }, [the.gate_wings[2]] = { rot = { 0, 90, 0 } } },
     spot.send(the.ship, "NoruShip", { after = event.ticket_taken, sets = event.boarded }) })
 room:screen(620, { view = close(the.crates, { pitch = 10, margin = 0.1, fov = 48 }), back = 600 })
-room:screen(630, { view = close({ the.figurine2 }, { pitch = -30, margin = 0.6, fov = 44 }), back = 300,
+room:screen(630, { view = camera { at = { 12.0, 4.3, -2.9 }, look = { 12.47, 4.05, -4.21 }, fov = 44 }, back = 300,
     spot.send(the.figurine2, send(the.bird_rig, "GetToriOkimono3"), { holding = item.reacher, one_time = true,
         before = event.figurine2_fetched, sets = event.figurine2_fetched }) })
 

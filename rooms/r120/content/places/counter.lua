@@ -12,6 +12,9 @@ the.counter = room:add(group { name = "Counter", at = { C_X, 0, C_Z },
         -C_D / 2 - 0.005 }, color = "#8fb9c9" } end),
     shape.box { size = { C_W + 0.1, 0.06, C_D + 0.1 }, on = { 0, C_H - 0.06, 0 }, color = WOOD, bevel = 0.02 } })
 local TOP_Y = C_H
+-- The cafe's back wall, where the player looks from the door: what hangs there faces the room.
+local back = the.cafe.south
+local function on_back(x, y, z) return { 2.5 - x, y, z } end
 
 -- A rig in the code's units on a point of the counter's top: `anchor` of the code lies at `at`, in the room.
 local function rig(name, anchor, at, unit)
@@ -36,21 +39,21 @@ end
 isu:add(C.R120ShikakeCounterIsu { m_CounterIsuObj = isu })
 
 -- The picture of the chairs from above, on the wall left of the nook: the chair dial's clue.
-the.chairs_picture = room:add(props.painting { name = "ChairsPicture", at = { -0.45, 1.75, -6.47 },
+the.chairs_picture = back:add(props.painting { name = "ChairsPicture", at = on_back(-0.45, 1.75, -0.03),
     size = { 0.7, 0.52 }, picture = codes.chairs_picture() })
 
 -- The figurine board on the counter: four places marked with one to four dots, and a lid in front of them over the
 -- box with the ship's cabin top.
 local bird = rig("ShikakeBird", { 1.6, 2.34, -3.9 }, { 2.55, TOP_Y, C_Z - 0.05 })
 the.bird_rig = bird
-the.bird_board = bird:add(node { name = "Board", at = { 1.6, 2.3, -3.9 },
+-- The board is a plank along the row of places, turned to face the room, with one to four dots before each place.
+the.bird_board = bird:add(node { name = "Board", at = { 1.606, 2.3, -3.897 }, rot = { 0, 35, 0 },
     group { scale = 1 / UNIT,
-        shape.box { size = { 0.5, 0.03, 0.22 }, on = { 0, 0, 0 }, color = WOOD, bevel = 0.01 },
-        times(4, function(i) return group { at = { 0.166 - (i - 1) * 0.11, 0.031, 0.06 },
+        shape.box { size = { 0.46, 0.03, 0.14 }, on = { 0, 0, 0 }, color = WOOD, bevel = 0.01 },
+        times(4, function(i) return group { at = { 0.1725 - (i - 1) * 0.115, 0.031, 0 },
             shape.cylinder { radius = 0.04, height = 0.004, on = { 0, 0, 0 }, color = TOP },
-            times(i, function(d) return shape.sphere { radius = 0.006, at = { (d - (i + 1) / 2) * 0.016, 0.004,
-                -0.05 }, color = codes.INK } end) } end),
-        shape.box { size = { 0.5, 0.12, 0.12 }, on = { 0, 0, -0.17 }, color = DARK },
+            times(i, function(d) return shape.sphere { radius = 0.007, at = { (d - (i + 1) / 2) * 0.018, 0.004,
+                0.052 }, color = codes.INK } end) } end),
     } })
 the.bird_places = {}
 local PLACES = { { 1.932157, 2.341605, -4.129039 }, { 1.72035, 2.341722, -3.96637 }, { 1.501864, 2.341029, -3.813384 },
@@ -60,10 +63,10 @@ for i = 1, 4 do
     the.figurines_on_board[i] = bird:add(the.figurine(i, { name = "ToriOkimono" .. i, at = PLACES[i],
         active = false, scale = 1 / UNIT }))
 end
-local cover = bird:add(node { name = "BirdBoardCover", at = { 1.6, 2.36, -3.62 },
-    group { scale = 1 / UNIT, shape.box { size = { 0.48, 0.02, 0.11 }, color = "#c9945a", bevel = 0.006 },
+local cover = bird:add(node { name = "BirdBoardCover", at = { 1.75, 2.4, -3.55 }, rot = { 0, 35, 0 },
+    group { scale = 1 / UNIT, shape.box { size = { 0.3, 0.06, 0.1 }, color = "#c9945a", bevel = 0.006 },
         shape.sphere { radius = 0.012, at = { 0, 0.015, -0.02 }, color = "#e2b340" } } })
-the.ship_top = bird:add(room:copy(item.ship_top, { name = "GetItemShipTop", at = { 1.6, 2.3, -3.62 },
+the.ship_top = bird:add(room:copy(item.ship_top, { name = "GetItemShipTop", at = { 1.75, 2.34, -3.55 },
     scale = 1 / UNIT * 0.8 }))
 bird:add(C.R120ShikakeBird { m_ToriOkimonoObj = the.figurines_on_board, m_ToriOkimonoPos = PLACES,
     m_HirakiObj = cover, m_HandPrefab = node { name = "ReachHand",
@@ -84,7 +87,7 @@ for i = 1, 4 do
 end
 lid:add(group { scale = 1 / UNIT, shape.cylinder { radius = 0.15, height = 0.04, on = { 0, -0.02, 0 },
     color = "#2f6b5a", bevel = 0.01 } })
-the.tea_body = room:add(group { name = "TeaCanBody", at = { 0.5, TOP_Y, C_Z },
+the.tea_body = room:add(group { name = "TeaCanBody", at = { 0.5, TOP_Y, C_Z }, rot = { 0, 180, 0 },
     shape.cylinder { radius = 0.14, height = 0.3, on = { 0, 0, 0 }, color = "#3f8a70", gloss = 0.4 } })
 the.wipes = tea:add(room:copy(item.wipes, { name = "GetItemWetWipes", at = { 5.372, 1.4583, -4.75 },
     active = false, scale = 1 / UNIT }))
@@ -92,7 +95,7 @@ tea:add(C.R120ShikakeTeaCan { m_CanFutaObj = lid, m_GetItemWetWipesObj = the.wip
 the.tea_can, the.tea_lid = tea, lid
 
 -- The cups above the tea can: the clue of its heights, as many cups of each colour.
-the.tea_shelf = room:add(group { name = "TeaShelf", at = { 0.4, 1.75, -6.35 },
+the.tea_shelf = back:add(group { name = "TeaShelf", at = on_back(0.4, 1.75, -0.15),
     furniture.wall_shelf { width = 1.1, depth = 0.22 } })
 local cup_no = 0
 for colour, count in ipairs(codes.tea) do
@@ -103,11 +106,11 @@ for colour, count in ipairs(codes.tea) do
     end
 end
 
-the.dresser = room:add(group { name = "Dresser", at = { 4.36, 0, -3.7 },
+the.dresser = room:add(group { name = "Dresser", at = { 4.36, 0, -3.9 }, rot = { 0, 180, 0 },
     furniture.cabinet { size = { 0.8, 2.1, 0.45 }, doors = 2, rows = 3 } })
 
 -- The safe below the counter's middle: a door that the key of its dial opens.
-local safe = room:add(group { name = "Safe", at = { 1.0, 0.05, C_Z - C_D / 2 - 0.01 },
+local safe = room:add(group { name = "Safe", at = { 1.0, 0.05, C_Z + C_D / 2 + 0.01 }, rot = { 0, 180, 0 },
     shape.box { size = { 0.5, 0.5, 0.04 }, on = { 0, 0, 0.02 }, color = "#3a4452" } })
 -- Its answer finds the dial below the door by the door's tag.
 local safe_door = node { name = "SafeDoor", tag = "Hiraki4", at = { 0.22, 0, -0.02 },
@@ -123,7 +126,7 @@ the.safe_lock = lock.safe { on = safe_door, at = { -0.22, 0.25, -0.02 }, width =
     sets = event.safe_opened, next = 141 }
 
 -- The nook at the back: a gate with five lamps before the ladder. The sea chart hangs beside it.
-local nook = room:add(group { name = "Nook", at = { 4.6, 0, -6.45 },
+local nook = back:add(group { name = "Nook", at = on_back(4.6, 0, -0.05),
     shape.box { size = { 1.2, 2.6, 0.05 }, on = { 0, 0, 0.02 }, color = "#cfe3ea" } })
 the.ladder = nook:add(node { name = "Ladder", at = { 0, 0, -0.15 }, color = WOOD,
     both(function(side) return shape.box { size = { 0.05, 3.1, 0.05 }, on = { side * 0.25, 0, 0 } } end),
@@ -131,14 +134,14 @@ the.ladder = nook:add(node { name = "Ladder", at = { 0, 0, -0.15 }, color = WOOD
         to = { 0.25, i * 0.33, 0 } } end) })
 local light_rig = room.mechanisms:add(node { name = "ShikakeJunbanLight", at = { 4.6, 1.925, -6.62 } })
 the.light_rig = light_rig
-the.cup_gate = light_rig:add(node { name = "CupGate", at = { 0, 0, 0 },
-    shape.box { size = { 1.1, 2.2, 0.05 }, on = { 0, -1.925, 0 }, color = "#5f8fa8", bevel = 0.01 },
-    times(6, function(i) return shape.box { size = { 1.0, 0.03, 0.02 }, on = { 0, -1.925 + i * 0.33, -0.03 },
+the.cup_gate = light_rig:add(node { name = "CupGate", at = { 0, 0, 0 }, rot = { 0, 180, 0 },
+    shape.box { size = { 1.1, 3.15, 0.05 }, on = { 0, -1.925, 0 }, color = "#5f8fa8", bevel = 0.01 },
+    times(9, function(i) return shape.box { size = { 1.0, 0.03, 0.02 }, on = { 0, -1.925 + i * 0.33, -0.03 },
         color = "#4a7690" } end) })
 light_rig:add(C.R120ShikakeJunbanLight { m_CupGateObj = the.cup_gate })
 the.light_lock = lock.order { on = the.cup_gate, at = { 0, -0.6, -0.03 }, width = 0.8, keys = codes.islands,
     answer = codes.light_order, style = "teal", needs = event.light_clue_seen, sets = event.lights_solved, next = 112 }
-the.chart = room:add(props.painting { name = "SeaChart", at = { 3.2, 1.7, -6.47 }, size = { 0.8, 0.6 },
+the.chart = back:add(props.painting { name = "SeaChart", at = on_back(3.2, 1.7, -0.03), size = { 0.8, 0.6 },
     picture = codes.chart() })
 
 -- The tall dresser at the counter's right; the first figurine that the reacher fetches stands on its top.

@@ -5,7 +5,7 @@ local codes = the.codes
 local UNIT = 0.5
 
 -- The menu board: four dishes drawn on it, each over a shape wheel.
-the.menu = room:add(group { name = "MenuBoard", at = { 9.2, 0, -6.3 }, rot = { 0, -20, 0 },
+the.menu = room:add(group { name = "MenuBoard", at = { 9.2, 0, -6.3 }, rot = { 0, 160, 0 },
     shape.box { size = { 0.7, 1.0, 0.04 }, on = { 0, 0.5, 0 }, color = "#2f3b36", bevel = 0.01 },
     both(function(side) return shape.box { size = { 0.05, 1.5, 0.05 }, on = { side * 0.36, 0, 0.02 },
         color = "#9a6a40" } end),
@@ -15,7 +15,7 @@ the.menu_lock = lock.shapes { on = the.menu, at = { 0, 0.85, -0.021 }, width = 0
     answer = codes.menu, style = "wood", needs = { event.menu_clue_seen, event.menu_clue2_seen },
     sets = event.menu_solved, next = 361 }
 -- The menu board's box below: the first figurine is in it.
-local menu_box = room:add(group { name = "MenuBox", at = { 9.2, 0.3, -6.3 }, rot = { 0, -20, 0 } })
+local menu_box = room:add(group { name = "MenuBox", at = { 9.2, 0.3, -6.3 }, rot = { 0, 160, 0 } })
 local flap = menu_box:add(node { name = "MenuFlap", at = { 0, 0.15, -0.05 },
     shape.box { size = { 0.6, 0.3, 0.02 }, on = { 0, -0.15, 0 }, color = "#9a6a40" } })
 the.menu_flap = room:door(flap, { turn = { -100, 0, 0 }, open_once = event.menu_solved })
@@ -65,13 +65,14 @@ the.life_ring = room:add(group { name = "LifeRing", at = { 12.9, 1.0, -6.3 }, ro
 the.crates = {}
 for i, name in ipairs(codes.poster_pictures) do
     the.crates[i] = room:add(group { name = "Crate" .. i, at = { 16.6 + (i - 1) * 0.7, 0, -5.1 + (i % 2) * 0.2 },
+        rot = { 0, 180, 0 },
         shape.box { size = { 0.55, 0.45, 0.45 }, on = { 0, 0, 0 }, color = "#c9945a", bevel = 0.02 },
         shape.decal { size = { 0.3, 0.39 }, at = { 0, 0.23, -0.226 }, picture = codes.picture(name,
             codes.poster:sub(i, i)) } })
 end
 
 -- The ship stand in its glass case, which the key opens. A plate on top flips to raise the ticket.
-local stand = room:add(group { name = "ShipStand", at = { 10.2, 0, -4.1 },
+local stand = room:add(group { name = "ShipStand", at = { 10.2, 0, -4.1 }, rot = { 0, 180, 0 },
     shape.box { size = { 0.6, 0.8, 0.5 }, on = { 0, 0, 0 }, color = "#3f5f9a", bevel = 0.02 },
     shape.decal { size = 0.18, at = { 0, 0.45, -0.252 }, picture = codes.safe_sticker(3) },
     shape.box { size = { 0.1, 0.1, 0.04 }, on = { 0.22, 0.6, -0.26 }, color = "#e2b340" } })
@@ -85,7 +86,7 @@ the.plate = oki:add(node { name = "Plate", at = { 10.2, 0.8, -4.1 },
     shape.box { size = { 0.3, 0.02, 0.2 }, on = { 0, 0, 0 }, color = "#e2b340" } })
 the.set_ship = oki:add(node { name = "SetItemShip", at = { 10.2, 0.84, -4.1 }, active = false,
     room:copy(item.ship_model, { name = "ShipOnStand", scale = 1.5 }) })
-the.ticket = oki:add(room:copy(item.ticket, { name = "Ticket", at = { 10.2, 0.9, -4.5 }, rot = { -60, 0, 0 },
+the.ticket = oki:add(room:copy(item.ticket, { name = "Ticket", at = { 10.2, 0.9, -3.8 }, rot = { 60, 0, 0 },
     active = false }))
 
 -- The real ship: a paddle steamer with the pink mouse aboard, which sails in along the pier.

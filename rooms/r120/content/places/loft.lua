@@ -17,20 +17,22 @@ the.coaster = shop:add(node { name = "r120_shop_cup_table_coaster_hint", at = CO
         shape.cylinder { radius = 0.06, height = 0.006, on = { 0, 0, 0 }, color = "#c9945a" },
         shape.decal { size = 0.11, at = { 0, -0.001, 0 }, rot = { -90, 0, 0 }, picture = codes.coaster() } } })
 local SHELF = vec(4.8, 0, -9.35)
+local function on_back(x, y, z) return { 4.5 - x, y, z } end
 local function shelf_point(x, y, z) return (L + SHELF + vec(x, y, z) - L - vec(3.6, 0.76, -7.4)) / UNIT + COASTER end
-room:add(group { name = "CupShelf", at = L + SHELF,
+south:add(group { name = "CupShelf", at = on_back(SHELF.x, 0, -0.15),
     shape.box { size = { 1.2, 0.9, 0.3 }, on = { 0, 0.9, 0 }, color = "#f4efe4" },
     shape.box { size = { 1.2, 0.9, 0.3 }, on = { 0, 0, 0 }, color = "#9a6a40" },
     shape.box { size = { 1.24, 0.04, 0.34 }, on = { 0, 1.8, 0 }, color = "#9a6a40" },
     times(5, function(i) return props.cup { at = { -0.6 + i * 0.2, 1.2, -0.05 }, scale = 0.8, saucer = false,
         color = ({ "#f6ecd8", "#8fb9c9", "#f7d6e0", "#f6ecd8", "#9fd4a0" })[i], drink = false } end) })
+-- Both doors are hinged on the same side, so that each swings open toward the player.
 local function leaf(name, x, hinge)
-    return shop:add(node { name = name, at = shelf_point(x, 0.45, -0.16),
+    return shop:add(node { name = name, at = shelf_point(x, 0.45, 0.16),
         group { scale = 1 / UNIT, shape.box { size = { 0.56, 0.82, 0.03 }, on = { -hinge * 0.28, -0.41, 0 },
             color = "#8fb9c9", bevel = 0.01 },
             shape.sphere { radius = 0.02, at = { -hinge * 0.5, 0, -0.03 }, color = "#e2b340" } } })
 end
-local door1, door2 = leaf("Hiraki1", -0.6, -1), leaf("Hiraki2", 0.6, 1)
+local door1, door2 = leaf("Hiraki1", -0.6, -1), leaf("Hiraki2", 0.04, -1)
 the.key = room:add(room:copy(item.key, { name = "GetItemKey", at = L + SHELF + vec(-0.3, 0.05, 0),
     rot = { 90, 0, 30 } }))
 the.rudder = room:add(room:copy(item.rudder, { name = "GetItemRudder", at = L + SHELF + vec(0.3, 0.05, 0) }))
@@ -39,23 +41,23 @@ the.shop, the.cup_doors = shop, { door1, door2 }
 the.cup_shelf = region { at = L + SHELF + vec(0, 0.45, -0.15), size = { 1.2, 0.9, 0.05 } }
 
 -- The line of flags, and the bench with the cushion whose wheels each wear a flag's colour.
-the.flags = room:add(group { name = "Flags", at = L + vec(3.25, 1.9, -9.45),
+the.flags = south:add(group { name = "Flags", at = on_back(3.25, 1.9, -0.05),
     shape.cylinder { radius = 0.008, from = { -0.8, 0.2, 0 }, to = { 0.8, 0.2, 0 }, color = codes.INK },
     times(4, function(i) return group { at = { -0.6 + (i - 1) * 0.4, 0.2, -0.01 },
         shape.extrude { outline = { { -0.15, 0 }, { 0.15, 0 }, { 0, -0.3 } }, depth = 0.01,
             color = lock.symbol.color(codes.flag_colors[i]) },
         group { at = { 0, -0.1, -0.008 }, lock.symbol.shape(codes.cushion[i], { size = 0.1, color = "#fff" }) } }
     end) })
-local bench = room:add(group { name = "LoftBench", at = L + vec(3.25, 0, -9.2),
+local bench = south:add(group { name = "LoftBench", at = on_back(3.25, 0, -0.3),
     shape.box { size = { 1.3, 0.42, 0.45 }, on = { 0, 0, 0 }, color = "#9a6a40" } })
-the.cushion = room:add(group { name = "Cushion", at = L + vec(3.25, 0.42, -9.2),
-    shape.box { size = { 0.9, 0.12, 0.4 }, on = { 0, 0, 0 }, color = "#f2c230", bevel = 0.05 } })
-the.cushion_lock = lock.shapes { on = the.cushion, at = { 0, 0.121, 0 }, rot = { -90, 0, 0 }, width = 0.6,
+the.cushion = south:add(group { name = "Cushion", at = on_back(3.25, 0.42, -0.12), rot = { -12, 0, 0 },
+    shape.box { size = { 0.9, 0.5, 0.14 }, on = { 0, 0, 0 }, color = "#f2c230", bevel = 0.05 } })
+the.cushion_lock = lock.shapes { on = the.cushion, width = 0.6,
     symbols = codes.cushion_symbols, answer = codes.cushion, labels = codes.flag_colors,
     needs = event.cushion_clue_seen, sets = event.cushion_solved, next = 209 }
 
 -- The poster: four pictures over four letter wheels.
-the.poster = room:add(group { name = "Poster", at = L + vec(6.1, 1.4, -9.46),
+the.poster = south:add(group { name = "Poster", at = on_back(6.1, 1.4, -0.02),
     shape.box { size = { 0.8, 0.9, 0.01 }, color = "#f6ecd8" },
     times(4, function(i) return shape.decal { size = { 0.16, 0.2 }, at = { -0.27 + (i - 1) * 0.18, 0.25, -0.006 },
         picture = codes.picture(codes.poster_pictures[i]) } end) })

@@ -15,7 +15,7 @@ DOORS_COMPONENT(Room120Controller, BASE(RoomController),
 namespace {
 
 constexpr Vec3 kBridgeDown{0, 45, 0}, kBridgeUp{0, 45, -80};
-constexpr float kBridgeTime = 2.5f, kBoardTime = 1.2f;
+constexpr float kBridgeTime = 2.5f, kBoardTime = 1.2f, kClimbRise = 0.35f, kClimbRiseTime = 2.4f;
 
 // The whole value, or none of it: one of the wrong length, or with a character that is not allowed, counts as
 // missing, so that a damaged key can never name a place or a figurine that does not exist.
@@ -61,6 +61,8 @@ void Room120Controller::AgaruHashigo() {
     SaveEvent(kLadderUp);
     PlayAudioSound(m_HashigoSound);
     m_Climb.Start(*this, kLoftScreen);
+    // The view rises a little as the player takes to the ladder, until the colour covers it.
+    if (Ref<Camera> camera = Camera::Main()) Animate(&camera->GetNode()).MoveBy({0, kClimbRise, 0}, kClimbRiseTime);
 }
 
 void Room120Controller::OrosuHanebashi() {
@@ -80,6 +82,8 @@ void Room120Controller::NoruShip() {
     SaveEvent(kBoarded);
     StartCinema();
     PlaySound("PlaySetItemSound");
+    // The pink mouse waves the player aboard.
+    if (NodeRef pink = TryFindTagged("CharaNezumi")) pink->Send("PlayAnimeFurimuku");
     After(kBoardTime, [this] {
         m_Boarding = false;
         DispGameClear();

@@ -67,7 +67,8 @@ room:screen(130, { view = camera { at = { 2.55, 1.6, -2.95 }, look = { 2.55, 1.0
         end
         return areas
     end)(), { ok = { 0, -330 }, leads = { { 131, when = happened(event.bird_board_solved) } } }) })
-room:screen(131, { view = 130, cinema = true, on_arrive = send(the.bird_rig, "OpenHiraki"), leads = 132 })
+room:screen(131, { view = 130, cinema = true, on_arrive = send(the.bird_rig, "OpenHiraki"), leads = 132,
+    pose = { [the.top_sparkle] = { active = true } } })
 room:screen(132, { view = 130, back = 100,
     spot.take(the.ship_top, item.ship_top, { sets = event.ship_top_taken }) })
 the.tea_lock = lock.heights { on = the.tea_body, at = { 0, 0.15, -0.145 }, width = 0.26, class = "R120ShikakeTeaCanTakasa4",
@@ -77,7 +78,8 @@ the.tea_lock = lock.heights { on = the.tea_body, at = { 0, 0.15, -0.145 }, width
 room:screen(160, { view = the.tea_lock.view, back = 100, once = { [event.tea_solved] = 163 }, the.tea_lock })
 room:screen(161, { view = close(the.tea_shelf, { pitch = 5, margin = 0.1, fov = 44 }), back = 100,
     sees = event.tea_clue_seen })
-room:screen(162, { view = camera { at = { 0.5, 1.9, -2.8 }, look = { 0.5, 1.35, -3.65 }, fov = 44 }, cinema = true, on_arrive = send(the.tea_can, "OpenCanFuta"), leads = 163 })
+room:screen(162, { view = camera { at = { 0.5, 1.9, -2.8 }, look = { 0.5, 1.35, -3.65 }, fov = 44 },
+    pose = { [the.tea_sparkle] = { active = true } }, cinema = true, on_arrive = send(the.tea_can, "OpenCanFuta"), leads = 163 })
 room:screen(163, { view = 162, back = 100, pose = { [the.tea_lid] = { at = { 5.372, 1.4395, -4.7499 },
     rot = { -70, 0, 0 } } },
     spot.take(the.wipes, item.wipes, { sets = event.wipes_taken, send = send(the.tea_can, "UnDispGetItemWetWipes"),
@@ -105,21 +107,22 @@ room:screen(810, { view = close({ the.chocolates }, { pitch = 40, margin = 0.2, 
     once = { [event.chocolates_solved] = 870 }, the.chocolate_lock })
 room:screen(812, { view = 820, cinema = true, on_arrive = send(the.pot, "AgaruTanaRift"), leads = 822 })
 room:screen(811, { view = close(the.recipe), back = 800 })
-room:screen(820, { view = close(the.pot_lift, { pitch = 10, margin = 0.3, fov = 46 }), back = 800,
+local POT = camera { at = { 0.4, 1.55, -0.5 }, look = { -1.2, 1.05, -0.5 }, fov = 50 }
+room:screen(820, { view = POT, back = 800,
     spot.stuck(the.pot_lift, { shake = true }) })
-room:screen(822, { view = close(the.hull, { pitch = 20, margin = 0.5, fov = 46 }), back = 800,
+room:screen(822, { view = camera { at = { 0.1, 1.5, -0.5 }, look = { -1.2, 0.95, -0.5 }, fov = 44 }, back = 800,
     spot.take(the.hull, item.hull, { sets = event.hull_taken }) })
-room:screen(870, { view = close(the.pot_lift, { pitch = 0, margin = 0.3, fov = 46 }), back = 800,
+room:screen(870, { view = camera { at = { 0.4, 1.7, -0.5 }, look = { -1.2, 1.45, -0.5 }, fov = 50 }, back = 800,
     spot.go(the.hull, 822, { before = event.hull_taken }),
     spot.use(the.dirt, item.wipes, { sets = event.dirt_wiped, send = send(the.pot, "FukuYogore") }),
     spot.go(the.red_frame, 875, { after = event.dirt_wiped }) })
-room:screen(875, { view = close(the.red_frame, { pitch = 0, margin = 0.1, fov = 40 }), back = 870,
+room:screen(875, { view = camera { at = { -0.2, 1.48, -0.5 }, look = { -1.2, 1.42, -0.5 }, fov = 36 }, back = 870,
     sees = event.cake_clue1_seen })
 room:screen(851, { view = close(the.yellow_frame), back = 800, sees = event.cake_clue2_seen })
 room:screen(852, { view = close(the.green_frame), back = 800, sees = event.cake_clue3_seen })
 room:screen(853, { view = close(the.blue_frame), back = 800, sees = event.cake_clue4_seen })
 room:screen(860, { view = the.cake_lock.view, back = 800, once = { [event.cake_solved] = 861 }, the.cake_lock })
-room:screen(861, { view = close(the.cake_drawer.node, { pitch = 40, margin = 0.2, fov = 44 }), back = 800,
+room:screen(861, { view = close(the.cake_drawer.node, { pitch = 60, margin = 0.2, fov = 44 }), back = 800,
     pose = the.cake_drawer.opened, on_arrive = the.cake_drawer.open,
     spot.take(the.memo_half, item.memo_half, { sets = event.memo_half_taken }) })
 
@@ -171,7 +174,7 @@ room:screen(300, { view = camera { at = { 10.8, 1.8, 1.8 }, look = { 10.8, 0.8, 
     spot.go(the.figurine2, 630),
 })
 room:screen(360, { view = the.menu_lock.view, back = 300, once = { [event.menu_solved] = 361 }, the.menu_lock })
-room:screen(361, { view = close(the.figurine0, { pitch = 30, margin = 0.3, fov = 44 }), back = 300,
+room:screen(361, { view = close(the.figurine0, { pitch = 50, margin = 0.3, fov = 44 }), back = 300,
     pose = the.menu_flap.opened, on_arrive = the.menu_flap.open,
     spot.take(the.figurine0, item.figurine0, { sets = event.figurine0_taken }) })
 room:screen(330, { view = close(the.table, { pitch = 50, margin = 0.1, fov = 44 }), back = 300,
@@ -186,14 +189,13 @@ room:screen(355, { view = close(the.stand, { pitch = 20, margin = 0.3, fov = 46 
     spot.unlock(the.keyhole, item.key, { sets = event.key_used, next = 356 }) })
 room:screen(356, { view = 355, back = 300, pose = the.case_lid.opened, on_arrive = the.case_lid.open,
     once = { [event.ship_on_stand] = 358 },
-    spot.tap(the.plate, "OnSetShipButton", { component = C.R120SetShipButton {}, holding = item.ship_model,
-        sets = event.ship_on_stand, leads = 357 }) })
+    spot.use(the.plate, item.ship_model, { keep = true, send = send(the.stand, "OnSetShipButton"), leads = 357 }) })
 room:screen(357, { view = 355, cinema = true, pose = the.case_lid.opened,
     on_arrive = send(room.mechanisms:find "ShikakeShipOkiDai", "DetekuruTicket"), leads = 358 })
 room:screen(358, { view = 355, back = 300, pose = the.case_lid.opened, once = { [event.ticket_taken] = 350 },
     spot.take(the.ticket, item.ticket, { sets = event.ticket_taken,
         send = send(room.mechanisms:find "ShikakeShipOkiDai", "UnDispTicket"), hide = false, next = 359 }) })
-room:screen(359, { view = camera { at = { 15.0, 2.2, -1.0 }, look = { 20.4, 0.2, -9.0 }, fov = 58 }, cinema = true,
+room:screen(359, { view = camera { at = { 16.0, 3.0, -2.0 }, look = { 20.4, 0, -12.0 }, fov = 60 }, cinema = true,
     on_arrive = send(room.mechanisms:find "ShikakeShipOkiDai", "KuruShip"), leads = 350 })
 room:screen(350, { view = 359, back = 600 })
 

@@ -16,6 +16,15 @@ local TOP_Y = C_H
 local back = the.cafe.south
 local function on_back(x, y, z) return { 2.5 - x, y, z } end
 
+-- A box open at its front (-z), its foot's middle at the origin.
+function the.hollow(size, tint)
+    local w, h, d, t = size[1], size[2], size[3], 0.02
+    return group { color = tint,
+        shape.box { size = { w, h, t }, on = { 0, 0, d / 2 - t / 2 } },
+        shape.box { size = { w, t, d }, on = { 0, 0, 0 } }, shape.box { size = { w, t, d }, on = { 0, h - t, 0 } },
+        both(function(side) return shape.box { size = { t, h, d }, on = { side * (w / 2 - t / 2), 0, 0 } } end) }
+end
+
 -- A rig in the code's units on a point of the counter's top: `anchor` of the code lies at `at`, in the room.
 local function rig(name, anchor, at, unit)
     return room.mechanisms:add(node { name = name, scale = unit or UNIT, at = vec(at) - vec(anchor) * (unit or UNIT) })
@@ -42,6 +51,19 @@ isu:add(C.R120ShikakeCounterIsu { m_CounterIsuObj = isu })
 the.chairs_picture = back:add(props.painting { name = "ChairsPicture", at = on_back(-0.45, 1.75, -0.03),
     size = { 0.7, 0.52 }, picture = codes.chairs_picture() })
 
+-- The hand with the reacher that fetches a figurine: its jaws snap while it reaches.
+function the.reach_hand()
+    local jaws = { node { name = "JawL", at = { -0.012, 0, -0.02 },
+        shape.box { size = { 0.012, 0.05, 0.01 }, color = "#e0566a" } },
+        node { name = "JawR", at = { 0.012, 0, -0.02 }, shape.box { size = { 0.012, 0.05, 0.01 }, color = "#e0566a" } } }
+    return node { name = "ReachHand",
+        shape.cylinder { radius = 0.012, from = { 0, 0, 0.7 }, to = { 0, 0, 0 }, color = "#9aa3ad" },
+        shape.ellipsoid { size = { 0.09, 0.1, 0.12 }, at = { 0, -0.02, 0.72 }, color = "#f4c8a8" }, jaws,
+        anim.animator { anim.state { "snap", loop = true, length = 0.6,
+            anim.turn(jaws[1], { [0] = 0, [0.3] = { 0, 0, 25 }, [0.6] = 0 }),
+            anim.turn(jaws[2], { [0] = 0, [0.3] = { 0, 0, -25 }, [0.6] = 0 }) } } }
+end
+
 -- The figurine board on the counter: four places marked with one to four dots, and a lid in front of them over the
 -- box with the ship's cabin top.
 local bird = rig("ShikakeBird", { 1.6, 2.34, -3.9 }, { 2.55, TOP_Y, C_Z - 0.05 })
@@ -63,17 +85,18 @@ for i = 1, 4 do
     the.figurines_on_board[i] = bird:add(the.figurine(i, { name = "ToriOkimono" .. i, at = PLACES[i],
         active = false, scale = 1 / UNIT }))
 end
-local cover = bird:add(node { name = "BirdBoardCover", at = { 1.75, 2.4, -3.55 }, rot = { 0, 35, 0 },
-    group { scale = 1 / UNIT, shape.box { size = { 0.3, 0.06, 0.1 }, color = "#c9945a", bevel = 0.006 },
+bird:add(group { at = { 1.75, 2.34, -3.55 }, rot = { 0, 35, 0 }, scale = 1 / UNIT,
+    shape.box { size = { 0.3, 0.08, 0.14 }, on = { 0, 0, 0 }, color = DARK },
+    shape.box { size = { 0.26, 0.004, 0.1 }, on = { 0, 0.08, 0 }, color = "#2c1d14" } })
+local cover = bird:add(node { name = "BirdBoardCover", at = { 1.75, 2.5, -3.55 }, rot = { 0, 35, 0 },
+    group { scale = 1 / UNIT, shape.box { size = { 0.3, 0.02, 0.14 }, color = "#c9945a", bevel = 0.006 },
         shape.sphere { radius = 0.012, at = { 0, 0.015, -0.02 }, color = "#e2b340" } } })
-the.ship_top = bird:add(room:copy(item.ship_top, { name = "GetItemShipTop", at = { 1.75, 2.34, -3.55 },
-    scale = 1 / UNIT * 0.8 }))
+the.ship_top = bird:add(room:copy(item.ship_top, { name = "GetItemShipTop", at = { 1.75, 2.4, -3.55 },
+    rot = { 0, 35, 0 }, scale = 1 / UNIT * 0.8 }))
+the.top_sparkle = bird:add(node { name = "TopSparkle", at = { 1.75, 2.5, -3.55 }, active = false,
+    effects.sparkle { scale = 1, loop = true } })
 bird:add(C.R120ShikakeBird { m_ToriOkimonoObj = the.figurines_on_board, m_ToriOkimonoPos = PLACES,
-    m_HirakiObj = cover, m_HandPrefab = node { name = "ReachHand",
-        shape.cylinder { radius = 0.012, from = { 0, 0, 0.7 }, to = { 0, 0, 0 }, color = "#9aa3ad" },
-        shape.box { size = { 0.012, 0.05, 0.01 }, at = { -0.012, 0, -0.02 }, color = "#e0566a" },
-        shape.box { size = { 0.012, 0.05, 0.01 }, at = { 0.012, 0, -0.02 }, color = "#e0566a" },
-        shape.ellipsoid { size = { 0.09, 0.1, 0.12 }, at = { 0, -0.02, 0.72 }, color = "#f4c8a8" } } })
+    m_HirakiObj = cover, m_HandPrefab = the.reach_hand() })
 the.bird_cover = cover
 
 -- The tea can on the counter's left, its lid with four push buttons, and the wet wipes in it.
@@ -91,6 +114,8 @@ the.tea_body = room:add(group { name = "TeaCanBody", at = { 0.5, TOP_Y, C_Z }, r
     shape.cylinder { radius = 0.14, height = 0.3, on = { 0, 0, 0 }, color = "#3f8a70", gloss = 0.4 } })
 the.wipes = tea:add(room:copy(item.wipes, { name = "GetItemWetWipes", at = { 5.372, 1.4583, -4.75 },
     active = false, scale = 1 / UNIT }))
+the.tea_sparkle = tea:add(node { name = "TeaSparkle", at = { 5.372, 1.6, -4.75 }, active = false,
+    effects.sparkle { scale = 1, loop = true } })
 tea:add(C.R120ShikakeTeaCan { m_CanFutaObj = lid, m_GetItemWetWipesObj = the.wipes })
 the.tea_can, the.tea_lid = tea, lid
 
@@ -111,13 +136,13 @@ the.dresser = room:add(group { name = "Dresser", at = { 4.36, 0, -3.9 }, rot = {
 
 -- The safe below the counter's middle: a door that the key of its dial opens.
 local safe = room:add(group { name = "Safe", at = { 1.0, 0.05, C_Z + C_D / 2 + 0.01 }, rot = { 0, 180, 0 },
-    shape.box { size = { 0.5, 0.5, 0.04 }, on = { 0, 0, 0.02 }, color = "#3a4452" } })
+    group { at = { 0, 0, 0.2 }, the.hollow({ 0.5, 0.5, 0.4 }, "#3a4452") } })
 -- Its answer finds the dial below the door by the door's tag.
 local safe_door = node { name = "SafeDoor", tag = "Hiraki4", at = { 0.22, 0, -0.02 },
     shape.box { size = { 0.44, 0.44, 0.04 }, on = { -0.22, 0.03, 0 }, color = "#5d6b7d", gloss = 0.5, bevel = 0.01 } }
 safe:add(safe_door)
 the.safe_door = room:door(safe_door, { turn = { 0, -100, 0 }, open_once = event.safe_opened })
-the.paddle = safe:add(room:copy(item.paddle, { name = "GetItemPaddle", at = { 0, 0.08, 0.2 } }))
+the.paddle = safe:add(room:copy(item.paddle, { name = "GetItemPaddle", at = { 0, 0.1, 0.15 } }))
 the.safe = safe
 the.safe_lock = lock.safe { on = safe_door, at = { -0.22, 0.25, -0.02 }, width = 0.3, style = "steel",
     marks = codes.safe_marks, answer = codes.safe, class = "R120ShikakeKinkoDial", part_names = "r120_shikake_dial",
@@ -126,13 +151,13 @@ the.safe_lock = lock.safe { on = safe_door, at = { -0.22, 0.25, -0.02 }, width =
     sets = event.safe_opened, next = 141 }
 
 -- The nook at the back: a gate with five lamps before the ladder. The sea chart hangs beside it.
-local nook = back:add(group { name = "Nook", at = on_back(4.6, 0, -0.05),
+local nook = back:add(group { name = "Nook", at = on_back(3.6, 0, -0.05),
     shape.box { size = { 1.2, 2.6, 0.05 }, on = { 0, 0, 0.02 }, color = "#cfe3ea" } })
 the.ladder = nook:add(node { name = "Ladder", at = { 0, 0, -0.15 }, color = WOOD,
     both(function(side) return shape.box { size = { 0.05, 3.1, 0.05 }, on = { side * 0.25, 0, 0 } } end),
     times(9, function(i) return shape.cylinder { radius = 0.02, from = { -0.25, i * 0.33, 0 },
         to = { 0.25, i * 0.33, 0 } } end) })
-local light_rig = room.mechanisms:add(node { name = "ShikakeJunbanLight", at = { 4.6, 1.925, -6.62 } })
+local light_rig = room.mechanisms:add(node { name = "ShikakeJunbanLight", at = { 3.6, 1.925, -6.3 } })
 the.light_rig = light_rig
 the.cup_gate = light_rig:add(node { name = "CupGate", at = { 0, 0, 0 }, rot = { 0, 180, 0 },
     shape.box { size = { 1.1, 3.15, 0.05 }, on = { 0, -1.925, 0 }, color = "#5f8fa8", bevel = 0.01 },
@@ -141,7 +166,7 @@ the.cup_gate = light_rig:add(node { name = "CupGate", at = { 0, 0, 0 }, rot = { 
 light_rig:add(C.R120ShikakeJunbanLight { m_CupGateObj = the.cup_gate })
 the.light_lock = lock.order { on = the.cup_gate, at = { 0, -0.6, -0.03 }, width = 0.8, keys = codes.islands,
     answer = codes.light_order, style = "teal", needs = event.light_clue_seen, sets = event.lights_solved, next = 112 }
-the.chart = back:add(props.painting { name = "SeaChart", at = on_back(3.2, 1.7, -0.03), size = { 0.8, 0.6 },
+the.chart = back:add(props.painting { name = "SeaChart", at = on_back(1.9, 1.75, -0.03), size = { 0.8, 0.6 },
     picture = codes.chart() })
 
 -- The tall dresser at the counter's right; the first figurine that the reacher fetches stands on its top.

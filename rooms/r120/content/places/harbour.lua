@@ -15,11 +15,13 @@ the.menu_lock = lock.shapes { on = the.menu, at = { 0, 0.85, -0.021 }, width = 0
     answer = codes.menu, style = "wood", needs = { event.menu_clue_seen, event.menu_clue2_seen },
     sets = event.menu_solved, next = 361 }
 -- The menu board's box below: the first figurine is in it.
-local menu_box = room:add(group { name = "MenuBox", at = { 9.2, 0.3, -6.3 }, rot = { 0, 160, 0 } })
-local flap = menu_box:add(node { name = "MenuFlap", at = { 0, 0.15, -0.05 },
-    shape.box { size = { 0.6, 0.3, 0.02 }, on = { 0, -0.15, 0 }, color = "#9a6a40" } })
-the.menu_flap = room:door(flap, { turn = { -100, 0, 0 }, open_once = event.menu_solved })
-the.figurine0 = menu_box:add(room:copy(item.figurine0, { name = "GetItemToriOkimono1", at = { 0, 0, 0.05 } }))
+local menu_box = room:add(group { name = "MenuBox", at = { 9.2, 0.2, -6.3 }, rot = { 0, 160, 0 },
+    both(function(side) return shape.box { size = { 0.04, 0.2, 0.3 }, on = { side * 0.3, 0, 0 }, color = "#5e3c24" }
+    end) })
+local menu_drawer = menu_box:add(node { name = "MenuDrawer", at = { 0, 0.02, 0 },
+    parts.open_box({ 0.56, 0.14, 0.28 }, "#9a6a40", "#5e3c24") })
+the.menu_flap = room:drawer(menu_drawer, { move = { 0, 0, -0.26 }, open_once = event.menu_solved })
+the.figurine0 = menu_drawer:add(room:copy(item.figurine0, { name = "GetItemToriOkimono1", at = { 0, 0.08, 0 } }))
 
 -- The terrace table: cake and tea on their plates, and the coffee cup with a sticker under it.
 the.table = room:add(group { name = "TerraceTable", at = { 10.4, 0, -1.6 },
@@ -72,10 +74,11 @@ for i, name in ipairs(codes.poster_pictures) do
 end
 
 -- The ship stand in its glass case, which the key opens. A plate on top flips to raise the ticket.
-local stand = room:add(group { name = "ShipStand", at = { 10.2, 0, -4.1 }, rot = { 0, 180, 0 },
+local stand = room:add(node { name = "ShipStand", at = { 10.2, 0, -4.1 }, rot = { 0, 180, 0 },
     shape.box { size = { 0.6, 0.8, 0.5 }, on = { 0, 0, 0 }, color = "#3f5f9a", bevel = 0.02 },
     shape.decal { size = 0.18, at = { 0, 0.45, -0.252 }, picture = codes.safe_sticker(3) },
     shape.box { size = { 0.1, 0.1, 0.04 }, on = { 0.22, 0.6, -0.26 }, color = "#e2b340" } })
+stand:add(C.R120SetShipButton {})
 local case_lid = node { name = "CaseLid", at = { 0, 0.8, 0.25 },
     shape.box { size = { 0.58, 0.5, 0.48 }, on = { 0, 0, -0.24 }, color = "#d8eef0", alpha = 0.3, shadow = false } }
 stand:add(case_lid)
@@ -85,7 +88,8 @@ local oki = room.mechanisms:add(node { name = "ShikakeShipOkiDai" })
 the.plate = oki:add(node { name = "Plate", at = { 10.2, 0.8, -4.1 },
     shape.box { size = { 0.3, 0.02, 0.2 }, on = { 0, 0, 0 }, color = "#e2b340" } })
 the.set_ship = oki:add(node { name = "SetItemShip", at = { 10.2, 0.84, -4.1 }, active = false,
-    room:copy(item.ship_model, { name = "ShipOnStand", scale = 1.5 }) })
+    room:copy(item.ship_model, { name = "ShipOnStand", scale = 1.5 }),
+    effects.sparkle { at = { 0, 0.15, 0 }, scale = 1, loop = true } })
 the.ticket = oki:add(room:copy(item.ticket, { name = "Ticket", at = { 10.2, 0.9, -3.8 }, rot = { 60, 0, 0 },
     active = false }))
 

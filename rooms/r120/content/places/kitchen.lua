@@ -17,22 +17,23 @@ west:add(group { name = "Worktop", at = { 2.4, 0, -0.32 },
 -- The pot shelf on its lift: a shelf of pots that rises into the wall's hood, with the hull hidden beneath it and the
 -- dirt on its top hiding the red frame.
 local pot = the.rig("ShikakeShopPot", { 0, 3.5, 0 }, west:point { 2.0, W_Y + 0.02, -0.35 }, UNIT)
-local lift = pot:add(node { name = "TanaRift", at = { 0, 3.5, 0 }, group { scale = 1 / UNIT, rot = { 0, 90, 0 },
+local lift = pot:add(node { name = "TanaRift", at = { 0, 3.5, 0 }, group { scale = 1 / UNIT, rot = { 0, -90, 0 },
     shape.box { size = { 0.9, 0.04, 0.4 }, on = { 0, 0.3, 0 }, color = "#9a6a40" },
     both(function(side) return shape.box { size = { 0.04, 0.3, 0.4 }, on = { side * 0.43, 0, 0 },
         color = "#9a6a40" } end),
     props.pot { at = { -0.25, 0.34, 0 }, radius = 0.1, height = 0.14, color = "#c0392b" },
     props.pot { at = { 0.05, 0.34, 0 }, radius = 0.12, height = 0.12, color = "#3f8a70" },
-    props.pot { at = { 0.3, 0.34, 0 }, radius = 0.09, height = 0.16, color = "#e2b340" },
-    shape.decal { size = 0.22, at = { 0.05, 0.18, -0.205 }, picture = codes.berries(1) } } })
-the.dirt = lift:add(node { name = "Yogore", group { scale = 1 / UNIT, rot = { 0, 90, 0 },
-    shape.decal { size = { 0.28, 0.26 }, at = { 0.05, 0.18, -0.207 }, picture = svg { size = { 100, 100 },
+    props.pot { at = { 0.3, 0.34, 0 }, radius = 0.09, height = 0.16, color = "#e2b340" } } })
+the.red_frame = lift:add(node { name = "RedFrame", group { scale = 1 / UNIT, rot = { 0, -90, 0 },
+    shape.box { size = { 0.26, 0.26, 0.01 }, at = { 0.05, 0.18, -0.2 }, color = "#e8d2a8" },
+    shape.decal { size = 0.22, at = { 0.05, 0.18, -0.206 }, picture = codes.berries(1) } } })
+the.dirt = lift:add(node { name = "Yogore", group { scale = 1 / UNIT, rot = { 0, -90, 0 },
+    shape.decal { size = { 0.28, 0.26 }, at = { 0.05, 0.18, -0.209 }, picture = svg { size = { 100, 100 },
         svg.path { d = "M10 30Q30 0 60 12Q95 10 90 50Q98 90 55 88Q15 95 12 60Q0 45 10 30Z", fill = "#6b4a2e" },
         svg.circle { cx = 30, cy = 40, r = 8, fill = "#5a3b22" }, svg.circle { cx = 70, cy = 65, r = 10,
             fill = "#5a3b22" } } } } })
 the.pot_lift = lift
-the.red_frame = region { on = lift, at = { 0, 0.36, -0.1 }, size = { 0.6, 0.6, 0.1 } }
-the.hull = pot:add(room:copy(item.hull, { name = "GetItemHull", at = { 0, 3.56, 0 }, rot = { 0, 90, 0 },
+the.hull = pot:add(room:copy(item.hull, { name = "GetItemHull", at = { 0, 3.56, 0 }, rot = { 0, -90, 0 },
     scale = 1 / UNIT }))
 pot:add(C.R120ShikakeShopPot { m_TanaRiftObj = lift, m_YogoreObj = the.dirt })
 the.pot = pot
@@ -73,10 +74,10 @@ local cake = west:add(group { name = "CakeStand", at = { 1.3, W_Y, -0.35 },
 the.cake = cake
 local box = west:add(group { name = "CakeBox", at = { 1.3, W_Y - 0.2, -0.62 } })
 local cake_drawer = box:add(node { name = "CakeDrawer", at = { 0, 0, 0 },
-    parts.open_box({ 0.34, 0.12, 0.3 }, "#f7d6e0", "#c98a9a"),
+    parts.open_box({ 0.34, 0.08, 0.3 }, "#f7d6e0", "#c98a9a"),
     shape.box { size = { 0.36, 0.14, 0.02 }, on = { 0, -0.01, -0.15 }, color = "#f7d6e0" } })
 the.cake_drawer = room:drawer(cake_drawer, { move = { 0, 0, -0.25 }, open_once = event.cake_solved })
-the.memo_half = cake_drawer:add(room:copy(item.memo_half, { name = "GetItemMemo1", at = { 0, 0.02, 0 },
+the.memo_half = cake_drawer:add(room:copy(item.memo_half, { name = "GetItemMemo1", at = { 0, 0.05, 0 },
     rot = { 90, 0, 0 } }))
 the.cake_lock = lock.digits { on = cake, at = { 0, 0.1, -0.16 }, width = 0.3, style = "lacquer",
     labels = codes.cake_colors, answer = codes.cake,

@@ -20,8 +20,9 @@ local SHELF = vec(4.8, 0, -9.35)
 local function on_back(x, y, z) return { 4.5 - x, y, z } end
 local function shelf_point(x, y, z) return (L + SHELF + vec(x, y, z) - L - vec(3.6, 0.76, -7.4)) / UNIT + COASTER end
 south:add(group { name = "CupShelf", at = on_back(SHELF.x, 0, -0.15),
-    shape.box { size = { 1.2, 0.9, 0.3 }, on = { 0, 0.9, 0 }, color = "#f4efe4" },
-    shape.box { size = { 1.2, 0.9, 0.3 }, on = { 0, 0, 0 }, color = "#9a6a40" },
+    shape.box { size = { 1.2, 0.9, 0.02 }, on = { 0, 0.9, 0.14 }, color = "#f4efe4" },
+    shape.box { size = { 1.2, 0.03, 0.3 }, on = { 0, 1.17, 0 }, color = "#9a6a40" },
+    the.hollow({ 1.2, 0.9, 0.3 }, "#9a6a40"), shape.box { size = { 0.02, 0.9, 0.3 }, on = { 0, 0, 0 }, color = "#9a6a40" },
     shape.box { size = { 1.24, 0.04, 0.34 }, on = { 0, 1.8, 0 }, color = "#9a6a40" },
     times(5, function(i) return props.cup { at = { -0.6 + i * 0.2, 1.2, -0.05 }, scale = 0.8, saucer = false,
         color = ({ "#f6ecd8", "#8fb9c9", "#f7d6e0", "#f6ecd8", "#9fd4a0" })[i], drink = false } end) })
@@ -38,7 +39,7 @@ the.key = room:add(room:copy(item.key, { name = "GetItemKey", at = L + SHELF + v
 the.rudder = room:add(room:copy(item.rudder, { name = "GetItemRudder", at = L + SHELF + vec(0.3, 0.05, 0) }))
 shop:add(C.R120ShikakeShopCup { m_Hiraki1Obj = door1, m_Hiraki2Obj = door2, m_CoasterObj = the.coaster })
 the.shop, the.cup_doors = shop, { door1, door2 }
-the.cup_shelf = region { at = L + SHELF + vec(0, 0.45, -0.15), size = { 1.2, 0.9, 0.05 } }
+the.cup_shelf = region { at = L + SHELF + vec(0, 0.45, 0.15), size = { 1.2, 0.9, 0.05 } }
 
 -- The line of flags, and the bench with the cushion whose wheels each wear a flag's colour.
 the.flags = south:add(group { name = "Flags", at = on_back(3.25, 1.9, -0.05),
@@ -92,7 +93,9 @@ the.tray = room:add(group { name = "Tray", at = L + vec(5.2, 0, -7.6),
         dish("sandwich", codes.menu[4], { 0.13, 0, 0 }) } })
 
 -- The high shelf: the third figurine stands on it, 2.2 m above the loft's floor.
-room:add(group { name = "HighShelf", at = { 5.109, 5.5, -9.35 },
-    shape.box { size = { 0.7, 0.04, 0.28 }, on = { 0, 0, 0 }, color = "#9a6a40" } })
+room:add(group { name = "HighShelf", at = { 5.109, 5.5, -9.12 },
+    shape.box { size = { 0.7, 0.04, 0.76 }, on = { 0, 0, 0 }, color = "#9a6a40" },
+    both(function(side) return shape.box { size = { 0.04, 0.2, 0.7 }, on = { side * 0.33, -0.2, 0 },
+        color = "#7a5030" } end) })
 the.figurine3 = room:add(the.figurine(4, { name = "GetItemToriOkimono4", at = { 5.109, 5.54, -9.0 } }))
 room:lying(item.figurine3, the.figurine3, event.figurine3_fetched)

@@ -41,7 +41,7 @@ room:screen(100, { view = camera { at = { 2.4, 1.7, 1.4 }, look = { 2.4, 1.0, -5
     spot.go(the.tea_can, 160, { once = { [event.tea_solved] = 163 } }),
     spot.go(the.tea_shelf, 161),
     spot.go(the.safe, 140, { once = { [event.safe_opened] = 141 } }),
-    spot.go(the.cup_gate, 120, { once = { [event.lights_solved] = 113 } }),
+    spot.go(the.nook, 120, { once = { [event.lights_solved] = 113 } }),
     spot.go(the.chart, 121),
     spot.go(the.chairs_picture, 115),
     spot.go(the.dresser, 150),
@@ -67,8 +67,10 @@ room:screen(130, { view = camera { at = { 2.55, 1.6, -2.95 }, look = { 2.55, 1.0
         end
         return areas
     end)(), { ok = { 0, -330 }, leads = { { 131, when = happened(event.bird_board_solved) } } }) })
-room:screen(131, { view = 130, cinema = true, on_arrive = send(the.bird_rig, "OpenHiraki"), leads = 132,
-    pose = { [the.top_sparkle] = { active = true } } })
+-- The cut-scenes move in slowly on what they show.
+local SLOW = { time = 2.6 }
+room:screen(131, { view = camera { at = { 2.55, 1.5, -3.05 }, look = { 2.5, 1.1, -3.65 }, fov = 40 }, cinema = true,
+    glide = SLOW, on_arrive = send(the.bird_rig, "OpenHiraki"), leads = 132 })
 room:screen(132, { view = 130, back = 100,
     spot.take(the.ship_top, item.ship_top, { sets = event.ship_top_taken }) })
 the.tea_lock = lock.heights { on = the.tea_body, at = { 0, 0.15, -0.145 }, width = 0.26, class = "R120ShikakeTeaCanTakasa4",
@@ -78,9 +80,8 @@ the.tea_lock = lock.heights { on = the.tea_body, at = { 0, 0.15, -0.145 }, width
 room:screen(160, { view = the.tea_lock.view, back = 100, once = { [event.tea_solved] = 163 }, the.tea_lock })
 room:screen(161, { view = close(the.tea_shelf, { pitch = 5, margin = 0.1, fov = 44 }), back = 100,
     sees = event.tea_clue_seen })
-room:screen(162, { view = camera { at = { 0.5, 1.9, -2.8 }, look = { 0.5, 1.35, -3.65 }, fov = 44 },
-    pose = { [the.tea_sparkle] = { active = true } }, cinema = true, on_arrive = send(the.tea_can, "OpenCanFuta"), leads = 163 })
-room:screen(163, { view = 162, back = 100, pose = { [the.tea_lid] = { at = { 5.372, 1.4395, -4.7499 },
+room:screen(162, { view = camera { at = { 0.5, 1.8, -2.95 }, look = { 0.5, 1.35, -3.65 }, fov = 44 }, glide = SLOW, cinema = true, on_arrive = send(the.tea_can, "OpenCanFuta"), leads = 163 })
+room:screen(163, { view = camera { at = { 0.5, 1.9, -2.8 }, look = { 0.5, 1.35, -3.65 }, fov = 44 }, back = 100, pose = { [the.tea_lid] = { at = { 5.372, 1.4395, -4.7499 },
     rot = { -70, 0, 0 } } },
     spot.take(the.wipes, item.wipes, { sets = event.wipes_taken, send = send(the.tea_can, "UnDispGetItemWetWipes"),
         hide = false }) })
@@ -98,6 +99,7 @@ room:screen(800, { view = camera { at = { 3.0, 1.6, -0.1 }, look = { -1.5, 1.1, 
     spot.go(the.chocolates, 810, { once = { [event.chocolates_solved] = 870 } }),
     spot.go(the.pot_lift, 820, { once = { [event.chocolates_solved] = 870 } }),
     spot.go(the.cake, 860, { once = { [event.cake_solved] = 861 } }),
+    spot.go(the.hull, 822, { after = event.chocolates_solved, before = event.hull_taken }),
     spot.go(the.recipe, 811),
     spot.go(the.yellow_frame, 851),
     spot.go(the.green_frame, 852),
@@ -107,16 +109,19 @@ room:screen(810, { view = close({ the.chocolates }, { pitch = 40, margin = 0.2, 
     once = { [event.chocolates_solved] = 870 }, the.chocolate_lock })
 room:screen(812, { view = 820, cinema = true, on_arrive = send(the.pot, "AgaruTanaRift"), leads = 822 })
 room:screen(811, { view = close(the.recipe), back = 800 })
+local LIFT_UP = { [the.pot_lift] = { at = { 0, 5.212, 0 } } }
 local POT = camera { at = { 0.4, 1.55, -0.5 }, look = { -1.2, 1.05, -0.5 }, fov = 50 }
 room:screen(820, { view = POT, back = 800,
     spot.stuck(the.pot_lift, { shake = true }) })
 room:screen(822, { view = camera { at = { 0.1, 1.5, -0.5 }, look = { -1.2, 0.95, -0.5 }, fov = 44 }, back = 800,
+    pose = LIFT_UP,
     spot.take(the.hull, item.hull, { sets = event.hull_taken }) })
-room:screen(870, { view = camera { at = { 0.4, 1.7, -0.5 }, look = { -1.2, 1.45, -0.5 }, fov = 50 }, back = 800,
-    spot.go(the.hull, 822, { before = event.hull_taken }),
+room:screen(870, { view = camera { at = { 0.4, 2.0, -0.5 }, look = { -1.2, 1.85, -0.5 }, fov = 50 }, back = 800,
+    pose = LIFT_UP,
     spot.use(the.dirt, item.wipes, { sets = event.dirt_wiped, send = send(the.pot, "FukuYogore") }),
-    spot.go(the.red_frame, 875, { after = event.dirt_wiped }) })
-room:screen(875, { view = camera { at = { -0.2, 1.48, -0.5 }, look = { -1.2, 1.42, -0.5 }, fov = 36 }, back = 870,
+    spot.go(the.red_frame, 875, { after = event.dirt_wiped, pose = { [the.dirt] = { active = false } } }) })
+room:screen(875, { view = camera { at = { -0.3, 1.95, -0.5 }, look = { -1.2, 1.9, -0.5 }, fov = 36 }, back = 870,
+    pose = { [the.pot_lift] = { at = { 0, 5.212, 0 } }, [the.dirt] = { active = false } },
     sees = event.cake_clue1_seen })
 room:screen(851, { view = close(the.yellow_frame), back = 800, sees = event.cake_clue2_seen })
 room:screen(852, { view = close(the.green_frame), back = 800, sees = event.cake_clue3_seen })
@@ -141,7 +146,7 @@ room:screen(210, { view = the.cushion_lock.view, back = 200, once = { [event.cus
     the.cushion_lock })
 room:screen(209, { view = 212, cinema = true, on_arrive = send(the.shop, "OpenHiraki1"), leads = 212 })
 room:screen(211, { view = close(the.flags), back = 200, sees = event.cushion_clue_seen })
-room:screen(212, { view = close(the.cup_shelf, { pitch = 10, margin = 0.2, fov = 48 }), back = 200,
+room:screen(212, { view = camera { at = L + vec(4.8, 1.25, -7.5), look = L + vec(4.8, 0.6, -9.3), fov = 46 }, back = 200,
     pose = { [the.cup_doors[1]] = { rot = { 0, -180, 0 } } },
     spot.take(the.key, item.key, { sets = event.key_taken }) })
 room:screen(220, { view = the.poster_lock.view, back = 200, once = { [event.poster_solved] = 222 },
@@ -157,7 +162,7 @@ room:screen(230, { view = close(the.coaster, { pitch = 55, margin = 0.3, fov = 4
 room:screen(240, { view = camera { at = L + vec(5.4, 1.45, -7.8), look = { 13, 0.2, -4.2 }, fov = 50 }, left = 200,
     spot.send(the.winch, "OrosuHanebashi", { before = event.drawbridge_down, sets = event.drawbridge_down,
         leads = 100 }) })
-room:screen(250, { view = close({ the.figurine3 }, { pitch = -20, margin = 0.5, fov = 44 }), back = 200,
+room:screen(250, { view = camera { at = { 5.1, 5.9, -7.4 }, look = { 5.109, 5.55, -9.0 }, fov = 44 }, back = 200,
     spot.send(the.figurine3, send(the.bird_rig, "GetToriOkimono4"), { holding = item.reacher, one_time = true,
         before = event.figurine3_fetched, sets = event.figurine3_fetched }) })
 room:screen(260, { view = close(the.tray, { pitch = 40, margin = 0.1, fov = 40 }), back = 200,
@@ -195,9 +200,10 @@ room:screen(357, { view = 355, cinema = true, pose = the.case_lid.opened,
 room:screen(358, { view = 355, back = 300, pose = the.case_lid.opened, once = { [event.ticket_taken] = 350 },
     spot.take(the.ticket, item.ticket, { sets = event.ticket_taken,
         send = send(room.mechanisms:find "ShikakeShipOkiDai", "UnDispTicket"), hide = false, next = 359 }) })
-room:screen(359, { view = camera { at = { 16.0, 3.0, -2.0 }, look = { 20.4, 0, -12.0 }, fov = 60 }, cinema = true,
+room:screen(359, { view = camera { at = { 17.0, 4.0, 0.0 }, look = { 20.4, 0, -12.0 }, fov = 64 }, cinema = true,
+    glide = SLOW,
     on_arrive = send(room.mechanisms:find "ShikakeShipOkiDai", "KuruShip"), leads = 350 })
-room:screen(350, { view = 359, back = 600 })
+room:screen(350, { view = camera { at = { 17.5, 3.0, -2.0 }, look = { 20.4, 0.3, -8.0 }, fov = 56 }, back = 600 })
 
 -- 600: the harbour.
 room:screen(600, { view = camera { at = { 11.2, 2.4, -1.6 }, look = { 18, 0.3, -5.4 }, fov = 62 }, left = 300,
@@ -211,11 +217,11 @@ room:screen(610, { view = close({ the.gate_slot, the.gate_wings }, { pitch = 10,
     back = 600, once = { [event.gate_opened] = 617 },
     spot.use(the.gate_slot, item.ticket, { sets = event.gate_opened, send = send(the.gate, "OpenGate"),
         cinema = true, leads = 617 }) })
-room:screen(617, { view = camera { at = { 17.0, 1.8, -4.2 }, look = { 21, 0.8, -7.2 }, fov = 58 }, back = 600,
+room:screen(617, { view = camera { at = { 19.2, 2.4, -2.6 }, look = { 20.6, 0.7, -7.6 }, fov = 56 }, back = 600,
     pose = { [the.gate_wings[1]] = { rot = { 0, -90, 0 } }, [the.gate_wings[2]] = { rot = { 0, 90, 0 } } },
     spot.send(the.ship, "NoruShip", { after = event.ticket_taken, sets = event.boarded }) })
 room:screen(620, { view = close(the.crates, { pitch = 10, margin = 0.1, fov = 48 }), back = 600 })
-room:screen(630, { view = camera { at = { 12.0, 4.3, -2.9 }, look = { 12.47, 4.05, -4.21 }, fov = 44 }, back = 300,
+room:screen(630, { view = camera { at = { 11.7, 4.4, -2.3 }, look = { 12.2, 3.9, -4.2 }, fov = 50 }, back = 300,
     spot.send(the.figurine2, send(the.bird_rig, "GetToriOkimono3"), { holding = item.reacher, one_time = true,
         before = event.figurine2_fetched, sets = event.figurine2_fetched }) })
 

@@ -6,8 +6,14 @@ local UNIT = 0.5
 
 local WOOD, DARK, TOP = "#9a6a40", "#5e3c24", "#e8d2a8"
 local C_X, C_Z, C_W, C_D, C_H = 1.4, -3.65, 4.0, 0.7, 1.1
-the.counter = room:add(group { name = "Counter", at = { C_X, 0, C_Z },
-    shape.box { size = { C_W, C_H - 0.05, C_D }, on = { 0, 0, 0 }, color = "#f4efe4" },
+-- The counter's body leaves a gap for the safe, which lies in it.
+local SAFE_X, SAFE_W = 1.0 - C_X, 0.5
+the.counter = room:add(group { name = "Counter", at = { C_X, 0, C_Z }, color = "#f4efe4",
+    shape.box { size = { SAFE_X - SAFE_W / 2 + C_W / 2, C_H - 0.05, C_D }, on = { (SAFE_X - SAFE_W / 2 - C_W / 2) / 2,
+        0, 0 } },
+    shape.box { size = { C_W / 2 - SAFE_X - SAFE_W / 2, C_H - 0.05, C_D }, on = { (C_W / 2 + SAFE_X + SAFE_W / 2) / 2,
+        0, 0 } },
+    shape.box { size = { SAFE_W, C_H - 0.6, C_D }, on = { SAFE_X, 0.55, 0 } },
     times(8, function(i) return shape.box { size = { 0.04, C_H - 0.15, 0.02 }, on = { -C_W / 2 + i * C_W / 9, 0.05,
         -C_D / 2 - 0.005 }, color = "#8fb9c9" } end),
     shape.box { size = { C_W + 0.1, 0.06, C_D + 0.1 }, on = { 0, C_H - 0.06, 0 }, color = WOOD, bevel = 0.02 } })
@@ -151,8 +157,9 @@ the.safe_lock = lock.safe { on = safe_door, at = { -0.22, 0.25, -0.02 }, width =
     sets = event.safe_opened, next = 141 }
 
 -- The nook at the back: a gate with five lamps before the ladder. The sea chart hangs beside it.
-local nook = back:add(group { name = "Nook", at = on_back(3.6, 0, -0.05),
+the.nook = back:add(group { name = "Nook", at = on_back(3.6, 0, -0.05),
     shape.box { size = { 1.2, 2.6, 0.05 }, on = { 0, 0, 0.02 }, color = "#cfe3ea" } })
+local nook = the.nook
 the.ladder = nook:add(node { name = "Ladder", at = { 0, 0, -0.15 }, color = WOOD,
     both(function(side) return shape.box { size = { 0.05, 3.1, 0.05 }, on = { side * 0.25, 0, 0 } } end),
     times(9, function(i) return shape.cylinder { radius = 0.02, from = { -0.25, i * 0.33, 0 },

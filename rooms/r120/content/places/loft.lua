@@ -36,7 +36,8 @@ end
 local door1, door2 = leaf("Hiraki1", -0.6, -1), leaf("Hiraki2", 0.04, -1)
 the.key = room:add(room:copy(item.key, { name = "GetItemKey", at = L + SHELF + vec(-0.3, 0.05, 0),
     rot = { 90, 0, 30 } }))
-the.rudder = room:add(room:copy(item.rudder, { name = "GetItemRudder", at = L + SHELF + vec(0.3, 0.05, 0) }))
+the.rudder = room:add(room:copy(item.rudder, { name = "GetItemRudder", at = L + SHELF + vec(0.3, 0.06, 0.02),
+    scale = 2 }))
 shop:add(C.R120ShikakeShopCup { m_Hiraki1Obj = door1, m_Hiraki2Obj = door2, m_CoasterObj = the.coaster })
 the.shop, the.cup_doors = shop, { door1, door2 }
 the.cup_shelf = region { at = L + SHELF + vec(0, 0.45, 0.15), size = { 1.2, 0.9, 0.05 } }

@@ -70,7 +70,7 @@ room:screen(130, { view = camera { at = { 2.55, 1.6, -2.95 }, look = { 2.55, 1.0
 -- The cut-scenes move in slowly on what they show.
 local SLOW = { time = 2.6 }
 room:screen(131, { view = camera { at = { 2.55, 1.5, -3.05 }, look = { 2.5, 1.1, -3.65 }, fov = 40 }, cinema = true,
-    glide = SLOW, on_arrive = send(the.bird_rig, "OpenHiraki"), leads = 132 })
+    glide = SLOW, on_start = send(the.bird_rig, "OpenHiraki"), leads = 132 })
 room:screen(132, { view = 130, back = 100,
     spot.take(the.ship_top, item.ship_top, { sets = event.ship_top_taken }) })
 the.tea_lock = lock.heights { on = the.tea_body, at = { 0, 0.15, -0.145 }, width = 0.26, class = "R120ShikakeTeaCanTakasa4",
@@ -80,7 +80,8 @@ the.tea_lock = lock.heights { on = the.tea_body, at = { 0, 0.15, -0.145 }, width
 room:screen(160, { view = the.tea_lock.view, back = 100, once = { [event.tea_solved] = 163 }, the.tea_lock })
 room:screen(161, { view = close(the.tea_shelf, { pitch = 5, margin = 0.1, fov = 44 }), back = 100,
     sees = event.tea_clue_seen })
-room:screen(162, { view = camera { at = { 0.5, 1.8, -2.95 }, look = { 0.5, 1.35, -3.65 }, fov = 44 }, glide = SLOW, cinema = true, on_arrive = send(the.tea_can, "OpenCanFuta"), leads = 163 })
+room:screen(162, { view = camera { at = { 0.5, 1.8, -2.95 }, look = { 0.5, 1.35, -3.65 }, fov = 44 }, glide = SLOW,
+    cinema = true, on_start = send(the.tea_can, "OpenCanFuta"), leads = 163 })
 room:screen(163, { view = camera { at = { 0.5, 1.9, -2.8 }, look = { 0.5, 1.35, -3.65 }, fov = 44 }, back = 100, pose = { [the.tea_lid] = { at = { 5.372, 1.4395, -4.7499 },
     rot = { -70, 0, 0 } } },
     spot.take(the.wipes, item.wipes, { sets = event.wipes_taken, send = send(the.tea_can, "UnDispGetItemWetWipes"),
@@ -175,7 +176,8 @@ room:screen(300, { view = camera { at = { 10.8, 1.8, 1.8 }, look = { 10.8, 0.8, 
     spot.go(the.table, 330),
     spot.go(the.bench, 320),
     spot.go(the.life_ring, 340),
-    spot.go(the.stand, 355, { once = { [event.key_used] = 356 } }),
+    spot.go(the.stand, 355, { once = { { [event.ticket_taken] = 350 }, { [event.ship_on_stand] = 358 },
+        { [event.key_used] = 356 } } }),
     spot.go(the.figurine2, 630),
 })
 room:screen(360, { view = the.menu_lock.view, back = 300, once = { [event.menu_solved] = 361 }, the.menu_lock })
@@ -197,12 +199,13 @@ room:screen(356, { view = 355, back = 300, pose = the.case_lid.opened, on_arrive
     spot.use(the.plate, item.ship_model, { keep = true, send = send(the.stand, "OnSetShipButton"), leads = 357 }) })
 room:screen(357, { view = 355, cinema = true, pose = the.case_lid.opened,
     on_arrive = send(room.mechanisms:find "ShikakeShipOkiDai", "DetekuruTicket"), leads = 358 })
-room:screen(358, { view = 355, back = 300, pose = the.case_lid.opened, once = { [event.ticket_taken] = 350 },
+-- Once the ticket is in hand, the way back watches the ship come in.
+room:screen(358, { view = 355, back = 300, back_once = { [event.ticket_taken] = 359 }, pose = the.case_lid.opened,
     spot.take(the.ticket, item.ticket, { sets = event.ticket_taken,
-        send = send(room.mechanisms:find "ShikakeShipOkiDai", "UnDispTicket"), hide = false, next = 359 }) })
+        send = send(room.mechanisms:find "ShikakeShipOkiDai", "UnDispTicket"), hide = false }) })
 room:screen(359, { view = camera { at = { 17.0, 4.0, 0.0 }, look = { 20.4, 0, -12.0 }, fov = 64 }, cinema = true,
     glide = SLOW,
-    on_arrive = send(room.mechanisms:find "ShikakeShipOkiDai", "KuruShip"), leads = 350 })
+    on_start = send(room.mechanisms:find "ShikakeShipOkiDai", "KuruShip"), leads = 350 })
 room:screen(350, { view = camera { at = { 17.5, 3.0, -2.0 }, look = { 20.4, 0.3, -8.0 }, fov = 56 }, back = 600 })
 
 -- 600: the harbour.
@@ -217,7 +220,7 @@ room:screen(610, { view = close({ the.gate_slot, the.gate_wings }, { pitch = 10,
     back = 600, once = { [event.gate_opened] = 617 },
     spot.use(the.gate_slot, item.ticket, { sets = event.gate_opened, send = send(the.gate, "OpenGate"),
         cinema = true, leads = 617 }) })
-room:screen(617, { view = camera { at = { 19.2, 2.4, -2.6 }, look = { 20.6, 0.7, -7.6 }, fov = 56 }, back = 600,
+room:screen(617, { view = camera { at = { 19.0, 2.1, -1.6 }, look = { 20.4, 0.8, -6.2 }, fov = 52 }, back = 600,
     pose = { [the.gate_wings[1]] = { rot = { 0, -90, 0 } }, [the.gate_wings[2]] = { rot = { 0, 90, 0 } } },
     spot.send(the.ship, "NoruShip", { after = event.ticket_taken, sets = event.boarded }) })
 room:screen(620, { view = close(the.crates, { pitch = 10, margin = 0.1, fov = 48 }), back = 600 })

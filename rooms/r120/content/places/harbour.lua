@@ -139,8 +139,8 @@ the.blue_mouse = room:add(mouse { name = "CharaNezumiBlue", tag = "CharaNezumiBl
     states = function(m) return { clips.idle(m, { "idle" }), clips.nod(m, { "sit", loop = true }) } end })
 the.blue_mouse.hat:add(mouse.clothes.chef_hat())
 the.blue_mouse:add(C.R120CharaNezumiBlue {})
-the.pink_mouse = the.ship:add(mouse { name = "CharaNezumi", tag = "CharaNezumi", at = { 0, 0.87, -0.9 },
-    height = 0.55, facing = 180,
+the.pink_mouse = the.ship:add(mouse { name = "CharaNezumi", tag = "CharaNezumi", at = { 0, 0.87, 2.0 },
+    height = 0.7, facing = 180,
     states = function(m) return { clips.hold(m, { "soda" }), clips.wave(m, { "furimuku", next = "furimukuStatus" }),
         clips.glad(m, { "furimukuStatus", loop = true }), clips.nod(m, { "sit", loop = true }),
         anim.trigger { "furimuku" } } end })

@@ -22,7 +22,11 @@ struct Fetch {
 };
 const std::array<Fetch, 3> kFetches{{
     {kFigurine1Fetched, kFigurine1, {3.849f, 1.422f, -3.429f}, {-34.052f, -7.536f, 64.836f}, {4.361f, 2.208f, -3.898f}},
-    {kFigurine2Fetched, kFigurine2, {11.404f, 3.179f, -4.002f}, {-31.691f, -17.905f, 46.368f}, {12.471f, 4.029f, -4.209f}},
+    {kFigurine2Fetched,
+     kFigurine2,
+     {11.404f, 3.179f, -4.002f},
+     {-31.691f, -17.905f, 46.368f},
+     {12.471f, 4.029f, -4.209f}},
     {kFigurine3Fetched, kFigurine3, {4.599f, 4.924f, -8.874f}, {-29.098f, -45.704f, 65.142f}, {5.109f, 5.588f, -8.88f}},
 }};
 constexpr float kReachDelay = 1, kReachTime = 2, kReachHold = 3;
@@ -47,7 +51,9 @@ public:
         m_HirakiObj->SetActive(Until(kBirdBoardSolved));
     }
 
-    void DispToriOkimono(int toriIndex, int posIndex) { Pose(toriIndex, posIndex, Room::m_OnToriKuchibashi[toriIndex]); }
+    void DispToriOkimono(int toriIndex, int posIndex) {
+        Pose(toriIndex, posIndex, Room::m_OnToriKuchibashi[toriIndex]);
+    }
 
     // Takes the figurine that stands on the place back into the bar, or sets the lowest selected one there.
     void TapToriOkimono(int place, const onTapToriOkimonoComplete& callback) {

@@ -126,7 +126,8 @@ private:
     Vec3 m_TanaRiftPosBK{0};
     bool m_Moving = false;
 };
-DOORS_COMPONENT(R120ShikakeShopPot, FIELDS(m_TanaRiftObj, m_YogoreObj), OPERATIONS(InitProc, AgaruTanaRift, FukuYogore));
+DOORS_COMPONENT(R120ShikakeShopPot, FIELDS(m_TanaRiftObj, m_YogoreObj),
+                OPERATIONS(InitProc, AgaruTanaRift, FukuYogore));
 
 class R120ShikakeHintCoffee : public Component {
 public:

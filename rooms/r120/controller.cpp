@@ -20,8 +20,7 @@ constexpr float kBridgeTime = 2.5f, kBoardTime = 1.2f, kClimbRise = 0.35f, kClim
 // The whole value, or none of it: one of the wrong length, or with a character that is not allowed, counts as
 // missing, so that a damaged key can never name a place or a figurine that does not exist.
 template <class T>
-std::array<T, kFigurines> LoadWhole(const RoomKey& key, std::array<T, kFigurines> fallback,
-                                    std::string_view allowed) {
+std::array<T, kFigurines> LoadWhole(const RoomKey& key, std::array<T, kFigurines> fallback, std::string_view allowed) {
     std::string text = Store().GetString(key.key);
     if (text.size() != kFigurines || text.find_first_not_of(allowed) != std::string::npos) return fallback;
     std::array<T, kFigurines> values{};

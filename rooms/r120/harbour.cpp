@@ -40,7 +40,8 @@ public:
         m_OnKaiten = true;
     }
     void StopKaitenPadoru() {
-        m_Slowing = AnimateValue(this, m_Kakudo, kPaddleRestSpeed, kSlowTime).Then(this, [this] { m_OnKaiten = false; });
+        m_Slowing =
+            AnimateValue(this, m_Kakudo, kPaddleRestSpeed, kSlowTime).Then(this, [this] { m_OnKaiten = false; });
     }
 
 private:

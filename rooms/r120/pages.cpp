@@ -1,8 +1,8 @@
 // The hints and answers that pose the room for their pages, or pick a page's camera by the pot shelf's lift.
 // Borrowing remembers each node as it stood, and closing puts it back.
+#include "ui/hints/pages.h"
 #include "core/core.h"
 #include "rooms/r120/names.h"
-#include "ui/hints/pages.h"
 
 namespace doors {
 
@@ -111,8 +111,8 @@ DOORS_COMPONENT(R120Answer26, BASE(AnswerBase));
 
 class R120Hint33 : public CluePages<HintBase> {
     void SetObjectState() override {
-        static constexpr CluePage kPages[] = {
-            {0, false, false}, {6, false, false}, {4, false, {}}, {5, true, {}}, {7, {}, true}, {8, {}, false}};
+        static constexpr CluePage kPages[] = {{0, false, false}, {6, false, false}, {4, false, {}},
+                                              {5, true, {}},     {7, {}, true},     {8, {}, false}};
         PoseClues(kPages);
     }
 };
@@ -123,7 +123,7 @@ class R120Answer33 : public CluePages<AnswerBase> {
         m_DialObj = Borrow(FindNamedBelow(FindTagged("Hiraki4"), "r120_shikake_dial"));
     }
     void SetObjectState() override {
-        static constexpr CluePage kPages[] = {{0, false, false}, {3, false, {}},   {5, false, {}},  {4, true, {}},
+        static constexpr CluePage kPages[] = {{0, false, false}, {3, false, {}},  {5, false, {}}, {4, true, {}},
                                               {10, {}, false},   {12, {}, false}, {11, {}, true}};
         PoseClues(kPages);
         static constexpr std::array<float, 5> kDial{-180, -30, -150, -90, 150};

@@ -1,10 +1,10 @@
 // The cafe's safe: a dial of twelve marks, turned one mark at a time to the left and to the right. The combination
 // is a run of turns, each to a mark and each the other way from the last; OK opens the safe once all are entered.
 #include "core/core.h"
+#include "rooms/r120/names.h"
 #include "units/dials.h"
 #include "units/kind.h"
 #include "units/pieces/guide_dots.h"
-#include "rooms/r120/names.h"
 
 namespace doors {
 
@@ -40,7 +40,9 @@ public:
     }
     bool CheckKaito() const { return !m_Kaito.empty() && m_AngoTBL == m_Kaito; }
     bool IsComplete() const { return m_AngoTBL.back() != kEmpty; }
-    int Recorded() const { return static_cast<int>(std::ranges::count_if(m_AngoTBL, [](auto& s) { return s != kEmpty; })); }
+    int Recorded() const {
+        return static_cast<int>(std::ranges::count_if(m_AngoTBL, [](auto& s) { return s != kEmpty; }));
+    }
 
 private:
     static constexpr const char* kEmpty = "0";
@@ -63,7 +65,8 @@ public:
 protected:
     void SetUp() override {
         m_QueuesPresses = false;
-        if (m_KaitenKakudo.size() != m_Memori.size()) m_KaitenKakudo = EvenAngles(static_cast<int>(m_Memori.size()), 30);
+        if (m_KaitenKakudo.size() != m_Memori.size())
+            m_KaitenKakudo = EvenAngles(static_cast<int>(m_Memori.size()), 30);
         DialUnit::SetUp();
         m_Judge = R120KinkoJudge(m_KaitoSteps);
         m_Guide.Find(GetNode(), m_KaitoSteps.size(), m_GuideColorOn, m_GuideColorOff);

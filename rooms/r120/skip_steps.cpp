@@ -43,7 +43,10 @@ DOORS_SKIP_TABLE(
          .gives = {kShipModel},
          .deletes = {kHull, kShipTop, kPaddle, kRudder}},
         {.label = "船の模型\nを置く", .sets = {kKeyUsed}, .deletes = {kKey}},
-        {.label = "乗船チケット\nを渡す", .sets = {kShipOnStand, kTicketTaken}, .gives = {kTicket}, .deletes = {kShipModel}},
+        {.label = "乗船チケット\nを渡す",
+         .sets = {kShipOnStand, kTicketTaken},
+         .gives = {kTicket},
+         .deletes = {kShipModel}},
         {.label = "船に乗る", .sets = {kGateOpened}, .deletes = {kTicket}},
         {.label = "全クリア", .sets = {kRoomClearedEvent, kBoarded}},
     });

@@ -1,9 +1,9 @@
 // The tea can on the counter: four buttons on its lid raise four rows of marks, and the right heights lift the lid
 // off, with a packet of wet wipes rising out of the can.
 #include "core/core.h"
+#include "rooms/r120/names.h"
 #include "units/heights.h"
 #include "units/kind.h"
-#include "rooms/r120/names.h"
 
 namespace doors {
 
@@ -14,8 +14,7 @@ class R120ShikakeTeaCanTakasa4 : public HeightColumnUnit {
 protected:
     int ValueCount() const override { return m_Marks.empty() ? 6 : static_cast<int>(m_Marks[0].size()) + 1; }
 };
-DOORS_UNIT(R120ShikakeTeaCanTakasa4, HeightColumnUnit,
-           kind.Buttons(4).Set(&UnitShikake::m_DisplayGroup, "GrpMemori"),
+DOORS_UNIT(R120ShikakeTeaCanTakasa4, HeightColumnUnit, kind.Buttons(4).Set(&UnitShikake::m_DisplayGroup, "GrpMemori"),
            kind.Numbered("m_Memori{}Obj", &HeightColumnUnit::m_Marks),
            kind.Tag("m_Tag").Prefix().Paths().Answer("m_Ango").HintList().Key("Takasa4").LevelPush(),
            kind.Field("m_ScaleAnimeValue", &Self::m_ScaleValue, 0), FIELDS(m_OnScaleAnimeButton));

@@ -114,7 +114,9 @@ function codes.safe_sticker(i)
     end
     local a = math.rad(mark * 30 - 90)
     local dots = {}
-    for d = 1, i do dots[#dots + 1] = svg.circle { cx = 100 + (d - (i + 1) / 2) * 22, cy = 188, r = 8, fill = "#f2c230" } end
+    for d = 1, i do
+        dots[#dots + 1] = svg.circle { cx = 100 + (d - (i + 1) / 2) * 22, cy = 188, r = 8, fill = "#f2c230" }
+    end
     return svg { size = { 200, 200 }, svg.rect { width = 200, height = 200, rx = 24, fill = "#f6ecd8" },
         svg.circle { cx = 100, cy = 95, r = 74, fill = "#d9dde2" }, all(ticks),
         svg.path { d = ("M100 95L%g %g"):format(100 + 50 * math.cos(a), 95 + 50 * math.sin(a)), stroke = "#c0392b",

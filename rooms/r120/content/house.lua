@@ -67,9 +67,11 @@ room:music(require "music")
 -- The controller's own clips.
 room.root:add(C.AudioSource {})
 room:bind {
-    m_HashigoSound = sound { sound.knock { pitch = 300, gain = 0.5 }, sound.knock { at = 0.25, pitch = 330, gain = 0.5 },
+    m_HashigoSound = sound { sound.knock { pitch = 300, gain = 0.5 },
+        sound.knock { at = 0.25, pitch = 330, gain = 0.5 },
         sound.knock { at = 0.5, pitch = 360, gain = 0.5 } },
     m_HanebashiSound = sound { sound.creak { length = 2.2, gain = 0.6 }, sound.thud { at = 2.3, gain = 0.7 } },
-    m_WipeSound = sound { sound.rustle { length = 0.3, gain = 0.5 }, sound.rustle { at = 0.35, length = 0.3, gain = 0.5 } },
+    m_WipeSound = sound { sound.rustle { length = 0.3, gain = 0.5 },
+        sound.rustle { at = 0.35, length = 0.3, gain = 0.5 } },
     m_TrumpSound = sound { sound.rustle { length = 0.12, gain = 0.45 } },
 }

@@ -73,7 +73,8 @@ room:screen(131, { view = camera { at = { 2.55, 1.5, -3.05 }, look = { 2.5, 1.1,
     glide = SLOW, on_start = send(the.bird_rig, "OpenHiraki"), leads = 132 })
 room:screen(132, { view = 130, back = 100,
     spot.take(the.ship_top, item.ship_top, { sets = event.ship_top_taken }) })
-the.tea_lock = lock.heights { on = the.tea_body, at = { 0, 0.15, -0.145 }, width = 0.26, class = "R120ShikakeTeaCanTakasa4",
+the.tea_lock = lock.heights { on = the.tea_body, at = { 0, 0.15, -0.145 }, width = 0.26,
+        class = "R120ShikakeTeaCanTakasa4",
         marks = 5, answer = codes.tea,
         colors = codes.tea_colors, needs = event.tea_clue_seen,
         sets = event.tea_solved, next = 162 }
@@ -82,7 +83,8 @@ room:screen(161, { view = close(the.tea_shelf, { pitch = 5, margin = 0.1, fov = 
     sees = event.tea_clue_seen })
 room:screen(162, { view = camera { at = { 0.5, 1.8, -2.95 }, look = { 0.5, 1.35, -3.65 }, fov = 44 }, glide = SLOW,
     cinema = true, on_start = send(the.tea_can, "OpenCanFuta"), leads = 163 })
-room:screen(163, { view = camera { at = { 0.5, 1.9, -2.8 }, look = { 0.5, 1.35, -3.65 }, fov = 44 }, back = 100, pose = { [the.tea_lid] = { at = { 5.372, 1.4395, -4.7499 },
+room:screen(163, { view = camera { at = { 0.5, 1.9, -2.8 }, look = { 0.5, 1.35, -3.65 }, fov = 44 }, back = 100,
+    pose = { [the.tea_lid] = { at = { 5.372, 1.4395, -4.7499 },
     rot = { -70, 0, 0 } } },
     spot.take(the.wipes, item.wipes, { sets = event.wipes_taken, send = send(the.tea_can, "UnDispGetItemWetWipes"),
         hide = false }) })
@@ -147,7 +149,8 @@ room:screen(210, { view = the.cushion_lock.view, back = 200, once = { [event.cus
     the.cushion_lock })
 room:screen(209, { view = 212, cinema = true, on_arrive = send(the.shop, "OpenHiraki1"), leads = 212 })
 room:screen(211, { view = close(the.flags), back = 200, sees = event.cushion_clue_seen })
-room:screen(212, { view = camera { at = L + vec(4.8, 1.25, -7.5), look = L + vec(4.8, 0.6, -9.3), fov = 46 }, back = 200,
+room:screen(212, { view = camera { at = L + vec(4.8, 1.25, -7.5), look = L + vec(4.8, 0.6, -9.3), fov = 46 },
+    back = 200,
     pose = { [the.cup_doors[1]] = { rot = { 0, -180, 0 } } },
     spot.take(the.key, item.key, { sets = event.key_taken }) })
 room:screen(220, { view = the.poster_lock.view, back = 200, once = { [event.poster_solved] = 222 },

@@ -61,7 +61,8 @@ the.chairs_picture = back:add(props.painting { name = "ChairsPicture", at = on_b
 function the.reach_hand()
     local jaws = { node { name = "JawL", at = { -0.012, 0, -0.02 },
         shape.box { size = { 0.012, 0.05, 0.01 }, color = "#e0566a" } },
-        node { name = "JawR", at = { 0.012, 0, -0.02 }, shape.box { size = { 0.012, 0.05, 0.01 }, color = "#e0566a" } } }
+        node { name = "JawR", at = { 0.012, 0, -0.02 },
+            shape.box { size = { 0.012, 0.05, 0.01 }, color = "#e0566a" } } }
     return node { name = "ReachHand",
         shape.cylinder { radius = 0.012, from = { 0, 0, 0.7 }, to = { 0, 0, 0 }, color = "#9aa3ad" },
         shape.ellipsoid { size = { 0.09, 0.1, 0.12 }, at = { 0, -0.02, 0.72 }, color = "#f4c8a8" }, jaws,

@@ -21,8 +21,12 @@ constexpr float kBridgeTime = 2.5f, kBoardTime = 1.2f, kClimbRise = 0.35f, kClim
 // missing, so that a damaged key can never name a place or a figurine that does not exist.
 template <class T>
 std::array<T, kFigurines> LoadWhole(const RoomKey& key, std::array<T, kFigurines> fallback, std::string_view allowed) {
+    if (!key.Exists()) return fallback;
     std::string text = Store().GetString(key.key);
-    if (text.size() != kFigurines || text.find_first_not_of(allowed) != std::string::npos) return fallback;
+    if (text.size() != kFigurines || text.find_first_not_of(allowed) != std::string::npos) {
+        LogDamagedValue(key.key);
+        return fallback;
+    }
     std::array<T, kFigurines> values{};
     for (int i = 0; i < kFigurines; ++i) values[i] = static_cast<T>(text[i] - '0');
     return values;
@@ -48,7 +52,30 @@ void Room120Controller::InitRoom() {
 
 void Room120Controller::LoadRoomData() {
     m_ToriPos = LoadWhole<int>(kToriPosKey, kNoPlaces, "01239");
+    // A figurine stands on one place at most.
+    for (int figurine = 0; figurine < kFigurines; ++figurine)
+        if (std::ranges::count(m_ToriPos, figurine) > 1) {
+            LogDamagedValue(kToriPosKey.key);
+            m_ToriPos = kNoPlaces;
+        }
     m_OnToriKuchibashi = LoadWhole<bool>(kToriKuchibashiKey, kFirstBeaks, kFlagDigits);
+    KeepFigurinesFound();
+}
+
+// The places and the figurines' item states agree, whatever the key held: a place whose figurine is not put on the
+// board is empty, and a figurine put on the board but on no place goes back into the bar, so that none is lost.
+void Room120Controller::KeepFigurinesFound() {
+    auto put = [](int figurine) { return ItemState(kFigurine0 + figurine) == Const::ItemInfo::PUT_ITEM; };
+    for (int& figurine : m_ToriPos)
+        if (figurine != CONST_TORI_NASHI && !put(figurine)) figurine = CONST_TORI_NASHI;
+    bool returned = false;
+    for (int figurine = 0; figurine < kFigurines; ++figurine) {
+        if (!put(figurine) || std::ranges::count(m_ToriPos, figurine) > 0) continue;
+        ItemState(kFigurine0 + figurine) = Const::ItemInfo::GET_ITEM;
+        if (std::optional<int> slot = AppendToSlots(kFigurine0 + figurine)) App::SaveItemTBLProc(*slot);
+        returned = true;
+    }
+    if (returned) App::SaveItemInfoProc();
 }
 
 void Room120Controller::SaveToriPos() { kToriPosKey.SaveDigits(m_ToriPos); }

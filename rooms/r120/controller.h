@@ -31,6 +31,7 @@ public:
 
     void InitRoom() override;
     static void LoadRoomData();
+    static void KeepFigurinesFound();
     static void SaveToriPos();
     static void SaveToriKuchibashi();
 

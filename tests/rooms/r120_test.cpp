@@ -60,36 +60,45 @@ protected:
     // The picture that the bar's cell of the item shows.
     static PictureRef CellPicture(int item) { return Cell(item)->Find("ItemImage")->Get<Image>()->picture; }
     static PictureRef Sprite(int entry) { return ItemController::OfRoom()->m_ItemImageSprite.at(entry); }
-    // Writes the room's own keys as a damaged or older game might have left them, and enters again.
-    void ResumeWithKeys(const char* places, const char* beaks) {
+};
+
+// A stored value is used whole or not at all: one of the wrong length, or with a place or a figurine that does not
+// exist, counts as missing, so that no figurine is looked up past the end of the four. A figurine that was on the
+// board comes back into the bar, so that none is lost with the key.
+TEST_F(SeasideCafe, DamagedFigurineKeysCountAsMissingAndLoseNoFigurine) {
+    ContinueWith(Progress{{}, {kFigurine1, kFigurine2, kFigurine3}});
+    EXPECT_THAT(Room120Controller::m_ToriPos, ElementsAre(9, 9, 9, 9)) << "a new game has no key";
+    EXPECT_THAT(Room120Controller::m_OnToriKuchibashi, ElementsAre(true, false, false, false));
+    auto place = [&] {
+        Go(kBirdScreen);
+        for (auto [figurine, area] :
+             {std::pair{kFigurine3, "Place2"}, {kFigurine1, "Place3"}, {kFigurine2, "Place4"}}) {
+            Select(figurine);
+            TapAndRest(area);
+        }
+        ASSERT_EQ(Store().GetString(kToriPosKey.key), "9312");
+    };
+    auto resumeWith = [&](const char* places, const char* beaks) {
         Store().SetString(kToriPosKey.key, places);
         Store().SetString(kToriKuchibashiKey.key, beaks);
         Store().Flush();
         player->Frames(1);
         Resume();
-    }
-};
-
-// A stored value is used whole or not at all: one of the wrong length, or with a place or a figurine that does not
-// exist, counts as missing, so that no figurine is looked up past the end of the four.
-TEST_F(SeasideCafe, DamagedFigurineKeysCountAsMissing) {
-    ContinueWith(Progress{});
-    EXPECT_THAT(Room120Controller::m_ToriPos, ElementsAre(9, 9, 9, 9)) << "a new game has no key";
-    EXPECT_THAT(Room120Controller::m_OnToriKuchibashi, ElementsAre(true, false, false, false));
-
-    ResumeWithKeys("9312", "0110");
-    EXPECT_THAT(Room120Controller::m_ToriPos, ElementsAre(9, 3, 1, 2));
-    EXPECT_THAT(Room120Controller::m_OnToriKuchibashi, ElementsAre(false, true, true, false));
-
-    struct Damaged {
-        const char *places, *beaks;
     };
-    for (auto [places, beaks] : {Damaged{"931", "011"}, Damaged{"93120", "01100"}, Damaged{"9482", "0120"},
-                                 Damaged{"9-12", "01x0"}, Damaged{"", ""}}) {
-        ResumeWithKeys(places, beaks);
+    place();
+    resumeWith("9321", "0110");
+    EXPECT_THAT(Room120Controller::m_ToriPos, ElementsAre(9, 3, 2, 1));
+    EXPECT_THAT(Room120Controller::m_OnToriKuchibashi, ElementsAre(false, true, true, false));
+    EXPECT_THAT(Bar(), testing::IsEmpty());
+
+    // The last stands one figurine on two places.
+    for (const char* places : {"931", "93120", "9482", "9-12", "9311"}) {
+        resumeWith(places, "01x0");
+        EXPECT_THAT(Room120Controller::m_OnToriKuchibashi, ElementsAre(true, false, false, false));
+        EXPECT_FALSE(RoomObject(kBirdPath)->Find("ToriOkimono2")->IsActiveSelf()) << places;
         EXPECT_THAT(Room120Controller::m_ToriPos, ElementsAre(9, 9, 9, 9)) << places;
-        EXPECT_THAT(Room120Controller::m_OnToriKuchibashi, ElementsAre(true, false, false, false)) << beaks;
-        EXPECT_FALSE(RoomObject(kBirdPath)->Find("ToriOkimono1")->IsActiveSelf());
+        EXPECT_THAT(Bar(), testing::UnorderedElementsAre(kFigurine1, kFigurine2, kFigurine3)) << "none is lost";
+        place();
     }
 }
 

@@ -102,23 +102,31 @@ function codes.chairs_picture()
         svg.rect { x = 10, y = 30, width = 280, height = 18, fill = "#8a5a34" }, all(chairs) }
 end
 
--- A dial sticker for the safe: twelve marks, a pointer, the way to turn, and the turn's place in order as dots.
+-- A dial sticker for the safe: the dial's face as the safe shows it, its marks running down clockwise from 12 at the
+-- top, with a pointer at the mark where the turn stops, the way to turn, and the turn's place in order as dots.
+local function mark_angle(label)
+    for i, shown in ipairs(codes.safe_marks) do
+        if shown == label then return math.rad((i - 1) * 30 - 90) end
+    end
+end
 function codes.safe_sticker(i)
     local step = codes.safe[i]
-    local way, mark = step:sub(1, 1), tonumber(step:sub(2))
+    local way, mark = step:sub(1, 1), step:sub(2)
     local ticks = {}
-    for m = 1, 12 do
-        local a = math.rad(m * 30 - 90)
+    for _, label in ipairs(codes.safe_marks) do
+        local a = mark_angle(label)
         ticks[#ticks + 1] = svg.circle { cx = 100 + 62 * math.cos(a), cy = 95 + 62 * math.sin(a),
-            r = m == mark and 11 or 5, fill = m == mark and "#c0392b" or codes.INK }
+            r = label == mark and 12 or 5, fill = label == mark and "#c0392b" or codes.INK }
     end
-    local a = math.rad(mark * 30 - 90)
+    local a = mark_angle(mark)
     local dots = {}
     for d = 1, i do
         dots[#dots + 1] = svg.circle { cx = 100 + (d - (i + 1) / 2) * 22, cy = 188, r = 8, fill = "#f2c230" }
     end
     return svg { size = { 200, 200 }, svg.rect { width = 200, height = 200, rx = 24, fill = "#f6ecd8" },
         svg.circle { cx = 100, cy = 95, r = 74, fill = "#d9dde2" }, all(ticks),
+        svg.text { x = 100, y = 44, font_size = 22, font_weight = "bold", font_family = "Noto Sans",
+            text_anchor = "middle", fill = codes.INK, "12" },
         svg.path { d = ("M100 95L%g %g"):format(100 + 50 * math.cos(a), 95 + 50 * math.sin(a)), stroke = "#c0392b",
             stroke_width = 8 },
         symbol(way == "L" and "turn_left" or "turn_right", 100, 95, 46, "#3f5f9a"), all(dots) }

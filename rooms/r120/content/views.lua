@@ -34,9 +34,9 @@ local function lifting(component, thing, lifted_pose, sets)
 end
 
 -- 100: the counter.
-room:screen(100, { view = camera { at = { 2.4, 1.7, 1.4 }, look = { 2.4, 1.0, -5 }, fov = 70 }, left = 800,
+room:screen(100, { view = camera { at = { 2.3, 1.6, 0.9 }, look = { 2.3, 1.15, -5 }, fov = 68 }, left = 800,
     right = 300, on_arrive = SKY100,
-    spot.go(the.chairs, 110, { once = { [event.chairs_solved] = 110 } }),
+    spot.go(the.chairs, 110, { once = { [event.chairs_solved] = 111 } }),
     spot.go(the.bird_board, 130, { once = { [event.bird_board_solved] = 132 } }),
     spot.go(the.tea_can, 160, { once = { [event.tea_solved] = 163 } }),
     spot.go(the.tea_shelf, 161),
@@ -47,9 +47,11 @@ room:screen(100, { view = camera { at = { 2.4, 1.7, 1.4 }, look = { 2.4, 1.0, -5
     spot.go(the.dresser, 150),
     spot.take(the.reacher, item.reacher, { sets = event.reacher_taken }),
 })
-room:screen(110, { view = camera { at = { 1.65, 2.6, -0.2 }, look = { 1.65, 0.6, -2.75 }, fov = 56 }, back = 100,
+local CHAIRS = camera { at = { 1.65, 2.6, -0.2 }, look = { 1.65, 0.6, -2.75 }, fov = 56 }
+room:screen(111, { view = CHAIRS, back = 100 })
+room:screen(110, { view = CHAIRS, back = 100, once = { [event.chairs_solved] = 111 },
     lock.stepper { class = "R120ShikakeIsuDial", parts = the.chairs, areas = the.chairs, answer = codes.chair_steps,
-        ok = { 0, -330 }, sets = event.chairs_solved, next = 100 } })
+        ok = { 0, -330 }, sets = event.chairs_solved, next = 111 } })
 room:screen(115, { view = close(the.chairs_picture), back = 100 })
 room:screen(120, { view = close(the.cup_gate, { pitch = 5, margin = 0.15, fov = 48 }), back = 100,
     once = { [event.lights_solved] = 113 }, the.light_lock })
@@ -57,7 +59,7 @@ room:screen(112, { view = 120, cinema = true, on_arrive = send(the.light_rig, "O
 room:screen(121, { view = close(the.chart), back = 100, sees = event.light_clue_seen })
 room:screen(113, { view = close(the.ladder, { pitch = 5, margin = 0.1, fov = 55 }), back = 100,
     spot.send(the.ladder, "AgaruHashigo", { sets = event.ladder_up, leads = 200 }) })
-room:screen(130, { view = camera { at = { 2.55, 1.6, -2.95 }, look = { 2.55, 1.08, -3.72 }, fov = 42 },
+room:screen(130, { view = camera { at = { 2.45, 1.62, -2.9 }, look = { 2.45, 1.08, -3.68 }, fov = 48 },
     back = 100, once = { [event.bird_board_solved] = 132 },
     unit(C.R120ShikakeBirdScreen {}, (function()
         local areas = {}
@@ -69,7 +71,7 @@ room:screen(130, { view = camera { at = { 2.55, 1.6, -2.95 }, look = { 2.55, 1.0
     end)(), { ok = { 0, -330 }, leads = { { 131, when = happened(event.bird_board_solved) } } }) })
 -- The cut-scenes move in slowly on what they show.
 local SLOW = { time = 2.6 }
-room:screen(131, { view = camera { at = { 2.55, 1.5, -3.05 }, look = { 2.5, 1.1, -3.65 }, fov = 40 }, cinema = true,
+room:screen(131, { view = camera { at = { 2.4, 1.52, -3.0 }, look = { 2.35, 1.1, -3.62 }, fov = 44 }, cinema = true,
     glide = SLOW, on_start = send(the.bird_rig, "OpenHiraki"), leads = 132 })
 room:screen(132, { view = 130, back = 100,
     spot.take(the.ship_top, item.ship_top, { sets = event.ship_top_taken }) })
@@ -243,6 +245,6 @@ for i, thing in ipairs({ the.yellow_frame, the.green_frame, the.blue_frame, the.
     room:camera(close(thing, { pitch = 10 + i * 3, margin = 0.35, fov = 48 }), 1870 + i)
 end
 room:camera(close(the.pot_lift, { pitch = 0, margin = 0.5, fov = 50 }), 1870)
-room:camera(camera { at = { 1.4, 1.45, -0.6 }, look = { 1.4, 0.8, -3.2 }, fov = 50 }, 2000)
+room:camera(camera { at = { 1.45, 1.45, 0.2 }, look = { 1.45, 0.85, -3.0 }, fov = 50 }, 2000)
 
 room:tile { view = 300 }

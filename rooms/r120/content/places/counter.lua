@@ -92,15 +92,18 @@ for i = 1, 4 do
     the.figurines_on_board[i] = bird:add(the.figurine(i, { name = "ToriOkimono" .. i, at = PLACES[i],
         active = false, scale = 1 / UNIT }))
 end
-bird:add(group { at = { 1.75, 2.34, -3.55 }, rot = { 0, 35, 0 }, scale = 1 / UNIT,
-    shape.box { size = { 0.3, 0.08, 0.14 }, on = { 0, 0, 0 }, color = DARK },
-    shape.box { size = { 0.26, 0.004, 0.1 }, on = { 0, 0.08, 0 }, color = "#2c1d14" } })
-local cover = bird:add(node { name = "BirdBoardCover", at = { 1.75, 2.5, -3.55 }, rot = { 0, 35, 0 },
+-- The box of the cabin top, open at the top under its lid.
+bird:add(group { at = { 0.95, 2.34, -3.42 }, rot = { 0, 35, 0 }, scale = 1 / UNIT, color = DARK,
+    shape.box { size = { 0.3, 0.01, 0.14 }, on = { 0, 0, 0 } },
+    both(function(side) return {
+        shape.box { size = { 0.3, 0.12, 0.01 }, on = { 0, 0, side * 0.065 } },
+        shape.box { size = { 0.01, 0.12, 0.14 }, on = { side * 0.145, 0, 0 } } } end) })
+local cover = bird:add(node { name = "BirdBoardCover", at = { 0.95, 2.58, -3.42 }, rot = { 0, 35, 0 },
     group { scale = 1 / UNIT, shape.box { size = { 0.3, 0.02, 0.14 }, color = "#c9945a", bevel = 0.006 },
         shape.sphere { radius = 0.012, at = { 0, 0.015, -0.02 }, color = "#e2b340" } } })
-the.ship_top = bird:add(room:copy(item.ship_top, { name = "GetItemShipTop", at = { 1.75, 2.4, -3.55 },
+the.ship_top = bird:add(room:copy(item.ship_top, { name = "GetItemShipTop", at = { 0.95, 2.36, -3.42 },
     rot = { 0, 35, 0 }, scale = 1 / UNIT * 0.8 }))
-the.top_sparkle = bird:add(node { name = "TopSparkle", at = { 1.75, 2.5, -3.55 }, active = false,
+the.top_sparkle = bird:add(node { name = "TopSparkle", at = { 0.95, 2.5, -3.42 }, active = false,
     effects.sparkle { scale = 1, loop = true } })
 bird:add(C.R120ShikakeBird { m_ToriOkimonoObj = the.figurines_on_board, m_ToriOkimonoPos = PLACES,
     m_HirakiObj = cover, m_HandPrefab = the.reach_hand() })
@@ -172,7 +175,7 @@ the.cup_gate = light_rig:add(node { name = "CupGate", at = { 0, 0, 0 }, rot = { 
     times(9, function(i) return shape.box { size = { 1.0, 0.03, 0.02 }, on = { 0, -1.925 + i * 0.33, -0.03 },
         color = "#4a7690" } end) })
 light_rig:add(C.R120ShikakeJunbanLight { m_CupGateObj = the.cup_gate })
-the.light_lock = lock.order { on = the.cup_gate, at = { 0, -0.6, -0.03 }, width = 0.8, keys = codes.islands,
+the.light_lock = lock.order { on = the.cup_gate, at = { 0, -0.6, -0.03 }, width = 1.0, keys = codes.islands,
     answer = codes.light_order, style = "teal", needs = event.light_clue_seen, sets = event.lights_solved, next = 112 }
 the.chart = back:add(props.painting { name = "SeaChart", at = on_back(1.9, 1.75, -0.03), size = { 0.8, 0.6 },
     picture = codes.chart() })

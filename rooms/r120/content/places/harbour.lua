@@ -10,7 +10,7 @@ the.menu = room:add(group { name = "MenuBoard", at = { 9.2, 0, -6.3 }, rot = { 0
     both(function(side) return shape.box { size = { 0.05, 1.5, 0.05 }, on = { side * 0.36, 0, 0.02 },
         color = "#9a6a40" } end),
     times(4, function(i) return group { at = { -0.24 + (i - 1) * 0.16, 1.3, -0.03 },
-        the.dish(codes.dishes[i], "circle", { 0, -0.03, 0 }) } end) })
+        the.dish(codes.dishes[i], nil, { 0, -0.03, 0 }) } end) })
 the.menu_lock = lock.shapes { on = the.menu, at = { 0, 0.85, -0.021 }, width = 0.6, symbols = codes.menu_symbols,
     answer = codes.menu, style = "wood", needs = { event.menu_clue_seen, event.menu_clue2_seen },
     sets = event.menu_solved, next = 361 }
@@ -140,7 +140,7 @@ the.blue_mouse = room:add(mouse { name = "CharaNezumiBlue", tag = "CharaNezumiBl
 the.blue_mouse.hat:add(mouse.clothes.chef_hat())
 the.blue_mouse:add(C.R120CharaNezumiBlue {})
 the.pink_mouse = the.ship:add(mouse { name = "CharaNezumi", tag = "CharaNezumi", at = { 0, 0.87, 2.0 },
-    height = 0.7, facing = 180,
+    height = 0.5, facing = 180, fur = "#f4aab4",
     states = function(m) return { clips.hold(m, { "soda" }), clips.wave(m, { "furimuku", next = "furimukuStatus" }),
         clips.glad(m, { "furimukuStatus", loop = true }), clips.nod(m, { "sit", loop = true }),
         anim.trigger { "furimuku" } } end })

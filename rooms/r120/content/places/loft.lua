@@ -84,9 +84,10 @@ local function dish(what, plate, at)
             shape.sphere { radius = 0.015, at = { 0, 0.06, 0 }, color = "#d7263d" } },
         tea = { props.cup { scale = 0.9, saucer = false, color = "#f6ecd8" } },
     }
+    -- Without a plate, as the menu board draws it.
     return group { at = at,
-        shape.extrude { outline = lock.symbol.outline(plate, 0.16), depth = 0.008, rot = { 90, 0, 0 },
-            at = { 0, 0.004, 0 }, color = "#f6ecd8" }, food[what] }
+        plate and shape.extrude { outline = lock.symbol.outline(plate, 0.16), depth = 0.008, rot = { 90, 0, 0 },
+            at = { 0, 0.004, 0 }, color = "#f6ecd8" } or nil, food[what] }
 end
 the.dish = dish
 the.tray = room:add(group { name = "Tray", at = L + vec(5.2, 0, -7.6),

@@ -30,7 +30,7 @@ codes.dishes = { "cake", "tea", "ice", "sandwich" }
 codes.menu = { "flower", "diamond", "triangle", "circle" }
 codes.menu_symbols = { "circle", "triangle", "diamond", "flower" }
 
--- The figurines: figurine i on place i, every beak turned down but that of the second. The coaster shows them so.
+-- The figurines: figurine i on place i, every beak turned up but that of the second. The coaster shows them so.
 codes.beaks = { true, false, true, true }
 
 -- The tea can's rows: as many marks as the cups of that colour on the shelf above it.
@@ -135,12 +135,13 @@ end
 -- The coaster's underside: the four figurines on their places, beaks up or down.
 function codes.coaster()
     local birds = {}
-    for i, down in ipairs(codes.beaks) do
+    for i, turned in ipairs(codes.beaks) do
         local x = 40 + (i - 1) * 55
         birds[#birds + 1] = svg.circle { cx = x, cy = 110, r = 20, fill = ({ "#e07a5f", "#81b29a", "#f2cc8f",
             "#7aa6d8" })[i] }
-        birds[#birds + 1] = svg.path { d = down and ("M%d 104L%d 128L%d 112Z"):format(x + 14, x + 28, x + 22)
-            or ("M%d 104L%d 82L%d 112Z"):format(x + 14, x + 28, x + 22), fill = "#f2a93b" }
+        -- A turned beak points up, as the figurines' do; one that is not points straight ahead.
+        birds[#birds + 1] = svg.path { d = turned and ("M%d 106L%d 78L%d 112Z"):format(x + 12, x + 30, x + 20)
+            or ("M%d 102L%d 108L%d 114Z"):format(x + 14, x + 40, x + 14), fill = "#f2a93b" }
         birds[#birds + 1] = svg.circle { cx = x + 6, cy = 102, r = 4, fill = codes.INK }
     end
     return svg { size = { 240, 240 }, svg.circle { cx = 120, cy = 120, r = 118, fill = "#f3e2c0" }, all(birds) }

@@ -73,7 +73,8 @@ room:screen(130, { view = camera { at = { 2.45, 1.62, -2.9 }, look = { 2.45, 1.0
 local SLOW = { time = 2.6 }
 room:screen(131, { view = camera { at = { 2.4, 1.52, -3.0 }, look = { 2.35, 1.1, -3.62 }, fov = 44 }, cinema = true,
     glide = SLOW, on_start = send(the.bird_rig, "OpenHiraki"), leads = 132 })
-room:screen(132, { view = 130, back = 100,
+room:screen(132, { view = camera { at = { 2.23, 1.75, -3.05 }, look = { 2.225, 1.12, -3.46 }, fov = 44 },
+    back = 100,
     spot.take(the.ship_top, item.ship_top, { sets = event.ship_top_taken }) })
 the.tea_lock = lock.heights { on = the.tea_body, at = { 0, 0.15, -0.145 }, width = 0.26,
         class = "R120ShikakeTeaCanTakasa4",

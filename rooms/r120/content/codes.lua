@@ -90,11 +90,13 @@ function codes.recipe()
         svg.path { d = "M210 62L225 36L240 62Z", fill = "#c0392b" } }
 end
 
--- The picture of the chairs seen from above: each seat a ring with its back a bar, turned as the answer is.
+-- The picture of the chairs from above, as a player before the counter sees them: the counter at the top, the first
+-- chair on the right, each seat a disc with its back a bar, turned as the answer is. A chair turned by a positive
+-- angle turns clockwise here, since the view has the room's +x on the left.
 function codes.chairs_picture()
     local chairs = {}
     for i, turn in ipairs(codes.chairs) do
-        chairs[#chairs + 1] = svg.g { transform = ("translate(%d 110) rotate(%g)"):format(i * 70 - 25, -turn),
+        chairs[#chairs + 1] = svg.g { transform = ("translate(%d 110) rotate(%g)"):format((5 - i) * 70 - 25, turn),
             svg.circle { r = 24, fill = "#c0392b" } .. svg.rect { x = -24, y = 18, width = 48, height = 12, rx = 5,
                 fill = "#6a4428" } .. svg.path { d = "M0 -34L-9 -20H9Z", fill = codes.INK } }
     end

@@ -9,9 +9,9 @@ the.menu = room:add(group { name = "MenuBoard", at = { 9.2, 0, -6.3 }, rot = { 0
     shape.box { size = { 0.7, 1.0, 0.04 }, on = { 0, 0.5, 0 }, color = "#2f3b36", bevel = 0.01 },
     both(function(side) return shape.box { size = { 0.05, 1.5, 0.05 }, on = { side * 0.36, 0, 0.02 },
         color = "#9a6a40" } end),
-    times(4, function(i) return group { at = { -0.24 + (i - 1) * 0.16, 1.3, -0.03 },
+    times(4, function(i) return group { at = { -0.24 + (i - 1) * 0.16, 1.12, -0.03 },
         the.dish(codes.dishes[i], nil, { 0, -0.03, 0 }) } end) })
-the.menu_lock = lock.shapes { on = the.menu, at = { 0, 0.85, -0.021 }, width = 0.6, symbols = codes.menu_symbols,
+the.menu_lock = lock.shapes { on = the.menu, at = { 0, 0.8, -0.021 }, width = 0.6, symbols = codes.menu_symbols,
     answer = codes.menu, style = "wood", needs = { event.menu_clue_seen, event.menu_clue2_seen },
     sets = event.menu_solved, next = 361 }
 -- The menu board's box below: the first figurine is in it.

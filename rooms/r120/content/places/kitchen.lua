@@ -57,7 +57,7 @@ the.recipe = west:add(props.painting { name = "RecipeCard", at = { 3.4, 1.6, -0.
 -- The three other frames of strawberries: a picture by the window, a tray on the worktop, and a tile by the sink.
 the.yellow_frame = west:add(props.painting { name = "YellowFrame", at = { 1.1, 1.7, -0.01 }, size = { 0.36, 0.36 },
     picture = codes.berries(2) })
-the.green_frame = west:add(group { name = "GreenTray", at = { 3.6, W_Y, -0.25 }, rot = { -70, 0, 0 },
+the.green_frame = west:add(group { name = "GreenTray", at = { 3.6, W_Y, -0.12 }, rot = { -12, 0, 0 },
     shape.box { size = { 0.3, 0.3, 0.012 }, on = { 0, 0, 0 }, color = "#5cb85c" },
     shape.decal { size = 0.28, at = { 0, 0.15, -0.007 }, picture = codes.berries(3) } })
 the.blue_frame = west:add(group { name = "BlueTile", at = { 2.45, 1.3, -0.01 },

@@ -164,7 +164,8 @@ room:screen(222, { view = 212, back = 200,
     spot.take(the.rudder, item.rudder, { sets = event.rudder_taken }) })
 room:screen(221, { view = 212, cinema = true, pose = { [the.cup_doors[1]] = { rot = { 0, -180, 0 } } },
     on_arrive = send(the.shop, "OpenHiraki2"), leads = 222 })
-room:screen(230, { view = camera { at = L + vec(3.5, 1.75, -6.1), look = L + vec(3.55, 0.9, -7.3), fov = 50 }, back = 200,
+room:screen(230, { view = camera { at = L + vec(3.5, 1.75, -6.1), look = L + vec(3.55, 0.9, -7.3), fov = 50 },
+    back = 200,
     lifting(C.R120ShikakeHintCoasterScreen {}, the.coaster, nil, event.coaster_lifted) })
 room:screen(240, { view = camera { at = L + vec(5.4, 1.45, -7.8), look = { 13, 0.2, -4.2 }, fov = 50 }, left = 200,
     spot.send(the.winch, "OrosuHanebashi", { before = event.drawbridge_down, sets = event.drawbridge_down,
@@ -186,7 +187,8 @@ room:screen(300, { view = camera { at = { 10.8, 1.8, 1.8 }, look = { 10.8, 0.8, 
         { [event.key_used] = 356 } } }),
     spot.go(the.figurine2, 630),
 })
-room:screen(360, { view = close(the.menu, { pitch = 5, margin = 0.04, fov = 44 }), back = 300, once = { [event.menu_solved] = 361 }, the.menu_lock })
+room:screen(360, { view = close(the.menu, { pitch = 5, margin = 0.04, fov = 44 }), back = 300,
+    once = { [event.menu_solved] = 361 }, the.menu_lock })
 room:screen(361, { view = close(the.figurine0, { pitch = 50, margin = 0.3, fov = 44 }), back = 300,
     pose = the.menu_flap.opened, on_arrive = the.menu_flap.open,
     spot.take(the.figurine0, item.figurine0, { sets = event.figurine0_taken }) })

@@ -14,11 +14,14 @@ room:item(item.reacher, { pitch = 10, roll = 50, model = group {
 
 -- The ship model: a hull, with a cabin top, a paddle wheel and a rudder that are attached one by one.
 local HULL, TOP, PADDLE, RUDDER = "#c0392b", "#f6ecd8", "#3f5f9a", "#8a5a34"
+-- A red hull with a pointed bow at +z and a cream deck.
 local function hull()
     return group {
-        shape.lathe { profile = { { 0.02, 0 }, { 0.05, 0.02 }, { 0.055, 0.05 } }, scale = { 1, 1, 2.6 }, color = HULL,
-            smooth = true },
-        shape.box { size = { 0.1, 0.008, 0.27 }, at = { 0, 0.05, 0 }, color = "#e8c898" },
+        shape.box { size = { 0.1, 0.045, 0.2 }, on = { 0, 0.01, -0.02 }, color = HULL, bevel = 0.012 },
+        shape.box { size = { 0.0707, 0.045, 0.0707 }, on = { 0, 0.01, 0.08 }, rot = { 0, 45, 0 }, color = HULL,
+            bevel = 0.01 },
+        shape.box { size = { 0.08, 0.02, 0.18 }, on = { 0, 0, -0.02 }, color = "#8a2a20" },
+        shape.box { size = { 0.09, 0.006, 0.19 }, on = { 0, 0.055, -0.02 }, color = "#e8c898" },
     }
 end
 local function cabin() return group { at = { 0, 0.054, 0.02 },

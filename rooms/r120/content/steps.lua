@@ -26,13 +26,13 @@ room:step(event.figurine2_fetched, { play = { go(630), hold(item.reacher), tap(t
 room:step(event.figurine3_fetched, { play = { go(250), hold(item.reacher), tap(the.figurine3), wait(5) } })
 room:step(event.coaster_lifted, { hint = { class = "R120Hint19",
     look(130, the.bird_board, { text = say.find_the_clue }), look(113, the.ladder), look(200, the.cup_table),
-    page(230, { text = say.look_under }), page(230, { text = say.this_is_a_clue }) } })
+    page(230, { text = say.look_under }), page(231, { text = say.this_is_a_clue }) } })
 
 -- Every figurine off the board, each beak turned as the coaster shows, then each on the place of its own number.
 -- The answer sets the figurines on one by one, between looks at the coaster.
 local board_answer = { class = "R120Answer19", solution = false }
-for n, view in ipairs({ 230, 230, 130, 130, 130, 130, 230, 230, 130, 130, 230, 130, 130 }) do
-    board_answer[n] = page(view, { text = (view == 230 and say.remember_this) or (n == 13 and say.the_answer)
+for n, view in ipairs({ 231, 231, 130, 130, 130, 130, 231, 231, 130, 130, 231, 130, 130 }) do
+    board_answer[n] = page(view, { text = (view == 231 and say.remember_this) or (n == 13 and say.the_answer)
         or say.arrange_like_this })
 end
 room:step(event.bird_board_solved, { answer = board_answer, play = (function()

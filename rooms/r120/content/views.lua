@@ -164,7 +164,7 @@ room:screen(222, { view = 212, back = 200,
     spot.take(the.rudder, item.rudder, { sets = event.rudder_taken }) })
 room:screen(221, { view = 212, cinema = true, pose = { [the.cup_doors[1]] = { rot = { 0, -180, 0 } } },
     on_arrive = send(the.shop, "OpenHiraki2"), leads = 222 })
-room:screen(230, { view = camera { at = L + vec(3.5, 1.75, -6.1), look = L + vec(3.55, 0.9, -7.3), fov = 50 },
+room:screen(230, { view = camera { at = L + vec(3.45, 1.6, -6.1), look = L + vec(3.45, 0.95, -7.2), fov = 50 },
     back = 200,
     lifting(C.R120ShikakeHintCoasterScreen {}, the.coaster, nil, event.coaster_lifted) })
 room:screen(240, { view = camera { at = L + vec(5.4, 1.45, -7.8), look = { 13, 0.2, -4.2 }, fov = 50 }, left = 200,
@@ -236,7 +236,9 @@ room:screen(630, { view = camera { at = { 11.7, 4.4, -2.3 }, look = { 12.2, 3.9,
     spot.send(the.figurine2, send(the.bird_rig, "GetToriOkimono3"), { holding = item.reacher, one_time = true,
         before = event.figurine2_fetched, sets = event.figurine2_fetched }) })
 
--- Rows that only the cake's hint and answer pose, and the clear picture's.
+-- Rows that only hints and answers pose: the coaster close up as it is lifted, the cake's clues, and the clear
+-- picture's.
+room:camera(camera { at = L + vec(3.37, 1.3, -6.4), look = L + vec(3.37, 1.2, -6.88), fov = 40 }, 231)
 room:camera(close(the.yellow_frame, { pitch = 20, margin = 0.3, fov = 46 }), 840)
 room:camera(close(the.green_frame, { pitch = 20, margin = 0.3, fov = 46 }), 841)
 room:camera(close({ the.pot_lift }, { pitch = 10, margin = 0.4, fov = 50 }), 842)

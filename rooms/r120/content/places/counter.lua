@@ -37,6 +37,13 @@ local function rig(name, anchor, at, unit)
 end
 the.rig = rig
 
+-- Two lamps hang over the counter, a plant stands by the door and a clock on the back wall.
+for _, x in ipairs({ 0.6, 2.3 }) do
+    room:add(props.pendant { at = { x, the.HEIGHT, C_Z }, drop = 0.9, color = "#5f8fa8" })
+end
+room:add(props.plant { at = { -1.1, 0, 0.9 }, height = 1.2 })
+back:add(props.wall_clock { at = on_back(-0.9, 2.55, -0.03), radius = 0.2, color = "#5f8fa8" })
+
 -- The four chairs, bar chairs with a back, which the chair dial turns. They stand in the room's own space.
 local isu = room.mechanisms:add(node { name = "ShikakeCounterIsu" })
 the.chairs = {}
@@ -164,7 +171,7 @@ the.safe_lock = lock.safe { on = safe_door, at = { -0.22, 0.25, -0.02 }, width =
 the.nook = back:add(group { name = "Nook", at = on_back(3.6, 0, -0.05),
     shape.box { size = { 1.2, 2.6, 0.05 }, on = { 0, 0, 0.02 }, color = "#cfe3ea" } })
 local nook = the.nook
-the.ladder = nook:add(node { name = "Ladder", at = { 0, 0, -0.15 }, color = WOOD,
+the.ladder = nook:add(node { name = "Ladder", at = { 0, 0, -0.08 }, color = WOOD,
     both(function(side) return shape.box { size = { 0.05, 3.1, 0.05 }, on = { side * 0.25, 0, 0 } } end),
     times(9, function(i) return shape.cylinder { radius = 0.02, from = { -0.25, i * 0.33, 0 },
         to = { 0.25, i * 0.33, 0 } } end) })

@@ -134,8 +134,9 @@ the.gate_slot = room:add(group { name = "TicketSlot", at = { 18.25, 0, -2.7 },
 
 -- The mice: the blue one keeps the cafe behind its counter, the pink one comes in on the ship.
 local clips = mouse.clips
-the.blue_mouse = room:add(mouse { name = "CharaNezumiBlue", tag = "CharaNezumiBlue", at = { 2.0, 0, -4.6 },
-    height = 0.5, fur = "#8fb4e8",
+-- The blue mouse keeps the cafe, up on its counter.
+the.blue_mouse = room:add(mouse { name = "CharaNezumiBlue", tag = "CharaNezumiBlue", at = { 1.25, 1.1, -3.8 },
+    height = 0.4, fur = "#8fb4e8", facing = 180,
     states = function(m) return { clips.idle(m, { "idle" }), clips.nod(m, { "sit", loop = true }) } end })
 the.blue_mouse.hat:add(mouse.clothes.chef_hat())
 the.blue_mouse:add(C.R120CharaNezumiBlue {})

@@ -21,10 +21,21 @@ room:add(node { name = "Cafe", the.cafe })
 
 -- The loft over the back of the cafe; the ladder's climb covers the view, so it need not join the cafe below.
 the.LOFT = vec(0, 3.4, 0)
-the.loft = interior.shell { from = { 2, -9.5 }, to = { 7, -5 }, height = 2.6,
+the.loft = interior.shell { from = { 1.5, -9.5 }, to = { 6.5, -5 }, height = 2.6,
     paper = interior.patterns.planks("#d9b88a"), floor = interior.patterns.planks("#b98a5a"), ceiling = "#e8d8bc",
     openings = { east = { { x = 0, width = 1.2, height = 0.9, y = 0.8 } } } }
 room:add(node { name = "Loft", at = the.LOFT, the.loft })
+
+-- The building seen from outside: the store under the loft's back, the upper storey's front, and the roof.
+room:add(group { name = "Building", color = "#e9e1cf", shadow = false,
+    shape.box { size = { 5.2, 3.38, 3.1 }, on = { 4.0, 0, -8.05 } },
+    -- The upper storey's east face, with the loft's window left open.
+    shape.box { size = { 0.12, 2.9, 8.25 }, on = { 6.62, 3.2, -2.525 } },
+    shape.box { size = { 0.12, 2.9, 1.75 }, on = { 6.62, 3.2, -8.725 } },
+    shape.box { size = { 0.12, 1.0, 1.2 }, on = { 6.62, 3.2, -7.25 } },
+    shape.box { size = { 0.12, 1.0, 1.2 }, on = { 6.62, 5.1, -7.25 } },
+    shape.box { size = { 8.4, 0.2, 11.4 }, on = { 2.5, 6.0, -4.0 }, color = "#b5523b" },
+    shape.box { size = { 8.4, 0.3, 0.3 }, on = { 2.5, 3.15, 1.55 }, color = "#5f8fa8" } })
 
 -- Outside: the terrace, the channel and the pier, the sea to the horizon, under a sky that turns per view.
 local sky = room:add(node { name = "Sky", C.SkyMaterial { zenith = "#4f9be8", horizon = "#d6ecfa", ground = "#8fb5cc",

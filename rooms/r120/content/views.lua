@@ -59,7 +59,7 @@ room:screen(112, { view = 120, cinema = true, on_arrive = send(the.light_rig, "O
 room:screen(121, { view = close(the.chart), back = 100, sees = event.light_clue_seen })
 room:screen(113, { view = close(the.ladder, { pitch = 5, margin = 0.1, fov = 55 }), back = 100,
     spot.send(the.ladder, "AgaruHashigo", { sets = event.ladder_up, leads = 200 }) })
-room:screen(130, { view = camera { at = { 2.45, 1.62, -2.9 }, look = { 2.45, 1.08, -3.68 }, fov = 48 },
+room:screen(130, { view = camera { at = { 2.5, 1.75, -2.7 }, look = { 2.5, 1.08, -3.65 }, fov = 50 },
     back = 100, once = { [event.bird_board_solved] = 132 },
     unit(C.R120ShikakeBirdScreen {}, (function()
         local areas = {}
@@ -167,7 +167,7 @@ room:screen(221, { view = 212, cinema = true, pose = { [the.cup_doors[1]] = { ro
 room:screen(230, { view = camera { at = L + vec(3.45, 1.6, -6.1), look = L + vec(3.45, 0.95, -7.2), fov = 50 },
     back = 200,
     lifting(C.R120ShikakeHintCoasterScreen {}, the.coaster, nil, event.coaster_lifted) })
-room:screen(240, { view = camera { at = L + vec(5.4, 1.45, -7.8), look = { 13, 0.2, -4.2 }, fov = 50 }, left = 200,
+room:screen(240, { view = camera { at = L + vec(4.9, 1.45, -7.8), look = { 13, 0.2, -4.2 }, fov = 50 }, left = 200,
     spot.send(the.winch, "OrosuHanebashi", { before = event.drawbridge_down, sets = event.drawbridge_down,
         leads = 100 }) })
 room:screen(250, { view = camera { at = { 5.1, 5.9, -7.4 }, look = { 5.109, 5.55, -9.0 }, fov = 44 }, back = 200,

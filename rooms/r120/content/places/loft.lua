@@ -17,7 +17,7 @@ the.coaster = shop:add(node { name = "r120_shop_cup_table_coaster_hint", at = CO
         shape.cylinder { radius = 0.06, height = 0.006, on = { 0, 0, 0 }, color = "#c9945a" },
         shape.decal { size = 0.11, at = { 0, -0.001, 0 }, rot = { -90, 0, 0 }, picture = codes.coaster() } } })
 local SHELF = vec(4.8, 0, -9.35)
-local function on_back(x, y, z) return { 4.5 - x, y, z } end
+local function on_back(x, y, z) return { 4.0 - x, y, z } end
 local function shelf_point(x, y, z) return (L + SHELF + vec(x, y, z) - L - vec(3.6, 0.76, -7.4)) / UNIT + COASTER end
 south:add(group { name = "CupShelf", at = on_back(SHELF.x, 0, -0.15),
     shape.box { size = { 1.2, 0.9, 0.02 }, on = { 0, 0.9, 0.14 }, color = "#f4efe4" },
@@ -68,7 +68,7 @@ the.poster_lock = lock.letters { on = the.poster, at = { 0, -0.15, -0.006 }, wid
     answer = codes.poster, needs = event.drawbridge_down, sets = event.poster_solved, next = 221 }
 
 -- The window over the harbour, with the winch that lowers the drawbridge.
-the.winch = room:add(node { name = "Winch", at = L + vec(6.6, 0.7, -7.2), rot = { 0, 90, 0 },
+the.winch = room:add(node { name = "Winch", at = L + vec(6.1, 0.7, -7.2), rot = { 0, 90, 0 },
     shape.cylinder { radius = 0.12, height = 0.06, rot = { 0, 0, 90 }, on = { 0, 0, 0 }, color = "#5d6b7d" },
     shape.box { size = { 0.05, 0.02, 0.2 }, at = { 0.04, 0, -0.1 }, color = "#3a4452" },
     shape.cylinder { radius = 0.02, from = { 0.04, 0, -0.2 }, to = { 0.12, 0, -0.2 }, color = "#c0392b" } })

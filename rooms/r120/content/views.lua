@@ -217,7 +217,7 @@ room:screen(359, { view = camera { at = { 17.0, 4.0, 0.0 }, look = { 20.4, 0, -1
 room:screen(350, { view = camera { at = { 17.5, 3.0, -2.0 }, look = { 20.4, 0.3, -8.0 }, fov = 56 }, back = 600 })
 
 -- 600: the harbour.
-room:screen(600, { view = camera { at = { 11.2, 2.4, -1.6 }, look = { 18, 0.3, -5.4 }, fov = 62 }, left = 300,
+room:screen(600, { view = camera { at = { 12.2, 3.4, -0.2 }, look = { 18.5, 0.2, -5.6 }, fov = 62 }, left = 300,
     on_arrive = SKY600,
     spot.go(the.crates, 620, { after = event.drawbridge_down }),
     spot.go(the.gate_slot, 610, { after = event.drawbridge_down, once = { [event.gate_opened] = 617 } }),
@@ -231,7 +231,7 @@ room:screen(610, { view = close({ the.gate_slot, the.gate_wings }, { pitch = 10,
 room:screen(617, { view = camera { at = { 19.0, 2.1, -1.6 }, look = { 20.4, 0.8, -6.2 }, fov = 52 }, back = 600,
     pose = { [the.gate_wings[1]] = { rot = { 0, -90, 0 } }, [the.gate_wings[2]] = { rot = { 0, 90, 0 } } },
     spot.send(the.ship, "NoruShip", { after = event.ticket_taken, sets = event.boarded }) })
-room:screen(620, { view = close(the.crates, { pitch = 10, margin = 0.1, fov = 48 }), back = 600 })
+room:screen(620, { view = camera { at = { 16.75, 2.3, -0.7 }, look = { 16.75, 0.25, -5.0 }, fov = 56 }, back = 600 })
 room:screen(630, { view = camera { at = { 11.7, 4.4, -2.3 }, look = { 12.2, 3.9, -4.2 }, fov = 50 }, back = 300,
     spot.send(the.figurine2, send(the.bird_rig, "GetToriOkimono3"), { holding = item.reacher, one_time = true,
         before = event.figurine2_fetched, sets = event.figurine2_fetched }) })

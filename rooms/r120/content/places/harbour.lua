@@ -66,7 +66,7 @@ the.life_ring = room:add(group { name = "LifeRing", at = { 12.9, 1.0, -6.3 }, ro
 -- The crates by the pier, each stamped with a picture and a letter: the poster's clue.
 the.crates = {}
 for i, name in ipairs(codes.poster_pictures) do
-    the.crates[i] = room:add(group { name = "Crate" .. i, at = { 16.6 + (i - 1) * 0.7, 0, -5.1 + (i % 2) * 0.2 },
+    the.crates[i] = room:add(group { name = "Crate" .. i, at = { 15.8 + (i - 1) * 0.62, 0, -5.1 + (i % 2) * 0.15 },
         rot = { 0, 180, 0 },
         shape.box { size = { 0.55, 0.45, 0.45 }, on = { 0, 0, 0 }, color = "#c9945a", bevel = 0.02 },
         shape.decal { size = { 0.3, 0.39 }, at = { 0, 0.23, -0.226 }, picture = codes.picture(name,

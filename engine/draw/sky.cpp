@@ -4,7 +4,8 @@
 
 namespace doors {
 
-DOORS_COMPONENT(SkyMaterial, FIELDS(zenith, horizon, ground, sun, sunPitch, sunYaw, sunSize, stars));
+DOORS_COMPONENT(SkyMaterial, FIELDS(zenith, horizon, ground, sun, sunPitch, sunYaw, sunSize, stars),
+                builder.Field("_Rotation", &Self::rotation));
 DOORS_COMPONENT(SkyBox, FIELDS(material, layerMask));
 DOORS_COMPONENT(WaterRenderer, BASE(MeshRenderer), builder.Field("_horizonColor", &Self::horizonColor));
 

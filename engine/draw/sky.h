@@ -15,6 +15,8 @@ struct SkyLook {
     float sunPitch = 20, sunYaw = 0, sunSize = 6;
     // How many stars, from 0 to 1.
     float stars = 0;
+    // The whole sky, sun and stars, turned about the vertical by so many degrees. Content names it "_Rotation".
+    float rotation = 0;
 
     bool operator==(const SkyLook&) const = default;
 };

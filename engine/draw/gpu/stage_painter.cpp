@@ -129,12 +129,14 @@ void StagePainter::PaintSky(const Stage& stage) {
     if (!stage.sky) return;
     const SkyLook& sky = *stage.sky;
     glm::mat3 turn(stage.view);
-    Vec3 toSun = FromEuler({-sky.sunPitch, sky.sunYaw, 0}) * Vec3(0, 0, 1);
+    Vec3 toSun = FromEuler({-sky.sunPitch, sky.sunYaw + sky.rotation, 0}) * Vec3(0, 0, 1);
+    // The stars turn with the sky: a look is taken back into the sky's own frame.
+    glm::mat3 unturn = glm::mat3_cast(FromEuler({0, -sky.rotation, 0}));
     m_SkyProgram.Use();
     m_SkyProgram.Set("size", Vec2(stage.size));
     m_SkyProgram.Set("lens", Lens(stage));
     m_SkyProgram.Set("up", turn[1]);
-    m_SkyProgram.Set("toWorld", glm::transpose(turn));
+    m_SkyProgram.Set("toWorld", unturn * glm::transpose(turn));
     m_SkyProgram.Set("zenith", Linear(sky.zenith));
     m_SkyProgram.Set("horizon", Linear(sky.horizon));
     m_SkyProgram.Set("ground", Linear(sky.ground));

@@ -1,0 +1,100 @@
+-- The room's items, each at its true size in metres.
+local _ENV = require "kit.room.words"
+local codes = the.codes
+
+room:item(item.key, { model = props.key { bow = "heart", color = "#c9a23a" }, roll = 40 })
+
+-- The reacher: a long grabber with a trigger grip and two jaws.
+room:item(item.reacher, { pitch = 10, roll = 50, model = group {
+    shape.cylinder { radius = 0.009, from = { 0, 0, 0 }, to = { 0, 0.6, 0 }, color = "#9aa3ad", gloss = 0.6 },
+    shape.box { size = { 0.03, 0.1, 0.04 }, at = { 0, 0.02, 0.02 }, color = "#e0566a", bevel = 0.01 },
+    shape.box { size = { 0.012, 0.05, 0.01 }, at = { -0.012, 0.62, 0 }, rot = { 0, 0, 12 }, color = "#e0566a" },
+    shape.box { size = { 0.012, 0.05, 0.01 }, at = { 0.012, 0.62, 0 }, rot = { 0, 0, -12 }, color = "#e0566a" },
+} })
+
+-- The ship model: a hull, with a cabin top, a paddle wheel and a rudder that are attached one by one.
+local HULL, TOP, PADDLE, RUDDER = "#c0392b", "#f6ecd8", "#3f5f9a", "#8a5a34"
+-- A red hull with a pointed bow at +z and a cream deck.
+local function hull()
+    return group {
+        shape.box { size = { 0.1, 0.045, 0.2 }, on = { 0, 0.01, -0.02 }, color = HULL, bevel = 0.012 },
+        shape.box { size = { 0.0707, 0.045, 0.0707 }, on = { 0, 0.01, 0.08 }, rot = { 0, 45, 0 }, color = HULL,
+            bevel = 0.01 },
+        shape.box { size = { 0.08, 0.02, 0.18 }, on = { 0, 0, -0.02 }, color = "#8a2a20" },
+        shape.box { size = { 0.09, 0.006, 0.19 }, on = { 0, 0.055, -0.02 }, color = "#e8c898" },
+    }
+end
+local function cabin() return group { at = { 0, 0.054, 0.02 },
+    shape.box { size = { 0.07, 0.045, 0.1 }, on = { 0, 0, 0 }, color = TOP, bevel = 0.005 },
+    shape.cylinder { radius = 0.012, height = 0.06, on = { 0, 0.045, -0.02 }, color = "#2c2c2c" },
+    shape.box { size = { 0.074, 0.01, 0.104 }, on = { 0, 0.045, 0 }, color = HULL } } end
+local function wheel() return group { at = { 0, 0.04, -0.09 },
+    shape.torus { radius = 0.035, thickness = 0.008, rot = { 0, 0, 90 }, color = PADDLE },
+    times(6, function(i)
+        return shape.box { size = { 0.06, 0.008, 0.014 }, rot = { i * 30, 0, 0 }, color = PADDLE }
+    end) } end
+local function rudder() return group { at = { 0, 0.01, 0.14 },
+    shape.box { size = { 0.006, 0.05, 0.03 }, color = RUDDER } } end
+the.ship_parts = { hull = hull, cabin = cabin, wheel = wheel, rudder = rudder }
+
+room:item(item.hull, { pitch = 25, yaw = 60, model = hull() })
+room:item(item.ship_top, { pitch = 25, model = cabin() })
+room:item(item.paddle, { pitch = 10, yaw = 80, model = wheel() })
+room:item(item.rudder, { pitch = 20, yaw = 60, model = rudder() })
+room:item(item.ship_model, { pitch = 25, yaw = 60, model = node { name = "ShipModel", hull(),
+    node { name = "r120_ship_top", cabin() }, node { name = "r120_ship_padoru", wheel() },
+    node { name = "r120_ship_kaji", rudder() } } })
+
+-- The four bird figurines: each a plump bird of its own colour on a base, with a beak that turns up or down.
+codes.BIRD_COLORS = { "#e07a5f", "#81b29a", "#f2cc8f", "#7aa6d8" }
+function the.figurine(i, o)
+    o = o or {}
+    -- It looks to its left (-x), so that its beak, turned about z, dips or rises as seen from the front.
+    return node { name = o.name or ("Figurine" .. i), at = o.at, active = o.active, scale = o.scale,
+        shape.cylinder { radius = 0.035, height = 0.012, on = { 0, 0, 0 }, color = "#6a4428" },
+        shape.ellipsoid { size = { 0.07, 0.055, 0.05 }, at = { 0.005, 0.04, 0 }, color = codes.BIRD_COLORS[i] },
+        shape.ellipsoid { size = { 0.03, 0.02, 0.03 }, at = { 0.04, 0.05, 0 }, color = codes.BIRD_COLORS[i] },
+        shape.sphere { radius = 0.022, at = { -0.02, 0.075, 0 }, color = codes.BIRD_COLORS[i] },
+        shape.sphere { radius = 0.005, at = { -0.03, 0.082, -0.016 }, color = codes.INK },
+        shape.sphere { radius = 0.005, at = { -0.03, 0.082, 0.016 }, color = codes.INK },
+        node { name = "Kuchibashi", at = { -0.038, 0.074, 0 }, rot = { 0, 0, o.turned and -70 or 0 },
+            shape.cone { radius = 0.009, from = { 0, 0, 0 }, to = { -0.03, 0, 0 }, color = "#f2a93b" } } }
+end
+for i = 0, 3 do
+    room:item(item["figurine" .. i], { pitch = 10, yaw = 30, model = the.figurine(i + 1) })
+    room:item(item["turned_figurine" .. i], { pitch = 10, yaw = 30, model = the.figurine(i + 1, { turned = true }) })
+end
+
+room:item(item.wipes, { pitch = 30, model = group {
+    shape.box { size = { 0.12, 0.04, 0.08 }, color = "#7ec8e3", bevel = 0.012 },
+    shape.box { size = { 0.05, 0.006, 0.03 }, at = { 0, 0.022, 0 }, color = "#f6ecd8" } } })
+
+-- The memo: each half carries half of the last dial sticker of the safe, so only the two together read.
+local function memo(part)
+    local sticker = codes.safe_sticker(#codes.safe)
+    local shown = part == "whole" and sticker or svg { size = { 100, 200 },
+        svg.embed(sticker, part == "left" and 0 or -100, 0, 200, 200) }
+    local w = part == "whole" and 0.12 or 0.06
+    return props.memo { size = { w, 0.12 }, picture = shown }
+end
+room:item(item.memo_half, { model = memo("left"), pitch = 60 })
+room:item(item.memo_half2, { model = memo("right"), pitch = 60 })
+room:item(item.memo, { model = memo("whole"), pitch = 60 })
+
+room:item(item.ticket, { pitch = 50, model = group {
+    shape.box { size = { 0.14, 0.004, 0.07 }, color = "#f2c230" },
+    shape.decal { size = { 0.13, 0.065 }, at = { 0, 0.003, 0 }, rot = { 90, 0, 0 }, picture = svg { size = { 200, 100 },
+        svg.rect { width = 200, height = 100, fill = "#f2c230" },
+        svg.path { d = "M30 60H150L135 80H50Z", fill = "#c0392b" }, svg.path { d = "M80 60V20L120 60Z",
+            fill = "#fff" }, svg.circle { cx = 175, cy = 50, r = 10, fill = "#7a3b26" } } } } })
+
+-- The ship model's cell: the hull's picture, with a picture of each part laid over it once that part is attached.
+room.item_controller.m_ItemCellShipPrefab = require("kit.ui.room").item_cell("R120ItemCell", {}, {
+    ui.image { name = "HullImage", picture = room:picture(item.hull), size = 80, keep_aspect = true },
+    ui.image { name = "ItemImage_top", picture = room:picture(item.ship_top), size = 46, keep_aspect = true,
+        at = { 4, 20 } },
+    ui.image { name = "ItemImage_padoru", picture = room:picture(item.paddle), size = 40, keep_aspect = true,
+        at = { -30, -6 } },
+    ui.image { name = "ItemImage_kaji", picture = room:picture(item.rudder), size = 34, keep_aspect = true,
+        at = { 32, -14 } },
+})

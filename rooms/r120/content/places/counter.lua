@@ -1,0 +1,196 @@
+-- The counter: four chairs before it, the figurine board and the tea can on it, the safe below it, and the nook with
+-- the lamps and the ladder at its side. A tall dresser stands at its right with a figurine on top.
+local _ENV = require "kit.room.words"
+local codes = the.codes
+local UNIT = 0.5
+
+local WOOD, DARK, TOP = "#9a6a40", "#5e3c24", "#e8d2a8"
+local C_X, C_Z, C_W, C_D, C_H = 1.4, -3.65, 4.0, 0.7, 1.1
+-- The counter's body leaves a gap for the safe, which lies in it.
+local SAFE_X, SAFE_W = 1.0 - C_X, 0.5
+the.counter = room:add(group { name = "Counter", at = { C_X, 0, C_Z }, color = "#f4efe4",
+    shape.box { size = { SAFE_X - SAFE_W / 2 + C_W / 2, C_H - 0.05, C_D }, on = { (SAFE_X - SAFE_W / 2 - C_W / 2) / 2,
+        0, 0 } },
+    shape.box { size = { C_W / 2 - SAFE_X - SAFE_W / 2, C_H - 0.05, C_D }, on = { (C_W / 2 + SAFE_X + SAFE_W / 2) / 2,
+        0, 0 } },
+    shape.box { size = { SAFE_W, C_H - 0.6, C_D }, on = { SAFE_X, 0.55, 0 } },
+    times(8, function(i) return shape.box { size = { 0.04, C_H - 0.15, 0.02 }, on = { -C_W / 2 + i * C_W / 9, 0.05,
+        -C_D / 2 - 0.005 }, color = "#8fb9c9" } end),
+    shape.box { size = { C_W + 0.1, 0.06, C_D + 0.1 }, on = { 0, C_H - 0.06, 0 }, color = WOOD, bevel = 0.02 } })
+local TOP_Y = C_H
+-- The cafe's back wall, where the player looks from the door: what hangs there faces the room.
+local back = the.cafe.south
+local function on_back(x, y, z) return { 2.5 - x, y, z } end
+
+-- A box open at its front (-z), its foot's middle at the origin.
+function the.hollow(size, tint)
+    local w, h, d, t = size[1], size[2], size[3], 0.02
+    return group { color = tint,
+        shape.box { size = { w, h, t }, on = { 0, 0, d / 2 - t / 2 } },
+        shape.box { size = { w, t, d }, on = { 0, 0, 0 } }, shape.box { size = { w, t, d }, on = { 0, h - t, 0 } },
+        both(function(side) return shape.box { size = { t, h, d }, on = { side * (w / 2 - t / 2), 0, 0 } } end) }
+end
+
+-- A rig in the code's units on a point of the counter's top: `anchor` of the code lies at `at`, in the room.
+local function rig(name, anchor, at, unit)
+    return room.mechanisms:add(node { name = name, scale = unit or UNIT, at = vec(at) - vec(anchor) * (unit or UNIT) })
+end
+the.rig = rig
+
+-- Two lamps hang over the counter, a plant stands by the door and a clock on the back wall.
+for _, x in ipairs({ 0.6, 2.3 }) do
+    room:add(props.pendant { at = { x, the.HEIGHT, C_Z }, drop = 0.9, color = "#5f8fa8" })
+end
+room:add(props.plant { at = { -1.1, 0, 0.9 }, height = 1.2 })
+back:add(props.wall_clock { at = on_back(-0.9, 2.55, -0.03), radius = 0.2, color = "#5f8fa8" })
+
+-- The four chairs, bar chairs with a back, which the chair dial turns. They stand in the room's own space.
+local isu = room.mechanisms:add(node { name = "ShikakeCounterIsu" })
+the.chairs = {}
+local CHAIR_X = { 0.6, 1.3, 2.0, 2.7 }
+for i = 1, 4 do
+    the.chairs[i] = isu:add(node { name = "r120_counter_isu" .. i, at = { CHAIR_X[i], 0, -2.75 },
+        shape.cylinder { radius = 0.2, height = 0.07, bevel = 0.03, on = { 0, 0.7, 0 }, color = "#c0392b" },
+        shape.cylinder { radius = 0.03, from = { 0, 0.05, 0 }, to = { 0, 0.7, 0 }, color = "#2f3b48" },
+        shape.cylinder { radius = 0.2, height = 0.04, on = { 0, 0, 0 }, color = "#2f3b48" },
+        shape.torus { radius = 0.15, thickness = 0.015, at = { 0, 0.3, 0 }, color = "#2f3b48" },
+        shape.box { size = { 0.36, 0.22, 0.04 }, on = { 0, 0.85, 0.18 }, color = "#c0392b", bevel = 0.02 },
+        both(function(side) return shape.cylinder { radius = 0.012, from = { side * 0.14, 0.74, 0.18 },
+            to = { side * 0.14, 0.86, 0.18 }, color = "#2f3b48" } end) })
+end
+isu:add(C.R120ShikakeCounterIsu { m_CounterIsuObj = isu })
+
+-- The picture of the chairs from above, on the wall left of the nook: the chair dial's clue.
+the.chairs_picture = back:add(props.painting { name = "ChairsPicture", at = on_back(-0.45, 1.75, -0.03),
+    size = { 0.7, 0.52 }, picture = codes.chairs_picture() })
+
+-- The hand with the reacher that fetches a figurine: its jaws snap while it reaches.
+function the.reach_hand()
+    local jaws = { node { name = "JawL", at = { -0.012, 0, -0.02 },
+        shape.box { size = { 0.012, 0.05, 0.01 }, color = "#e0566a" } },
+        node { name = "JawR", at = { 0.012, 0, -0.02 },
+            shape.box { size = { 0.012, 0.05, 0.01 }, color = "#e0566a" } } }
+    return node { name = "ReachHand",
+        shape.cylinder { radius = 0.012, from = { 0, 0, 0.7 }, to = { 0, 0, 0 }, color = "#9aa3ad" },
+        shape.ellipsoid { size = { 0.09, 0.1, 0.12 }, at = { 0, -0.02, 0.72 }, color = "#f4c8a8" }, jaws,
+        anim.animator { anim.state { "snap", loop = true, length = 0.6,
+            anim.turn(jaws[1], { [0] = 0, [0.3] = { 0, 0, 25 }, [0.6] = 0 }),
+            anim.turn(jaws[2], { [0] = 0, [0.3] = { 0, 0, -25 }, [0.6] = 0 }) } } }
+end
+
+-- The figurine board on the counter: four places marked with one to four dots, and a lid in front of them over the
+-- box with the ship's cabin top.
+local bird = rig("ShikakeBird", { 1.6, 2.34, -3.9 }, { 2.55, TOP_Y, C_Z - 0.05 })
+the.bird_rig = bird
+-- The board is a plank along the row of places, turned to face the room, with one to four dots before each place.
+the.bird_board = bird:add(node { name = "Board", at = { 1.606, 2.3, -3.897 }, rot = { 0, 35, 0 },
+    group { scale = 1 / UNIT,
+        shape.box { size = { 0.46, 0.03, 0.14 }, on = { 0, 0, 0 }, color = WOOD, bevel = 0.01 },
+        times(4, function(i) return group { at = { 0.1725 - (i - 1) * 0.115, 0.031, 0 },
+            shape.cylinder { radius = 0.04, height = 0.004, on = { 0, 0, 0 }, color = TOP },
+            times(i, function(d) return shape.sphere { radius = 0.007, at = { (d - (i + 1) / 2) * 0.018, 0.004,
+                0.052 }, color = codes.INK } end) } end),
+    } })
+the.bird_places = {}
+local PLACES = { { 1.932157, 2.341605, -4.129039 }, { 1.72035, 2.341722, -3.96637 }, { 1.501864, 2.341029, -3.813384 },
+    { 1.280192, 2.34098, -3.66558 } }
+the.figurines_on_board = {}
+for i = 1, 4 do
+    the.figurines_on_board[i] = bird:add(the.figurine(i, { name = "ToriOkimono" .. i, at = PLACES[i],
+        active = false, scale = 1 / UNIT }))
+end
+-- The box of the cabin top, open at the top under its lid.
+bird:add(group { at = { 0.95, 2.34, -3.42 }, rot = { 0, 35, 0 }, scale = 1 / UNIT, color = DARK,
+    shape.box { size = { 0.3, 0.01, 0.14 }, on = { 0, 0, 0 } },
+    both(function(side) return {
+        shape.box { size = { 0.3, 0.12, 0.01 }, on = { 0, 0, side * 0.065 } },
+        shape.box { size = { 0.01, 0.12, 0.14 }, on = { side * 0.145, 0, 0 } } } end) })
+local cover = bird:add(node { name = "BirdBoardCover", at = { 0.95, 2.58, -3.42 }, rot = { 0, 35, 0 },
+    group { scale = 1 / UNIT, shape.box { size = { 0.3, 0.02, 0.14 }, color = "#c9945a", bevel = 0.006 },
+        shape.sphere { radius = 0.012, at = { 0, 0.015, -0.02 }, color = "#e2b340" } } })
+the.ship_top = bird:add(room:copy(item.ship_top, { name = "GetItemShipTop", at = { 0.95, 2.36, -3.42 },
+    rot = { 0, 35, 0 }, scale = 1 / UNIT * 0.8 }))
+the.top_sparkle = bird:add(node { name = "TopSparkle", at = { 0.95, 2.5, -3.42 }, active = false,
+    effects.sparkle { scale = 1, loop = true } })
+bird:add(C.R120ShikakeBird { m_ToriOkimonoObj = the.figurines_on_board, m_ToriOkimonoPos = PLACES,
+    m_HirakiObj = cover, m_HandPrefab = the.reach_hand() })
+the.bird_cover = cover
+
+-- The tea can on the counter's left, its lid with four push buttons, and the wet wipes in it.
+local tea = rig("ShikakeTeaCan", { 5.372, 1.25, -4.75 }, { 0.5, TOP_Y + 0.3 - 0.095, C_Z })
+local lid = tea:add(node { name = "r120_tea_can_futa", at = { 5.372, 1.4395, -4.75 } })
+the.tea_buttons = {}
+for i = 1, 4 do
+    the.tea_buttons[i] = lid:add(node { name = "r120_shikake_takasa_button" .. i,
+        at = { (i - 2.5) * 0.09, 0.02, -0.05 }, group { scale = 1 / UNIT,
+            shape.cylinder { radius = 0.018, height = 0.012, on = { 0, 0, 0 }, color = codes.tea_colors[i] } } })
+end
+lid:add(group { scale = 1 / UNIT, shape.cylinder { radius = 0.15, height = 0.04, on = { 0, -0.02, 0 },
+    color = "#2f6b5a", bevel = 0.01 } })
+the.tea_body = room:add(group { name = "TeaCanBody", at = { 0.5, TOP_Y, C_Z }, rot = { 0, 180, 0 },
+    shape.cylinder { radius = 0.14, height = 0.3, on = { 0, 0, 0 }, color = "#3f8a70", gloss = 0.4 } })
+the.wipes = tea:add(room:copy(item.wipes, { name = "GetItemWetWipes", at = { 5.372, 1.4583, -4.75 },
+    active = false, scale = 1 / UNIT }))
+the.tea_sparkle = tea:add(node { name = "TeaSparkle", at = { 5.372, 1.6, -4.75 }, active = false,
+    effects.sparkle { scale = 1, loop = true } })
+tea:add(C.R120ShikakeTeaCan { m_CanFutaObj = lid, m_GetItemWetWipesObj = the.wipes })
+the.tea_can, the.tea_lid = tea, lid
+
+-- The cups above the tea can: the clue of its heights, as many cups of each colour.
+the.tea_shelf = back:add(group { name = "TeaShelf", at = on_back(0.4, 1.75, -0.15),
+    furniture.wall_shelf { width = 1.1, depth = 0.22 } })
+local cup_no = 0
+for colour, count in ipairs(codes.tea) do
+    for _ = 1, count do
+        cup_no = cup_no + 1
+        the.tea_shelf:add(props.cup { at = { -0.5 + cup_no * 0.095, 0.02, -0.02 }, scale = 0.8, saucer = false,
+            color = codes.tea_colors[colour], drink = false })
+    end
+end
+
+the.dresser = room:add(group { name = "Dresser", at = { 4.36, 0, -3.9 }, rot = { 0, 180, 0 },
+    furniture.cabinet { size = { 0.8, 2.1, 0.45 }, doors = 2, rows = 3 } })
+
+-- The safe below the counter's middle: a door that the key of its dial opens.
+local safe = room:add(group { name = "Safe", at = { 1.0, 0.05, C_Z + C_D / 2 + 0.01 }, rot = { 0, 180, 0 },
+    group { at = { 0, 0, 0.2 }, the.hollow({ 0.5, 0.5, 0.4 }, "#3a4452") } })
+-- Its answer finds the dial below the door by the door's tag.
+local safe_door = node { name = "SafeDoor", tag = "Hiraki4", at = { 0.22, 0, -0.02 },
+    shape.box { size = { 0.44, 0.44, 0.04 }, on = { -0.22, 0.03, 0 }, color = "#5d6b7d", gloss = 0.5, bevel = 0.01 } }
+safe:add(safe_door)
+the.safe_door = room:door(safe_door, { turn = { 0, -100, 0 }, open_once = event.safe_opened })
+the.paddle = safe:add(room:copy(item.paddle, { name = "GetItemPaddle", at = { 0, 0.1, 0.15 } }))
+the.safe = safe
+the.safe_lock = lock.safe { on = safe_door, at = { -0.22, 0.25, -0.02 }, width = 0.3, style = "steel",
+    marks = codes.safe_marks, answer = codes.safe, class = "R120ShikakeKinkoDial", part_names = "r120_shikake_dial",
+    needs = { event.memo_half2_taken, event.safe_clue_seen, event.cup_lifted, event.safe_clue2_seen,
+        event.card_lifted },
+    sets = event.safe_opened, next = 141 }
+
+-- The nook at the back: a gate with five lamps before the ladder. The sea chart hangs beside it.
+the.nook = back:add(group { name = "Nook", at = on_back(3.6, 0, -0.05),
+    shape.box { size = { 1.2, 2.6, 0.05 }, on = { 0, 0, 0.02 }, color = "#cfe3ea" } })
+local nook = the.nook
+the.ladder = nook:add(node { name = "Ladder", at = { 0, 0, -0.08 }, color = WOOD,
+    both(function(side) return shape.box { size = { 0.05, 3.1, 0.05 }, on = { side * 0.25, 0, 0 } } end),
+    times(9, function(i) return shape.cylinder { radius = 0.02, from = { -0.25, i * 0.33, 0 },
+        to = { 0.25, i * 0.33, 0 } } end) })
+local light_rig = room.mechanisms:add(node { name = "ShikakeJunbanLight", at = { 3.6, 1.925, -6.3 } })
+the.light_rig = light_rig
+the.cup_gate = light_rig:add(node { name = "CupGate", at = { 0, 0, 0 }, rot = { 0, 180, 0 },
+    shape.box { size = { 1.1, 3.15, 0.05 }, on = { 0, -1.925, 0 }, color = "#5f8fa8", bevel = 0.01 },
+    times(9, function(i) return shape.box { size = { 1.0, 0.03, 0.02 }, on = { 0, -1.925 + i * 0.33, -0.03 },
+        color = "#4a7690" } end) })
+light_rig:add(C.R120ShikakeJunbanLight { m_CupGateObj = the.cup_gate })
+the.light_lock = lock.order { on = the.cup_gate, at = { 0, -0.6, -0.03 }, width = 1.0, keys = codes.islands,
+    answer = codes.light_order, style = "teal", needs = event.light_clue_seen, sets = event.lights_solved, next = 112 }
+the.chart = back:add(props.painting { name = "SeaChart", at = on_back(1.9, 1.75, -0.03), size = { 0.8, 0.6 },
+    picture = codes.chart() })
+
+-- The tall dresser at the counter's right; the first figurine that the reacher fetches stands on its top.
+the.figurine1 = room:add(the.figurine(2, { name = "GetItemToriOkimono2", at = { 4.361, 2.108, -3.898 } }))
+room:lying(item.figurine1, the.figurine1, event.figurine1_fetched)
+
+-- The reacher leans on the dresser.
+the.reacher = room:add(room:copy(item.reacher, { name = "GetItemReacher", at = { 3.92, 0, -3.48 },
+    rot = { 0, 0, -8 } }))

@@ -1,0 +1,258 @@
+-- The screens: the five places and the close views of their puzzles, with the ways between them.
+local _ENV = require "kit.room.words"
+local codes = the.codes
+local L = the.LOFT
+
+local function close(things, o) return facing(things, o or { pitch = 15, margin = 0.12, fov = 44 }) end
+local SKY100, SKY300, SKY600 = send "SetSkyBoxRotateScreen100", send "SetSkyBoxRotateScreen300",
+    send "SetSkyBoxRotateScreen600"
+
+-- A unit of the room's own: its component, its tap areas { thing, operation, name }, and an OK button.
+local function unit(component, areas, o)
+    o = o or {}
+    return { build = function(_, screen)
+        local buttons = node { name = "GrpButtonObj" }
+        for _, area in ipairs(areas) do
+            buttons:add(screen:area(area[1], { name = area[3], tap = area[2], pad = area.pad }))
+        end
+        if o.ok then
+            buttons:add(ui.button { name = "OKButton", at = o.ok, size = { 180, 88 }, text = "OK", tap = "OnOKButton" })
+            if o.leads then screen:exit("OKButton", o.leads) end
+        end
+        return node { name = "UnitShikake", tag = "UnitShikake", component, buttons }
+    end }
+end
+
+-- A clue that is lifted to read what lies beneath, and put back.
+local function lifting(component, thing, lifted_pose, sets)
+    return {
+        component,
+        spot.tap(thing, "OnPickUpButton", { name = "PickUpButton", sets = sets }),
+        spot.tap(region { on = thing, at = { 0, 0, 0 }, size = { 0.001, 0.001, 0.001 } }, "OnModosuButton",
+            { name = "ModosuButton", rect = { 0, -380, 200, 90 } }),
+    }
+end
+
+-- 100: the counter.
+room:screen(100, { view = camera { at = { 2.3, 1.6, 0.9 }, look = { 2.3, 1.15, -5 }, fov = 68 }, left = 800,
+    right = 300, on_arrive = SKY100,
+    spot.go(the.chairs, 110, { once = { [event.chairs_solved] = 111 } }),
+    spot.go(the.bird_board, 130, { once = { [event.bird_board_solved] = 132 } }),
+    spot.go(the.tea_can, 160, { once = { [event.tea_solved] = 163 } }),
+    spot.go(the.tea_shelf, 161),
+    spot.go(the.safe, 140, { once = { [event.safe_opened] = 141 } }),
+    spot.go(the.nook, 120, { once = { [event.lights_solved] = 113 } }),
+    spot.go(the.chart, 121),
+    spot.go(the.chairs_picture, 115),
+    spot.go(the.dresser, 150),
+    spot.take(the.reacher, item.reacher, { sets = event.reacher_taken }),
+})
+local CHAIRS = camera { at = { 1.65, 2.6, -0.2 }, look = { 1.65, 0.6, -2.75 }, fov = 56 }
+room:screen(111, { view = CHAIRS, back = 100 })
+room:screen(110, { view = CHAIRS, back = 100, once = { [event.chairs_solved] = 111 },
+    lock.stepper { class = "R120ShikakeIsuDial", parts = the.chairs, areas = the.chairs, answer = codes.chair_steps,
+        ok = { 0, -330 }, sets = event.chairs_solved, next = 111 } })
+room:screen(115, { view = close(the.chairs_picture), back = 100 })
+room:screen(120, { view = close(the.cup_gate, { pitch = 5, margin = 0.15, fov = 48 }), back = 100,
+    once = { [event.lights_solved] = 113 }, the.light_lock })
+room:screen(112, { view = 120, cinema = true, on_arrive = send(the.light_rig, "OpenCupGate"), leads = 113 })
+room:screen(121, { view = close(the.chart), back = 100, sees = event.light_clue_seen })
+room:screen(113, { view = close(the.ladder, { pitch = 5, margin = 0.1, fov = 55 }), back = 100,
+    spot.send(the.ladder, "AgaruHashigo", { sets = event.ladder_up, leads = 200 }) })
+room:screen(130, { view = camera { at = { 2.5, 1.75, -2.7 }, look = { 2.5, 1.08, -3.65 }, fov = 50 },
+    back = 100, once = { [event.bird_board_solved] = 132 },
+    unit(C.R120ShikakeBirdScreen {}, (function()
+        local areas = {}
+        for i = 1, 4 do
+            areas[i] = { region { on = the.bird_board, at = { 0.166 - (i - 1) * 0.11, 0.05, 0.06 },
+                size = { 0.1, 0.1, 0.1 } }, "OnToriOkimonoButton" .. i, "Place" .. i }
+        end
+        return areas
+    end)(), { ok = { 0, -330 }, leads = { { 131, when = happened(event.bird_board_solved) } } }) })
+-- The cut-scenes move in slowly on what they show.
+local SLOW = { time = 2.6 }
+room:screen(131, { view = camera { at = { 2.4, 1.52, -3.0 }, look = { 2.35, 1.1, -3.62 }, fov = 44 }, cinema = true,
+    glide = SLOW, on_start = send(the.bird_rig, "OpenHiraki"), leads = 132 })
+room:screen(132, { view = camera { at = { 2.23, 1.75, -3.05 }, look = { 2.225, 1.12, -3.46 }, fov = 44 },
+    back = 100,
+    spot.take(the.ship_top, item.ship_top, { sets = event.ship_top_taken }) })
+the.tea_lock = lock.heights { on = the.tea_body, at = { 0, 0.15, -0.145 }, width = 0.26,
+        class = "R120ShikakeTeaCanTakasa4",
+        marks = 5, answer = codes.tea,
+        colors = codes.tea_colors, needs = event.tea_clue_seen,
+        sets = event.tea_solved, next = 162 }
+room:screen(160, { view = the.tea_lock.view, back = 100, once = { [event.tea_solved] = 163 }, the.tea_lock })
+room:screen(161, { view = close(the.tea_shelf, { pitch = 5, margin = 0.1, fov = 44 }), back = 100,
+    sees = event.tea_clue_seen })
+room:screen(162, { view = camera { at = { 0.5, 1.8, -2.95 }, look = { 0.5, 1.35, -3.65 }, fov = 44 }, glide = SLOW,
+    cinema = true, on_start = send(the.tea_can, "OpenCanFuta"), leads = 163 })
+room:screen(163, { view = camera { at = { 0.5, 1.9, -2.8 }, look = { 0.5, 1.35, -3.65 }, fov = 44 }, back = 100,
+    pose = { [the.tea_lid] = { at = { 5.372, 1.4395, -4.7499 },
+    rot = { -70, 0, 0 } } },
+    spot.take(the.wipes, item.wipes, { sets = event.wipes_taken, send = send(the.tea_can, "UnDispGetItemWetWipes"),
+        hide = false }) })
+room:screen(140, { view = the.safe_lock.view, back = 100, once = { [event.safe_opened] = 141 }, the.safe_lock })
+room:screen(141, { view = close(the.safe, { pitch = 20, margin = 0.3, fov = 44 }), back = 100,
+    pose = the.safe_door.opened, on_arrive = the.safe_door.open,
+    spot.take(the.paddle, item.paddle, { sets = event.paddle_taken }) })
+room:screen(150, { view = camera { at = { 4.36, 2.55, -2.7 }, look = { 4.36, 2.15, -3.9 }, fov = 44 }, back = 100,
+    spot.send(the.figurine1, send(the.bird_rig, "GetToriOkimono2"), { holding = item.reacher, one_time = true,
+        before = event.figurine1_fetched, sets = event.figurine1_fetched }) })
+
+-- 800: the kitchen.
+room:screen(800, { view = camera { at = { 3.0, 1.6, -0.1 }, look = { -1.5, 1.1, -0.1 }, fov = 66 }, left = 300,
+    right = 100,
+    spot.go(the.chocolates, 810, { once = { [event.chocolates_solved] = 870 } }),
+    spot.go(the.pot_lift, 820, { once = { [event.chocolates_solved] = 870 } }),
+    spot.go(the.cake, 860, { once = { [event.cake_solved] = 861 } }),
+    spot.go(the.hull, 822, { after = event.chocolates_solved, before = event.hull_taken }),
+    spot.go(the.recipe, 811),
+    spot.go(the.yellow_frame, 851),
+    spot.go(the.green_frame, 852),
+    spot.go(the.blue_frame, 853),
+})
+room:screen(810, { view = close({ the.chocolates }, { pitch = 40, margin = 0.2, fov = 40 }), back = 800,
+    once = { [event.chocolates_solved] = 870 }, the.chocolate_lock })
+room:screen(812, { view = 820, cinema = true, on_arrive = send(the.pot, "AgaruTanaRift"), leads = 822 })
+room:screen(811, { view = close(the.recipe), back = 800 })
+local LIFT_UP = { [the.pot_lift] = { at = { 0, 5.212, 0 } } }
+local POT = camera { at = { 0.4, 1.55, -0.5 }, look = { -1.2, 1.05, -0.5 }, fov = 50 }
+room:screen(820, { view = POT, back = 800,
+    spot.stuck(the.pot_lift, { shake = true }) })
+room:screen(822, { view = camera { at = { 0.1, 1.5, -0.5 }, look = { -1.2, 0.95, -0.5 }, fov = 44 }, back = 800,
+    pose = LIFT_UP,
+    spot.take(the.hull, item.hull, { sets = event.hull_taken }) })
+room:screen(870, { view = camera { at = { 0.4, 2.0, -0.5 }, look = { -1.2, 1.85, -0.5 }, fov = 50 }, back = 800,
+    pose = LIFT_UP,
+    spot.use(the.dirt, item.wipes, { sets = event.dirt_wiped, send = send(the.pot, "FukuYogore") }),
+    spot.go(the.red_frame, 875, { after = event.dirt_wiped, pose = { [the.dirt] = { active = false } } }) })
+room:screen(875, { view = camera { at = { -0.3, 1.95, -0.5 }, look = { -1.2, 1.9, -0.5 }, fov = 36 }, back = 870,
+    pose = { [the.pot_lift] = { at = { 0, 5.212, 0 } }, [the.dirt] = { active = false } },
+    sees = event.cake_clue1_seen })
+room:screen(851, { view = close(the.yellow_frame), back = 800, sees = event.cake_clue2_seen })
+room:screen(852, { view = close(the.green_frame), back = 800, sees = event.cake_clue3_seen })
+room:screen(853, { view = close(the.blue_frame), back = 800, sees = event.cake_clue4_seen })
+room:screen(860, { view = the.cake_lock.view, back = 800, once = { [event.cake_solved] = 861 }, the.cake_lock })
+room:screen(861, { view = close(the.cake_drawer.node, { pitch = 60, margin = 0.2, fov = 44 }), back = 800,
+    pose = the.cake_drawer.opened, on_arrive = the.cake_drawer.open,
+    spot.take(the.memo_half, item.memo_half, { sets = event.memo_half_taken }) })
+
+-- 200: the loft.
+room:screen(200, { view = camera { at = L + vec(4.4, 1.6, -5.15), look = L + vec(4.4, 1.0, -9.5), fov = 74 },
+    back = 100, right = 240,
+    spot.go(the.cushion, 210, { once = { [event.cushion_solved] = 212 } }),
+    spot.go(the.flags, 211),
+    spot.go(the.cup_shelf, 212, { after = event.cushion_solved, once = { [event.poster_solved] = 222 } }),
+    spot.go(the.cup_table, 230),
+    spot.go(the.poster, 220, { once = { [event.poster_solved] = 222 } }),
+    spot.go(the.tray, 260),
+    spot.go(the.figurine3, 250),
+})
+room:screen(210, { view = the.cushion_lock.view, back = 200, once = { [event.cushion_solved] = 212 },
+    the.cushion_lock })
+room:screen(209, { view = 212, cinema = true, on_arrive = send(the.shop, "OpenHiraki1"), leads = 212 })
+room:screen(211, { view = camera { at = L + vec(3.25, 1.6, -6.8), look = L + vec(3.25, 1.9, -9.45), fov = 56 },
+    back = 200,
+    sees = event.cushion_clue_seen })
+room:screen(212, { view = camera { at = L + vec(4.8, 1.25, -7.5), look = L + vec(4.8, 0.6, -9.3), fov = 46 },
+    back = 200,
+    pose = { [the.cup_doors[1]] = { rot = { 0, -180, 0 } } },
+    spot.take(the.key, item.key, { sets = event.key_taken }) })
+room:screen(220, { view = the.poster_lock.view, back = 200, once = { [event.poster_solved] = 222 },
+    the.poster_lock })
+room:screen(222, { view = 212, back = 200,
+    pose = { [the.cup_doors[1]] = { rot = { 0, -180, 0 } }, [the.cup_doors[2]] = { rot = { 0, -180, 0 } } },
+    spot.take(the.key, item.key, { sets = event.key_taken }),
+    spot.take(the.rudder, item.rudder, { sets = event.rudder_taken }) })
+room:screen(221, { view = 212, cinema = true, pose = { [the.cup_doors[1]] = { rot = { 0, -180, 0 } } },
+    on_arrive = send(the.shop, "OpenHiraki2"), leads = 222 })
+room:screen(230, { view = camera { at = L + vec(3.45, 1.6, -6.1), look = L + vec(3.45, 0.95, -7.2), fov = 50 },
+    back = 200,
+    lifting(C.R120ShikakeHintCoasterScreen {}, the.coaster, nil, event.coaster_lifted) })
+room:screen(240, { view = camera { at = L + vec(4.9, 1.45, -7.8), look = { 13, 0.2, -4.2 }, fov = 50 }, left = 200,
+    spot.send(the.winch, "OrosuHanebashi", { before = event.drawbridge_down, sets = event.drawbridge_down,
+        leads = 100 }) })
+room:screen(250, { view = camera { at = { 5.1, 5.9, -7.4 }, look = { 5.109, 5.55, -9.0 }, fov = 44 }, back = 200,
+    spot.send(the.figurine3, send(the.bird_rig, "GetToriOkimono4"), { holding = item.reacher, one_time = true,
+        before = event.figurine3_fetched, sets = event.figurine3_fetched }) })
+room:screen(260, { view = close(the.tray, { pitch = 40, margin = 0.1, fov = 40 }), back = 200,
+    sees = event.menu_clue2_seen })
+
+-- 300: the terrace.
+room:screen(300, { view = camera { at = { 10.8, 1.8, 1.8 }, look = { 10.8, 0.8, -6 }, fov = 70 }, left = 100,
+    right = 600, on_arrive = SKY300,
+    spot.go(the.menu, 360, { once = { [event.menu_solved] = 361 } }),
+    spot.go(the.table, 330),
+    spot.go(the.bench, 320),
+    spot.go(the.life_ring, 340),
+    spot.go(the.stand, 355, { once = { { [event.ticket_taken] = 350 }, { [event.ship_on_stand] = 358 },
+        { [event.key_used] = 356 } } }),
+    spot.go(the.figurine2, 630),
+})
+room:screen(360, { view = close(the.menu, { pitch = 5, margin = 0.04, fov = 44 }), back = 300,
+    once = { [event.menu_solved] = 361 }, the.menu_lock })
+room:screen(361, { view = close(the.figurine0, { pitch = 50, margin = 0.3, fov = 44 }), back = 300,
+    pose = the.menu_flap.opened, on_arrive = the.menu_flap.open,
+    spot.take(the.figurine0, item.figurine0, { sets = event.figurine0_taken }) })
+room:screen(330, { view = close(the.table, { pitch = 50, margin = 0.1, fov = 44 }), back = 300,
+    sees = event.menu_clue_seen,
+    lifting(C.R120ShikakeHintCoffeeScreen {}, the.coffee_cup, nil, event.cup_lifted) })
+room:screen(320, { view = camera { at = { 11.1, 1.5, 0.9 }, look = { 11.15, 0.45, -0.15 }, fov = 52 }, back = 300,
+    lifting(C.R120ShikakeBenchTrumpScreen {}, the.card, nil, event.card_lifted),
+    spot.take(the.memo_half2, item.memo_half2, { sets = event.memo_half2_taken }) })
+room:screen(340, { view = close(the.life_ring), back = 300, sees = event.safe_clue_seen })
+room:screen(355, { view = close(the.stand, { pitch = 20, margin = 0.3, fov = 46 }), back = 300,
+    once = { [event.key_used] = 356 }, sees = event.safe_clue2_seen,
+    spot.unlock(the.keyhole, item.key, { sets = event.key_used, next = 356 }) })
+room:screen(356, { view = 355, back = 300, pose = the.case_lid.opened, on_arrive = the.case_lid.open,
+    once = { [event.ship_on_stand] = 358 },
+    spot.use(the.plate, item.ship_model, { keep = true, send = send(the.stand, "OnSetShipButton"), leads = 357 }) })
+room:screen(357, { view = 355, cinema = true, pose = the.case_lid.opened,
+    on_arrive = send(room.mechanisms:find "ShikakeShipOkiDai", "DetekuruTicket"), leads = 358 })
+-- Once the ticket is in hand, the way back watches the ship come in.
+room:screen(358, { view = 355, back = 300, back_once = { [event.ticket_taken] = 359 }, pose = the.case_lid.opened,
+    spot.take(the.ticket, item.ticket, { sets = event.ticket_taken,
+        send = send(room.mechanisms:find "ShikakeShipOkiDai", "UnDispTicket"), hide = false }) })
+room:screen(359, { view = camera { at = { 17.0, 4.0, 0.0 }, look = { 20.4, 0, -12.0 }, fov = 64 }, cinema = true,
+    glide = SLOW,
+    on_start = send(room.mechanisms:find "ShikakeShipOkiDai", "KuruShip"), leads = 350 })
+room:screen(350, { view = camera { at = { 17.5, 3.0, -2.0 }, look = { 20.4, 0.3, -8.0 }, fov = 56 }, back = 600 })
+
+-- 600: the harbour.
+room:screen(600, { view = camera { at = { 12.2, 3.4, -0.2 }, look = { 18.5, 0.2, -5.6 }, fov = 62 }, left = 300,
+    on_arrive = SKY600,
+    spot.go(the.crates, 620, { after = event.drawbridge_down }),
+    spot.go(the.gate_slot, 610, { after = event.drawbridge_down, once = { [event.gate_opened] = 617 } }),
+    spot.stuck(the.bridge, { shake = true, before = event.drawbridge_down }),
+    spot.go(the.ship, 350, { after = event.ticket_taken }),
+})
+room:screen(610, { view = close({ the.gate_slot, the.gate_wings }, { pitch = 10, margin = 0.2, fov = 50 }),
+    back = 600, once = { [event.gate_opened] = 617 },
+    spot.use(the.gate_slot, item.ticket, { sets = event.gate_opened, send = send(the.gate, "OpenGate"),
+        cinema = true, leads = 617 }) })
+room:screen(617, { view = camera { at = { 19.0, 2.1, -1.6 }, look = { 20.4, 0.8, -6.2 }, fov = 52 }, back = 600,
+    pose = { [the.gate_wings[1]] = { rot = { 0, -90, 0 } }, [the.gate_wings[2]] = { rot = { 0, 90, 0 } } },
+    spot.send(the.ship, "NoruShip", { after = event.ticket_taken, sets = event.boarded }) })
+room:screen(620, { view = camera { at = { 16.75, 2.3, -0.7 }, look = { 16.75, 0.25, -5.0 }, fov = 56 }, back = 600 })
+room:screen(630, { view = camera { at = { 11.7, 4.4, -2.3 }, look = { 12.2, 3.9, -4.2 }, fov = 50 }, back = 300,
+    spot.send(the.figurine2, send(the.bird_rig, "GetToriOkimono3"), { holding = item.reacher, one_time = true,
+        before = event.figurine2_fetched, sets = event.figurine2_fetched }) })
+
+-- Rows that only hints and answers pose: the coaster close up as it is lifted, the cake's clues, and the clear
+-- picture's.
+room:camera(camera { at = L + vec(3.37, 1.3, -6.4), look = L + vec(3.37, 1.2, -6.88), fov = 40 }, 231)
+room:camera(close(the.yellow_frame, { pitch = 20, margin = 0.3, fov = 46 }), 840)
+room:camera(close(the.green_frame, { pitch = 20, margin = 0.3, fov = 46 }), 841)
+room:camera(close({ the.pot_lift }, { pitch = 10, margin = 0.4, fov = 50 }), 842)
+room:camera(close(the.blue_frame, { pitch = 20, margin = 0.3, fov = 46 }), 843)
+room:camera(close(the.cake, { pitch = 20, margin = 0.3, fov = 46 }), 844)
+room:camera(close(the.cake, { pitch = 40, margin = 0.1, fov = 40 }), 845)
+room:camera(close(the.red_frame, { pitch = 0, margin = 0.4, fov = 46 }), 873)
+for i, thing in ipairs({ the.yellow_frame, the.green_frame, the.blue_frame, the.cake, the.cake, the.pot_lift }) do
+    room:camera(close(thing, { pitch = 10 + i * 3, margin = 0.35, fov = 48 }), 1870 + i)
+end
+room:camera(close(the.pot_lift, { pitch = 0, margin = 0.5, fov = 50 }), 1870)
+-- The clear is seen from behind the counter, where both mice face.
+room:camera(camera { at = { 1.42, 2.35, -5.1 }, look = { 1.42, 0.85, -2.75 }, fov = 44 }, 2000)
+
+room:tile { view = 300 }

@@ -1,0 +1,332 @@
+#include "core/inventory/item_cell.h"
+#include "core/inventory/item_controller.h"
+#include "engine/canvas/canvas.h"
+#include "engine/motion/animator.h"
+#include "rooms/r120/controller.h"
+#include "rooms/r120/names.h"
+#include "support/room_test.h"
+#include "tools/playtest/walkthrough/conditions.h"
+#include "ui/hints/hint_number.h"
+
+namespace doors::r120 {
+namespace {
+
+using testing::ElementsAre;
+using testing::ElementsAreArray;
+
+constexpr int kBirdScreen = 130, kSafeScreen = 140, kTerraceScreen = 300, kLadderScreen = 113, kBoardingScreen = 617;
+
+// The hint order, which is that of the steps.
+const std::vector<int> kOrder{2,  4,  5,  7,  9,  10, 11, 12, 13, 14, 50, 15, 16, 17, 18,
+                              19, 20, 21, 22, 23, 24, 25, 51, 52, 53, 26, 27, 28, 30, 31,
+                              32, 54, 33, 34, 35, 36, 37, 39, 40, 41, 43, 44, 45, 46, 48};
+
+// The seaside cafe, played from saves that its own steps would leave.
+class SeasideCafe : public RoomTest {
+protected:
+    SeasideCafe() : RoomTest(120) {}
+
+    // Every event of the hint order before `next`, and those given besides.
+    static std::vector<int> Before(int next, std::initializer_list<int> also = {}) {
+        std::vector<int> events{kLightClueSeen, kCushionClueSeen, kLadderUp};
+        for (int event : kOrder) {
+            if (event == next) break;
+            events.push_back(event);
+        }
+        events.insert(events.end(), also);
+        return events;
+    }
+    static Room120Controller& Controller() { return *FindTagged(tag::kRoomController)->Get<Room120Controller>(); }
+    void TapAndRest(std::string_view area) {
+        player->Tap(area);
+        player->Settle();
+    }
+    void Send(std::string_view path, std::string_view message) {
+        RoomObject(path)->Send(message);
+        player->Settle();
+    }
+    // Opens the item's zoom view, selects the other, and taps the model.
+    void ZoomWith(int shown, int with) {
+        Walkthrough walkthrough(*player);
+        walkthrough.Zoom(shown);
+        walkthrough.Select(with);
+        TapAndRest("ItemButton");
+    }
+    static NodeRef Cell(int item) {
+        for (NodeRef cell : FindTagged(tag::kItemContent)->Children())
+            if (cell->Get<ItemCell>()->m_ItemNo == item) return cell;
+        throw PlayError(fmt::format("item {} has no cell", item));
+    }
+    // The picture that the bar's cell of the item shows.
+    static PictureRef CellPicture(int item) { return Cell(item)->Find("ItemImage")->Get<Image>()->picture; }
+    static PictureRef Sprite(int entry) { return ItemController::OfRoom()->m_ItemImageSprite.at(entry); }
+};
+
+// A stored value is used whole or not at all: one of the wrong length, or with a place or a figurine that does not
+// exist, counts as missing, so that no figurine is looked up past the end of the four. A figurine that was on the
+// board comes back into the bar, so that none is lost with the key.
+TEST_F(SeasideCafe, DamagedFigurineKeysCountAsMissingAndLoseNoFigurine) {
+    ContinueWith(Progress{{}, {kFigurine1, kFigurine2, kFigurine3}});
+    EXPECT_THAT(Room120Controller::m_ToriPos, ElementsAre(9, 9, 9, 9)) << "a new game has no key";
+    EXPECT_THAT(Room120Controller::m_OnToriKuchibashi, ElementsAre(true, false, false, false));
+    auto place = [&] {
+        Go(kBirdScreen);
+        for (auto [figurine, area] :
+             {std::pair{kFigurine3, "Place2"}, {kFigurine1, "Place3"}, {kFigurine2, "Place4"}}) {
+            Select(figurine);
+            TapAndRest(area);
+        }
+        ASSERT_EQ(Store().GetString(kToriPosKey.key), "9312");
+    };
+    auto resumeWith = [&](const char* places, const char* beaks) {
+        Store().SetString(kToriPosKey.key, places);
+        Store().SetString(kToriKuchibashiKey.key, beaks);
+        Store().Flush();
+        player->Frames(1);
+        Resume();
+    };
+    place();
+    resumeWith("9321", "0110");
+    EXPECT_THAT(Room120Controller::m_ToriPos, ElementsAre(9, 3, 2, 1));
+    EXPECT_THAT(Room120Controller::m_OnToriKuchibashi, ElementsAre(false, true, true, false));
+    EXPECT_THAT(Bar(), testing::IsEmpty());
+
+    // The last stands one figurine on two places.
+    for (const char* places : {"931", "93120", "9482", "9-12", "9311"}) {
+        resumeWith(places, "01x0");
+        EXPECT_THAT(Room120Controller::m_OnToriKuchibashi, ElementsAre(true, false, false, false));
+        EXPECT_FALSE(RoomObject(kBirdPath)->Find("ToriOkimono2")->IsActiveSelf()) << places;
+        EXPECT_THAT(Room120Controller::m_ToriPos, ElementsAre(9, 9, 9, 9)) << places;
+        EXPECT_THAT(Bar(), testing::UnorderedElementsAre(kFigurine1, kFigurine2, kFigurine3)) << "none is lost";
+        place();
+    }
+}
+
+// A beak turned in the zoom view and a figurine set on the board are saved at once: after a reload the board shows
+// it, and the bar's cell shows the turned figurine's own picture.
+TEST_F(SeasideCafe, PlacesAndBeaksSurviveAReloadAndTheCellsShowTheTurnedPictures) {
+    ContinueWith({Before(kCoasterLifted), {kFigurine0, kFigurine1, kFigurine2, kFigurine3}});
+    Walkthrough(*player).Zoom(kFigurine2);
+    TapAndRest("ItemButton");
+    EXPECT_EQ(Store().GetString(kToriKuchibashiKey.key), "1010");
+    EXPECT_EQ(CellPicture(kFigurine2), Sprite(kTurnedFigurine0 + 2));
+    EXPECT_EQ(CellPicture(kFigurine1), Sprite(kFigurine1));
+
+    Go(kBirdScreen);
+    Select(kFigurine3);
+    TapAndRest("Place2");
+    EXPECT_EQ(Store().GetString(kToriPosKey.key), "9399");
+    EXPECT_THAT(Bar(), ElementsAre(kFigurine0, kFigurine1, kFigurine2));
+
+    Resume();
+    EXPECT_THAT(Room120Controller::m_ToriPos, ElementsAre(9, 3, 9, 9));
+    EXPECT_THAT(Room120Controller::m_OnToriKuchibashi, ElementsAre(true, false, true, false));
+    EXPECT_TRUE(RoomObject(kBirdPath)->Find("ToriOkimono4")->IsActiveSelf());
+    EXPECT_EQ(CellPicture(kFigurine2), Sprite(kTurnedFigurine0 + 2));
+    EXPECT_EQ(CellPicture(kFigurine0), Sprite(kTurnedFigurine0));
+
+    Go(kBirdScreen);
+    TapAndRest("Place2");
+    EXPECT_EQ(Store().GetString(kToriPosKey.key), "9999") << "a tap takes a placed figurine back";
+    EXPECT_THAT(Bar(), ElementsAre(kFigurine0, kFigurine1, kFigurine2, kFigurine3));
+}
+
+// The board opens only with every figurine on its own place and the beaks as the coaster shows them, and not
+// before the coaster has been looked under.
+TEST_F(SeasideCafe, TheBoardWantsItsOwnPlacesAndBeaksAndTheCoasterSeen) {
+    ContinueWith({Before(kCoasterLifted), {}, {kFigurine0, kFigurine1, kFigurine2, kFigurine3}});
+    Room120Controller::m_ToriPos = {0, 1, 2, 3};
+    Room120Controller::m_OnToriKuchibashi = {true, false, true, true};
+    Go(kBirdScreen);
+    TapAndRest("OKButton");
+    EXPECT_TRUE(Until(kBirdBoardSolved)) << "the coaster is still unread";
+
+    App::eventInfo[kCoasterLifted] = true;
+    Room120Controller::m_OnToriKuchibashi = {true, true, true, true};
+    TapAndRest("OKButton");
+    EXPECT_TRUE(Until(kBirdBoardSolved)) << "the second beak is wrong";
+    Room120Controller::m_OnToriKuchibashi = {true, false, true, true};
+    TapAndRest("OKButton");
+    EXPECT_TRUE(Once(kBirdBoardSolved));
+    EXPECT_EQ(App::nowScreenNo, 132);
+}
+
+// The reacher is used up with the third figurine that it fetches, whichever that is; each fetch saves its event and
+// gives its figurine only once the hand is back.
+TEST_F(SeasideCafe, TheReacherGoesAfterTheThirdFetchInAnyOrder) {
+    const std::vector<std::vector<const char*>> orders{
+        {"GetToriOkimono2", "GetToriOkimono3", "GetToriOkimono4"},
+        {"GetToriOkimono4", "GetToriOkimono2", "GetToriOkimono3"},
+    };
+    for (const auto& order : orders) {
+        ContinueWith({Before(kFigurine1Fetched), {kFigurine0, kReacher}});
+        for (size_t i = 0; i < order.size(); ++i) {
+            RoomObject(kBirdPath)->Send(order[i]);
+            player->Seconds(2);
+            EXPECT_EQ(
+                std::ranges::count_if(std::vector{kFigurine1Fetched, kFigurine2Fetched, kFigurine3Fetched}, IsEventSet),
+                static_cast<std::ptrdiff_t>(i))
+                << "not yet saved while the hand reaches";
+            player->Settle();
+            Walkthrough(*player).CloseBoards();
+            EXPECT_EQ(IsItemHeld(kReacher), i < 2) << order[i];
+        }
+        EXPECT_TRUE(AreAllEventsSet({kFigurine1Fetched, kFigurine2Fetched, kFigurine3Fetched}));
+        EXPECT_EQ(ItemState(kReacher), Const::ItemInfo::DELETE_ITEM);
+    }
+}
+
+// Whatever the order of the parts, the model and the ship's cell show each part as it is attached, and the last one
+// completes the ship.
+TEST_F(SeasideCafe, TheShipIsBuiltInAnyOrderAndModelAndCellShowTheParts) {
+    struct Part {
+        int item, event;
+        const char* model;
+        const char* cell;
+    };
+    const Part top{kShipTop, kTopAttached, "r120_ship_top", "ItemImage_top"},
+        paddle{kPaddle, kPaddleAttached, "r120_ship_padoru", "ItemImage_padoru"},
+        rudder{kRudder, kRudderAttached, "r120_ship_kaji", "ItemImage_kaji"};
+    for (const std::vector<Part>& order : {std::vector{rudder, top, paddle}, std::vector{paddle, rudder, top}}) {
+        ContinueWith({Before(kTopAttached), {kHull, kShipTop, kPaddle, kRudder}});
+        // The first part goes on from its own view, with the hull selected; the rest onto the model.
+        ZoomWith(order[0].item, kHull);
+        for (size_t i = 0; i < order.size(); ++i) {
+            if (i > 0) ZoomWith(kShipModel, order[i].item);
+            for (size_t j = 0; j < order.size(); ++j) {
+                bool attached = j <= i;
+                EXPECT_EQ(IsEventSet(order[j].event), attached);
+                EXPECT_EQ(Cell(kShipModel)->Find(order[j].cell)->IsActiveSelf(), attached) << order[j].cell;
+            }
+            EXPECT_EQ(IsEventSet(kShipComplete), i == 2);
+        }
+        Walkthrough(*player).Zoom(kShipModel);
+        NodeRef model = GameplayController::Instance()->ItemHolder()->Children().at(0);
+        for (const Part& part : order) EXPECT_TRUE(model->Find(part.model)->IsActiveSelf());
+        EXPECT_THAT(Bar(), ElementsAre(kShipModel));
+    }
+}
+
+// The safe's combination is five turns. One turn on past a recorded mark wipes the entry; once all five are in, a
+// turn the other way moves the dial and leaves them, where the slot would have run past the last.
+TEST_F(SeasideCafe, TheSafeWipesATurnPastAMarkAndKeepsItsEntryThroughAReversalAfterTheLast) {
+    // Taps of the two keys that enter R6 L1 R5 L3 R7 from mark 12.
+    const char *left = "GrpButtonObj/LeftButton", *right = "GrpButtonObj/RightButton";
+    const std::vector<std::pair<const char*, int>> combination{
+        {right, 6}, {left, 7}, {right, 8}, {left, 10}, {right, 8}};
+    auto enter = [&](size_t turns) {
+        for (size_t i = 0; i < turns; ++i)
+            for (int tap = 0; tap < combination[i].second; ++tap) TapAndRest(combination[i].first);
+    };
+    struct Case {
+        const char* after;
+        int recorded;
+        bool opens;
+    };
+    for (auto [after, recorded, opens] : {Case{left, 5, true}, Case{right, 0, false}}) {
+        ContinueWith({Before(kSafeOpened), {kMemoHalf, kMemoHalf2}});
+        Go(kSafeScreen);
+        enter(1);
+        TapAndRest(right);
+        EXPECT_EQ(UnitEntry().at(1), 0) << "one turn past R6 wipes it";
+        ContinueWith({Before(kSafeOpened), {kMemoHalf, kMemoHalf2}});
+        Go(kSafeScreen);
+        enter(combination.size());
+        ASSERT_EQ(UnitEntry().at(1), 5);
+        TapAndRest(after);
+        EXPECT_EQ(UnitEntry().at(1), recorded) << after;
+        TapAndRest("OKButton");
+        EXPECT_EQ(IsEventSet(kSafeOpened), opens);
+        // Unjoined, the memo is used up as its two halves.
+        EXPECT_EQ(ItemState(kMemoHalf) == Const::ItemInfo::DELETE_ITEM, opens);
+        EXPECT_EQ(ItemState(kMemoHalf2) == Const::ItemInfo::DELETE_ITEM, opens);
+    }
+}
+
+// The stand shows what its events say: with the model set the ticket stands risen and no ship is in; once the
+// ticket is taken the ship lies at the pier with the pink mouse turned round.
+TEST_F(SeasideCafe, ReloadsAfterTheModelAndAfterTheTicketShowTicketThenShip) {
+    ContinueWith({Before(kTicketTaken)});
+    NodeRef stand = RoomObject(kShipOkiDaiPath);
+    EXPECT_TRUE(stand->Find("SetItemShip")->IsActiveSelf());
+    EXPECT_TRUE(stand->Find("Ticket")->IsActiveSelf());
+    EXPECT_FALSE(stand->Find("Ship")->IsActiveSelf());
+    EXPECT_NEAR(stand->Find("Plate")->Euler().x, 90, 0.01);
+
+    ContinueWith({Before(kGateOpened), {kTicket}});
+    stand = RoomObject(kShipOkiDaiPath);
+    EXPECT_FALSE(stand->Find("Ticket")->IsActiveSelf());
+    EXPECT_TRUE(stand->Find("Ship")->IsActiveSelf());
+    EXPECT_EQ(FindTagged("CharaNezumi")->Get<Animator>()->StateName(), "furimukuStatus");
+}
+
+// The ladder's climb locks navigation at the tap, and a second request while it is on its way is ignored.
+TEST_F(SeasideCafe, TheClimbLocksAtOnceAndASecondRequestIsIgnored) {
+    ContinueWith({{kLightClueSeen, kLightsSolved}});
+    Go(kLadderScreen);
+    player->Tap("SendMessageButton");
+    EXPECT_TRUE(App::onMoveLock);
+    EXPECT_FALSE(player->CanTap("BackButton"));
+    player->Seconds(0.2f);
+    SendToRoom("AgaruHashigo");
+    player->Settle();
+    EXPECT_EQ(App::nowScreenNo, kLoftScreen);
+    EXPECT_TRUE(Once(kLadderUp));
+    EXPECT_FALSE(App::onMoveLock);
+}
+
+// Boarding saves its event before the ending; a player who leaves meanwhile finds that the ship takes them aboard
+// and the ending plays again.
+TEST_F(SeasideCafe, BoardingOnceMoreReplaysTheEnding) {
+    ContinueWith({Before(kBoarded)});
+    Go(kBoardingScreen);
+    player->Tap("SendMessageButton");
+    Resume();
+    ASSERT_TRUE(Between(kBoarded, kRoomClearedEvent));
+    Go(kBoardingScreen);
+    player->Tap("SendMessageButton");
+    player->RunUntil([] { return IsEventSet(kRoomClearedEvent); }, "the clear");
+}
+
+// The room's items are shown on a ground of its own, and the frame has its colour back once the view closes.
+TEST_F(SeasideCafe, TheZoomViewTintsItsFrameAndGivesTheColourBack) {
+    ContinueWith({Before(kHullTaken, {kHullTaken}), {kKey, kHull}});
+    const Color untinted = ZoomFrameColor();
+    Walkthrough(*player).Zoom(kHull);
+    EXPECT_EQ(ZoomFrameColor(), Color::Bytes(214, 234, 240));
+    Walkthrough(*player).Zoom(kKey);
+    EXPECT_EQ(ZoomFrameColor(), Color::Bytes(214, 234, 240)) << "one board after another";
+    Walkthrough(*player).CloseBoards();
+    EXPECT_EQ(ZoomFrameColor(), untinted);
+}
+
+// The hints follow the 45 steps in their order, and some screens put their own steps first.
+TEST_F(SeasideCafe, TheHintsFollowTheStepsAndSomeScreensPutTheirOwnFirst) {
+    ContinueWith(Progress{});
+    EXPECT_EQ(FindTagged(tag::kRoomController)->Get<HintOrder>()->m_Events, kOrder);
+    struct Case {
+        int screen;
+        std::vector<int> events;
+        int hint;
+    };
+    const Case cases[] = {
+        {220, {kChairsSolved, kDrawbridgeDown}, kPosterSolved},
+        {220, {kDrawbridgeDown}, kLightsSolved},
+        {360, {kMenuClueSeen, kMenuClue2Seen, kMenuSolved}, kLightsSolved},
+        {360, {kLightsSolved}, kMenuClueSeen},
+        {161, {kChairsSolved}, kTeaClueSeen},
+        {161, {}, kLightsSolved},
+        {860, {kCakeClue1Seen}, kCakeClue2Seen},
+        {140, {kMemoHalfTaken, kMemoHalf2Taken}, kSafeClueSeen},
+        {140, {kMemoHalf2Taken}, kLightsSolved},
+    };
+    for (const Case& c : cases) {
+        App::eventInfo = {};
+        for (int e : c.events) App::eventInfo[e] = true;
+        App::nowScreenNo = c.screen;
+        EXPECT_EQ(GetHintNo::SetHintNo(Const::STAGE::ROOM120), c.hint) << "on " << c.screen;
+    }
+}
+
+}  // namespace
+}  // namespace doors::r120

@@ -33,7 +33,7 @@ jiji:add(C.AudioSource {}, C.R114CharaNezumiJiji { m_OtoshidamaObj = envelope, m
     m_ChochinShibomuAudioClip = sound { sound.whoosh { length = 0.6, gain = 0.2, pitch = 400 } } })
 room:bind { m_CharaNezumiJijiObj = jiji }
 the.jiji = jiji
-room:screen(310, { view = facing(jiji, { yaw = 0, pitch = 8, margin = 0.25 }), back = 400,
+room:screen(310, { view = facing(jiji, { yaw = 70, pitch = 8, margin = 0.25 }), back = 400,
     spot.tap(jiji, "OnNezumiButton", { name = "NezumiButton", component = C.R114ShikakeNezumiJijiScreen {} }) })
 
 -- The low table and the mikan. The code lifts the mikan in its own space, a quarter of the controller's unit.

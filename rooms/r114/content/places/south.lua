@@ -58,7 +58,8 @@ room:bind { m_CharaUsagiTakoObj = usagi }
 -- The scroll of rabbits, and the arrow lock on the window's post.
 the.scroll = the.house:add(group { name = "Kakejiku", at = { -0.1, 2.05, SOUTH + 0.02 }, rot = { 0, 180, 0 },
     japan.scroll { size = { 0.32, 0.64 }, picture = art.rabbits } })
-local post = the.house:add(group { name = "LockPost", at = { W.x + 0.9, 1.3, SOUTH + 0.03 }, rot = { 0, 180, 0 },
+-- It hangs under the sill, clear of the paper panes that slide apart over the wall on both sides.
+local post = the.house:add(group { name = "LockPost", at = { W.x, W.y - 0.22, SOUTH + 0.03 }, rot = { 0, 180, 0 },
     shape.box { size = { 0.26, 0.18, 0.03 }, color = "#7a3b26" } })
 the.arrow_post = post
 -- The scroll close up, and the lock beside the window that it opens.

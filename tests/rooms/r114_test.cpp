@@ -41,6 +41,7 @@ protected:
         }
         return {};
     }
+    static NodeRef SliderDoor() { return FindTagged("Hiraki2")->Find("r114_shikake_takasa_awase_hiraki"); }
     static NodeRef Congrats() { return InterfaceObject("ClearUIObj/ClearUICanvas/CongratsImage"); }
     void TapAndRest(std::string_view area) {
         player->Tap(area);
@@ -209,6 +210,25 @@ TEST_F(NewYear, TheScopeOnTheKitesOrOnTheBannerFindsBothClues) {
         EXPECT_TRUE(IsEventSet(kBannerSeen));
         EXPECT_TRUE(IsEventSet(kCluesFound)) << "the grandfather wakes";
     }
+}
+
+// The open window is seen from nearer than anything that stands in the room, whatever is still shut: the closed slider
+// door once stood between its view and the window. And the doors that solved locks opened stand
+// open again after a restart, as they were left, so that the wide view shows them so.
+TEST_F(NewYear, TheOpenWindowIsSeenWhateverIsShutAndOpenedThingsStayOpen) {
+    ContinueWith({{kArrowsClueSeen, kWindowOpened}});
+    Go(kWindowOpenScreen);
+    const NodeRef window = RoomObject("ShikakeObj/ShikakeMadoShoji/ShojiL");
+    const Vec3 camera = Camera::Main()->GetNode().WorldPosition();
+    EXPECT_LT(std::abs(camera.z - window->WorldPosition().z),
+              std::abs(SliderDoor()->WorldPosition().z - window->WorldPosition().z))
+        << "the camera stands behind the slider door";
+
+    EXPECT_LT(std::abs(SliderDoor()->Euler().y), 1) << "shut";
+
+    ContinueWith({Upto(kPuffsSolved)});
+    for (const NodeRef& leaf : {SliderDoor(), FindTagged("Hiraki1")->Find("r114_shikake_junban_button_hiraki")})
+        EXPECT_GT(std::abs(leaf->Euler().y), 90) << leaf->Name() << " stands open";
 }
 
 // A hit holds the player on the screen until it is judged, and the reset waits for it too. A wrong tier knocked

@@ -52,7 +52,7 @@ local leaf = node { name = "r114_shikake_junban_button_hiraki", at = { 0.17, 0, 
     shape.box { size = { 0.34, 0.32, 0.02 }, on = { -0.17, 0.01, -0.01 }, color = "#7a3b26" } }
 -- The leaf turns about its hinge; the answer to the buttons finds their one model below the tagged holder.
 the.house:add(node { name = "OrderDoor", tag = "Hiraki1", at = at_wall(CUP_X, 0.04, 0.41), leaf })
-local order_door = room:door(leaf, { turn = { 0, -100, 0 } })
+local order_door = room:door(leaf, { turn = { 0, -100, 0 }, open_once = event.order_solved })
 the.order_door = order_door
 local function button_cell(i)
     local r, c = math.floor((i - 1) / 3), (i - 1) % 3
@@ -96,7 +96,7 @@ the.sliders = times(4, function(i)
         shape.box { size = { 0.08, 0.05, 0.03 }, color = art.slider_colors[i], gloss = 0.3 } })
 end)
 -- The leaf turns about its hinge, at the cabinet's right edge; the sliders are found below the tagged holder.
-local slider_door = room:door(slider_leaf, { turn = { 0, -100, 0 } })
+local slider_door = room:door(slider_leaf, { turn = { 0, -100, 0 }, open_once = event.heights_solved })
 slider_holder:set { tag = "Hiraki2" }
 the.slider_door = slider_door
 -- The padlock key hangs on a peg at the back.

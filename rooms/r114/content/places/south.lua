@@ -70,9 +70,10 @@ room:screen(710, { view = facing(post, { yaw = 0, pitch = 0, margin = 0.25 }),
         sets = event.window_opened, next = 711 } })
 room:screen(711, { view = 750, cinema = true, on_arrive = send(window, "OpenShoji"), next = { 750, after = 1.4 } })
 
--- The window open: the kites far off, too small to read without the scope.
+-- The window open: the kites far off, and the arrow lock under the sill. It is seen from the middle of the room, in
+-- front of all that stands along the other walls, whether shut or open.
 local kites_far = { the.kites[1], the.kites[2], the.kites[3], flyer }
-room:screen(750, { view = facing(window, { margin = 0.02, fov = 50, pitch = -6 }), back = 300,
+room:screen(750, { view = camera { at = { -1.44, 1.25, 0.2 }, look = { -1.44, 1.22, -2.2 }, fov = 50 }, back = 300,
     pose = the.window_open, on_arrive = "ShikakeTakoStartUpDownTako",
     spot.tap(region { on = window, at = { -5.562, 0.8, 0 }, size = { 1.8, 1.6, 0.1 } }, "OnScopeButton",
         { name = "ScopeButton", component = C.R114ShikakeTakoScreen {}, holding = item.scope,
@@ -97,7 +98,7 @@ local drawer = fixed.drawer { name = "ScopeDrawer", at = { 0, 0.08, -0.17 }, siz
     color = "#b8743f", knobs = 1, along = "-z", open = { 0, 0.08, -0.42 }, travel = 0.25 }
 chest:add(drawer.frame)
 the.scope = drawer.inside:add(room:copy(item.scope, { name = "Scope", at = { 0, 0.03, 0 }, rot = { 0, 20, 0 } }))
-local chest_drawer = room:drawer(drawer, { move = { 0, 0, -0.25 } })
+local chest_drawer = room:drawer(drawer, { move = { 0, 0, -0.25 }, open_once = event.puffs_solved })
 local panel = chest:add(group { name = "PuffPanel", at = { 0, 0.36, -0.175 },
     shape.box { size = { 0.4, 0.2, 0.01 }, color = "#f4e8cc" } })
 -- Its keys are puffs of three sizes, as they swell on the rice cakes.

@@ -54,7 +54,7 @@ local mikan = mikan_rig:add(node { name = "r114_hint_mikan", at = MIKAN_REST, mi
 mikan_rig:add(C.R114ShikakeMikan { m_MikanObj = mikan })
 the.mikan = mikan
 the.mikan_lifted = { [mikan] = { at = { -0.009, 3.315, 5.006 }, rot = { 0, 40.2, -115 } } }
-room:screen(620, { view = facing({ mikan, plate }, { pitch = 55, margin = 0.55 }), back = 400,
+room:screen(620, { view = facing({ mikan, plate }, { pitch = 55, margin = 0.8 }), back = 400,
     spot.tap(mikan, "OnMikanButton", { name = "MikanButton", component = C.R114ShikakeMikanScreen {} }) })
 
 -- The daruma otoshi on the tatami: eight tiers under the head, in the code's own units.

@@ -279,6 +279,18 @@ TEST_F(NewYear, TheCharactersAnswerEveryTap) {
     EXPECT_TRUE(answers("MochiButton")) << "their cake given";
 }
 
+// The colour paper over the locked cupboard has a close view of its own from the room, and what is read there counts:
+// once the cupboard is open, the nine buttons take the spiral's order at once.
+TEST_F(NewYear, TheColourPaperIsReadBeforeTheCupboardOpens) {
+    ContinueWith({Upto(kPadlockKeyTaken), {kPadlockKey}});
+    TapAndRest("ScreenButton213");
+    EXPECT_TRUE(IsEventSet(kOrderClueSeen));
+    Walkthrough(*player).Play(kPadlockOpened);
+    EXPECT_FALSE(player->CanTap("ScreenButton213")) << "the paper is seen with the cupboard from then on";
+    Walkthrough(*player).Play(kOrderSolved);
+    EXPECT_TRUE(IsEventSet(kOrderSolved));
+}
+
 // A hit holds the player on the screen until it is judged, and the reset waits for it too. A wrong tier knocked
 // out leaves the stack unsolvable until the reset; then the four tiers from the bottom solve it.
 TEST_F(NewYear, ADarumaHitHoldsThePlayerAndAWrongTierNeedsTheReset) {

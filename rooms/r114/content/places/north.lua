@@ -165,6 +165,8 @@ room:screen(210, { view = facing({ box, the.spiral }, { pitch = 10, margin = 0.0
 room:screen(211, { view = 210, cinema = true, pose = the.lower_open,
     on_arrive = { order_door.open, send "ShikakeJunbanButtonDispButtonGrp" }, next = { 212,
     after = 1 } })
+-- The colour paper close up, while the cupboard under it is still locked.
+room:screen(213, { view = facing(the.spiral, { pitch = 0, margin = 0.1 }), back = 100, sees = event.order_clue_seen })
 room:screen(212, { view = facing(box, { pitch = 15, margin = 0.1 }), back = 100,
     pose = { the.lower_open, order_door.opened },
     spot.take(the.match, item.match, { sets = event.match_taken }) })
@@ -207,7 +209,7 @@ room:screen(110, { view = facing(the.exit_keyhole, { margin = 0.85 }), back = 10
     spot.use(the.exit_keyhole, item.last_key, { sets = event.fusuma_ajar, send = send "OpenSukoshiFusumaR",
         next = 111, delay = 0.9 }) })
 -- Ajar, the fusuma opens to a tap, and again after any leaving: the ending replays until the room is cleared.
-room:screen(111, { view = facing(the.fusuma, { pose = the.fusuma_ajar, yaw = -8, pitch = 5, margin = 0.1 }),
+room:screen(111, { view = facing(the.fusuma, { pose = the.fusuma_ajar, yaw = 20, pitch = 5, margin = 0.1 }),
     pose = the.fusuma_ajar, back = 100,
     spot.tap(the.fusuma, "OnFusumaButton", { name = "FusumaButton", component = C.R114ShikakeFusumaScreen {},
         sets = event.fusuma_opened, leads = 117 }) })

@@ -111,10 +111,11 @@ local tiger_face = {
         return shape.sphere { radius = 0.023, at = at, color = TIGER_STRIPE }
     end),
 }
-local tiger = beast("r114_chara_tora", MORTAR + vec(-0.2, 0, 0.36), TIGER_FUR, TIGER_STRIPE, tiger_face, function(_, arm)
-    return { anim.state { "mochiTsuki", loop = true, length = 1.2,
-        anim.turn(arm, { [0] = 0, [0.5] = { -70, 0, 0 }, [0.7] = { 10, 0, 0 }, [1.2] = 0 }) } }
-end)
+local tiger = beast("r114_chara_tora", MORTAR + vec(-0.2, 0, 0.36), TIGER_FUR, TIGER_STRIPE, tiger_face,
+    function(_, arm)
+        return { anim.state { "mochiTsuki", loop = true, length = 1.2,
+            anim.turn(arm, { [0] = 0, [0.5] = { -70, 0, 0 }, [0.7] = { 10, 0, 0 }, [1.2] = 0 }) } }
+    end)
 -- Turned between the mortar and the room, so that its face is seen.
 tiger:set { rot = { 0, -42, 0 } }
 tiger:add(C.R114CharaTora {})
@@ -133,7 +134,8 @@ the.tiger, the.rabbit = tiger, rabbit
 -- The balloon in which they say what their one cake is for: baking on the clay grill over glowing charcoal.
 local cake_for_you = svg { size = { 120, 80 },
     svg.path { d = "M28 44 L92 44 L84 76 L36 76 Z", fill = "#c9a27a", stroke = "#2a2226", stroke_width = 3 },
-    svg.rect { x = 50, y = 56, width = 20, height = 12, rx = 2, fill = "#e8602a", stroke = "#2a2226", stroke_width = 2 },
+    svg.rect { x = 50, y = 56, width = 20, height = 12, rx = 2, fill = "#e8602a", stroke = "#2a2226",
+        stroke_width = 2 },
     svg.rect { x = 24, y = 40, width = 72, height = 6, rx = 2, fill = "#3a3a3a" },
     svg.ellipse { cx = 60, cy = 32, rx = 26, ry = 9, fill = "#fbf4e0", stroke = "#2a2226", stroke_width = 3 },
     svg.path { d = "M48 18 q -5 -6 0 -12 M60 16 q -5 -6 0 -12 M72 18 q -5 -6 0 -12", fill = "none",

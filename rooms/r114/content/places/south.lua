@@ -66,7 +66,8 @@ the.arrow_post = post
 room:screen(712, { view = facing(the.scroll, { pitch = 0, margin = 0.08 }), back = 300, sees = event.arrows_clue_seen })
 room:screen(710, { view = facing(post, { yaw = 0, pitch = 0, margin = 0.25 }),
     back = 300, once = { [event.window_opened] = 750 },
-    lock.left_right { on = post, answer = art.arrows, style = "wood", needs = event.arrows_clue_seen,
+    lock.left_right { on = post, answer = art.arrows, style = "wood", motif = art.rabbit_head,
+        needs = event.arrows_clue_seen,
         sets = event.window_opened, next = 711 } })
 room:screen(711, { view = 750, cinema = true, on_arrive = send(window, "OpenShoji"), next = { 750, after = 1.4 } })
 
@@ -109,8 +110,13 @@ local function puff_key(radius)
             fill = "#ffffff", stroke = "none" } }
 end
 the.puff_keys = { puff_key(46), puff_key(32), puff_key(18) }
+-- Its crest shows a baked rice cake swelling on the grill, where its clue is.
+local puffing_cake = svg { size = { 100, 100 },
+    svg.rect { x = 10, y = 64, width = 80, height = 8, rx = 3, fill = "#3a3a3a" },
+    svg.ellipse { cx = 50, cy = 58, rx = 38, ry = 12, fill = "#fbf4e0", stroke = "#2a2226", stroke_width = 5 },
+    svg.circle { cx = 50, cy = 36, r = 20, fill = "#fffdf6", stroke = "#2a2226", stroke_width = 5 } }
 local puffs = lock.sequence { on = panel, keys = the.puff_keys, answer = art.puffs,
-    sets = event.puffs_solved, next = 721, style = "wood" }
+    sets = event.puffs_solved, next = 721, style = "wood", motif = puffing_cake }
 room:screen(720, { view = facing({ panel }, { pitch = 15, margin = 0.15 }), back = 300,
     once = { [event.puffs_solved] = 722 }, puffs })
 room:screen(721, { view = 720, cinema = true, on_arrive = chest_drawer.open, next = { 722, after = 1 } })

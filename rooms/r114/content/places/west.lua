@@ -58,6 +58,17 @@ the.puff_numbers = times(5, function(i) return mark("PuffNumber", i, false, "#e0
 mochi:add(C.R114ShikakeMochi { m_SetItemMochiObj = raw, m_MochiYaketaObj = baked, m_PeakNumberObj = the.puff_numbers })
 the.mochi, the.baked = mochi, baked
 
+-- On the wall between them, a scroll of the first sunrise of the year, and below it a vase of plum blossom.
+local sunrise = svg { size = { 160, 320 },
+    svg.rect { width = 160, height = 320, fill = "#f6ecd4" },
+    svg.circle { cx = 80, cy = 150, r = 38, fill = "#d8343c" },
+    svg.path { d = "M0 250 L46 176 L80 214 L112 168 L160 240 L160 320 L0 320 Z", fill = "#5a6f8a" },
+    svg.path { d = "M34 196 L46 176 L58 194 Z M100 186 L112 168 L124 186 Z", fill = "#ffffff" },
+    svg.rect { y = 270, width = 160, height = 50, fill = "#7fa0c0" } }
+the.house:add(group { name = "SunriseScroll", at = { the.WEST + 0.02, 1.45, 0 }, rot = { 0, -90, 0 },
+    japan.scroll { size = { 0.36, 0.72 }, picture = sunrise } })
+the.house:add(group { at = { the.WEST + 0.25, 0, 0.22 }, japan.ikebana { color = "#2f4f7a", blossom = "#e8607a" } })
+
 -- The tiger pounds with a mallet and the rabbit turns the cake in the mortar.
 local MORTAR = vec(-3.75, 0, -0.62)
 the.house:add(group { at = MORTAR,

@@ -39,10 +39,14 @@ public:
             DispOtoshidama();
         }
     }
+    // The bubble bursts with a pop that is heard wherever the player is, since the last clue is found elsewhere.
     void WakeUpCharaNezumiJiji() {
         DeleteHanaChochin();
         m_Animator->Play("idleJiji");
+        PlayOwnSound(m_AudioSource, m_ChochinShibomuAudioClip);
     }
+    // A tap while he sleeps: his bubble swells with a snore.
+    void Snore() { PlayOwnSound(m_AudioSource, m_ChochinFukuramuAudioClip); }
     void DasuOtoshidama(onDasuOtoshidamaComplete callback) {
         DasuOtoshidamaCallback = std::move(callback);
         SaveEvent(kEnvelopeTakenOut);
@@ -137,11 +141,12 @@ DOORS_COMPONENT(R114CharaNezumiJiji,
                            FukuramuHanaChochin, DispOtoshidama, PlayAnimeSleep, DeleteHanaChochin));
 
 // A tap on the grandfather, once the three clues are found: the first has him take out the envelope, the next
-// hands it over. He pays no heed before, nor after.
+// hands it over. Before, and after, he only snores.
 class R114ShikakeNezumiJijiScreen : public Component {
 public:
     void OnNezumiButton() {
-        if (Until(kCluesFound) || Once(kEnvelopeGiven) || m_OnButton) return;
+        if (m_OnButton) return;
+        if (Until(kCluesFound) || Once(kEnvelopeGiven)) return m_Jiji->Snore();
         m_OnButton = true;
         if (Until(kEnvelopeTakenOut)) {
             m_Jiji->DasuOtoshidama([self = Ref<R114ShikakeNezumiJijiScreen>(this)] {

@@ -126,7 +126,9 @@ public:
     NodeRef m_FukidashiObj;
 
     void OnMochiButton() {
-        if (m_OnButton || Once(kRiceCakeTaken)) return;
+        if (m_OnButton) return;
+        // Their one cake given, they go on pounding: a tap is answered by the mallet's thump.
+        if (Once(kRiceCakeTaken)) return PlaySound("PlayTakeBookSound");
         m_OnButton = true;
         SaveEvent(kRiceCakeTaken);
         GetItem(kRiceCake);

@@ -16,7 +16,8 @@ using testing::ElementsAre;
 using testing::IsEmpty;
 using testing::Not;
 
-constexpr int kGrillScreen = 610, kMikanScreen = 620, kWindowOpenScreen = 750, kDarumaScreen = 810, kExitScreen = 111;
+constexpr int kGrillScreen = 610, kMikanScreen = 620, kMochiScreen = 630, kWindowOpenScreen = 750, kDarumaScreen = 810,
+              kExitScreen = 111;
 
 // The New Year room, played from saves that its own steps would leave.
 class NewYear : public RoomTest {
@@ -41,6 +42,7 @@ protected:
         }
         return {};
     }
+    static NodeRef SliderDoor() { return FindTagged("Hiraki2")->Find("r114_shikake_takasa_awase_hiraki"); }
     static NodeRef Congrats() { return InterfaceObject("ClearUIObj/ClearUICanvas/CongratsImage"); }
     void TapAndRest(std::string_view area) {
         player->Tap(area);
@@ -209,6 +211,84 @@ TEST_F(NewYear, TheScopeOnTheKitesOrOnTheBannerFindsBothClues) {
         EXPECT_TRUE(IsEventSet(kBannerSeen));
         EXPECT_TRUE(IsEventSet(kCluesFound)) << "the grandfather wakes";
     }
+}
+
+// The open window is seen from nearer than anything that stands in the room, whatever is still shut: the closed slider
+// door once stood between its view and the window. And the doors that solved locks opened stand
+// open again after a restart, as they were left, so that the wide view shows them so.
+TEST_F(NewYear, TheOpenWindowIsSeenWhateverIsShutAndOpenedThingsStayOpen) {
+    ContinueWith({{kArrowsClueSeen, kWindowOpened}});
+    Go(kWindowOpenScreen);
+    const NodeRef window = RoomObject("ShikakeObj/ShikakeMadoShoji/ShojiL");
+    const Vec3 camera = Camera::Main()->GetNode().WorldPosition();
+    EXPECT_LT(std::abs(camera.z - window->WorldPosition().z),
+              std::abs(SliderDoor()->WorldPosition().z - window->WorldPosition().z))
+        << "the camera stands behind the slider door";
+
+    EXPECT_LT(std::abs(SliderDoor()->Euler().y), 1) << "shut";
+
+    ContinueWith({Upto(kPuffsSolved)});
+    for (const NodeRef& leaf : {SliderDoor(), FindTagged("Hiraki1")->Find("r114_shikake_junban_button_hiraki")})
+        EXPECT_GT(std::abs(leaf->Euler().y), 90) << leaf->Name() << " stands open";
+}
+
+// The characters answer every tap: the grandfather snores while he sleeps and after his envelope is given, his
+// bubble bursts with a pop where the player finds the last clue, and the tiger and the rabbit thump on once their
+// one cake is given.
+TEST_F(NewYear, TheCharactersAnswerEveryTap) {
+    struct Ear : AudioOutput {
+        Voice Play(const std::shared_ptr<const Sound>&, float, bool loop) override {
+            if (!loop) ++effects;
+            return 0;
+        }
+        int effects = 0;
+    };
+    auto ear = std::make_shared<Ear>();
+    options.changeServices = [ear](Services& services) { services.audio = ear; };
+    const auto answers = [&](std::string_view area) {
+        player->Seconds(2);
+        const int before = ear->effects;
+        player->Tap(area);
+        player->Frames(2);
+        return ear->effects > before;
+    };
+
+    // The mikan lifted, as the last clue or not.
+    const auto lift = [&](std::initializer_list<int> without) {
+        ContinueWith({Upto(kBannerSeen, without), {kScope}});
+        Go(kMikanScreen);
+        player->Seconds(2);
+        const int before = ear->effects;
+        player->Tap("MikanButton");
+        player->Settle();
+        return ear->effects - before;
+    };
+    const int alone = lift({kMikanLifted, kKitesSeen});
+    EXPECT_FALSE(IsEventSet(kCluesFound));
+    Go(kGrandfatherScreen);
+    EXPECT_TRUE(answers("NezumiButton")) << "asleep";
+    EXPECT_EQ(lift({kMikanLifted}), alone + 1) << "the pop as he wakes";
+    EXPECT_TRUE(IsEventSet(kCluesFound));
+
+    ContinueWith({Upto(kEnvelopeGiven), {kEnvelope}});
+    Go(kGrandfatherScreen);
+    EXPECT_TRUE(answers("NezumiButton")) << "asleep again, the envelope given";
+
+    ContinueWith({{kRiceCakeTaken}});
+    Go(kMochiScreen);
+    EXPECT_TRUE(answers("MochiButton")) << "their cake given";
+}
+
+// The colour paper over the locked cupboard has a close view of its own from the room, and what is read there counts:
+// once the cupboard is open, the nine buttons take the spiral's order at once.
+TEST_F(NewYear, TheColourPaperIsReadBeforeTheCupboardOpens) {
+    ContinueWith({Upto(kPadlockKeyTaken), {kPadlockKey}});
+    TapAndRest("ScreenButton213");
+    EXPECT_TRUE(IsEventSet(kOrderClueSeen));
+    Walkthrough(*player).Play(kPadlockOpened);
+    EXPECT_FALSE(player->CanTap("ScreenButton213")) << "the paper is seen with the cupboard from then on";
+    Walkthrough(*player).Play(kOrderSolved);
+    EXPECT_TRUE(IsEventSet(kOrderSolved));
 }
 
 // A hit holds the player on the screen until it is judged, and the reset waits for it too. A wrong tier knocked

@@ -87,6 +87,12 @@ local function rabbit(x, facing)
         svg.ellipse { cx = 30, cy = -40, rx = 5, ry = 15, fill = "#ffffff", stroke = art.INK, stroke_width = 3 },
         svg.circle { cx = 29, cy = -18, r = 3.5, fill = "#d8343c" } }
 end
+-- A rabbit's head looking aside, for the crest of the lock that the scroll opens.
+art.rabbit_head = svg { size = { 100, 100 },
+    svg.ellipse { cx = 40, cy = 30, rx = 9, ry = 26, fill = "#ffffff", stroke = art.INK, stroke_width = 5 },
+    svg.ellipse { cx = 62, cy = 30, rx = 9, ry = 26, fill = "#ffffff", stroke = art.INK, stroke_width = 5 },
+    svg.circle { cx = 50, cy = 66, r = 28, fill = "#ffffff", stroke = art.INK, stroke_width = 5 },
+    svg.circle { cx = 62, cy = 62, r = 5, fill = "#d8343c" } }
 art.rabbits = svg { size = { 160, 320 },
     svg.rect { width = 160, height = 320, fill = "#f3ead2" },
     svg.circle { cx = 120, cy = 40, r = 18, fill = "#d8343c" },

@@ -36,7 +36,7 @@ room:item(item.envelope, { model = envelope(), roll = 0 })
 room:item(item.banknote, { model = group {
     shape.box { size = { 0.2, 0.1, 0.002 }, color = "#efe6cc" },
     shape.decal { picture = art.banknote, size = { 0.196, 0.098 }, at = { 0, 0, -0.001 } } }, roll = 0,
-    zoom = { at = { 0, 0, 0 }, rot = { 0, 0, 0 }, scale = 1 } })
+    zoom = { at = { 0, 0, 0 }, rot = { 0, 0, 0 }, scale = 6.5 } })
 
 -- A wooden mallet for the daruma otoshi.
 function the.hammer_model()

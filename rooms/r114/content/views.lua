@@ -7,6 +7,7 @@ end
 
 room:screen(100, { view = wide({ -1.2, 1.45, -2.0 }, { -1.2, 0.75, 2.2 }, 80), left = 400, right = 200,
     spot.go(the.padlock, 230, { once = { [event.padlock_opened] = 210 } }),
+    spot.go(the.spiral, 213, { before = event.padlock_opened }),
     spot.go(the.spiral, 210, { after = event.padlock_opened }),
     spot.go({ the.slider_door.node, the.kadomatsu }, 220, { once = { [event.heights_solved] = 222 } }),
     spot.go(the.box_keyhole, 234, { once = { { [event.box_raised] = 235 }, { [event.box_opened] = 238 } } }),

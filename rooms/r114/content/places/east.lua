@@ -33,8 +33,23 @@ jiji:add(C.AudioSource {}, C.R114CharaNezumiJiji { m_OtoshidamaObj = envelope, m
     m_ChochinShibomuAudioClip = sound { sound.whoosh { length = 0.6, gain = 0.2, pitch = 400 } } })
 room:bind { m_CharaNezumiJijiObj = jiji }
 the.jiji = jiji
-room:screen(310, { view = facing(jiji, { yaw = 0, pitch = 8, margin = 0.25 }), back = 400,
+room:screen(310, { view = facing(jiji, { yaw = 70, pitch = 8, margin = 0.25 }), back = 400,
     spot.tap(jiji, "OnNezumiButton", { name = "NezumiButton", component = C.R114ShikakeNezumiJijiScreen {} }) })
+
+-- Over them, a scroll of a crane flying over a pine, and a paper lamp beside it.
+local crane = svg { size = { 160, 320 },
+    svg.rect { width = 160, height = 320, fill = "#f3ead2" },
+    svg.path { d = "M20 120 q 40 -30 80 -10 q -30 -8 -50 20 Z", fill = "#ffffff", stroke = "#2b2320",
+        stroke_width = 3 },
+    svg.path { d = "M96 112 q 14 -14 30 -16", fill = "none", stroke = "#2b2320", stroke_width = 4 },
+    svg.circle { cx = 128, cy = 96, r = 5, fill = "#d8343c" },
+    svg.path { d = "M60 300 q 6 -70 -10 -120", fill = "none", stroke = "#6b4a30", stroke_width = 8 },
+    svg.ellipse { cx = 40, cy = 200, rx = 34, ry = 12, fill = "#3f7a3a" },
+    svg.ellipse { cx = 84, cy = 236, rx = 38, ry = 13, fill = "#3f7a3a" },
+    svg.ellipse { cx = 50, cy = 262, rx = 30, ry = 11, fill = "#3f7a3a" } }
+the.house:add(group { name = "CraneScroll", at = { the.EAST - 0.02, 1.5, 0.15 }, rot = { 0, 90, 0 },
+    japan.scroll { size = { 0.36, 0.72 }, picture = crane } })
+the.house:add(group { at = { the.EAST - 0.25, 0, -0.35 }, japan.andon {} })
 
 -- The low table and the mikan. The code lifts the mikan in its own space, a quarter of the controller's unit.
 the.house:add(group { at = { 0.6, 0, -0.8 }, japan.low_table { size = { 0.9, 0.33, 0.6 } } })
@@ -54,7 +69,7 @@ local mikan = mikan_rig:add(node { name = "r114_hint_mikan", at = MIKAN_REST, mi
 mikan_rig:add(C.R114ShikakeMikan { m_MikanObj = mikan })
 the.mikan = mikan
 the.mikan_lifted = { [mikan] = { at = { -0.009, 3.315, 5.006 }, rot = { 0, 40.2, -115 } } }
-room:screen(620, { view = facing({ mikan, plate }, { pitch = 55, margin = 0.55 }), back = 400,
+room:screen(620, { view = facing({ mikan, plate }, { pitch = 55, margin = 0.8 }), back = 400,
     spot.tap(mikan, "OnMikanButton", { name = "MikanButton", component = C.R114ShikakeMikanScreen {} }) })
 
 -- The daruma otoshi on the tatami: eight tiers under the head, in the code's own units.

@@ -52,7 +52,7 @@ local leaf = node { name = "r114_shikake_junban_button_hiraki", at = { 0.17, 0, 
     shape.box { size = { 0.34, 0.32, 0.02 }, on = { -0.17, 0.01, -0.01 }, color = "#7a3b26" } }
 -- The leaf turns about its hinge; the answer to the buttons finds their one model below the tagged holder.
 the.house:add(node { name = "OrderDoor", tag = "Hiraki1", at = at_wall(CUP_X, 0.04, 0.41), leaf })
-local order_door = room:door(leaf, { turn = { 0, -100, 0 } })
+local order_door = room:door(leaf, { turn = { 0, -100, 0 }, open_once = event.order_solved })
 the.order_door = order_door
 local function button_cell(i)
     local r, c = math.floor((i - 1) / 3), (i - 1) % 3
@@ -96,7 +96,7 @@ the.sliders = times(4, function(i)
         shape.box { size = { 0.08, 0.05, 0.03 }, color = art.slider_colors[i], gloss = 0.3 } })
 end)
 -- The leaf turns about its hinge, at the cabinet's right edge; the sliders are found below the tagged holder.
-local slider_door = room:door(slider_leaf, { turn = { 0, -100, 0 } })
+local slider_door = room:door(slider_leaf, { turn = { 0, -100, 0 }, open_once = event.heights_solved })
 slider_holder:set { tag = "Hiraki2" }
 the.slider_door = slider_door
 -- The padlock key hangs on a peg at the back.
@@ -116,12 +116,22 @@ the.box_keyhole = the.house:add(group { name = "BoxKeyhole", at = at_wall(BOX_X 
     shape.box { size = { 0.01, 0.025, 0.012 }, at = { 0, -0.003, -0.004 }, color = "#1b1410" } })
 local suji = the.stand("ShikakeSujiBox", at_wall(BOX_X, the.LIFT, 0.3))
 suji:set { scale = 1 }
+-- An open box, dark inside, so that what lies in it shows once the lid is up.
 local box_body = suji:add(node { name = "SlideBox", at = { 0, 1.198, 0 }, group { scale = 1 / the.UNIT,
-    shape.box { size = { 0.26, 0.12, 0.22 }, on = { 0, -0.12, 0 }, color = "#c8302c", gloss = 0.4 } } })
-local lid = box_body:add(node { name = "SlideBoxFuta", at = { 0, 0, 0.44 }, group { scale = 1 / the.UNIT,
-    shape.box { size = { 0.27, 0.02, 0.23 }, on = { 0, 0, -0.11 }, color = "#d8a93a" } } })
-the.hammer_in_box = box_body:add(node { name = "HammerInBox", at = { 0, -0.2, 0 }, group { scale = 1 / the.UNIT,
-    rot = { 0, 0, 90 }, the.hammer_model() } })
+    color = "#c8302c", gloss = 0.4,
+    shape.box { size = { 0.26, 0.015, 0.22 }, on = { 0, -0.12, 0 } },
+    shape.box { size = { 0.26, 0.12, 0.015 }, on = { 0, -0.12, -0.1025 } },
+    shape.box { size = { 0.26, 0.12, 0.015 }, on = { 0, -0.12, 0.1025 } },
+    shape.box { size = { 0.015, 0.12, 0.19 }, on = { -0.1225, -0.12, 0 } },
+    shape.box { size = { 0.015, 0.12, 0.19 }, on = { 0.1225, -0.12, 0 } },
+    shape.box { size = { 0.23, 0.002, 0.19 }, on = { 0, -0.105, 0 }, color = "#3a1414", gloss = 0 } } })
+-- The lid hangs from a hinge along the back, turned about so that the code's turn lifts its front up and back.
+local hinge = box_body:add(node { name = "SlideBoxHinge", at = { 0, 0, 0.44 }, rot = { 0, 180, 0 } })
+local lid = hinge:add(node { name = "SlideBoxFuta", group { scale = 1 / the.UNIT,
+    shape.box { size = { 0.27, 0.02, 0.23 }, on = { 0, 0, 0.11 }, color = "#d8a93a" } } })
+-- The mallet lies across the box's floor, corner to corner.
+the.hammer_in_box = box_body:add(node { name = "HammerInBox", at = { 0, -0.33, 0 }, group { scale = 1 / the.UNIT,
+    rot = { 0, 35, 0 }, group { at = { -0.09, 0, 0 }, rot = { 0, 0, 90 }, the.hammer_model() } } })
 suji:add(C.R114ShikakeSujiBox { m_SlideBoxObj = box_body, m_SlideBoxFutaObj = lid })
 the.box, the.box_lid, the.suji = box_body, lid, suji
 the.box_raised = { [box_body] = { at = { 0, 1.698, 0 } } }
@@ -133,7 +143,7 @@ local exit_rig = room:add(node { name = "FusumaRig", at = the.code(at_wall(the.E
 the.fusuma = exit_rig:add(node { name = "FusumaR", at = { 3.4, 0, 0 }, group { scale = 1 / the.UNIT,
     japan.fusuma { width = 0.9, picture = svg { size = { 90, 185 }, svg.rect { width = 90, height = 185,
         fill = "#f5ead0" }, svg.circle { cx = 45, cy = 60, r = 26, fill = "#d8343c" } } } } })
-the.exit_keyhole = the.fusuma:add(node { name = "ExitKeyhole", at = { -1.45, 3.6, -0.1 }, group { scale = 1 / the.UNIT,
+the.exit_keyhole = the.fusuma:add(node { name = "ExitKeyhole", at = { -1.45, 4.6, -0.1 }, group { scale = 1 / the.UNIT,
     shape.box { size = { 0.07, 0.12, 0.012 }, color = "#d8a93a", gloss = 0.7 },
     shape.box { size = { 0.012, 0.035, 0.014 }, at = { 0, -0.01, -0.004 }, color = "#1b1410" } } })
 local board = exit_rig:add(node { name = "FusumaUshiroIta", at = { 3.4, 0, 0.2 }, group { scale = 1 / the.UNIT,
@@ -155,6 +165,8 @@ room:screen(210, { view = facing({ box, the.spiral }, { pitch = 10, margin = 0.0
 room:screen(211, { view = 210, cinema = true, pose = the.lower_open,
     on_arrive = { order_door.open, send "ShikakeJunbanButtonDispButtonGrp" }, next = { 212,
     after = 1 } })
+-- The colour paper close up, while the cupboard under it is still locked.
+room:screen(213, { view = facing(the.spiral, { pitch = 0, margin = 0.1 }), back = 100, sees = event.order_clue_seen })
 room:screen(212, { view = facing(box, { pitch = 15, margin = 0.1 }), back = 100,
     pose = { the.lower_open, order_door.opened },
     spot.take(the.match, item.match, { sets = event.match_taken }) })
@@ -192,12 +204,12 @@ room:screen(236, { view = 235, cinema = true, pose = the.box_raised, on_arrive =
 room:screen(238, { view = facing(box_body, { pitch = 45, margin = 0.3 }), pose = the.box_open, back = 100,
     spot.take(the.hammer_in_box, item.hammer, { sets = event.hammer_taken }) })
 
-room:screen(110, { view = facing(the.exit_keyhole, { margin = 0.6 }), back = 100,
+room:screen(110, { view = facing(the.exit_keyhole, { margin = 0.85 }), back = 100,
     once = { [event.fusuma_ajar] = 111 },
     spot.use(the.exit_keyhole, item.last_key, { sets = event.fusuma_ajar, send = send "OpenSukoshiFusumaR",
         next = 111, delay = 0.9 }) })
 -- Ajar, the fusuma opens to a tap, and again after any leaving: the ending replays until the room is cleared.
-room:screen(111, { view = facing(the.fusuma, { pose = the.fusuma_ajar, pitch = 5, margin = 0.1 }),
+room:screen(111, { view = facing(the.fusuma, { pose = the.fusuma_ajar, yaw = 20, pitch = 5, margin = 0.1 }),
     pose = the.fusuma_ajar, back = 100,
     spot.tap(the.fusuma, "OnFusumaButton", { name = "FusumaButton", component = C.R114ShikakeFusumaScreen {},
         sets = event.fusuma_opened, leads = 117 }) })

@@ -58,20 +58,23 @@ room:bind { m_CharaUsagiTakoObj = usagi }
 -- The scroll of rabbits, and the arrow lock on the window's post.
 the.scroll = the.house:add(group { name = "Kakejiku", at = { -0.1, 2.05, SOUTH + 0.02 }, rot = { 0, 180, 0 },
     japan.scroll { size = { 0.32, 0.64 }, picture = art.rabbits } })
-local post = the.house:add(group { name = "LockPost", at = { W.x + 0.9, 1.3, SOUTH + 0.03 }, rot = { 0, 180, 0 },
+-- It hangs under the sill, clear of the paper panes that slide apart over the wall on both sides.
+local post = the.house:add(group { name = "LockPost", at = { W.x, W.y - 0.22, SOUTH + 0.03 }, rot = { 0, 180, 0 },
     shape.box { size = { 0.26, 0.18, 0.03 }, color = "#7a3b26" } })
 the.arrow_post = post
 -- The scroll close up, and the lock beside the window that it opens.
 room:screen(712, { view = facing(the.scroll, { pitch = 0, margin = 0.08 }), back = 300, sees = event.arrows_clue_seen })
 room:screen(710, { view = facing(post, { yaw = 0, pitch = 0, margin = 0.25 }),
     back = 300, once = { [event.window_opened] = 750 },
-    lock.left_right { on = post, answer = art.arrows, style = "wood", needs = event.arrows_clue_seen,
+    lock.left_right { on = post, answer = art.arrows, style = "wood", motif = art.rabbit_head,
+        needs = event.arrows_clue_seen,
         sets = event.window_opened, next = 711 } })
 room:screen(711, { view = 750, cinema = true, on_arrive = send(window, "OpenShoji"), next = { 750, after = 1.4 } })
 
--- The window open: the kites far off, too small to read without the scope.
+-- The window open: the kites far off, and the arrow lock under the sill. It is seen from the middle of the room, in
+-- front of all that stands along the other walls, whether shut or open.
 local kites_far = { the.kites[1], the.kites[2], the.kites[3], flyer }
-room:screen(750, { view = facing(window, { margin = 0.02, fov = 50, pitch = -6 }), back = 300,
+room:screen(750, { view = camera { at = { -1.44, 1.25, 0.2 }, look = { -1.44, 1.22, -2.2 }, fov = 50 }, back = 300,
     pose = the.window_open, on_arrive = "ShikakeTakoStartUpDownTako",
     spot.tap(region { on = window, at = { -5.562, 0.8, 0 }, size = { 1.8, 1.6, 0.1 } }, "OnScopeButton",
         { name = "ScopeButton", component = C.R114ShikakeTakoScreen {}, holding = item.scope,
@@ -96,7 +99,7 @@ local drawer = fixed.drawer { name = "ScopeDrawer", at = { 0, 0.08, -0.17 }, siz
     color = "#b8743f", knobs = 1, along = "-z", open = { 0, 0.08, -0.42 }, travel = 0.25 }
 chest:add(drawer.frame)
 the.scope = drawer.inside:add(room:copy(item.scope, { name = "Scope", at = { 0, 0.03, 0 }, rot = { 0, 20, 0 } }))
-local chest_drawer = room:drawer(drawer, { move = { 0, 0, -0.25 } })
+local chest_drawer = room:drawer(drawer, { move = { 0, 0, -0.25 }, open_once = event.puffs_solved })
 local panel = chest:add(group { name = "PuffPanel", at = { 0, 0.36, -0.175 },
     shape.box { size = { 0.4, 0.2, 0.01 }, color = "#f4e8cc" } })
 -- Its keys are puffs of three sizes, as they swell on the rice cakes.
@@ -107,8 +110,13 @@ local function puff_key(radius)
             fill = "#ffffff", stroke = "none" } }
 end
 the.puff_keys = { puff_key(46), puff_key(32), puff_key(18) }
+-- Its crest shows a baked rice cake swelling on the grill, where its clue is.
+local puffing_cake = svg { size = { 100, 100 },
+    svg.rect { x = 10, y = 64, width = 80, height = 8, rx = 3, fill = "#3a3a3a" },
+    svg.ellipse { cx = 50, cy = 58, rx = 38, ry = 12, fill = "#fbf4e0", stroke = "#2a2226", stroke_width = 5 },
+    svg.circle { cx = 50, cy = 36, r = 20, fill = "#fffdf6", stroke = "#2a2226", stroke_width = 5 } }
 local puffs = lock.sequence { on = panel, keys = the.puff_keys, answer = art.puffs,
-    sets = event.puffs_solved, next = 721, style = "wood" }
+    sets = event.puffs_solved, next = 721, style = "wood", motif = puffing_cake }
 room:screen(720, { view = facing({ panel }, { pitch = 15, margin = 0.15 }), back = 300,
     once = { [event.puffs_solved] = 722 }, puffs })
 room:screen(721, { view = 720, cinema = true, on_arrive = chest_drawer.open, next = { 722, after = 1 } })

@@ -58,6 +58,17 @@ the.puff_numbers = times(5, function(i) return mark("PuffNumber", i, false, "#e0
 mochi:add(C.R114ShikakeMochi { m_SetItemMochiObj = raw, m_MochiYaketaObj = baked, m_PeakNumberObj = the.puff_numbers })
 the.mochi, the.baked = mochi, baked
 
+-- On the wall between them, a scroll of the first sunrise of the year, and below it a vase of plum blossom.
+local sunrise = svg { size = { 160, 320 },
+    svg.rect { width = 160, height = 320, fill = "#f6ecd4" },
+    svg.circle { cx = 80, cy = 150, r = 38, fill = "#d8343c" },
+    svg.path { d = "M0 250 L46 176 L80 214 L112 168 L160 240 L160 320 L0 320 Z", fill = "#5a6f8a" },
+    svg.path { d = "M34 196 L46 176 L58 194 Z M100 186 L112 168 L124 186 Z", fill = "#ffffff" },
+    svg.rect { y = 270, width = 160, height = 50, fill = "#7fa0c0" } }
+the.house:add(group { name = "SunriseScroll", at = { the.WEST + 0.02, 1.45, 0 }, rot = { 0, -90, 0 },
+    japan.scroll { size = { 0.36, 0.72 }, picture = sunrise } })
+the.house:add(group { at = { the.WEST + 0.25, 0, 0.22 }, japan.ikebana { color = "#2f4f7a", blossom = "#e8607a" } })
+
 -- The tiger pounds with a mallet and the rabbit turns the cake in the mortar.
 local MORTAR = vec(-3.75, 0, -0.62)
 the.house:add(group { at = MORTAR,
@@ -70,8 +81,12 @@ local function beast(name, at, fur, stripe, ears, states)
         shape.sphere { radius = 0.018, at = { -0.045, 0.48, -0.115 }, color = "#2a2226" },
         shape.sphere { radius = 0.018, at = { 0.045, 0.48, -0.115 }, color = "#2a2226" },
         shape.ellipsoid { size = { 0.07, 0.05, 0.04 }, at = { 0, 0.42, -0.12 }, color = "#fdf6ec" },
+        -- Stripes ring the body where it is that wide.
         stripe and times(3, function(i)
-            return shape.box { size = { 0.29, 0.02, 0.25 }, at = { 0, 0.1 + i * 0.07, 0 }, color = stripe }
+            local y = 0.04 + i * 0.08
+            local across = 0.13 * math.sqrt(1 - ((y - 0.18) / 0.18) ^ 2)
+            return group { scale = { 1.08, 1, 0.93 }, shape.torus { radius = across, thickness = 0.012,
+                at = { 0, y, 0 }, color = stripe } }
         end), ears }
     local arm = node { name = "Arm", at = { 0.13, 0.26, -0.06 },
         shape.capsule { radius = 0.035, from = { 0, 0, 0 }, to = { 0, -0.02, -0.18 }, color = fur },
@@ -81,10 +96,39 @@ local function beast(name, at, fur, stripe, ears, states)
         anim.animator(states(body, arm)) })
     return who
 end
-local tiger = beast("r114_chara_tora", MORTAR + vec(-0.2, 0, 0.36), "#f0a030", "#3a2a20", false, function(_, arm)
-    return { anim.state { "mochiTsuki", loop = true, length = 1.2,
-        anim.turn(arm, { [0] = 0, [0.5] = { -70, 0, 0 }, [0.7] = { 10, 0, 0 }, [1.2] = 0 }) } }
-end)
+-- The tiger's round ears, its white cheeks, the stripes of its brow and cheeks, and its ringed tail.
+local TIGER_FUR, TIGER_STRIPE = "#f0a030", "#3a2a20"
+local tiger_face = {
+    times(2, function(i)
+        local side = i * 2 - 3
+        return group { shape.sphere { radius = 0.042, at = { side * 0.085, 0.56, 0.01 }, color = TIGER_FUR },
+            shape.sphere { radius = 0.024, at = { side * 0.085, 0.56, -0.022 }, color = "#fdf6ec" },
+            shape.sphere { radius = 0.03, at = { side * 0.03, 0.415, -0.105 }, color = "#fdf6ec" },
+            times(2, function(k)
+                return shape.box { size = { 0.05, 0.01, 0.012 }, at = { side * 0.118, 0.43 + k * 0.03, -0.035 },
+                    rot = { 0, side * 30, side * 10 }, color = TIGER_STRIPE }
+            end) }
+    end),
+    shape.sphere { radius = 0.016, at = { 0, 0.44, -0.13 }, color = "#d8606a" },
+    times(3, function(i)
+        return shape.box { size = { 0.012, 0.045, 0.012 }, at = { (i - 2) * 0.03, 0.535, -0.1 }, rot = { -40, 0, 0 },
+            color = TIGER_STRIPE }
+    end),
+    shape.tube { path = { { 0, 0.05, 0.1 }, { 0.04, 0.03, 0.22 }, { 0.09, 0.16, 0.27 }, { 0.1, 0.28, 0.24 } },
+        radius = 0.02, color = TIGER_FUR },
+    shape.sphere { radius = 0.024, at = { 0.1, 0.28, 0.24 }, color = TIGER_STRIPE },
+    times(2, function(i)
+        local at = ({ { 0.04, 0.03, 0.22 }, { 0.09, 0.16, 0.27 } })[i]
+        return shape.sphere { radius = 0.023, at = at, color = TIGER_STRIPE }
+    end),
+}
+local tiger = beast("r114_chara_tora", MORTAR + vec(-0.2, 0, 0.36), TIGER_FUR, TIGER_STRIPE, tiger_face,
+    function(_, arm)
+        return { anim.state { "mochiTsuki", loop = true, length = 1.2,
+            anim.turn(arm, { [0] = 0, [0.5] = { -70, 0, 0 }, [0.7] = { 10, 0, 0 }, [1.2] = 0 }) } }
+    end)
+-- Turned between the mortar and the room, so that its face is seen.
+tiger:set { rot = { 0, -42, 0 } }
 tiger:add(C.R114CharaTora {})
 local rabbit_ears = { shape.ellipsoid { size = { 0.05, 0.2, 0.03 }, at = { -0.05, 0.64, 0 }, color = "#ffffff" },
     shape.ellipsoid { size = { 0.05, 0.2, 0.03 }, at = { 0.05, 0.64, 0 }, color = "#ffffff" } }
@@ -98,11 +142,15 @@ rabbit:add(node { name = "r114_itomaki", shape.sphere { radius = 0.02 } }, C.R11
 room:bind { m_CharaToraObj = tiger, m_CharaUsagiObj = rabbit }
 the.tiger, the.rabbit = tiger, rabbit
 
--- The balloon in which they say there is one cake for the player: a rice cake and a grill.
+-- The balloon in which they say what their one cake is for: baking on the clay grill over glowing charcoal.
 local cake_for_you = svg { size = { 120, 80 },
-    svg.rect { x = 14, y = 58, width = 92, height = 14, rx = 4, fill = "#5a4a42" },
-    svg.ellipse { cx = 60, cy = 44, rx = 40, ry = 18, fill = "#fbf4e0", stroke = "#2a2226", stroke_width = 4 },
-    svg.ellipse { cx = 60, cy = 24, rx = 12, ry = 10, fill = "#ffffff", stroke = "#2a2226", stroke_width = 3 } }
+    svg.path { d = "M28 44 L92 44 L84 76 L36 76 Z", fill = "#c9a27a", stroke = "#2a2226", stroke_width = 3 },
+    svg.rect { x = 50, y = 56, width = 20, height = 12, rx = 2, fill = "#e8602a", stroke = "#2a2226",
+        stroke_width = 2 },
+    svg.rect { x = 24, y = 40, width = 72, height = 6, rx = 2, fill = "#3a3a3a" },
+    svg.ellipse { cx = 60, cy = 32, rx = 26, ry = 9, fill = "#fbf4e0", stroke = "#2a2226", stroke_width = 3 },
+    svg.path { d = "M48 18 q -5 -6 0 -12 M60 16 q -5 -6 0 -12 M72 18 q -5 -6 0 -12", fill = "none",
+        stroke = "#e8602a", stroke_width = 3, stroke_linecap = "round" } }
 local balloon = ui.plate { name = "Fukidashi", size = { 220, 110 }, radius = 40, color = "#ffffff", at = { 0, 300 },
     active = false, ui.image { picture = cake_for_you, size = { 150, 100 } } }
 

@@ -93,6 +93,28 @@ TEST_F(SweetsHouse, TheCylinderKeepsTheLastFiveStepsAndOKWaitsForTheTurn) {
     EXPECT_TRUE(IsEventSet(kJigsawOpened));
 }
 
+// The scroll reads from the south wall's own view, so the lantern box takes its order, pressed in one quick burst,
+// without a close look at the scroll first.
+TEST_F(SweetsHouse, TheLanternBoxTakesAQuickBurstOnceTheScrollIsSeenFromTheWall) {
+    ContinueWith({{}});
+    Go(300);
+    Go(311);
+    for (std::string_view key : {"Button2", "Button1", "Button4", "Button3"}) player->Tap(key);
+    player->Settle();
+    player->TapAndSettle("OKButton");
+    EXPECT_TRUE(IsEventSet(kLanternButtonsSolved));
+}
+
+// After the dice fall, the tray beside the lock leads to the view from above without leaving the screen first.
+TEST_F(SweetsHouse, TheTrayLeadsToTheDiceFacesOnTheVisitThatDropsThem) {
+    ContinueWith({Before(kDiceDropped)});
+    Go(kDiceScreen);
+    player->TapAndSettle("DiceShelf");
+    player->Seconds(1.5f);
+    player->TapAndSettle("DiceTray");
+    EXPECT_EQ(App::nowScreenNo, 857);
+}
+
 // The climb locks navigation at the tap, a second tap meanwhile is ignored, and it ends in the loft.
 TEST_F(SweetsHouse, TheClimbLocksAtOnceAndTakesOneTap) {
     ContinueWith({Before(kCastellaClueSeen)});

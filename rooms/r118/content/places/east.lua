@@ -70,7 +70,7 @@ the.shelf_door = room:door(shelf_door, { turn = { 0, -100, 0 }, open_once = even
 the.piece3 = east:add(room:copy(item.piece3, { name = "Piece3", at = { 0.95, 0.3, -0.385 }, rot = { -80, 0, 0 } }))
 local letters_plate = east:add(group { name = "LetterPlate", at = { 0.95, 1.0, -0.38 },
     shape.box { size = { 0.42, 0.18, 0.02 }, color = "#6a4428" } })
-the.letters_lock = lock.letters { on = letters_plate, answer = art.word, style = "wood", needs = event.memo_hung,
+the.letters_lock = lock.letters { on = letters_plate, answer = art.word, style = "wood",
     sets = event.bookshelf_solved, next = 241 }
 local frame = east:add(group { name = "MemoFrame", at = { 0.15, 1.55, -0.01 },
     shape.extrude { outline = outline.rect(0.28, 0.2, 0.004), holes = { outline.rect(0.24, 0.16, 0.002) },

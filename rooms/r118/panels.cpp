@@ -3,7 +3,9 @@
 #include <array>
 
 #include "core/core.h"
+#include "engine/canvas/canvas.h"
 #include "engine/draw/mesh_renderer.h"
+#include "engine/scene/guard.h"
 #include "rooms/r118/names.h"
 #include "units/pieces/screen_puzzle.h"
 
@@ -43,7 +45,7 @@ public:
         Tap(index, [this] { m_OnButton = false; });
     }
     void OnOKButton() {
-        if (!CheckHint()) return PlaySound("PlayLockKeySound");
+        if (!CheckHint()) return Refuse();
         if (m_OnButton) return;
         m_OnButton = true;
         Judge([this](bool right) { TapOKButtonCallback(right); });
@@ -65,9 +67,8 @@ protected:
 private:
     void TapOKButtonCallback(bool right) {
         if (!right) {
-            PlaySound("PlayLockKeySound");
             m_OnButton = false;
-            return;
+            return Refuse();
         }
         UnlockLockImage();
         m_GrpButtonObj->Hide();
@@ -76,9 +77,31 @@ private:
         GoToScreenAfter(*this, NextScreen(), 1);
     }
     bool IsBusy() const override { return m_OnButton && !IsEventSet(EventNo()); }
+    // A refusal shows as well as sounds: the OK button shakes its head and blushes, as on the other locks.
+    void Refuse() {
+        PlaySound("PlayLockKeySound");
+        NodeRef ok = m_GrpButtonObj->TryFind("OKButton");
+        if (!ok) return;
+        if (m_Refusal.IsPlaying()) m_Refusal.Complete();
+        if (m_Blush.IsPlaying()) m_Blush.Complete();
+        // Nobody has to wait for it to end.
+        AmbientScope unheeded(true);
+        m_Refusal = Animate(ok).PunchPosition({kRefusalShake, 0, 0}, kRefusalTime, kRefusalShakes, 1);
+        NodeRef plate = ok->TryFind("Image");
+        if (Ref<Image> image = plate ? plate->TryGet<Image>() : nullptr) {
+            Color rest = image->color;
+            image->color = kRefusalColor;
+            m_Blush = Animate(plate).ColorTo(rest, kRefusalTime);
+        }
+    }
+
+    static constexpr float kRefusalShake = 26, kRefusalTime = 0.6f;
+    static constexpr int kRefusalShakes = 6;
+    static constexpr Color kRefusalColor{0.86f, 0.27f, 0.24f, 1};
 
     NodeRef m_GrpButtonObj;
     bool m_OnButton = false;
+    Tween m_Refusal, m_Blush;
 };
 DOORS_COMPONENT(R118PanelScreen, OPERATIONS(MoveEnd, OnOKButton));
 

@@ -60,7 +60,10 @@ bird_rig:add(node { name = "BirdHouse", at = house_at, bird_rig.metres {
     shape.cylinder { radius = 0.025, from = { 0, -0.06, 0 }, to = { 0, -(5.35 - 1.0) * BIRD_UNIT, 0 },
         color = "#8a6a48" } } })
 local door = bird_rig:add(node { name = "BirdDoor", at = house_at + vec(-0.45, 0.2, 0.25),
-    bird_rig.metres { shape.box { size = { 0.01, 0.12, 0.09 }, on = { 0, -0.06, -0.045 }, color = "#6a4428" } } })
+    bird_rig.metres { shape.box { size = { 0.01, 0.12, 0.09 }, on = { 0, -0.06, -0.045 }, color = "#6a4428" },
+        -- A brass plate with a keyhole: the door is locked.
+        shape.box { size = { 0.004, 0.034, 0.024 }, at = { -0.007, -0.005, -0.068 }, color = "#d9b04a", gloss = 0.7 },
+        shape.box { size = { 0.004, 0.014, 0.005 }, at = { -0.01, -0.008, -0.068 }, color = "#2c1d14" } } })
 local LOW, HIGH = 5.9705, 6.5358
 bird_rig:add(node { name = "Perch", at = { 21.9, 1.0, 4.5 }, bird_rig.metres {
     shape.cylinder { radius = 0.015, from = { -0.3, 0, 0 }, to = { 0.3, 0, 0 },

@@ -1,12 +1,15 @@
 // Three puzzles of one design: a room object that keeps the input and moves, and a screen that takes the taps and
 // says what follows. The stairs panel's 36 marks, the counter's 12 shape tiles and the bird box's five slides.
 #include <array>
+#include <optional>
+#include <utility>
 
 #include "core/core.h"
 #include "engine/canvas/canvas.h"
 #include "engine/draw/mesh_renderer.h"
 #include "engine/scene/guard.h"
 #include "rooms/r118/names.h"
+#include "units/pieces/press_queue.h"
 #include "units/pieces/screen_puzzle.h"
 
 namespace doors {
@@ -38,15 +41,20 @@ public:
         DispLockImage(true);
         m_GrpButtonObj->Show();
     }
+    // A tap that comes while another still moves waits for it, so that quick taps all count; an OK meanwhile
+    // judges once they have all played.
     void ButtonProc(int index) {
         if (m_OnButton) return;
-        m_OnButton = true;
-        if (!TapSound().empty()) PlaySound(TapSound());
-        Tap(index, [this] { m_OnButton = false; });
+        if (!m_Pressing) return Press(index);
+        if (!m_OKWaiting && m_Queued.Add(index) && !TapSound().empty()) PlaySound(TapSound());
     }
     void OnOKButton() {
-        if (!CheckHint()) return Refuse();
         if (m_OnButton) return;
+        if (m_Pressing) {
+            m_OKWaiting = true;
+            return;
+        }
+        if (!CheckHint()) return Refuse();
         m_OnButton = true;
         Judge([this](bool right) { TapOKButtonCallback(right); });
     }
@@ -65,6 +73,15 @@ protected:
     }
 
 private:
+    void Press(int index) {
+        m_Pressing = true;
+        if (!TapSound().empty()) PlaySound(TapSound());
+        Tap(index, [this] {
+            m_Pressing = false;
+            if (std::optional<int> next = m_Queued.Next()) return Press(*next);
+            if (std::exchange(m_OKWaiting, false)) OnOKButton();
+        });
+    }
     void TapOKButtonCallback(bool right) {
         if (!right) {
             m_OnButton = false;
@@ -76,7 +93,7 @@ private:
         UnDispMoveButton();
         GoToScreenAfter(*this, NextScreen(), 1);
     }
-    bool IsBusy() const override { return m_OnButton && !IsEventSet(EventNo()); }
+    bool IsBusy() const override { return (m_OnButton || m_Pressing) && !IsEventSet(EventNo()); }
     // A refusal shows as well as sounds: the OK button shakes its head and blushes, as on the other locks.
     void Refuse() {
         PlaySound("PlayLockKeySound");
@@ -100,7 +117,10 @@ private:
     static constexpr Color kRefusalColor{0.86f, 0.27f, 0.24f, 1};
 
     NodeRef m_GrpButtonObj;
+    // Judging, and then leaving after a success.
     bool m_OnButton = false;
+    bool m_Pressing = false, m_OKWaiting = false;
+    PressQueue m_Queued;
     Tween m_Refusal, m_Blush;
 };
 DOORS_COMPONENT(R118PanelScreen, OPERATIONS(MoveEnd, OnOKButton));

@@ -105,6 +105,29 @@ TEST_F(SweetsHouse, TheLanternBoxTakesAQuickBurstOnceTheScrollIsSeenFromTheWall)
     EXPECT_TRUE(IsEventSet(kLanternButtonsSolved));
 }
 
+// Quick taps on the counter's tiles all count, each tile turning on from where the last left it, and an OK among
+// them judges once they have played.
+TEST_F(SweetsHouse, QuickTapsOnTheCounterTilesAllCountAndOKWaitsForThem) {
+    ContinueWith({Before(kCounterPanelSolved)});
+    Go(180);
+    const std::vector<int> start = UnitEntry();
+    for (int tap = 0; tap < 3; ++tap) player->Tap("Tile1");
+    player->Tap("Tile2");
+    player->Settle();
+    std::vector<int> entry = UnitEntry();
+    EXPECT_EQ(entry[0], (start[0] + 3) % 5);
+    EXPECT_EQ(entry[1], (start[1] + 1) % 5);
+
+    // The answer, with the last tile's taps and OK in one burst.
+    const std::vector<int> answer{2, 2, 2, 1, 1, 1, 0, 0, 0, 4, 4, 4};
+    for (int tile = 0; tile < 11; ++tile)
+        while (UnitEntry()[tile] != answer[tile]) player->TapAndSettle(fmt::format("Tile{}", tile + 1));
+    for (int tap = 0; tap < (answer[11] - UnitEntry()[11] + 5) % 5; ++tap) player->Tap("Tile12");
+    player->Tap("OKButton");
+    player->Settle();
+    EXPECT_TRUE(IsEventSet(kCounterPanelSolved));
+}
+
 // After the dice fall, the tray beside the lock leads to the view from above without leaving the screen first.
 TEST_F(SweetsHouse, TheTrayLeadsToTheDiceFacesOnTheVisitThatDropsThem) {
     ContinueWith({Before(kDiceDropped)});

@@ -128,6 +128,8 @@ room:screen(300, { view = wide(H.south, 3.6), left = 200, right = 500, sees = ev
     spot.go(the.rack, 350, { after = event.crank_turned }),
     spot.go(the.castella, 325, { once = { [event.castella_buttons_solved] = 327 } }),
     spot.go(the.wrapper, 326),
+    spot.stuck(the.rack_sweet, { before = event.crank_turned, shake = true, sound = "PlayButtonTapSound" }),
+    spot.stuck(the.rack_bowl, { before = event.crank_turned, shake = true, sound = "PlayButtonTapSound" }),
 })
 room:screen(310, { view = close(the.scroll), back = 300, sees = event.lantern_clue_seen })
 room:screen(311, { view = the.lantern_lock.view, back = 300, once = { [event.lantern_buttons_solved] = 312 },
@@ -178,6 +180,7 @@ room:screen(500, { view = wide(H.west, 4.0), left = 300, right = 100,
     spot.go(the.planter, 550, { once = { { [event.pentagon_parts_set] = 555 },
         { [event.pentagon_solved] = 557 } } }),
     spot.go(the.star_cover, 526, { after = event.hint_star_shown }),
+    spot.stuck(the.star_cover, { before = event.hint_star_shown, shake = true, sound = "PlayButtonTapSound" }),
 })
 room:screen(510, { view = close(the.board, { margin = 0.15, fov = 46 }), back = 500,
     once = { [event.jigsaw_complete] = 516 },

@@ -26,8 +26,8 @@ for k = 1, 4 do
 end
 rack:add(shape.box { size = { 0.02, 2.0, 0.14 }, on = { -0.49, 0, -0.52 }, color = "#c9945a" },
     shape.box { size = { 0.02, 2.0, 0.14 }, on = { 0.49, 0, -0.52 }, color = "#c9945a" })
-rack:add(group { at = { -0.25, 0.475, -0.5 }, japan.manju {} },
-    group { at = { 0.3, 1.375, -0.5 }, japan.tea_bowl {} })
+the.rack_sweet = rack:add(node { name = "RackSweet", at = { -0.25, 0.475, -0.5 }, japan.manju {} })
+the.rack_bowl = rack:add(node { name = "RackBowl", at = { 0.3, 1.375, -0.5 }, japan.tea_bowl {} })
 rack_rig:add(C.R118ShikakeKaidanRack { m_KaidanObj = rack })
 the.rack, the.rack_rig = rack, rack_rig
 the.rack_turned = { [rack] = { rot = { 0, -180, 0 } } }

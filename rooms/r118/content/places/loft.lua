@@ -65,11 +65,12 @@ local door = bird_rig:add(node { name = "BirdDoor", at = house_at + vec(-0.45, 0
         shape.box { size = { 0.004, 0.034, 0.024 }, at = { -0.007, -0.005, -0.068 }, color = "#d9b04a", gloss = 0.7 },
         shape.box { size = { 0.004, 0.014, 0.005 }, at = { -0.01, -0.008, -0.068 }, color = "#2c1d14" } } })
 local LOW, HIGH = 5.9705, 6.5358
-bird_rig:add(node { name = "Perch", at = { 21.9, 1.0, 4.5 }, bird_rig.metres {
-    shape.cylinder { radius = 0.015, from = { -0.3, 0, 0 }, to = { 0.3, 0, 0 },
-        at = { 0, (LOW - 1.0) * BIRD_UNIT - 0.01, 0 }, color = "#6a4428" },
-    shape.cylinder { radius = 0.015, from = { -0.3, 0, 0 }, to = { 0.3, 0, 0 },
-        at = { 0, (HIGH - 1.0) * BIRD_UNIT - 0.01, 0 }, color = "#6a4428" },
+-- The bars run along the line of the birds' places, so that each bird is seen standing on its bar.
+bird_rig:add(node { name = "Perch", at = { 21.9, 1.0, 4.5 }, rot = { 0, -60.9, 0 }, bird_rig.metres {
+    shape.cylinder { radius = 0.015, from = { -0.3, (LOW - 1.0) * BIRD_UNIT - 0.01, 0 },
+        to = { 0.3, (LOW - 1.0) * BIRD_UNIT - 0.01, 0 }, color = "#6a4428" },
+    shape.cylinder { radius = 0.015, from = { -0.3, (HIGH - 1.0) * BIRD_UNIT - 0.01, 0 },
+        to = { 0.3, (HIGH - 1.0) * BIRD_UNIT - 0.01, 0 }, color = "#6a4428" },
     shape.cylinder { radius = 0.02, from = { 0, 0, 0.05 }, to = { 0, (HIGH - 1.0) * BIRD_UNIT, 0.05 },
         color = "#6a4428" },
     shape.cylinder { radius = 0.12, height = 0.03, on = { 0, 0, 0.05 }, color = "#6a4428" } } })

@@ -31,7 +31,8 @@ constexpr float kSlideUpY = 6.5167f, kSlideTime = 0.1f, kTileHalfTurnTime = 0.06
 
 }  // namespace
 
-using Done = std::function<void()>;
+// The end of a tap, told to the screen; dropped if the screen has gone by then, as the room's parts outlive it.
+using Done = Callback;
 using Judged = std::function<void(bool)>;
 
 // The frame of the three screens: arrival, a tap, OK and what follows a success.
@@ -76,11 +77,11 @@ private:
     void Press(int index) {
         m_Pressing = true;
         if (!TapSound().empty()) PlaySound(TapSound());
-        Tap(index, [this] {
-            m_Pressing = false;
-            if (std::optional<int> next = m_Queued.Next()) return Press(*next);
-            if (std::exchange(m_OKWaiting, false)) OnOKButton();
-        });
+        Tap(index, Callback(this, [this] {
+                m_Pressing = false;
+                if (std::optional<int> next = m_Queued.Next()) return Press(*next);
+                if (std::exchange(m_OKWaiting, false)) OnOKButton();
+            }));
     }
     void TapOKButtonCallback(bool right) {
         if (!right) {

@@ -128,6 +128,19 @@ TEST_F(SweetsHouse, QuickTapsOnTheCounterTilesAllCountAndOKWaitsForThem) {
     EXPECT_TRUE(IsEventSet(kCounterPanelSolved));
 }
 
+// The joined memo already reads ANKO in the hand, so the bookshelf takes the word before the memo is hung.
+TEST_F(SweetsHouse, TheBookshelfTakesTheWordBeforeTheMemoIsHung) {
+    ContinueWith({Before(kMemoHung), {kMemoWhole}});
+    Go(240);
+    // From A: N is 13 letters on, K 10 and O 14.
+    for (auto [wheel, steps] : {std::pair{2, 13}, {3, 10}, {4, 14}})
+        for (int step = 0; step < steps; ++step) player->Tap(fmt::format("DownButton{}", wheel));
+    player->Settle();
+    player->TapAndSettle("OKButton");
+    EXPECT_TRUE(IsEventSet(kBookshelfSolved));
+    EXPECT_FALSE(IsEventSet(kMemoHung));
+}
+
 // After the dice fall, the tray beside the lock leads to the view from above without leaving the screen first.
 TEST_F(SweetsHouse, TheTrayLeadsToTheDiceFacesOnTheVisitThatDropsThem) {
     ContinueWith({Before(kDiceDropped)});

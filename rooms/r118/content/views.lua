@@ -159,7 +159,7 @@ room:screen(380, { view = the.marks_view, back = 350, pose = the.rack_turned,
             areas[i] = { the.mark_places[i], "OnButton" .. i, "Mark" .. i }
         end
         return areas
-    end)(), { ok = { 0, -250 }, leads = { { 381, when = happened(event.stairs_panel_solved) } } }) })
+    end)(), { ok = { 0, -262 }, leads = { { 381, when = happened(event.stairs_panel_solved) } } }) })
 room:screen(381, { view = 105, cinema = true, on_arrive = send(the.fan_rig, "StartTurnFan"), leads = 106 })
 room:screen(321, { view = the.rack_door_view, back = 350, pose = the.rack_turned,
     once = { [event.rack_door_solved] = 322 }, the.rack_lock })

@@ -110,7 +110,7 @@ panel:add(C.R118ShikakeKaidanPanel { m_PanelButtonGrpObj = marks })
 the.stairs_panel, the.stair_marks = panel, marks
 -- The stairs as they stand once turned, seen from the room; the code's chest faces the wall then.
 the.stairs_view = camera { on = south, at = { RACK_AT[1], 1.5, -3.8 }, look = { RACK_AT[1], 0.85, -0.75 }, fov = 60 }
-the.marks_view = camera { on = south, at = { RACK_AT[1], 1.3, -3.45 }, look = { RACK_AT[1], 1.0, -0.75 }, fov = 54 }
+the.marks_view = camera { on = south, at = { RACK_AT[1], 1.55, -3.9 }, look = { RACK_AT[1], 0.85, -0.75 }, fov = 60 }
 the.rack_door_view = camera { on = south, at = { RACK_AT[1], 0.9, -2.6 }, look = { RACK_AT[1], 0.15, -1.2 },
     fov = 50 }
 the.climb_view = camera { on = south, at = { RACK_AT[1], 2.3, -1.4 }, look = { RACK_AT[1], 2.7, -0.75 }, fov = 60 }

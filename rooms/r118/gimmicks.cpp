@@ -24,7 +24,7 @@ constexpr std::array<Vec3, 4> kDiceImpulse{{{-0.2f, 0, -3}, {0.4f, 0, -2.2f}, {0
 constexpr float kDiceHideAfter = 1;
 constexpr float kColourTime = 2, kButtonMoveTime = 0.8f;
 constexpr std::array<int, 5> kMonakaEvents{kMonaka1Open, kMonaka2Open, kMonaka3Open, kMonaka4Open, kMonaka5Open};
-constexpr float kLidTime = 0.2f, kRockTilt = 8, kRockTime = 0.08f;
+constexpr float kLidTime = 0.2f, kRockTilt = 15, kRockTime = 0.08f;
 
 }  // namespace
 
@@ -264,10 +264,11 @@ public:
             m_WagashiObj[i]->SetEuler(m_OpenRotate.at(i));
         }
     }
-    // A lid tapped without the mallet only rocks on its shell.
+    // A lid tapped without the mallet only rocks on its shell, with the knock of a thing that will not open.
     void Rock(int box) {
         NodeRef lid = m_WagashiObj.at(box);
         if (std::exchange(m_Rocking, true)) return;
+        PlaySound("PlayLockKeySound");
         Sequence()
             .Append(Animate(lid).TurnBy({0, 0, kRockTilt}, kRockTime))
             .Append(Animate(lid).TurnBy({0, 0, -2 * kRockTilt}, kRockTime))

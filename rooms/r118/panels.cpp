@@ -1,10 +1,15 @@
 // Three puzzles of one design: a room object that keeps the input and moves, and a screen that takes the taps and
 // says what follows. The stairs panel's 36 marks, the counter's 12 shape tiles and the bird box's five slides.
 #include <array>
+#include <optional>
+#include <utility>
 
 #include "core/core.h"
+#include "engine/canvas/canvas.h"
 #include "engine/draw/mesh_renderer.h"
+#include "engine/scene/guard.h"
 #include "rooms/r118/names.h"
+#include "units/pieces/press_queue.h"
 #include "units/pieces/screen_puzzle.h"
 
 namespace doors {
@@ -26,7 +31,8 @@ constexpr float kSlideUpY = 6.5167f, kSlideTime = 0.1f, kTileHalfTurnTime = 0.06
 
 }  // namespace
 
-using Done = std::function<void()>;
+// The end of a tap, told to the screen; dropped if the screen has gone by then, as the room's parts outlive it.
+using Done = Callback;
 using Judged = std::function<void(bool)>;
 
 // The frame of the three screens: arrival, a tap, OK and what follows a success.
@@ -36,15 +42,20 @@ public:
         DispLockImage(true);
         m_GrpButtonObj->Show();
     }
+    // A tap that comes while another still moves waits for it, so that quick taps all count; an OK meanwhile
+    // judges once they have all played.
     void ButtonProc(int index) {
         if (m_OnButton) return;
-        m_OnButton = true;
-        if (!TapSound().empty()) PlaySound(TapSound());
-        Tap(index, [this] { m_OnButton = false; });
+        if (!m_Pressing) return Press(index);
+        if (!m_OKWaiting && m_Queued.Add(index) && !TapSound().empty()) PlaySound(TapSound());
     }
     void OnOKButton() {
-        if (!CheckHint()) return PlaySound("PlayLockKeySound");
         if (m_OnButton) return;
+        if (m_Pressing) {
+            m_OKWaiting = true;
+            return;
+        }
+        if (!CheckHint()) return Refuse();
         m_OnButton = true;
         Judge([this](bool right) { TapOKButtonCallback(right); });
     }
@@ -63,11 +74,19 @@ protected:
     }
 
 private:
+    void Press(int index) {
+        m_Pressing = true;
+        if (!TapSound().empty()) PlaySound(TapSound());
+        Tap(index, Callback(this, [this] {
+                m_Pressing = false;
+                if (std::optional<int> next = m_Queued.Next()) return Press(*next);
+                if (std::exchange(m_OKWaiting, false)) OnOKButton();
+            }));
+    }
     void TapOKButtonCallback(bool right) {
         if (!right) {
-            PlaySound("PlayLockKeySound");
             m_OnButton = false;
-            return;
+            return Refuse();
         }
         UnlockLockImage();
         m_GrpButtonObj->Hide();
@@ -75,10 +94,35 @@ private:
         UnDispMoveButton();
         GoToScreenAfter(*this, NextScreen(), 1);
     }
-    bool IsBusy() const override { return m_OnButton && !IsEventSet(EventNo()); }
+    bool IsBusy() const override { return (m_OnButton || m_Pressing) && !IsEventSet(EventNo()); }
+    // A refusal shows as well as sounds: the OK button shakes its head and blushes, as on the other locks.
+    void Refuse() {
+        PlaySound("PlayLockKeySound");
+        NodeRef ok = m_GrpButtonObj->TryFind("OKButton");
+        if (!ok) return;
+        if (m_Refusal.IsPlaying()) m_Refusal.Complete();
+        if (m_Blush.IsPlaying()) m_Blush.Complete();
+        // Nobody has to wait for it to end.
+        AmbientScope unheeded(true);
+        m_Refusal = Animate(ok).PunchPosition({kRefusalShake, 0, 0}, kRefusalTime, kRefusalShakes, 1);
+        NodeRef plate = ok->TryFind("Image");
+        if (Ref<Image> image = plate ? plate->TryGet<Image>() : nullptr) {
+            Color rest = image->color;
+            image->color = kRefusalColor;
+            m_Blush = Animate(plate).ColorTo(rest, kRefusalTime);
+        }
+    }
+
+    static constexpr float kRefusalShake = 26, kRefusalTime = 0.6f;
+    static constexpr int kRefusalShakes = 6;
+    static constexpr Color kRefusalColor{0.86f, 0.27f, 0.24f, 1};
 
     NodeRef m_GrpButtonObj;
+    // Judging, and then leaving after a success.
     bool m_OnButton = false;
+    bool m_Pressing = false, m_OKWaiting = false;
+    PressQueue m_Queued;
+    Tween m_Refusal, m_Blush;
 };
 DOORS_COMPONENT(R118PanelScreen, OPERATIONS(MoveEnd, OnOKButton));
 

@@ -93,6 +93,64 @@ TEST_F(SweetsHouse, TheCylinderKeepsTheLastFiveStepsAndOKWaitsForTheTurn) {
     EXPECT_TRUE(IsEventSet(kJigsawOpened));
 }
 
+// The scroll reads from the south wall's own view, so the lantern box takes its order, pressed in one quick burst,
+// without a close look at the scroll first.
+TEST_F(SweetsHouse, TheLanternBoxTakesAQuickBurstOnceTheScrollIsSeenFromTheWall) {
+    ContinueWith({{}});
+    Go(300);
+    Go(311);
+    for (std::string_view key : {"Button2", "Button1", "Button4", "Button3"}) player->Tap(key);
+    player->Settle();
+    player->TapAndSettle("OKButton");
+    EXPECT_TRUE(IsEventSet(kLanternButtonsSolved));
+}
+
+// Quick taps on the counter's tiles all count, each tile turning on from where the last left it, and an OK among
+// them judges once they have played.
+TEST_F(SweetsHouse, QuickTapsOnTheCounterTilesAllCountAndOKWaitsForThem) {
+    ContinueWith({Before(kCounterPanelSolved)});
+    Go(180);
+    const std::vector<int> start = UnitEntry();
+    for (int tap = 0; tap < 3; ++tap) player->Tap("Tile1");
+    player->Tap("Tile2");
+    player->Settle();
+    std::vector<int> entry = UnitEntry();
+    EXPECT_EQ(entry[0], (start[0] + 3) % 5);
+    EXPECT_EQ(entry[1], (start[1] + 1) % 5);
+
+    // The answer, with the last tile's taps and OK in one burst.
+    const std::vector<int> answer{2, 2, 2, 1, 1, 1, 0, 0, 0, 4, 4, 4};
+    for (int tile = 0; tile < 11; ++tile)
+        while (UnitEntry()[tile] != answer[tile]) player->TapAndSettle(fmt::format("Tile{}", tile + 1));
+    for (int tap = 0; tap < (answer[11] - UnitEntry()[11] + 5) % 5; ++tap) player->Tap("Tile12");
+    player->Tap("OKButton");
+    player->Settle();
+    EXPECT_TRUE(IsEventSet(kCounterPanelSolved));
+}
+
+// The joined memo already reads ANKO in the hand, so the bookshelf takes the word before the memo is hung.
+TEST_F(SweetsHouse, TheBookshelfTakesTheWordBeforeTheMemoIsHung) {
+    ContinueWith({Before(kMemoHung), {kMemoWhole}});
+    Go(240);
+    // From A: N is 13 letters on, K 10 and O 14.
+    for (auto [wheel, steps] : {std::pair{2, 13}, {3, 10}, {4, 14}})
+        for (int step = 0; step < steps; ++step) player->Tap(fmt::format("DownButton{}", wheel));
+    player->Settle();
+    player->TapAndSettle("OKButton");
+    EXPECT_TRUE(IsEventSet(kBookshelfSolved));
+    EXPECT_FALSE(IsEventSet(kMemoHung));
+}
+
+// After the dice fall, the tray beside the lock leads to the view from above without leaving the screen first.
+TEST_F(SweetsHouse, TheTrayLeadsToTheDiceFacesOnTheVisitThatDropsThem) {
+    ContinueWith({Before(kDiceDropped)});
+    Go(kDiceScreen);
+    player->TapAndSettle("DiceShelf");
+    player->Seconds(1.5f);
+    player->TapAndSettle("DiceTray");
+    EXPECT_EQ(App::nowScreenNo, 857);
+}
+
 // The climb locks navigation at the tap, a second tap meanwhile is ignored, and it ends in the loft.
 TEST_F(SweetsHouse, TheClimbLocksAtOnceAndTakesOneTap) {
     ContinueWith({Before(kCastellaClueSeen)});

@@ -20,7 +20,8 @@ room:step(event.three_digits_solved, { hint = { look(855, the.three_box), page(8
 room:step(event.mallet_taken)
 local monaka = { event.monaka1_open, event.monaka2_open, event.monaka3_open, event.monaka4_open, event.monaka5_open }
 for i, open in ipairs(monaka) do
-    room:step(open, { play = { go(230), hold(item.mallet), tap("Monaka" .. i), wait(0.5) } })
+    room:step(open, { play = { go(230), hold(item.mallet), tap("Monaka" .. i), wait(0.5) },
+        hint = use(item.mallet, 230, the.monaka_shells[i]) })
 end
 -- The drums turn to their sweets one at a time, each after the slip of its monaka.
 room:step(event.drawer_dials_solved, { answer = (function()

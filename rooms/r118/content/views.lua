@@ -53,7 +53,7 @@ room:screen(180, { view = close({ the.panel, the.sweets_case }, { pitch = 8, mar
             areas[i] = { the.tiles[i], "OnButton" .. i, "Tile" .. i }
         end
         return areas
-    end)(), { ok = { 0, -330 }, leads = { { 181, when = happened(event.counter_panel_solved) } } }) })
+    end)(), { ok = { 0, -250 }, leads = { { 181, when = happened(event.counter_panel_solved) } } }) })
 room:screen(181, { view = close(the.counter_drawer.node, { pitch = 45, margin = 0.2, fov = 46 }), back = 100,
     pose = the.counter_drawer.opened, on_arrive = the.counter_drawer.open,
     spot.take(the.piece4, item.piece4, { sets = event.piece4_taken }) })
@@ -72,7 +72,7 @@ room:screen(161, { view = close(the.dial_box, { pitch = 8, margin = 0.08, fov = 
             areas[i] = { the.shape_dials[i], "OnButton" .. i, "Dial" .. i }
         end
         return areas
-    end)(), { ok = { 0, -330 }, leads = { { 167, when = happened(event.shape_dials_solved) } },
+    end)(), { ok = { 0, -250 }, leads = { { 167, when = happened(event.shape_dials_solved) } },
         sound = C.AudioSource { clip = sound { sound.click { gain = 0.6 } } } }) })
 local box_open = { [the.dial_box] = { at = { -10.06207, 1.659, -3.116099 } }, [the.dial_box_lid] = { at = { 0, 0,
     0.764 } } }
@@ -112,21 +112,24 @@ room:screen(230, { view = close(region { on = H.east, at = { 0.05, 0.93, -0.25 }
     end)()) })
 room:screen(240, { view = the.letters_lock.view, back = 200, once = { [event.bookshelf_solved] = 241 },
     the.letters_lock })
-room:screen(241, { view = close(region { on = H.east, at = { 0.95, 0.3, -0.4 }, size = { 0.8, 0.5, 0.1 } },
-    { pitch = 15, margin = 0.15, fov = 46 }), back = 200,
+room:screen(241, { view = camera { on = H.east, at = { 0.95, 0.75, -1.5 }, look = { 0.95, 0.3, -0.39 }, fov = 46 },
+    back = 200,
     pose = the.shelf_door.opened, on_arrive = the.shelf_door.open,
     spot.take(the.piece3, item.piece3, { sets = event.piece3_taken }) })
 room:screen(245, { view = close(the.memo_frame, { margin = 0.15, fov = 44 }), back = 200,
     spot.use(the.memo_frame, item.memo_whole, { sets = event.memo_hung, send = send(the.shows_memo, "Disp") }) })
 
 -- 300: the stair chest, the crank and the castella.
-room:screen(300, { view = wide(H.south, 3.6), left = 200, right = 500,
+-- The scroll reads from here already, so this view counts as seeing it.
+room:screen(300, { view = wide(H.south, 3.6), left = 200, right = 500, sees = event.lantern_clue_seen,
     spot.go(the.scroll, 310),
     spot.go(the.lantern_box, 311, { before = event.crank_turned, once = { [event.lantern_buttons_solved] = 312 } }),
     spot.go(the.crank, 405),
     spot.go(the.rack, 350, { after = event.crank_turned }),
     spot.go(the.castella, 325, { once = { [event.castella_buttons_solved] = 327 } }),
     spot.go(the.wrapper, 326),
+    spot.stuck(the.rack_sweet, { before = event.crank_turned, shake = true, sound = "PlayButtonTapSound" }),
+    spot.stuck(the.rack_bowl, { before = event.crank_turned, shake = true, sound = "PlayButtonTapSound" }),
 })
 room:screen(310, { view = close(the.scroll), back = 300, sees = event.lantern_clue_seen })
 room:screen(311, { view = the.lantern_lock.view, back = 300, once = { [event.lantern_buttons_solved] = 312 },
@@ -156,7 +159,7 @@ room:screen(380, { view = the.marks_view, back = 350, pose = the.rack_turned,
             areas[i] = { the.mark_places[i], "OnButton" .. i, "Mark" .. i }
         end
         return areas
-    end)(), { ok = { 0, -335 }, leads = { { 381, when = happened(event.stairs_panel_solved) } } }) })
+    end)(), { ok = { 0, -262 }, leads = { { 381, when = happened(event.stairs_panel_solved) } } }) })
 room:screen(381, { view = 105, cinema = true, on_arrive = send(the.fan_rig, "StartTurnFan"), leads = 106 })
 room:screen(321, { view = the.rack_door_view, back = 350, pose = the.rack_turned,
     once = { [event.rack_door_solved] = 322 }, the.rack_lock })
@@ -177,6 +180,7 @@ room:screen(500, { view = wide(H.west, 4.0), left = 300, right = 100,
     spot.go(the.planter, 550, { once = { { [event.pentagon_parts_set] = 555 },
         { [event.pentagon_solved] = 557 } } }),
     spot.go(the.star_cover, 526, { after = event.hint_star_shown }),
+    spot.stuck(the.star_cover, { before = event.hint_star_shown, shake = true, sound = "PlayButtonTapSound" }),
 })
 room:screen(510, { view = close(the.board, { margin = 0.15, fov = 46 }), back = 500,
     once = { [event.jigsaw_complete] = 516 },
@@ -231,12 +235,14 @@ room:screen(800, { view = wide(loft.north, 3.2), left = 870, right = 860, sees =
     spot.go(the.bird_house, 810, { once = { [event.bird_key_used] = 815 } }),
     spot.go(the.bird_box_stand, 821, { once = { [event.bird_box_solved] = 822 } }),
 })
+-- The runner and the lattice both read from here.
 room:screen(860, { view = wide(loft.east, 3.0), left = 800, right = 880,
+    sees = { event.rack_door_clue_seen, event.stairs_clue_seen },
     spot.go(the.runner, 830), spot.go(the.lattice, 840) })
 room:screen(870, { view = wide(loft.west, 3.0), left = 880, right = 800,
     spot.go({ the.dice_rig, the.three_box }, 855, { once = { [event.three_digits_solved] = 856 } }) })
 room:screen(880, { view = wide(loft.south, 3.0), left = 860, right = 870,
-    spot.go(region { on = loft.south, at = { 0, 1.0, -0.2 }, size = { 1.2, 1.6, 0.2 } }, 350, { name = "WayDown" }) })
+    spot.go(region { on = loft.south, at = { 0, 0.4, -0.55 }, size = { 1.0, 0.8, 0.9 } }, 350, { name = "WayDown" }) })
 room:screen(810, { view = camera { on = loft.north, at = { -0.2, 1.55, -3.3 }, look = { -0.2, 1.35, -1.0 }, fov = 60 },
     back = 800,
     spot.use(the.bird_door_area, item.bird_key, { sets = event.bird_key_used, send = send(the.bird_rig,
@@ -252,7 +258,7 @@ room:screen(821, { view = close(the.bird_box, { pitch = 25, margin = 0.12, fov =
             areas[i] = { the.slides[i], "OnButton" .. i, "Slide" .. i }
         end
         return areas
-    end)(), { ok = { 0, -330 }, leads = { { 822, when = happened(event.bird_box_solved) } } }) })
+    end)(), { ok = { 0, -250 }, leads = { { 822, when = happened(event.bird_box_solved) } } }) })
 room:screen(822, { view = close(the.bird_box, { pitch = 50, margin = 0.12, fov = 46 }), back = 800,
     pose = the.bird_box_lid.opened, on_arrive = the.bird_box_lid.open,
     spot.take(the.pentagon_parts, item.pentagon_parts, { sets = event.pentagon_parts_taken }) })
@@ -261,7 +267,7 @@ room:screen(840, { view = close(the.lattice), back = 860, sees = event.stairs_cl
 room:screen(855, { view = camera { on = loft.west, at = { -0.17, 1.5, -2.0 }, look = { -0.17, 0.5, -0.35 }, fov = 58 },
     back = 870,
     once = { [event.three_digits_solved] = 856 },
-    spot.go(the.tray_area, 857, { after = event.dice_dropped }),
+    spot.go(the.tray_area, 857, { name = "DiceTray" }),
     spot.send(the.dice_shelf_area, send(the.dice_rig, "OtosuSaikoro"), { before = event.dice_dropped,
         sets = event.dice_dropped,
         name = "DiceShelf" }),

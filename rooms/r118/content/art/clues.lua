@@ -124,12 +124,13 @@ end
 -- The sweets case: four shelves of three, each shelf one shape.
 art.case_rows = { 3, 2, 1, 5 }
 
--- The cloth in the loft: eight squares in two rows of four, as the buttons of the rack's door stand.
+-- The picture in the loft: the rack's door itself, its eight round buttons in two rows of four, in their colours.
 function art.runner()
-    local parts = {}
+    local parts = { svg.rect { x = 8, y = 30, width = 224, height = 140, rx = 6, fill = art.WOOD, stroke = art.DARK,
+        stroke_width = 4 } }
     for i, colour in ipairs(art.rack_answer) do
         local r, c = (i - 1) // 4, (i - 1) % 4
-        parts[#parts + 1] = svg.rect { x = 14 + c * 54, y = 22 + r * 80, width = 48, height = 70, rx = 6,
+        parts[#parts + 1] = svg.circle { cx = 39 + c * 54, cy = 70 + r * 60, r = 22,
             fill = art.rack_palette[colour], stroke = art.DARK, stroke_width = 3 }
     end
     return svg { size = { 240, 200 }, svg.rect { width = 240, height = 200, fill = art.PAPER }, table.unpack(parts) }

@@ -12,19 +12,21 @@ local kdrawer = cupboard:add(the.drawer_node("KitchenDrawer", { 0, 0.6, -0.02 },
 the.kitchen_drawer = room:drawer(kdrawer, { move = { 0, 0, -0.32 }, open_once = event.drawer_dials_solved })
 the.kitchen_drawer.number()
 the.piece2 = kdrawer:add(room:copy(item.piece2, { name = "Piece2", at = { 0.1, 0.093, 0.05 }, rot = { 0, -15, 0 } }))
-local DRUM_COLOURS = { "#f5a9c0", "#9fd4a0", "#f2c230", "#8ac8f0", "#e0566a" }
+-- Five sweets that differ in shape and in lightness: a pale flower, a dark leaf, a bright moon, a deep blue star and
+-- a red heart.
+local DRUM_COLOURS = { "#f7b0c6", "#2f7a3a", "#f2c230", "#2c4f9e", "#d8323c" }
 the.drums = {}
 for i = 1, 4 do
     local drum = kdrawer:add(node { name = "r118_kitchen_hikidashi1_dial" .. i, at = { (i - 2.5) * 0.15, 0.02, -0.3 },
-        shape.cylinder { radius = 0.045, height = 0.09, rot = { 0, 0, 90 }, color = "#f6ecd8", sides = 20 },
+        shape.cylinder { radius = 0.05, height = 0.1, rot = { 0, 0, 90 }, color = "#f6ecd8", sides = 20 },
         times(5, function(k)
             local a = math.rad(-(k - 1) * 72)
-            return group { at = { 0, 0.047 * math.sin(a), -0.047 * math.cos(a) }, rot = { (k - 1) * 72, 0, 0 },
-                lock.symbol.shape(art.drum_marks[k], { size = 0.034, color = DRUM_COLOURS[k] }) }
+            return group { at = { 0, 0.052 * math.sin(a), -0.052 * math.cos(a) }, rot = { (k - 1) * 72, 0, 0 },
+                lock.symbol.shape(art.drum_marks[k], { size = 0.05, color = DRUM_COLOURS[k] }) }
         end) })
     the.drums[i] = drum
     kdrawer:add(shape.text { text = tostring(i), height = 0.025, bold = true, color = art.INK,
-        at = { (i - 2.5) * 0.15, 0.09, -0.262 } })
+        at = { (i - 2.5) * 0.15, 0.115, -0.262 } })
 end
 local drum_marks = {}
 for i, k in ipairs(art.drum_answer) do
@@ -54,7 +56,8 @@ for i = 1, 5 do
         i <= 4 and monaka_rig.metres { group { at = { 0, 0.006, 0 }, rot = { -90, 0, 0 },
             times(i, function(k) return shape.sphere { radius = 0.0028, color = art.INK,
                 at = { -0.012, (k - (i + 1) / 2) * 0.0075, 0 } } end),
-            group { at = { 0.012, 0, 0 }, lock.symbol.shape(drum_marks[i], { size = 0.02, color = "#c0392b" }) } } }
+            group { at = { 0.012, 0, 0 }, lock.symbol.shape(drum_marks[i], { size = 0.02,
+                color = DRUM_COLOURS[art.drum_answer[i]] }) } } }
             or nil })
     the.monaka_lids[i] = monaka_rig:add(node { name = "r118_monaka_futa" .. i, at = at, shell(true) })
 end
@@ -70,7 +73,7 @@ the.shelf_door = room:door(shelf_door, { turn = { 0, -100, 0 }, open_once = even
 the.piece3 = east:add(room:copy(item.piece3, { name = "Piece3", at = { 0.95, 0.3, -0.385 }, rot = { -80, 0, 0 } }))
 local letters_plate = east:add(group { name = "LetterPlate", at = { 0.95, 1.0, -0.38 },
     shape.box { size = { 0.42, 0.18, 0.02 }, color = "#6a4428" } })
-the.letters_lock = lock.letters { on = letters_plate, answer = art.word, style = "wood", needs = event.memo_hung,
+the.letters_lock = lock.letters { on = letters_plate, answer = art.word, style = "wood",
     sets = event.bookshelf_solved, next = 241 }
 local frame = east:add(group { name = "MemoFrame", at = { 0.15, 1.55, -0.01 },
     shape.extrude { outline = outline.rect(0.28, 0.2, 0.004), holes = { outline.rect(0.24, 0.16, 0.002) },

@@ -60,13 +60,17 @@ bird_rig:add(node { name = "BirdHouse", at = house_at, bird_rig.metres {
     shape.cylinder { radius = 0.025, from = { 0, -0.06, 0 }, to = { 0, -(5.35 - 1.0) * BIRD_UNIT, 0 },
         color = "#8a6a48" } } })
 local door = bird_rig:add(node { name = "BirdDoor", at = house_at + vec(-0.45, 0.2, 0.25),
-    bird_rig.metres { shape.box { size = { 0.01, 0.12, 0.09 }, on = { 0, -0.06, -0.045 }, color = "#6a4428" } } })
+    bird_rig.metres { shape.box { size = { 0.01, 0.12, 0.09 }, on = { 0, -0.06, -0.045 }, color = "#6a4428" },
+        -- A brass plate with a keyhole: the door is locked.
+        shape.box { size = { 0.004, 0.034, 0.024 }, at = { -0.007, -0.005, -0.068 }, color = "#d9b04a", gloss = 0.7 },
+        shape.box { size = { 0.004, 0.014, 0.005 }, at = { -0.01, -0.008, -0.068 }, color = "#2c1d14" } } })
 local LOW, HIGH = 5.9705, 6.5358
-bird_rig:add(node { name = "Perch", at = { 21.9, 1.0, 4.5 }, bird_rig.metres {
-    shape.cylinder { radius = 0.015, from = { -0.3, 0, 0 }, to = { 0.3, 0, 0 },
-        at = { 0, (LOW - 1.0) * BIRD_UNIT - 0.01, 0 }, color = "#6a4428" },
-    shape.cylinder { radius = 0.015, from = { -0.3, 0, 0 }, to = { 0.3, 0, 0 },
-        at = { 0, (HIGH - 1.0) * BIRD_UNIT - 0.01, 0 }, color = "#6a4428" },
+-- The bars run along the line of the birds' places, so that each bird is seen standing on its bar.
+bird_rig:add(node { name = "Perch", at = { 21.9, 1.0, 4.5 }, rot = { 0, -60.9, 0 }, bird_rig.metres {
+    shape.cylinder { radius = 0.015, from = { -0.3, (LOW - 1.0) * BIRD_UNIT - 0.01, 0 },
+        to = { 0.3, (LOW - 1.0) * BIRD_UNIT - 0.01, 0 }, color = "#6a4428" },
+    shape.cylinder { radius = 0.015, from = { -0.3, (HIGH - 1.0) * BIRD_UNIT - 0.01, 0 },
+        to = { 0.3, (HIGH - 1.0) * BIRD_UNIT - 0.01, 0 }, color = "#6a4428" },
     shape.cylinder { radius = 0.02, from = { 0, 0, 0.05 }, to = { 0, (HIGH - 1.0) * BIRD_UNIT, 0.05 },
         color = "#6a4428" },
     shape.cylinder { radius = 0.12, height = 0.03, on = { 0, 0, 0.05 }, color = "#6a4428" } } })
@@ -88,11 +92,11 @@ the.bird_door_area = region { on = bird_rig, at = house_at + vec(-0.45, 0.0, 0.1
     size = { 0.3 / BIRD_UNIT, 0.3 / BIRD_UNIT, 0.3 / BIRD_UNIT } }
 
 -- The bird box on a stand by the perch: five slides, each pushed up or down.
-local box = north:add(group { name = "BirdBox", at = { 1.2, 1.05, -0.2 },
+local box = north:add(group { name = "BirdBox", at = { 0.85, 1.05, -0.2 },
     shape.box { size = { 0.62, 0.03, 0.4 }, on = { 0, -0.03, 0 }, color = "#a06a4a" },
     both(function(side) return shape.box { size = { 0.03, 0.2, 0.3 }, on = { side * 0.25, -0.23, 0.05 },
         color = "#8a5a34" } end) })
-local box_rig = the.rig("ShikakeSubako", north, { 1.2, 1.05, -0.2 }, { 0, 6.0, 0 }, 0.1)
+local box_rig = the.rig("ShikakeSubako", north, { 0.85, 1.05, -0.2 }, { 0, 6.0, 0 }, 0.1)
 box_rig:add(node { name = "BirdBoxBody", at = { 0, 6.0, 0 }, box_rig.metres {
     parts.open_box({ 0.5, 0.12, 0.26 }, "#e8dcc6", "#c9b48a"),
     shape.box { size = { 0.5, 0.04, 0.02 }, at = { 0, 0.1, -0.12 }, color = "#6fa0c8" } } })
@@ -193,6 +197,9 @@ the.lattice = east:add(group { at = { 0.7, 1.4, -0.01 },
 -- The top of the stairs by the south wall: the way down, with a rail round it.
 the.loft.south:add(group { at = { 0, 0, -0.55 },
     shape.box { size = { 0.9, 0.02, 0.8 }, on = { 0, -0.015, 0 }, color = "#1e1612" },
+    -- The treads of the stairs below, fading into the dark as they go down.
+    times(4, function(k) return shape.box { size = { 0.84, 0.008, 0.11 }, on = { 0, 0.006, 0.4 - k * 0.17 },
+        color = color("#c9945a"):darker(0.18 * (4 - k)) } end),
     both(function(side) return {
         shape.box { size = { 0.04, 0.8, 0.04 }, on = { side * 0.47, 0, -0.42 }, color = "#6a4428" },
         shape.box { size = { 0.04, 0.04, 0.84 }, on = { side * 0.47, 0.78, 0 }, color = "#6a4428" } } end) })

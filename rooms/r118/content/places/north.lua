@@ -110,7 +110,11 @@ dials:add(C.R118ShikakeZukeiDial6 { m_ShikakeZukeiJigsawObj = box6, m_FutaObj = 
 the.dial_box, the.dial_box_lid, the.dial_rig = box6, lid6, dials
 local flap = north:add(node { name = "DialFlap", at = { COUNTER.x + 0.62 - 0.15, TOP, COUNTER.z - 0.162 },
     shape.box { size = { 0.3, 0.16, 0.012 }, on = { 0.15, 0, 0 }, color = "#c98a5a" },
-    group { at = { 0.15, 0.08, -0.008 }, lock.symbol.shape("heart", { size = 0.05, color = "#e07a9a" }) } })
+    group { at = { 0.15, 0.08, -0.008 }, lock.symbol.shape("heart", { size = 0.05, color = "#e07a9a" }) },
+    -- The keyhole in the heart, so that the flap reads as locked.
+    shape.cylinder { radius = 0.0055, height = 0.004, rot = { 90, 0, 0 }, at = { 0.15, 0.084, -0.012 },
+        color = "#2c1d14" },
+    shape.box { size = { 0.005, 0.012, 0.004 }, at = { 0.15, 0.076, -0.012 }, color = "#2c1d14" } })
 the.dial_flap = room:door(flap, { turn = { 0, 110, 0 }, open_once = event.heart_key_used })
 
 -- The fan hangs from the ceiling over the counter, and the bookmark lies on top of the sweets case until the fan

@@ -26,8 +26,8 @@ for k = 1, 4 do
 end
 rack:add(shape.box { size = { 0.02, 2.0, 0.14 }, on = { -0.49, 0, -0.52 }, color = "#c9945a" },
     shape.box { size = { 0.02, 2.0, 0.14 }, on = { 0.49, 0, -0.52 }, color = "#c9945a" })
-rack:add(group { at = { -0.25, 0.475, -0.5 }, japan.manju {} },
-    group { at = { 0.3, 1.375, -0.5 }, japan.tea_bowl {} })
+the.rack_sweet = rack:add(node { name = "RackSweet", at = { -0.25, 0.475, -0.5 }, japan.manju {} })
+the.rack_bowl = rack:add(node { name = "RackBowl", at = { 0.3, 1.375, -0.5 }, japan.tea_bowl {} })
 rack_rig:add(C.R118ShikakeKaidanRack { m_KaidanObj = rack })
 the.rack, the.rack_rig = rack, rack_rig
 the.rack_turned = { [rack] = { rot = { 0, -180, 0 } } }
@@ -109,8 +109,8 @@ end
 panel:add(C.R118ShikakeKaidanPanel { m_PanelButtonGrpObj = marks })
 the.stairs_panel, the.stair_marks = panel, marks
 -- The stairs as they stand once turned, seen from the room; the code's chest faces the wall then.
-the.stairs_view = camera { on = south, at = { RACK_AT[1], 1.45, -3.1 }, look = { RACK_AT[1], 1.05, -0.75 }, fov = 56 }
-the.marks_view = camera { on = south, at = { RACK_AT[1], 1.3, -3.45 }, look = { RACK_AT[1], 1.0, -0.75 }, fov = 54 }
+the.stairs_view = camera { on = south, at = { RACK_AT[1], 1.5, -3.8 }, look = { RACK_AT[1], 0.85, -0.75 }, fov = 60 }
+the.marks_view = camera { on = south, at = { RACK_AT[1], 1.55, -3.9 }, look = { RACK_AT[1], 0.85, -0.75 }, fov = 60 }
 the.rack_door_view = camera { on = south, at = { RACK_AT[1], 0.9, -2.6 }, look = { RACK_AT[1], 0.15, -1.2 },
     fov = 50 }
 the.climb_view = camera { on = south, at = { RACK_AT[1], 2.3, -1.4 }, look = { RACK_AT[1], 2.7, -0.75 }, fov = 60 }

@@ -10,7 +10,8 @@ local function wide(at, look) return camera { at = at, look = look, fov = 78 } e
 local NORTH, EAST = wide({ 0, 1.45, -2.3 }, { 0, 1.2, 2.5 }), wide({ -2.3, 1.45, 0 }, { 2.5, 1.1, 0 })
 local SOUTH, WEST = wide({ 0, 1.45, 2.3 }, { 0, 1.1, -2.5 }), wide({ 2.3, 1.45, 0 }, { -2.5, 1.1, 0 })
 
--- The poster of shapes and the suits of the cards read from across the room, so the wide views record them.
+-- The poster of shapes, the suits of the cards and the candles read from across the room, so the wide views record
+-- them.
 room:screen(100, { view = NORTH, left = 140, right = 110, sees = event.shape_clue_seen,
     spot.go(the.picture, 160), spot.go(the.cabinet, 150), spot.go(the.poster, 152),
     spot.go(the.curtains, 210, { once = { { [event.ribbons_cut] = 211 }, { [event.curtain_open] = 212 } } }) })
@@ -19,7 +20,7 @@ room:screen(110, { view = EAST, left = 100, right = 130, sees = event.card_clue_
         leads = 510 }),
     spot.go(the.owl, 120), spot.go(the.monitor, 350), spot.go(the.desk_drawer.node, 370), spot.go(the.cards, 370),
     spot.go(the.card_clue, 372) })
-room:screen(130, { view = SOUTH, left = 110, right = 140,
+room:screen(130, { view = SOUTH, left = 110, right = 140, sees = event.height_clue_seen,
     spot.go(the.books_clue, 340), spot.go(the.wall_shelf, 343, { once = { [event.numerals_solved] = 342 } }),
     spot.go(the.book_closed, 460),
     spot.go(the.low_drawer.node, 170), spot.go(the.dial_drawer.node, 440), spot.go(the.candles, 380),
@@ -129,18 +130,20 @@ function owl:build(screen)
     return node { name = "UnitShikake", tag = "UnitShikake",
         C.R115ShikakeFukuroPartsScreen { m_EventNo = self.sets, m_OnMoveScreenAfterUnlock = true,
             m_MoveScreenNo = self.next },
-        node { name = "GrpButtonObj", slots.unit_buttons and nil, times(4, function(i)
+        -- The owl is judged when the player says so, with an OK under its sockets as the locks have; it shakes its
+        -- head at a wrong answer and goes with the sockets' buttons once the owl opens.
+        node { name = "GrpButtonObj", times(4, function(i)
             return screen:area(the.sockets[i], { name = "Button" .. i, tap = "OnButton" .. i })
-        end) },
-        -- The owl is judged when the player says so, with an OK under its sockets as the locks have.
-        ui.button { name = "OKButton", tap = "OnOKButton", text = "OK", font = 40, size = { 190, 84 },
-            at = { 0, -290 } } }
+        end), ui.button { name = "OKButton", tap = "OnOKButton", text = "OK", font = 40, size = { 190, 84 },
+            at = { 0, -290 } } } }
 end
 function owl.play()
-    return { slots.fill({ item.owl_part1, item.owl_part2, item.owl_part3, item.owl_part4 }, 9), tap("OKButton") }
+    return { slots.fill({ item.owl_part1, item.owl_part2, item.owl_part3, item.owl_part4 }, 9), tap("GrpButtonObj/OKButton") }
 end
 -- The little door in the owl's chest rattles, and the padlock shows, until the parts are right.
+-- The shapes over the sockets tell where each part goes, as the book does, so the owl's own view records the clue.
 room:screen(120, { view = facing(the.owl, { margin = 0.3 }), back = 110, once = { [event.owl_solved] = 122 }, owl,
+    sees = event.book_opened,
     spot.stuck(the.owl_door, { shake = true, move = { 0, 0.06, 0 }, padlock = true }) })
 room:screen(121, { view = 120, cinema = true, on_arrive = send "OpenFukuroHiraki", leads = 122 })
 room:screen(122, { view = 120, back = 110,

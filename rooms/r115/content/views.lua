@@ -138,7 +138,8 @@ function owl:build(screen)
             at = { 0, -290 } } } }
 end
 function owl.play()
-    return { slots.fill({ item.owl_part1, item.owl_part2, item.owl_part3, item.owl_part4 }, 9), tap("GrpButtonObj/OKButton") }
+    return { slots.fill({ item.owl_part1, item.owl_part2, item.owl_part3, item.owl_part4 }, 9),
+        tap("GrpButtonObj/OKButton") }
 end
 -- The little door in the owl's chest rattles, and the padlock shows, until the parts are right.
 -- The shapes over the sockets tell where each part goes, as the book does, so the owl's own view records the clue.

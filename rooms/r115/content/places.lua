@@ -122,9 +122,20 @@ the.cabinet = the.north:add(furniture.cabinet { name = "ShapeCabinet", at = { 1.
 the.poster = the.north:add(group { name = "Poster", at = { 1.5, 1.75, -0.01 },
     shape.box { size = { 0.62, 0.26, 0.01 }, color = "#f4ecd6" },
     group { at = { 0, 0, -0.008 }, the.row_of(codes.shapes) } })
-the.shape_box = the.cabinet.top:add(group { name = "ShapeBox", at = { 0, 0, 0 },
-    shape.box { size = { 0.36, 0.2, 0.24 }, on = { 0, 0, 0 }, color = "#3a5a8a" } })
-the.picture_part = the.cabinet.top:add(node { name = "PicturePartHolder", active = false, at = { 0, 0.21, 0 },
+-- A box with walls round a dark inside, and a lid hinged at the back that rises once the shapes are right.
+local BOX = "#3a5a8a"
+the.shape_box = the.cabinet.top:add(group { name = "ShapeBox", at = { 0, 0, 0 }, color = BOX,
+    shape.box { size = { 0.36, 0.02, 0.24 }, on = { 0, 0, 0 } },
+    shape.box { size = { 0.36, 0.2, 0.015 }, on = { 0, 0, -0.1125 } },
+    shape.box { size = { 0.36, 0.2, 0.015 }, on = { 0, 0, 0.1125 } },
+    shape.box { size = { 0.015, 0.2, 0.24 }, on = { -0.1725, 0, 0 } },
+    shape.box { size = { 0.015, 0.2, 0.24 }, on = { 0.1725, 0, 0 } },
+    shape.box { size = { 0.33, 0.1, 0.21 }, on = { 0, 0.02, 0 }, color = "#1c2433" } })
+the.shape_lid = room:door(the.cabinet.top:add(node { name = "ShapeBoxLid", at = { 0, 0.2, 0.12 },
+    shape.box { size = { 0.37, 0.025, 0.25 }, at = { 0, 0.0125, -0.125 }, color = "#34527e", bevel = 0.006 },
+    shape.box { size = { 0.06, 0.012, 0.02 }, at = { 0, 0.031, -0.2 }, color = "#e2b340", gloss = 0.7 } }),
+    { turn = { 105, 0, 0 }, open_once = event.shape_box_open, sound = "PlayOpenBoxSound" })
+the.picture_part = the.cabinet.top:add(node { name = "PicturePartHolder", at = { 0, 0.13, 0 },
     room:copy(item.picture_part, { name = "PicturePart", rot = { 90, 0, 0 } }) })
 
 ---------------------------------------------------------------- east: the switch, the desk, the computer, the owl

@@ -70,10 +70,27 @@ room:screen(162, { view = 331, back = 100, sees = event.mirror_clue_seen,
 -- The shape box.
 local shapes = lock.shapes { on = the.shape_box, answer = codes.shapes,
     symbols = { "circle", "square", "star", "moon", "heart", "triangle" }, needs = event.shape_clue_seen,
-    sets = event.shape_box_open, next = 151 }
+    sets = event.shape_box_open, next = 151, motif = false }
+-- Its crest shows the padlock until the box is open, and then only its empty arch, so that it reads as unlocked.
+do
+    local hardware = require "kit.lock.hardware"
+    local style, top = shapes.style, (shapes.size[2] + 2 * hardware.MARGIN) / 2 + hardware.CREST - 0.036
+    local function crest(padlock)
+        return group { at = { 0, top, 0 },
+            hardware.slab(outline.arch(0.096, 0.072), 0.026, { at = { 0, 0, 0.02 },
+                material = hardware.metal(style.trim), bevel = 0.003 }),
+            hardware.slab(outline.arch(0.08, 0.057), 0.0075, { color = style.well, bevel = 0 }),
+            padlock and lock.symbol.shape({ "padlock", color = style.on },
+                { size = 0.043, at = { 0, -0.002, -0.0075 } }) }
+    end
+    local shut = node { name = "CrestShut", crest(true) }
+    local open = node { name = "CrestOpen", active = false, crest(false) }
+    shapes.face:add(node { name = "Crest", shut, open,
+        C.SolvedLook { m_EventNo = event.shape_box_open, m_UnsolvedObj = { shut }, m_SolvedObj = open } })
+end
 room:screen(150, { view = shapes.view, back = 100, once = { [event.shape_box_open] = 151 }, shapes })
-room:screen(151, { view = facing(the.shape_box, { pitch = 40, margin = 0.2 }), back = 100,
-    pose = { [the.picture_part] = { active = true } },
+room:screen(151, { view = facing(the.shape_box, { pitch = 60, margin = 0.3 }), back = 100,
+    pose = the.shape_lid.opened, on_arrive = the.shape_lid.open,
     spot.take(the.picture_part, item.picture_part, { sets = event.picture_part_taken }) })
 room:screen(152, { view = facing(the.poster, { safe = PHOTO_AREA }), back = 100, sees = event.shape_clue_seen })
 

@@ -29,8 +29,9 @@ local PARTS_IN = {}
 for i, x in ipairs({ 0.648214, 0.215335, -0.217542, -0.650419 }) do
     PARTS_IN[the.owl_parts[i]] = { active = true, at = { x, -0.005014, 0.038443 } }
 end
-room:step(event.owl_solved, { hint = { look(110, the.owl), page(120, { text = say.same_mark, mark.ring(the.sockets) }) },
-    answer = { page(120, { text = say.same_mark, mark.ring(the.sockets) }),
+local function sockets() return page(120, { text = say.same_mark, mark.ring(the.sockets) }) end
+room:step(event.owl_solved, { hint = { look(110, the.owl), sockets() },
+    answer = { sockets(),
         page(120, { text = say.match_this, pose = PARTS_IN, mark.ring(the.owl_parts) }) } })
 room:step(event.green_moon_taken)
 room:step(event.snowman_clue_seen)

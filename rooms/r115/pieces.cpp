@@ -19,10 +19,11 @@ public:
     static constexpr float CONST_KAIJO_GAKU_POSY = 5.4f, kRaiseTime = 1.2f;
 
     std::array<NodeRef, kTiles> m_PictureObj;
-    NodeRef m_GakuObj;
+    NodeRef m_GakuObj, m_EmptyPlaceObj;
 
     void InitProc() {
         m_PictureObj[kMissingTile]->SetActive(Once(kPicturePartPlaced));
+        m_EmptyPlaceObj->SetActive(Until(kPicturePartPlaced));
         if (Once(kPictureSolved)) {
             for (NodeRef tile : m_PictureObj) tile->SetEuler(Vec3(0));
             Vec3 at = m_GakuObj->Position();
@@ -39,6 +40,7 @@ public:
         DeleteItem(kPicturePart);
         PlaySound("PlaySetItemSound");
         m_PictureObj[kMissingTile]->Show();
+        m_EmptyPlaceObj->Hide();
         return CheckKaijo();
     }
     std::vector<int> Entry() const { return {m_PicturePass.begin(), m_PicturePass.end()}; }
@@ -59,10 +61,10 @@ public:
 
 private:
     bool TurnPicture(int tile) {
-        // The empty place says so, and the frame starts, so that it is seen to want its part.
+        // The empty place says so, and its edge swells, so that it is seen to want its part.
         if (tile == kMissingTile && Until(kPicturePartPlaced)) {
             PlaySound("PlayLockKeySound");
-            if (!m_Start.IsPlaying()) m_Start = Animate(m_GakuObj).PunchScale(Vec3(0.04f), 0.4f, 4);
+            if (!m_Start.IsPlaying()) m_Start = Animate(m_EmptyPlaceObj).PunchScale(Vec3(0.25f), 0.5f, 4);
             return false;
         }
         m_PicturePass[tile] = (m_PicturePass[tile] + 1) % 4;
@@ -77,7 +79,7 @@ private:
     std::array<int, kTiles> m_PicturePass = CONST_INIT_PASS;
     Tween m_Start;
 };
-DOORS_COMPONENT(R115ShikakePicture, FIELDS(m_PictureObj, m_GakuObj),
+DOORS_COMPONENT(R115ShikakePicture, FIELDS(m_PictureObj, m_GakuObj, m_EmptyPlaceObj),
                 OPERATIONS(InitProc, MoveUpPictureGaku, SetSeikaiPictureForHint, ModosuPictureForHint));
 
 class R115ShikakePictureScreen : public UnitShikake {

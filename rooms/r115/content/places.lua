@@ -110,11 +110,17 @@ the.gaku:add(group { color = "#b8943c", gloss = 0.5,
     shape.box { size = { 0.05, 0.72, 0.05 }, at = { -0.345, 0, -0.02 } },
     shape.box { size = { 0.05, 0.72, 0.05 }, at = { 0.345, 0, -0.02 } },
     shape.box { size = { 0.7, 0.7, 0.02 }, at = { 0, 0, 0 }, color = "#20243a" } })
+-- The place of the missing tile keeps a light edge, which swells when it is tapped with nothing to put in.
+the.empty_place = the.gaku:add(node { name = "EmptyPlace", at = { 0, -0.21, -0.012 }, color = "#efe2b0", glow = 0.5,
+    shape.box { size = { 0.19, 0.012, 0.006 }, at = { 0, 0.089, 0 } },
+    shape.box { size = { 0.19, 0.012, 0.006 }, at = { 0, -0.089, 0 } },
+    shape.box { size = { 0.012, 0.19, 0.006 }, at = { -0.089, 0, 0 } },
+    shape.box { size = { 0.012, 0.19, 0.006 }, at = { 0.089, 0, 0 } } })
 the.scissors = PIC:add(room:copy(item.scissors, { name = "Scissors", at = { 0, 4.7, 0.02 }, rot = { 0, 0, 30 },
     scale = 2 }))
 the.picture = PIC
 the.mech_Picture = room.mechanisms:add(node { name = "ShikakePicture", C.R115ShikakePicture { m_PictureObj = the.tiles,
-    m_GakuObj = the.gaku } })
+    m_GakuObj = the.gaku, m_EmptyPlaceObj = the.empty_place } })
 
 -- The shape box on a low cabinet right of the window, and its poster above.
 the.cabinet = the.north:add(furniture.cabinet { name = "ShapeCabinet", at = { 1.5, 0, -0.25 }, size = { 0.7, 0.7, 0.4 },

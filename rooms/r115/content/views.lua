@@ -203,6 +203,7 @@ local mirrored = lock.digits { on = the.low_drawer.node, answer = codes.mirrored
 room:screen(170, { view = mirrored.view, back = 130, once = { [event.mirror_lock_open] = 171 }, mirrored })
 room:screen(171, { view = facing(the.low_drawer.node, { pitch = 65 }), pose = the.low_drawer.opened, back = 130,
     on_arrive = { the.low_drawer.open, the.dial_drawer.close },
+    spot.go(the.dial_drawer.node, 440),
     spot.take(the.red_moon, item.moon_red, { sets = event.red_moon_taken }),
     spot.take(the.owl_part3, item.owl_part3, { sets = event.owl_part3_taken }) })
 
@@ -213,6 +214,7 @@ local dial = lock.dials { class = "R115ShikakeDial6Screen", on = the.dial_drawer
 room:screen(440, { view = dial.view, back = 130, once = { [event.dial_solved] = 441 }, dial })
 room:screen(441, { view = facing(the.dial_drawer.node, { pitch = 50 }), pose = the.dial_drawer.opened, back = 130,
     on_arrive = { the.dial_drawer.open, the.low_drawer.close },
+    spot.go(the.low_drawer.node, 170),
     spot.take(the.owl_part1, item.owl_part1, { sets = event.owl_part1_taken }) })
 
 local heights = lock.heights { on = the.candles, answer = codes.heights, colors = the.candle_colors,

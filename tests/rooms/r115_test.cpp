@@ -124,6 +124,26 @@ TEST_F(GreyStudy, TheSwitchAfterTheThirdMoonBringsTheColourAsTheThirdMoonInTheDa
     EXPECT_EQ(Grading().saturation, 0);
 }
 
+// A cradle of the stand takes only its own moon; anything else, or nothing, rocks it where it is seen.
+TEST_F(GreyStudy, ACradleRocksAtAnythingButItsOwnMoon) {
+    ContinueWith({UpToTheMoons(), {kMoonRed, kGlassBall1}});
+    Go(600);
+    NodeRef cradle = Named(FindTagged(tag::kRoomController), "Cradle1");
+    ASSERT_TRUE(cradle);
+    const Vec3 rest = cradle->Euler();
+    for (std::optional<int> offered : {std::optional<int>{kGlassBall1}, std::optional<int>{}}) {
+        if (offered) Select(*offered);
+        player->Tap("GrpButtonObj/Button1");
+        player->Seconds(0.1f);
+        EXPECT_NE(cradle->Euler(), rest) << "a refusal is seen";
+        player->Settle();
+    }
+    EXPECT_TRUE(Until(kRedMoonPlaced));
+    EXPECT_EQ(Bar(), (Items{kMoonRed, kGlassBall1}));
+    Put(kMoonRed, 1);
+    EXPECT_TRUE(Once(kRedMoonPlaced));
+}
+
 TEST_F(GreyStudy, TheUnfoldedMemoIsUsedUpByThePasswordThatItGives) {
     Begin();
     PlayUpTo(kPasswordSolved);

@@ -32,11 +32,14 @@ the.stand_lit = the.sill:add(node { name = "MoonDaiLightOn",
     shape.box { size = { 0.66, 0.004, 0.16 }, at = { 0, 0.042, -0.02 }, color = "#b08a5a" } })
 the.stand_moons, the.cradles = {}, {}
 for i = 1, 3 do
-    the.cradles[i] = the.stand:add(group { at = { MOON_X[i], 0.04, 0 },
+    -- Each cradle shows the crescent that it wants, in that moon's colour, which the second camera keeps.
+    the.cradles[i] = the.stand:add(node { name = "Cradle" .. i, at = { MOON_X[i], 0.04, 0 },
         shape.cylinder { radius = 0.06, height = 0.03, on = { 0, 0, 0 }, color = "#d8c8a8" },
         node { name = "Ring" .. i, layer = the.COLOUR_LAYER,
             shape.torus { radius = 0.062, thickness = 0.012, rot = { 90, 0, 0 }, at = { 0, 0.032, 0 },
-                color = MOON_COLORS[i], glow = 0.8 } } })
+                color = MOON_COLORS[i], glow = 0.8 },
+            shape.extrude { outline = outline.path("M58 2A50 50 0 1 0 96 72A42 42 0 0 1 58 2Z", 0.07), depth = 0.004,
+                at = { 0, 0.034, 0.012 }, color = MOON_COLORS[i], glow = 0.8 } } })
     the.stand_moons[i] = the.cradles[i]:add(node { name = "StandMoon" .. i, active = false, at = { 0, 0.08, 0 },
         room:copy(item["moon_" .. ({ "red", "green", "blue" })[i]], {}) })
 end
@@ -49,7 +52,7 @@ local shine = function(i)
 end
 the.mechanisms = room.mechanisms
 the.mech_SetMoon = room.mechanisms:add(node { name = "ShikakeSetMoon",
-    C.R115ShikakeSetMoon { m_MoonObj = the.stand_moons,
+    C.R115ShikakeSetMoon { m_MoonObj = the.stand_moons, m_CradleObj = the.cradles,
     m_EffShinePrefab = { shine(1), shine(2), shine(3) },
     m_EffStarsPrefab = node { name = "Stars", effects.sparkle { scale = 3, color = "#fff3a0" } },
     m_ShinePos = { { -0.22, 1.05, 2.34 }, { 0, 1.05, 2.34 }, { 0.22, 1.05, 2.34 } }, m_StarsPos = { 0, 1.6, 2.2 } } })

@@ -12,7 +12,8 @@ local function owl_part(i)
     local forms = { outline.circle(0.03), outline.polygon(4, 0.034), outline.polygon(3, 0.03), outline.heart(0.035) }
     local colors = { "#f3d04a", "#4f8ad8", "#e98a2c", "#c9a27a" }
     return group { shape.extrude { outline = forms[i], depth = 0.012, color = colors[i], gloss = 0.3 },
-        shape.sphere { radius = 0.009, at = { 0, 0, -0.01 }, color = "#2b2018" },
+        -- A small wooden knob to hold it by, of the stem's colour, so that nobody takes the part for a lens.
+        shape.cylinder { radius = 0.006, height = 0.008, rot = { 90, 0, 0 }, at = { 0, 0, -0.01 }, color = "#7a5a3a" },
         shape.extrude { outline = outline.polygon(6, 0.012), depth = 0.004, at = { 0, -0.028, 0 }, color = "#7a5a3a" } }
 end
 -- A glass marble: a glossy ball with a coloured twist through it and a long window light on its skin.

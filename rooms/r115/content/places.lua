@@ -258,8 +258,8 @@ the.spines = times(4, function(i)
 end)
 the.books_clue = region { on = the.bookcase.shelf[3], at = { 0, 0.12, -0.1 }, size = { 0.6, 0.26, 0 } }
 -- Stood up at the front edge of the top, large enough to be seen from across the room.
-the.owl_part4 = the.bookcase.top:add(room:copy(item.owl_part4, { name = "OwlPart4", at = { 0.3, 0.1, -0.1 },
-    scale = 3.5 }))
+the.owl_part4 = the.bookcase.top:add(room:copy(item.owl_part4, { name = "OwlPart4", at = { 0.3, 0.17, -0.1 },
+    scale = 6 }))
 
 -- The book that shows the owl's parts, each in its socket, in the order in which the sockets stand before the player.
 the.book_closed = the.bookcase.shelf[2]:add(node { name = "BookClosed", at = { 0.2, 0, 0 },

@@ -149,13 +149,19 @@ the.picture_part = the.cabinet.top:add(node { name = "PicturePartHolder", at = {
 
 ---------------------------------------------------------------- east: the switch, the desk, the computer, the owl
 -- Large enough, with its lamp, to be found from across the room, in the light and in the dark.
-the.switch_plate = the.east:add(group { name = "SwitchPlate", at = { -1.9, 1.2, -0.01 },
-    shape.box { size = { 0.15, 0.23, 0.015 }, color = "#f4f0e6" },
-    shape.box { size = { 0.06, 0.1, 0.025 }, at = { 0, -0.02, -0.012 }, color = "#ddd6c8" } })
+-- A bulb drawn over it says what it does, and its rocker stands tilted, ready to be pressed.
+local bulb = svg { size = { 100, 100 }, [[<circle cx="50" cy="40" r="26" fill="#fff3b0" stroke="#333" stroke-width="6"/>
+    <rect x="38" y="66" width="24" height="18" rx="4" fill="#999" stroke="#333" stroke-width="5"/>
+    <path d="M50 4v-0M14 14l6 6M86 14l-6 6M4 42h8M88 42h8" stroke="#333" stroke-width="6" stroke-linecap="round"/>]] }
+the.switch_plate = the.east:add(group { name = "SwitchPlate", at = { -1.9, 1.1, -0.01 }, scale = 1.4,
+    shape.box { size = { 0.19, 0.29, 0.018 }, color = "#f4f0e6", bevel = 0.006 },
+    shape.box { size = { 0.09, 0.13, 0.03 }, at = { 0, -0.03, -0.014 }, rot = { 12, 0, 0 }, color = "#e6dfd0",
+        bevel = 0.008 },
+    shape.decal { picture = bulb, size = 0.1, at = { 0, 0.205, 0.004 } } })
 -- The lamp keeps its own colour over the grey, as the stand's rings do: green while the light is on, orange while off.
-the.switch_lamp = the.switch_plate:add(node { name = "DentoSwitchLamp", at = { 0, 0.075, -0.014 },
+the.switch_lamp = the.switch_plate:add(node { name = "DentoSwitchLamp", at = { 0, 0.09, -0.014 },
     layer = the.COLOUR_LAYER,
-    shape.sphere { radius = 0.026, color = "#16ff04", glow = 1 } })
+    shape.sphere { radius = 0.03, color = "#16ff04", glow = 1 } })
 the.mech_DentoSwitch = room.mechanisms:add(node { name = "ShikakeDentoSwitch", C.R115ShikakeDentoSwitch {
     m_DentoSwitchLampObj = the.switch_lamp, m_TenjoLightAkariGrpObj = the.ceiling_glow,
     m_LightOffMadoObj = the.dark_window, m_LightOffDemadoObj = the.dark_bay,

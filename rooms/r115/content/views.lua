@@ -168,7 +168,8 @@ room:screen(122, { view = 120, back = 110,
     spot.take(the.green_moon, item.moon_green, { sets = event.green_moon_taken,
         send = send(the.mech_FukuroParts, "UnDispItemMoonGreen") }) })
 
-local cards = lock.colours { parts = the.card_buttons, palette = { "white", "black", "red" }, answer = codes.cards,
+local cards = lock.colours { parts = the.card_buttons, palette = { "white", the.card_black, the.card_red },
+    answer = codes.cards,
     needs = event.card_clue_seen, sets = event.cards_solved, next = 371 }
 room:screen(370, { view = facing(the.cards, { pitch = 62, margin = 0.1 }), back = 110,
     once = { [event.cards_solved] = 371 }, cards })

@@ -30,16 +30,18 @@ the.stand_dark = the.sill:add(node { name = "MoonDaiLightOff", active = false, a
     shape.box { size = { 0.66, 0.004, 0.16 }, color = "#3a2a66", glow = 0.4 } })
 the.stand_lit = the.sill:add(node { name = "MoonDaiLightOn",
     shape.box { size = { 0.66, 0.004, 0.16 }, at = { 0, 0.042, -0.02 }, color = "#b08a5a" } })
-the.stand_moons, the.cradles = {}, {}
+the.stand_moons, the.cradles, the.cradle_marks = {}, {}, {}
 for i = 1, 3 do
-    -- Each cradle shows the crescent that it wants, in that moon's colour, which the second camera keeps.
+    -- Each cradle shows the crescent that it wants, in that moon's colour, which the second camera keeps. The
+    -- curtain shows them as it opens, since that camera would draw them through it.
+    the.cradle_marks[i] = node { name = "Ring" .. i, layer = the.COLOUR_LAYER, active = false,
+        shape.torus { radius = 0.062, thickness = 0.012, rot = { 90, 0, 0 }, at = { 0, 0.032, 0 },
+            color = MOON_COLORS[i], glow = 0.8 },
+        shape.extrude { outline = outline.path("M58 2A50 50 0 1 0 96 72A42 42 0 0 1 58 2Z", 0.07), depth = 0.004,
+            at = { 0, 0.034, 0.012 }, color = MOON_COLORS[i], glow = 0.8 } }
     the.cradles[i] = the.stand:add(node { name = "Cradle" .. i, at = { MOON_X[i], 0.04, 0 },
         shape.cylinder { radius = 0.06, height = 0.03, on = { 0, 0, 0 }, color = "#d8c8a8" },
-        node { name = "Ring" .. i, layer = the.COLOUR_LAYER,
-            shape.torus { radius = 0.062, thickness = 0.012, rot = { 90, 0, 0 }, at = { 0, 0.032, 0 },
-                color = MOON_COLORS[i], glow = 0.8 },
-            shape.extrude { outline = outline.path("M58 2A50 50 0 1 0 96 72A42 42 0 0 1 58 2Z", 0.07), depth = 0.004,
-                at = { 0, 0.034, 0.012 }, color = MOON_COLORS[i], glow = 0.8 } } })
+        the.cradle_marks[i] })
     the.stand_moons[i] = the.cradles[i]:add(node { name = "StandMoon" .. i, active = false, at = { 0, 0.08, 0 },
         room:copy(item["moon_" .. ({ "red", "green", "blue" })[i]], {}) })
 end
@@ -80,7 +82,10 @@ the.ribbons = times(3, function(i)
         shape.box { size = { 0.018, 0.1, 0.008 }, at = { 0.02, -0.06, -0.016 }, rot = { 0, 0, 15 } },
         shape.sphere { radius = 0.022, at = { 0, 0.005, -0.022 }, color = "#d8a830" } }
 end)
-the.curtains = the.north:add(group { name = "Curtains", the.curtain_l, the.curtain_r, the.ribbons,
+-- The scissors that cut them, seen at each bow in turn.
+the.cutting = node { name = "Cutting", active = false, rot = { 0, 0, 90 },
+    room:copy(item.scissors, { name = "CuttingScissors", scale = 1.6 }) }
+the.curtains = the.north:add(group { name = "Curtains", the.curtain_l, the.curtain_r, the.ribbons, the.cutting,
     shape.cylinder { radius = 0.02, from = { -0.95, 2.5, -0.22 }, to = { 0.95, 2.5, -0.22 }, color = DARK } })
 the.curtains_open = { [the.curtain_l] = { at = { -0.72, 0.95, -0.2 }, scale = { 0.2, 1, 1 } },
     [the.curtain_r] = { at = { 0.72, 0.95, -0.2 }, scale = { 0.2, 1, 1 } } }
@@ -88,6 +93,7 @@ the.mech_Curtain = node { name = "ShikakeCurtain", C.AudioSource {},
     C.R115ShikakeCurtain { m_CurtainLObj = the.curtain_l, m_CurtainRObj = the.curtain_r,
         m_CurtainLOpen = room:pose_row(the.curtain_l, the.curtains_open),
         m_CurtainROpen = room:pose_row(the.curtain_r, the.curtains_open), m_RibbonObj = the.ribbons,
+        m_ScissorsObj = the.cutting, m_CradleMarkObj = the.cradle_marks,
         m_CutSound = sound { sound.click { length = 0.15 } },
             m_OpenCurtainSound = sound { sound.rustle { length = 1 } } } }
 room.mechanisms:add(the.mech_Curtain)

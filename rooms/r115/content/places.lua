@@ -165,9 +165,10 @@ the.switch_plate = the.east:add(group { name = "SwitchPlate", at = { -1.9, 1.1, 
         bevel = 0.008 },
     shape.decal { picture = bulb, size = 0.1, at = { 0, 0.205, 0.004 } } })
 -- The lamp keeps its own colour over the grey, as the stand's rings do: green while the light is on, orange while off.
+-- It is white here, since the code tints it.
 the.switch_lamp = the.switch_plate:add(node { name = "DentoSwitchLamp", at = { 0, 0.09, -0.014 },
     layer = the.COLOUR_LAYER,
-    shape.sphere { radius = 0.03, color = "#16ff04", glow = 1 } })
+    shape.sphere { radius = 0.03, color = "#ffffff", glow = 1 } })
 the.mech_DentoSwitch = room.mechanisms:add(node { name = "ShikakeDentoSwitch", C.R115ShikakeDentoSwitch {
     m_DentoSwitchLampObj = the.switch_lamp, m_TenjoLightAkariGrpObj = the.ceiling_glow,
     m_LightOffMadoObj = the.dark_window, m_LightOffDemadoObj = the.dark_bay,

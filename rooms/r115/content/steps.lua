@@ -41,7 +41,9 @@ room:step(event.cheese_given, { hint = { look(140, the.mouse) }, answer = { look
     hold(item.cheese), tap(the.mouse) } })
 room:step(event.blue_moon_received, { hint = { look(140, the.mouse) }, answer = { look(140, the.mouse) },
     play = { go(450), wait(no(on_screen(0))), hold(), tap(the.mouse) } })
-room:step(event.red_moon_placed, { play = { go(600), hold(item.moon_red), tap("Button1") } })
+-- The first moon's hint starts at the switch, whose dark shows what the moons on the stand will do.
+room:step(event.red_moon_placed, { hint = { tap_on(110, the.switch_plate, { text = say.tap_here }), usual() },
+    play = { go(600), hold(item.moon_red), tap("Button1") } })
 room:step(event.green_moon_placed, { play = { go(600), hold(item.moon_green), tap("Button2") } })
 room:step(event.blue_moon_placed, { play = { go(600), hold(item.moon_blue), tap("Button3") } })
 -- The colour comes back in the dark: the hint names the switch, and what is to be done with it.

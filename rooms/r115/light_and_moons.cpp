@@ -113,7 +113,7 @@ public:
     static constexpr std::array<Moon, 3> kMoons{
         {{kMoonRed, kRedMoonPlaced}, {kMoonGreen, kGreenMoonPlaced}, {kMoonBlue, kBlueMoonPlaced}}};
 
-    std::array<NodeRef, 3> m_MoonObj;
+    std::array<NodeRef, 3> m_MoonObj, m_CradleObj;
     std::array<Template, 3> m_EffShinePrefab;
     Template m_EffStarsPrefab;
     std::array<Vec3, 3> m_ShinePos{Vec3(7.471f, 3.02f, -5.058f), Vec3(6.974f, 3.02f, -5.058f),
@@ -129,6 +129,11 @@ public:
         m_MoonObj[moon]->Show();
         Animate(m_MoonObj[moon]).PunchScale(Vec3(0.4f), 1, 2);
         return CheckKaijo();
+    }
+    // A cradle that is offered anything but its own moon, or nothing, says so and rocks.
+    void RefuseMoon(int moon) {
+        PlaySound("PlayLockKeySound");
+        if (!m_Refusal.IsPlaying()) m_Refusal = Animate(m_CradleObj[moon]).PunchRotation({0, 0, 12}, 0.5f, 5);
     }
     static bool CheckKaijo() {
         return !Room115Controller::onLight && AreAllEventsSet({kRedMoonPlaced, kGreenMoonPlaced, kBlueMoonPlaced});
@@ -157,8 +162,10 @@ private:
 
     // The halos that the shine leaves, put out when the colour comes back.
     std::vector<NodeRef> m_Shines;
+    Tween m_Refusal;
 };
-DOORS_COMPONENT(R115ShikakeSetMoon, FIELDS(m_MoonObj, m_EffShinePrefab, m_EffStarsPrefab, m_ShinePos, m_StarsPos),
+DOORS_COMPONENT(R115ShikakeSetMoon,
+                FIELDS(m_MoonObj, m_CradleObj, m_EffShinePrefab, m_EffStarsPrefab, m_ShinePos, m_StarsPos),
                 OPERATIONS(InitProc, ChangeColorRoom, DispEffStars));
 
 // A button over each moon's place on the stand. Only that moon goes there.
@@ -168,7 +175,7 @@ class R115ShikakeSetMoonScreen : public UnitShikake {
     void OnPress(int moon) override {
         const auto& [item, eventNo] = R115ShikakeSetMoon::kMoons.at(moon);
         // A place without its moon says so; only that moon goes there.
-        if (!IsItemSelected(item) || Once(eventNo)) return PlaySound("PlayLockKeySound");
+        if (!IsItemSelected(item) || Once(eventNo)) return m_ShikakeSetMoon->RefuseMoon(moon);
         SaveEvent(eventNo);
         DeleteItem(item);
         if (m_ShikakeSetMoon->PutMoonProc(moon)) Unlock();

@@ -19,10 +19,11 @@ public:
     static constexpr float CONST_KAIJO_GAKU_POSY = 5.4f, kRaiseTime = 1.2f;
 
     std::array<NodeRef, kTiles> m_PictureObj;
-    NodeRef m_GakuObj;
+    NodeRef m_GakuObj, m_EmptyPlaceObj;
 
     void InitProc() {
         m_PictureObj[kMissingTile]->SetActive(Once(kPicturePartPlaced));
+        m_EmptyPlaceObj->SetActive(Until(kPicturePartPlaced));
         if (Once(kPictureSolved)) {
             for (NodeRef tile : m_PictureObj) tile->SetEuler(Vec3(0));
             Vec3 at = m_GakuObj->Position();
@@ -39,6 +40,7 @@ public:
         DeleteItem(kPicturePart);
         PlaySound("PlaySetItemSound");
         m_PictureObj[kMissingTile]->Show();
+        m_EmptyPlaceObj->Hide();
         return CheckKaijo();
     }
     std::vector<int> Entry() const { return {m_PicturePass.begin(), m_PicturePass.end()}; }
@@ -59,10 +61,10 @@ public:
 
 private:
     bool TurnPicture(int tile) {
-        // The empty place says so, and the frame starts, so that it is seen to want its part.
+        // The empty place says so, and its edge swells, so that it is seen to want its part.
         if (tile == kMissingTile && Until(kPicturePartPlaced)) {
             PlaySound("PlayLockKeySound");
-            if (!m_Start.IsPlaying()) m_Start = Animate(m_GakuObj).PunchScale(Vec3(0.04f), 0.4f, 4);
+            if (!m_Start.IsPlaying()) m_Start = Animate(m_EmptyPlaceObj).PunchScale(Vec3(0.25f), 0.5f, 4);
             return false;
         }
         m_PicturePass[tile] = (m_PicturePass[tile] + 1) % 4;
@@ -77,7 +79,7 @@ private:
     std::array<int, kTiles> m_PicturePass = CONST_INIT_PASS;
     Tween m_Start;
 };
-DOORS_COMPONENT(R115ShikakePicture, FIELDS(m_PictureObj, m_GakuObj),
+DOORS_COMPONENT(R115ShikakePicture, FIELDS(m_PictureObj, m_GakuObj, m_EmptyPlaceObj),
                 OPERATIONS(InitProc, MoveUpPictureGaku, SetSeikaiPictureForHint, ModosuPictureForHint));
 
 class R115ShikakePictureScreen : public UnitShikake {
@@ -132,15 +134,21 @@ private:
 // Three ribbons tie the curtains; once they are cut, the curtains draw apart.
 class R115ShikakeCurtain : public R115OwnSound {
 public:
-    static constexpr float kOpenTime = 1.2f, kFallTime = 0.6f;
+    static constexpr float kOpenTime = 1.2f, kFallTime = 0.6f, kSnipTime = 0.35f;
+    // Where the scissors stand against a ribbon: their blades over its knot, in front of it.
+    static constexpr Vec3 kAtTheBow{0.09f, 0, -0.04f};
 
     NodeRef m_CurtainLObj, m_CurtainRObj;
     Pose m_CurtainLOpen, m_CurtainROpen;
     std::array<NodeRef, 3> m_RibbonObj;
+    NodeRef m_ScissorsObj;
+    // The cradles' marks behind the curtain, which the second camera would draw through it.
+    std::array<NodeRef, 3> m_CradleMarkObj;
     SoundRef m_CutSound, m_OpenCurtainSound;
 
     void InitProc() {
         for (NodeRef ribbon : m_RibbonObj) ribbon->SetActive(Until(kRibbonsCut));
+        for (NodeRef mark : m_CradleMarkObj) mark->SetActive(Once(kCurtainOpen));
         if (Once(kCurtainOpen)) {
             m_CurtainLOpen.ApplyTo(m_CurtainLObj);
             m_CurtainROpen.ApplyTo(m_CurtainRObj);
@@ -150,6 +158,7 @@ public:
     void OpenCurtain() {
         SaveEvent(kCurtainOpen);
         PlayClip(m_OpenCurtainSound);
+        for (NodeRef mark : m_CradleMarkObj) mark->Show();
         Animate(m_CurtainLObj).ScaleTo(*m_CurtainLOpen.scale, kOpenTime);
         Animate(m_CurtainLObj).MoveTo(*m_CurtainLOpen.position, kOpenTime);
         Animate(m_CurtainRObj).ScaleTo(*m_CurtainROpen.scale, kOpenTime);
@@ -159,9 +168,13 @@ public:
 private:
     Routine Cut() {
         StartCinema();
-        co_await Seconds(0.5f);
-        // Each cut ribbon falls away.
+        co_await Seconds(0.3f);
+        // The scissors snip at each bow, and the cut ribbon falls away.
+        m_ScissorsObj->Show();
         for (NodeRef ribbon : m_RibbonObj) {
+            m_ScissorsObj->SetPosition(ribbon->Position() + kAtTheBow);
+            Animate(m_ScissorsObj).PunchRotation({0, 0, 30}, kSnipTime, 2);
+            co_await Seconds(kSnipTime);
             PlayClip(m_CutSound);
             Animate(ribbon).MoveBy({0, -0.3f, 0}, kFallTime);
             Animate(ribbon).ScaleTo(0.f, kFallTime);
@@ -169,13 +182,14 @@ private:
             ribbon->Hide();
             co_await Seconds(0.2f);
         }
+        m_ScissorsObj->Hide();
         co_await Seconds(0.2f);
         GoToScreen(kCurtainCutScreen);
     }
 };
 DOORS_COMPONENT(R115ShikakeCurtain,
-                FIELDS(m_CurtainLObj, m_CurtainRObj, m_CurtainLOpen, m_CurtainROpen, m_RibbonObj, m_CutSound,
-                       m_OpenCurtainSound),
+                FIELDS(m_CurtainLObj, m_CurtainRObj, m_CurtainLOpen, m_CurtainROpen, m_RibbonObj, m_ScissorsObj,
+                       m_CradleMarkObj, m_CutSound, m_OpenCurtainSound),
                 OPERATIONS(InitProc, CutRibbon, OpenCurtain));
 
 // The three doors of the wall shelf, which the Roman numerals open.

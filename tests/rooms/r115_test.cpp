@@ -124,6 +124,26 @@ TEST_F(GreyStudy, TheSwitchAfterTheThirdMoonBringsTheColourAsTheThirdMoonInTheDa
     EXPECT_EQ(Grading().saturation, 0);
 }
 
+// A cradle of the stand takes only its own moon; anything else, or nothing, rocks it where it is seen.
+TEST_F(GreyStudy, ACradleRocksAtAnythingButItsOwnMoon) {
+    ContinueWith({UpToTheMoons(), {kMoonRed, kGlassBall1}});
+    Go(600);
+    NodeRef cradle = Named(FindTagged(tag::kRoomController), "Cradle1");
+    ASSERT_TRUE(cradle);
+    const Vec3 rest = cradle->Euler();
+    for (std::optional<int> offered : {std::optional<int>{kGlassBall1}, std::optional<int>{}}) {
+        if (offered) Select(*offered);
+        player->Tap("GrpButtonObj/Button1");
+        player->Seconds(0.1f);
+        EXPECT_NE(cradle->Euler(), rest) << "a refusal is seen";
+        player->Settle();
+    }
+    EXPECT_TRUE(Until(kRedMoonPlaced));
+    EXPECT_EQ(Bar(), (Items{kMoonRed, kGlassBall1}));
+    Put(kMoonRed, 1);
+    EXPECT_TRUE(Once(kRedMoonPlaced));
+}
+
 TEST_F(GreyStudy, TheUnfoldedMemoIsUsedUpByThePasswordThatItGives) {
     Begin();
     PlayUpTo(kPasswordSolved);
@@ -157,6 +177,36 @@ TEST_F(GreyStudy, PlacedOwlPartsAndBallsSurviveARestartAndGoWithANewGame) {
     Resume(Player::Entry::New);
     EXPECT_TRUE(player->Get("R115FukuroPartsPos").is_null());
     EXPECT_TRUE(player->Get("R115GlassBallPos").is_null());
+}
+
+// Each part goes into the socket under its own shape, which the owl shows as the book does: with the four in their
+// places the owl opens, whether or not the book was read. A wrong OK shakes its head where it is seen.
+TEST_F(GreyStudy, TheOwlOpensWithEachPartUnderItsShapeAndShakesItsHeadAtAnythingElse) {
+    std::vector<int> events(kOwlPart4Taken);
+    std::iota(events.begin(), events.end(), 1);
+    ContinueWith({events, {kOwlPart1, kOwlPart2, kOwlPart3, kOwlPart4}});
+    Go(120);
+    // The sockets from the right: circle, diamond, triangle, heart; the first two parts change places.
+    Put(kOwlPart1, 2);
+    Put(kOwlPart2, 1);
+    Put(kOwlPart3, 3);
+    Put(kOwlPart4, 4);
+    NodeRef ok = FindTagged("UnitShikake")->Find("GrpButtonObj/OKButton");
+    const Vec3 rest = ok->Position();
+    player->Tap("GrpButtonObj/OKButton");
+    player->Seconds(0.1f);
+    EXPECT_NE(ok->Position(), rest) << "a refusal is seen";
+    player->Settle();
+    EXPECT_TRUE(Until(kOwlSolved));
+
+    TapButton(1);
+    TapButton(2);
+    Put(kOwlPart1, 1);
+    Put(kOwlPart2, 2);
+    EXPECT_EQ(player->Get("R115FukuroPartsPos"), "0123");
+    player->TapAndSettle("GrpButtonObj/OKButton");
+    EXPECT_TRUE(Once(kOwlSolved));
+    EXPECT_EQ(player->State()["screen"], kOwlOpenScreen);
 }
 
 TEST_F(GreyStudy, DamagedSocketsAndHolesCountAsEmptyAndGiveTheirPiecesBack) {
@@ -279,8 +329,8 @@ TEST_F(GreyStudy, TheCandlesAndTheCardsTakeTheirCluesAsDrawnFromQuickPresses) {
 }
 
 // A stranger reads each clue where it shows, in grey, and enters it: the lock opens at once. The shapes and the suits
-// read from across the room, the mirrored digits from wherever the picture is seen whole, the candles and the books
-// from their close-ups while the room is still grey.
+// read from across the room, the mirrored digits from wherever the picture is seen whole, the candles from across the
+// room or close up, the books from their close-up, while the room is still grey.
 TEST_F(GreyStudy, EachLockTakesItsRightAnswerInGreyWhereverItsClueWasRead) {
     struct Case {
         int lock;
@@ -290,6 +340,7 @@ TEST_F(GreyStudy, EachLockTakesItsRightAnswerInGreyWhereverItsClueWasRead) {
     for (const Case& c : {Case{kShapeBoxOpen, {kShapeClueSeen}, 0}, Case{kMirrorLockOpen, {kMirrorClueSeen}, 0},
                           Case{kCardsSolved, {kRoomInColour, kCardClueSeen}, 0},
                           Case{kHeightsSolved, {kRoomInColour, kHeightClueSeen}, 382},
+                          Case{kHeightsSolved, {kRoomInColour, kHeightClueSeen}, 0},
                           Case{kNumeralsSolved, {kRoomInColour, kNumeralClueSeen}, 340}}) {
         SCOPED_TRACE(c.lock);
         std::vector<int> events(c.lock - 1);

@@ -64,7 +64,9 @@ function the.dial_picture()
 end
 
 -- Eight playing cards, red and black in two rows of four, told apart by their suits too: hearts and diamonds are
--- red, spades and clubs black.
+-- red, spades and clubs black. The cards on the desk turn the same two colours, a light red and a near black, so
+-- that the two read apart in grey as well.
+the.card_red, the.card_black = "#f2685e", "#22201f"
 function the.cards_picture()
     local suit = { [3] = { "&#9830;", "&#9829;" }, [2] = { "&#9824;", "&#9827;" } }
     local out, seen = { '<rect width="400" height="310" fill="#2c5a3c"/>' }, { [2] = 0, [3] = 0 }
@@ -73,7 +75,7 @@ function the.cards_picture()
         local x, y = 12 + (i - 1) % 4 * 96, 12 + (i - 1) // 4 * 148
         out[#out + 1] = ('<rect x="%d" y="%d" width="88" height="138" rx="10" fill="#fbf7ee" stroke="#888" '
             .. 'stroke-width="3"/><text x="%d" y="%d" font-size="80" font-family="Noto Sans" text-anchor="middle" '
-            .. 'fill="%s">%s</text>'):format(x, y, x + 44, y + 98, c == 3 and "#d8283a" or "#1a1a1a",
+            .. 'fill="%s">%s</text>'):format(x, y, x + 44, y + 98, c == 3 and the.card_red or the.card_black,
             suit[c][seen[c] % 2 + 1])
     end
     return svg { size = { 400, 310 }, table.concat(out) }

@@ -2,22 +2,27 @@ local _ENV = require "kit.room.words"
 
 local brass = { color = "#e2b340", gloss = 0.7 }
 
+-- A crescent moon, standing, in its own colour: the shape of the moons that the stand's cradles show.
+local CRESCENT = "M58 2A50 50 0 1 0 96 72A42 42 0 0 1 58 2Z"
 local function moon(tint)
-    return group {
-        shape.sphere { radius = 0.05, color = tint, gloss = 0.4, glow = 0.35 },
-        shape.sphere { radius = 0.042, at = { 0.022, 0.008, -0.02 }, color = "#20243a" },
-    }
+    return group { shape.extrude { outline = outline.path(CRESCENT, 0.1), depth = 0.024, bevel = 0.008, color = tint,
+        gloss = 0.4, glow = 0.35 } }
 end
 local function owl_part(i)
     local forms = { outline.circle(0.03), outline.polygon(4, 0.034), outline.polygon(3, 0.03), outline.heart(0.035) }
     local colors = { "#f3d04a", "#4f8ad8", "#e98a2c", "#c9a27a" }
     return group { shape.extrude { outline = forms[i], depth = 0.012, color = colors[i], gloss = 0.3 },
-        shape.sphere { radius = 0.009, at = { 0, 0, -0.01 }, color = "#2b2018" },
+        -- A small wooden knob to hold it by, of the stem's colour, so that nobody takes the part for a lens.
+        shape.cylinder { radius = 0.006, height = 0.008, rot = { 90, 0, 0 }, at = { 0, 0, -0.01 }, color = "#7a5a3a" },
         shape.extrude { outline = outline.polygon(6, 0.012), depth = 0.004, at = { 0, -0.028, 0 }, color = "#7a5a3a" } }
 end
+-- A glass marble: a glossy ball with a coloured twist through it and a long window light on its skin.
 local function ball(tint)
     return group { shape.sphere { radius = 0.03, color = tint, gloss = 1, glow = 0.2 },
-        shape.sphere { radius = 0.009, at = { -0.012, 0.014, -0.024 }, color = "#ffffff", glow = 1 } }
+        shape.torus { radius = 0.02, thickness = 0.005, rot = { 70, 0, 35 }, at = { 0, 0, -0.014 }, color = "#ffffff",
+            glow = 0.4 },
+        shape.ellipsoid { size = { 0.006, 0.02, 0.004 }, at = { -0.014, 0.01, -0.026 }, rot = { 0, 0, -30 },
+            color = "#ffffff", glow = 1 } }
 end
 
 room:item(item.last_key, { model = group { material = brass,

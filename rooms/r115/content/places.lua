@@ -30,13 +30,18 @@ the.stand_dark = the.sill:add(node { name = "MoonDaiLightOff", active = false, a
     shape.box { size = { 0.66, 0.004, 0.16 }, color = "#3a2a66", glow = 0.4 } })
 the.stand_lit = the.sill:add(node { name = "MoonDaiLightOn",
     shape.box { size = { 0.66, 0.004, 0.16 }, at = { 0, 0.042, -0.02 }, color = "#b08a5a" } })
-the.stand_moons, the.cradles = {}, {}
+the.stand_moons, the.cradles, the.cradle_marks = {}, {}, {}
 for i = 1, 3 do
-    the.cradles[i] = the.stand:add(group { at = { MOON_X[i], 0.04, 0 },
+    -- Each cradle shows the crescent that it wants, in that moon's colour, which the second camera keeps. The
+    -- curtain shows them as it opens, since that camera would draw them through it.
+    the.cradle_marks[i] = node { name = "Ring" .. i, layer = the.COLOUR_LAYER, active = false,
+        shape.torus { radius = 0.062, thickness = 0.012, rot = { 90, 0, 0 }, at = { 0, 0.032, 0 },
+            color = MOON_COLORS[i], glow = 0.8 },
+        shape.extrude { outline = outline.path("M58 2A50 50 0 1 0 96 72A42 42 0 0 1 58 2Z", 0.07), depth = 0.004,
+            at = { 0, 0.034, 0.012 }, color = MOON_COLORS[i], glow = 0.8 } }
+    the.cradles[i] = the.stand:add(node { name = "Cradle" .. i, at = { MOON_X[i], 0.04, 0 },
         shape.cylinder { radius = 0.06, height = 0.03, on = { 0, 0, 0 }, color = "#d8c8a8" },
-        node { name = "Ring" .. i, layer = the.COLOUR_LAYER,
-            shape.torus { radius = 0.062, thickness = 0.012, rot = { 90, 0, 0 }, at = { 0, 0.032, 0 },
-                color = MOON_COLORS[i], glow = 0.8 } } })
+        the.cradle_marks[i] })
     the.stand_moons[i] = the.cradles[i]:add(node { name = "StandMoon" .. i, active = false, at = { 0, 0.08, 0 },
         room:copy(item["moon_" .. ({ "red", "green", "blue" })[i]], {}) })
 end
@@ -49,7 +54,7 @@ local shine = function(i)
 end
 the.mechanisms = room.mechanisms
 the.mech_SetMoon = room.mechanisms:add(node { name = "ShikakeSetMoon",
-    C.R115ShikakeSetMoon { m_MoonObj = the.stand_moons,
+    C.R115ShikakeSetMoon { m_MoonObj = the.stand_moons, m_CradleObj = the.cradles,
     m_EffShinePrefab = { shine(1), shine(2), shine(3) },
     m_EffStarsPrefab = node { name = "Stars", effects.sparkle { scale = 3, color = "#fff3a0" } },
     m_ShinePos = { { -0.22, 1.05, 2.34 }, { 0, 1.05, 2.34 }, { 0.22, 1.05, 2.34 } }, m_StarsPos = { 0, 1.6, 2.2 } } })
@@ -77,7 +82,10 @@ the.ribbons = times(3, function(i)
         shape.box { size = { 0.018, 0.1, 0.008 }, at = { 0.02, -0.06, -0.016 }, rot = { 0, 0, 15 } },
         shape.sphere { radius = 0.022, at = { 0, 0.005, -0.022 }, color = "#d8a830" } }
 end)
-the.curtains = the.north:add(group { name = "Curtains", the.curtain_l, the.curtain_r, the.ribbons,
+-- The scissors that cut them, seen at each bow in turn.
+the.cutting = node { name = "Cutting", active = false, rot = { 0, 0, 90 },
+    room:copy(item.scissors, { name = "CuttingScissors", scale = 1.6 }) }
+the.curtains = the.north:add(group { name = "Curtains", the.curtain_l, the.curtain_r, the.ribbons, the.cutting,
     shape.cylinder { radius = 0.02, from = { -0.95, 2.5, -0.22 }, to = { 0.95, 2.5, -0.22 }, color = DARK } })
 the.curtains_open = { [the.curtain_l] = { at = { -0.72, 0.95, -0.2 }, scale = { 0.2, 1, 1 } },
     [the.curtain_r] = { at = { 0.72, 0.95, -0.2 }, scale = { 0.2, 1, 1 } } }
@@ -85,6 +93,7 @@ the.mech_Curtain = node { name = "ShikakeCurtain", C.AudioSource {},
     C.R115ShikakeCurtain { m_CurtainLObj = the.curtain_l, m_CurtainRObj = the.curtain_r,
         m_CurtainLOpen = room:pose_row(the.curtain_l, the.curtains_open),
         m_CurtainROpen = room:pose_row(the.curtain_r, the.curtains_open), m_RibbonObj = the.ribbons,
+        m_ScissorsObj = the.cutting, m_CradleMarkObj = the.cradle_marks,
         m_CutSound = sound { sound.click { length = 0.15 } },
             m_OpenCurtainSound = sound { sound.rustle { length = 1 } } } }
 room.mechanisms:add(the.mech_Curtain)
@@ -110,11 +119,17 @@ the.gaku:add(group { color = "#b8943c", gloss = 0.5,
     shape.box { size = { 0.05, 0.72, 0.05 }, at = { -0.345, 0, -0.02 } },
     shape.box { size = { 0.05, 0.72, 0.05 }, at = { 0.345, 0, -0.02 } },
     shape.box { size = { 0.7, 0.7, 0.02 }, at = { 0, 0, 0 }, color = "#20243a" } })
+-- The place of the missing tile keeps a light edge, which swells when it is tapped with nothing to put in.
+the.empty_place = the.gaku:add(node { name = "EmptyPlace", at = { 0, -0.21, -0.012 }, color = "#efe2b0", glow = 0.5,
+    shape.box { size = { 0.19, 0.012, 0.006 }, at = { 0, 0.089, 0 } },
+    shape.box { size = { 0.19, 0.012, 0.006 }, at = { 0, -0.089, 0 } },
+    shape.box { size = { 0.012, 0.19, 0.006 }, at = { -0.089, 0, 0 } },
+    shape.box { size = { 0.012, 0.19, 0.006 }, at = { 0.089, 0, 0 } } })
 the.scissors = PIC:add(room:copy(item.scissors, { name = "Scissors", at = { 0, 4.7, 0.02 }, rot = { 0, 0, 30 },
     scale = 2 }))
 the.picture = PIC
 the.mech_Picture = room.mechanisms:add(node { name = "ShikakePicture", C.R115ShikakePicture { m_PictureObj = the.tiles,
-    m_GakuObj = the.gaku } })
+    m_GakuObj = the.gaku, m_EmptyPlaceObj = the.empty_place } })
 
 -- The shape box on a low cabinet right of the window, and its poster above.
 the.cabinet = the.north:add(furniture.cabinet { name = "ShapeCabinet", at = { 1.5, 0, -0.25 }, size = { 0.7, 0.7, 0.4 },
@@ -122,20 +137,38 @@ the.cabinet = the.north:add(furniture.cabinet { name = "ShapeCabinet", at = { 1.
 the.poster = the.north:add(group { name = "Poster", at = { 1.5, 1.75, -0.01 },
     shape.box { size = { 0.62, 0.26, 0.01 }, color = "#f4ecd6" },
     group { at = { 0, 0, -0.008 }, the.row_of(codes.shapes) } })
-the.shape_box = the.cabinet.top:add(group { name = "ShapeBox", at = { 0, 0, 0 },
-    shape.box { size = { 0.36, 0.2, 0.24 }, on = { 0, 0, 0 }, color = "#3a5a8a" } })
-the.picture_part = the.cabinet.top:add(node { name = "PicturePartHolder", active = false, at = { 0, 0.21, 0 },
+-- A box with walls round a dark inside, and a lid hinged at the back that rises once the shapes are right.
+local BOX = "#3a5a8a"
+the.shape_box = the.cabinet.top:add(group { name = "ShapeBox", at = { 0, 0, 0 }, color = BOX,
+    shape.box { size = { 0.36, 0.02, 0.24 }, on = { 0, 0, 0 } },
+    shape.box { size = { 0.36, 0.2, 0.015 }, on = { 0, 0, -0.1125 } },
+    shape.box { size = { 0.36, 0.2, 0.015 }, on = { 0, 0, 0.1125 } },
+    shape.box { size = { 0.015, 0.2, 0.24 }, on = { -0.1725, 0, 0 } },
+    shape.box { size = { 0.015, 0.2, 0.24 }, on = { 0.1725, 0, 0 } },
+    shape.box { size = { 0.33, 0.1, 0.21 }, on = { 0, 0.02, 0 }, color = "#1c2433" } })
+the.shape_lid = room:door(the.cabinet.top:add(node { name = "ShapeBoxLid", at = { 0, 0.2, 0.12 },
+    shape.box { size = { 0.37, 0.025, 0.25 }, at = { 0, 0.0125, -0.125 }, color = "#34527e", bevel = 0.006 },
+    shape.box { size = { 0.06, 0.012, 0.02 }, at = { 0, 0.031, -0.2 }, color = "#e2b340", gloss = 0.7 } }),
+    { turn = { 105, 0, 0 }, open_once = event.shape_box_open, sound = "PlayOpenBoxSound" })
+the.picture_part = the.cabinet.top:add(node { name = "PicturePartHolder", at = { 0, 0.13, 0 },
     room:copy(item.picture_part, { name = "PicturePart", rot = { 90, 0, 0 } }) })
 
 ---------------------------------------------------------------- east: the switch, the desk, the computer, the owl
 -- Large enough, with its lamp, to be found from across the room, in the light and in the dark.
-the.switch_plate = the.east:add(group { name = "SwitchPlate", at = { -1.9, 1.2, -0.01 },
-    shape.box { size = { 0.15, 0.23, 0.015 }, color = "#f4f0e6" },
-    shape.box { size = { 0.06, 0.1, 0.025 }, at = { 0, -0.02, -0.012 }, color = "#ddd6c8" } })
+-- A bulb drawn over it says what it does, and its rocker stands tilted, ready to be pressed.
+local bulb = svg { size = { 100, 100 }, [[<circle cx="50" cy="40" r="26" fill="#fff3b0" stroke="#333" stroke-width="6"/>
+    <rect x="38" y="66" width="24" height="18" rx="4" fill="#999" stroke="#333" stroke-width="5"/>
+    <path d="M50 4v-0M14 14l6 6M86 14l-6 6M4 42h8M88 42h8" stroke="#333" stroke-width="6" stroke-linecap="round"/>]] }
+the.switch_plate = the.east:add(group { name = "SwitchPlate", at = { -1.9, 1.1, -0.01 }, scale = 1.4,
+    shape.box { size = { 0.19, 0.29, 0.018 }, color = "#f4f0e6", bevel = 0.006 },
+    shape.box { size = { 0.09, 0.13, 0.03 }, at = { 0, -0.03, -0.014 }, rot = { 12, 0, 0 }, color = "#e6dfd0",
+        bevel = 0.008 },
+    shape.decal { picture = bulb, size = 0.1, at = { 0, 0.205, 0.004 } } })
 -- The lamp keeps its own colour over the grey, as the stand's rings do: green while the light is on, orange while off.
-the.switch_lamp = the.switch_plate:add(node { name = "DentoSwitchLamp", at = { 0, 0.075, -0.014 },
+-- It is white here, since the code tints it.
+the.switch_lamp = the.switch_plate:add(node { name = "DentoSwitchLamp", at = { 0, 0.09, -0.014 },
     layer = the.COLOUR_LAYER,
-    shape.sphere { radius = 0.026, color = "#16ff04", glow = 1 } })
+    shape.sphere { radius = 0.03, color = "#ffffff", glow = 1 } })
 the.mech_DentoSwitch = room.mechanisms:add(node { name = "ShikakeDentoSwitch", C.R115ShikakeDentoSwitch {
     m_DentoSwitchLampObj = the.switch_lamp, m_TenjoLightAkariGrpObj = the.ceiling_glow,
     m_LightOffMadoObj = the.dark_window, m_LightOffDemadoObj = the.dark_bay,
@@ -238,8 +271,8 @@ the.spines = times(4, function(i)
 end)
 the.books_clue = region { on = the.bookcase.shelf[3], at = { 0, 0.12, -0.1 }, size = { 0.6, 0.26, 0 } }
 -- Stood up at the front edge of the top, large enough to be seen from across the room.
-the.owl_part4 = the.bookcase.top:add(room:copy(item.owl_part4, { name = "OwlPart4", at = { 0.3, 0.1, -0.1 },
-    scale = 3.5 }))
+the.owl_part4 = the.bookcase.top:add(room:copy(item.owl_part4, { name = "OwlPart4", at = { 0.3, 0.17, -0.1 },
+    scale = 6 }))
 
 -- The book that shows the owl's parts, each in its socket, in the order in which the sockets stand before the player.
 the.book_closed = the.bookcase.shelf[2]:add(node { name = "BookClosed", at = { 0.2, 0, 0 },

@@ -24,7 +24,15 @@ room:step(event.owl_part2_taken)
 room:step(event.owl_part3_taken)
 room:step(event.owl_part4_taken)
 room:step(event.book_opened)
-room:step(event.owl_solved)
+-- Each part goes into the socket under its own shape, and the OK judges them.
+local PARTS_IN = {}
+for i, x in ipairs({ 0.648214, 0.215335, -0.217542, -0.650419 }) do
+    PARTS_IN[the.owl_parts[i]] = { active = true, at = { x, -0.005014, 0.038443 } }
+end
+local function sockets() return page(120, { text = say.same_mark, mark.ring(the.sockets) }) end
+room:step(event.owl_solved, { hint = { look(110, the.owl), sockets() },
+    answer = { sockets(),
+        page(120, { text = say.match_this, pose = PARTS_IN, mark.ring(the.owl_parts) }) } })
 room:step(event.green_moon_taken)
 room:step(event.snowman_clue_seen)
 room:step(event.snowman_solved)
@@ -33,7 +41,9 @@ room:step(event.cheese_given, { hint = { look(140, the.mouse) }, answer = { look
     hold(item.cheese), tap(the.mouse) } })
 room:step(event.blue_moon_received, { hint = { look(140, the.mouse) }, answer = { look(140, the.mouse) },
     play = { go(450), wait(no(on_screen(0))), hold(), tap(the.mouse) } })
-room:step(event.red_moon_placed, { play = { go(600), hold(item.moon_red), tap("Button1") } })
+-- The first moon's hint starts at the switch, whose dark shows what the moons on the stand will do.
+room:step(event.red_moon_placed, { hint = { tap_on(110, the.switch_plate, { text = say.tap_here }), usual() },
+    play = { go(600), hold(item.moon_red), tap("Button1") } })
 room:step(event.green_moon_placed, { play = { go(600), hold(item.moon_green), tap("Button2") } })
 room:step(event.blue_moon_placed, { play = { go(600), hold(item.moon_blue), tap("Button3") } })
 -- The colour comes back in the dark: the hint names the switch, and what is to be done with it.

@@ -10,7 +10,8 @@ local function wide(at, look) return camera { at = at, look = look, fov = 78 } e
 local NORTH, EAST = wide({ 0, 1.45, -2.3 }, { 0, 1.2, 2.5 }), wide({ -2.3, 1.45, 0 }, { 2.5, 1.1, 0 })
 local SOUTH, WEST = wide({ 0, 1.45, 2.3 }, { 0, 1.1, -2.5 }), wide({ 2.3, 1.45, 0 }, { -2.5, 1.1, 0 })
 
--- The poster of shapes and the suits of the cards read from across the room, so the wide views record them.
+-- The poster of shapes, the suits of the cards and the candles read from across the room, so the wide views record
+-- them.
 room:screen(100, { view = NORTH, left = 140, right = 110, sees = event.shape_clue_seen,
     spot.go(the.picture, 160), spot.go(the.cabinet, 150), spot.go(the.poster, 152),
     spot.go(the.curtains, 210, { once = { { [event.ribbons_cut] = 211 }, { [event.curtain_open] = 212 } } }) })
@@ -19,7 +20,7 @@ room:screen(110, { view = EAST, left = 100, right = 130, sees = event.card_clue_
         leads = 510 }),
     spot.go(the.owl, 120), spot.go(the.monitor, 350), spot.go(the.desk_drawer.node, 370), spot.go(the.cards, 370),
     spot.go(the.card_clue, 372) })
-room:screen(130, { view = SOUTH, left = 110, right = 140,
+room:screen(130, { view = SOUTH, left = 110, right = 140, sees = event.height_clue_seen,
     spot.go(the.books_clue, 340), spot.go(the.wall_shelf, 343, { once = { [event.numerals_solved] = 342 } }),
     spot.go(the.book_closed, 460),
     spot.go(the.low_drawer.node, 170), spot.go(the.dial_drawer.node, 440), spot.go(the.candles, 380),
@@ -69,10 +70,27 @@ room:screen(162, { view = 331, back = 100, sees = event.mirror_clue_seen,
 -- The shape box.
 local shapes = lock.shapes { on = the.shape_box, answer = codes.shapes,
     symbols = { "circle", "square", "star", "moon", "heart", "triangle" }, needs = event.shape_clue_seen,
-    sets = event.shape_box_open, next = 151 }
+    sets = event.shape_box_open, next = 151, motif = false }
+-- Its crest shows the padlock until the box is open, and then only its empty arch, so that it reads as unlocked.
+do
+    local hardware = require "kit.lock.hardware"
+    local style, top = shapes.style, (shapes.size[2] + 2 * hardware.MARGIN) / 2 + hardware.CREST - 0.036
+    local function crest(padlock)
+        return group { at = { 0, top, 0 },
+            hardware.slab(outline.arch(0.096, 0.072), 0.026, { at = { 0, 0, 0.02 },
+                material = hardware.metal(style.trim), bevel = 0.003 }),
+            hardware.slab(outline.arch(0.08, 0.057), 0.0075, { color = style.well, bevel = 0 }),
+            padlock and lock.symbol.shape({ "padlock", color = style.on },
+                { size = 0.043, at = { 0, -0.002, -0.0075 } }) }
+    end
+    local shut = node { name = "CrestShut", crest(true) }
+    local open = node { name = "CrestOpen", active = false, crest(false) }
+    shapes.face:add(node { name = "Crest", shut, open,
+        C.SolvedLook { m_EventNo = event.shape_box_open, m_UnsolvedObj = { shut }, m_SolvedObj = open } })
+end
 room:screen(150, { view = shapes.view, back = 100, once = { [event.shape_box_open] = 151 }, shapes })
-room:screen(151, { view = facing(the.shape_box, { pitch = 40, margin = 0.2 }), back = 100,
-    pose = { [the.picture_part] = { active = true } },
+room:screen(151, { view = facing(the.shape_box, { pitch = 60, margin = 0.3 }), back = 100,
+    pose = the.shape_lid.opened, on_arrive = the.shape_lid.open,
     spot.take(the.picture_part, item.picture_part, { sets = event.picture_part_taken }) })
 room:screen(152, { view = facing(the.poster, { safe = PHOTO_AREA }), back = 100, sees = event.shape_clue_seen })
 
@@ -129,25 +147,29 @@ function owl:build(screen)
     return node { name = "UnitShikake", tag = "UnitShikake",
         C.R115ShikakeFukuroPartsScreen { m_EventNo = self.sets, m_OnMoveScreenAfterUnlock = true,
             m_MoveScreenNo = self.next },
-        node { name = "GrpButtonObj", slots.unit_buttons and nil, times(4, function(i)
+        -- The owl is judged when the player says so, with an OK under its sockets as the locks have; it shakes its
+        -- head at a wrong answer and goes with the sockets' buttons once the owl opens.
+        node { name = "GrpButtonObj", times(4, function(i)
             return screen:area(the.sockets[i], { name = "Button" .. i, tap = "OnButton" .. i })
-        end) },
-        -- The owl is judged when the player says so, with an OK under its sockets as the locks have.
-        ui.button { name = "OKButton", tap = "OnOKButton", text = "OK", font = 40, size = { 190, 84 },
-            at = { 0, -290 } } }
+        end), ui.button { name = "OKButton", tap = "OnOKButton", text = "OK", font = 40, size = { 190, 84 },
+            at = { 0, -290 } } } }
 end
 function owl.play()
-    return { slots.fill({ item.owl_part1, item.owl_part2, item.owl_part3, item.owl_part4 }, 9), tap("OKButton") }
+    return { slots.fill({ item.owl_part1, item.owl_part2, item.owl_part3, item.owl_part4 }, 9),
+        tap("GrpButtonObj/OKButton") }
 end
 -- The little door in the owl's chest rattles, and the padlock shows, until the parts are right.
+-- The shapes over the sockets tell where each part goes, as the book does, so the owl's own view records the clue.
 room:screen(120, { view = facing(the.owl, { margin = 0.3 }), back = 110, once = { [event.owl_solved] = 122 }, owl,
+    sees = event.book_opened,
     spot.stuck(the.owl_door, { shake = true, move = { 0, 0.06, 0 }, padlock = true }) })
 room:screen(121, { view = 120, cinema = true, on_arrive = send "OpenFukuroHiraki", leads = 122 })
 room:screen(122, { view = 120, back = 110,
     spot.take(the.green_moon, item.moon_green, { sets = event.green_moon_taken,
         send = send(the.mech_FukuroParts, "UnDispItemMoonGreen") }) })
 
-local cards = lock.colours { parts = the.card_buttons, palette = { "white", "black", "red" }, answer = codes.cards,
+local cards = lock.colours { parts = the.card_buttons, palette = { "white", the.card_black, the.card_red },
+    answer = codes.cards,
     needs = event.card_clue_seen, sets = event.cards_solved, next = 371 }
 room:screen(370, { view = facing(the.cards, { pitch = 62, margin = 0.1 }), back = 110,
     once = { [event.cards_solved] = 371 }, cards })
@@ -182,6 +204,7 @@ local mirrored = lock.digits { on = the.low_drawer.node, answer = codes.mirrored
 room:screen(170, { view = mirrored.view, back = 130, once = { [event.mirror_lock_open] = 171 }, mirrored })
 room:screen(171, { view = facing(the.low_drawer.node, { pitch = 65 }), pose = the.low_drawer.opened, back = 130,
     on_arrive = { the.low_drawer.open, the.dial_drawer.close },
+    spot.go(the.dial_drawer.node, 440),
     spot.take(the.red_moon, item.moon_red, { sets = event.red_moon_taken }),
     spot.take(the.owl_part3, item.owl_part3, { sets = event.owl_part3_taken }) })
 
@@ -192,6 +215,7 @@ local dial = lock.dials { class = "R115ShikakeDial6Screen", on = the.dial_drawer
 room:screen(440, { view = dial.view, back = 130, once = { [event.dial_solved] = 441 }, dial })
 room:screen(441, { view = facing(the.dial_drawer.node, { pitch = 50 }), pose = the.dial_drawer.opened, back = 130,
     on_arrive = { the.dial_drawer.open, the.low_drawer.close },
+    spot.go(the.low_drawer.node, 170),
     spot.take(the.owl_part1, item.owl_part1, { sets = event.owl_part1_taken }) })
 
 local heights = lock.heights { on = the.candles, answer = codes.heights, colors = the.candle_colors,

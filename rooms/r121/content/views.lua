@@ -30,32 +30,34 @@ the.unit = unit
 -- The wide views. Standing by the north wall and turning right: the bay (100), its west side with valve 1 and the
 -- workshop (150), the study's glass wall (200), the bench (300), the mouse's house (400), the bay's east side (450).
 local function wide_on(things, o) return facing(things, util_merge({ pitch = 14, margin = 0.08, fov = 64 }, o or {})) end
-room:screen(100, { view = wide_on({ the.hatch, the.crane, the.clock, the.grid_plate }), left = 450, right = 150,
+room:screen(100, { view = wide({ -1.1, 1.6, 0.35 }, { -1.1, 1.05, -3.2 }, 70), left = 450, right = 150,
     spot.go({ the.clock, the.grid_plate, the.switch_plate }, 330),
     spot.go({ the.hatch, the.crane }, 160),
     spot.go(region { on = H, at = { -0.63, 1.1, -6.35 }, size = { 1.3, 2.1, 0.1 } }, 932, { after = event.finale_begun }),
 })
-room:screen(150, { view = wide_on({ the.bolt_plate, the.cabinet, the.workshop_fence }), left = 100, right = 200,
+room:screen(150, { view = wide({ -2.9, 1.6, 0.35 }, { -3.4, 0.7, -2.2 }, 70), left = 100, right = 200,
     spot.go(the.bolt_plate, 730, { once = { [event.bolts_removed] = 732 } }),
     spot.go(the.cabinet, 520, { once = { [event.clock_letters_solved] = 140 } }),
     spot.stuck(the.kobo_door, { before = event.workshop_wired, padlock = true }),
     spot.go(the.kobo_door, 900, { after = event.workshop_wired }),
 })
-room:screen(450, { view = wide_on({ the.digit_plate, the.rings[1], the.capsule2_plate, the.chip_stand }), left = 400,
+room:screen(450, { view = wide({ 0.4, 1.6, 0.35 }, { 0.4, 0.8, -2.4 }, 70), left = 400,
     right = 100,
     spot.go({ the.digit_plate, the.rings[1], the.capsule1_plate, the.capsule2_plate }, 330),
     spot.go(the.chip_stand, 143, { after = event.beakers_solved }),
     spot.stuck(the.chip_stand, { before = event.beakers_solved }),
 })
-room:screen(200, { view = wide_on({ the.lab_door, the.poster }, { yaw = 0 }), left = 150, right = 300,
+room:screen(200, { view = wide({ 1.0, 1.6, -1.2 }, { -4.5, 1.1, -1.2 }, 60), left = 150, right = 300,
     spot.go(the.lab_door, 210, { once = { [event.lab_door_open] = 212 } }) })
-room:screen(300, { view = wide_on({ the.microscope, the.shelf, the.flasks }), left = 200, right = 400,
+room:screen(300, { view = wide({ -3.6, 1.55, -1.0 }, { -3.6, 0.95, 0.5 }, 60), left = 200, right = 360,
     spot.go(the.microscope, 512),
     spot.go(the.flasks, 350),
+})
+room:screen(360, { view = wide({ -1.9, 1.4, -1.0 }, { -1.9, 0.6, 0.5 }, 60), left = 300, right = 400,
     spot.go(the.shelf, 510, { once = { [event.drawers_solved] = 513 } }),
     spot.go(the.wheels[2], 710),
 })
-room:screen(400, { view = wide_on({ the.mouse_house, the.stool, the.valve3_pipe }), left = 300, right = 450,
+room:screen(400, { view = wide({ -1.0, 1.4, -0.6 }, { 3.2, 0.4, -0.6 }, 60), left = 360, right = 450,
     spot.go(the.mouse_house, 380),
     spot.go({ the.planter, the.stool }, 390),
     spot.go(the.wheels[3], 370),
@@ -71,10 +73,10 @@ room:screen(380, { view = mouse_view, back = 400,
         local silent = times(3, function(i) return ui.image { name = "Moku" .. i, at = { -160 + i * 80, 200 },
             size = { 70, 70 }, picture = svg { size = { 70, 70 }, svg.circle { cx = 16, cy = 35, r = 7, fill = art.INK },
                 svg.circle { cx = 35, cy = 35, r = 7, fill = art.INK }, svg.circle { cx = 54, cy = 35, r = 7, fill = art.INK } } } end)
+        screen:exit("MouseDoorButton", 381)
         return node { name = "MouseDoorUnit", C.R121ShikakeNezumiDoorScreen { m_KnockImageObj = knocks, m_MokuImageObj = silent },
             knocks, silent, screen:area(the.mouse_door_area, { name = "MouseDoorButton", tap = "OnDoorButton" }) }
-    end,
-    leads = { { 381 } } })
+    end })
 room:screen(381, { view = mouse_view, back = 400, pose = the.mouse_door.opened, sees = event.capsule2_clue_seen,
     on_arrive = send("CharaNezumiBlue", "CheckSleep"),
     function(screen)
@@ -85,10 +87,10 @@ room:screen(381, { view = mouse_view, back = 400, pose = the.mouse_door.opened, 
             ui.image { name = "FukidashiImage1", at = { -60, 20 }, size = { 50, 50 }, picture = lock.symbol.picture("drop") },
             ui.image { name = "FukidashiImage2", at = { 0, 20 }, size = { 70, 60 }, picture = room:picture(item.cheese) },
             ui.image { name = "FukidashiImage3", at = { 60, 20 }, size = { 50, 50 }, picture = lock.symbol.picture("heart") } }
+        screen:exit("MouseRoomButton", { { 385, when = no(happened(event.cheese_taken)) } })
         return node { name = "MouseRoomUnit", C.R121ShikakeNezumiRoomScreen { m_FukidashiObj = bubble }, bubble,
             screen:area(the.mouse_room_area, { name = "MouseRoomButton", tap = "OnRoomButton" }) }
-    end,
-    leads = { { 385, when = no(happened(event.cheese_taken)) } } })
+    end })
 room:screen(385, { view = camera { on = H, at = P(7.0, 1.6, -1.1), look = P(10.0, 0.4, -1.07), fov = 40 }, back = 381,
     pose = the.mouse_door.opened, spot.noise(the.blue_mouse, "squeak") })
 room:screen(390, { view = close({ the.planter, the.stool }, { pitch = 25, margin = 0.2, fov = 46 }), back = 400,
@@ -167,12 +169,12 @@ room:screen(515, { view = 512, back = 512,
         svg.rect { width = 560, height = 560, fill = "#101418" },
         svg.circle { cx = 280, cy = 280, r = 262, fill = "#f6f9fb" } } } })
 room:screen(350, { view = close(the.flasks, { margin = 0.15, fov = 44 }), back = 300, sees = event.flask_clue_seen })
-room:screen(510, { view = close(the.shelf, { margin = 0.08, fov = 46 }), back = 300,
+room:screen(510, { view = close(the.shelf, { margin = 0.08, fov = 46 }), back = 360,
     once = { [event.drawers_solved] = 513 },
     unit(C.R121ShikakeJunbanOshi10Screen { m_Kaito = art.drawers },
         times(10, function(i) return { the.shelf_buttons[i], "OnButton" .. i, "ShelfButton" .. i } end),
         { ok = { 0, -330 }, leads = { { 513, when = happened(event.drawers_solved) } } }) })
-room:screen(513, { view = close(the.shelf, { pitch = 40, margin = 0.15, fov = 46 }), back = 300,
+room:screen(513, { view = close(the.shelf, { pitch = 40, margin = 0.15, fov = 46 }), back = 360,
     pose = the.medicine_drawer.opened, on_arrive = the.medicine_drawer.open,
     spot.take(the.handle2, item.valve2_handle, { sets = event.handle2_taken }) })
 
@@ -217,7 +219,7 @@ room:screen(341, { view = camera { on = H, at = P(-12, 6, -1), look = P(-15.5, 3
 room:screen(342, { view = 341, back = 100, pose = the.kobo_open, spot.go(the.workshop_shelf, 900) })
 local clock_view = close({ the.clock }, { margin = 0.6, fov = 44 })
 room:screen(345, { view = camera { on = H, at = P(-6.8, 3.6, -2.6), look = P(-6.9, 3.2, -5.4), fov = 50 }, cinema = true,
-    on_arrive = send("ShikakeObj/ShikakeTokei", "ChangeSujiToHintMoji"), leads = 346 })
+    on_arrive = send(the.tokei, "ChangeSujiToHintMoji"), leads = 346 })
 room:screen(346, { view = clock_view, back = 330 })
 room:screen(520, { view = the.letter_lock.view, back = 100, once = { [event.clock_letters_solved] = 140 },
     the.letter_lock })
@@ -226,14 +228,14 @@ room:screen(140, { view = close({ the.cabinet }, { margin = 0.1, fov = 50 }), ba
     pose = the.cabinet_door.opened, on_arrive = the.cabinet_door.open, on_back = the.cabinet_door.close,
     spot.take(the.water, item.water_flask, { sets = event.water_taken }),
     spot.use(the.test_tube, item.water_flask, { sets = event.tube_poured,
-        send = send("ShikakeObj/ShikakeShikenkan", "DispLiquidHint") }),
+        send = send(the.tube_mech, "DispLiquidHint") }),
     spot.go(the.sliders, 145, { once = { [event.beakers_solved] = 142 } }) })
 room:screen(145, { view = the.beaker_lock.view, back = 140, pose = the.cabinet_door.opened,
     once = { [event.beakers_solved] = 143 }, the.beaker_lock })
 room:screen(148, { view = camera { on = H, at = P(-3, 6, -4.5), look = P(-3, 6.5, -12.6), fov = 60 }, cinema = true,
     on_arrive = send(the.robo, "KumitateruHead"), leads = 142 })
 local chip_view = close({ the.chip_stand, the.chip3, the.chip4 }, { pitch = 45, margin = 0.15, fov = 46 })
-room:screen(142, { view = chip_view, cinema = true, on_arrive = send("ShikakeObj/ShikakeChip", "OpenHatch"), leads = 143 })
+room:screen(142, { view = chip_view, cinema = true, on_arrive = send(the.chip_mech, "OpenHatch"), leads = 143 })
 room:screen(143, { view = chip_view, back = 100, pose = { [the.chip_hatch] = { rot = { 130, 0, 0 } } },
     spot.take(the.chip3, item.chip3, { sets = event.chip3_taken }),
     spot.take(the.chip4, item.chip4, { sets = event.chip4_taken }),
@@ -275,16 +277,19 @@ room:screen(313, { view = close({ the.upper_cover }, { margin = 0.4, fov = 46 })
     spot.take(the.chip2, item.chip2, { sets = event.chip2_taken }) })
 
 -- The valves. Each close view shows its valve's gauges while it is on show.
-local function valve_unit(k, tap)
+local function valve_unit(k, leads)
     return function(screen)
         local parts = { C["R121ShikakeBarubu" .. k .. "Screen"] {} }
-        if tap then parts[#parts + 1] = screen:area(the.wheels[k], { name = "ValveButton" .. k, tap = "OnBarubuButton" }) end
+        if leads then
+            parts[#parts + 1] = screen:area(the.wheels[k], { name = "ValveButton" .. k, tap = "OnBarubuButton" })
+            if leads ~= true then screen:exit("ValveButton" .. k, leads) end
+        end
         return node { name = "ValveUnit" .. k, parts }
     end
 end
 local function gauge_view(k, o) return close({ the.wheels[k], the.gauges[k] }, o or { margin = 0.2, fov = 46 }) end
 
-room:screen(730, { view = gauge_view(1), back = 100, once = { [event.bolts_removed] = 732 },
+room:screen(730, { view = gauge_view(1), back = 150, once = { [event.bolts_removed] = 732 },
     function(screen)
         local guides = {}
         for b = 1, 4 do
@@ -303,15 +308,14 @@ room:screen(730, { view = gauge_view(1), back = 100, once = { [event.bolts_remov
                 ui.button { name = "OKButton", at = { 0, -330 }, size = { 180, 88 }, text = "OK", tap = "OnOKButton" } } }
     end,
     leads = { { 731, when = happened(event.bolts_removed) } } })
-room:screen(731, { view = gauge_view(1), cinema = true, on_arrive = send("ShikakeObj/ShikakeBolt", "HazusuPanel"),
+room:screen(731, { view = gauge_view(1), cinema = true, on_arrive = send(the.bolt_mech, "HazusuPanel"),
     leads = 732 })
-room:screen(732, { view = gauge_view(1), back = 100, pose = the.bolt_plate_off, valve_unit(1, true),
-    leads = { { 733, when = happened(event.valve1_closed) }, { 170 } } })
+room:screen(732, { view = gauge_view(1), back = 150, pose = the.bolt_plate_off,
+    valve_unit(1, { { 733, when = happened(event.valve1_closed) } }) })
 room:screen(733, { view = gauge_view(1, { margin = 0.05, fov = 40 }), back = 732, pose = the.bolt_plate_off,
     valve_unit(1) })
 
-room:screen(710, { view = gauge_view(2), back = 300, valve_unit(2, true),
-    leads = { { 711, when = no(happened(event.handle2_fitted)) }, { 712, when = no(happened(event.valve2_closed)) }, { 713 } } })
+room:screen(710, { view = gauge_view(2), back = 360, valve_unit(2, { { 711, when = no(happened(event.handle2_fitted)) }, { 712, when = no(happened(event.valve2_closed)) }, { 713 } }) })
 room:screen(711, { view = gauge_view(2), back = 710, valve_unit(2),
     spot.use(the.wheels[2], item.valve2_handle, { sets = event.handle2_fitted, send = send(the.barubu,
         "DispSetItemBarubu2"), next = 712 }) })
@@ -322,8 +326,7 @@ room:screen(714, { view = gauge_view(2), cinema = true, valve_unit(2), on_arrive
 room:screen(713, { view = gauge_view(2, { margin = 0.05, fov = 40 }), back = 710, valve_unit(2),
     spot.take(the.handle3, item.valve3_handle, { sets = event.handle3_taken }) })
 
-room:screen(370, { view = gauge_view(3), back = 400, valve_unit(3, true),
-    leads = { { 371, when = no(happened(event.handle3_fitted)) }, { 372, when = no(happened(event.valve3_closed)) }, { 373 } } })
+room:screen(370, { view = gauge_view(3), back = 400, valve_unit(3, { { 371, when = no(happened(event.handle3_fitted)) }, { 372, when = no(happened(event.valve3_closed)) }, { 373 } }) })
 room:screen(371, { view = gauge_view(3), back = 370, valve_unit(3),
     spot.use(the.wheels[3], item.valve3_handle, { sets = event.handle3_fitted, send = send(the.barubu,
         "DispSetItemBarubu3"), next = 372 }) })
@@ -339,8 +342,7 @@ room:screen(900, { view = wide({ -3.9, 1.6, -0.5 }, { -3.9, 0.5, -3.0 }, 62), ba
     spot.take(the.cheese, item.cheese, { sets = event.cheese_taken, send = send("CharaNezumiBlue", "StandUpDoorMae") }),
     spot.go(the.card1, 905) })
 room:screen(905, { view = close(the.card1, { margin = 0.1, fov = 44 }), back = 900, sees = event.capsule1_clue_seen })
-room:screen(910, { view = gauge_view(4), back = 900, once = { [event.valve4_closed] = 911 }, valve_unit(4, true),
-    leads = { { 911, when = happened(event.valve4_closed) }, { 170 } } })
+room:screen(910, { view = gauge_view(4), back = 900, valve_unit(4, { { 911, when = happened(event.valve4_closed) } }) })
 room:screen(911, { view = gauge_view(4, { margin = 0.05, fov = 40 }), back = 900, valve_unit(4) })
 
 -- The finale: the robot comes alive, breaks the wall and opens the last door. After a restart, the door is there.

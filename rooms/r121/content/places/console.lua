@@ -88,7 +88,7 @@ the.bolts = times(4, function(i)
             shape.box { size = { 0.04, 0.04, 0.012 }, at = { 0, 0, -0.03 }, color = "#6b7c88" } } })
 end)
 bolt_mech:add(C.R121ShikakeBolt { m_BoltObj = the.bolts, m_PanelObj = plate })
-the.bolt_plate = plate
+the.bolt_plate, the.bolt_mech = plate, bolt_mech
 the.bolt_plate_off = { [plate] = { at = { -10.3, 0.756, -5.368 } } }
 
 -- The clock: its places are made by the code from these templates.
@@ -117,6 +117,7 @@ local letters = {
         stroke_width = 8 } },
 }
 local tokei = room.mechanisms:add(node { name = "ShikakeTokei" })
+the.tokei = tokei
 tokei:add(C.R121ShikakeTokei {
     m_TokeiSujiTemplate = times(10, function(i) return place_template("Suji" .. (i - 1), seven(DIGITS[i], "#7dff9a")) end),
     m_TokeiSujiNashiTemplate = place_template("SujiNashi", svg { size = { 50, 84 } }),
@@ -318,7 +319,7 @@ local hint_liquid = tube_mech:add(node { name = "LiquidHint", active = false, M 
         color = art.BEAKER_COLORS[i], alpha = 0.85 } end),
     group { at = { 0.2, 0, 0 }, layers } } })
 tube_mech:add(C.R121ShikakeShikenkan { m_LiquidObj = liquid, m_LiquidHintObj = hint_liquid })
-the.test_tube = tube
+the.test_tube, the.tube_mech = tube, tube_mech
 
 -- The beakers, and a slider for each, standing in a frame whose local z runs upward.
 local slider_mech = room.mechanisms:add(node { name = "ShikakeTakasaSlider", at = { -13.0, 5.6, -5.28 },

@@ -204,6 +204,12 @@ local chips = times(4, function(i)
     return chip_mech:add(node { name = "r121_set_item_chip" .. i, active = false, M { art.chip(i) } })
 end)
 chip_mech:add(C.R121ShikakeChip { m_HatchObj = chip_hatch, m_ChipObj = chips })
-the.chip_hatch, the.chip_models = chip_hatch, chips
+the.chip_hatch, the.chip_models, the.chip_mech = chip_hatch, chips, chip_mech
 the.chip3 = room:add(room:copy(item.chip3, { name = "Chip3", at = { 0.9, 1.06, -10.9 } }))
 the.chip4 = room:add(room:copy(item.chip4, { name = "Chip4", at = { 1.3, 1.06, -10.9 } }))
+
+-- Crumbs of cheese on the lit room's floor, only in the clear picture.
+the.crumbs = room:add(node { name = "CheeseKakera", active = false, at = { -9.6, 0.02, -34.6 },
+    M { times(6, function(i) return shape.box { size = { 0.03, 0.02, 0.025 }, rot = { 0, i * 37, 0 },
+        on = { math.sin(i * 2.1) * 0.15, 0, math.cos(i * 1.7) * 0.12 }, color = "#f2c230" } end) } })
+room:bind { m_CheeseKakeraObj = the.crumbs }

@@ -5,7 +5,7 @@ local _ENV = require "kit.room.words"
 local art, M = the.art, the.M
 
 local FACE = -5.4
-the.console = room:add(group { name = "Console", at = { -7, 0, FACE },
+the.console = room:add(group { name = "Console", at = { -7, 0, FACE - 0.12 },
     M { shape.box { size = { 3.6, 1.45, 0.5 }, on = { 0, 0, -0.25 }, color = "#e6edf0" },
         shape.box { size = { 3.7, 0.06, 0.56 }, on = { 0, 1.45, -0.25 }, color = "#5f8f9a" },
         shape.box { size = { 3.6, 0.1, 0.02 }, on = { 0, 0, 0.0 }, color = art.INK } } })
@@ -278,7 +278,7 @@ end)
 
 -- The cabinet by valve 1, shut with a padlock of four letters: inside, the water flask, the test tube and the five
 -- beakers whose sliders set their levels.
-local CAB = vec(-14.6, 0, -5.4)
+local CAB = vec(-16.4, 0, -5.4)
 the.cabinet = room:add(group { name = "Cabinet", at = CAB,
     M { shape.box { size = { 0.9, 1.2, 0.02 }, on = { 0, 0.1, -0.5 }, color = "#e4eef0" },
         shape.box { size = { 0.9, 0.02, 0.5 }, on = { 0, 0.1, -0.25 }, color = "#d8dde3" },
@@ -322,7 +322,7 @@ tube_mech:add(C.R121ShikakeShikenkan { m_LiquidObj = liquid, m_LiquidHintObj = h
 the.test_tube, the.tube_mech = tube, tube_mech
 
 -- The beakers, and a slider for each, standing in a frame whose local z runs upward.
-local slider_mech = room.mechanisms:add(node { name = "ShikakeTakasaSlider", at = { -13.0, 5.6, -5.28 },
+local slider_mech = room.mechanisms:add(node { name = "ShikakeTakasaSlider", at = { -14.8, 5.6, -5.28 },
     rot = { -90, 0, 0 } })
 the.sliders = times(5, function(i)
     return slider_mech:add(node { name = "r121_shikake_takasa_slider" .. i,

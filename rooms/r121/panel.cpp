@@ -82,6 +82,9 @@ public:
             Room121Controller::SaveChipPos();
             ShowChip(chip, slot);
             PlaySound("PlaySetItemSound");
+        } else {
+            // An empty slot asks for a chip.
+            PlaySound("PlayLockKeySound");
         }
         done();
     }

@@ -363,7 +363,12 @@ public:
         m_GrpButtonObj->Show();
     }
     void OnButton(int bolt) {
-        if (App::onMoveLock || !IsItemSelected(kSpanner) || m_BoltTurnCount.at(bolt) >= 4) return;
+        if (App::onMoveLock || m_BoltTurnCount.at(bolt) >= 4) return;
+        // Bare hands cannot turn a bolt: it says so, as every place that wants an item does.
+        if (!IsItemSelected(kSpanner)) {
+            PlaySound("PlayLockKeySound");
+            return;
+        }
         App::onMoveLock = true;
         const int count = ++m_BoltTurnCount[bolt];
         PlayOwnSound(m_AudioSource);

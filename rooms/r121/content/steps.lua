@@ -5,6 +5,10 @@ local art = the.art
 local function set_entry(area, i, value) return tap_until(area, entry(i, value)) end
 local function settle_on(screen) return wait(on_screen(screen)) end
 
+-- The ring that the shelf's answer shows round the lens on its first page.
+the.lens_circle = ui.image { name = "CircleBG", at = { 0, 60 }, size = { 600, 600 }, picture = svg { size = { 600, 600 },
+    svg.circle { cx = 300, cy = 300, r = 280, fill = "none", stroke = "#d9483b", stroke_width = 16 } } }
+
 room:step(event.mouse_door_knocked, { play = { go(380), tap "MouseDoorButton", settle_on(381) } })
 room:step(event.flask_clue_seen)
 room:step(event.switches_solved, { answer = { class = "R121Answer2", page(350, { text = say.upside_down }),
@@ -40,7 +44,9 @@ room:step(event.box_solved, { answer = { class = "R121Answer13", page(220, { tex
 room:step(event.slide_taken)
 room:step(event.slide_placed)
 room:step(event.microscope_seen)
-room:step(event.drawers_solved, { answer = { class = "R121Answer17", page(514, { text = say.follow_the_line }),
+room:step(event.drawers_solved, { answer = { class = "R121Answer17",
+    fields = { m_CircleBGObj = the.lens_circle }, children = { the.lens_circle },
+    page(514, { text = say.follow_the_line }),
     times(10, function(i) return page(510, { text = i == 10 and say.the_answer or say.press_in_order }) end) },
     play = { go(510), revisit(), times(10, function(i) return tap("ShelfButton" .. art.drawers[i]) end), tap "OKButton",
         settle_on(513) } })
@@ -96,8 +102,10 @@ room:step(event.chips_placed, { answer = { class = "R121Answer48", page(143, { t
     page(920, { text = say.put_here }), page(920, { text = say.put_here }), page(920, { text = say.put_here }),
     page(920, { text = say.put_here }), page(920, { text = say.the_answer }) },
     play = { go(920), times(4, function(i)
+        return unless(any(entry(i, i - 1), entry(i, 9)), { tap("Slot" .. i) })
+    end), times(4, function(i)
         local chip = ({ item.chip1, item.chip2, item.chip3, item.chip4 })[i]
-        return unless(entry(i, i - 1), { unless(entry(i, 9), { tap("Slot" .. i) }), hold(chip), tap("Slot" .. i) })
+        return unless(entry(i, i - 1), { hold(chip), tap("Slot" .. i) })
     end), tap "OKButton", wait(happened(event.chips_placed)) } })
 room:step(0, { hint = { look(932, the.last_door) },
     play = { unless(any(on_screen(950), on_screen(951), on_screen(952), on_screen(953), on_screen(922)),

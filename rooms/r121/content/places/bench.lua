@@ -95,11 +95,11 @@ room:bind { m_KusuriTanaHikidashiButtonGrpObj = drawer:find "r121_kusuri_tana_hi
 the.handle2 = drawer:add(room:copy(item.valve2_handle, { name = "Handle2", at = { 0, 1.0, 0.1 }, rot = { 90, 0, 0 } }))
 
 -- Valve 2 by the north wall: its wheel is the handle that the player fits.
-room:add(group { name = "Valve2Pipe", at = { -9.2, 0, 0.3 },
+the.valve2_pipe = room:add(group { name = "Valve2Pipe", at = { -9.2, 0, 0.3 },
     M { shape.cylinder { radius = 0.06, from = { 0, 0, 0 }, to = { 0, 0.75, 0 }, color = art.COPPER, gloss = 0.5 },
         shape.cylinder { radius = 0.06, from = { 0, 0.75, 0 }, to = { 0, 0.75, 0.2 }, color = art.COPPER },
         shape.cylinder { radius = 0.075, from = { 0.0, 0.455, -0.28 }, to = { 0.0, 0.455, -0.2 }, color = art.STEEL },
         shape.cylinder { radius = 0.05, from = { 0, 0.455, -0.2 }, to = { 0, 0.455, 0 }, color = art.COPPER } } })
 
 -- The handle of valve 3, clamped to valve 2's pipe until that valve is shut.
-the.handle3 = room:add(room:copy(item.valve3_handle, { name = "Handle3", at = { -8.6, 3.3, 0.35 }, rot = { 0, 90, 0 } }))
+the.handle3 = room:add(room:copy(item.valve3_handle, { name = "Handle3", at = { -9.1, 1.4, -0.75 }, rot = { 0, 90, 0 } }))

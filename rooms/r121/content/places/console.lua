@@ -5,14 +5,13 @@ local _ENV = require "kit.room.words"
 local art, M = the.art, the.M
 
 local FACE = -5.4
-the.console = room:add(group { name = "Console", at = { -7, 0, FACE - 0.12 },
-    M { shape.box { size = { 3.6, 1.45, 0.5 }, on = { 0, 0, -0.25 }, color = "#e6edf0" },
-        shape.box { size = { 3.7, 0.06, 0.56 }, on = { 0, 1.45, -0.25 }, color = "#5f8f9a" },
-        shape.box { size = { 3.6, 0.1, 0.02 }, on = { 0, 0, 0.0 }, color = art.INK } } })
+the.console = room:add(group { name = "Console", at = { -6.1, 0, FACE - 0.12 }, rot = { 0, 180, 0 },
+    M { shape.box { size = { 4.05, 1.45, 0.5 }, on = { 0, 0, 0.25 }, color = "#e6edf0" },
+        shape.box { size = { 4.15, 0.06, 0.56 }, on = { 0, 1.45, 0.25 }, color = "#5f8f9a" },
+        shape.box { size = { 4.05, 0.1, 0.02 }, on = { 0, 0, 0.0 }, color = art.INK } } })
 
 -- A needle gauge of the valves: a white face with a red mark, and a needle that turns about `axis`.
-local function dial(name, at, axis, mark, stop, start, speed, eventNo)
-    local facing = axis == "x" and { 0, 90, 0 } or { 0, 0, 0 }
+local function dial(name, at, axis, mark, stop, start, speed, eventNo, facing)
     local needle = node { name = name .. "Hari", rot = axis == "x" and { start, 0, 0 } or { 0, 0, start },
         group { rot = facing, shape.box { size = { 0.02, 0.26, 0.015 }, at = { 0, 0.11, -0.02 }, color = art.INK } } }
     local face = group { rot = facing,
@@ -27,6 +26,7 @@ local function dial(name, at, axis, mark, stop, start, speed, eventNo)
 end
 
 -- The gauge group of a valve: six dials, of which `count` stop on their red marks.
+local FACINGS = { { 0, 180, 0 }, { 0, -90, 0 }, { 0, 90, 0 }, { 0, -90, 0 } }
 local function gauges(k, at, axis, count, eventNo)
     local dials = {}
     for i = 1, 6 do
@@ -37,9 +37,9 @@ local function gauges(k, at, axis, count, eventNo)
         local row = math.floor((i - 1) / 3)
         local offset = axis == "x" and { 0, 0.5 - row * 0.42, across * 0.42 } or { across * 0.42, 0.5 - row * 0.42, 0 }
         dials[i] = dial("Meter" .. k .. "_" .. i, offset, axis, axis == "x" and -mark or -mark, stop, (stop + 170) % 360,
-            (i % 2 == 0) and -300 or 360, eventNo)
+            (i % 2 == 0) and -300 or 360, eventNo, FACINGS[k])
     end
-    local plate = group { rot = axis == "x" and { 0, 90, 0 } or { 0, 0, 0 },
+    local plate = group { rot = FACINGS[k],
         shape.box { size = { 1.4, 1.0, 0.04 }, at = { 0, 0.3, 0.04 }, color = "#3b4a55" } }
     return node { name = "MeterHari" .. k, at = at, active = false, plate, dials }, dials
 end
@@ -83,7 +83,7 @@ local plate = bolt_mech:add(node { name = "BoltPanel", at = { -11.25, 2.2, -5.3 
         shape.box { size = { 0.5, 0.02, 0.022 }, at = { 0, 0.1, 0 }, color = "#7a8c98" } } })
 the.bolts = times(4, function(i)
     local x, y = (i % 2 == 1) and -0.95 or 0.95, i <= 2 and 0.8 or -0.8
-    return bolt_mech:add(node { name = "r121_shikake_bolt" .. i, at = vec(-11.25 + x, 2.2 + y, -5.35),
+    return bolt_mech:add(node { name = "r121_shikake_bolt" .. i, at = vec(-11.25 + x, 2.2 + y, -5.2),
         M { shape.cylinder { radius = 0.03, height = 0.025, rot = { 90, 0, 0 }, at = { 0, 0, -0.012 }, color = art.STEEL },
             shape.box { size = { 0.04, 0.04, 0.012 }, at = { 0, 0, -0.03 }, color = "#6b7c88" } } })
 end)
@@ -104,8 +104,8 @@ local function seven(segments, tint)
 end
 local DIGITS = { "abcdef", "bc", "abged", "abgcd", "fgbc", "afgcd", "afgedc", "abc", "abcdefg", "abcdfg" }
 local function place_template(name, picture)
-    return node { name = name, scale = 4, shape.decal { size = { 0.06, 0.1 }, at = { 0, 0, -0.002 }, picture = picture,
-        glow = 1 } }
+    return node { name = name, scale = 4, group { rot = { 0, 180, 0 }, shape.decal { size = { 0.06, 0.1 },
+        at = { 0, 0, -0.002 }, picture = picture, glow = 1 } } }
 end
 local letters = {
     V = svg { size = { 50, 84 }, svg.path { d = "M6 6 L25 78 L44 6", fill = "none", stroke = "#ffd04a", stroke_width = 8 } },
@@ -125,11 +125,11 @@ tokei:add(C.R121ShikakeTokei {
         return place_template("Moji" .. c, letters[c]) end),
     m_EffSparkTemplate = effects.sparkle { name = "Spark", scale = 2 },
     m_EffElectBallTemplate = effects.glow { name = "ElectBall", scale = 1.2, color = "#a8e8ff" } })
-the.clock = room:add(group { name = "Clock", at = { -7.25, 4.38, -5.37 },
-    M { shape.box { size = { 0.34, 0.16, 0.02 }, at = { 0, 0, 0.012 }, color = "#14211c" },
-        shape.box { size = { 0.36, 0.18, 0.01 }, at = { 0, 0, 0.02 }, color = art.STEEL },
-        shape.sphere { radius = 0.008, at = { -0.005, 0.025, -0.002 }, color = "#7dff9a", glow = 1 },
-        shape.sphere { radius = 0.008, at = { -0.005, -0.025, -0.002 }, color = "#7dff9a", glow = 1 } } })
+the.clock = room:add(group { name = "Clock", at = { -7.25, 4.38, -5.37 }, rot = { 0, 180, 0 },
+    M { shape.box { size = { 0.34, 0.16, 0.02 }, at = { 0, 0, -0.012 }, color = "#14211c" },
+        shape.box { size = { 0.36, 0.18, 0.01 }, at = { 0, 0, -0.02 }, color = art.STEEL },
+        shape.sphere { radius = 0.008, at = { 0.005, 0.025, 0.002 }, color = "#7dff9a", glow = 1 },
+        shape.sphere { radius = 0.008, at = { 0.005, -0.025, 0.002 }, color = "#7dff9a", glow = 1 } } })
 -- The wire that the spark runs along, from the wiring up to the clock.
 room:add(group { name = "ClockWire", shadow = false,
     shape.cylinder { radius = 0.03, from = { -6.212, 2.072, -5.37 }, to = { -6.212, 4.377, -5.37 }, color = "#c87a45" },
@@ -139,7 +139,7 @@ room:add(group { name = "ClockWire", shadow = false,
 -- the frame of its own parent.
 local PANEL_O = vec(-8.74, 1.015, -1.354)
 local panel_mech = room.mechanisms:add(node { name = "ShikakeControlPanel", at = PANEL_O })
-local screwed = panel_mech:add(node { name = "ScrewedPlate", at = { 3.42, 0.265, -3.976 },
+local screwed = panel_mech:add(node { name = "ScrewedPlate", at = { 3.42, 0.265, -3.976 }, rot = { 0, 180, 0 },
     M { shape.box { size = { 0.42, 0.42, 0.015 }, on = { 0, -0.04, 0 }, color = "#a9b7c0" },
         shape.box { size = { 0.3, 0.02, 0.017 }, at = { 0, 0.24, 0 }, color = "#8da0ad" },
         shape.extrude { outline = outline.polygon(6, 0.05), depth = 0.004, at = { 0, 0.17, -0.009 }, color = "#ffd04a" } } })
@@ -159,39 +159,39 @@ local function leaf(name, x, width, extra)
             shape.box { size = { 0.01, 0.28, 0.014 }, at = { 0, 0, 0 }, color = art.INK } }, extra }
 end
 local frame1 = hatch_frame("HatchFrame1", { 6.2, 4.3, -4.05 })
-local h1a = frame1:add(leaf("r121_control_panel_hatchL1", -2.9, 0.9, {
+local h1a = frame1:add(leaf("r121_control_panel_hatchL1", -3.15, 0.5, {
     node { name = "r121_control_panel_hatchL_ko1", M { shape.sphere { radius = 0.012, at = { 0.03, 0.1, -0.01 },
         color = "#ffd04a", glow = 0.6 } } },
     node { name = "r121_control_panel_hatchL_ko2", M { shape.sphere { radius = 0.012, at = { 0.03, -0.1, -0.01 },
         color = "#ffd04a", glow = 0.6 } } } }))
-local h1b = frame1:add(leaf("r121_control_panel_hatchL2", -3.9, 0.9))
+local h1b = frame1:add(leaf("r121_control_panel_hatchL2", -3.65, 0.5))
 local frame2 = hatch_frame("HatchFrame2", { 6.2, 4.3, -4.05 })
-local h2a = frame2:add(leaf("r121_control_panel_hatchR1", 1.3 - 2.6, 0.6))
-local h2b = frame2:add(leaf("r121_control_panel_hatchR2", 0.7 - 2.6, 0.6, {
+local h2a = frame2:add(leaf("r121_control_panel_hatchR1", -2.25, 0.3))
+local h2b = frame2:add(leaf("r121_control_panel_hatchR2", -2.55, 0.3, {
     node { name = "r121_control_panel_hatchR2_2", M { shape.sphere { radius = 0.012, at = { 0, 0.1, -0.01 },
         color = "#ffd04a", glow = 0.6 } } } }))
 -- The two capsules behind the hatches: each a glass dome with five lamps, and a press-order lock.
 local function capsule(name, at, tint)
     return panel_mech:add(node { name = name, at = at,
-        M { shape.cylinder { radius = 0.09, height = 0.03, rot = { 90, 0, 0 }, at = { 0, 0, 0.01 }, color = art.INK },
-            shape.ellipsoid { size = { 0.16, 0.16, 0.08 }, at = { 0, 0, -0.01 }, color = tint, alpha = 0.55, gloss = 0.9 } } })
+        M { shape.cylinder { radius = 0.06, height = 0.03, rot = { 90, 0, 0 }, at = { 0, 0, -0.01 }, color = art.INK },
+            shape.ellipsoid { size = { 0.11, 0.11, 0.06 }, at = { 0, 0, 0.01 }, color = tint, alpha = 0.55, gloss = 0.9 } } })
 end
-the.capsule1 = capsule("CapsuleButton1", PANEL_O * 0 + vec(6.2 - 3.4, 4.3, -4.1), "#ff9a8a")
-the.capsule2 = capsule("CapsuleButton2", vec(6.2 - 1.6, 4.3, -4.1), "#9ad8ff")
+the.capsule1 = capsule("CapsuleButton1", vec(2.8, 4.3, -4.1), "#ff9a8a")
+the.capsule2 = capsule("CapsuleButton2", vec(3.8, 4.3, -4.1), "#9ad8ff")
 local function cover(name, at, size, tint)
     return panel_mech:add(node { name = name, at = at,
         M { shape.box { size = size, color = tint }, shape.box { size = { 0.04, size[2] * 0.6, 0.02 },
             at = { -size[1] / 2 + 0.04, 0, -0.01 }, color = art.STEEL } } })
 end
-local upper = cover("SlideUpper", { 1.2, 3.6, -4.06 }, { 0.5, 0.36, 0.02 }, "#6f9fa9")
-local lower = cover("SlideLower", { -1.4, 1.2, -4.06 }, { 0.5, 0.4, 0.02 }, "#6f9fa9")
+local upper = cover("SlideUpper", { 5.64, 2.3, -3.96 }, { 0.4, 0.3, 0.02 }, "#6f9fa9")
+local lower = cover("SlideLower", { 3.42, 0.265, -3.9 }, { 0.46, 0.46, 0.02 }, "#6f9fa9")
 the.upper_cover, the.lower_cover = upper, lower
 panel_mech:add(C.R121ShikakeControlPanel { m_HatchObj = { h1a, h1b }, m_ButtonObj = { the.capsule1, the.capsule2 },
     m_PanelObj = screwed, m_NejiObj = the.screws, m_SlideObj = upper, m_SlideShitaObj = lower,
     m_Hatch2Obj = { h2a, h2b } })
 the.panel_mech = panel_mech
 -- The chip behind the upper cover, and the switches behind the lower one.
-the.chip2 = panel_mech:add(room:copy(item.chip2, { name = "Chip2", at = { 1.2, 3.5, -4.02 }, rot = { -90, 0, 0 } }))
+the.chip2 = panel_mech:add(room:copy(item.chip2, { name = "Chip2", at = { 5.64, 2.3, -4.0 }, rot = { -90, 0, 0 } }))
 
 -- The wiring: sixteen tiles in four rows, a feed at the top right, the door's lamp at the top left and the clock's
 -- wire at the bottom right. Tile k's wire runs to the sides given for its rest; each tap turns it a quarter.
@@ -248,7 +248,7 @@ the.workshop_fence = room:add(group { name = "WorkshopFence", at = { -19.6, 0, -
 room:add(group { name = "Valve4Pipe", at = { -12.6, 0, -10.3 },
     M { shape.cylinder { radius = 0.06, from = { 0, 0, 0 }, to = { 0, 0.44, 0 }, color = art.COPPER },
         shape.cylinder { radius = 0.06, from = { 0, 0.44, 0 }, to = { -0.3, 0.44, 0 }, color = art.COPPER } } })
-the.workshop_shelf = room:add(group { name = "WorkshopShelf", at = { -18.4, 0, -12.8 },
+the.workshop_shelf = room:add(group { name = "WorkshopShelf", at = { -18.4, 0, -12.8 }, rot = { 0, 180, 0 },
     M { shape.box { size = { 0.8, 0.04, 0.35 }, on = { 0, 0.9, 0 }, color = "#b98a5a" },
         shape.box { size = { 0.8, 0.04, 0.35 }, on = { 0, 0.45, 0 }, color = "#b98a5a" },
         both(function(s) return shape.box { size = { 0.04, 1.4, 0.35 }, on = { s * 0.38, 0, 0 }, color = "#8a6a44" } end) } })
@@ -259,39 +259,39 @@ local card1 = svg { size = { 200, 120 }, svg.rect { width = 200, height = 120, r
         return { svg.circle { cx = 20 + (n - 1) * 40, cy = 50, r = 15, fill = "#ff9a8a", stroke = art.INK, stroke_width = 3 },
             times(i, function(d) return svg.circle { cx = 8 + (n - 1) * 40 + d * 5, cy = 90, r = 2.5, fill = art.INK } end) }
     end) }
-the.card1 = room:add(group { name = "CapsuleCard1", at = { -18.4, 6.2, -13.5 },
+the.card1 = room:add(group { name = "CapsuleCard1", at = { -18.4, 6.2, -13.5 }, rot = { 0, 180, 0 },
     M { shape.box { size = { 0.4, 0.24, 0.005 }, color = "#ffffff" },
         shape.decal { size = { 0.38, 0.23 }, at = { 0, 0, -0.004 }, picture = card1 } } })
 
 -- The five switches, left of the robot's hatch: up or down.
-local switch_mech = room.mechanisms:add(node { name = "ShikakeSwitch", at = { -2.6, 4.6, -5.4 } })
-the.switch_plate = room:add(group { name = "SwitchPlate", at = { -2.6, 4.6, -5.39 },
+local switch_mech = room.mechanisms:add(node { name = "ShikakeSwitch", at = { -3.1, 1.4, -5.4 } })
+the.switch_plate = room:add(group { name = "SwitchPlate", at = { -3.1, 1.4, -5.45 }, rot = { 0, 180, 0 },
     M { shape.box { size = { 0.6, 0.22, 0.02 }, color = "#3b4a55" },
-        shape.decal { size = 0.07, at = { 0.34, 0, -0.012 }, picture = svg { size = { 40, 40 },
+        shape.decal { size = 0.07, at = { -0.34, 0, -0.012 }, picture = svg { size = { 40, 40 },
             svg.path { d = "M14 4 L26 4 L26 16 L36 36 L4 36 L14 16 Z", fill = "#e9f6fb", stroke = art.INK,
                 stroke_width = 3 } } } } })
 the.switches = times(5, function(i)
-    return switch_mech:add(node { name = "r121_shikake_switch" .. i, at = { (3 - i) * 0.44, 0, -0.04 }, rot = { 35, 0, 0 },
+    return switch_mech:add(node { name = "r121_shikake_switch" .. i, at = { (3 - i) * 0.36, 0, 0.06 }, rot = { 35, 0, 0 },
         M { shape.cylinder { radius = 0.012, from = { 0, 0, 0 }, to = { 0, 0.09, 0 }, color = "#d8dde3", gloss = 0.7 },
             shape.sphere { radius = 0.02, at = { 0, 0.095, 0 }, color = "#d9483b" } } })
 end)
 
 -- The cabinet by valve 1, shut with a padlock of four letters: inside, the water flask, the test tube and the five
 -- beakers whose sliders set their levels.
-local CAB = vec(-16.4, 0, -5.4)
-the.cabinet = room:add(group { name = "Cabinet", at = CAB,
-    M { shape.box { size = { 0.9, 1.2, 0.02 }, on = { 0, 0.1, -0.5 }, color = "#e4eef0" },
-        shape.box { size = { 0.9, 0.02, 0.5 }, on = { 0, 0.1, -0.25 }, color = "#d8dde3" },
-        shape.box { size = { 0.9, 0.02, 0.5 }, on = { 0, 1.3, -0.25 }, color = "#d8dde3" },
-        both(function(s) return shape.box { size = { 0.02, 1.2, 0.5 }, on = { s * 0.44, 0.1, -0.25 }, color = "#d8dde3" } end),
-        shape.box { size = { 0.86, 0.02, 0.46 }, on = { 0, 0.7, -0.25 }, color = "#cfd8dc" } } })
+local CAB = vec(5.8, 0, -5.4)
+the.cabinet = room:add(group { name = "Cabinet", at = CAB, rot = { 0, 180, 0 },
+    M { shape.box { size = { 0.9, 1.2, 0.02 }, on = { 0, 0.1, 0.5 }, color = "#e4eef0" },
+        shape.box { size = { 0.9, 0.02, 0.5 }, on = { 0, 0.1, 0.25 }, color = "#d8dde3" },
+        shape.box { size = { 0.9, 0.02, 0.5 }, on = { 0, 1.3, 0.25 }, color = "#d8dde3" },
+        both(function(s) return shape.box { size = { 0.02, 1.2, 0.5 }, on = { s * 0.44, 0.1, 0.25 }, color = "#d8dde3" } end),
+        shape.box { size = { 0.86, 0.02, 0.46 }, on = { 0, 0.7, 0.25 }, color = "#cfd8dc" } } })
 local cab_door = node { name = "CabinetDoor", at = CAB + vec(1.78, 0, 0.06),
     M { shape.box { size = { 0.9, 1.2, 0.03 }, on = { -0.45, 0.1, 0 }, color = "#cfe3ea", alpha = 0.45, gloss = 0.9 },
         shape.box { size = { 0.9, 0.04, 0.035 }, on = { -0.45, 0.1, 0 }, color = art.STEEL },
         shape.box { size = { 0.9, 0.04, 0.035 }, on = { -0.45, 1.26, 0 }, color = art.STEEL } } }
 room:add(cab_door)
 the.cabinet_door = room:door(cab_door, { turn = { 0, 100, 0 } })
-the.padlock = room:add(node { name = "Jyomae", at = CAB + vec(-1.65, 2.6, 0.2),
+the.padlock = room:add(node { name = "Jyomae", at = CAB + vec(-1.65, 2.6, 0.2), rot = { 0, 180, 0 },
     M { shape.box { size = { 0.1, 0.08, 0.03 }, color = "#e8c14a", gloss = 0.7 },
         shape.torus { radius = 0.03, thickness = 0.008, at = { 0, 0.05, 0 }, color = art.STEEL } } })
 room:bind { m_JyomaeObj = the.padlock }
@@ -322,7 +322,7 @@ tube_mech:add(C.R121ShikakeShikenkan { m_LiquidObj = liquid, m_LiquidHintObj = h
 the.test_tube, the.tube_mech = tube, tube_mech
 
 -- The beakers, and a slider for each, standing in a frame whose local z runs upward.
-local slider_mech = room.mechanisms:add(node { name = "ShikakeTakasaSlider", at = { -14.8, 5.6, -5.28 },
+local slider_mech = room.mechanisms:add(node { name = "ShikakeTakasaSlider", at = { CAB.x + 1.6, 5.6, -5.28 },
     rot = { -90, 0, 0 } })
 the.sliders = times(5, function(i)
     return slider_mech:add(node { name = "r121_shikake_takasa_slider" .. i,
@@ -334,12 +334,12 @@ the.beaker_lock = lock.sliders { parts = the.sliders, answer = art.beakers, leve
     name = "BeakerLock", sets = event.beakers_solved, next = 148 }
 
 -- The digit lock of the gauges, and the flask's rings, at the east end of the console.
-the.digit_plate = room:add(group { name = "GaugeLockPlate", at = { -0.6, 3.4, -5.38 },
+the.digit_plate = room:add(group { name = "GaugeLockPlate", at = { 0.9, 4.6, -5.38 }, rot = { 0, 180, 0 },
     M { shape.box { size = { 0.5, 0.3, 0.02 }, color = "#3b4a55" } } })
 the.digit_lock = lock.digits { on = the.digit_plate, answer = table.concat(art.gauges), style = "steel", motif = false,
     needs = event.body_lowered, sets = event.gauge_digits_solved, next = 111 }
 
-local ring_mech = room.mechanisms:add(node { name = "ShikakeCircle", at = { 1.2, 3.7, -5.45 },
+local ring_mech = room.mechanisms:add(node { name = "ShikakeCircle", at = { 0.9, 2.2, -5.45 },
     rot = { 90, 0, 0 } })
 the.rings = times(4, function(i)
     local r = 0.3 - (i - 1) * 0.055
@@ -352,10 +352,11 @@ the.ring_lock = lock.dials { parts = the.rings, answer = art.rings, positions = 
 
 -- The two capsules' press-order locks, on the arm machines' plates at each side of the bay.
 local function capsule_plate(name, at)
-    return room:add(group { name = name, at = at, M { shape.box { size = { 0.5, 0.32, 0.02 }, color = "#3b4a55" } } })
+    return room:add(group { name = name, at = at, rot = { 0, 180, 0 },
+        M { shape.box { size = { 0.42, 0.28, 0.02 }, color = "#3b4a55" } } })
 end
-the.capsule1_plate = capsule_plate("Capsule1Plate", { 2.0, 4.6, -5.38 })
-the.capsule2_plate = capsule_plate("Capsule2Plate", { 3.6, 4.6, -5.38 })
+the.capsule1_plate = capsule_plate("Capsule1Plate", { -1.0, 4.8, -5.38 })
+the.capsule2_plate = capsule_plate("Capsule2Plate", { -1.0, 3.1, -5.38 })
 the.capsule1_lock = lock.order { on = the.capsule1_plate, count = 5, keys = times(5, function() return "#ff9a8a" end),
     answer = art.capsule1, style = "steel", motif = false, needs = event.capsule1_clue_seen,
     sets = event.right_arm_fitted, next = 121 }

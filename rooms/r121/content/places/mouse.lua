@@ -28,7 +28,7 @@ room:add(the.mouse_door_hinge)
 the.mouse_door = room:door(door_leaf, { turn = { 0, -100, 0 } })
 door_leaf:set { tag = "Hiraki4" }
 the.mouse_door_area = region { on = the.mouse_house, at = { -1.17, 1.0, 0 }, size = { 0.1, 2.0, 1.7 } }
-the.mouse_room_area = region { on = the.mouse_house, at = { 0.1, 0.8, 0 }, size = { 1.6, 1.6, 1.6 } }
+the.mouse_room_area = region { on = the.mouse_house, at = { -1.1, 1.0, 0 }, size = { 0.2, 2.0, 1.7 } }
 
 -- The blue mouse: the code poses it where it sleeps and where it stands before its door.
 local function blue_states(m)

@@ -193,9 +193,12 @@ robo:add(C.R121ShikakeRoboNezumi { m_HatchObj = the.hatch, m_RoboNezumiLegObj = 
 the.robo, the.robo_head, the.crane = robo, head_obj, crane
 
 -- The chip slots: a little console by the robot's right foot, under a hatch; each slot has its chip's colour.
-local chip_mech = room.mechanisms:add(node { name = "ShikakeChip" })
-the.chip_stand = room:add(group { name = "ChipStand", at = { 0.27, 0, -10.81 },
+local CHIPS_UP = vec(3.0, 4.8, 0)
+local chip_mech = room.mechanisms:add(node { name = "ShikakeChip", at = CHIPS_UP })
+the.chip_stand = room:add(group { name = "ChipStand", at = CHIPS_UP + vec(0.27, 0, -10.81),
     M { shape.box { size = { 0.3, 0.26, 0.2 }, on = { 0, 0, 0 }, color = "#3b4a55" },
+        shape.cylinder { radius = 0.06, from = { 0, 0, 0 }, to = { 0, -1.2, 0 }, color = "#5f8f9a" },
+        shape.cylinder { radius = 0.2, height = 0.03, on = { 0, -1.2, 0 }, color = "#5f8f9a" },
         times(4, function(i) return shape.box { size = { 0.035, 0.004, 0.035 },
             on = { 0.0648 - (i - 1) * 0.0432, 0.26, -0.04 }, color = art.CHIP_COLORS[i] } end) } })
 local chip_hatch = chip_mech:add(node { name = "ChipHatch", at = { 0.27, 1.04, -10.41 },
@@ -205,8 +208,11 @@ local chips = times(4, function(i)
 end)
 chip_mech:add(C.R121ShikakeChip { m_HatchObj = chip_hatch, m_ChipObj = chips })
 the.chip_hatch, the.chip_models, the.chip_mech = chip_hatch, chips, chip_mech
-the.chip3 = room:add(room:copy(item.chip3, { name = "Chip3", at = { 0.9, 1.06, -10.9 } }))
-the.chip4 = room:add(room:copy(item.chip4, { name = "Chip4", at = { 1.3, 1.06, -10.9 } }))
+the.chip3 = room:add(room:copy(item.chip3, { name = "Chip3", at = CHIPS_UP + vec(0.9, 1.06, -10.9) }))
+the.chip4 = room:add(room:copy(item.chip4, { name = "Chip4", at = CHIPS_UP + vec(1.3, 1.06, -10.9) }))
+room:add(group { name = "ChipTray", at = CHIPS_UP + vec(1.1, 1.0, -10.9),
+    M { shape.box { size = { 0.22, 0.015, 0.12 }, color = "#3b4a55" },
+        shape.cylinder { radius = 0.02, from = { 0, 0, 0 }, to = { 0, -1.2, 0 }, color = "#5f8f9a" } } })
 
 -- Crumbs of cheese on the lit room's floor, only in the clear picture.
 the.crumbs = room:add(node { name = "CheeseKakera", active = false, at = { -9.6, 0.02, -34.6 },

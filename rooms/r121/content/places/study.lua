@@ -29,7 +29,7 @@ room:add(group { name = "GlassWall", at = { GLASS_X, 0, 0 },
 
 -- The bookshelf against the north wall, with the book that the code takes out.
 the.bookshelf = room:add(group { name = "Bookshelf", at = { -25.4, 0, 1.6 },
-    M { furniture.bookcase { rot = { 0, 180, 0 }, size = { 0.9, 1.1, 0.3 }, rows = 3 } } })
+    M { furniture.bookcase { size = { 0.9, 1.1, 0.3 }, rows = 3 } } })
 local function cover(picture)
     return shape.decal { size = { 0.17, 0.23 }, picture = picture }
 end
@@ -111,7 +111,8 @@ box:add(C.R121ShikakeHako { m_HakoFutaObj = lid, m_ButtonGrpObj = lid:find "r121
 the.box, the.box_lid, the.inner_lid = box, lid, inner
 the.box_open = { [lid] = { rot = { -110, 0, 0 } } }
 the.inner_up = { [inner] = { at = { 0, 1.9972, 0 } } }
-the.slide = box:add(room:copy(item.slide, { name = "Slide", at = { 0.3, 1.9, 0.2 } }))
+the.slide = box:add(room:copy(item.slide, { name = "Slide", at = { 0.3, 1.97, 0.2 } }))
+box:add(group { name = "SlideRest", at = { 0.3, 1.85, 0.2 }, M { shape.box { size = { 0.06, 0.03, 0.02 }, color = "#b98a5a" } } })
 the.screwdriver = box:add(node { name = "ScrewdriverUnder", at = { 0, 1.6, 0 },
     room:copy(item.screwdriver, { name = "Screwdriver", at = { 0, 0, 0 }, rot = { 0, 90, 0 } }) })
 room:lying(item.screwdriver, the.screwdriver, event.screwdriver_taken)
@@ -124,14 +125,14 @@ local doctor = svg { size = { 200, 260 }, svg.rect { width = 200, height = 260, 
     svg.circle { cx = 116, cy = 96, r = 9, fill = "none", stroke = art.INK, stroke_width = 4 },
     svg.path { d = "M86 124 Q100 132 114 124", fill = "none", stroke = art.INK, stroke_width = 4 },
     svg.path { d = "M58 84 Q60 40 100 46 Q140 40 142 84 Q150 50 120 36 Q100 28 80 36 Q50 50 58 84 Z", fill = "#ececec" } }
-the.portrait = room:add(group { name = "Portrait", at = { -28.3, 6.4, -6 }, rot = { 0, 90, 0 },
+the.portrait = room:add(group { name = "Portrait", at = { -28.3, 6.4, -6 }, rot = { 0, -90, 0 },
     M { props.painting { size = { 0.6, 0.78 }, picture = doctor },
         times(4, function(i) return group { at = { -0.15 + (i - 1) * 0.1, -0.22, -0.03 },
             lock.symbol.shape(art.shapes[i], { size = 0.07 }) } end) } })
 
 -- The chest under the portrait, whose drawer the shape lock opens: the spanner lies in it.
 local CHEST = vec(-27.6, 0, -6)
-the.chest = room:add(group { name = "ShapeChest", at = CHEST, rot = { 0, 90, 0 },
+the.chest = room:add(group { name = "ShapeChest", at = CHEST, rot = { 0, -90, 0 },
     M { shape.box { size = { 0.8, 0.7, 0.4 }, on = { 0, 0, 0 }, color = "#8c5a3a" },
         shape.box { size = { 0.84, 0.03, 0.44 }, on = { 0, 0.7, 0 }, color = "#6b3f1f" } } })
 local drawer = the.chest:add(node { name = "ShapeDrawer", at = { 0, 1.2, -0.82 },
@@ -165,7 +166,7 @@ for i = 1, 4 do
         svg.circle { cx = 0, cy = 0, r = 17, fill = RING_COLORS[i], stroke = art.INK, stroke_width = 3 },
         svg.circle { cx = 12 * math.sin(a), cy = -12 * math.cos(a), r = 5, fill = "#ffffff" } }
 end
-the.flask_label = room:add(group { name = "FlaskLabel", at = { -28.3, 6.6, -13.0 }, rot = { 0, 90, 0 },
+the.flask_label = room:add(group { name = "FlaskLabel", at = { -28.3, 6.6, -8.7 }, rot = { 0, -90, 0 },
     M { shape.box { size = { 0.4, 0.52, 0.01 }, color = "#ffffff" },
         shape.decal { size = { 0.38, 0.5 }, at = { 0, 0, -0.006 },
             picture = svg { size = { 200, 260 }, label, ring_marks } } } })

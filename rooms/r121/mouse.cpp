@@ -138,8 +138,10 @@ private:
         co_await Seconds(0.5f);
         for (NodeRef mark : m_KnockImageObj) mark->Hide();
         co_await Seconds(0.5f);
+        // The silence grows while nobody answers.
         for (NodeRef mark : m_MokuImageObj) {
             mark->Show();
+            Animate(mark).ScaleTo(1.4f, 2.2f).Easing(Ease::Linear);
             co_await Seconds(0.7f);
         }
         co_await Seconds(1.5f);

@@ -102,7 +102,10 @@ private:
     Routine CoOpenHatch() {
         PlaySound("PlayOpenBoxSound");
         Animate(m_HatchObj).TurnBy(kChipHatchOpen, 0.8f);
-        co_await Seconds(1.8f);
+        co_await Seconds(0.8f);
+        // The hatch bounces on its stop.
+        Animate(m_HatchObj).PunchRotation({8, 0, 0}, 0.9f, 3, 0.4f);
+        co_await Seconds(1.0f);
         GoToScreen(kChipHatchOpenScreen);
     }
 };
@@ -414,6 +417,7 @@ private:
         co_await Seconds(1.5f);
         SendToRoom("PlayShortBombSound");
         DispHintMoji();
+        for (NodeRef letter : m_TokeiSujiObj) Animate(letter).PunchScale(Vec3(0.8f), 1.0f, 3, 0.5f);
         co_await Seconds(1);
         GoToScreen(kClockLettersScreen);
     }

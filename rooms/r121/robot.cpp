@@ -171,6 +171,8 @@ private:
         SendToRoom("PlayRoboGattaiSound");
     }
     void GoOnOrFinale(int otherwise) { GoToScreen(CheckGameClear() ? kFinaleScreen : otherwise); }
+    // A part that has just been moved swings a little before it comes to rest where it is.
+    void Settle(NodeRef part, float seconds) { Animate(part).PunchRotation({0, 0, 10}, seconds, 3, 0.4f); }
 
     Routine CoRiftUpHatch() {
         m_HatchObj->SetPosition(WithAxis(m_HatchObj->Position(), Axis::y, -1.45f));
@@ -184,7 +186,9 @@ private:
         GoToScreen(kCraneScreen);
         co_await Seconds(0.5f);
         Animate(m_CraneObj).TurnBy({0, kCraneOver - kCraneRest, 0}, 2);
-        co_await Seconds(4);
+        co_await Seconds(1.6f);
+        Settle(m_CraneArmObj, 2.2f);
+        co_await Seconds(2.4f);
         GoToScreen(returnScreen);
     }
     Routine CoOrosuBody(int returnScreen) {
@@ -194,25 +198,31 @@ private:
         co_await Seconds(1.5f);
         Join();
         Fit(m_RoboNezumiBodyObj, kBodyFitted);
+        Settle(m_CraneArmObj, 1);
         co_await Seconds(1);
         Animate(m_CraneArmObj).MoveTo(Axis::y, kHoistUp, 1);
         co_await Seconds(1.5f);
         Animate(m_CraneObj).TurnBy({0, kCraneAway, 0}, 2);
-        co_await Seconds(4);
+        co_await Seconds(1.6f);
+        Settle(m_CraneArmObj, 2.2f);
+        co_await Seconds(2.4f);
         GoToScreen(returnScreen);
     }
     Routine CoStandby(NodeRef machine, float x, int screenNo) {
         Animate(machine).MoveTo(Axis::x, x, 2);
-        co_await Seconds(3);
+        co_await Seconds(1.6f);
+        Settle(machine->Children().back(), 1.4f);
+        co_await Seconds(1.4f);
         GoToScreen(screenNo);
     }
     Routine CoArm(NodeRef machine, NodeRef arm, float fitX, float homeX, Vec3 fitted, int otherwise) {
-        Animate(machine).MoveTo(Axis::x, fitX, 1.5f);
+        Animate(machine).MoveTo(Axis::x, fitX, 1.5f).Easing(Ease::Linear);
         co_await Seconds(1.5f);
         Join();
         Fit(arm, fitted);
+        Settle(arm, 1);
         co_await Seconds(1);
-        Animate(machine).MoveTo(Axis::x, homeX, 2);
+        Animate(machine).MoveTo(Axis::x, homeX, 2).Easing(Ease::Linear);
         co_await Seconds(2);
         GoOnOrFinale(otherwise);
     }
@@ -220,14 +230,18 @@ private:
         Animate(m_RoboNezumiHeadObj).MoveTo(kHeadFitted, 2);
         co_await Seconds(2);
         Join();
+        Settle(m_RoboNezumiHeadObj, 1.9f);
         co_await Seconds(2);
         GoToScreen(kHeadDoneScreen);
     }
     Routine CoTurnHead() {
         Animate(m_RoboNezumiHeadObj).TurnBy({0, 180, 0}, 1);
-        co_await Seconds(2);
+        co_await Seconds(1);
+        Settle(m_RoboNezumiHeadObj, 1);
+        co_await Seconds(1);
         m_RoboNezumiEyeObj->Get<MeshRenderer>()->emission = kWhite;
         SendToRoom("PlayRoboEyeSound");
+        Animate(m_RoboNezumiEyeObj).PunchScale(Vec3(0.3f), 1.9f, 4, 0.5f);
         co_await Seconds(2);
         m_RoboNezumiEyeObj->Hide();
         GoOnOrFinale(kHeadTurnedScreen);

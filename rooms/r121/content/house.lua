@@ -16,7 +16,8 @@ the.house = room:add(group { scale = 1 / space.unit })
 function the.C(x, y, z) return vec(x, y, z) * space.unit end
 
 the.HEIGHT = 3.0
-the.BREACH = { x = 0.63, width = 1.3, height = 2.1 }
+-- In the south wall's own space, which runs from the middle of the wall to the right as seen from inside.
+the.BREACH = { x = -1.37, width = 1.3, height = 2.1 }
 the.wall = the.house:add(interior.shell { name = false, from = { -7.2, -6.45 }, to = { 3.2, 0.5 }, height = the.HEIGHT,
     paper = interior.patterns.tiles("#e4eef0", "#d3e2e6"), wainscot = "#5f8f9a",
     floor = interior.patterns.checks("#c9d3d6", "#aebbc0"), ceiling = "#f3f7f8", ceiling_glow = 0.7,

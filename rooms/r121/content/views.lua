@@ -35,6 +35,8 @@ local function unit(component, areas, o)
 end
 the.unit = unit
 
+local bay_view = camera { on = H, at = P(-3, 7.2, -8.2), look = P(-3, 4.2, -12.6), fov = 64 }
+
 -- The wide views. Standing by the north wall and turning right: the bay (100), its west side with valve 1 and the
 -- workshop (150), the study's glass wall (200), the bench (300), the mouse's house (400), the bay's east side (450).
 local function wide_on(things, o) return facing(things, util_merge({ pitch = 14, margin = 0.08, fov = 64 }, o or {})) end
@@ -155,7 +157,7 @@ room:screen(552, { view = close(the.box_lid, { pitch = 70, margin = 0.05, fov = 
         m_OnColorLeft = art.PURPLE, m_OnColorRight = art.SKY },
     times(20, function(i) return { the.box_buttons[i], "OnHakoButton" .. i, "BoxButton" .. i } end),
     { ok = { 0, -330 }, leads = { { 553, when = happened(event.box_solved) } } }) })
-room:screen(553, { view = box_view, cinema = true, on_arrive = send(the.box, "OpenHakoFuta"), leads = 554 })
+room:screen(553, { view = box_view, cinema = true, glide = 1.4, on_start = send(the.box, "OpenHakoFuta"), leads = 554 })
 room:screen(554, { view = box_view, back = 212, pose = the.box_open,
     spot.take(the.slide, item.slide, { sets = event.slide_taken }),
     spot.go(the.inner_lid, 555) })
@@ -216,8 +218,8 @@ room:screen(320, { view = from_north(-3.1, 1.5, -5.4, 4.6, 0.9, 44), back = 330,
     unit(C.R121ShikakeSwitch5Screen { m_Ango = art.switches },
         times(5, function(i) return { the.switches[i], "OnButton" .. i, "Switch" .. i, pad = 0.1 } end),
         { ok = { 0, -330 }, leads = { { 321, when = happened(event.switches_solved) } } }) })
-room:screen(321, { view = camera { on = H, at = P(-3, 6.5, -5.4), look = P(-3, 0.5, -12.6), fov = 56 }, cinema = true,
-    on_arrive = send(the.robo, "RiftUpHatch"), leads = 322 })
+room:screen(321, { view = bay_view, cinema = true, glide = 2.6,
+    on_start = send(the.robo, "RiftUpHatch"), leads = 322 })
 room:screen(322, { view = from_north(-5.3, 1.3, -5.4, 3.6, 0.6, 44), cinema = true,
     on_arrive = send(the.panel_mech, "OpenSlideShita"), leads = 310 })
 local plate_view = from_north(-5.3, 1.3, -5.4, 3.6, 0.6, 44)
@@ -227,9 +229,9 @@ room:screen(335, { view = plate_view, cinema = true,
     on_arrive = { send(the.panel_mech, "HazusuNeji1"), send(the.panel_mech, "HazusuNeji2"),
         send(the.panel_mech, "HazusuNeji3", { after = 0.9 }), send(the.panel_mech, "HazusuNeji4", { after = 0.9 }) },
     next = { 337, after = 1.8 } })
-room:screen(337, { view = plate_view, cinema = true, pose = { [the.screws[1]] = { active = false },
+room:screen(337, { view = plate_view, cinema = true, glide = 3.0, pose = { [the.screws[1]] = { active = false },
     [the.screws[2]] = { active = false }, [the.screws[3]] = { active = false }, [the.screws[4]] = { active = false } },
-    on_arrive = send(the.panel_mech, "HazusuPanel"), leads = 336 })
+    on_start = send(the.panel_mech, "HazusuPanel"), leads = 336 })
 local wiring_view = from_north(-5.35, 1.3, -5.4, 3.3, 0.4, 44)
 room:screen(336, { view = wiring_view, back = 334, pose = the.plate_off, next = { 340, after = 0.3 } })
 room:screen(340, { view = wiring_view, back = 334, pose = the.plate_off,
@@ -240,8 +242,8 @@ room:screen(341, { view = camera { on = H, at = P(-12, 6, -1), look = P(-15.5, 3
     on_arrive = send(the.haisen, "OpenKoboDoor"), leads = 342 })
 room:screen(342, { view = 341, back = 100, pose = the.kobo_open, spot.go(the.workshop_shelf, 900) })
 local clock_view = from_north(-7.25, 4.3, -5.4, 3.0, 0.3, 40)
-room:screen(345, { view = camera { on = H, at = P(-6.8, 3.6, -2.6), look = P(-6.9, 3.2, -5.4), fov = 50 }, cinema = true,
-    on_arrive = send(the.tokei, "ChangeSujiToHintMoji"), leads = 346 })
+room:screen(345, { view = camera { on = H, at = P(-6.8, 3.6, -2.6), look = P(-6.9, 3.2, -5.4), fov = 50 }, cinema = true, glide = 4.2,
+    on_start = send(the.tokei, "ChangeSujiToHintMoji"), leads = 346 })
 room:screen(346, { view = clock_view, back = 334 })
 room:screen(520, { view = the.letter_lock.view, back = 450, once = { [event.clock_letters_solved] = 140 },
     the.letter_lock })
@@ -254,10 +256,10 @@ room:screen(140, { view = from_north(5.8, 2.8, -6.2, 6.0, 1.0, 50), back = 450,
     spot.go(the.sliders, 145, { once = { [event.beakers_solved] = 142 } }) })
 room:screen(145, { view = from_north(5.8, 1.0, -6.0, 3.5, 1.0, 40), back = 140, pose = the.cabinet_door.opened,
     once = { [event.beakers_solved] = 143 }, the.beaker_lock })
-room:screen(148, { view = camera { on = H, at = P(-3, 6, -4.5), look = P(-3, 6.5, -12.6), fov = 60 }, cinema = true,
-    on_arrive = send(the.robo, "KumitateruHead"), leads = 142 })
+room:screen(148, { view = camera { on = H, at = P(-3, 6, -4.5), look = P(-3, 6.5, -12.6), fov = 60 }, cinema = true, glide = 5.8,
+    on_start = send(the.robo, "KumitateruHead"), leads = 142 })
 local chip_view = from_north(3.7, 5.8, -10.8, 3.0, 2.6, 44)
-room:screen(142, { view = chip_view, cinema = true, on_arrive = send(the.chip_mech, "OpenHatch"), leads = 143 })
+room:screen(142, { view = chip_view, cinema = true, glide = 2.4, on_start = send(the.chip_mech, "OpenHatch"), leads = 143 })
 room:screen(143, { view = chip_view, back = 450, pose = { [the.chip_hatch] = { rot = { 130, 0, 0 } } },
     spot.take(the.chip3, item.chip3, { sets = event.chip3_taken }),
     spot.take(the.chip4, item.chip4, { sets = event.chip4_taken }),
@@ -268,32 +270,32 @@ room:screen(920, { view = from_north(3.27, 5.85, -10.75, 1.2, 1.6, 40), back = 1
         return { region { on = the.chip_stand, at = { 0.0648 * 4 - (i - 1) * 0.0432 * 4, 1.06, -0.16 },
             size = { 0.16, 0.05, 0.16 } }, "OnChipButton" .. i, "Slot" .. i } end),
         { ok = { 0, -330 }, leads = { { 922, when = happened(event.chips_placed) } } }) })
-local bay_view = camera { on = H, at = P(-3, 7.2, -8.2), look = P(-3, 4.2, -12.6), fov = 64 }
-room:screen(922, { view = bay_view, cinema = true, on_arrive = send(the.robo, "TurnHead"),
+room:screen(922, { view = bay_view, cinema = true, glide = 4.6, on_start = send(the.robo, "TurnHead"),
     leads = { { 950, when = happened(event.finale_begun) }, { 923 } } })
 room:screen(923, { view = bay_view, back = 100 })
 
 -- The robot's bay, the crane, and the machines that fit the arms.
 room:screen(160, { view = bay_view, back = 100, spot.noise(the.robo_head, "clink") })
-room:screen(170, { view = camera { on = H, at = P(-1, 7, -3.8), look = P(-2, 5, -12.6), fov = 64 }, cinema = true })
+room:screen(170, { view = camera { on = H, at = P(4.5, 9.0, -7.0), look = P(-1.0, 6.6, -13.5), fov = 72 }, cinema = true,
+    glide = 4.0 })
 room:screen(115, { view = the.digit_lock.view, back = 331, once = { [event.gauge_digits_solved] = 116 },
     the.digit_lock })
-room:screen(111, { view = from_north(-5.0, 5.3, -5.4, 4.0, 0.3, 44), cinema = true,
-    on_arrive = send(the.panel_mech, "OpenHatch"), leads = 110 })
-room:screen(110, { view = bay_view, cinema = true, on_arrive = send(the.robo, "ArmMachineRMoveTaikiPos"), leads = 114 })
-room:screen(114, { view = bay_view, cinema = true, on_arrive = send(the.robo, "ArmMachineLMoveTaikiPos"), leads = 116 })
+room:screen(111, { view = from_north(-5.0, 5.3, -5.4, 4.0, 0.3, 44), cinema = true, glide = 1.6,
+    on_start = send(the.panel_mech, "OpenHatch"), leads = 110 })
+room:screen(110, { view = bay_view, cinema = true, glide = 2.8, on_start = send(the.robo, "ArmMachineRMoveTaikiPos"), leads = 114 })
+room:screen(114, { view = bay_view, cinema = true, glide = 2.8, on_start = send(the.robo, "ArmMachineLMoveTaikiPos"), leads = 116 })
 room:screen(116, { view = bay_view, back = 100 })
 room:screen(120, { view = the.capsule1_lock.view, back = 331, the.capsule1_lock })
-room:screen(121, { view = bay_view, cinema = true, on_arrive = send(the.robo, "KumitateruArmR"),
+room:screen(121, { view = bay_view, cinema = true, glide = 5.5, on_start = send(the.robo, "KumitateruArmR"),
     leads = { { 950, when = happened(event.finale_begun) }, { 122 } } })
 room:screen(122, { view = bay_view, back = 100 })
 room:screen(130, { view = the.capsule2_lock.view, back = 331, the.capsule2_lock })
-room:screen(131, { view = bay_view, cinema = true, on_arrive = send(the.robo, "KumitateruArmL"),
+room:screen(131, { view = bay_view, cinema = true, glide = 5.5, on_start = send(the.robo, "KumitateruArmL"),
     leads = { { 950, when = happened(event.finale_begun) }, { 132 } } })
 room:screen(132, { view = bay_view, back = 100 })
 room:screen(311, { view = from_north(0.9, 2.2, -5.4, 2.6, 0.2, 40), back = 331, once = { [event.rings_solved] = 313 }, the.ring_lock })
-room:screen(312, { view = from_north(-3.2, 2.3, -5.4, 3.0, 0.3, 44), cinema = true,
-    on_arrive = send(the.panel_mech, "OpenSlide"), leads = 313 })
+room:screen(312, { view = from_north(-3.2, 2.3, -5.4, 3.0, 0.3, 44), cinema = true, glide = 1.6,
+    on_start = send(the.panel_mech, "OpenSlide"), leads = 313 })
 room:screen(313, { view = from_north(-3.2, 2.3, -5.4, 3.0, 0.3, 44), back = 330,
     pose = { [the.upper_cover] = { active = false } },
     spot.take(the.chip2, item.chip2, { sets = event.chip2_taken }) })
@@ -301,7 +303,9 @@ room:screen(313, { view = from_north(-3.2, 2.3, -5.4, 3.0, 0.3, 44), back = 330,
 -- The valves. Each close view shows its valve's gauges while it is on show.
 local function valve_unit(k, leads)
     return function(screen)
-        local parts = { C["R121ShikakeBarubu" .. k .. "Screen"] {} }
+        -- Only the valve's own view puts the gauges away when it is left: the views of its handle and wheel follow
+        -- one another, and the one made next shows them first.
+        local parts = { C["R121ShikakeBarubu" .. k .. "Screen"] { m_OnSkipUnDispMeterHari = not leads } }
         if leads then
             local thing = ({ the.wheels[1], the.valve2_pipe, the.valve3_pipe, the.wheels[4] })[k]
             parts[#parts + 1] = screen:area(thing, { name = "ValveButton" .. k, tap = "OnBarubuButton" })
@@ -350,7 +354,7 @@ room:screen(711, { view = gauge_view(2), back = 710, valve_unit(2),
         "DispSetItemBarubu2"), next = 712 }) })
 room:screen(712, { view = gauge_view(2), back = 710, once = { [event.valve2_closed] = 713 }, valve_unit(2),
     spot.go(the.wheels[2], 714) })
-room:screen(714, { view = gauge_view(2), cinema = true, valve_unit(2), on_arrive = send(the.barubu, "StopMeterHari2"),
+room:screen(714, { view = gauge_view(2), cinema = true, glide = 7.5, valve_unit(2), on_start = send(the.barubu, "StopMeterHari2"),
     leads = { { 710 }, { 170 } } })
 room:screen(713, { view = gauge_view(2, true), back = 710, valve_unit(2),
     spot.take(the.handle3, item.valve3_handle, { sets = event.handle3_taken }) })
@@ -361,7 +365,7 @@ room:screen(371, { view = gauge_view(3), back = 370, valve_unit(3),
         "DispSetItemBarubu3"), next = 372 }) })
 room:screen(372, { view = gauge_view(3), back = 370, once = { [event.valve3_closed] = 373 }, valve_unit(3),
     spot.go(the.wheels[3], 374) })
-room:screen(374, { view = gauge_view(3), cinema = true, valve_unit(3), on_arrive = send(the.barubu, "StopMeterHari3"),
+room:screen(374, { view = gauge_view(3), cinema = true, glide = 7.0, valve_unit(3), on_start = send(the.barubu, "StopMeterHari3"),
     leads = { { 370 }, { 170 } } })
 room:screen(373, { view = gauge_view(3, true), back = 370, valve_unit(3) })
 
@@ -375,15 +379,15 @@ room:screen(910, { view = gauge_view(4), back = 900, valve_unit(4, { { 911, when
 room:screen(911, { view = gauge_view(4, true), back = 900, valve_unit(4) })
 
 -- The finale: the robot comes alive, breaks the wall and opens the last door. After a restart, the door is there.
-local passage_view = camera { on = H, at = P(-5.5, 7, -14), look = P(-3, 3, -30), fov = 60 }
+local passage_view = camera { on = H, at = P(-3, 9.4, -7.4), look = P(-3, 4.4, -24), fov = 64 }
 room:screen(950, { view = bay_view, cinema = true, on_arrive = send(the.robo, "DispCharaNezumiRobo"), leads = 951 })
 room:screen(951, { view = passage_view, cinema = true, leads = 952 })
-room:screen(952, { view = camera { on = H, at = P(-1.2, 6.5, -26.5), look = P(-3, 3, -34), fov = 58 }, cinema = true,
+room:screen(952, { view = camera { on = H, at = P(-2.8, 6.0, -19.5), look = P(-3, 4.5, -32), fov = 56 }, cinema = true,
     leads = { { 953 } } })
 room:screen(953, { view = 952, cinema = true })
 room:screen(932, { view = 952, back = 100, pose = { [the.breach_wall] = { active = false } },
     spot.send(the.last_door, send(the.robo, "OpenLastDoor"), { leads = 933 }) })
 room:screen(933, { view = 952, cinema = true })
-room:camera(camera { on = H, at = P(-6.5, 6.5, -30.5), look = P(-8, 3, -36), fov = 60 }, 2000)
+room:camera(camera { on = H, at = P(-4.5, 5.5, -40.0), look = P(-10.0, 3.0, -35.5), fov = 60 }, 2000)
 
 room:tile { view = bay_view }

@@ -37,7 +37,7 @@ local function gauges(k, at, axis, count, eventNo)
         local row = math.floor((i - 1) / 3)
         local offset = axis == "x" and { 0, 0.5 - row * 0.42, across * 0.42 } or { across * 0.42, 0.5 - row * 0.42, 0 }
         dials[i] = dial("Meter" .. k .. "_" .. i, offset, axis, axis == "x" and -mark or -mark, stop, (stop + 170) % 360,
-            (i % 2 == 0) and -300 or 360, eventNo, FACINGS[k])
+            (i % 2 == 0) and -220 or 200, eventNo, FACINGS[k])
     end
     local plate = group { rot = FACINGS[k],
         shape.box { size = { 1.4, 1.0, 0.04 }, at = { 0, 0.3, 0.04 }, color = "#3b4a55" } }
@@ -146,7 +146,7 @@ local screwed = panel_mech:add(node { name = "ScrewedPlate", at = { 3.42, 0.265,
 the.screwed_plate = screwed
 the.screws = times(4, function(i)
     local x, y = (i % 2 == 1) and -0.72 or 0.72, i <= 2 and 1.45 or -0.05
-    return panel_mech:add(node { name = "Neji" .. i, at = vec(3.42 + x, 0.265 + y, -4.02),
+    return panel_mech:add(node { name = "Neji" .. i, at = vec(3.42 + x, 0.265 + y, -3.9),
         M { shape.cylinder { radius = 0.014, height = 0.01, rot = { 90, 0, 0 }, color = "#d8dde3", gloss = 0.7 },
             shape.box { size = { 0.02, 0.003, 0.004 }, at = { 0, 0, -0.006 }, color = art.INK } } })
 end)

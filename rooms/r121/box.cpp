@@ -116,8 +116,9 @@ private:
         if (m_ShikakeHakoObj) m_ShikakeHakoObj->Send("DispButtonGrp");
     }
     void Colour(int button) {
-        SetColor(m_HakoButtonObj.at(button),
-                 m_InputAngo[button] == 0 ? m_OffColor : button < 10 ? m_OnColorLeft : m_OnColorRight);
+        SetColor(m_HakoButtonObj.at(button), m_InputAngo[button] == 0 ? m_OffColor
+                                             : button < 10            ? m_OnColorLeft
+                                                                      : m_OnColorRight);
     }
 
     NodeRef m_ShikakeHakoObj, m_GrpButtonObj;
@@ -131,8 +132,8 @@ static void AddBoxButtons(ClassBuilder<R121ShikakeHakoButtonScreen>& builder) {
         builder.OperationAs(fmt::format("OnHakoButton{}", i + 1),
                             [i](R121ShikakeHakoButtonScreen& screen) { screen.ButtonProc(i); });
 }
-DOORS_COMPONENT(R121ShikakeHakoButtonScreen, FIELDS(m_Kaito, m_OnHint, m_HintNo, m_OffColor, m_OnColorLeft,
-                                                    m_OnColorRight),
+DOORS_COMPONENT(R121ShikakeHakoButtonScreen,
+                FIELDS(m_Kaito, m_OnHint, m_HintNo, m_OffColor, m_OnColorLeft, m_OnColorRight),
                 OPERATIONS(MoveEnd, OnOKButton), AddBoxButtons(builder));
 
 // The inner lid: lifted at the first tap, and what lies under it taken at the second. Leaving puts it back down,
@@ -231,8 +232,8 @@ static void AddDrawerButtons(ClassBuilder<R121ShikakeJunbanOshi10Screen>& builde
         builder.OperationAs(fmt::format("OnButton{}", i + 1),
                             [i](R121ShikakeJunbanOshi10Screen& screen) { screen.ButtonProc(i); });
 }
-DOORS_COMPONENT(R121ShikakeJunbanOshi10Screen, FIELDS(m_Kaito, m_OffColor, m_OnColor),
-                OPERATIONS(MoveEnd, OnOKButton), AddDrawerButtons(builder));
+DOORS_COMPONENT(R121ShikakeJunbanOshi10Screen, FIELDS(m_Kaito, m_OffColor, m_OnColor), OPERATIONS(MoveEnd, OnOKButton),
+                AddDrawerButtons(builder));
 
 // Five switches, up or down; they keep their places for the visit.
 class R121ShikakeSwitch5Screen : public ScreenPuzzle {

@@ -4,6 +4,7 @@
 
 #include "core/inventory/item_controller.h"
 #include "core/inventory/zoom_board.h"
+#include "core/state/saved_values.h"
 #include "engine/draw/camera.h"
 #include "ui/clear/clear_canvas.h"
 
@@ -43,8 +44,21 @@ bool IsChipLayout(const std::vector<int>& slots) {
 void Room121Controller::LoadRoomData() {
     const std::vector<int> empty(4, kChipNashi);
     std::vector<int> slots = kChipPosKey.LoadAllDigits(empty);
-    if (!IsChipLayout(slots)) slots = empty;
+    if (kChipPosKey.Exists() &&
+        (slots == empty ? Store().GetString(kChipPosKey.key) != "9999" : !IsChipLayout(slots))) {
+        LogDamagedValue(kChipPosKey.key);
+        slots = empty;
+    }
     std::ranges::copy(slots, m_ChipPos.begin());
+}
+
+// A chip that was put into a slot which no longer holds it, after a lost or damaged layout, is given back.
+void Room121Controller::GiveBackLostChips() {
+    constexpr std::array<int, 4> kChips{kChip1, kChip2, kChip3, kChip4};
+    for (int chip = 0; chip < 4; ++chip)
+        if (ItemState(kChips[chip]) == Const::ItemInfo::PUT_ITEM &&
+            std::ranges::find(m_ChipPos, chip) == m_ChipPos.end())
+            GetAgainItem(kChips[chip]);
 }
 
 void Room121Controller::OnCreate() {
@@ -54,6 +68,7 @@ void Room121Controller::OnCreate() {
 
 void Room121Controller::InitRoom() {
     LoadRoomData();
+    if (Until(kChipsPlaced)) GiveBackLostChips();
     for (NodeRef mechanism : Find("ShikakeObj")->Children()) mechanism->SendOptional("InitProc");
     FindTagged(tag::kCharaNezumiBlue)->Send("InitCharaNezumiBlue");
     m_KenkyuDoorObj->SetEuler(Once(kLabDoorOpen) ? kDoorOpen : Vec3(0));

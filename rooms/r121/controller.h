@@ -30,6 +30,7 @@ public:
     static void LoadRoomData();
 
     void InitRoom() override;
+    static void GiveBackLostChips();
     void OpenKenkyuDoor();
     void DispSetItemPreparation();
     void DispKusuriTanaButtonGrp();

@@ -212,9 +212,8 @@ public:
         if (!m_OnPickUp) {
             m_OnPickUp = true;
             PlaySound("PlaySetItemSound");
-            m_Lift = Animate(m_PlanterObj).MoveTo(Axis::y, kPlanterUp, kLiftTime).Then(this, [this] {
-                m_OnButton = false;
-            });
+            m_Lift =
+                Animate(m_PlanterObj).MoveTo(Axis::y, kPlanterUp, kLiftTime).Then(this, [this] { m_OnButton = false; });
             return;
         }
         if (Until(kLabKeyTaken)) {

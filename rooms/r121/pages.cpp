@@ -1,8 +1,8 @@
 // The hint and answer pages that pose the room: the book at a page, the planter and the inner lid lifted, the box's
 // and the shelf's buttons lit, and the switches, tiles, rings, sliders and chips in their solved poses. What they
 // borrow is put back as it was when the board closes; the book goes back to where the player left it.
-#include "rooms/r121/names.h"
 #include "ui/hints/pages.h"
+#include "rooms/r121/names.h"
 
 namespace doors {
 
@@ -128,6 +128,7 @@ public:
         std::string path;
         Pose pose;
     };
+
 protected:
     explicit SolvedPoseAnswer(std::vector<Part> parts) : m_Parts(std::move(parts)) {}
 
@@ -154,9 +155,10 @@ static std::vector<Pose> TilesTurned(std::initializer_list<float> z) {
 class R121Answer2 : public SolvedPoseAnswer {
 public:
     R121Answer2()
-        : SolvedPoseAnswer(Numbered("ShikakeObj/ShikakeSwitch/r121_shikake_switch",
-                                    {Turned({35, 0, 0}), Turned({-35, 0, 0}), Turned({-35, 0, 0}),
-                                     Turned({35, 0, 0}), Turned({35, 0, 0})})) {}
+        : SolvedPoseAnswer(Numbered(
+              "ShikakeObj/ShikakeSwitch/r121_shikake_switch",
+              {Turned({35, 0, 0}), Turned({-35, 0, 0}), Turned({-35, 0, 0}), Turned({35, 0, 0}), Turned({35, 0, 0})})) {
+    }
 };
 class R121Answer26 : public SolvedPoseAnswer {
 public:

@@ -21,10 +21,10 @@ constexpr Color kLampGreen{0.1764706f, 1, 0.1764706f, 1}, kLampGreenGlow{0.1f, 1
 
 // What each tile must show for a pattern: the quarter turns that it accepts, or any.
 enum Accept { kAny, k0, k1, k3, k0or2, k1or3, k2 };
-constexpr std::array<Accept, 16> kDoorPattern{k1or3, k0or2, k1, k1, kAny, k1, k1, k1or3,
+constexpr std::array<Accept, 16> kDoorPattern{k1or3, k0or2, k1,    k1, kAny, k1,   k1,   k1or3,
                                               kAny,  k3,    k1or3, k3, kAny, kAny, kAny, kAny};
-constexpr std::array<Accept, 16> kClockPattern{kAny, kAny, kAny, k1, k1, k2, kAny, k1or3,
-                                               k1or3, k3,  k1or3, k3, k1, k1or3, k0or2, k1or3};
+constexpr std::array<Accept, 16> kClockPattern{kAny,  kAny, kAny,  k1, k1, k2,    kAny,  k1or3,
+                                               k1or3, k3,   k1or3, k3, k1, k1or3, k0or2, k1or3};
 
 bool Accepts(Accept accept, int state) {
     switch (accept) {
@@ -267,7 +267,8 @@ public:
 private:
     void OnCreate() override {
         m_HaisenObj.clear();
-        for (int k = 1; k <= 16; ++k) m_HaisenObj.push_back(m_HaisenGrpObj->Find(fmt::format("r121_shikake_haisen{}", k)));
+        for (int k = 1; k <= 16; ++k)
+            m_HaisenObj.push_back(m_HaisenGrpObj->Find(fmt::format("r121_shikake_haisen{}", k)));
     }
     void SetColorDoorLamp(bool green) {
         Ref<MeshRenderer> lamp = m_LampRenderer->Get<MeshRenderer>();

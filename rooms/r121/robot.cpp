@@ -114,8 +114,8 @@ private:
         At(at, Vec3(0)).ApplyTo(part);
     }
     void HideParts() {
-        for (NodeRef part : {m_RoboNezumiLegObj, m_RoboNezumiBodyObj, m_RoboNezumiArmRObj, m_RoboNezumiArmLObj,
-                             m_RoboNezumiHeadObj})
+        for (NodeRef part :
+             {m_RoboNezumiLegObj, m_RoboNezumiBodyObj, m_RoboNezumiArmRObj, m_RoboNezumiArmLObj, m_RoboNezumiHeadObj})
             part->Hide();
     }
     void PoseParts() {
@@ -253,10 +253,10 @@ private:
     bool m_Shaking = false, m_OpeningDoor = false;
 };
 DOORS_COMPONENT(R121ShikakeRoboNezumi,
-                FIELDS(m_HatchObj, m_RoboNezumiLegObj, m_CraneObj, m_CraneArmObj, m_RoboNezumiBodyObj,
-                       m_ArmMachineRObj, m_ArmMachineLObj, m_RoboNezumiArmRObj, m_RoboNezumiArmLObj,
-                       m_RoboNezumiHeadObj, m_RoboNezumiEyeObj, m_CharaNezumiRoboTemplate, m_WallKowareruObj,
-                       m_EffRockHitTemplate, m_LastDoorObj, m_FlashRoomObj),
+                FIELDS(m_HatchObj, m_RoboNezumiLegObj, m_CraneObj, m_CraneArmObj, m_RoboNezumiBodyObj, m_ArmMachineRObj,
+                       m_ArmMachineLObj, m_RoboNezumiArmRObj, m_RoboNezumiArmLObj, m_RoboNezumiHeadObj,
+                       m_RoboNezumiEyeObj, m_CharaNezumiRoboTemplate, m_WallKowareruObj, m_EffRockHitTemplate,
+                       m_LastDoorObj, m_FlashRoomObj),
                 OPERATIONS(InitProc, RiftUpHatch, MoveCrane, OrosuRoboNezumiBody, ArmMachineRMoveTaikiPos,
                            ArmMachineLMoveTaikiPos, KumitateruArmR, KumitateruArmL, KumitateruHead, TurnHead,
                            DispCharaNezumiRobo, UnDispWallKowareru, OpenLastDoor, DispNezumiRoboForClear));

@@ -16,14 +16,30 @@ struct Steam {
     Vec3 puff1, puff2, jet1, jetTurn1, jet2, jetTurn2;
 };
 constexpr std::array<Steam, 4> kSteam{{
-    {{-11.191f, 2.218f, -5.666f}, {-11.307f, 2.162f, -5.682f}, {-11.217f, 2.216f, -5.659f}, {50.02f, -90, 0},
-     {-11.29f, 2.182f, -5.658f}, {-169.3f, -90, 0}},
-    {{-9.031f, 1.8181f, -0.975f}, {-9.031f, 1.8717f, -1.096f}, {-9.04f, 1.817f, -1.05f}, {51.3f, 0, 0},
-     {-9.04f, 1.808f, -1.0f}, {-185.3f, 0, 0}},
-    {{8.452f, 1.77f, -3.735f}, {8.45f, 1.823f, -3.619f}, {8.448f, 1.789f, -3.655f}, {121.3f, 0, 0},
-     {8.4482f, 1.7753f, -3.6916f}, {-8.1f, 0, 0}},
-    {{-13.726f, 1.757f, -10.355f}, {-13.728f, 1.827f, -10.258f}, {-13.73f, 1.793f, -10.275f}, {121.3f, 0, 0},
-     {-13.729f, 1.767f, -10.328f}, {-36.67f, 0, 0}},
+    {{-11.191f, 2.218f, -5.666f},
+     {-11.307f, 2.162f, -5.682f},
+     {-11.217f, 2.216f, -5.659f},
+     {50.02f, -90, 0},
+     {-11.29f, 2.182f, -5.658f},
+     {-169.3f, -90, 0}},
+    {{-9.031f, 1.8181f, -0.975f},
+     {-9.031f, 1.8717f, -1.096f},
+     {-9.04f, 1.817f, -1.05f},
+     {51.3f, 0, 0},
+     {-9.04f, 1.808f, -1.0f},
+     {-185.3f, 0, 0}},
+    {{8.452f, 1.77f, -3.735f},
+     {8.45f, 1.823f, -3.619f},
+     {8.448f, 1.789f, -3.655f},
+     {121.3f, 0, 0},
+     {8.4482f, 1.7753f, -3.6916f},
+     {-8.1f, 0, 0}},
+    {{-13.726f, 1.757f, -10.355f},
+     {-13.728f, 1.827f, -10.258f},
+     {-13.73f, 1.793f, -10.275f},
+     {121.3f, 0, 0},
+     {-13.729f, 1.767f, -10.328f},
+     {-36.67f, 0, 0}},
 }};
 constexpr std::array<Vec3, 4> kWheelTurn{{{0, 0, 1080}, {-1080, 0, 0}, {-1080, 0, 0}, {1080, 0, 0}}};
 constexpr std::array<int, 4> kReturnScreen{kValve1ReturnScreen, kValve2ReturnScreen, kValve3ReturnScreen,
@@ -255,11 +271,10 @@ static void AddValveMessages(ClassBuilder<R121ShikakeBarubu>& builder) {
                                 [method, valve](Self& self) { (self.*method)(valve); });
 }
 DOORS_COMPONENT(R121ShikakeBarubu,
-                FIELDS(m_BarubuObj, m_MeterHariObj, m_MeterHari1Obj, m_MeterHari2Obj, m_MeterHari3Obj,
-                       m_MeterHari4Obj, m_EffSmokeTemplate, m_EffGasTemplate),
-                OPERATIONS(InitProc, DispSetItemBarubu2, DispSetItemBarubu3, DispMeterHari1EffectNashi,
-                           StopMeterHari1, StopMeterHari2, StopMeterHari3, StopMeterHari4, StartHintMeterHariAll,
-                           EndHintMeterHariAll),
+                FIELDS(m_BarubuObj, m_MeterHariObj, m_MeterHari1Obj, m_MeterHari2Obj, m_MeterHari3Obj, m_MeterHari4Obj,
+                       m_EffSmokeTemplate, m_EffGasTemplate),
+                OPERATIONS(InitProc, DispSetItemBarubu2, DispSetItemBarubu3, DispMeterHari1EffectNashi, StopMeterHari1,
+                           StopMeterHari2, StopMeterHari3, StopMeterHari4, StartHintMeterHariAll, EndHintMeterHariAll),
                 AddValveMessages(builder));
 
 // The close view of one valve: it shows the valve's gauges while it stands, and its button closes the valve or
@@ -279,12 +294,12 @@ public:
                 }
                 break;
             case 1:
-                MoveOn(Until(kHandle2Fitted) ? kValve2NoHandleScreen
+                MoveOn(Until(kHandle2Fitted)  ? kValve2NoHandleScreen
                        : Until(kValve2Closed) ? kValve2OpenScreen
                                               : kValve2ClosedScreen);
                 break;
             case 2:
-                MoveOn(Until(kHandle3Fitted) ? kValve3NoHandleScreen
+                MoveOn(Until(kHandle3Fitted)  ? kValve3NoHandleScreen
                        : Until(kValve3Closed) ? kValve3OpenScreen
                                               : kValve3ClosedScreen);
                 break;
@@ -319,11 +334,11 @@ private:
     NodeRef m_ShikakeBarubuObj;
 };
 
-#define R121_VALVE_SCREEN(Class, valve)                       \
-    class Class : public R121ShikakeBarubuScreen {            \
-    public:                                                   \
-        Class() : R121ShikakeBarubuScreen(valve) {}           \
-    };                                                        \
+#define R121_VALVE_SCREEN(Class, valve)             \
+    class Class : public R121ShikakeBarubuScreen {  \
+    public:                                         \
+        Class() : R121ShikakeBarubuScreen(valve) {} \
+    };                                              \
     DOORS_COMPONENT(Class, FIELDS(m_OnSkipUnDispMeterHari), OPERATIONS(OnBarubuButton))
 R121_VALVE_SCREEN(R121ShikakeBarubu1Screen, 0);
 R121_VALVE_SCREEN(R121ShikakeBarubu2Screen, 1);
@@ -419,7 +434,8 @@ private:
 
 static void AddBoltButtons(ClassBuilder<R121ShikakeBoltScreen>& builder) {
     for (int i = 0; i < 4; ++i)
-        builder.OperationAs(fmt::format("OnButton{}", i + 1), [i](R121ShikakeBoltScreen& screen) { screen.OnButton(i); });
+        builder.OperationAs(fmt::format("OnButton{}", i + 1),
+                            [i](R121ShikakeBoltScreen& screen) { screen.OnButton(i); });
 }
 DOORS_COMPONENT(R121ShikakeBoltScreen, OPERATIONS(MoveEnd, OnOKButton), AddBoltButtons(builder));
 

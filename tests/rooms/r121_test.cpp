@@ -145,7 +145,7 @@ TEST_F(Laboratory, TheLastAssemblyStepStartsTheFinaleAndARestartInItStillClears)
 // A stored slot layout that is not four slots of distinct chips counts as missing.
 TEST_F(Laboratory, AMalformedChipLayoutCountsAsEmptySlots) {
     const std::pair<std::string_view, std::array<int, 4>> kCases[] = {
-        {"0123", {0, 1, 2, 3}}, {"9192", {9, 1, 9, 2}}, {"01x3", {9, 9, 9, 9}}, {"0012", {9, 9, 9, 9}},
+        {"0123", {0, 1, 2, 3}}, {"9192", {9, 1, 9, 2}},  {"01x3", {9, 9, 9, 9}}, {"0012", {9, 9, 9, 9}},
         {"012", {9, 9, 9, 9}},  {"01239", {9, 9, 9, 9}}, {"7777", {9, 9, 9, 9}}, {"", {9, 9, 9, 9}},
     };
     ContinueWith({Before(kChipsPlaced)});
@@ -155,6 +155,14 @@ TEST_F(Laboratory, AMalformedChipLayoutCountsAsEmptySlots) {
         Resume();
         EXPECT_EQ(Room121Controller::m_ChipPos, slots) << stored;
     }
+
+    // A chip that lay in a slot of a layout that is lost comes back to the bar, so that it can be set again.
+    ContinueWith({Before(kChipsPlaced), {kChip2}, {kChip1}});
+    kChipPosKey.SaveString("0x99");
+    player->Frames(1);
+    Resume();
+    EXPECT_TRUE(IsItemHeld(kChip1));
+    EXPECT_THAT(Bar(), ElementsAre(kChip2, kChip1));
 }
 
 // The water flask is seen from further along; closing its view puts the shared camera group and the frame back.
@@ -216,7 +224,8 @@ TEST_F(Laboratory, TheWiringPatternsOpenInEitherOrderAndALateResultIsDropped) {
     constexpr int kClock[] = {0, 0, 0, 1, 1, 2, 0, 1, 1, 3, 1, 3, 1, 1, 0, 1};
     auto set = [this](const int* states, int skip) {
         for (int k = 15; k >= 0; --k)
-            for (int turns = 0; k != skip && turns < states[k]; ++turns) player->TapAndSettle(fmt::format("Tile{}", k + 1));
+            for (int turns = 0; k != skip && turns < states[k]; ++turns)
+                player->TapAndSettle(fmt::format("Tile{}", k + 1));
     };
     ContinueWith({Before(kWorkshopWired)});
     Go(340);

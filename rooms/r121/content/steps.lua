@@ -6,7 +6,8 @@ local function set_entry(area, i, value) return tap_until(area, entry(i, value))
 local function settle_on(screen) return wait(on_screen(screen)) end
 
 -- The ring that the shelf's answer shows round the lens on its first page.
-the.lens_circle = ui.image { name = "CircleBG", at = { 0, 60 }, size = { 600, 600 }, picture = svg { size = { 600, 600 },
+the.lens_circle = ui.image { name = "CircleBG", at = { 0, 60 }, size = { 600, 600 }, picture = svg { size = { 600,
+    600 },
     svg.circle { cx = 300, cy = 300, r = 280, fill = "none", stroke = "#d9483b", stroke_width = 16 } } }
 
 room:step(event.mouse_door_knocked, { play = { go(380), tap "MouseDoorButton", settle_on(381) } })
@@ -75,7 +76,8 @@ local CLOCK = { false, false, false, 1, 1, 2, false, 1, 1, 3, 1, 3, 1, 1, 0, 1 }
 room:step(event.workshop_wired, { answer = { class = "R121Answer26", page(340, { text = say.follow_the_line }),
     page(340, { text = say.the_answer }) },
     play = { wiring(DOOR, 6), wait(happened(event.workshop_wired)), settle_on(342) } })
-room:step(event.valve4_closed, { hint = { look(900, the.wheels[4]), tap_on(910, the.wheels[4]) }, play = { go(910), tap "ValveButton4", wait(happened(event.body_lowered)),
+room:step(event.valve4_closed, { hint = { look(900, the.wheels[4]), tap_on(910, the.wheels[4]) }, play = { go(910),
+    tap "ValveButton4", wait(happened(event.body_lowered)),
     settle_on(910) } })
 room:step(event.clock_wired, { answer = { class = "R121Answer30", page(340, { text = say.follow_the_line }),
     page(340, { text = say.the_answer }) },

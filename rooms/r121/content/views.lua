@@ -39,12 +39,14 @@ local bay_view = camera { on = H, at = P(-3, 7.2, -8.2), look = P(-3, 4.2, -12.6
 
 -- The wide views. Standing by the north wall and turning right: the bay (100), its west side with valve 1 and the
 -- workshop (150), the study's glass wall (200), the bench (300), the mouse's house (400), the bay's east side (450).
-local function wide_on(things, o) return facing(things, util_merge({ pitch = 14, margin = 0.08, fov = 64 }, o or {})) end
+local function wide_on(things, o) return facing(things, util_merge({ pitch = 14, margin = 0.08, fov = 64 },
+    o or {})) end
 room:screen(100, { view = wide({ -1.1, 1.6, 0.35 }, { -1.1, 1.05, -3.2 }, 70), left = 450, right = 150,
     spot.go({ the.clock, the.grid_plate }, 334),
     spot.go(the.switch_plate, 330),
     spot.go({ the.hatch, the.crane }, 160),
-    spot.go(region { on = H, at = { -0.63, 1.1, -6.35 }, size = { 1.3, 2.1, 0.1 } }, 932, { after = event.finale_begun }),
+    spot.go(region { on = H, at = { -0.63, 1.1, -6.35 }, size = { 1.3, 2.1, 0.1 } }, 932,
+        { after = event.finale_begun }),
 })
 room:screen(150, { view = wide({ -2.9, 1.6, 0.35 }, { -3.4, 0.7, -2.2 }, 70), left = 100, right = 200,
     spot.go(the.bolt_plate, 730, { once = { [event.bolts_removed] = 732 } }),
@@ -78,26 +80,35 @@ room:screen(400, { view = wide({ -1.0, 1.4, -0.6 }, { 3.2, 0.4, -0.6 }, 60), lef
 local mouse_view = camera { on = H, at = P(4.2, 3.2, -1.3), look = P(10.4, 1.2, -1.2), fov = 48 }
 room:screen(380, { view = mouse_view, back = 400,
     function(screen)
-        local knocks = times(3, function(i) return ui.image { name = "Knock" .. i, at = { -160 + i * 80, 220 + (i % 2) * 30 },
-            size = { 90, 90 }, picture = svg { size = { 90, 90 }, svg.path { d = "M10 45 L35 40 L30 20 L55 35 L70 10 L66 40 L84 48 L60 55 L68 80 L45 62 L25 82 L28 58 Z",
+        local knocks = times(3, function(i) return ui.image { name = "Knock" .. i, at = { -160 + i * 80,
+            220 + (i % 2) * 30 },
+            size = { 90, 90 }, picture = svg { size = { 90, 90 },
+                svg.path { d = "M10 45 L35 40 L30 20 L55 35 L70 10 L66 40 L84 48 L60 55 L68 80 L45 62 L25 82 L28 58 Z",
                 fill = "#ffd04a", stroke = art.INK, stroke_width = 4 } } } end)
         local silent = times(3, function(i) return ui.image { name = "Moku" .. i, at = { -160 + i * 80, 200 },
-            size = { 70, 70 }, picture = svg { size = { 70, 70 }, svg.circle { cx = 16, cy = 35, r = 7, fill = art.INK },
-                svg.circle { cx = 35, cy = 35, r = 7, fill = art.INK }, svg.circle { cx = 54, cy = 35, r = 7, fill = art.INK } } } end)
+            size = { 70, 70 }, picture = svg { size = { 70, 70 }, svg.circle { cx = 16, cy = 35, r = 7,
+                fill = art.INK },
+                svg.circle { cx = 35, cy = 35, r = 7, fill = art.INK }, svg.circle { cx = 54, cy = 35, r = 7,
+                    fill = art.INK } } } end)
         screen:exit("MouseDoorButton", 381)
-        return node { name = "MouseDoorUnit", C.R121ShikakeNezumiDoorScreen { m_KnockImageObj = knocks, m_MokuImageObj = silent },
+        return node { name = "MouseDoorUnit", C.R121ShikakeNezumiDoorScreen { m_KnockImageObj = knocks,
+            m_MokuImageObj = silent },
             knocks, silent, screen:area(the.mouse_door_area, { name = "MouseDoorButton", tap = "OnDoorButton" }) }
     end })
 room:screen(381, { view = mouse_view, back = 400, pose = the.mouse_door.opened, sees = event.capsule2_clue_seen,
     on_arrive = send("CharaNezumiBlue", "CheckSleep"),
     function(screen)
         local bubble = ui.image { name = "Fukidashi", at = { 120, 260 }, size = { 220, 180 },
-            picture = svg { size = { 220, 180 }, svg.rect { x = 6, y = 6, width = 208, height = 140, rx = 40, fill = "#ffffff",
+            picture = svg { size = { 220, 180 }, svg.rect { x = 6, y = 6, width = 208, height = 140, rx = 40,
+                fill = "#ffffff",
                 stroke = art.INK, stroke_width = 5 }, svg.path { d = "M60 144 L40 176 L96 144 Z", fill = "#ffffff",
                 stroke = art.INK, stroke_width = 5 } },
-            ui.image { name = "FukidashiImage1", at = { -60, 20 }, size = { 50, 50 }, picture = lock.symbol.picture("drop") },
-            ui.image { name = "FukidashiImage2", at = { 0, 20 }, size = { 70, 60 }, picture = room:picture(item.cheese) },
-            ui.image { name = "FukidashiImage3", at = { 60, 20 }, size = { 50, 50 }, picture = lock.symbol.picture("heart") } }
+            ui.image { name = "FukidashiImage1", at = { -60, 20 }, size = { 50, 50 },
+                picture = lock.symbol.picture("drop") },
+            ui.image { name = "FukidashiImage2", at = { 0, 20 }, size = { 70, 60 },
+                picture = room:picture(item.cheese) },
+            ui.image { name = "FukidashiImage3", at = { 60, 20 }, size = { 50, 50 },
+                picture = lock.symbol.picture("heart") } }
         screen:exit("MouseRoomButton", { { 385, when = no(happened(event.cheese_taken)) } })
         return node { name = "MouseRoomUnit", C.R121ShikakeNezumiRoomScreen { m_FukidashiObj = bubble }, bubble,
             screen:area(the.mouse_room_area, { name = "MouseRoomButton", tap = "OnRoomButton" }) }
@@ -135,7 +146,8 @@ room:screen(220, { view = close({ the.bookshelf }, { yaw = 0, pitch = 15, margin
     end })
 room:screen(230, { view = close(the.portrait, { margin = 0.1, fov = 44 }), back = 212 })
 room:screen(232, { view = close(the.poster, { margin = 0.1, fov = 44 }), back = 213, sees = event.box_right_clue_seen })
-room:screen(234, { view = close(the.flask_label, { margin = 0.1, fov = 44 }), back = 212, sees = event.rings_clue_seen })
+room:screen(234, { view = close(the.flask_label, { margin = 0.1, fov = 44 }), back = 212,
+    sees = event.rings_clue_seen })
 room:screen(240, { view = the.shape_lock.view, back = 212, once = { [event.shapes_solved] = 241 }, the.shape_lock })
 room:screen(241, { view = close(the.chest, { pitch = 60, margin = 0.2, fov = 46 }), back = 212,
     pose = the.shape_drawer.opened, on_arrive = the.shape_drawer.open,
@@ -242,7 +254,8 @@ room:screen(341, { view = camera { on = H, at = P(-12, 6, -1), look = P(-15.5, 3
     on_arrive = send(the.haisen, "OpenKoboDoor"), leads = 342 })
 room:screen(342, { view = 341, back = 100, pose = the.kobo_open, spot.go(the.workshop_shelf, 900) })
 local clock_view = from_north(-7.25, 4.3, -5.4, 3.0, 0.3, 40)
-room:screen(345, { view = camera { on = H, at = P(-6.8, 3.6, -2.6), look = P(-6.9, 3.2, -5.4), fov = 50 }, cinema = true, glide = 4.2,
+room:screen(345, { view = camera { on = H, at = P(-6.8, 3.6, -2.6), look = P(-6.9, 3.2, -5.4), fov = 50 },
+    cinema = true, glide = 4.2,
     on_start = send(the.tokei, "ChangeSujiToHintMoji"), leads = 346 })
 room:screen(346, { view = clock_view, back = 334 })
 room:screen(520, { view = the.letter_lock.view, back = 450, once = { [event.clock_letters_solved] = 140 },
@@ -256,10 +269,12 @@ room:screen(140, { view = from_north(5.8, 2.8, -6.2, 6.0, 1.0, 50), back = 450,
     spot.go(the.sliders, 145, { once = { [event.beakers_solved] = 142 } }) })
 room:screen(145, { view = from_north(5.8, 1.0, -6.0, 3.5, 1.0, 40), back = 140, pose = the.cabinet_door.opened,
     once = { [event.beakers_solved] = 143 }, the.beaker_lock })
-room:screen(148, { view = camera { on = H, at = P(-3, 6, -4.5), look = P(-3, 6.5, -12.6), fov = 60 }, cinema = true, glide = 5.8,
+room:screen(148, { view = camera { on = H, at = P(-3, 6, -4.5), look = P(-3, 6.5, -12.6), fov = 60 }, cinema = true,
+    glide = 5.8,
     on_start = send(the.robo, "KumitateruHead"), leads = 142 })
 local chip_view = from_north(3.7, 5.8, -10.8, 3.0, 2.6, 44)
-room:screen(142, { view = chip_view, cinema = true, glide = 2.4, on_start = send(the.chip_mech, "OpenHatch"), leads = 143 })
+room:screen(142, { view = chip_view, cinema = true, glide = 2.4, on_start = send(the.chip_mech, "OpenHatch"),
+    leads = 143 })
 room:screen(143, { view = chip_view, back = 450, pose = { [the.chip_hatch] = { rot = { 130, 0, 0 } } },
     spot.take(the.chip3, item.chip3, { sets = event.chip3_taken }),
     spot.take(the.chip4, item.chip4, { sets = event.chip4_taken }),
@@ -276,14 +291,17 @@ room:screen(923, { view = bay_view, back = 100 })
 
 -- The robot's bay, the crane, and the machines that fit the arms.
 room:screen(160, { view = bay_view, back = 100, spot.noise(the.robo_head, "clink") })
-room:screen(170, { view = camera { on = H, at = P(4.5, 9.0, -7.0), look = P(-1.0, 6.6, -13.5), fov = 72 }, cinema = true,
+room:screen(170, { view = camera { on = H, at = P(4.5, 9.0, -7.0), look = P(-1.0, 6.6, -13.5), fov = 72 },
+    cinema = true,
     glide = 4.0 })
 room:screen(115, { view = the.digit_lock.view, back = 331, once = { [event.gauge_digits_solved] = 116 },
     the.digit_lock })
 room:screen(111, { view = from_north(-5.0, 5.3, -5.4, 4.0, 0.3, 44), cinema = true, glide = 1.6,
     on_start = send(the.panel_mech, "OpenHatch"), leads = 110 })
-room:screen(110, { view = bay_view, cinema = true, glide = 2.8, on_start = send(the.robo, "ArmMachineRMoveTaikiPos"), leads = 114 })
-room:screen(114, { view = bay_view, cinema = true, glide = 2.8, on_start = send(the.robo, "ArmMachineLMoveTaikiPos"), leads = 116 })
+room:screen(110, { view = bay_view, cinema = true, glide = 2.8, on_start = send(the.robo, "ArmMachineRMoveTaikiPos"),
+    leads = 114 })
+room:screen(114, { view = bay_view, cinema = true, glide = 2.8, on_start = send(the.robo, "ArmMachineLMoveTaikiPos"),
+    leads = 116 })
 room:screen(116, { view = bay_view, back = 100 })
 room:screen(120, { view = the.capsule1_lock.view, back = 331, the.capsule1_lock })
 room:screen(121, { view = bay_view, cinema = true, glide = 5.5, on_start = send(the.robo, "KumitateruArmR"),
@@ -293,7 +311,8 @@ room:screen(130, { view = the.capsule2_lock.view, back = 331, the.capsule2_lock 
 room:screen(131, { view = bay_view, cinema = true, glide = 5.5, on_start = send(the.robo, "KumitateruArmL"),
     leads = { { 950, when = happened(event.finale_begun) }, { 132 } } })
 room:screen(132, { view = bay_view, back = 100 })
-room:screen(311, { view = from_north(0.9, 2.2, -5.4, 2.6, 0.2, 40), back = 331, once = { [event.rings_solved] = 313 }, the.ring_lock })
+room:screen(311, { view = from_north(0.9, 2.2, -5.4, 2.6, 0.2, 40), back = 331, once = { [event.rings_solved] = 313 },
+    the.ring_lock })
 room:screen(312, { view = from_north(-3.2, 2.3, -5.4, 3.0, 0.3, 44), cinema = true, glide = 1.6,
     on_start = send(the.panel_mech, "OpenSlide"), leads = 313 })
 room:screen(313, { view = from_north(-3.2, 2.3, -5.4, 3.0, 0.3, 44), back = 330,
@@ -337,8 +356,10 @@ room:screen(730, { view = gauge_view(1), back = 150, once = { [event.bolts_remov
             C.R121ShikakeBoltScreen {}, C.AudioSource { clip = sound { sound.ratchet { length = 0.45, gain = 0.5 } } },
             node { name = "GuideImage", guides },
             node { name = "GrpButtonObj",
-                times(4, function(b) return screen:area(the.bolts[b], { name = "Bolt" .. b, tap = "OnButton" .. b }) end),
-                ui.button { name = "OKButton", at = { 0, -330 }, size = { 180, 88 }, text = "OK", tap = "OnOKButton" } } }
+                times(4, function(b) return screen:area(the.bolts[b], { name = "Bolt" .. b,
+                    tap = "OnButton" .. b }) end),
+                ui.button { name = "OKButton", at = { 0, -330 }, size = { 180, 88 }, text = "OK",
+                    tap = "OnOKButton" } } }
     end,
     leads = { { 731, when = happened(event.bolts_removed) } } })
 room:screen(731, { view = gauge_view(1), cinema = true, on_arrive = send(the.bolt_mech, "HazusuPanel"),
@@ -348,24 +369,28 @@ room:screen(732, { view = gauge_view(1), back = 150, pose = the.bolt_plate_off,
 room:screen(733, { view = gauge_view(1, true), back = 732, pose = the.bolt_plate_off,
     valve_unit(1) })
 
-room:screen(710, { view = gauge_view(2), back = 360, valve_unit(2, { { 711, when = no(happened(event.handle2_fitted)) }, { 712, when = no(happened(event.valve2_closed)) }, { 713 } }) })
+room:screen(710, { view = gauge_view(2), back = 360, valve_unit(2, { { 711,
+    when = no(happened(event.handle2_fitted)) }, { 712, when = no(happened(event.valve2_closed)) }, { 713 } }) })
 room:screen(711, { view = gauge_view(2), back = 710, valve_unit(2),
     spot.use(the.valve2_pipe, item.valve2_handle, { sets = event.handle2_fitted, send = send(the.barubu,
         "DispSetItemBarubu2"), next = 712 }) })
 room:screen(712, { view = gauge_view(2), back = 710, once = { [event.valve2_closed] = 713 }, valve_unit(2),
     spot.go(the.wheels[2], 714) })
-room:screen(714, { view = gauge_view(2), cinema = true, glide = 7.5, valve_unit(2), on_start = send(the.barubu, "StopMeterHari2"),
+room:screen(714, { view = gauge_view(2), cinema = true, glide = 7.5, valve_unit(2), on_start = send(the.barubu,
+    "StopMeterHari2"),
     leads = { { 710 }, { 170 } } })
 room:screen(713, { view = gauge_view(2, true), back = 710, valve_unit(2),
     spot.take(the.handle3, item.valve3_handle, { sets = event.handle3_taken }) })
 
-room:screen(370, { view = gauge_view(3), back = 400, valve_unit(3, { { 371, when = no(happened(event.handle3_fitted)) }, { 372, when = no(happened(event.valve3_closed)) }, { 373 } }) })
+room:screen(370, { view = gauge_view(3), back = 400, valve_unit(3, { { 371,
+    when = no(happened(event.handle3_fitted)) }, { 372, when = no(happened(event.valve3_closed)) }, { 373 } }) })
 room:screen(371, { view = gauge_view(3), back = 370, valve_unit(3),
     spot.use(the.valve3_pipe, item.valve3_handle, { sets = event.handle3_fitted, send = send(the.barubu,
         "DispSetItemBarubu3"), next = 372 }) })
 room:screen(372, { view = gauge_view(3), back = 370, once = { [event.valve3_closed] = 373 }, valve_unit(3),
     spot.go(the.wheels[3], 374) })
-room:screen(374, { view = gauge_view(3), cinema = true, glide = 7.0, valve_unit(3), on_start = send(the.barubu, "StopMeterHari3"),
+room:screen(374, { view = gauge_view(3), cinema = true, glide = 7.0, valve_unit(3), on_start = send(the.barubu,
+    "StopMeterHari3"),
     leads = { { 370 }, { 170 } } })
 room:screen(373, { view = gauge_view(3, true), back = 370, valve_unit(3) })
 

@@ -40,7 +40,8 @@ the.cells = (function()
         stroke_linejoin = "round" }
     for b = 1, 10 do
         local x, y = cell_at(b)
-        parts[#parts + 1] = svg.circle { cx = x, cy = y, r = 18, fill = "#ffffff", stroke = "#6a3a9a", stroke_width = 5 }
+        parts[#parts + 1] = svg.circle { cx = x, cy = y, r = 18, fill = "#ffffff", stroke = "#6a3a9a",
+            stroke_width = 5 }
     end
     local x, y = cell_at(art.drawers[1])
     parts[#parts + 1] = svg.circle { cx = x, cy = y, r = 9, fill = "#d9483b" }
@@ -102,4 +103,5 @@ the.valve2_pipe = room:add(group { name = "Valve2Pipe", at = { -9.2, 0, 0.3 },
         shape.cylinder { radius = 0.05, from = { 0, 0.455, -0.2 }, to = { 0, 0.455, 0 }, color = art.COPPER } } })
 
 -- The handle of valve 3, clamped to valve 2's pipe until that valve is shut.
-the.handle3 = room:add(room:copy(item.valve3_handle, { name = "Handle3", at = { -9.1, 1.4, -0.75 }, rot = { 0, 90, 0 } }))
+the.handle3 = room:add(room:copy(item.valve3_handle, { name = "Handle3", at = { -9.1, 1.4, -0.75 }, rot = { 0, 90,
+    0 } }))

@@ -12,7 +12,8 @@ the.console = room:add(group { name = "Console", at = { -6.1, 0, FACE - 0.12 }, 
 
 -- A needle gauge of the valves: a white face with a red mark, and a needle that turns about `axis`.
 local function dial(name, at, axis, mark, stop, start, speed, eventNo, facing)
-    local needle = node { name = name .. "Hari", rot = axis == "x" and { start, 0, 0 } or { 0, 0, start },
+    -- At rest on its mark, as a closed valve shows it; an open valve's gauge starts it spinning from `start`.
+    local needle = node { name = name .. "Hari", rot = axis == "x" and { stop, 0, 0 } or { 0, 0, stop },
         group { rot = facing, shape.box { size = { 0.02, 0.26, 0.015 }, at = { 0, 0.11, -0.02 }, color = art.INK } } }
     local face = group { rot = facing,
         shape.cylinder { radius = 0.16, height = 0.03, rot = { 90, 0, 0 }, at = { 0, 0, 0.015 }, color = "#fbfbf6" },
@@ -36,7 +37,8 @@ local function gauges(k, at, axis, count, eventNo)
         local across = (i - 1) % 3 - 1
         local row = math.floor((i - 1) / 3)
         local offset = axis == "x" and { 0, 0.5 - row * 0.42, across * 0.42 } or { across * 0.42, 0.5 - row * 0.42, 0 }
-        dials[i] = dial("Meter" .. k .. "_" .. i, offset, axis, axis == "x" and -mark or -mark, stop, (stop + 170) % 360,
+        dials[i] = dial("Meter" .. k .. "_" .. i, offset, axis, axis == "x" and -mark or -mark, stop,
+            (stop + 170) % 360,
             (i % 2 == 0) and -220 or 200, eventNo, FACINGS[k])
     end
     local plate = group { rot = FACINGS[k],
@@ -52,7 +54,8 @@ local function wheel(name, at, axis, tint, shown)
             shape.torus { radius = 0.09, thickness = 0.018, rot = { 90, 0, 0 }, color = tint, gloss = 0.5 },
             times(4, function(i) return shape.cylinder { radius = 0.008, from = { 0, 0, 0 },
                 to = vec(0.085, 0, 0):turned { 0, 0, i * 90 + 45 }, color = tint } end),
-            shape.cylinder { radius = 0.024, height = 0.04, rot = { 90, 0, 0 }, at = { 0, 0, 0.02 }, color = art.STEEL } } })
+            shape.cylinder { radius = 0.024, height = 0.04, rot = { 90, 0, 0 }, at = { 0, 0, 0.02 },
+                color = art.STEEL } } })
 end
 the.wheels = {
     wheel("Barubu1", { -11.25, 2.2, -5.55 }, "z", "#e8c14a", true),
@@ -84,7 +87,8 @@ local plate = bolt_mech:add(node { name = "BoltPanel", at = { -11.25, 2.2, -5.3 
 the.bolts = times(4, function(i)
     local x, y = (i % 2 == 1) and -0.95 or 0.95, i <= 2 and 0.8 or -0.8
     return bolt_mech:add(node { name = "r121_shikake_bolt" .. i, at = vec(-11.25 + x, 2.2 + y, -5.2),
-        M { shape.cylinder { radius = 0.03, height = 0.025, rot = { 90, 0, 0 }, at = { 0, 0, -0.012 }, color = art.STEEL },
+        M { shape.cylinder { radius = 0.03, height = 0.025, rot = { 90, 0, 0 }, at = { 0, 0, -0.012 },
+            color = art.STEEL },
             shape.box { size = { 0.04, 0.04, 0.012 }, at = { 0, 0, -0.03 }, color = "#6b7c88" } } })
 end)
 bolt_mech:add(C.R121ShikakeBolt { m_BoltObj = the.bolts, m_PanelObj = plate })
@@ -108,7 +112,8 @@ local function place_template(name, picture)
         at = { 0, 0, -0.002 }, picture = picture, glow = 1 } } }
 end
 local letters = {
-    V = svg { size = { 50, 84 }, svg.path { d = "M6 6 L25 78 L44 6", fill = "none", stroke = "#ffd04a", stroke_width = 8 } },
+    V = svg { size = { 50, 84 }, svg.path { d = "M6 6 L25 78 L44 6", fill = "none", stroke = "#ffd04a",
+        stroke_width = 8 } },
     O = svg { size = { 50, 84 }, svg.rect { x = 7, y = 7, width = 36, height = 70, rx = 14, fill = "none",
         stroke = "#ffd04a", stroke_width = 8 } },
     L = svg { size = { 50, 84 }, svg.path { d = "M10 4 L10 76 L44 76", fill = "none", stroke = "#ffd04a",
@@ -119,7 +124,8 @@ local letters = {
 local tokei = room.mechanisms:add(node { name = "ShikakeTokei" })
 the.tokei = tokei
 tokei:add(C.R121ShikakeTokei {
-    m_TokeiSujiTemplate = times(10, function(i) return place_template("Suji" .. (i - 1), seven(DIGITS[i], "#7dff9a")) end),
+    m_TokeiSujiTemplate = times(10, function(i) return place_template("Suji" .. (i - 1), seven(DIGITS[i],
+        "#7dff9a")) end),
     m_TokeiSujiNashiTemplate = place_template("SujiNashi", svg { size = { 50, 84 } }),
     m_MojiTemplate = times(4, function(i) local c = art.letters:sub(i, i)
         return place_template("Moji" .. c, letters[c]) end),
@@ -133,7 +139,8 @@ the.clock = room:add(group { name = "Clock", at = { -7.25, 4.38, -5.37 }, rot = 
 -- The wire that the spark runs along, from the wiring up to the clock.
 room:add(group { name = "ClockWire", shadow = false,
     shape.cylinder { radius = 0.03, from = { -6.212, 2.072, -5.37 }, to = { -6.212, 4.377, -5.37 }, color = "#c87a45" },
-    shape.cylinder { radius = 0.03, from = { -6.212, 4.377, -5.37 }, to = { -6.782, 4.377, -5.37 }, color = "#c87a45" } })
+    shape.cylinder { radius = 0.03, from = { -6.212, 4.377, -5.37 }, to = { -6.782, 4.377, -5.37 },
+        color = "#c87a45" } })
 
 -- The control panel. Its code slides the screwed plate aside, opens the hatches and the covers, each by numbers in
 -- the frame of its own parent.
@@ -142,7 +149,8 @@ local panel_mech = room.mechanisms:add(node { name = "ShikakeControlPanel", at =
 local screwed = panel_mech:add(node { name = "ScrewedPlate", at = { 3.42, 0.265, -3.976 }, rot = { 0, 180, 0 },
     M { shape.box { size = { 0.42, 0.42, 0.015 }, on = { 0, -0.04, 0 }, color = "#a9b7c0" },
         shape.box { size = { 0.3, 0.02, 0.017 }, at = { 0, 0.24, 0 }, color = "#8da0ad" },
-        shape.extrude { outline = outline.polygon(6, 0.05), depth = 0.004, at = { 0, 0.17, -0.009 }, color = "#ffd04a" } } })
+        shape.extrude { outline = outline.polygon(6, 0.05), depth = 0.004, at = { 0, 0.17, -0.009 },
+            color = "#ffd04a" } } })
 the.screwed_plate = screwed
 the.screws = times(4, function(i)
     local x, y = (i % 2 == 1) and -0.72 or 0.72, i <= 2 and 1.45 or -0.05
@@ -174,7 +182,8 @@ local h2b = frame2:add(leaf("r121_control_panel_hatchR2", -2.55, 0.3, {
 local function capsule(name, at, tint)
     return panel_mech:add(node { name = name, at = at,
         M { shape.cylinder { radius = 0.06, height = 0.03, rot = { 90, 0, 0 }, at = { 0, 0, -0.01 }, color = art.INK },
-            shape.ellipsoid { size = { 0.11, 0.11, 0.06 }, at = { 0, 0, 0.01 }, color = tint, alpha = 0.55, gloss = 0.9 } } })
+            shape.ellipsoid { size = { 0.11, 0.11, 0.06 }, at = { 0, 0, 0.01 }, color = tint, alpha = 0.55,
+                gloss = 0.9 } } })
 end
 the.capsule1 = capsule("CapsuleButton1", vec(2.8, 4.3, -4.1), "#ff9a8a")
 the.capsule2 = capsule("CapsuleButton2", vec(3.8, 4.3, -4.1), "#9ad8ff")
@@ -227,7 +236,8 @@ room:add(group { name = "WiringEnds", shadow = false,
     shape.box { size = { 0.35, 0.06, 0.02 }, at = { -4.45, 1.82, -5.37 }, color = "#f0b43c" },
     shape.box { size = { 0.06, 2.6, 0.02 }, at = { -4.3, 3.1, -5.37 }, color = "#f0b43c" },
     shape.box { size = { 0.3, 0.06, 0.02 }, at = { -6.06, 0.74, -5.37 }, color = "#f0b43c" },
-    shape.cylinder { radius = 0.03, from = { -6.212, 0.74, -5.37 }, to = { -6.212, 2.072, -5.37 }, color = "#c87a45" } })
+    shape.cylinder { radius = 0.03, from = { -6.212, 0.74, -5.37 }, to = { -6.212, 2.072, -5.37 },
+        color = "#c87a45" } })
 local lamp = haisen:add(node { name = "DoorLamp", at = { -4.3 + 22, 4.5, -5.38 },
     shape.sphere { radius = 0.16, color = "#ff4a4a", glow = 0.6 } })
 local kobo_door = haisen:add(node { name = "KoboDoor", at = { 4.4, 0, -8.0 },
@@ -251,13 +261,16 @@ room:add(group { name = "Valve4Pipe", at = { -12.6, 0, -10.3 },
 the.workshop_shelf = room:add(group { name = "WorkshopShelf", at = { -18.4, 0, -12.8 }, rot = { 0, 180, 0 },
     M { shape.box { size = { 0.8, 0.04, 0.35 }, on = { 0, 0.9, 0 }, color = "#b98a5a" },
         shape.box { size = { 0.8, 0.04, 0.35 }, on = { 0, 0.45, 0 }, color = "#b98a5a" },
-        both(function(s) return shape.box { size = { 0.04, 1.4, 0.35 }, on = { s * 0.38, 0, 0 }, color = "#8a6a44" } end) } })
+        both(function(s) return shape.box { size = { 0.04, 1.4, 0.35 }, on = { s * 0.38, 0, 0 },
+            color = "#8a6a44" } end) } })
 the.cheese = room:add(room:copy(item.cheese, { name = "Cheese", at = { -18.4, 3.76, -12.8 } }))
 local card1 = svg { size = { 200, 120 }, svg.rect { width = 200, height = 120, rx = 10, fill = "#fff1ee" },
     times(5, function(i)
         local n = art.capsule1[i]
-        return { svg.circle { cx = 20 + (n - 1) * 40, cy = 50, r = 15, fill = "#ff9a8a", stroke = art.INK, stroke_width = 3 },
-            times(i, function(d) return svg.circle { cx = 8 + (n - 1) * 40 + d * 5, cy = 90, r = 2.5, fill = art.INK } end) }
+        return { svg.circle { cx = 20 + (n - 1) * 40, cy = 50, r = 15, fill = "#ff9a8a", stroke = art.INK,
+            stroke_width = 3 },
+            times(i, function(d) return svg.circle { cx = 8 + (n - 1) * 40 + d * 5, cy = 90, r = 2.5,
+                fill = art.INK } end) }
     end) }
 the.card1 = room:add(group { name = "CapsuleCard1", at = { -18.4, 6.2, -13.5 }, rot = { 0, 180, 0 },
     M { shape.box { size = { 0.4, 0.24, 0.005 }, color = "#ffffff" },
@@ -271,7 +284,8 @@ the.switch_plate = room:add(group { name = "SwitchPlate", at = { -3.1, 1.4, -5.4
             svg.path { d = "M14 4 L26 4 L26 16 L36 36 L4 36 L14 16 Z", fill = "#e9f6fb", stroke = art.INK,
                 stroke_width = 3 } } } } })
 the.switches = times(5, function(i)
-    return switch_mech:add(node { name = "r121_shikake_switch" .. i, at = { (3 - i) * 0.36, 0, 0.06 }, rot = { 35, 0, 0 },
+    return switch_mech:add(node { name = "r121_shikake_switch" .. i, at = { (3 - i) * 0.36, 0, 0.06 }, rot = { 35, 0,
+        0 },
         M { shape.cylinder { radius = 0.012, from = { 0, 0, 0 }, to = { 0, 0.09, 0 }, color = "#d8dde3", gloss = 0.7 },
             shape.sphere { radius = 0.02, at = { 0, 0.095, 0 }, color = "#d9483b" } } })
 end)
@@ -283,7 +297,8 @@ the.cabinet = room:add(group { name = "Cabinet", at = CAB, rot = { 0, 180, 0 },
     M { shape.box { size = { 0.9, 1.2, 0.02 }, on = { 0, 0.1, 0.5 }, color = "#e4eef0" },
         shape.box { size = { 0.9, 0.02, 0.5 }, on = { 0, 0.1, 0.25 }, color = "#d8dde3" },
         shape.box { size = { 0.9, 0.02, 0.5 }, on = { 0, 1.3, 0.25 }, color = "#d8dde3" },
-        both(function(s) return shape.box { size = { 0.02, 1.2, 0.5 }, on = { s * 0.44, 0.1, 0.25 }, color = "#d8dde3" } end),
+        both(function(s) return shape.box { size = { 0.02, 1.2, 0.5 }, on = { s * 0.44, 0.1, 0.25 },
+            color = "#d8dde3" } end),
         shape.box { size = { 0.86, 0.02, 0.46 }, on = { 0, 0.7, 0.25 }, color = "#cfd8dc" } } })
 local cab_door = node { name = "CabinetDoor", at = CAB + vec(1.78, 0, 0.06),
     M { shape.box { size = { 0.9, 1.2, 0.03 }, on = { -0.45, 0.1, 0 }, color = "#cfe3ea", alpha = 0.45, gloss = 0.9 },
@@ -344,7 +359,8 @@ local ring_mech = room.mechanisms:add(node { name = "ShikakeCircle", at = { 0.9,
 the.rings = times(4, function(i)
     local r = 0.3 - (i - 1) * 0.055
     return ring_mech:add(node { name = "r121_shikake_circle" .. i, at = { 0, (i - 1) * 0.02, 0 },
-        shape.cylinder { radius = r, height = 0.02, on = { 0, 0, 0 }, color = ({ "#d9483b", "#f0b43c", "#4f9d5b", "#4a7fd0" })[i] },
+        shape.cylinder { radius = r, height = 0.02, on = { 0, 0, 0 }, color = ({ "#d9483b", "#f0b43c", "#4f9d5b",
+            "#4a7fd0" })[i] },
         shape.box { size = { 0.04, 0.03, 0.08 }, at = { 0, 0.02, -(r - 0.05) }, color = "#ffffff" } })
 end)
 the.ring_lock = lock.dials { parts = the.rings, answer = art.rings, positions = 8, fields = { Type = "y" },

@@ -34,9 +34,11 @@ the.mouse_room_area = region { on = the.mouse_house, at = { -1.1, 1.0, 0 }, size
 local function blue_states(m)
     local clips = mouse.clips
     return {
-        clips.sleep(m, { "sleep", anim.event(0.4, "AnimationEventNeikiHaku"), anim.event(2.2, "AnimationEventNeikiSu") }),
+        clips.sleep(m, { "sleep", anim.event(0.4, "AnimationEventNeikiHaku"), anim.event(2.2,
+            "AnimationEventNeikiSu") }),
         clips.idle(m, { "idle" }),
-        clips.pick_up(m, { "cheeseUketoruAnim", next = "holdCheese", anim.event(0.5, "AnimationEventEndCheeseUketoru") }),
+        clips.pick_up(m, { "cheeseUketoruAnim", next = "holdCheese", anim.event(0.5,
+            "AnimationEventEndCheeseUketoru") }),
         clips.hold(m, { "holdCheese" }),
         clips.eat(m, { "cheeseShimauAnim", next = "idle", anim.event(0.8, "AnimationEventEndCheeseShimau") }),
         clips.pick_up(m, { "chipDasuAnim", next = "chipDasuStatus", anim.event(0.5, "AnimationEventDispChip") }),
@@ -83,8 +85,10 @@ the.valve3_pipe = room:add(group { name = "Valve3Pipe", at = { 9.0, 0, -3.7 },
 local card2 = svg { size = { 200, 120 }, svg.rect { width = 200, height = 120, rx = 10, fill = "#eef8ff" },
     times(5, function(i)
         local n = art.capsule2[i]
-        return { svg.circle { cx = 20 + (n - 1) * 40, cy = 50, r = 15, fill = "#9ad8ff", stroke = art.INK, stroke_width = 3 },
-            times(i, function(d) return svg.circle { cx = 8 + (n - 1) * 40 + d * 5, cy = 90, r = 2.5, fill = art.INK } end) }
+        return { svg.circle { cx = 20 + (n - 1) * 40, cy = 50, r = 15, fill = "#9ad8ff", stroke = art.INK,
+            stroke_width = 3 },
+            times(i, function(d) return svg.circle { cx = 8 + (n - 1) * 40 + d * 5, cy = 90, r = 2.5,
+                fill = art.INK } end) }
     end) }
 the.card2 = room:add(group { name = "CapsuleCard2", at = HOUSE + vec(1.1, 1.9, 0.6), rot = { 0, 90, 0 },
     M { shape.box { size = { 0.3, 0.18, 0.005 }, color = "#ffffff" },

@@ -33,10 +33,12 @@ local function head(eye)
         shape.ellipsoid { size = { 2.8, 2.4, 2.5 }, color = STEEL, gloss = 0.6 },
         both(function(s) return group { at = { s * 1.25, 1.05, -0.1 }, rot = { 0, 0, -s * 20 },
             shape.cylinder { radius = 0.85, height = 0.18, rot = { 90, 0, 0 }, color = STEEL },
-            shape.cylinder { radius = 0.6, height = 0.2, rot = { 90, 0, 0 }, at = { 0, 0, 0.02 }, color = "#f4aab4" } } end),
+            shape.cylinder { radius = 0.6, height = 0.2, rot = { 90, 0, 0 }, at = { 0, 0, 0.02 },
+                color = "#f4aab4" } } end),
         shape.ellipsoid { size = { 1.2, 0.9, 1.2 }, at = { 0, -0.35, 1.05 }, color = "#eef3f6" },
         shape.sphere { radius = 0.2, at = { 0, -0.25, 1.62 }, color = "#ee6f8c", gloss = 0.7 },
-        both(function(s) return shape.sphere { radius = 0.28, at = { s * 0.55, 0.25, 1.08 }, color = GLOW, glow = 1 } end),
+        both(function(s) return shape.sphere { radius = 0.28, at = { s * 0.55, 0.25, 1.08 }, color = GLOW,
+            glow = 1 } end),
         eye or false }
 end
 
@@ -134,13 +136,17 @@ local function robot_template()
             anim.move(turner, hold { 0, 0, -1.2 }), step(1), anim.event(0, "PlayAshiotoSound"),
             anim.event(0.5, "PlayAshiotoSound") },
         anim.state { "aruku2Owari", length = 0.1, next = "faced2", anim.turn(turner, hold(FACE_WALL)) },
-        anim.state { "faced2", length = 0.1, anim.turn(turner, hold(FACE_WALL)), anim.move(turner, hold { 0, 0, -1.2 }) },
+        anim.state { "faced2", length = 0.1, anim.turn(turner, hold(FACE_WALL)), anim.move(turner, hold { 0, 0,
+            -1.2 }) },
         anim.state { "attackJunbi2", length = 3, loop = true, anim.turn(turner, hold(FACE_WALL)),
             anim.move(turner, hold { 0, 0, -1.2 }), anim.event(0, "PlayUdeMawasuSound"),
             anim.turn(parts.arm_r, { [0] = { 0, 0, 0 }, [0.5] = { -360, 0, 0 }, [1] = { -720, 0, 0 } }) },
-        anim.state { "tsukamuKey", length = 2, anim.turn(turner, hold(FACE_WALL)), anim.move(turner, hold { 0, 0, -1.2 }),
-            anim.turn(parts.arm_r, hold { -90, 0, 0 }), anim.move(parts.arm_r, { [0] = home, [0.5] = { 1.81, 3.9, 1.6 } }) },
-        anim.state { "unlockKey", length = 1, anim.turn(turner, hold(FACE_WALL)), anim.move(turner, hold { 0, 0, -1.2 }),
+        anim.state { "tsukamuKey", length = 2, anim.turn(turner, hold(FACE_WALL)), anim.move(turner, hold { 0, 0,
+            -1.2 }),
+            anim.turn(parts.arm_r, hold { -90, 0, 0 }), anim.move(parts.arm_r, { [0] = home, [0.5] = { 1.81, 3.9,
+                1.6 } }) },
+        anim.state { "unlockKey", length = 1, anim.turn(turner, hold(FACE_WALL)), anim.move(turner, hold { 0, 0,
+            -1.2 }),
             anim.move(parts.arm_r, hold { 1.81, 3.9, 1.6 }), anim.turn(parts.arm_r, { [0] = { -90, 0, 0 },
                 [0.5] = { -90, 0, 90 } }) },
         anim.trigger { "kido", from = "stopStatus" },
@@ -163,7 +169,8 @@ end
 -- beyond that door.
 local wall = robo:add(node { name = "WallKowareru", at = { -2.52, 0, -25.75 },
     M { shape.box { size = { 1.3, 2.1, 0.12 }, on = { 0, 0, 0 }, color = "#e4eef0" },
-        times(6, function(r) return shape.box { size = { 1.28, 0.02, 0.125 }, on = { 0, r * 0.3, 0 }, color = "#c9d3d6" } end) } })
+        times(6, function(r) return shape.box { size = { 1.28, 0.02, 0.125 }, on = { 0, r * 0.3, 0 },
+            color = "#c9d3d6" } end) } })
 the.breach_wall = wall
 room:add(group { name = "Passage", at = { 0, 0, 0 },
     M { shape.box { size = { 3.8, 0.02, 2.0 }, on = { -1.45, 0, -7.5 }, color = "#8d9aa0" },
@@ -182,7 +189,8 @@ local lit = robo:add(node { name = "FlashRoom", active = false,
     M { shape.box { size = { 3.8, 3.0, 0.05 }, on = { -1.45, 0, -10.4 }, color = "#fff8dc", glow = 1 },
         shape.box { size = { 3.8, 0.02, 1.8 }, on = { -1.45, 0, -9.5 }, color = "#fff2c8", glow = 0.6 } } })
 room:add(group { name = "LitRoomWalls",
-    M { both(function(s) return shape.box { size = { 0.1, 3.0, 1.9 }, on = { -1.45 + s * 1.9, 0, -9.5 }, color = "#f3ead2" } end),
+    M { both(function(s) return shape.box { size = { 0.1, 3.0, 1.9 }, on = { -1.45 + s * 1.9, 0, -9.5 },
+        color = "#f3ead2" } end),
         shape.box { size = { 3.8, 0.05, 1.9 }, on = { -1.45, 3.0, -9.5 }, color = "#f3ead2" } } })
 
 robo:add(C.R121ShikakeRoboNezumi { m_HatchObj = the.hatch, m_RoboNezumiLegObj = leg_obj, m_CraneObj = crane,

@@ -53,7 +53,8 @@ local hinge = node { name = "CoverHinge", at = { -0.085, 0, 0 },
     node { name = "Cover", at = { 0.085, 0, -0.016 }, shape.box { size = { 0.17, 0.23, 0.006 }, color = art.PURPLE },
         group { at = { 0, 0, -0.004 }, cover(the.book_cover_art) } } }
 local page = node { name = "PageHinge", at = { -0.085, 0, 0 },
-    node { name = "Page1", at = { 0.083, 0, -0.012 }, shape.box { size = { 0.166, 0.226, 0.002 }, color = "#fbf6e8" } } }
+    node { name = "Page1", at = { 0.083, 0, -0.012 }, shape.box { size = { 0.166, 0.226, 0.002 },
+        color = "#fbf6e8" } } }
 local book = room:add(node { name = "r121_item_book", at = { -24.90553, 1.6, -0.6 }, rot = { 0, 180, -90 },
     M { group { rot = { 0, 0, 90 },
         shape.box { size = { 0.17, 0.23, 0.03 }, color = "#f4efe2" },
@@ -68,7 +69,8 @@ book:add(anim.animator {
     anim.state { "openBookStatus", length = 0.1, anim.turn(hinge, { [0] = OPEN }), anim.turn(page, { [0] = SHUT }) },
     anim.state { "openPage1Anim", next = "openPage1Status", anim.turn(hinge, { [0] = OPEN }),
         anim.turn(page, { [0] = SHUT, [0.5] = { 0, 168, 0 } }) },
-    anim.state { "openPage1Status", length = 0.1, anim.turn(hinge, { [0] = OPEN }), anim.turn(page, { [0] = { 0, 168, 0 } }) },
+    anim.state { "openPage1Status", length = 0.1, anim.turn(hinge, { [0] = OPEN }), anim.turn(page, { [0] = { 0, 168,
+        0 } }) },
     anim.state { "closePage1Anim", next = "openBookStatus", anim.turn(hinge, { [0] = OPEN }),
         anim.turn(page, { [0] = { 0, 168, 0 }, [0.5] = SHUT }) },
     anim.trigger { "openBook", from = "closeBookStatus", to = "openBookAnim" },
@@ -112,7 +114,8 @@ the.box, the.box_lid, the.inner_lid = box, lid, inner
 the.box_open = { [lid] = { rot = { -110, 0, 0 } } }
 the.inner_up = { [inner] = { at = { 0, 1.9972, 0 } } }
 the.slide = box:add(room:copy(item.slide, { name = "Slide", at = { 0.3, 1.97, 0.2 } }))
-box:add(group { name = "SlideRest", at = { 0.3, 1.85, 0.2 }, M { shape.box { size = { 0.06, 0.03, 0.02 }, color = "#b98a5a" } } })
+box:add(group { name = "SlideRest", at = { 0.3, 1.85, 0.2 }, M { shape.box { size = { 0.06, 0.03, 0.02 },
+    color = "#b98a5a" } } })
 the.screwdriver = box:add(node { name = "ScrewdriverUnder", at = { 0, 1.6, 0 },
     room:copy(item.screwdriver, { name = "Screwdriver", at = { 0, 0, 0 }, rot = { 0, 90, 0 } }) })
 room:lying(item.screwdriver, the.screwdriver, event.screwdriver_taken)
@@ -124,7 +127,8 @@ local doctor = svg { size = { 200, 260 }, svg.rect { width = 200, height = 260, 
     svg.circle { cx = 84, cy = 96, r = 9, fill = "none", stroke = art.INK, stroke_width = 4 },
     svg.circle { cx = 116, cy = 96, r = 9, fill = "none", stroke = art.INK, stroke_width = 4 },
     svg.path { d = "M86 124 Q100 132 114 124", fill = "none", stroke = art.INK, stroke_width = 4 },
-    svg.path { d = "M58 84 Q60 40 100 46 Q140 40 142 84 Q150 50 120 36 Q100 28 80 36 Q50 50 58 84 Z", fill = "#ececec" } }
+    svg.path { d = "M58 84 Q60 40 100 46 Q140 40 142 84 Q150 50 120 36 Q100 28 80 36 Q50 50 58 84 Z",
+        fill = "#ececec" } }
 the.portrait = room:add(group { name = "Portrait", at = { -28.3, 6.4, -6 }, rot = { 0, -90, 0 },
     M { props.painting { size = { 0.6, 0.78 }, picture = doctor },
         times(4, function(i) return group { at = { -0.15 + (i - 1) * 0.1, -0.22, -0.03 },

@@ -108,6 +108,12 @@ local function robot_template()
             anim.move(parts.legs, { [0] = { 0, 0.3, 0 }, [length / 2] = { 0, 0.45, 0 }, [length] = { 0, 0.3, 0 } }) }
     end
     local FACE_WALL = { 0, 180, 0 }
+    -- The right arm winds up, a quarter turn at a key, so that each key differs from the last.
+    local function spin(length)
+        local keys = {}
+        for k = 0, length * 4 do keys[k / 4] = { -90 * (k % 4), 0, 0 } end
+        return keys
+    end
     local punched, home = { 1.81, 3.1, 12.5 }, { 1.81, 3.1, -0.12 }
     figure:add(anim.animator {
         anim.state { "stopStatus", length = 0.1, anim.turn(turner, hold { 0, 0, 0 }) },
@@ -126,10 +132,12 @@ local function robot_template()
             anim.event(0.5, "PlayAshiotoSound") },
         anim.state { "attackJunbi", length = 3, loop = true, anim.turn(turner, hold(FACE_WALL)),
             anim.move(turner, hold { 0, 0, -1.2 }), anim.event(0, "PlayUdeMawasuSound"),
-            anim.turn(parts.arm_r, { [0] = { 0, 0, 0 }, [0.5] = { -360, 0, 0 }, [1] = { -720, 0, 0 } }) },
+            anim.turn(parts.arm_r, spin(3)) },
         anim.state { "attack", length = 2, anim.turn(turner, hold(FACE_WALL)), anim.move(turner, hold { 0, 0, -1.2 }),
             anim.turn(parts.arm_r, hold { -90, 0, 0 }),
-            anim.move(parts.arm_r, { [0] = home, [0.3] = punched, [2] = punched }) },
+            anim.move(parts.arm_r, { [0] = home, [0.3] = punched, [0.5] = { 1.81, 3.4, 12.2 }, [0.7] = punched,
+                [0.9] = { 1.81, 2.8, 12.3 }, [1.1] = punched, [1.4] = { 1.81, 3.3, 12.1 }, [1.7] = punched,
+                [2] = punched }) },
         anim.state { "attackOwari", length = 1, next = "faced", anim.turn(turner, hold(FACE_WALL)),
             anim.move(turner, hold { 0, 0, -1.2 }), anim.move(parts.arm_r, { [0] = punched, [0.8] = home }) },
         anim.state { "aruku2", length = 1, loop = true, anim.turn(turner, hold(FACE_WALL)),
@@ -140,7 +148,7 @@ local function robot_template()
             -1.2 }) },
         anim.state { "attackJunbi2", length = 3, loop = true, anim.turn(turner, hold(FACE_WALL)),
             anim.move(turner, hold { 0, 0, -1.2 }), anim.event(0, "PlayUdeMawasuSound"),
-            anim.turn(parts.arm_r, { [0] = { 0, 0, 0 }, [0.5] = { -360, 0, 0 }, [1] = { -720, 0, 0 } }) },
+            anim.turn(parts.arm_r, spin(3)) },
         anim.state { "tsukamuKey", length = 2, anim.turn(turner, hold(FACE_WALL)), anim.move(turner, hold { 0, 0,
             -1.2 }),
             anim.turn(parts.arm_r, hold { -90, 0, 0 }), anim.move(parts.arm_r, { [0] = home, [0.5] = { 1.81, 3.9,

@@ -405,7 +405,8 @@ room:screen(911, { view = gauge_view(4, true), back = 900, valve_unit(4) })
 
 -- The finale: the robot comes alive, breaks the wall and opens the last door. After a restart, the door is there.
 local passage_view = camera { on = H, at = P(4.0, 10.6, -7.5), look = P(-3.5, 3.2, -21), fov = 66 }
-room:screen(950, { view = bay_view, cinema = true, on_arrive = send(the.robo, "DispCharaNezumiRobo"), leads = 951 })
+room:screen(950, { view = bay_view, cinema = true, glide = 2.2, on_start = send(the.robo, "DispCharaNezumiRobo"),
+    leads = 951 })
 room:screen(951, { view = passage_view, cinema = true, leads = 952 })
 room:screen(952, { view = camera { on = H, at = P(-2.8, 6.0, -19.5), look = P(-3, 4.5, -32), fov = 56 }, cinema = true,
     leads = { { 953 } } })

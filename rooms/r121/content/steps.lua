@@ -31,7 +31,7 @@ room:step(event.bolts_removed, { hint = { class = "R121Hint9", look(150, the.bol
         page(730, { text = say.the_answer, mark.numbered(the.bolts) }) },
     play = { go(730), hold(item.spanner), times(4, function(b) return set_entry("Bolt" .. b, b, art.bolts[b]) end),
         tap "OKButton", settle_on(732) } })
-room:step(event.valve1_closed, { play = { go(732), tap "ValveButton1", wait(10) } })
+room:step(event.valve1_closed, { play = { go(732), tap "ValveButton1", wait(10), go(150) } })
 room:step(event.box_left_clue_seen)
 room:step(event.box_right_clue_seen)
 room:step(event.box_solved, { answer = { class = "R121Answer13", page(220, { text = say.same_mark }),

@@ -20,7 +20,8 @@ room:step(event.lab_key_taken, { hint = { class = "R121Hint3", look(400, the.pla
     tap_on(390, the.planter), take(item.lab_key, 390, the.lab_key) },
     play = { go(390), tap "PlanterButton", wait(0.5), tap "PlanterButton" } })
 room:step(event.lab_door_open)
-room:step(event.shapes_solved)
+room:step(event.shapes_solved, { answer = { page(230, { text = say.left_to_right }), page(240,
+    { text = say.same_mark }) } })
 room:step(event.spanner_taken)
 room:step(event.book_page_opened, { hint = { class = "R121Hint8", look(213, the.bookshelf), look(220, the.book),
     tap_on(220, the.book), page(220, { text = say.look_inside }), page(220, { text = say.remember_this }) },
@@ -34,7 +35,9 @@ room:step(event.bolts_removed, { hint = { class = "R121Hint9", look(150, the.bol
 room:step(event.valve1_closed, { play = { go(732), tap "ValveButton1", wait(10), go(150) } })
 room:step(event.box_left_clue_seen)
 room:step(event.box_right_clue_seen)
-room:step(event.box_solved, { answer = { class = "R121Answer13", page(220, { text = say.same_mark }),
+room:step(event.box_solved, { hint = { class = "R121Hint13", look(213, the.bookshelf, { text = say.look_closely }),
+    look(232, the.poster, { text = say.compare_these }), look(552, the.box_lid, { text = say.match_this }) },
+        answer = { class = "R121Answer13", page(220, { text = say.same_mark }),
     page(552, { text = say.match_this }), page(232, { text = say.same_mark }), page(552, { text = say.the_answer }) },
     play = { go(552), times(20, function(i)
         local on = 0
@@ -82,21 +85,32 @@ room:step(event.valve4_closed, { hint = { look(900, the.wheels[4]), tap_on(910, 
 room:step(event.clock_wired, { answer = { class = "R121Answer30", page(340, { text = say.follow_the_line }),
     page(340, { text = say.the_answer }) },
     play = { wiring(CLOCK, 6), wait(happened(event.clock_wired)), settle_on(346) } })
-room:step(event.clock_letters_solved, { hint = { look(346, the.clock), look(520, the.padlock) } })
-room:step(event.gauge_digits_solved, { hint = { look(732, the.gauges[1]), page(713, { text = say.count_them }),
-    look(115, the.digit_plate) } })
+room:step(event.clock_letters_solved, { hint = { look(346, the.clock), look(520, the.padlock) },
+    answer = { page(346, { text = say.note_letters }) } })
+room:step(event.gauge_digits_solved, { hint = { look(733, the.gauges[1]), page(713, { text = say.count_them }),
+    look(115, the.digit_plate) },
+    answer = { page(733, { text = say.count_them }), page(713, { text = say.count_them }),
+        page(373, { text = say.count_them }), page(911, { text = say.count_them }) } })
 room:step(event.capsule1_clue_seen)
-room:step(event.right_arm_fitted)
+room:step(event.right_arm_fitted, { answer = { page(905, { text = say.note_order }) } })
 room:step(event.capsule2_clue_seen)
-room:step(event.left_arm_fitted)
+room:step(event.left_arm_fitted, { answer = { page(381, { text = say.note_order }) } })
 room:step(event.water_taken)
 room:step(event.tube_poured)
-room:step(event.beakers_solved)
+room:step(event.beakers_solved, { answer = { class = "R121Answer38", page(140, { text = say.note_heights }) } })
 room:step(event.cheese_taken)
 room:step(event.cheese_given, { play = { go(381), hold(item.cheese), tap "MouseRoomButton", wait(4.5) } })
 room:step(event.chip1_received, { play = { go(381), tap "MouseRoomButton", wait(1) } })
 room:step(event.rings_clue_seen)
-room:step(event.rings_solved)
+room:step(event.rings_solved, { answer = (function()
+    -- The label, then the rings one more at a time.
+    local pages = { class = "R121Answer44" }
+    for ring = 1, 4 do
+        pages[#pages + 1] = page(234, { text = say.note_positions })
+        pages[#pages + 1] = page(311, { text = ring == 4 and say.the_answer or say.match_this })
+    end
+    return pages
+end)() })
 room:step(event.chip2_taken)
 room:step(event.chip3_taken)
 room:step(event.chip4_taken)

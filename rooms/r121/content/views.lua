@@ -41,7 +41,7 @@ local bay_view = camera { on = H, at = P(-3, 7.2, -8.2), look = P(-3, 4.2, -12.6
 -- workshop (150), the study's glass wall (200), the bench (300), the mouse's house (400), the bay's east side (450).
 local function wide_on(things, o) return facing(things, util_merge({ pitch = 14, margin = 0.08, fov = 64 },
     o or {})) end
-room:screen(100, { view = wide({ -1.1, 1.6, 0.35 }, { -1.1, 1.05, -3.2 }, 70), left = 450, right = 150,
+room:screen(100, { view = wide({ -1.5, 2.55, 0.35 }, { -0.9, 0.55, -3.6 }, 76), left = 450, right = 150,
     spot.go({ the.clock, the.grid_plate }, 334),
     spot.go(the.switch_plate, 330),
     spot.go({ the.hatch, the.crane }, 160),

@@ -5,10 +5,11 @@ local art = the.art
 local function set_entry(area, i, value) return tap_until(area, entry(i, value)) end
 local function settle_on(screen) return wait(on_screen(screen)) end
 
--- The ring that the shelf's answer shows round the lens on its first page.
-the.lens_circle = ui.image { name = "CircleBG", at = { 0, 60 }, size = { 600, 600 }, picture = svg { size = { 600,
+-- The ring that the shelf's hint and answer show round the lens.
+local function lens_circle() return ui.image { name = "CircleBG", at = { 0, 60 }, size = { 600, 600 },
+    picture = svg { size = { 600,
     600 },
-    svg.circle { cx = 300, cy = 300, r = 280, fill = "none", stroke = "#d9483b", stroke_width = 16 } } }
+    svg.circle { cx = 300, cy = 300, r = 280, fill = "none", stroke = "#d9483b", stroke_width = 16 } } } end
 
 room:step(event.mouse_door_knocked, { play = { go(380), tap "MouseDoorButton", settle_on(381) } })
 room:step(event.flask_clue_seen)
@@ -48,8 +49,12 @@ room:step(event.box_solved, { hint = { class = "R121Hint13", look(213, the.books
 room:step(event.slide_taken)
 room:step(event.slide_placed)
 room:step(event.microscope_seen)
-room:step(event.drawers_solved, { answer = { class = "R121Answer17",
-    fields = { m_CircleBGObj = the.lens_circle }, children = { the.lens_circle },
+the.answer_circle, the.hint_circle = lens_circle(), lens_circle()
+room:step(event.drawers_solved, { hint = { class = "R121Hint17", fields = { m_CircleBGObj = the.hint_circle },
+    children = { the.hint_circle }, look(360, the.shelf), look(512, the.microscope), tap_on(512, the.eyepiece),
+    page(510, { text = say.press_in_order }), page(514, { text = say.follow_the_line }) },
+        answer = { class = "R121Answer17",
+    fields = { m_CircleBGObj = the.answer_circle }, children = { the.answer_circle },
     page(514, { text = say.follow_the_line }),
     times(10, function(i) return page(510, { text = i == 10 and say.the_answer or say.press_in_order }) end) },
     play = { go(510), revisit(), times(10, function(i) return tap("ShelfButton" .. art.drawers[i]) end), tap "OKButton",

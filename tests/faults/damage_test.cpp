@@ -38,7 +38,9 @@ using DamagedValue = InEveryRoom<FaultTest>;
 DOORS_TEST_IN_EVERY_ROOM(DamagedValue);
 
 TEST_P(DamagedValue, InAnyKeyIsLoggedAndCostsAtMostThisRoomsProgress) {
-    const Values others{{"EventInfoR121", "011"}, {"Item1R121", 4}, {"MusicVolume", 0.5f}};
+    // The progress of another room, which this room's damage must leave alone.
+    const std::string other = room == 121 ? "R120" : "R121";
+    const Values others{{"EventInfo" + other, "011"}, {"Item1" + other, 4}, {"MusicVolume", 0.5f}};
     auto store = std::make_shared<SettingsStore>();
     RoomCheck check(options, room);
     const auto moments = MomentsOfEachKey(check.CollectCommits());

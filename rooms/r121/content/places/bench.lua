@@ -1,0 +1,107 @@
+-- The north wall, behind the player at the start: the bench with the microscope and the rack of flasks, the medicine
+-- shelf with its ten buttons, and valve 2.
+local _ENV = require "kit.room.words"
+local art, M = the.art, the.M
+
+-- The bench, its top at 0.9 m.
+local BENCH = vec(-14, 0, 1.0)
+the.bench = room:add(group { name = "Bench", at = BENCH,
+    M { shape.box { size = { 2.4, 0.06, 0.6 }, on = { 0, 0.84, 0 }, color = "#e8eef0" },
+        shape.box { size = { 2.3, 0.84, 0.55 }, on = { 0, 0, 0.02 }, color = "#5f8f9a" },
+        times(3, function(i) return shape.box { size = { 0.7, 0.7, 0.01 }, on = { -0.78 + (i - 1) * 0.78, 0.07, -0.26 },
+            color = "#6f9fa9" } end) } })
+
+-- The microscope, and the slide that it shows once the slide is set.
+the.microscope = room:add(group { name = "Microscope", at = BENCH + vec(-2.4, 3.6, 0),
+    M { shape.box { size = { 0.22, 0.03, 0.26 }, on = { 0, 0, 0 }, color = art.INK },
+        shape.box { size = { 0.06, 0.32, 0.06 }, on = { 0, 0.03, 0.08 }, color = "#f2f2f2" },
+        shape.box { size = { 0.16, 0.02, 0.12 }, on = { 0, 0.12, -0.02 }, color = art.INK },
+        shape.cylinder { radius = 0.03, from = { 0, 0.3, 0.06 }, to = { 0, 0.2, -0.04 }, color = "#f2f2f2" },
+        shape.cylinder { radius = 0.018, from = { 0, 0.2, -0.04 }, to = { 0, 0.16, -0.05 }, color = art.STEEL },
+        shape.cylinder { radius = 0.022, from = { 0, 0.3, 0.06 }, to = { 0, 0.4, 0.13 }, color = art.INK },
+        shape.sphere { radius = 0.03, at = { 0.04, 0.12, 0.08 }, color = art.STEEL } } })
+the.eyepiece = region { on = the.microscope, at = { 0, 1.55, 0.45 }, size = { 0.3, 0.3, 0.3 } }
+the.stage = region { on = the.microscope, at = { 0, 0.6, -0.1 }, size = { 0.8, 0.2, 0.6 } }
+local placed = room:add(node { name = "SetItemPreparation", at = BENCH + vec(-2.4, 4.12, -0.1), active = false,
+    M { shape.box { size = { 0.075, 0.003, 0.026 }, color = "#dff3f8", alpha = 0.6 },
+        shape.box { size = { 0.02, 0.004, 0.02 }, at = { 0, 0.002, 0 }, color = "#9b5bc4" } } })
+room:bind { m_SetItemPreparationObj = placed }
+
+-- What the microscope shows: ten cells laid out as the shelf's buttons, joined from the marked one in their order.
+local function cell_at(b) return 40 + ((b - 1) % 5) * 60, 70 + math.floor((b - 1) / 5) * 80 end
+the.cells = (function()
+    local parts = { svg.rect { width = 320, height = 220, fill = "#efe6fa" } }
+    local d = {}
+    for i, b in ipairs(art.drawers) do
+        local x, y = cell_at(b)
+        d[#d + 1] = (i == 1 and "M" or "L") .. x .. " " .. y
+    end
+    parts[#parts + 1] = svg.path { d = table.concat(d, " "), fill = "none", stroke = "#9b5bc4", stroke_width = 7,
+        stroke_linejoin = "round" }
+    for b = 1, 10 do
+        local x, y = cell_at(b)
+        parts[#parts + 1] = svg.circle { cx = x, cy = y, r = 18, fill = "#ffffff", stroke = "#6a3a9a",
+            stroke_width = 5 }
+    end
+    local x, y = cell_at(art.drawers[1])
+    parts[#parts + 1] = svg.circle { cx = x, cy = y, r = 9, fill = "#d9483b" }
+    local ex, ey = cell_at(art.drawers[#art.drawers])
+    parts[#parts + 1] = svg.rect { x = ex - 7, y = ey - 7, width = 14, height = 14, fill = "#6a3a9a" }
+    return svg { size = { 320, 220 }, parts }
+end)()
+-- The rack of five flasks: the second and third hang upside down.
+the.flasks = room:add(group { name = "FlaskRack", at = BENCH + vec(1.8, 3.6, 0.2),
+    M { shape.box { size = { 0.6, 0.02, 0.12 }, on = { 0, 0, 0 }, color = "#b98a5a" },
+        shape.box { size = { 0.6, 0.02, 0.12 }, on = { 0, 0.22, 0 }, color = "#b98a5a" },
+        times(5, function(i)
+            local down = art.switches[i] == 1
+            return group { at = { -0.24 + (i - 1) * 0.12, 0.12, 0 }, rot = { down and 180 or 0, 0, 0 },
+                shape.lathe { profile = { { 0.04, -0.1 }, { 0.045, -0.04 }, { 0.015, 0.03 }, { 0.014, 0.1 } },
+                    smooth = true, color = "#e9f6fb", alpha = 0.5 },
+                shape.lathe { profile = { { 0.038, -0.095 }, { 0.04, -0.05 }, { 0.0, -0.05 } }, smooth = true,
+                    color = down and "#d9483b" or "#4aa8e0" } }
+        end) } })
+
+-- The medicine shelf: a drawer below ten buttons, which open it when pressed in their order.
+local SHELF = vec(-5.5, 0, 1.2)
+the.shelf = room:add(group { name = "MedicineShelf", at = SHELF,
+    M { shape.box { size = { 0.9, 1.2, 0.36 }, on = { 0, 0, 0 }, color = "#f2f2ee" },
+        shape.box { size = { 0.94, 0.03, 0.4 }, on = { 0, 1.2, 0 }, color = "#d8dde3" },
+        shape.extrude { outline = outline.rect(0.16, 0.05, 0.01), depth = 0.006, at = { 0, 1.05, -0.183 },
+            color = "#d9483b" },
+        shape.extrude { outline = outline.rect(0.05, 0.16, 0.01), depth = 0.006, at = { 0, 1.05, -0.183 },
+            color = "#d9483b" } } })
+local function shelf_button(name, b)
+    local x = -0.24 + ((b - 1) % 5) * 0.12
+    local y = 0.84 - math.floor((b - 1) / 5) * 0.14
+    return node { name = name, at = { x, y, -0.19 }, shape.cylinder { radius = 0.035, height = 0.02, rot = { 90, 0, 0 },
+        at = { 0, 0, 0 }, color = "#ffffff", gloss = 0.4 },
+        times(b, function(k) return shape.sphere { radius = 0.006, at = { -0.02 + ((k - 1) % 5) * 0.01,
+            0.045 + math.floor((k - 1) / 5) * 0.012, -0.002 }, color = art.INK } end) }
+end
+local drawer = node { name = "r121_kusuri_tana_hikidashi", at = SHELF + vec(0, 0, -0.3),
+    M { shape.box { size = { 0.8, 0.3, 0.03 }, on = { 0, 0.15, -0.15 }, color = "#dfe6ea" },
+        shape.box { size = { 0.76, 0.02, 0.32 }, on = { 0, 0.16, 0.02 }, color = "#b8c4ca" },
+        shape.box { size = { 0.2, 0.03, 0.03 }, at = { 0, 0.32, -0.17 }, color = art.STEEL } } }
+room:add(drawer)
+the.medicine_drawer = room:drawer(drawer, { move = { 0, 0, -1.6 } })
+drawer:set { tag = "Hikidashi3" }
+drawer:add(node { name = "r121_kusuri_tana_hikidashi_buttonGrp", at = { 0, 0, 0.3 },
+    M(times(10, function(b) return shelf_button("Whole" .. b, b) end)) })
+the.shelf_buttons = times(10, function(b) return shelf_button("r121_kusuri_tana_hikidashi_button" .. b, b) end)
+local button_set = room:add(node { name = "r121_kusuri_tana_hikidashi_button", at = SHELF, active = false,
+    M(the.shelf_buttons) })
+room:bind { m_KusuriTanaHikidashiButtonGrpObj = drawer:find "r121_kusuri_tana_hikidashi_buttonGrp",
+    m_KusuriTanaHikidashiButtonKoObj = button_set }
+the.handle2 = drawer:add(room:copy(item.valve2_handle, { name = "Handle2", at = { 0, 1.0, 0.1 }, rot = { 90, 0, 0 } }))
+
+-- Valve 2 by the north wall: its wheel is the handle that the player fits.
+the.valve2_pipe = room:add(group { name = "Valve2Pipe", at = { -9.2, 0, 0.3 },
+    M { shape.cylinder { radius = 0.06, from = { 0, 0, 0 }, to = { 0, 0.75, 0 }, color = art.COPPER, gloss = 0.5 },
+        shape.cylinder { radius = 0.06, from = { 0, 0.75, 0 }, to = { 0, 0.75, 0.2 }, color = art.COPPER },
+        shape.cylinder { radius = 0.075, from = { 0.0, 0.455, -0.28 }, to = { 0.0, 0.455, -0.2 }, color = art.STEEL },
+        shape.cylinder { radius = 0.05, from = { 0, 0.455, -0.2 }, to = { 0, 0.455, 0 }, color = art.COPPER } } })
+
+-- The handle of valve 3, clamped to valve 2's pipe until that valve is shut.
+the.handle3 = room:add(room:copy(item.valve3_handle, { name = "Handle3", at = { -9.1, 1.4, -0.75 }, rot = { 0, 90,
+    0 } }))

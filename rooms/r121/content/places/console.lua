@@ -1,0 +1,381 @@
+-- The middle of the room: the long console before the robot's bay. On its face, from west to east: valve 1 behind
+-- its bolted plate, the cabinet with the padlock, the clock, the control panel with its wiring, the switches and the
+-- digit lock. The workshop, with valve 4, lies behind its sliding door in the south-west corner.
+local _ENV = require "kit.room.words"
+local art, M = the.art, the.M
+
+local FACE = -5.4
+the.console = room:add(group { name = "Console", at = { -6.1, 0, FACE - 0.12 }, rot = { 0, 180, 0 },
+    M { shape.box { size = { 4.05, 1.45, 0.5 }, on = { 0, 0, 0.25 }, color = "#e6edf0" },
+        shape.box { size = { 4.15, 0.06, 0.56 }, on = { 0, 1.45, 0.25 }, color = "#5f8f9a" },
+        shape.box { size = { 4.05, 0.1, 0.02 }, on = { 0, 0, 0.0 }, color = art.INK } } })
+
+-- A needle gauge of the valves: a white face with a red mark, and a needle that turns about `axis`.
+local function dial(name, at, axis, mark, stop, start, speed, eventNo, facing)
+    -- At rest on its mark, as a closed valve shows it; an open valve's gauge starts it spinning from `start`.
+    local needle = node { name = name .. "Hari", rot = axis == "x" and { stop, 0, 0 } or { 0, 0, stop },
+        group { rot = facing, shape.box { size = { 0.02, 0.26, 0.015 }, at = { 0, 0.11, -0.02 }, color = art.INK } } }
+    local face = group { rot = facing,
+        shape.cylinder { radius = 0.16, height = 0.03, rot = { 90, 0, 0 }, at = { 0, 0, 0.015 }, color = "#fbfbf6" },
+        shape.torus { radius = 0.16, thickness = 0.02, color = art.STEEL },
+        group { rot = { 0, 0, axis == "x" and mark or mark }, shape.box { size = { 0.05, 0.06, 0.01 },
+            at = { 0, 0.125, -0.006 }, color = "#d9483b" } } }
+    local meter = node { name = name, at = at, face, needle }
+    meter:add(C[axis == "x" and "R121MeterHariForX" or "R121MeterHariForZ"] { m_HariStart = { start },
+        m_HariStop = { stop }, m_HariObj = { needle }, m_EventNo = eventNo, m_HariKaiten = { speed } })
+    return meter
+end
+
+-- The gauge group of a valve: six dials, of which `count` stop on their red marks.
+local FACINGS = { { 0, 180, 0 }, { 0, -90, 0 }, { 0, 90, 0 }, { 0, -90, 0 } }
+local function gauges(k, at, axis, count, eventNo)
+    local dials = {}
+    for i = 1, 6 do
+        local mark = 30 + ((i * 67 + k * 41) % 300)
+        local on = i <= count
+        local stop = on and mark or (mark + 120) % 340 + 10
+        local across = (i - 1) % 3 - 1
+        local row = math.floor((i - 1) / 3)
+        local offset = axis == "x" and { 0, 0.5 - row * 0.42, across * 0.42 } or { across * 0.42, 0.5 - row * 0.42, 0 }
+        dials[i] = dial("Meter" .. k .. "_" .. i, offset, axis, axis == "x" and -mark or -mark, stop,
+            (stop + 170) % 360,
+            (i % 2 == 0) and -220 or 200, eventNo, FACINGS[k])
+    end
+    local plate = group { rot = FACINGS[k],
+        shape.box { size = { 1.4, 1.0, 0.04 }, at = { 0, 0.3, 0.04 }, color = "#3b4a55" } }
+    return node { name = "MeterHari" .. k, at = at, active = false, plate, dials }, dials
+end
+
+-- The valves: wheels and gauges, all under the valve controller in the code's space.
+local barubu = room.mechanisms:add(node { name = "ShikakeBarubu" })
+local function wheel(name, at, axis, tint, shown)
+    return barubu:add(node { name = name, at = at, active = shown,
+        group { rot = axis == "x" and { 0, 90, 0 } or { 0, 0, 0 }, scale = 4,
+            shape.torus { radius = 0.09, thickness = 0.018, rot = { 90, 0, 0 }, color = tint, gloss = 0.5 },
+            times(4, function(i) return shape.cylinder { radius = 0.008, from = { 0, 0, 0 },
+                to = vec(0.085, 0, 0):turned { 0, 0, i * 90 + 45 }, color = tint } end),
+            shape.cylinder { radius = 0.024, height = 0.04, rot = { 90, 0, 0 }, at = { 0, 0, 0.02 },
+                color = art.STEEL } } })
+end
+the.wheels = {
+    wheel("Barubu1", { -11.25, 2.2, -5.55 }, "z", "#e8c14a", true),
+    wheel("Barubu2", { -9.04, 1.82, -1.35 }, "x", "#d9483b", false),
+    wheel("Barubu3", { 8.75, 1.77, -3.7 }, "x", "#3f78c8", false),
+    wheel("Barubu4", { -13.4, 1.77, -10.3 }, "x", "#4f9d5b", true),
+}
+local groups, meters = {}, {}
+local GAUGE_AT = { { -11.25, 3.6, -5.45 }, { -9.5, 3.4, -1.3 }, { 9.6, 3.2, -3.7 }, { -13.7, 3.4, -11.6 } }
+local AXES = { "z", "x", "x", "x" }
+for k = 1, 4 do
+    groups[k], meters[k] = gauges(k, GAUGE_AT[k], AXES[k], art.gauges[k], ({ event.valve1_closed,
+        event.valve2_closed, event.valve3_closed, event.valve4_closed })[k])
+    barubu:add(groups[k])
+end
+the.gauges = groups
+barubu:add(C.AudioSource { clip = sound { sound.whoosh { length = 0.8, gain = 0.5 } } },
+    C.R121ShikakeBarubu { m_BarubuObj = the.wheels, m_MeterHariObj = groups, m_MeterHari1Obj = meters[1],
+        m_MeterHari2Obj = meters[2], m_MeterHari3Obj = meters[3], m_MeterHari4Obj = meters[4],
+        m_EffSmokeTemplate = effects.puff { name = "SteamPuff", scale = 2 },
+        m_EffGasTemplate = effects.steam { name = "GasJet", scale = 2 } })
+the.barubu = barubu
+
+-- The plate over valve 1, held by four bolts.
+local bolt_mech = room.mechanisms:add(node { name = "ShikakeBolt" })
+local plate = bolt_mech:add(node { name = "BoltPanel", at = { -11.25, 2.2, -5.3 },
+    M { shape.box { size = { 0.6, 0.5, 0.02 }, color = "#8da0ad" },
+        shape.box { size = { 0.5, 0.02, 0.022 }, at = { 0, 0.1, 0 }, color = "#7a8c98" } } })
+the.bolts = times(4, function(i)
+    local x, y = (i % 2 == 1) and -0.95 or 0.95, i <= 2 and 0.8 or -0.8
+    return bolt_mech:add(node { name = "r121_shikake_bolt" .. i, at = vec(-11.25 + x, 2.2 + y, -5.2),
+        M { shape.cylinder { radius = 0.03, height = 0.025, rot = { 90, 0, 0 }, at = { 0, 0, -0.012 },
+            color = art.STEEL },
+            shape.box { size = { 0.04, 0.04, 0.012 }, at = { 0, 0, -0.03 }, color = "#6b7c88" } } })
+end)
+bolt_mech:add(C.R121ShikakeBolt { m_BoltObj = the.bolts, m_PanelObj = plate })
+the.bolt_plate, the.bolt_mech = plate, bolt_mech
+the.bolt_plate_off = { [plate] = { at = { -10.3, 0.756, -5.368 } } }
+
+-- The clock: its places are made by the code from these templates.
+local function seven(segments, tint)
+    local bars = { a = { 10, 4, 30, 6 }, b = { 40, 8, 6, 30 }, c = { 40, 44, 6, 30 }, d = { 10, 74, 30, 6 },
+        e = { 4, 44, 6, 30 }, f = { 4, 8, 6, 30 }, g = { 10, 39, 30, 6 } }
+    local parts = {}
+    for s in segments:gmatch "." do
+        local r = bars[s]
+        parts[#parts + 1] = svg.rect { x = r[1], y = r[2], width = r[3], height = r[4], rx = 2, fill = tint }
+    end
+    return svg { size = { 50, 84 }, parts }
+end
+local DIGITS = { "abcdef", "bc", "abged", "abgcd", "fgbc", "afgcd", "afgedc", "abc", "abcdefg", "abcdfg" }
+local function place_template(name, picture)
+    return node { name = name, scale = 4, group { rot = { 0, 180, 0 }, shape.decal { size = { 0.06, 0.1 },
+        at = { 0, 0, -0.002 }, picture = picture, glow = 1 } } }
+end
+local letters = {
+    V = svg { size = { 50, 84 }, svg.path { d = "M6 6 L25 78 L44 6", fill = "none", stroke = "#ffd04a",
+        stroke_width = 8 } },
+    O = svg { size = { 50, 84 }, svg.rect { x = 7, y = 7, width = 36, height = 70, rx = 14, fill = "none",
+        stroke = "#ffd04a", stroke_width = 8 } },
+    L = svg { size = { 50, 84 }, svg.path { d = "M10 4 L10 76 L44 76", fill = "none", stroke = "#ffd04a",
+        stroke_width = 8 } },
+    T = svg { size = { 50, 84 }, svg.path { d = "M4 8 L46 8 M25 8 L25 80", fill = "none", stroke = "#ffd04a",
+        stroke_width = 8 } },
+}
+local tokei = room.mechanisms:add(node { name = "ShikakeTokei" })
+the.tokei = tokei
+tokei:add(C.R121ShikakeTokei {
+    m_TokeiSujiTemplate = times(10, function(i) return place_template("Suji" .. (i - 1), seven(DIGITS[i],
+        "#7dff9a")) end),
+    m_TokeiSujiNashiTemplate = place_template("SujiNashi", svg { size = { 50, 84 } }),
+    m_MojiTemplate = times(4, function(i) local c = art.letters:sub(i, i)
+        return place_template("Moji" .. c, letters[c]) end),
+    m_EffSparkTemplate = effects.sparkle { name = "Spark", scale = 2 },
+    m_EffElectBallTemplate = effects.glow { name = "ElectBall", scale = 1.2, color = "#a8e8ff" } })
+the.clock = room:add(group { name = "Clock", at = { -7.25, 4.38, -5.37 }, rot = { 0, 180, 0 },
+    M { shape.box { size = { 0.34, 0.16, 0.02 }, at = { 0, 0, -0.012 }, color = "#14211c" },
+        shape.box { size = { 0.36, 0.18, 0.01 }, at = { 0, 0, -0.02 }, color = art.STEEL },
+        shape.sphere { radius = 0.008, at = { 0.005, 0.025, 0.002 }, color = "#7dff9a", glow = 1 },
+        shape.sphere { radius = 0.008, at = { 0.005, -0.025, 0.002 }, color = "#7dff9a", glow = 1 } } })
+-- The wire that the spark runs along, from the wiring up to the clock.
+room:add(group { name = "ClockWire", shadow = false,
+    shape.cylinder { radius = 0.03, from = { -6.212, 2.072, -5.37 }, to = { -6.212, 4.377, -5.37 }, color = "#c87a45" },
+    shape.cylinder { radius = 0.03, from = { -6.212, 4.377, -5.37 }, to = { -6.782, 4.377, -5.37 },
+        color = "#c87a45" } })
+
+-- The control panel. Its code slides the screwed plate aside, opens the hatches and the covers, each by numbers in
+-- the frame of its own parent.
+local PANEL_O = vec(-8.74, 1.015, -1.354)
+local panel_mech = room.mechanisms:add(node { name = "ShikakeControlPanel", at = PANEL_O })
+local screwed = panel_mech:add(node { name = "ScrewedPlate", at = { 3.42, 0.265, -3.976 }, rot = { 0, 180, 0 },
+    M { shape.box { size = { 0.42, 0.42, 0.015 }, on = { 0, -0.04, 0 }, color = "#a9b7c0" },
+        shape.box { size = { 0.3, 0.02, 0.017 }, at = { 0, 0.24, 0 }, color = "#8da0ad" },
+        shape.extrude { outline = outline.polygon(6, 0.05), depth = 0.004, at = { 0, 0.17, -0.009 },
+            color = "#ffd04a" } } })
+the.screwed_plate = screwed
+the.screws = times(4, function(i)
+    local x, y = (i % 2 == 1) and -0.72 or 0.72, i <= 2 and 1.45 or -0.05
+    return panel_mech:add(node { name = "Neji" .. i, at = vec(3.42 + x, 0.265 + y, -3.9),
+        M { shape.cylinder { radius = 0.014, height = 0.01, rot = { 90, 0, 0 }, color = "#d8dde3", gloss = 0.7 },
+            shape.box { size = { 0.02, 0.003, 0.004 }, at = { 0, 0, -0.006 }, color = art.INK } } })
+end)
+the.plate_off = { [screwed] = { at = { 1.822, 0.265, -3.976 }, rot = { -8, 0, 0 } } }
+
+local function hatch_frame(name, at) return panel_mech:add(node { name = name, at = at }) end
+local function leaf(name, x, width, extra)
+    return node { name = name, at = { x, 0, 0 },
+        M { shape.box { size = { width * 0.25, 0.3, 0.012 }, color = "#5f8f9a" },
+            shape.box { size = { 0.01, 0.28, 0.014 }, at = { 0, 0, 0 }, color = art.INK } }, extra }
+end
+local frame1 = hatch_frame("HatchFrame1", { 6.2, 4.3, -4.05 })
+local h1a = frame1:add(leaf("r121_control_panel_hatchL1", -3.15, 0.5, {
+    node { name = "r121_control_panel_hatchL_ko1", M { shape.sphere { radius = 0.012, at = { 0.03, 0.1, -0.01 },
+        color = "#ffd04a", glow = 0.6 } } },
+    node { name = "r121_control_panel_hatchL_ko2", M { shape.sphere { radius = 0.012, at = { 0.03, -0.1, -0.01 },
+        color = "#ffd04a", glow = 0.6 } } } }))
+local h1b = frame1:add(leaf("r121_control_panel_hatchL2", -3.65, 0.5))
+local frame2 = hatch_frame("HatchFrame2", { 6.2, 4.3, -4.05 })
+local h2a = frame2:add(leaf("r121_control_panel_hatchR1", -2.25, 0.3))
+local h2b = frame2:add(leaf("r121_control_panel_hatchR2", -2.55, 0.3, {
+    node { name = "r121_control_panel_hatchR2_2", M { shape.sphere { radius = 0.012, at = { 0, 0.1, -0.01 },
+        color = "#ffd04a", glow = 0.6 } } } }))
+-- The two capsules behind the hatches: each a glass dome with five lamps, and a press-order lock.
+local function capsule(name, at, tint)
+    return panel_mech:add(node { name = name, at = at,
+        M { shape.cylinder { radius = 0.06, height = 0.03, rot = { 90, 0, 0 }, at = { 0, 0, -0.01 }, color = art.INK },
+            shape.ellipsoid { size = { 0.11, 0.11, 0.06 }, at = { 0, 0, 0.01 }, color = tint, alpha = 0.55,
+                gloss = 0.9 } } })
+end
+the.capsule1 = capsule("CapsuleButton1", vec(2.8, 4.3, -4.1), "#ff9a8a")
+the.capsule2 = capsule("CapsuleButton2", vec(3.8, 4.3, -4.1), "#9ad8ff")
+local function cover(name, at, size, tint)
+    return panel_mech:add(node { name = name, at = at,
+        M { shape.box { size = size, color = tint }, shape.box { size = { 0.04, size[2] * 0.6, 0.02 },
+            at = { -size[1] / 2 + 0.04, 0, -0.01 }, color = art.STEEL } } })
+end
+local upper = cover("SlideUpper", { 5.64, 2.3, -3.96 }, { 0.4, 0.3, 0.02 }, "#6f9fa9")
+local lower = cover("SlideLower", { 3.42, 0.265, -3.9 }, { 0.46, 0.46, 0.02 }, "#6f9fa9")
+the.upper_cover, the.lower_cover = upper, lower
+panel_mech:add(C.R121ShikakeControlPanel { m_HatchObj = { h1a, h1b }, m_ButtonObj = { the.capsule1, the.capsule2 },
+    m_PanelObj = screwed, m_NejiObj = the.screws, m_SlideObj = upper, m_SlideShitaObj = lower,
+    m_Hatch2Obj = { h2a, h2b } })
+the.panel_mech = panel_mech
+-- The chip behind the upper cover, and the switches behind the lower one.
+the.chip2 = panel_mech:add(room:copy(item.chip2, { name = "Chip2", at = { 5.64, 2.3, -4.0 }, rot = { -90, 0, 0 } }))
+
+-- The wiring: sixteen tiles in four rows, a feed at the top right, the door's lamp at the top left and the clock's
+-- wire at the bottom right. Tile k's wire runs to the sides given for its rest; each tap turns it a quarter.
+local U, R, D, L = 1, 2, 3, 4
+local REST = { { U, D }, { L, R }, { D, R }, { R, U }, { U, R }, { U, R }, { L, D }, { L, R },
+    { L, R }, { R, D }, { U, D }, { U, R }, { L, U }, { U, D }, { L, R }, { U, D } }
+local function tile_art(k)
+    local ends = { [U] = "50,0", [R] = "100,50", [D] = "50,100", [L] = "0,50" }
+    local a, b = REST[k][1], REST[k][2]
+    local d = ("M%s L50,50 L%s"):format(ends[a], ends[b])
+    return svg { size = { 100, 100 }, svg.rect { width = 100, height = 100, rx = 8, fill = "#2f3a44" },
+        svg.path { d = d, fill = "none", stroke = "#f0b43c", stroke_width = 18, stroke_linecap = "butt" },
+        svg.circle { cx = 50, cy = 50, r = 9, fill = "#f0b43c" } }
+end
+local haisen = room.mechanisms:add(node { name = "ShikakeHaisen", at = { -22, 0, 0 } })
+local GRID = vec(-5.32 + 22, 1.28, -5.38)
+the.tiles = times(16, function(k)
+    local r, c = math.floor((k - 1) / 4), (k - 1) % 4
+    return node { name = "r121_shikake_haisen" .. k, at = { (c - 1.5) * 0.36, (1.5 - r) * 0.36, 0 },
+        shape.box { size = { 0.34, 0.34, 0.03 }, at = { 0, 0, -0.015 }, color = "#2f3a44" },
+        shape.decal { size = 0.34, at = { 0, 0, -0.032 }, picture = tile_art(k) } }
+end)
+-- Turned to face the player, so that the tiles rest at rotation zero and a quarter turn shows clockwise.
+the.grid_plate = room:add(group { name = "GridPlate", at = { -5.32, 1.28, -5.385 },
+    shape.box { size = { 1.7, 1.7, 0.02 }, color = "#1e252c" } })
+local grid = haisen:add(node { name = "r121_shikake_haisen", at = GRID, rot = { 0, 180, 0 }, active = false, the.tiles,
+    group { shape.box { size = { 1.56, 1.56, 0.02 }, at = { 0, 0, 0.01 }, color = "#1e252c" } } })
+the.grid = grid
+-- The feed, the lamp's wire and the clock's wire, on the console behind the tiles.
+room:add(group { name = "WiringEnds", shadow = false,
+    shape.box { size = { 0.2, 0.26, 0.08 }, at = { -6.1, 1.82, -5.36 }, color = "#d9483b" },
+    shape.extrude { outline = outline.polygon(3, 0.06), depth = 0.01, at = { -6.1, 1.82, -5.405 }, color = "#ffd04a" },
+    shape.box { size = { 0.35, 0.06, 0.02 }, at = { -4.45, 1.82, -5.37 }, color = "#f0b43c" },
+    shape.box { size = { 0.06, 2.6, 0.02 }, at = { -4.3, 3.1, -5.37 }, color = "#f0b43c" },
+    shape.box { size = { 0.3, 0.06, 0.02 }, at = { -6.06, 0.74, -5.37 }, color = "#f0b43c" },
+    shape.cylinder { radius = 0.03, from = { -6.212, 0.74, -5.37 }, to = { -6.212, 2.072, -5.37 },
+        color = "#c87a45" } })
+local lamp = haisen:add(node { name = "DoorLamp", at = { -4.3 + 22, 4.5, -5.38 },
+    shape.sphere { radius = 0.16, color = "#ff4a4a", glow = 0.6 } })
+local kobo_door = haisen:add(node { name = "KoboDoor", at = { 4.4, 0, -8.0 },
+    M { shape.box { size = { 0.9, 2.1, 0.05 }, on = { 0, 0, 0 }, color = "#8da0ad" },
+        shape.box { size = { 0.5, 0.5, 0.02 }, at = { 0, 1.45, -0.03 }, color = "#cfe3ea", alpha = 0.6 },
+        shape.box { size = { 0.06, 0.3, 0.05 }, at = { -0.36, 1.0, -0.04 }, color = art.INK },
+        shape.extrude { outline = outline.circle(0.05), depth = 0.01, at = { 0, 2.0, -0.03 }, color = "#ff4a4a" } } })
+haisen:add(C.R121ShikakeHaisen { m_HaisenGrpObj = grid, m_LampRenderer = lamp, m_KoboDoorObj = kobo_door })
+the.lamp, the.kobo_door, the.haisen = lamp, kobo_door, haisen
+the.kobo_open = { [kobo_door] = { active = false } }
+
+-- The workshop: a fenced corner west of the bay, with valve 4, a shelf with the cheese and the first capsule's card.
+the.workshop_fence = room:add(group { name = "WorkshopFence", at = { -19.6, 0, -8.0 },
+    M { shape.box { size = { 0.5, 1.8, 0.04 }, on = { 0.25, 0, 0 }, color = "#8da0ad", alpha = 0.7 },
+        shape.box { size = { 0.6, 1.8, 0.04 }, on = { 1.95, 0, 0.05 }, color = "#8da0ad", alpha = 0.7 },
+        shape.box { size = { 0.04, 1.8, 1.6 }, on = { 2.27, 0, -0.8 }, color = "#8da0ad", alpha = 0.7 },
+        shape.box { size = { 2.3, 0.05, 0.05 }, on = { 1.15, 1.8, 0 }, color = art.STEEL } } })
+room:add(group { name = "Valve4Pipe", at = { -12.6, 0, -10.3 },
+    M { shape.cylinder { radius = 0.06, from = { 0, 0, 0 }, to = { 0, 0.44, 0 }, color = art.COPPER },
+        shape.cylinder { radius = 0.06, from = { 0, 0.44, 0 }, to = { -0.3, 0.44, 0 }, color = art.COPPER } } })
+the.workshop_shelf = room:add(group { name = "WorkshopShelf", at = { -18.4, 0, -12.8 }, rot = { 0, 180, 0 },
+    M { shape.box { size = { 0.8, 0.04, 0.35 }, on = { 0, 0.9, 0 }, color = "#b98a5a" },
+        shape.box { size = { 0.8, 0.04, 0.35 }, on = { 0, 0.45, 0 }, color = "#b98a5a" },
+        both(function(s) return shape.box { size = { 0.04, 1.4, 0.35 }, on = { s * 0.38, 0, 0 },
+            color = "#8a6a44" } end) } })
+the.cheese = room:add(room:copy(item.cheese, { name = "Cheese", at = { -18.4, 3.76, -12.8 } }))
+local card1 = svg { size = { 200, 120 }, svg.rect { width = 200, height = 120, rx = 10, fill = "#fff1ee" },
+    times(5, function(i)
+        local n = art.capsule1[i]
+        return { svg.circle { cx = 20 + (n - 1) * 40, cy = 50, r = 15, fill = "#ff9a8a", stroke = art.INK,
+            stroke_width = 3 },
+            times(i, function(d) return svg.circle { cx = 8 + (n - 1) * 40 + d * 5, cy = 90, r = 2.5,
+                fill = art.INK } end) }
+    end) }
+the.card1 = room:add(group { name = "CapsuleCard1", at = { -18.4, 6.2, -13.5 }, rot = { 0, 180, 0 },
+    M { shape.box { size = { 0.4, 0.24, 0.005 }, color = "#ffffff" },
+        shape.decal { size = { 0.38, 0.23 }, at = { 0, 0, -0.004 }, picture = card1 } } })
+
+-- The five switches, left of the robot's hatch: up or down.
+local switch_mech = room.mechanisms:add(node { name = "ShikakeSwitch", at = { -3.1, 1.4, -5.4 } })
+the.switch_plate = room:add(group { name = "SwitchPlate", at = { -3.1, 1.4, -5.45 }, rot = { 0, 180, 0 },
+    M { shape.box { size = { 0.6, 0.22, 0.02 }, color = "#3b4a55" },
+        shape.decal { size = 0.07, at = { -0.34, 0, -0.012 }, picture = svg { size = { 40, 40 },
+            svg.path { d = "M14 4 L26 4 L26 16 L36 36 L4 36 L14 16 Z", fill = "#e9f6fb", stroke = art.INK,
+                stroke_width = 3 } } } } })
+the.switches = times(5, function(i)
+    return switch_mech:add(node { name = "r121_shikake_switch" .. i, at = { (3 - i) * 0.36, 0, 0.06 }, rot = { 35, 0,
+        0 },
+        M { shape.cylinder { radius = 0.012, from = { 0, 0, 0 }, to = { 0, 0.09, 0 }, color = "#d8dde3", gloss = 0.7 },
+            shape.sphere { radius = 0.02, at = { 0, 0.095, 0 }, color = "#d9483b" } } })
+end)
+
+-- The cabinet by valve 1, shut with a padlock of four letters: inside, the water flask, the test tube and the five
+-- beakers whose sliders set their levels.
+local CAB = vec(5.8, 0, -5.4)
+the.cabinet = room:add(group { name = "Cabinet", at = CAB, rot = { 0, 180, 0 },
+    M { shape.box { size = { 0.9, 1.2, 0.02 }, on = { 0, 0.1, 0.5 }, color = "#e4eef0" },
+        shape.box { size = { 0.9, 0.02, 0.5 }, on = { 0, 0.1, 0.25 }, color = "#d8dde3" },
+        shape.box { size = { 0.9, 0.02, 0.5 }, on = { 0, 1.3, 0.25 }, color = "#d8dde3" },
+        both(function(s) return shape.box { size = { 0.02, 1.2, 0.5 }, on = { s * 0.44, 0.1, 0.25 },
+            color = "#d8dde3" } end),
+        shape.box { size = { 0.86, 0.02, 0.46 }, on = { 0, 0.7, 0.25 }, color = "#cfd8dc" } } })
+local cab_door = node { name = "CabinetDoor", at = CAB + vec(1.78, 0, 0.06),
+    M { shape.box { size = { 0.9, 1.2, 0.03 }, on = { -0.45, 0.1, 0 }, color = "#cfe3ea", alpha = 0.45, gloss = 0.9 },
+        shape.box { size = { 0.9, 0.04, 0.035 }, on = { -0.45, 0.1, 0 }, color = art.STEEL },
+        shape.box { size = { 0.9, 0.04, 0.035 }, on = { -0.45, 1.26, 0 }, color = art.STEEL } } }
+room:add(cab_door)
+the.cabinet_door = room:door(cab_door, { turn = { 0, 100, 0 } })
+the.padlock = room:add(node { name = "Jyomae", at = CAB + vec(-1.65, 2.6, 0.2), rot = { 0, 180, 0 },
+    M { shape.box { size = { 0.1, 0.08, 0.03 }, color = "#e8c14a", gloss = 0.7 },
+        shape.torus { radius = 0.03, thickness = 0.008, at = { 0, 0.05, 0 }, color = art.STEEL } } })
+room:bind { m_JyomaeObj = the.padlock }
+the.letter_face = the.padlock
+the.letter_lock = lock.letters { on = the.padlock, answer = art.letters, style = "brass", motif = false,
+    sets = event.clock_letters_solved, next = 141 }
+
+the.water = room:add(room:copy(item.water_flask, { name = "WaterFlask", at = CAB + vec(1.0, 2.9, -1.0) }))
+local tube_mech = room.mechanisms:add(node { name = "ShikakeShikenkan", at = CAB + vec(-0.9, 2.9, -1.2) })
+local tube = tube_mech:add(group { name = "TestTube",
+    M { shape.cylinder { radius = 0.025, height = 0.3, on = { 0, 0, 0 }, color = "#e9f6fb", alpha = 0.45 },
+        shape.box { size = { 0.12, 0.02, 0.08 }, on = { 0, 0.2, 0 }, color = art.STEEL } } })
+local liquid = tube_mech:add(node { name = "Liquid", M { shape.cylinder { radius = 0.02, height = 0.06,
+    on = { 0, 0.01, 0 }, color = "#bfe3f0", alpha = 0.7 } } })
+-- The hint liquid: layers that stand as high as each beaker must be filled, in the beakers' colours.
+art.BEAKER_COLORS = { "#d9483b", "#f0b43c", "#4f9d5b", "#4a7fd0", "#9b5bc4" }
+local layers = {}
+for i = 1, 5 do
+    layers[#layers + 1] = shape.box { size = { 0.03 + 0.0, 0.012 + art.beakers[i] * 0.012, 0.012 },
+        on = { -0.07 + (i - 1) * 0.035, 0.01, -0.03 }, color = art.BEAKER_COLORS[i] }
+end
+local hint_liquid = tube_mech:add(node { name = "LiquidHint", active = false, M {
+    shape.cylinder { radius = 0.02, height = 0.26, on = { 0, 0.01, 0 }, color = "#e9f6fb", alpha = 0.3 },
+    times(5, function(i) return shape.cylinder { radius = 0.021, height = 0.05, on = { 0, 0.01 + (i - 1) * 0.05, 0 },
+        color = art.BEAKER_COLORS[i], alpha = 0.85 } end),
+    group { at = { 0.2, 0, 0 }, layers } } })
+tube_mech:add(C.R121ShikakeShikenkan { m_LiquidObj = liquid, m_LiquidHintObj = hint_liquid })
+the.test_tube, the.tube_mech = tube, tube_mech
+
+-- The beakers, and a slider for each, standing in a frame whose local z runs upward.
+local slider_mech = room.mechanisms:add(node { name = "ShikakeTakasaSlider", at = { CAB.x + 1.6, 5.6, -5.28 },
+    rot = { -90, 0, 0 } })
+the.sliders = times(5, function(i)
+    return slider_mech:add(node { name = "r121_shikake_takasa_slider" .. i,
+        at = { -1.277262 - (i - 1) * 0.164392, 0.718029, -4.7561 },
+        M { shape.box { size = { 0.035, 0.02, 0.035 }, color = art.BEAKER_COLORS[i] } } })
+end)
+the.beaker_lock = lock.sliders { parts = the.sliders, answer = art.beakers, levels = 5,
+    fields = { IdoHoko = "z", m_TakasaPos = { -4.7561, -4.6717, -4.5873, -4.5029, -4.4185 } },
+    name = "BeakerLock", sets = event.beakers_solved, next = 148 }
+
+-- The digit lock of the gauges, and the flask's rings, at the east end of the console.
+the.digit_plate = room:add(group { name = "GaugeLockPlate", at = { 0.9, 4.6, -5.38 }, rot = { 0, 180, 0 },
+    M { shape.box { size = { 0.5, 0.3, 0.02 }, color = "#3b4a55" } } })
+the.digit_lock = lock.digits { on = the.digit_plate, answer = table.concat(art.gauges), style = "steel", motif = false,
+    needs = event.body_lowered, sets = event.gauge_digits_solved, next = 111 }
+
+local ring_mech = room.mechanisms:add(node { name = "ShikakeCircle", at = { 0.9, 2.2, -5.45 },
+    rot = { 90, 0, 0 } })
+the.rings = times(4, function(i)
+    local r = 0.3 - (i - 1) * 0.055
+    return ring_mech:add(node { name = "r121_shikake_circle" .. i, at = { 0, (i - 1) * 0.02, 0 },
+        shape.cylinder { radius = r, height = 0.02, on = { 0, 0, 0 }, color = ({ "#d9483b", "#f0b43c", "#4f9d5b",
+            "#4a7fd0" })[i] },
+        shape.box { size = { 0.04, 0.03, 0.08 }, at = { 0, 0.02, -(r - 0.05) }, color = "#ffffff" } })
+end)
+the.ring_lock = lock.dials { parts = the.rings, answer = art.rings, positions = 8, fields = { Type = "y" },
+    name = "RingLock", sets = event.rings_solved, next = 312 }
+
+-- The two capsules' press-order locks, on the arm machines' plates at each side of the bay.
+local function capsule_plate(name, at)
+    return room:add(group { name = name, at = at, rot = { 0, 180, 0 },
+        M { shape.box { size = { 0.42, 0.28, 0.02 }, color = "#3b4a55" } } })
+end
+the.capsule1_plate = capsule_plate("Capsule1Plate", { -1.0, 4.8, -5.38 })
+the.capsule2_plate = capsule_plate("Capsule2Plate", { -1.0, 3.1, -5.38 })
+the.capsule1_lock = lock.order { on = the.capsule1_plate, count = 5, keys = times(5, function() return "#ff9a8a" end),
+    answer = art.capsule1, style = "steel", motif = false, needs = event.capsule1_clue_seen,
+    sets = event.right_arm_fitted, next = 121 }
+the.capsule2_lock = lock.order { on = the.capsule2_plate, count = 5, keys = times(5, function() return "#9ad8ff" end),
+    answer = art.capsule2, style = "steel", motif = false, needs = event.capsule2_clue_seen,
+    sets = event.left_arm_fitted, next = 131 }

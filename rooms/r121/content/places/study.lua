@@ -1,0 +1,176 @@
+-- The west end: the doctor's study behind a glass wall, with its bookshelf and book, the box of twenty buttons, the
+-- doctor's portrait over the chest with the shape lock, and a poster of cells.
+local _ENV = require "kit.room.words"
+local art, M = the.art, the.M
+
+local GLASS_X = -18
+-- The glass wall, and its door: the code turns the door by its own angles.
+local leaf = node { name = "r121_kenkyu_door", at = { GLASS_X, 0, -3.0 },
+    M { shape.box { size = { 0.05, 2.1, 0.9 }, on = { 0, 0, -0.45 }, color = "#e9f4f6", alpha = 0.35, gloss = 0.9 },
+        shape.box { size = { 0.06, 2.1, 0.05 }, on = { 0, 0, -0.025 }, color = art.STEEL },
+        shape.box { size = { 0.06, 2.1, 0.05 }, on = { 0, 0, -0.875 }, color = art.STEEL },
+        shape.box { size = { 0.06, 0.05, 0.9 }, on = { 0, 2.05, -0.45 }, color = art.STEEL },
+        shape.box { size = { 0.06, 0.05, 0.9 }, on = { 0, 0, -0.45 }, color = art.STEEL },
+        shape.cylinder { radius = 0.015, from = { 0.05, 0.9, -0.78 }, to = { 0.05, 1.2, -0.78 }, color = "#d8dde3" } } }
+the.lab_door = room:add(leaf)
+the.keyhole = leaf:add(group { name = "LabKeyhole", at = { 0.2, 4.2, -3.1 },
+    M { shape.box { size = { 0.02, 0.12, 0.06 }, color = "#d8dde3", gloss = 0.7 },
+        shape.box { size = { 0.024, 0.035, 0.012 }, at = { 0, -0.01, 0 }, color = art.INK } } })
+room:bind { m_KenkyuDoorObj = the.lab_door }
+the.lab_door_open = { [the.lab_door] = { rot = { 0, -110, 0 } } }
+room:add(group { name = "GlassWall", at = { GLASS_X, 0, 0 },
+    M { shape.box { size = { 0.04, 3.0, 0.74 }, on = { 0, 0, 0.13 }, color = "#e9f4f6", alpha = 0.3, gloss = 0.9 },
+        shape.box { size = { 0.04, 3.0, 2.35 }, on = { 0, 0, -2.6 }, color = "#e9f4f6", alpha = 0.3, gloss = 0.9 },
+        shape.box { size = { 0.04, 0.9, 0.9 }, on = { 0, 2.1, -1.2 }, color = "#e9f4f6", alpha = 0.3, gloss = 0.9 },
+        times(5, function(i) return shape.box { size = { 0.07, 3.0, 0.06 }, on = { 0, 0, 0.45 - (i - 1) * 1.0 },
+            color = art.STEEL } end),
+        shape.box { size = { 0.07, 0.06, 4.4 }, on = { 0, 2.94, -1.7 }, color = art.STEEL },
+        shape.box { size = { 0.07, 0.1, 4.4 }, on = { 0, 0, -1.7 }, color = art.STEEL } } })
+
+-- The bookshelf against the north wall, with the book that the code takes out.
+the.bookshelf = room:add(group { name = "Bookshelf", at = { -25.4, 0, 1.6 },
+    M { furniture.bookcase { size = { 0.9, 1.1, 0.3 }, rows = 3 } } })
+local function cover(picture)
+    return shape.decal { size = { 0.17, 0.23 }, picture = picture }
+end
+the.book_cover_art = svg { size = { 170, 230 }, svg.rect { width = 170, height = 230, fill = "#e9e2f7" },
+    svg.rect { x = 8, y = 8, width = 154, height = 214, fill = "none", stroke = art.PURPLE, stroke_width = 6 },
+    svg.g { transform = "translate(-14,60)", art.box_grid(art.box_left, 0, art.PURPLE) } }
+the.book_page_art = svg { size = { 170, 230 }, svg.rect { width = 170, height = 230, fill = "#fbf6e8" },
+    times(4, function(i)
+        local x = 22 + (i - 1) * 38
+        local bolt = { svg.polygon { points = ("%d,40 %d,52 %d,76 %d,88 %d,76 %d,52"):format(x + 13, x + 26, x + 26,
+            x + 13, x, x), fill = "#9fb0bd", stroke = art.INK, stroke_width = 3 } }
+        for ring = 1, art.bolts[i] do
+            bolt[#bolt + 1] = svg.circle { cx = x + 13, cy = 64, r = 10 + ring * 6, fill = "none", stroke = "#d9483b",
+                stroke_width = 3 }
+        end
+        return bolt
+    end),
+    svg.rect { x = 20, y = 150, width = 130, height = 8, fill = "#d4c8a8" },
+    svg.rect { x = 20, y = 170, width = 100, height = 8, fill = "#d4c8a8" } }
+local hinge = node { name = "CoverHinge", at = { -0.085, 0, 0 },
+    node { name = "Cover", at = { 0.085, 0, -0.016 }, shape.box { size = { 0.17, 0.23, 0.006 }, color = art.PURPLE },
+        group { at = { 0, 0, -0.004 }, cover(the.book_cover_art) } } }
+local page = node { name = "PageHinge", at = { -0.085, 0, 0 },
+    node { name = "Page1", at = { 0.083, 0, -0.012 }, shape.box { size = { 0.166, 0.226, 0.002 },
+        color = "#fbf6e8" } } }
+local book = room:add(node { name = "r121_item_book", at = { -24.90553, 1.6, -0.6 }, rot = { 0, 180, -90 },
+    M { group { rot = { 0, 0, 90 },
+        shape.box { size = { 0.17, 0.23, 0.03 }, color = "#f4efe2" },
+        shape.box { size = { 0.012, 0.234, 0.036 }, at = { -0.086, 0, 0 }, color = art.PURPLE },
+        node { name = "BookPage", at = { 0, 0, -0.0155 }, group { at = { 0, 0, -0.001 }, cover(the.book_page_art) } },
+        hinge, page } } })
+local OPEN, SHUT = { 0, 170, 0 }, { 0, 0, 0 }
+book:add(anim.animator {
+    anim.state { "closeBookStatus", length = 0.1, anim.turn(hinge, { [0] = SHUT }), anim.turn(page, { [0] = SHUT }) },
+    anim.state { "openBookAnim", next = "openBookStatus", anim.turn(hinge, { [0] = SHUT, [0.5] = OPEN }),
+        anim.turn(page, { [0] = SHUT }) },
+    anim.state { "openBookStatus", length = 0.1, anim.turn(hinge, { [0] = OPEN }), anim.turn(page, { [0] = SHUT }) },
+    anim.state { "openPage1Anim", next = "openPage1Status", anim.turn(hinge, { [0] = OPEN }),
+        anim.turn(page, { [0] = SHUT, [0.5] = { 0, 168, 0 } }) },
+    anim.state { "openPage1Status", length = 0.1, anim.turn(hinge, { [0] = OPEN }), anim.turn(page, { [0] = { 0, 168,
+        0 } }) },
+    anim.state { "closePage1Anim", next = "openBookStatus", anim.turn(hinge, { [0] = OPEN }),
+        anim.turn(page, { [0] = { 0, 168, 0 }, [0.5] = SHUT }) },
+    anim.trigger { "openBook", from = "closeBookStatus", to = "openBookAnim" },
+    anim.trigger { "openPage1", from = { "openBookStatus", "openBookAnim" }, to = "openPage1Anim" },
+    anim.trigger { "closePage1", from = { "openPage1Status", "openPage1Anim" }, to = "closePage1Anim" } },
+    C.R121ItemBook {})
+the.book = book
+
+-- The box on its low table: twenty buttons on the lid, once as one piece and once as twenty that the lock colours.
+local BOX = vec(-22.2854, 0, -4.745867)
+the.box_table = room:add(group { name = "BoxTable", at = BOX, M { furniture.table { size = { 0.8, 0.32, 0.6 } } } })
+local box = room.mechanisms:add(node { name = "ShikakeHako", at = BOX })
+box:add(group { name = "HakoBody", M { shape.box { size = { 0.5, 0.16, 0.36 }, on = { 0, 0.32, 0 }, color = "#e6a13a" },
+    shape.box { size = { 0.46, 0.01, 0.32 }, on = { 0, 0.44, 0 }, color = "#6b3f1f" } } })
+local function button_at(i)
+    local half, k = i < 10 and 0 or 1, i % 10
+    return { -0.19 + half * 0.21 + (k % 5) * 0.04 - 0.04, 0.012, -0.05 + math.floor(k / 5) * 0.08 }
+end
+local function buttons(name, whole)
+    return times(20, function(n)
+        local i = n - 1
+        return node { name = whole and ("Whole" .. n) or ("r121_shikake_hako_button" .. n), at = button_at(i),
+            shape.cylinder { radius = 0.014, height = 0.01, on = { 0, 0, 0 }, color = "#ffffff", gloss = 0.4 } }
+    end)
+end
+the.box_buttons = buttons("r121_shikake_hako_button", false)
+local lid = node { name = "r121_shikake_hako_futa", at = { 0, 1.92, 0.72 },
+    M { group { at = { 0, 0, -0.18 },
+        shape.box { size = { 0.52, 0.03, 0.38 }, on = { 0, 0, 0 }, color = "#d88f2a" },
+        shape.box { size = { 0.005, 0.004, 0.3 }, at = { 0.005, 0.032, 0 }, color = art.INK },
+        node { name = "r121_shikake_hako_buttonGrp", at = { 0, 0.03, 0 }, buttons("Whole", true) } } } }
+box:add(lid)
+local button_set = box:add(node { name = "r121_shikake_hako_button", active = false, at = { 0, 1.92, 0.72 },
+    M { group { at = { 0, 0.03, -0.18 }, the.box_buttons } } })
+local inner = box:add(node { name = "r121_shikake_hako_uchi_futa", at = { 0, 1.828974, 0 },
+    M { shape.box { size = { 0.44, 0.008, 0.3 }, color = "#f5d9a8" },
+        shape.cylinder { radius = 0.018, height = 0.02, on = { 0, 0.004, 0 }, color = "#a0522d" } } })
+box:add(C.R121ShikakeHako { m_HakoFutaObj = lid, m_ButtonGrpObj = lid:find "r121_shikake_hako_buttonGrp",
+    m_ButtonKoObj = button_set, m_HakoUchiFutaObj = inner })
+the.box, the.box_lid, the.inner_lid = box, lid, inner
+the.box_open = { [lid] = { rot = { -110, 0, 0 } } }
+the.inner_up = { [inner] = { at = { 0, 1.9972, 0 } } }
+the.slide = box:add(room:copy(item.slide, { name = "Slide", at = { 0.3, 1.97, 0.2 } }))
+box:add(group { name = "SlideRest", at = { 0.3, 1.85, 0.2 }, M { shape.box { size = { 0.06, 0.03, 0.02 },
+    color = "#b98a5a" } } })
+the.screwdriver = box:add(node { name = "ScrewdriverUnder", at = { 0, 1.6, 0 },
+    room:copy(item.screwdriver, { name = "Screwdriver", at = { 0, 0, 0 }, rot = { 0, 90, 0 } }) })
+room:lying(item.screwdriver, the.screwdriver, event.screwdriver_taken)
+
+-- The doctor's portrait: four badges on the coat, left to right.
+local doctor = svg { size = { 200, 260 }, svg.rect { width = 200, height = 260, fill = "#cfe3ea" },
+    svg.path { d = "M30 260 Q40 150 100 150 Q160 150 170 260 Z", fill = "#ffffff", stroke = art.INK, stroke_width = 4 },
+    svg.circle { cx = 100, cy = 100, r = 46, fill = "#f2d2b4", stroke = art.INK, stroke_width = 4 },
+    svg.circle { cx = 84, cy = 96, r = 9, fill = "none", stroke = art.INK, stroke_width = 4 },
+    svg.circle { cx = 116, cy = 96, r = 9, fill = "none", stroke = art.INK, stroke_width = 4 },
+    svg.path { d = "M86 124 Q100 132 114 124", fill = "none", stroke = art.INK, stroke_width = 4 },
+    svg.path { d = "M58 84 Q60 40 100 46 Q140 40 142 84 Q150 50 120 36 Q100 28 80 36 Q50 50 58 84 Z",
+        fill = "#ececec" } }
+the.portrait = room:add(group { name = "Portrait", at = { -28.3, 6.4, -6 }, rot = { 0, -90, 0 },
+    M { props.painting { size = { 0.6, 0.78 }, picture = doctor },
+        times(4, function(i) return group { at = { -0.15 + (i - 1) * 0.1, -0.22, -0.03 },
+            lock.symbol.shape(art.shapes[i], { size = 0.07 }) } end) } })
+
+-- The chest under the portrait, whose drawer the shape lock opens: the spanner lies in it.
+local CHEST = vec(-27.6, 0, -6)
+the.chest = room:add(group { name = "ShapeChest", at = CHEST, rot = { 0, -90, 0 },
+    M { shape.box { size = { 0.8, 0.7, 0.4 }, on = { 0, 0, 0 }, color = "#8c5a3a" },
+        shape.box { size = { 0.84, 0.03, 0.44 }, on = { 0, 0.7, 0 }, color = "#6b3f1f" } } })
+local drawer = the.chest:add(node { name = "ShapeDrawer", at = { 0, 1.2, -0.82 },
+    M { shape.box { size = { 0.7, 0.2, 0.03 }, at = { 0, 0, 0 }, color = "#a06a44" },
+        shape.box { size = { 0.66, 0.02, 0.3 }, at = { 0, -0.08, 0.15 }, color = "#6b3f1f" } } })
+the.shape_drawer = room:drawer(drawer, { move = { 0, 0, -1.2 } })
+the.spanner = drawer:add(room:copy(item.spanner, { name = "Spanner", at = { 0, -0.2, 0.6 } }))
+the.shape_face = the.chest:add(group { at = { 0, 1.9, -0.81 }, M { shape.box { size = { 0.6, 0.2, 0.005 },
+    color = "#a06a44" } } })
+the.shape_lock = lock.shapes { on = the.shape_face, answer = art.shapes,
+    symbols = { "circle", "star", "drop", "moon", "heart", "square" }, style = "wood", motif = "star",
+    sets = event.shapes_solved, next = 241 }
+
+-- A poster of cells on the glass wall's study side: the box's right half, in the box's sky blue.
+local poster = svg { size = { 210, 150 }, svg.rect { width = 210, height = 150, fill = "#f7fbfc" },
+    svg.rect { x = 6, y = 6, width = 198, height = 138, fill = "none", stroke = art.SKY, stroke_width = 6 },
+    svg.g { transform = "translate(6,40)", art.box_grid(art.box_right, 10, art.SKY) } }
+the.poster = room:add(group { name = "CellPoster", at = { -21.5, 6.8, 1.9 },
+    M { shape.box { size = { 0.62, 0.45, 0.01 }, color = "#ffffff" },
+        shape.decal { size = { 0.6, 0.43 }, at = { 0, 0, -0.006 }, picture = poster } } })
+
+-- The label of a flask on the study's wall: four rings, each with its mark turned to a place round the neck.
+local label = { svg.rect { width = 200, height = 260, fill = "#fbf6e8" },
+    svg.path { d = "M80 20 L120 20 L120 100 L170 230 L30 230 L80 100 Z", fill = "#e9f6fb", stroke = art.INK,
+        stroke_width = 5 } }
+local RING_COLORS = { "#d9483b", "#f0b43c", "#4f9d5b", "#4a7fd0" }
+local ring_marks = {}
+for i = 1, 4 do
+    local a = math.rad(art.rings[i] * 45)
+    ring_marks[#ring_marks + 1] = svg.g { transform = ("translate(%d %d)"):format(36 + (i - 1) * 42, 190),
+        svg.circle { cx = 0, cy = 0, r = 17, fill = RING_COLORS[i], stroke = art.INK, stroke_width = 3 },
+        svg.circle { cx = 12 * math.sin(a), cy = -12 * math.cos(a), r = 5, fill = "#ffffff" } }
+end
+the.flask_label = room:add(group { name = "FlaskLabel", at = { -28.3, 6.6, -8.7 }, rot = { 0, -90, 0 },
+    M { shape.box { size = { 0.4, 0.52, 0.01 }, color = "#ffffff" },
+        shape.decal { size = { 0.38, 0.5 }, at = { 0, 0, -0.006 },
+            picture = svg { size = { 200, 260 }, label, ring_marks } } } })

@@ -1,0 +1,419 @@
+-- The screens: four wide views from the middle of the room, the close views of every place, and the cut-scenes in
+-- which the machines build the robot and the robot leaves.
+local _ENV = require "kit.room.words"
+local art, H = the.art, the.house
+
+local function wide(at, look, fov) return camera { on = H, at = at, look = look, fov = fov or 72 } end
+-- A view of a point of the code's space from the north, where the player stands, or from a side: `dist` code units
+-- away, `lift` above it.
+local function from_north(x, y, z, dist, lift, fov)
+    return camera { on = H, at = the.C(x, y + lift, z + dist), look = the.C(x, y, z), fov = fov or 44 }
+end
+local function from_side(x, y, z, dx, lift, fov)
+    return camera { on = H, at = the.C(x + dx, y + lift, z), look = the.C(x, y, z), fov = fov or 44 }
+end
+local function util_merge(a, b) for k, v in pairs(b) do a[k] = v end return a end
+local function close(things, o) return facing(things, o or { pitch = 8, margin = 0.12, fov = 46 }) end
+local function P(x, y, z) return the.C(x, y, z) end
+
+-- A unit of the room's own: its component, its tap areas { thing, operation, name, leads }, and an OK button.
+local function unit(component, areas, o)
+    o = o or {}
+    return { build = function(_, screen)
+        local buttons = node { name = "GrpButtonObj" }
+        for _, area in ipairs(areas) do
+            buttons:add(screen:area(area[1], { name = area[3], tap = area[2], pad = area.pad, rect = area.rect }))
+            if area.leads then screen:exit(area[3], area.leads) end
+        end
+        for _, extra in ipairs(o.extra or {}) do buttons:add(extra) end
+        if o.ok then
+            buttons:add(ui.button { name = "OKButton", at = o.ok, size = { 180, 88 }, text = "OK", tap = "OnOKButton" })
+            if o.leads then screen:exit("OKButton", o.leads) end
+        end
+        return node { name = "UnitShikake", tag = "UnitShikake", component, buttons, o.sound }
+    end }
+end
+the.unit = unit
+
+local bay_view = camera { on = H, at = P(-3, 7.2, -8.2), look = P(-3, 4.2, -12.6), fov = 64 }
+
+-- The wide views. Standing by the north wall and turning right: the bay (100), its west side with valve 1 and the
+-- workshop (150), the study's glass wall (200), the bench (300), the mouse's house (400), the bay's east side (450).
+local function wide_on(things, o) return facing(things, util_merge({ pitch = 14, margin = 0.08, fov = 64 },
+    o or {})) end
+room:screen(100, { view = wide({ -1.5, 2.55, 0.35 }, { -0.9, 0.55, -3.6 }, 76), left = 450, right = 150,
+    spot.go({ the.clock, the.grid_plate }, 334),
+    spot.go(the.switch_plate, 330),
+    spot.go({ the.hatch, the.crane }, 160),
+    spot.go(region { on = H, at = { -0.63, 1.1, -6.35 }, size = { 1.3, 2.1, 0.1 } }, 932,
+        { after = event.finale_begun }),
+})
+room:screen(150, { view = wide({ -2.9, 1.6, 0.35 }, { -3.4, 0.7, -2.2 }, 70), left = 100, right = 200,
+    spot.go(the.bolt_plate, 730, { once = { [event.bolts_removed] = 732 } }),
+    spot.stuck(the.kobo_door, { before = event.workshop_wired, padlock = true }),
+    spot.go(the.workshop_fence, 342, { after = event.workshop_wired }),
+})
+room:screen(450, { view = wide({ 0.9, 1.7, 0.35 }, { 0.9, 0.9, -2.6 }, 70), left = 400,
+    right = 100,
+    spot.go({ the.digit_plate, the.rings[1], the.capsule1_plate, the.capsule2_plate }, 331),
+    spot.go(the.chip_stand, 143, { after = event.beakers_solved }),
+    spot.stuck(the.chip_stand, { before = event.beakers_solved }),
+    spot.go(the.cabinet, 520, { once = { [event.clock_letters_solved] = 140 } }),
+})
+room:screen(200, { view = wide({ 1.0, 1.6, -1.2 }, { -4.5, 1.1, -1.2 }, 60), left = 150, right = 300,
+    spot.go(the.lab_door, 210, { once = { [event.lab_door_open] = 212 } }) })
+room:screen(300, { view = wide({ -3.6, 1.55, -1.0 }, { -3.6, 0.95, 0.5 }, 60), left = 200, right = 360,
+    spot.go(the.microscope, 512),
+    spot.go(the.flasks, 350),
+})
+room:screen(360, { view = wide({ -1.9, 1.4, -1.0 }, { -1.9, 0.6, 0.5 }, 60), left = 300, right = 400,
+    spot.go(the.shelf, 510, { once = { [event.drawers_solved] = 513 } }),
+    spot.go(the.valve2_pipe, 710),
+})
+room:screen(400, { view = wide({ -1.0, 1.4, -0.6 }, { 3.2, 0.4, -0.6 }, 60), left = 360, right = 450,
+    spot.go(the.mouse_house, 380),
+    spot.go({ the.planter, the.stool }, 390),
+    spot.go(the.valve3_pipe, 370),
+})
+
+-- The mouse's door, its room, and the planter.
+local mouse_view = camera { on = H, at = P(4.2, 3.2, -1.3), look = P(10.4, 1.2, -1.2), fov = 48 }
+room:screen(380, { view = mouse_view, back = 400,
+    function(screen)
+        local knocks = times(3, function(i) return ui.image { name = "Knock" .. i, at = { -160 + i * 80,
+            220 + (i % 2) * 30 },
+            size = { 90, 90 }, picture = svg { size = { 90, 90 },
+                svg.path { d = "M10 45 L35 40 L30 20 L55 35 L70 10 L66 40 L84 48 L60 55 L68 80 L45 62 L25 82 L28 58 Z",
+                fill = "#ffd04a", stroke = art.INK, stroke_width = 4 } } } end)
+        local silent = times(3, function(i) return ui.image { name = "Moku" .. i, at = { -160 + i * 80, 200 },
+            size = { 70, 70 }, picture = svg { size = { 70, 70 }, svg.circle { cx = 16, cy = 35, r = 7,
+                fill = art.INK },
+                svg.circle { cx = 35, cy = 35, r = 7, fill = art.INK }, svg.circle { cx = 54, cy = 35, r = 7,
+                    fill = art.INK } } } end)
+        screen:exit("MouseDoorButton", 381)
+        return node { name = "MouseDoorUnit", C.R121ShikakeNezumiDoorScreen { m_KnockImageObj = knocks,
+            m_MokuImageObj = silent },
+            knocks, silent, screen:area(the.mouse_door_area, { name = "MouseDoorButton", tap = "OnDoorButton" }) }
+    end })
+room:screen(381, { view = mouse_view, back = 400, pose = the.mouse_door.opened, sees = event.capsule2_clue_seen,
+    on_arrive = send("CharaNezumiBlue", "CheckSleep"),
+    function(screen)
+        local bubble = ui.image { name = "Fukidashi", at = { 120, 260 }, size = { 220, 180 },
+            picture = svg { size = { 220, 180 }, svg.rect { x = 6, y = 6, width = 208, height = 140, rx = 40,
+                fill = "#ffffff",
+                stroke = art.INK, stroke_width = 5 }, svg.path { d = "M60 144 L40 176 L96 144 Z", fill = "#ffffff",
+                stroke = art.INK, stroke_width = 5 } },
+            ui.image { name = "FukidashiImage1", at = { -60, 20 }, size = { 50, 50 },
+                picture = lock.symbol.picture("drop") },
+            ui.image { name = "FukidashiImage2", at = { 0, 20 }, size = { 70, 60 },
+                picture = room:picture(item.cheese) },
+            ui.image { name = "FukidashiImage3", at = { 60, 20 }, size = { 50, 50 },
+                picture = lock.symbol.picture("heart") } }
+        screen:exit("MouseRoomButton", { { 385, when = no(happened(event.cheese_taken)) } })
+        return node { name = "MouseRoomUnit", C.R121ShikakeNezumiRoomScreen { m_FukidashiObj = bubble }, bubble,
+            screen:area(the.mouse_room_area, { name = "MouseRoomButton", tap = "OnRoomButton" }) }
+    end })
+room:screen(385, { view = camera { on = H, at = P(7.0, 1.6, -1.1), look = P(10.0, 0.4, -1.07), fov = 40 }, back = 381,
+    pose = the.mouse_door.opened, spot.noise(the.blue_mouse, "squeak") })
+room:screen(390, { view = close({ the.planter, the.stool }, { pitch = 25, margin = 0.2, fov = 46 }), back = 400,
+    function(screen)
+        return node { name = "PlanterUnit", C.R121ShikakePlanterScreen {},
+            screen:area(the.planter, { name = "PlanterButton", tap = "OnPlanterButton" }) }
+    end })
+
+-- The study behind the glass door.
+room:screen(210, { view = close(the.keyhole, { yaw = -60, margin = 0.5, fov = 46 }), back = 200,
+    spot.unlock(the.keyhole, item.lab_key, { sets = event.lab_door_open, next = 211 }) })
+room:opening(211, "OpenKenkyuDoor", 212, { view = 200 })
+room:screen(212, { view = camera { on = H, at = P(-19.6, 6.6, -5.4), look = P(-28, 3.2, -6.6), fov = 62 }, back = 200,
+    right = 213, pose = the.lab_door_open,
+    spot.go(the.box, 550, { once = { [event.box_solved] = 554 } }),
+    spot.go(the.portrait, 230),
+    spot.go(the.chest, 240, { once = { [event.shapes_solved] = 241 } }),
+    spot.go(the.flask_label, 234),
+})
+room:screen(213, { view = camera { on = H, at = P(-23.6, 6.4, -8.4), look = P(-23.6, 3.6, 1.6), fov = 62 }, back = 200,
+    left = 212,
+    pose = the.lab_door_open,
+    spot.go(the.bookshelf, 220),
+    spot.go(the.poster, 232),
+})
+room:screen(220, { view = close({ the.bookshelf }, { yaw = 0, pitch = 15, margin = 0.1, fov = 46 }), back = 213,
+    sees = event.box_left_clue_seen,
+    function(screen)
+        return node { name = "BookUnit", C.R121ShikakeBookScreen {},
+            screen:area(the.book, { name = "BookButton", tap = "OnBookButton" }) }
+    end })
+room:screen(230, { view = close(the.portrait, { margin = 0.1, fov = 44 }), back = 212 })
+room:screen(232, { view = close(the.poster, { margin = 0.1, fov = 44 }), back = 213, sees = event.box_right_clue_seen })
+room:screen(234, { view = close(the.flask_label, { margin = 0.1, fov = 44 }), back = 212,
+    sees = event.rings_clue_seen })
+room:screen(240, { view = the.shape_lock.view, back = 212, once = { [event.shapes_solved] = 241 }, the.shape_lock })
+room:screen(241, { view = close(the.chest, { pitch = 60, margin = 0.2, fov = 46 }), back = 212,
+    pose = the.shape_drawer.opened, on_arrive = the.shape_drawer.open,
+    spot.take(the.spanner, item.spanner, { sets = event.spanner_taken }) })
+
+-- The box: its buttons, its lid, and the inner lid.
+local box_view = close(the.box, { pitch = 72, margin = 0.15, fov = 46 })
+room:screen(550, { view = box_view, back = 212, once = { [event.box_solved] = 554 },
+    spot.go(the.box_lid, 552) })
+room:screen(552, { view = close(the.box_lid, { pitch = 70, margin = 0.05, fov = 44 }), back = 550,
+    once = { [event.box_solved] = 554 },
+    unit(C.R121ShikakeHakoButtonScreen { m_Kaito = (function()
+        local k = {}
+        for i = 0, 19 do k[i + 1] = 0 end
+        for _, b in ipairs(art.box_left) do k[b + 1] = 1 end
+        for _, b in ipairs(art.box_right) do k[b + 1] = 1 end
+        return k
+    end)(), m_OnHint = true, m_HintNo = { event.box_left_clue_seen, event.box_right_clue_seen },
+        m_OnColorLeft = art.PURPLE, m_OnColorRight = art.SKY },
+    times(20, function(i) return { the.box_buttons[i], "OnHakoButton" .. i, "BoxButton" .. i } end),
+    { ok = { 0, -330 }, leads = { { 553, when = happened(event.box_solved) } } }) })
+room:screen(553, { view = box_view, cinema = true, glide = 1.4, on_start = send(the.box, "OpenHakoFuta"), leads = 554 })
+room:screen(554, { view = box_view, back = 212, pose = the.box_open,
+    spot.take(the.slide, item.slide, { sets = event.slide_taken }),
+    spot.go(the.inner_lid, 555) })
+room:screen(555, { view = close(the.inner_lid, { pitch = 60, margin = 0.1, fov = 44 }), back = 554, pose = the.box_open,
+    function(screen)
+        return node { name = "InnerLidUnit", C.R121ShikakeUchiFutaScreen {},
+            screen:area(the.inner_lid, { name = "InnerLidButton", tap = "OnFutaButton" }) }
+    end })
+
+-- The bench, the microscope and the medicine shelf.
+room:screen(512, { view = close({ the.microscope }, { pitch = 15, margin = 0.3, fov = 46 }), back = 300,
+    spot.use(the.stage, item.slide, { sets = event.slide_placed, send = "DispSetItemPreparation" }),
+    spot.go(the.eyepiece, 514) })
+room:screen(514, { view = 512, back = 512, before = { [event.slide_placed] = 515 }, sees = event.microscope_seen,
+    ui.image { name = "LensView", at = { 0, 60 }, size = { 560, 560 }, picture = svg { size = { 560, 560 },
+        svg.rect { width = 560, height = 560, fill = "#101418" },
+        svg.circle { cx = 280, cy = 280, r = 262, fill = "#efe6fa" },
+        svg.embed(the.cells, 40, 130, 480, 330) } } })
+room:screen(515, { view = 512, back = 512,
+    ui.image { name = "EmptyLens", at = { 0, 60 }, size = { 560, 560 }, picture = svg { size = { 560, 560 },
+        svg.rect { width = 560, height = 560, fill = "#101418" },
+        svg.circle { cx = 280, cy = 280, r = 262, fill = "#f6f9fb" } } } })
+room:screen(350, { view = close(the.flasks, { margin = 0.15, fov = 44 }), back = 300, sees = event.flask_clue_seen })
+room:screen(510, { view = camera { on = H, at = P(-5.5, 4.0, -3.4), look = P(-5.5, 3.1, 0.6), fov = 44 }, back = 360,
+    once = { [event.drawers_solved] = 513 },
+    unit(C.R121ShikakeJunbanOshi10Screen { m_Kaito = art.drawers },
+        times(10, function(i) return { the.shelf_buttons[i], "OnButton" .. i, "ShelfButton" .. i } end),
+        { ok = { 0, -330 }, leads = { { 513, when = happened(event.drawers_solved) } } }) })
+room:screen(513, { view = camera { on = H, at = P(-5.5, 4.6, -2.6), look = P(-5.5, 0.8, 0.4), fov = 46 }, back = 360,
+    pose = the.medicine_drawer.opened, on_arrive = the.medicine_drawer.open,
+    spot.take(the.handle2, item.valve2_handle, { sets = event.handle2_taken }) })
+
+-- The console: the switches, the plate and its wiring, the clock, the padlocked cabinet, and the digit lock.
+-- The console in three parts: the switches and the cover of the second chip; the wiring, the capsules and the
+-- clock; the locks at its east end.
+room:screen(330, { view = from_north(-3.1, 2.4, -5.4, 5.0, 0.8, 46), back = 100, left = 331, right = 334,
+    spot.go(the.switch_plate, 320, { once = { [event.switches_solved] = 310 } }),
+    spot.go(the.upper_cover, 313, { after = event.rings_solved }),
+    spot.stuck(the.upper_cover, { before = event.rings_solved }),
+})
+room:screen(334, { view = from_north(-6.15, 3.0, -5.4, 6.2, 2.2, 48), back = 100, left = 330,
+    spot.go({ the.lower_cover, the.screwed_plate }, 310, { after = event.switches_solved }),
+    spot.stuck(the.lower_cover, { before = event.switches_solved, padlock = true }),
+    spot.go(the.grid_plate, 340, { after = event.panel_removed }),
+    spot.go(the.clock, 346, { after = event.clock_wired }),
+    spot.stuck(the.clock, { before = event.clock_wired }),
+    spot.go(the.capsule1, 120, { after = event.gauge_digits_solved }),
+    spot.go(the.capsule2, 130, { after = event.gauge_digits_solved }),
+})
+room:screen(331, { view = from_north(-0.1, 3.7, -5.4, 5.0, 0.6, 46), back = 100, right = 330,
+    spot.go(the.digit_plate, 115, { once = { [event.gauge_digits_solved] = 116 } }),
+    spot.go(the.rings[1], 311, { once = { [event.rings_solved] = 313 } }),
+    spot.go(the.capsule1_plate, 120, { after = event.gauge_digits_solved }),
+    spot.go(the.capsule2_plate, 130, { after = event.gauge_digits_solved }),
+})
+room:screen(320, { view = from_north(-3.1, 1.5, -5.4, 4.6, 0.9, 44), back = 330,
+    once = { [event.switches_solved] = 310 },
+    unit(C.R121ShikakeSwitch5Screen { m_Ango = art.switches },
+        times(5, function(i) return { the.switches[i], "OnButton" .. i, "Switch" .. i, pad = 0.1 } end),
+        { ok = { 0, -330 }, leads = { { 321, when = happened(event.switches_solved) } } }) })
+room:screen(321, { view = bay_view, cinema = true, glide = 2.6,
+    on_start = send(the.robo, "RiftUpHatch"), leads = 322 })
+room:screen(322, { view = from_north(-5.3, 1.3, -5.4, 3.6, 0.6, 44), cinema = true,
+    on_arrive = send(the.panel_mech, "OpenSlideShita"), leads = 310 })
+local plate_view = from_north(-5.3, 1.3, -5.4, 3.6, 0.6, 44)
+room:screen(310, { view = plate_view, back = 334, once = { [event.panel_removed] = 340 },
+    spot.use(the.screwed_plate, item.screwdriver, { sets = event.panel_removed, next = 335 }) })
+room:screen(335, { view = plate_view, cinema = true,
+    on_arrive = { send(the.panel_mech, "HazusuNeji1"), send(the.panel_mech, "HazusuNeji2"),
+        send(the.panel_mech, "HazusuNeji3", { after = 0.9 }), send(the.panel_mech, "HazusuNeji4", { after = 0.9 }) },
+    next = { 337, after = 1.8 } })
+room:screen(337, { view = plate_view, cinema = true, glide = 3.0, pose = { [the.screws[1]] = { active = false },
+    [the.screws[2]] = { active = false }, [the.screws[3]] = { active = false }, [the.screws[4]] = { active = false } },
+    on_start = send(the.panel_mech, "HazusuPanel"), leads = 336 })
+local wiring_view = from_north(-5.35, 1.3, -5.4, 3.3, 0.4, 44)
+room:screen(336, { view = wiring_view, back = 334, pose = the.plate_off, next = { 340, after = 0.3 } })
+room:screen(340, { view = wiring_view, back = 334, pose = the.plate_off,
+    unit(C.R121ShikakeHaisenScreen {},
+        times(16, function(k) return { the.tiles[k], "OnHaisenButton" .. k, "Tile" .. k } end)),
+    leads = { { 341, when = all(happened(event.workshop_wired), no(on_screen(342))) }, { 345 } } })
+room:screen(341, { view = camera { on = H, at = P(-12, 6, -1), look = P(-15.5, 3, -8), fov = 60 }, cinema = true,
+    on_arrive = send(the.haisen, "OpenKoboDoor"), leads = 342 })
+room:screen(342, { view = 341, back = 100, pose = the.kobo_open, spot.go(the.workshop_shelf, 900) })
+local clock_view = from_north(-7.25, 4.3, -5.4, 3.0, 0.3, 40)
+room:screen(345, { view = camera { on = H, at = P(-6.8, 3.6, -2.6), look = P(-6.9, 3.2, -5.4), fov = 50 },
+    cinema = true, glide = 4.2,
+    on_start = send(the.tokei, "ChangeSujiToHintMoji"), leads = 346 })
+room:screen(346, { view = clock_view, back = 334 })
+room:screen(520, { view = the.letter_lock.view, back = 450, once = { [event.clock_letters_solved] = 140 },
+    the.letter_lock })
+room:opening(141, { "UnDispJyomae", the.cabinet_door.open }, 140, { view = 140 })
+room:screen(140, { view = from_north(5.8, 2.8, -6.2, 6.0, 1.0, 50), back = 450,
+    pose = the.cabinet_door.opened, on_arrive = the.cabinet_door.open, on_back = the.cabinet_door.close,
+    spot.take(the.water, item.water_flask, { sets = event.water_taken }),
+    spot.use(the.test_tube, item.water_flask, { sets = event.tube_poured,
+        send = send(the.tube_mech, "DispLiquidHint") }),
+    spot.go(the.sliders, 145, { once = { [event.beakers_solved] = 142 } }) })
+room:screen(145, { view = from_north(5.8, 1.0, -6.0, 3.5, 1.0, 40), back = 140, pose = the.cabinet_door.opened,
+    once = { [event.beakers_solved] = 143 }, the.beaker_lock })
+room:screen(148, { view = camera { on = H, at = P(-3, 6, -4.5), look = P(-3, 6.5, -12.6), fov = 60 }, cinema = true,
+    glide = 5.8,
+    on_start = send(the.robo, "KumitateruHead"), leads = 142 })
+local chip_view = from_north(3.7, 5.8, -10.8, 3.0, 2.6, 44)
+room:screen(142, { view = chip_view, cinema = true, glide = 2.4, on_start = send(the.chip_mech, "OpenHatch"),
+    leads = 143 })
+room:screen(143, { view = chip_view, back = 450, pose = { [the.chip_hatch] = { rot = { 130, 0, 0 } } },
+    spot.take(the.chip3, item.chip3, { sets = event.chip3_taken }),
+    spot.take(the.chip4, item.chip4, { sets = event.chip4_taken }),
+    spot.go(the.chip_stand, 920, { once = { [event.chips_placed] = 923 } }) })
+room:screen(920, { view = from_north(3.27, 5.85, -10.75, 1.2, 1.6, 40), back = 143,
+    pose = { [the.chip_hatch] = { rot = { 130, 0, 0 } } }, once = { [event.chips_placed] = 923 },
+    unit(C.R121ShikakeChipScreen {}, times(4, function(i)
+        return { region { on = the.chip_stand, at = { 0.0648 * 4 - (i - 1) * 0.0432 * 4, 1.06, -0.16 },
+            size = { 0.16, 0.05, 0.16 } }, "OnChipButton" .. i, "Slot" .. i } end),
+        { ok = { 0, -330 }, leads = { { 922, when = happened(event.chips_placed) } } }) })
+room:screen(922, { view = bay_view, cinema = true, glide = 4.6, on_start = send(the.robo, "TurnHead"),
+    leads = { { 950, when = happened(event.finale_begun) }, { 923 } } })
+room:screen(923, { view = bay_view, back = 100 })
+
+-- The robot's bay, the crane, and the machines that fit the arms.
+room:screen(160, { view = bay_view, back = 100, spot.noise(the.robo_head, "clink") })
+room:screen(170, { view = camera { on = H, at = P(4.5, 9.0, -7.0), look = P(-1.0, 6.6, -13.5), fov = 72 },
+    cinema = true,
+    glide = 4.0 })
+room:screen(115, { view = the.digit_lock.view, back = 331, once = { [event.gauge_digits_solved] = 116 },
+    the.digit_lock })
+room:screen(111, { view = from_north(-5.0, 5.3, -5.4, 4.0, 0.3, 44), cinema = true, glide = 1.6,
+    on_start = send(the.panel_mech, "OpenHatch"), leads = 110 })
+room:screen(110, { view = bay_view, cinema = true, glide = 2.8, on_start = send(the.robo, "ArmMachineRMoveTaikiPos"),
+    leads = 114 })
+room:screen(114, { view = bay_view, cinema = true, glide = 2.8, on_start = send(the.robo, "ArmMachineLMoveTaikiPos"),
+    leads = 116 })
+room:screen(116, { view = bay_view, back = 100 })
+room:screen(120, { view = the.capsule1_lock.view, back = 331, the.capsule1_lock })
+room:screen(121, { view = bay_view, cinema = true, glide = 5.5, on_start = send(the.robo, "KumitateruArmR"),
+    leads = { { 950, when = happened(event.finale_begun) }, { 122 } } })
+room:screen(122, { view = bay_view, back = 100 })
+room:screen(130, { view = the.capsule2_lock.view, back = 331, the.capsule2_lock })
+room:screen(131, { view = bay_view, cinema = true, glide = 5.5, on_start = send(the.robo, "KumitateruArmL"),
+    leads = { { 950, when = happened(event.finale_begun) }, { 132 } } })
+room:screen(132, { view = bay_view, back = 100 })
+room:screen(311, { view = from_north(0.9, 2.2, -5.4, 2.6, 0.2, 40), back = 331, once = { [event.rings_solved] = 313 },
+    the.ring_lock })
+room:screen(312, { view = from_north(-3.2, 2.3, -5.4, 3.0, 0.3, 44), cinema = true, glide = 1.6,
+    on_start = send(the.panel_mech, "OpenSlide"), leads = 313 })
+room:screen(313, { view = from_north(-3.2, 2.3, -5.4, 3.0, 0.3, 44), back = 330,
+    pose = { [the.upper_cover] = { active = false } },
+    spot.take(the.chip2, item.chip2, { sets = event.chip2_taken }) })
+
+-- The valves. Each close view shows its valve's gauges while it is on show.
+local function valve_unit(k, leads)
+    return function(screen)
+        -- Only the valve's own view puts the gauges away when it is left: the views of its handle and wheel follow
+        -- one another, and the one made next shows them first.
+        local parts = { C["R121ShikakeBarubu" .. k .. "Screen"] { m_OnSkipUnDispMeterHari = not leads } }
+        if leads then
+            local thing = ({ the.wheels[1], the.valve2_pipe, the.valve3_pipe, the.wheels[4] })[k]
+            parts[#parts + 1] = screen:area(thing, { name = "ValveButton" .. k, tap = "OnBarubuButton" })
+            if leads ~= true then screen:exit("ValveButton" .. k, leads) end
+        end
+        return node { name = "ValveUnit" .. k, parts }
+    end
+end
+local GAUGE_VIEWS = {
+    function(near) return from_north(-11.25, 2.9, -5.5, near and 3.8 or 4.6, 1.3, 44) end,
+    function(near) return from_side(-9.2, 2.6, -1.3, near and 3.6 or 5.0, 0.4, 44) end,
+    function(near) return from_side(9.0, 2.5, -3.7, near and -3.6 or -5.2, 0.5, 44) end,
+    function(near) return from_side(-13.5, 2.6, -10.9, near and 3.8 or 5.2, 0.4, 44) end,
+}
+local function gauge_view(k, near) return GAUGE_VIEWS[k](near) end
+
+room:screen(730, { view = gauge_view(1), back = 150, once = { [event.bolts_removed] = 732 },
+    function(screen)
+        local guides = {}
+        for b = 1, 4 do
+            local x, y = screen:point(the.bolts[b])
+            for t = 1, 4 do
+                guides[#guides + 1] = ui.image { name = "GuideImage" .. b .. "_" .. t, at = { x - 45 + t * 18, y - 60 },
+                    size = { 16, 16 }, picture = svg { size = { 16, 16 }, svg.circle { cx = 8, cy = 8, r = 7,
+                        fill = "#d9483b" } } }
+            end
+        end
+        return node { name = "UnitShikake", tag = "UnitShikake",
+            C.R121ShikakeBoltScreen {}, C.AudioSource { clip = sound { sound.ratchet { length = 0.45, gain = 0.5 } } },
+            node { name = "GuideImage", guides },
+            node { name = "GrpButtonObj",
+                times(4, function(b) return screen:area(the.bolts[b], { name = "Bolt" .. b,
+                    tap = "OnButton" .. b }) end),
+                ui.button { name = "OKButton", at = { 0, -330 }, size = { 180, 88 }, text = "OK",
+                    tap = "OnOKButton" } } }
+    end,
+    leads = { { 731, when = happened(event.bolts_removed) } } })
+room:screen(731, { view = gauge_view(1), cinema = true, on_arrive = send(the.bolt_mech, "HazusuPanel"),
+    leads = 732 })
+room:screen(732, { view = gauge_view(1), back = 150, pose = the.bolt_plate_off,
+    valve_unit(1, { { 733, when = happened(event.valve1_closed) } }) })
+room:screen(733, { view = gauge_view(1, true), back = 732, pose = the.bolt_plate_off,
+    valve_unit(1) })
+
+room:screen(710, { view = gauge_view(2), back = 360, valve_unit(2, { { 711,
+    when = no(happened(event.handle2_fitted)) }, { 712, when = no(happened(event.valve2_closed)) }, { 713 } }) })
+room:screen(711, { view = gauge_view(2), back = 710, valve_unit(2),
+    spot.use(the.valve2_pipe, item.valve2_handle, { sets = event.handle2_fitted, send = send(the.barubu,
+        "DispSetItemBarubu2"), next = 712 }) })
+room:screen(712, { view = gauge_view(2), back = 710, once = { [event.valve2_closed] = 713 }, valve_unit(2),
+    spot.go(the.wheels[2], 714) })
+room:screen(714, { view = gauge_view(2), cinema = true, glide = 7.5, valve_unit(2), on_start = send(the.barubu,
+    "StopMeterHari2"),
+    leads = { { 710 }, { 170 } } })
+room:screen(713, { view = gauge_view(2, true), back = 710, valve_unit(2),
+    spot.take(the.handle3, item.valve3_handle, { sets = event.handle3_taken }) })
+
+room:screen(370, { view = gauge_view(3), back = 400, valve_unit(3, { { 371,
+    when = no(happened(event.handle3_fitted)) }, { 372, when = no(happened(event.valve3_closed)) }, { 373 } }) })
+room:screen(371, { view = gauge_view(3), back = 370, valve_unit(3),
+    spot.use(the.valve3_pipe, item.valve3_handle, { sets = event.handle3_fitted, send = send(the.barubu,
+        "DispSetItemBarubu3"), next = 372 }) })
+room:screen(372, { view = gauge_view(3), back = 370, once = { [event.valve3_closed] = 373 }, valve_unit(3),
+    spot.go(the.wheels[3], 374) })
+room:screen(374, { view = gauge_view(3), cinema = true, glide = 7.0, valve_unit(3), on_start = send(the.barubu,
+    "StopMeterHari3"),
+    leads = { { 370 }, { 170 } } })
+room:screen(373, { view = gauge_view(3, true), back = 370, valve_unit(3) })
+
+-- The workshop, with valve 4, the cheese and the first capsule's card.
+room:screen(900, { view = wide({ -3.9, 1.6, -0.5 }, { -3.9, 0.5, -3.0 }, 62), back = 100, pose = the.kobo_open,
+    spot.go(the.wheels[4], 910, { once = { [event.valve4_closed] = 911 } }),
+    spot.take(the.cheese, item.cheese, { sets = event.cheese_taken, send = send("CharaNezumiBlue", "StandUpDoorMae") }),
+    spot.go(the.card1, 905) })
+room:screen(905, { view = from_north(-18.4, 6.2, -13.5, 2.4, 0.2, 40), back = 900, sees = event.capsule1_clue_seen })
+room:screen(910, { view = gauge_view(4), back = 900, valve_unit(4, { { 911, when = happened(event.valve4_closed) } }) })
+room:screen(911, { view = gauge_view(4, true), back = 900, valve_unit(4) })
+
+-- The finale: the robot comes alive, breaks the wall and opens the last door. After a restart, the door is there.
+local passage_view = camera { on = H, at = P(4.0, 10.6, -7.5), look = P(-3.5, 3.2, -21), fov = 66 }
+room:screen(950, { view = bay_view, cinema = true, glide = 2.2, on_start = send(the.robo, "DispCharaNezumiRobo"),
+    leads = 951 })
+room:screen(951, { view = passage_view, cinema = true, leads = 952 })
+room:screen(952, { view = camera { on = H, at = P(-2.8, 6.0, -19.5), look = P(-3, 4.5, -32), fov = 56 }, cinema = true,
+    leads = { { 953 } } })
+room:screen(953, { view = 952, cinema = true })
+room:screen(932, { view = 952, back = 100, pose = { [the.breach_wall] = { active = false } },
+    spot.send(the.last_door, send(the.robo, "OpenLastDoor"), { leads = 933 }) })
+room:screen(933, { view = 952, cinema = true })
+room:camera(camera { on = H, at = P(-4.5, 5.5, -40.0), look = P(-10.0, 3.0, -35.5), fov = 60 }, 2000)
+
+room:tile { view = bay_view }

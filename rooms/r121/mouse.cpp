@@ -1,0 +1,244 @@
+// The blue mouse behind its little door: knocked on, found asleep, woken by the cheese, and trading it for a chip.
+// The planter beside its door hides the laboratory key.
+#include "engine/audio_source.h"
+#include "engine/motion/animator.h"
+#include "rooms/r121/controller.h"
+
+namespace doors {
+
+using namespace r121;
+
+namespace {
+
+const Pose kSleeping = At({10.026f, 0.152f, -1.072f}, {0, 0, 0});
+const Pose kAwake = At({8.708f, 0.008f, -1.314f}, {0, 270, 0});
+constexpr float kPlanterUp = 1.535f, kLiftTime = 0.2f;
+
+}  // namespace
+
+class R121CharaNezumiBlue : public Component {
+public:
+    // One mouse in the whole game, asleep or not; only the operations below change it.
+    static bool onSleep;
+
+    NodeRef m_ChotinObj, m_CheeseObj, m_ChipObj;
+    SoundRef m_NeikiHakuSound, m_NeikiSuSound;
+
+    // Both awake poses clear the flag, which may still hold from an earlier visit.
+    void InitCharaNezumiBlue() {
+        m_ChotinObj->Hide();
+        m_CheeseObj->Hide();
+        m_ChipObj->Hide();
+        if (Between(kCheeseTaken, kCheeseGiven)) {
+            onSleep = false;
+            PlayAnimeIdle();
+        } else if (Between(kCheeseGiven, kChip1Received)) {
+            onSleep = false;
+            m_ChipObj->Show();
+            Pose(kAwake, "chipDasuStatus");
+        } else {
+            PlayAnimeSleep();
+        }
+    }
+    void PlayAnimeSleep() {
+        onSleep = true;
+        m_ChotinObj->Show();
+        Pose(kSleeping, "sleep");
+    }
+    void PlayAnimeIdle() { Pose(kAwake, "idle"); }
+    void CheckSleep() {
+        if (!onSleep && Once(kChip1Received)) PlayAnimeSleep();
+    }
+    void StandUpDoorMae() {
+        onSleep = false;
+        m_ChotinObj->Hide();
+        PlayAnimeIdle();
+        if (Until(kMouseDoorKnocked)) SaveEvent(kMouseDoorKnocked);
+    }
+    void UketoruCheese() {
+        StartCinema();
+        Run(CoUketoruCheese());
+    }
+    void WatashitaChip() {
+        m_ChipObj->Hide();
+        m_Animator->SetTrigger("chipWatashita");
+    }
+    void AnimationEventNeikiHaku() { Snore(m_NeikiHakuSound); }
+    void AnimationEventNeikiSu() { Snore(m_NeikiSuSound); }
+    void AnimationEventEndCheeseUketoru() { m_CheeseObj->Show(); }
+    void AnimationEventEndCheeseShimau() { m_CheeseObj->Hide(); }
+    void AnimationEventDispChip() { m_ChipObj->Show(); }
+
+private:
+    void OnCreate() override {
+        m_Animator = Get<Animator>();
+        m_AudioSource = Get<AudioSource>();
+    }
+    void Pose(const doors::Pose& pose, const std::string& state) {
+        pose.ApplyTo(GetNode());
+        m_Animator->Play(state);
+    }
+    void Snore(SoundRef clip) {
+        if (App::nowScreenNo == kMouseRoomScreen) PlayOwnSound(m_AudioSource, std::move(clip));
+    }
+    Routine CoUketoruCheese() {
+        m_Animator->SetTrigger("cheeseUketoru");
+        co_await Seconds(1.5f);
+        m_Animator->SetTrigger("cheeseShimau");
+        co_await Seconds(0.9f);
+        m_Animator->SetTrigger("chipDasu");
+        co_await Seconds(1.5f);
+        App::onMoveLock = false;
+        EndCinema();
+    }
+
+    Ref<Animator> m_Animator;
+    Ref<AudioSource> m_AudioSource;
+};
+bool R121CharaNezumiBlue::onSleep = false;
+DOORS_COMPONENT(R121CharaNezumiBlue, FIELDS(m_ChotinObj, m_CheeseObj, m_ChipObj, m_NeikiHakuSound, m_NeikiSuSound),
+                OPERATIONS(InitCharaNezumiBlue, PlayAnimeSleep, PlayAnimeIdle, CheckSleep, StandUpDoorMae,
+                           UketoruCheese, WatashitaChip, AnimationEventNeikiHaku, AnimationEventNeikiSu,
+                           AnimationEventEndCheeseUketoru, AnimationEventEndCheeseShimau, AnimationEventDispChip));
+
+// The mouse door: the first time three knocks, three silences, and then it swings open; later it opens at once.
+class R121ShikakeNezumiDoorScreen : public Component {
+public:
+    std::vector<NodeRef> m_KnockImageObj = std::vector<NodeRef>(3), m_MokuImageObj = std::vector<NodeRef>(3);
+
+    void OnDoorButton() {
+        if (Once(kMouseDoorKnocked)) {
+            Run(CoOpen());
+            return;
+        }
+        SaveEvent(kMouseDoorKnocked);
+        Run(CoKnock());
+    }
+
+private:
+    void OnCreate() override { HideMarks(); }
+    void HideMarks() {
+        for (NodeRef mark : m_KnockImageObj) mark->Hide();
+        for (NodeRef mark : m_MokuImageObj) mark->Hide();
+    }
+    Routine CoOpen() {
+        StartCinema();
+        FindTagged("Hiraki4")->Send("OpenHiraki");
+        co_await Seconds(0.8f);
+        GoToScreen(kMouseDoorOpenScreen);
+    }
+    Routine CoKnock() {
+        StartCinema();
+        co_await Seconds(0.5f);
+        for (NodeRef mark : m_KnockImageObj) {
+            PlaySound("PlayDoorKnockSound");
+            mark->Show();
+            co_await Seconds(0.5f);
+        }
+        co_await Seconds(0.5f);
+        for (NodeRef mark : m_KnockImageObj) mark->Hide();
+        co_await Seconds(0.5f);
+        // The silence grows while nobody answers.
+        for (NodeRef mark : m_MokuImageObj) {
+            mark->Show();
+            Animate(mark).ScaleTo(1.4f, 2.2f).Easing(Ease::Linear);
+            co_await Seconds(0.7f);
+        }
+        co_await Seconds(1.5f);
+        for (NodeRef mark : m_MokuImageObj) mark->Hide();
+        co_await Seconds(0.5f);
+        FindTagged("Hiraki4")->Send("OpenHiraki");
+        co_await Seconds(0.8f);
+        GoToScreen(kMouseDoorOpenScreen);
+    }
+};
+DOORS_COMPONENT(R121ShikakeNezumiDoorScreen, FIELDS(m_KnockImageObj, m_MokuImageObj), OPERATIONS(OnDoorButton));
+
+// The mouse's room: a bubble asks for cheese, and the mouse gives a chip for it.
+class R121ShikakeNezumiRoomScreen : public Component {
+public:
+    NodeRef m_FukidashiObj;
+
+    void OnRoomButton() {
+        if (App::onMoveLock) return;
+        if (Until(kCheeseTaken)) {
+            GoToScreen(kMouseRoomScreen);
+        } else if (Until(kCheeseGiven)) {
+            if (!IsItemSelected(kCheese)) return;
+            App::onMoveLock = true;
+            SaveEvent(kCheeseGiven);
+            DeleteItem(kCheese);
+            m_FukidashiObj->Hide();
+            FindTagged(tag::kCharaNezumiBlue)->Send("UketoruCheese");
+        } else if (Until(kChip1Received)) {
+            SaveEvent(kChip1Received);
+            GetItem(kChip1);
+            FindTagged(tag::kCharaNezumiBlue)->Send("WatashitaChip");
+        } else if (R121CharaNezumiBlue::onSleep) {
+            GoToScreen(kMouseRoomScreen);
+        }
+    }
+
+private:
+    void OnCreate() override {
+        m_Images = {m_FukidashiObj->Find("FukidashiImage1"), m_FukidashiObj->Find("FukidashiImage2"),
+                    m_FukidashiObj->Find("FukidashiImage3")};
+        m_FukidashiObj->Hide();
+        if (Between(kCheeseTaken, kCheeseGiven)) Run(CoFukidashi());
+    }
+    Routine CoFukidashi() {
+        co_await Seconds(1);
+        for (size_t shown = 1; shown <= 3; ++shown) {
+            if (Once(kCheeseGiven)) {
+                m_FukidashiObj->Hide();
+                co_return;
+            }
+            m_FukidashiObj->Show();
+            for (size_t i = 0; i < 3; ++i) m_Images[i]->SetActive(i < shown);
+            if (shown < 3) co_await Seconds(0.5f);
+        }
+    }
+
+    std::array<NodeRef, 3> m_Images;
+};
+DOORS_COMPONENT(R121ShikakeNezumiRoomScreen, FIELDS(m_FukidashiObj), OPERATIONS(OnRoomButton));
+
+// The planter: lifted at the first tap, the key under it taken at the second. Leaving puts it down again at once,
+// also halfway through its lift.
+class R121ShikakePlanterScreen : public Component {
+public:
+    void OnPlanterButton() {
+        if (std::exchange(m_OnButton, true)) return;
+        if (!m_OnPickUp) {
+            m_OnPickUp = true;
+            PlaySound("PlaySetItemSound");
+            m_Lift =
+                Animate(m_PlanterObj).MoveTo(Axis::y, kPlanterUp, kLiftTime).Then(this, [this] { m_OnButton = false; });
+            return;
+        }
+        if (Until(kLabKeyTaken)) {
+            SaveEvent(kLabKeyTaken);
+            GetItem(kLabKey);
+            UnDispGetItem(kLabKey);
+        }
+        m_OnButton = false;
+    }
+
+private:
+    void OnCreate() override {
+        m_PlanterObj = RoomObject(kPlanterPath);
+        m_PlanterPosBK = m_PlanterObj->Position();
+    }
+    void OnDestroy() override {
+        m_Lift.Kill();
+        if (m_OnPickUp && m_PlanterObj) m_PlanterObj->SetPosition(m_PlanterPosBK);
+    }
+
+    NodeRef m_PlanterObj;
+    Vec3 m_PlanterPosBK{0};
+    Tween m_Lift;
+    bool m_OnPickUp = false, m_OnButton = false;
+};
+DOORS_COMPONENT(R121ShikakePlanterScreen, OPERATIONS(OnPlanterButton));
+
+}  // namespace doors

@@ -1,0 +1,309 @@
+#include "core/flow/gameplay_controller.h"
+#include "rooms/r121/controller.h"
+#include "rooms/r121/names.h"
+#include "support/room_test.h"
+#include "ui/hints/hint_number.h"
+
+namespace doors::r121 {
+namespace {
+
+using testing::ElementsAre;
+using testing::IsEmpty;
+
+// The laboratory, played from saves that its own steps would leave.
+class Laboratory : public RoomTest {
+protected:
+    Laboratory() : RoomTest(121) {}
+
+    // Every event of the hint order up to, but not including, `next`, and those given besides.
+    static std::vector<int> Before(int next, std::initializer_list<int> also = {}) {
+        static const std::vector<int> kOrder{50, 1,  2,  3,  4,  6,  7,  8,  9,  10, 11, 12, 13, 14, 15, 16,
+                                             17, 18, 19, 20, 21, 22, 23, 24, 25, 26, 27, 30, 31, 32, 39, 33,
+                                             34, 35, 36, 37, 38, 40, 41, 42, 43, 44, 45, 46, 47, 48};
+        std::vector<int> events;
+        for (int event : kOrder) {
+            if (event == next) break;
+            events.push_back(event);
+        }
+        events.insert(events.end(), also);
+        return events;
+    }
+    // All that the valves need, with none of them closed.
+    static std::vector<int> ValvesReady() {
+        return Before(kValve1Closed, {kHandle2Taken, kHandle2Fitted, kHandle3Taken, kHandle3Fitted, kScrewdriverTaken,
+                                      kPanelRemoved, kWorkshopWired, kBoxLeftClueSeen, kBoxRightClueSeen, kBoxSolved});
+    }
+    static float CraneYaw() { return RoomObject(kRoboPath)->Find("Crane")->Euler().y; }
+    static bool BodyFitted() { return RoomObject(kRoboPath)->Find("RoboBody")->Parent() == RoomObject(kRoboPath); }
+    static int HintNo() { return GetHintNo::SetHintNo(Const::STAGE::ROOM121); }
+    void Wait(int screen) {
+        player->RunUntil([screen] { return App::nowScreenNo == screen; }, fmt::format("screen {}", screen));
+    }
+};
+
+// Valves closed in the order 1, 4, 2, 3: the second brings the crane over and the fourth lowers the body; the
+// first and the third only close.
+TEST_F(Laboratory, TheSecondValveMovesTheCraneAndTheFourthLowersTheBody) {
+    ContinueWith({ValvesReady()});
+    EXPECT_NEAR(CraneYaw(), 60, 1e-3);
+    Go(kValve1ReturnScreen);
+    player->TapAndSettle("ValveButton1");
+    EXPECT_TRUE(IsEventSet(kValve1Closed));
+    EXPECT_FALSE(IsEventSet(kCraneMoved));
+    EXPECT_EQ(App::nowScreenNo, kValve1ReturnScreen);
+
+    Go(kValve4ReturnScreen);
+    player->Tap("ValveButton4");
+    Wait(kCraneScreen);
+    EXPECT_TRUE(IsEventSet(kCraneMoved)) << "saved before the crane swings";
+    player->Settle();
+    EXPECT_EQ(App::nowScreenNo, kValve4ReturnScreen);
+    EXPECT_NEAR(CraneYaw(), 0, 1e-2);
+
+    Go(kValve2OpenScreen);
+    player->TapAndSettle("ScreenButton714");
+    EXPECT_TRUE(IsEventSet(kValve2Closed));
+    EXPECT_FALSE(IsEventSet(kBodyLowered));
+    EXPECT_EQ(App::nowScreenNo, kValve2ReturnScreen);
+
+    Go(kValve3OpenScreen);
+    player->TapAndSettle("ScreenButton374");
+    EXPECT_TRUE(IsEventSet(kBodyLowered));
+    EXPECT_TRUE(BodyFitted());
+    EXPECT_NEAR(std::fmod(CraneYaw() + 360, 360), 100, 1e-2);
+    EXPECT_EQ(App::nowScreenNo, kValve3ReturnScreen);
+    EXPECT_THAT(player->Faults(), IsEmpty());
+}
+
+// Left during a valve's closing, before its check: the next set-up counts the closed valves itself.
+TEST_F(Laboratory, ARestartInAValvesClosingStillMovesTheCraneAndTheBody) {
+    ContinueWith({ValvesReady(), {}, {}});
+    Go(kValve1ReturnScreen);
+    player->Tap("ValveButton1");
+    player->Seconds(2);
+    EXPECT_TRUE(IsEventSet(kValve1Closed));
+    Resume();
+    EXPECT_FALSE(IsEventSet(kCraneMoved)) << "one valve is not enough";
+
+    std::vector<int> three = ValvesReady();
+    three.insert(three.end(), {kValve1Closed, kValve2Closed, kValve3Closed, kCraneMoved});
+    ContinueWith({three});
+    Go(kValve4ReturnScreen);
+    player->Tap("ValveButton4");
+    player->Seconds(6);
+    EXPECT_TRUE(IsEventSet(kValve4Closed));
+    EXPECT_FALSE(IsEventSet(kBodyLowered));
+    Resume();
+    EXPECT_TRUE(IsEventSet(kBodyLowered));
+    EXPECT_TRUE(BodyFitted());
+
+    std::vector<int> two = ValvesReady();
+    two.insert(two.end(), {kValve1Closed, kValve4Closed});
+    ContinueWith({two});
+    EXPECT_TRUE(IsEventSet(kCraneMoved));
+    EXPECT_NEAR(CraneYaw(), 0, 1e-2);
+}
+
+// Both arms fitted and the head turned, but the room left before the finale's event: the set-up saves it, the robot
+// sits behind the broken wall, and the last door clears the room.
+TEST_F(Laboratory, ARoomLeftBeforeTheFinaleIsFinishedAtTheLastDoor) {
+    ContinueWith({Before(kFinaleBegun, {kChipsPlaced})});
+    EXPECT_TRUE(IsEventSet(kFinaleBegun));
+    EXPECT_FALSE(RoomObject(kRoboPath)->Find("WallKowareru")->IsActiveSelf());
+    EXPECT_FALSE(RoomObject(kRoboPath)->Find("RoboHead")->IsActiveSelf());
+    Finish();
+    EXPECT_TRUE(IsEventSet(kRoomClearedEvent));
+    EXPECT_EQ(App::nowScreenNo, kLastDoorOpenScreen);
+    EXPECT_THAT(player->Faults(), IsEmpty());
+}
+
+// The left arm fitted last starts the finale, which ends in the clear; a restart in the middle of the walk still
+// ends in the clear, at the last door.
+TEST_F(Laboratory, TheLastAssemblyStepStartsTheFinaleAndARestartInItStillClears) {
+    std::vector<int> events = Before(kFinaleBegun, {kChipsPlaced});
+    std::erase(events, kLeftArmFitted);
+    auto fitLeftArm = [&] {
+        ContinueWith({events});
+        SaveEvent(kLeftArmFitted);
+        RoomObject(kRoboPath)->Send("KumitateruArmL");
+        Wait(kFinaleScreen);
+        EXPECT_TRUE(IsEventSet(kFinaleBegun));
+    };
+    fitLeftArm();
+    player->RunUntil([] { return IsEventSet(kRoomClearedEvent); }, "the clear");
+    EXPECT_EQ(App::nowScreenNo, kFinaleOpenScreen);
+
+    fitLeftArm();
+    Wait(kFinaleWalkScreen);
+    Resume();
+    EXPECT_FALSE(IsEventSet(kRoomClearedEvent));
+    Finish();
+    EXPECT_TRUE(IsEventSet(kRoomClearedEvent));
+    EXPECT_THAT(player->Faults(), IsEmpty());
+}
+
+// A stored slot layout that is not four slots of distinct chips counts as missing.
+TEST_F(Laboratory, AMalformedChipLayoutCountsAsEmptySlots) {
+    const std::pair<std::string_view, std::array<int, 4>> kCases[] = {
+        {"0123", {0, 1, 2, 3}}, {"9192", {9, 1, 9, 2}},  {"01x3", {9, 9, 9, 9}}, {"0012", {9, 9, 9, 9}},
+        {"012", {9, 9, 9, 9}},  {"01239", {9, 9, 9, 9}}, {"7777", {9, 9, 9, 9}}, {"", {9, 9, 9, 9}},
+    };
+    ContinueWith({Before(kChipsPlaced)});
+    for (auto [stored, slots] : kCases) {
+        kChipPosKey.SaveString(std::string(stored));
+        player->Frames(1);
+        Resume();
+        EXPECT_EQ(Room121Controller::m_ChipPos, slots) << stored;
+    }
+
+    // A chip that lay in a slot of a layout that is lost comes back to the bar, so that it can be set again.
+    ContinueWith({Before(kChipsPlaced), {kChip2}, {kChip1}});
+    kChipPosKey.SaveString("0x99");
+    player->Frames(1);
+    Resume();
+    EXPECT_TRUE(IsItemHeld(kChip1));
+    EXPECT_THAT(Bar(), ElementsAre(kChip2, kChip1));
+}
+
+// The water flask is seen from further along; closing its view puts the shared camera group and the frame back.
+TEST_F(Laboratory, TheFlasksZoomViewPutsTheCameraGroupAndFrameBack) {
+    ContinueWith({Before(kTubePoured), {kWaterFlask}});
+    NodeRef group = GameplayController::Instance()->ItemCameraGroup();
+    const Vec3 before = group->Position();
+    const Color frame = ZoomFrameColor();
+    TapCell(0);
+    TapCell(0);
+    EXPECT_NEAR(group->Position().x, -17.6f, 1e-4);
+    EXPECT_NE(ZoomFrameColor(), frame);
+    player->TapAndSettle("CloseButton");
+    EXPECT_EQ(group->Position(), before);
+    EXPECT_EQ(ZoomFrameColor(), frame);
+}
+
+// The planter and the book go back at once when their screen is left in the middle of their move.
+TEST_F(Laboratory, LeavingDuringALiftPutsThePlanterAndTheBookBack) {
+    ContinueWith({Before(kLabKeyTaken)});
+    NodeRef planter = RoomObject(kPlanterPath);
+    const Vec3 rest = planter->Position();
+    Go(390);
+    player->Tap("PlanterButton");
+    player->Frames(3);
+    player->Tap("BackButton");
+    player->Settle();
+    EXPECT_EQ(planter->Position(), rest);
+
+    ContinueWith({Before(kBookPageOpened)});
+    NodeRef book = RoomObject(kBookPath);
+    const Vec3 shelf = book->Position();
+    Go(220);
+    player->Tap("BookButton");
+    player->Frames(3);
+    player->Tap("BackButton");
+    player->Settle();
+    EXPECT_EQ(book->Position(), shelf);
+    EXPECT_FALSE(IsEventSet(kBookPageOpened));
+}
+
+// The mouse's flag of sleep is the whole game's: a sleeping mouse seen before does not keep an awake one asleep.
+TEST_F(Laboratory, AnAwakeMouseIsNotTakenForAsleep) {
+    ContinueWith({Before(kCheeseTaken)});
+    Go(kMouseDoorOpenScreen);
+    ContinueWith({Before(kChip1Received)});
+    Go(kMouseDoorOpenScreen);
+    player->TapAndSettle("MouseRoomButton");
+    EXPECT_TRUE(IsEventSet(kChip1Received));
+    player->Tap("CloseButton");
+    player->Settle();
+    player->TapAndSettle("MouseRoomButton");
+    EXPECT_EQ(App::nowScreenNo, kMouseDoorOpenScreen) << "the mouse stands awake: its room has nothing more";
+}
+
+// The wiring patterns work in either order, and a result that comes after its screen has gone is dropped.
+TEST_F(Laboratory, TheWiringPatternsOpenInEitherOrderAndALateResultIsDropped) {
+    constexpr int kDoor[] = {1, 0, 1, 1, 0, 1, 1, 1, 0, 3, 1, 3, 0, 0, 0, 0};
+    constexpr int kClock[] = {0, 0, 0, 1, 1, 2, 0, 1, 1, 3, 1, 3, 1, 1, 0, 1};
+    auto set = [this](const int* states, int skip) {
+        for (int k = 15; k >= 0; --k)
+            for (int turns = 0; k != skip && turns < states[k]; ++turns)
+                player->TapAndSettle(fmt::format("Tile{}", k + 1));
+    };
+    ContinueWith({Before(kWorkshopWired)});
+    Go(340);
+    set(kDoor, 5);
+    player->Tap("Tile6");
+    player->Tap("BackButton");
+    player->Settle();
+    EXPECT_FALSE(IsEventSet(kWorkshopWired)) << "the unit had gone when the tile stopped";
+    EXPECT_THAT(player->Faults(), IsEmpty());
+    Go(340);
+    for (int turn = 0; turn < 4; ++turn) player->TapAndSettle("Tile6");
+    EXPECT_TRUE(IsEventSet(kWorkshopWired)) << "the tiles keep their turns for the visit";
+    Wait(kWorkshopOpenScreen);
+
+    ContinueWith({Before(kWorkshopWired)});
+    Go(340);
+    set(kClock, -1);
+    EXPECT_TRUE(IsEventSet(kClockWired));
+    EXPECT_FALSE(IsEventSet(kWorkshopWired));
+    Wait(kClockLettersScreen);
+    Resume();
+    Go(340);
+    set(kDoor, -1);
+    EXPECT_TRUE(IsEventSet(kWorkshopWired));
+    Wait(kWorkshopOpenScreen);
+}
+
+// The clock shows the injected local time, a blank for a leading zero, and its letters once it is shorted.
+TEST_F(Laboratory, TheClockReadsTheLocalTimeUntilItShowsItsLetters) {
+    auto places = [] {
+        std::vector<std::pair<float, std::string>> shown;
+        for (NodeRef child : FindTagged(tag::kRoomController)->Children())
+            if (child->Name().starts_with("Suji") || child->Name().starts_with("Moji"))
+                if (!child->IsDestroyed()) shown.emplace_back(-child->Position().x, child->Name());
+        std::ranges::sort(shown);
+        std::vector<std::string> names;
+        for (auto& [x, name] : shown) names.push_back(name);
+        return names;
+    };
+    options.time = {.year = 2026, .month = 1, .day = 1, .hour = 9, .minute = 5};
+    ContinueWith({Before(kClockWired)});
+    EXPECT_THAT(places(), ElementsAre("SujiNashi", "Suji9", "Suji0", "Suji5"));
+    options.time = {.year = 2026, .month = 1, .day = 1, .hour = 23, .minute = 59};
+    ContinueWith({Before(kClockWired)});
+    EXPECT_THAT(places(), ElementsAre("Suji2", "Suji3", "Suji5", "Suji9"));
+    ContinueWith({Before(kClockLettersSolved)});
+    EXPECT_THAT(places(), ElementsAre("MojiV", "MojiO", "MojiL", "MojiT"));
+}
+
+// The screen rules: the first that holds is the only one tried.
+TEST_F(Laboratory, TheHintFollowsTheScreenRules) {
+    ContinueWith({Before(kShapesSolved)});
+    struct Case {
+        int screen;
+        std::vector<int> set;
+        int hint;
+    };
+    const Case kCases[] = {
+        {100, {}, kShapesSolved},
+        {340, {}, kWorkshopWired},
+        {340, {kWorkshopWired}, kClockWired},
+        {340, {kWorkshopWired, kClockWired}, kShapesSolved},
+        {512, {}, kShapesSolved},
+        {512, {kSlideTaken}, kSlidePlaced},
+        {552, {kBoxLeftClueSeen, kBoxRightClueSeen, kBoxSolved}, kShapesSolved},
+        {311, {kLabDoorOpen}, kRingsClueSeen},
+    };
+    for (const Case& c : kCases) {
+        const auto saved = App::eventInfo;
+        for (int event : c.set) App::eventInfo[event] = true;
+        App::nowScreenNo = c.screen;
+        EXPECT_EQ(HintNo(), c.hint) << "screen " << c.screen;
+        App::eventInfo = saved;
+    }
+    App::eventInfo.fill(true);
+    App::nowScreenNo = 100;
+    EXPECT_EQ(HintNo(), 0);
+}
+
+}  // namespace
+}  // namespace doors::r121

@@ -83,7 +83,13 @@ the.hatch_lock = lock.shapes { on = hatch_face, symbols = riddles.hatch_shapes, 
     answer = times(#riddles.lanterns, function(i) return riddles.lanterns[i].shape end),
     style = "lacquer", motif = false, sets = event.floor_hatch_solved, next = 111 }
 
-local function wide(wall) return camera { on = wall, at = { 0, 1.55, -4.2 }, look = { 0, 0.9, 0 }, fov = 70 } end
+-- The side walls are seen a little askew, toward the back wall, so that its corner shows and asks to be turned to.
+local function wide(wall, o)
+    o = o or {}
+    local x = o.toward or 0
+    return camera { on = wall, at = { -x * 0.2, 1.55, -(o.back or 4.2) }, look = { x * 0.5, 0.9, 0 },
+        fov = o.fov or 70 }
+end
 the.wide = wide
 
 room:screen(100, { view = wide(north), left = 400, right = 200,

@@ -130,5 +130,5 @@ room:screen(240, { view = front_view(the.daruma_w.body, { 0, 0.35, -0.2 }, { 0.4
         sets = event.hatch_w_open, leads = 242 }),
     spot.stuck(the.daruma_w.hatch, { before = event.daruma_hatch_opened, shake = true, turn = { 0, 0, 3 } }),
     spot.go(the.daruma_w.inside, 242, { after = event.hatch_w_open, pose = the.daruma_w.hatch.opened }) })
-room:screen(242, { view = facing(the.daruma_w.inside, { margin = 0.4, pitch = 6 }), back = 240,
+room:screen(242, { view = facing(the.daruma_w.inside, { margin = 0.4, pitch = 6, yaw = -30 }), back = 240,
     pose = the.daruma_w.hatch.opened, sees = event.hatch_w_clue_seen })

@@ -100,7 +100,7 @@ room:screen(725, { view = front_view(the.daruma_g.body, { 0, 0.35, -0.2 }, { 0.4
         before = event.hatch_g_open, sets = event.hatch_g_open, leads = 727 }),
     spot.stuck(the.daruma_g.hatch, { before = event.daruma_hatch_opened, shake = true, turn = { 0, 0, 3 } }),
     spot.go(the.daruma_g.inside, 727, { after = event.hatch_g_open, pose = the.daruma_g.hatch.opened }) })
-room:screen(727, { view = facing(the.daruma_g.inside, { margin = 0.4, pitch = 6 }), back = 725,
+room:screen(727, { view = facing(the.daruma_g.inside, { margin = 0.4, pitch = 6, yaw = -30 }), back = 725,
     pose = the.daruma_g.hatch.opened, sees = event.hatch_g_clue_seen })
 
 room:screen(710, { view = front_view(the.big_daruma, { 0, 0.55, -0.3 }, { 0.85, 1.1, 0 }, { pitch = 10 }), back = 700,

@@ -93,7 +93,7 @@ end)
 local dango_front = east:add(group { at = { -0.55, 1.2, -0.02 },
     shape.box { size = { 0.46, 0.3, 0.012 }, color = palette.timber } })
 the.cabinet_door = room:door(the.cabinet.door[1], { open_once = event.dango_shapes_solved })
-the.clock_key = the.cabinet:add(room:copy(item.clock_key, { name = "ClockKey", at = { 0, 0.2, 0.05 },
+the.clock_key = the.cabinet:add(room:copy(item.clock_key, { name = "ClockKey", at = { -0.15, 0.2, 0 },
     rot = { 90, 0, 0 } }))
 the.dango_lock = lock.shapes { on = dango_front, symbols = riddles.dango_colors,
     labels = times(#riddles.bowls, function(i) return riddles.bowls[i].shape end),

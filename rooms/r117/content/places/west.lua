@@ -79,7 +79,7 @@ room:screen(400, { view = the.wide(west, { toward = -1, fov = 74 }), left = 500,
 room:screen(420, { view = front_view(the.lamp, { 0, 0.5, -0.2 }, { 0.6, 1.0, 0 }, { pitch = 8 }), back = 400,
     once = { [event.lamp_slide_open] = 422 },
     spot.send(the.lamp_slide, send(andon, "OpenSlide"), { sets = event.lamp_slide_open, leads = 422 }) })
-room:screen(422, { view = front_view(the.lamp, { 0, 0.55, -0.21 }, { 0.5, 0.4, 0 }, { pitch = 6 }), back = 400,
+room:screen(422, { view = front_view(the.lamp, { 0, 0.55, -0.21 }, { 0.42, 0.3, 0 }, { pitch = 6 }), back = 400,
     pose = the.lamp_slide_open, once = { [event.lamp_lit] = 428 }, the.panel_lock })
 -- The camera draws back while the lamp lights, and looks up while the hatch opens and the ladder comes down.
 room:screen(426, { view = camera { on = west, at = { 0.5, 1.1, -2.2 }, look = { 0.4, 0.9, 0 }, fov = 62 },

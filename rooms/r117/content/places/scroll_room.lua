@@ -103,7 +103,7 @@ room:screen(725, { view = front_view(the.daruma_g.body, { 0, 0.35, -0.2 }, { 0.4
 room:screen(727, { view = facing(the.daruma_g.inside, { margin = 0.4, pitch = 6, yaw = -30 }), back = 725,
     pose = the.daruma_g.hatch.opened, sees = event.hatch_g_clue_seen })
 
-room:screen(710, { view = front_view(the.big_daruma, { 0, 0.55, -0.3 }, { 0.85, 1.1, 0 }, { pitch = 10 }), back = 700,
+room:screen(710, { view = front_view(the.big_daruma, { 0, 0.55, -0.3 }, { 0.64, 1.0, 0 }, { pitch = 10 }), back = 700,
     once = { [event.letters_solved] = 713 },
     spot.use(the.pin_hole, item.hairpin, { sets = event.hairpin_set, send = "DispSetItemKanzashi",
         before = event.hairpin_set }),

@@ -105,7 +105,7 @@ room:screen(811, { view = facing(row, { yaw = -90, pitch = 10, margin = 0.15 }),
 room:screen(812, { view = 810, cinema = true, on_arrive = send(rig, "OpenFuta"), leads = 813 })
 room:screen(813, { view = 810, back = 800, pose = the.lid_aside, once = { [event.mallet_swung] = 815 },
     spot.go(the.mallet, 814) })
-room:screen(814, { view = camera { at = { -0.5, the.BASEMENT_Y + 1.5, -1.3 }, look = { -0.6, the.BASEMENT_Y + 0.8,
+room:screen(814, { view = camera { at = { -0.9, the.BASEMENT_Y + 1.4, -1.8 }, look = { -0.75, the.BASEMENT_Y + 0.9,
     1.2 }, fov = 74 },
     cinema = true, pose = the.lid_aside, on_arrive = send(rig, "FuruUchideKoduti"), leads = 815 })
 room:screen(815, { view = 810, back = 800, pose = { the.lid_aside, { [the.item_set] = { active = true },

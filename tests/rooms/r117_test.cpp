@@ -166,6 +166,20 @@ TEST_F(NinjaHouseBelowAndAbove, TheDarumaOpensInTheZoomViewOnTheRoomsOwnGround) 
     EXPECT_EQ(ZoomFrameColor(), untinted);
 }
 
+// A pressed light of the wicker box pulses and comes back to its own size, lit or not, and the box shows them so.
+TEST_F(NinjaHouseBelowAndAbove, TheWickerLightsKeepTheirSizeWhenPressed) {
+    ContinueWith({{kFloorHatchSolved}});
+    Go(811);
+    auto light = [](int n) {
+        return RoomObject(fmt::format("{}/r117_chika_tsudura_button/r117_chika_tsudura_button{}", kTsuduraPath, n));
+    };
+    const Vec3 size = light(1)->WorldScale();
+    TapAndRest("GrpButtonObj/Button1");
+    TapAndRest("GrpButtonObj/Button2");
+    TapAndRest("GrpButtonObj/Button2");
+    for (int n : {1, 2}) EXPECT_NEAR(glm::distance(light(n)->WorldScale(), size), 0, 1e-4f) << "light " << n;
+}
+
 // The ceiling hatch answers a tap while it is shut, and the cord that ties it to the lamp shows until the lamp is lit
 // and the hatch swings down.
 TEST_F(NinjaHouseBelowAndAbove, TheShutCeilingHatchRattlesAndItsCordGoesWithTheLamp) {

@@ -41,8 +41,9 @@ end
 local row_whole = rig:add(node { name = "r117_chika_tsudura_buttonGrp", at = MIDDLE, rot = { 0, 45, 0 },
     metres(times(10, function(i) return button("Whole" .. i, i) end)) })
 the.tsudura_buttons = times(10, function(i) return button("r117_chika_tsudura_button" .. i, i) end)
-local row = rig:add(node { name = "r117_chika_tsudura_button", at = MIDDLE, rot = { 0, 45, 0 }, active = false,
-    metres(the.tsudura_buttons) })
+-- The pulse of a press sets a light's own scale, so the row takes the scale to metres and the lights keep their own.
+local row = rig:add(node { name = "r117_chika_tsudura_button", at = MIDDLE, rot = { 0, 45, 0 }, scale = 1 / UNIT,
+    active = false, the.tsudura_buttons })
 
 -- The mallet lies in the box, and swings above it.
 local swinging = node { name = "r117_chika_uchide_koduti",

@@ -24,7 +24,7 @@ end
 the.alcove = east:add(group { at = { 0.9, 0, -0.02 },
     shape.box { size = { 1.5, 0.12, 0.5 }, on = { 0, 0, -0.25 }, color = palette.timber },
     shape.box { size = { 1.5, 0.02, 0.5 }, on = { 0, 0.12, -0.25 }, color = palette.pale_wood } })
-the.alcove:add(japan.ikebana { at = { -0.45, 0.14, -0.25 } })
+the.ikebana = the.alcove:add(node { name = "Ikebana", at = { -0.45, 0.14, -0.25 }, japan.ikebana {} })
 the.scroll = the.rolling_scroll("r117_kakejiku", east:point { 0.9, 2.2, -0.1 }, art.kokeshi_scroll, { 0.42, 0.88 })
 the.scroll_area = region { on = east, at = { 0.9, 1.76, -0.1 }, size = { 0.55, 1.0, 0.04 } }
 -- Light from the room beyond shows through a gap in the wall behind the scroll, and round it once it hangs down.
@@ -90,12 +90,12 @@ the.bowls = times(#riddles.bowls, function(i)
         japan.dango { colors = { tint, tint, tint }, at = { 0, 0.05, 0 }, rot = { -70, 0, 0 } } })
 end)
 -- The lock hangs on the wall above the cabinet, behind the bowls that it asks about.
-local dango_front = east:add(group { at = { -0.55, 1.2, -0.02 },
+the.dango_front = east:add(group { at = { -0.55, 1.2, -0.02 },
     shape.box { size = { 0.46, 0.3, 0.012 }, color = palette.timber } })
 the.cabinet_door = room:door(the.cabinet.door[1], { open_once = event.dango_shapes_solved })
 the.clock_key = the.cabinet:add(room:copy(item.clock_key, { name = "ClockKey", at = { -0.15, 0.2, 0 },
     rot = { 90, 0, 0 } }))
-the.dango_lock = lock.shapes { on = dango_front, symbols = riddles.dango_colors,
+the.dango_lock = lock.shapes { on = the.dango_front, symbols = riddles.dango_colors,
     labels = times(#riddles.bowls, function(i) return riddles.bowls[i].shape end),
     answer = times(#riddles.bowls, function(i) return riddles.bowls[i].color end),
     style = "wood", motif = false, sets = event.dango_shapes_solved, next = 232 }
@@ -104,7 +104,8 @@ room:screen(200, { view = the.wide(east, { toward = 0.4, back = 3.2, fov = 84 })
     spot.go(the.scroll_area, 220),
     spot.go(door, 210, { once = { [event.alcove_solved] = 212 } }),
     spot.go(the.daruma_w.body, 240),
-    spot.go(the.cabinet, 230, { once = { [event.dango_shapes_solved] = 231 } }),
+    spot.go({ the.cabinet, the.dango_front }, 230, { once = { [event.dango_shapes_solved] = 231 } }),
+    spot.noise(the.ikebana, "rustle"),
 })
 room:screen(210, { view = front_view(door, { -0.05, -0.37, 0 }, { 0.02, 0.45, 0.5 }, { yaw = 90, pitch = 12 }),
     back = 200, once = { [event.alcove_solved] = 212 }, the.slides_lock })

@@ -88,12 +88,14 @@ the.hatch_lock = lock.shapes { on = hatch_face, symbols = riddles.hatch_shapes, 
 local function wide(wall, o)
     o = o or {}
     local x = o.toward or 0
-    return camera { on = wall, at = { -x * 0.2, 1.55, -(o.back or 4.2) }, look = { x * 0.5, 0.9, 0 },
+    local y = o.look_down and 0.65 or 0.9
+    return camera { on = wall, at = { -x * 0.2, 1.55, -(o.back or 4.2) }, look = { x * 0.5, y, 0 },
         fov = o.fov or 70 }
 end
 the.wide = wide
 
-room:screen(100, { view = wide(north), left = 400, right = 200,
+-- The way out is seen a little from above, so that the floor hatch before it shows clear of the item bar.
+room:screen(100, { view = wide(north, { look_down = true }), left = 400, right = 200,
     spot.go(the.fusuma, 120, { once = { [event.last_key_used] = 130 } }),
     spot.go({ the.hatch_box, the.floor_lid }, 110, { once = { [event.floor_hatch_solved] = 112 } }),
     times(#the.lanterns, function(i) return spot.noise(the.lantern_bodies[i], "rustle") end),

@@ -58,8 +58,8 @@ for leaf, pose in pairs(the.fusuma_open) do the.clear_pose[leaf] = pose end
 -- A plaque over the doors.
 north:add(japan.plaque { at = { 0, 2.26, -0.05 }, rot = { -6, 0, 0 }, text = "忍", size = { 0.7, 0.4 } })
 
--- The floor hatch, hinged at its side so that it stands clear of the box beside it, which holds its lock of four
--- shapes.
+-- The floor hatch, hinged at its side, folds over onto the floor, clear of the box beside it, which holds its lock of
+-- four shapes, and of every view across the room.
 local HATCH_AT = the.HATCH_AT
 the.floor_lid = node { name = "FloorLid", at = { 0, 0, 0 },
     shape.box { size = { 0.72, 0.03, 0.72 }, on = { 0.36, 0, 0 }, color = palette.cedar, bevel = 0.01 },
@@ -71,7 +71,7 @@ local lid_hinge = room:add(node { name = "FloorLidHinge", at = HATCH_AT + vec(-0
 room:add(group { at = HATCH_AT + vec(0, 0.002, 0),
     shape.box { size = { 0.66, 0.002, 0.66 }, bevel = 0, color = "#120c08" },
     japan.ladder { height = 0.5, width = 0.44, rungs = 2, at = { 0, -0.5, 0.3 } } })
-the.floor_door = room:door(the.floor_lid, { turn = { 0, 0, 100 }, open_once = event.floor_hatch_solved })
+the.floor_door = room:door(the.floor_lid, { turn = { 0, 0, 178 }, open_once = event.floor_hatch_solved })
 the.hole = region { on = lid_hinge, at = { 0.36, 0.01, 0 }, size = { 0.66, 0.02, 0.66 } }
 
 the.hatch_box = room:add(group { at = HATCH_AT + vec(0, 0, 0.55),

@@ -56,7 +56,7 @@ andon:add(C.R117ShikakeAndon { m_SlideObj = the.lamp_slide, m_LampRenderer = the
     m_TenjoHirakiObj = the.ceiling_hatch, m_HashigoObj = the.ladder, m_CordObj = the.hatch_cord })
 
 -- The pendulum clock, whose case below the face has a keyhole.
-local CLOCK_X = 0.8
+local CLOCK_X = 0.95
 the.clock = west:add(group { at = { CLOCK_X, 1.3, -0.08 },
     shape.box { size = { 0.4, 0.9, 0.14 }, on = { 0, -0.5, 0 }, color = palette.timber },
     props.wall_clock { radius = 0.16, at = { 0, 0.22, -0.075 }, color = palette.cedar } })

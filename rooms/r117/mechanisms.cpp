@@ -105,7 +105,7 @@ DOORS_COMPONENT(R117ShikakeKakushiKakejikuScreen, OPERATIONS(OnKakejikuButton));
 // ladder down.
 class R117ShikakeAndon : public Component {
 public:
-    NodeRef m_SlideObj, m_TenjoHirakiObj, m_HashigoObj;
+    NodeRef m_SlideObj, m_TenjoHirakiObj, m_HashigoObj, m_CordObj;
     Ref<MeshRenderer> m_LampRenderer;
 
     static constexpr float kSlideOpenX = -5, kHatchOpen = -90, kLadderRaisedY = 11.26f;
@@ -116,6 +116,7 @@ public:
         const bool lit = Once(kLampLit);
         m_LampRenderer->emission = lit ? kWhite : kBlack;
         m_TenjoHirakiObj->SetEuler({0, 0, lit ? kHatchOpen : 0});
+        m_CordObj->SetActive(!lit);
         m_HashigoObj->SetPosition(lit ? m_HashigoPosBK : WithY(m_HashigoPosBK, kLadderRaisedY));
     }
     void OpenSlide() {
@@ -141,6 +142,8 @@ private:
 
     Routine CoOpenTenjo() {
         PlaySound("PlayOpenHirakidoSound2");
+        // The cord that ties the hatch to the lamp lets go as the hatch swings down.
+        m_CordObj->SetActive(false);
         Animate(m_TenjoHirakiObj).TurnBy({0, 0, kHatchOpen}, kOpenTime);
         co_await Seconds(1.3f);
         Animate(m_HashigoObj).MoveTo(Axis::y, m_HashigoPosBK.y, 1.5f);
@@ -150,7 +153,7 @@ private:
 
     Vec3 m_SlidePosBK{0}, m_HashigoPosBK{0};
 };
-DOORS_COMPONENT(R117ShikakeAndon, FIELDS(m_SlideObj, m_LampRenderer, m_TenjoHirakiObj, m_HashigoObj),
+DOORS_COMPONENT(R117ShikakeAndon, FIELDS(m_SlideObj, m_LampRenderer, m_TenjoHirakiObj, m_HashigoObj, m_CordObj),
                 OPERATIONS(InitProc, OpenSlide, TentoLamp, OpenTenjo));
 
 }  // namespace doors

@@ -166,6 +166,58 @@ TEST_F(NinjaHouseBelowAndAbove, TheDarumaOpensInTheZoomViewOnTheRoomsOwnGround) 
     EXPECT_EQ(ZoomFrameColor(), untinted);
 }
 
+// A pressed light of the wicker box pulses and comes back to its own size, lit or not, and the box shows them so.
+TEST_F(NinjaHouseBelowAndAbove, TheWickerLightsKeepTheirSizeWhenPressed) {
+    ContinueWith({{kFloorHatchSolved}});
+    Go(811);
+    auto light = [](int n) {
+        return RoomObject(fmt::format("{}/r117_chika_tsudura_button/r117_chika_tsudura_button{}", kTsuduraPath, n));
+    };
+    const Vec3 size = light(1)->WorldScale();
+    TapAndRest("GrpButtonObj/Button1");
+    TapAndRest("GrpButtonObj/Button2");
+    TapAndRest("GrpButtonObj/Button2");
+    for (int n : {1, 2}) EXPECT_NEAR(glm::distance(light(n)->WorldScale(), size), 0, 1e-4f) << "light " << n;
+}
+
+// The ceiling hatch answers a tap while it is shut, and the cord that ties it to the lamp shows until the lamp is lit
+// and the hatch swings down.
+TEST_F(NinjaHouseBelowAndAbove, TheShutCeilingHatchRattlesAndItsCordGoesWithTheLamp) {
+    ContinueWith({{kHalfATaken, kHalfBTaken, kLampSlideOpen}, {kHalfA, kHalfB}});
+    NodeRef hatch = RoomObject("TenjoHiraki"), cord = RoomObject("TenjoCord");
+    auto tilt = [&] { return std::abs(std::remainder(hatch->Euler().z, 360.0f)); };
+    Go(400);
+    EXPECT_TRUE(cord->IsActive());
+    player->Tap("Screen400/SendMessageButton");
+    player->Frames(6);
+    EXPECT_GT(tilt(), 0.1f) << "a rattle";
+    player->Seconds(2);
+    EXPECT_LT(tilt(), 1e-3f);
+
+    Walkthrough(*player).Play(kLampLit);
+    ASSERT_TRUE(IsEventSet(kLampLit));
+    EXPECT_FALSE(cord->IsActive());
+    Resume();
+    EXPECT_FALSE(RoomObject("TenjoCord")->IsActive()) << "after a restart";
+}
+
+// The help for what lies behind the hanging scroll first shows the way there: the scroll on its wall, then the scroll
+// unrolled, to be tapped again. Closing the help rolls it up as it was.
+TEST_F(NinjaHouseBelowAndAbove, TheHelpBehindTheScrollShowsTheWayThroughIt) {
+    ContinueWith({Upto(kHatchBOpen), {kCrow1, kKokeshi, kShuriken3, kHairpin, kOpenDaruma}});
+    Go(200);
+    ASSERT_EQ(GetHintNo::SetHintNo(Const::STAGE::ROOM117), kHatchGOpen);
+    NodeRef hanging = RoomObject(fmt::format("{}/Hanging", kKakejikuPath));
+    auto unrolled = [&] { return hanging->Scale().y > 0.9f; };
+    TapAndRest("HintButton");
+    EXPECT_EQ(App::nowScreenNo, 200);
+    EXPECT_FALSE(unrolled()) << "page 1: the scroll on its wall";
+    TapAndRest("HintRightButton");
+    EXPECT_TRUE(unrolled()) << "page 2: unrolled, to be tapped again";
+    TapAndRest("HintCloseButton");
+    EXPECT_FALSE(unrolled());
+}
+
 // The hints follow the steps in the order of play; the optional joining of the halves has none.
 TEST_F(NinjaHouseBelowAndAbove, TheHintsFollowTheFiftyStepsInTheirOrder) {
     ContinueWith(Progress{});

@@ -41,8 +41,9 @@ end
 local row_whole = rig:add(node { name = "r117_chika_tsudura_buttonGrp", at = MIDDLE, rot = { 0, 45, 0 },
     metres(times(10, function(i) return button("Whole" .. i, i) end)) })
 the.tsudura_buttons = times(10, function(i) return button("r117_chika_tsudura_button" .. i, i) end)
-local row = rig:add(node { name = "r117_chika_tsudura_button", at = MIDDLE, rot = { 0, 45, 0 }, active = false,
-    metres(the.tsudura_buttons) })
+-- The pulse of a press sets a light's own scale, so the row takes the scale to metres and the lights keep their own.
+local row = rig:add(node { name = "r117_chika_tsudura_button", at = MIDDLE, rot = { 0, 45, 0 }, scale = 1 / UNIT,
+    active = false, the.tsudura_buttons })
 
 -- The mallet lies in the box, and swings above it.
 local swinging = node { name = "r117_chika_uchide_koduti",
@@ -67,22 +68,29 @@ rig:add(C.R117ShikakeTsudura { m_ButtonGrpObj = row_whole, m_ButtonObj = row, m_
 the.tsudura_mech = rig
 the.lid_aside = { [lid] = { at = { -26.85, 0.85, -4.76 }, rot = { -60, 45, 0 } } }
 
--- The shelf of ten cups above the box: those that stand upside down are the lights to press.
-local shelf = base.north:add(group { at = { -0.9, 1.5, -0.12 },
-    shape.box { size = { 1.8, 0.03, 0.22 }, color = palette.cedar },
-    both(function(side) return shape.box { size = { 0.03, 0.2, 0.2 }, at = { side * 0.85, -0.1, 0 },
-        color = palette.cedar } end) })
+-- The shelf of ten cups above the box, in two rows of five as its lights are: those that stand upside down, and red,
+-- are the lights to press.
+local SHELF_WIDTH, ROW_GAP = 0.9, 0.3
+local shelf = base.north:add(group { at = { -1.3, 1.25, -0.12 },
+    times(2, function(row)
+        return shape.box { size = { SHELF_WIDTH, 0.03, 0.22 }, at = { 0, (2 - row) * ROW_GAP, 0 },
+            color = palette.cedar }
+    end),
+    both(function(side) return shape.box { size = { 0.03, ROW_GAP + 0.2, 0.2 }, at = { side * (SHELF_WIDTH / 2 - 0.015),
+        ROW_GAP / 2 - 0.05, 0 }, color = palette.cedar } end) })
 the.cups = times(10, function(i)
     local down = riddles.cups:sub(i, i) == "1"
-    return shelf:add(group { at = { (i - 5.5) * 0.16, 0.015, 0 }, rot = { down and 180 or 0, 0, 0 },
-        shape.cylinder { radius = 0.04, top = 0.05, height = 0.075, on = { 0, down and -0.075 or 0, 0 },
+    local row, column = (i - 1) // 5, (i - 1) % 5
+    return shelf:add(group { at = { (column - 2) * 0.16, 0.015 + (1 - row) * ROW_GAP, 0 },
+        rot = { down and 180 or 0, 0, 0 },
+        shape.cylinder { radius = 0.048, top = 0.062, height = 0.095, on = { 0, down and -0.095 or 0, 0 },
             color = down and palette.vermilion or "#f2ead8" } })
 end)
 the.cup_shelf = shelf
 
 local lights = lock.lights { class = "R117ShikakeTsuduraScreen", parts = the.tsudura_buttons, answer = riddles.cups,
     fields = { m_ButtonPass = times(10, function(i) return room:path(the.tsudura_buttons[i], rig) end),
-        m_OnColor = "#4fa63e", m_OffColor = "#ffffff" }, sets = event.wicker_lights_solved, next = 812 }
+        m_OnColor = "#cf3f2e", m_OffColor = "#ffffff" }, sets = event.wicker_lights_solved, next = 812 }
 
 room:screen(800, { view = camera { at = { 1.5, the.BASEMENT_Y + 1.5, -1.65 }, look = { -0.8, the.BASEMENT_Y + 0.6,
     1.4 }, fov = 78 },
@@ -98,11 +106,11 @@ room:screen(811, { view = facing(row, { yaw = -90, pitch = 10, margin = 0.15 }),
 room:screen(812, { view = 810, cinema = true, on_arrive = send(rig, "OpenFuta"), leads = 813 })
 room:screen(813, { view = 810, back = 800, pose = the.lid_aside, once = { [event.mallet_swung] = 815 },
     spot.go(the.mallet, 814) })
-room:screen(814, { view = camera { at = { -0.5, the.BASEMENT_Y + 1.5, -1.3 }, look = { -0.6, the.BASEMENT_Y + 0.8,
+room:screen(814, { view = camera { at = { -0.9, the.BASEMENT_Y + 1.4, -1.8 }, look = { -0.75, the.BASEMENT_Y + 0.9,
     1.2 }, fov = 74 },
     cinema = true, pose = the.lid_aside, on_arrive = send(rig, "FuruUchideKoduti"), leads = 815 })
 room:screen(815, { view = 810, back = 800, pose = { the.lid_aside, { [the.item_set] = { active = true },
     [the.mallet] = { active = false } } },
     spot.take(the.item_set, item.bundle, { sets = event.bundle_taken, send = send(rig, "UnDispItemSet"),
         hide = false }) })
-room:screen(820, { view = facing(shelf, { margin = 0.1, pitch = 6 }), back = 800 })
+room:screen(820, { view = facing(shelf, { margin = 0.12, pitch = 6 }), back = 800 })

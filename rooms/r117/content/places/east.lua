@@ -24,9 +24,13 @@ end
 the.alcove = east:add(group { at = { 0.9, 0, -0.02 },
     shape.box { size = { 1.5, 0.12, 0.5 }, on = { 0, 0, -0.25 }, color = palette.timber },
     shape.box { size = { 1.5, 0.02, 0.5 }, on = { 0, 0.12, -0.25 }, color = palette.pale_wood } })
-the.alcove:add(japan.ikebana { at = { -0.45, 0.14, -0.25 } })
+the.ikebana = the.alcove:add(node { name = "Ikebana", at = { -0.45, 0.14, -0.25 }, japan.ikebana {} })
 the.scroll = the.rolling_scroll("r117_kakejiku", east:point { 0.9, 2.2, -0.1 }, art.kokeshi_scroll, { 0.42, 0.88 })
-the.scroll_area = region { on = east, at = { 0.9, 1.5, -0.1 }, size = { 0.55, 1.3, 0.04 } }
+the.scroll_area = region { on = east, at = { 0.9, 1.76, -0.1 }, size = { 0.55, 1.0, 0.04 } }
+-- Light from the room beyond shows through a gap in the wall behind the scroll, and round it once it hangs down.
+east:add(group { at = { 0.9, 1.76, -0.004 },
+    shape.box { size = { 0.56, 1.0, 0.006 }, bevel = 0, color = palette.timber },
+    shape.plane { size = { 0.48, 0.92 }, at = { 0, 0, -0.004 }, color = "#ffe3a0", glow = 1 } })
 room:bind { m_KakejikuObj = the.scroll }
 
 -- The door of five slides, in the code's own space: its front faces -x, and the slides run along z.
@@ -69,7 +73,7 @@ function the.hatched_daruma(name, wall, at, tint, angle)
     hatch.opened = { [hatch] = { rot = { 0, 0, angle } } }
     return { body = body, hatch = hatch, inside = inside }
 end
-the.daruma_w = the.hatched_daruma("HatchW", east, { -1.35, 0, -0.35 }, "#f4efe6", 60)
+the.daruma_w = the.hatched_daruma("HatchW", east, { -1.1, 0, -0.35 }, "#f4efe6", 60)
 -- The three daruma's hatches are opened by one component; the other two are added as their walls are made.
 the.daruma_mech = room.mechanisms:add(node { name = "ShikakeDaruma" })
 the.daruma_hatches = the.daruma_mech:add(C.R117ShikakeDaruma { m_HatchWObj = the.daruma_w.hatch })
@@ -86,21 +90,22 @@ the.bowls = times(#riddles.bowls, function(i)
         japan.dango { colors = { tint, tint, tint }, at = { 0, 0.05, 0 }, rot = { -70, 0, 0 } } })
 end)
 -- The lock hangs on the wall above the cabinet, behind the bowls that it asks about.
-local dango_front = east:add(group { at = { -0.55, 1.2, -0.02 },
+the.dango_front = east:add(group { at = { -0.55, 1.2, -0.02 },
     shape.box { size = { 0.46, 0.3, 0.012 }, color = palette.timber } })
 the.cabinet_door = room:door(the.cabinet.door[1], { open_once = event.dango_shapes_solved })
-the.clock_key = the.cabinet:add(room:copy(item.clock_key, { name = "ClockKey", at = { 0, 0.2, 0.05 },
+the.clock_key = the.cabinet:add(room:copy(item.clock_key, { name = "ClockKey", at = { -0.15, 0.2, 0 },
     rot = { 90, 0, 0 } }))
-the.dango_lock = lock.shapes { on = dango_front, symbols = riddles.dango_colors,
+the.dango_lock = lock.shapes { on = the.dango_front, symbols = riddles.dango_colors,
     labels = times(#riddles.bowls, function(i) return riddles.bowls[i].shape end),
     answer = times(#riddles.bowls, function(i) return riddles.bowls[i].color end),
     style = "wood", motif = false, sets = event.dango_shapes_solved, next = 232 }
 
-room:screen(200, { view = the.wide(east), left = 100, right = 500,
+room:screen(200, { view = the.wide(east, { toward = 0.4, back = 3.2, fov = 84 }), left = 100, right = 500,
     spot.go(the.scroll_area, 220),
     spot.go(door, 210, { once = { [event.alcove_solved] = 212 } }),
     spot.go(the.daruma_w.body, 240),
-    spot.go(the.cabinet, 230, { once = { [event.dango_shapes_solved] = 231 } }),
+    spot.go({ the.cabinet, the.dango_front }, 230, { once = { [event.dango_shapes_solved] = 231 } }),
+    spot.noise(the.ikebana, "rustle"),
 })
 room:screen(210, { view = front_view(door, { -0.05, -0.37, 0 }, { 0.02, 0.45, 0.5 }, { yaw = 90, pitch = 12 }),
     back = 200, once = { [event.alcove_solved] = 212 }, the.slides_lock })
@@ -109,7 +114,7 @@ room:screen(212, { view = front_view(door, { -0.25, -0.62, 0 }, { 0.4, 0.3, 0.5 
     pose = the.alcove_drawer.opened, back = 200,
     spot.take(the.shuriken2, item.shuriken2, { sets = event.shuriken2_taken }) })
 
-room:screen(220, { view = front_view(east, { 0.9, 1.45, -0.05 }, { 0.7, 1.3, 0 }, { pitch = 4, fov = 55 }), back = 200,
+room:screen(220, { view = front_view(east, { 0.9, 1.68, -0.05 }, { 0.8, 1.4, 0 }, { pitch = 4, fov = 55 }), back = 200,
     spot.tap(the.scroll_area, "OnKakejikuButton", { component = C.R117ShikakeKakejiku {}, leads = 700 }) })
 
 room:screen(230, { view = front_view(the.cabinet, { 0, 0.95, -0.1 }, { 0.65, 0.75, 0.3 }, { pitch = 12 }), back = 200,
@@ -126,5 +131,5 @@ room:screen(240, { view = front_view(the.daruma_w.body, { 0, 0.35, -0.2 }, { 0.4
         sets = event.hatch_w_open, leads = 242 }),
     spot.stuck(the.daruma_w.hatch, { before = event.daruma_hatch_opened, shake = true, turn = { 0, 0, 3 } }),
     spot.go(the.daruma_w.inside, 242, { after = event.hatch_w_open, pose = the.daruma_w.hatch.opened }) })
-room:screen(242, { view = facing(the.daruma_w.inside, { margin = 0.4, pitch = 6 }), back = 240,
+room:screen(242, { view = facing(the.daruma_w.inside, { margin = 0.4, pitch = 6, yaw = -30 }), back = 240,
     pose = the.daruma_w.hatch.opened, sees = event.hatch_w_clue_seen })

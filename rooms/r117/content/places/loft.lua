@@ -81,7 +81,7 @@ room:screen(910, { view = facing(board, { margin = 0.2 }), back = 900, once = { 
 room:screen(911, { view = 910, cinema = true, on_arrive = send(rig, "OpenSlide"), leads = 912 })
 room:screen(912, { view = 910, back = 900, pose = the.slide_open,
     spot.take(the.last_key, item.last_key, { sets = event.last_key_taken }) })
-room:screen(921, { view = facing(the.jar_chest, { margin = 0.15, pitch = 20 }), back = 900,
+room:screen(921, { view = facing(the.jar_chest, { margin = 0.02, pitch = 20 }), back = 900,
     sees = event.konpeito_seen, once = { [event.konpeito_solved] = 923 }, the.konpeito_lock })
 room:opening(922, the.loft_drawer.open, 923, { view = 921 })
 room:screen(923, { view = 921, back = 900, pose = the.loft_drawer.opened,

@@ -58,20 +58,21 @@ for leaf, pose in pairs(the.fusuma_open) do the.clear_pose[leaf] = pose end
 -- A plaque over the doors.
 north:add(japan.plaque { at = { 0, 2.26, -0.05 }, rot = { -6, 0, 0 }, text = "忍", size = { 0.7, 0.4 } })
 
--- The floor hatch, hinged at its far edge, and the box beside it that holds its lock of four shapes.
+-- The floor hatch, hinged at its side, folds over onto the floor, clear of the box beside it, which holds its lock of
+-- four shapes, and of every view across the room.
 local HATCH_AT = the.HATCH_AT
 the.floor_lid = node { name = "FloorLid", at = { 0, 0, 0 },
-    shape.box { size = { 0.72, 0.03, 0.72 }, on = { 0, 0, -0.36 }, color = palette.cedar, bevel = 0.01 },
+    shape.box { size = { 0.72, 0.03, 0.72 }, on = { 0.36, 0, 0 }, color = palette.cedar, bevel = 0.01 },
     both(function(side)
-        return shape.box { size = { 0.74, 0.012, 0.05 }, on = { 0, 0.03, -0.36 + side * 0.2 }, material = palette.iron }
+        return shape.box { size = { 0.05, 0.012, 0.74 }, on = { 0.36 + side * 0.2, 0.03, 0 }, material = palette.iron }
     end),
-    shape.torus { radius = 0.04, thickness = 0.014, at = { 0, 0.035, -0.62 }, material = palette.iron } }
-local lid_hinge = room:add(node { name = "FloorLidHinge", at = HATCH_AT + vec(0, 0.003, 0.36), the.floor_lid })
+    shape.torus { radius = 0.04, thickness = 0.014, at = { 0.62, 0.035, 0 }, material = palette.iron } }
+local lid_hinge = room:add(node { name = "FloorLidHinge", at = HATCH_AT + vec(-0.36, 0.003, 0), the.floor_lid })
 room:add(group { at = HATCH_AT + vec(0, 0.002, 0),
     shape.box { size = { 0.66, 0.002, 0.66 }, bevel = 0, color = "#120c08" },
     japan.ladder { height = 0.5, width = 0.44, rungs = 2, at = { 0, -0.5, 0.3 } } })
-the.floor_door = room:door(the.floor_lid, { turn = { 100, 0, 0 }, open_once = event.floor_hatch_solved })
-the.hole = region { on = lid_hinge, at = { 0, 0.01, -0.36 }, size = { 0.66, 0.02, 0.66 } }
+the.floor_door = room:door(the.floor_lid, { turn = { 0, 0, 178 }, open_once = event.floor_hatch_solved })
+the.hole = region { on = lid_hinge, at = { 0.36, 0.01, 0 }, size = { 0.66, 0.02, 0.66 } }
 
 the.hatch_box = room:add(group { at = HATCH_AT + vec(0, 0, 0.55),
     shape.box { size = { 0.62, 0.26, 0.22 }, on = { 0, 0, 0 }, material = palette.lacquer },
@@ -83,17 +84,25 @@ the.hatch_lock = lock.shapes { on = hatch_face, symbols = riddles.hatch_shapes, 
     answer = times(#riddles.lanterns, function(i) return riddles.lanterns[i].shape end),
     style = "lacquer", motif = false, sets = event.floor_hatch_solved, next = 111 }
 
-local function wide(wall) return camera { on = wall, at = { 0, 1.55, -4.2 }, look = { 0, 0.9, 0 }, fov = 70 } end
+-- The side walls are seen a little askew, toward the back wall, so that its corner shows and asks to be turned to.
+local function wide(wall, o)
+    o = o or {}
+    local x = o.toward or 0
+    local y = o.look_down and 0.65 or 0.9
+    return camera { on = wall, at = { -x * 0.2, 1.55, -(o.back or 4.2) }, look = { x * 0.5, y, 0 },
+        fov = o.fov or 70 }
+end
 the.wide = wide
 
-room:screen(100, { view = wide(north), left = 400, right = 200,
+-- The way out is seen a little from above, so that the floor hatch before it shows clear of the item bar.
+room:screen(100, { view = wide(north, { look_down = true }), left = 400, right = 200,
     spot.go(the.fusuma, 120, { once = { [event.last_key_used] = 130 } }),
     spot.go({ the.hatch_box, the.floor_lid }, 110, { once = { [event.floor_hatch_solved] = 112 } }),
     times(#the.lanterns, function(i) return spot.noise(the.lantern_bodies[i], "rustle") end),
 })
-room:screen(110, { view = front_view(the.hatch_box, { 0, 0.1, -0.5 }, { 0.9, 0.5, 1.1 }, { pitch = 40, fov = 55 }),
+room:screen(110, { view = front_view(the.hatch_box, { 0, 0.12, -0.2 }, { 0.38, 0.24, 0.3 }, { pitch = 25, fov = 55 }),
     back = 100, once = { [event.floor_hatch_solved] = 112 },
-    spot.stuck(the.floor_lid, { shake = true, turn = { 2, 0, 0 }, layer = -1 }),
+    spot.stuck(the.floor_lid, { shake = true, turn = { 0, 0, 2 }, layer = -1 }),
     the.hatch_lock })
 room:opening(111, the.floor_door.open, 112, { view = 110, glide = false })
 room:screen(112, { view = front_view(the.hatch_box, { 0, 0.1, -0.5 }, { 0.9, 0.5, 1.1 }, { pitch = 45, fov = 55 }),

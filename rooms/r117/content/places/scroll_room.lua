@@ -39,7 +39,7 @@ the.dial_lock = lock.dials { parts = the.drums, positions = 4, answer = drum_ans
 the.hidden_scroll = the.rolling_scroll("KakushiKakejiku", sr.east:point { -0.7, 2.3, -0.1 },
     art.drum_clue(1), { 0.3, 0.39 })
 room:bind { m_KakushiKakejikuObj = the.hidden_scroll }
-the.hidden_area = region { on = sr.east, at = { -0.7, 1.85, -0.1 }, size = { 0.45, 0.8, 0.04 } }
+the.hidden_area = region { on = sr.east, at = { -0.7, 2.05, -0.1 }, size = { 0.45, 0.6, 0.04 } }
 
 -- The gold daruma.
 sr.east:add(shape.box { size = { 0.5, 0.03, 0.5 }, on = { -0.05, 1.05, -0.27 }, color = palette.timber })
@@ -90,7 +90,7 @@ room:screen(723, { view = front_view(box, { 0, 0.2, 0 }, { 0.7, 0.5, 0.4 }, { pi
     pose = the.dial_lid_open,
     spot.take(the.gourd, item.gourd, { sets = event.gourd_taken }) })
 
-room:screen(730, { view = front_view(sr.east, { -0.7, 1.85, -0.05 }, { 0.7, 1.0, 0 }, { pitch = 4 }), back = 700,
+room:screen(730, { view = front_view(sr.east, { -0.7, 2.02, -0.05 }, { 0.7, 0.9, 0 }, { pitch = 4 }), back = 700,
     spot.tap(the.hidden_area, "OnKakejikuButton", { component = C.R117ShikakeKakushiKakejikuScreen {}, leads = 731 }) })
 room:screen(731, { view = 730, back = 700, pose = the.hidden_scroll.unrolled, sees = event.hidden_scroll_seen })
 
@@ -100,10 +100,10 @@ room:screen(725, { view = front_view(the.daruma_g.body, { 0, 0.35, -0.2 }, { 0.4
         before = event.hatch_g_open, sets = event.hatch_g_open, leads = 727 }),
     spot.stuck(the.daruma_g.hatch, { before = event.daruma_hatch_opened, shake = true, turn = { 0, 0, 3 } }),
     spot.go(the.daruma_g.inside, 727, { after = event.hatch_g_open, pose = the.daruma_g.hatch.opened }) })
-room:screen(727, { view = facing(the.daruma_g.inside, { margin = 0.4, pitch = 6 }), back = 725,
+room:screen(727, { view = facing(the.daruma_g.inside, { margin = 0.4, pitch = 6, yaw = -30 }), back = 725,
     pose = the.daruma_g.hatch.opened, sees = event.hatch_g_clue_seen })
 
-room:screen(710, { view = front_view(the.big_daruma, { 0, 0.55, -0.3 }, { 0.85, 1.1, 0 }, { pitch = 10 }), back = 700,
+room:screen(710, { view = front_view(the.big_daruma, { 0, 0.55, -0.3 }, { 0.64, 1.0, 0 }, { pitch = 10 }), back = 700,
     once = { [event.letters_solved] = 713 },
     spot.use(the.pin_hole, item.hairpin, { sets = event.hairpin_set, send = "DispSetItemKanzashi",
         before = event.hairpin_set }),

@@ -7,7 +7,7 @@ local overlay = require "kit.lock.overlay"
 local palette, south = japan.palette, the.house.south
 
 -- The black daruma.
-the.daruma_b = the.hatched_daruma("HatchB", south, { 1.55, 0, -0.35 }, "#2b2628", -60)
+the.daruma_b = the.hatched_daruma("HatchB", south, { 1.2, 0, -0.35 }, "#2b2628", -60)
 the.daruma_b.inside:add(shape.decal { picture = art.drum_clue(3), size = { 0.1, 0.13 }, at = { 0, 0, -0.003 } })
 the.daruma_hatches.m_HatchBObj = the.daruma_b.hatch
 
@@ -68,7 +68,7 @@ function kokeshi.play()
 end
 
 -- The panel of Roman numerals: nine buttons, one piece while the panel is not on screen.
-local roman = fixed.rig { name = "ShikakeRomaSuji", parent = room.mechanisms, on = south, at = { -1.6, 1.25, -0.03 } }
+local roman = fixed.rig { name = "ShikakeRomaSuji", parent = room.mechanisms, on = south, at = { -1.3, 1.25, -0.03 } }
 local plate = roman:add(group { shape.box { size = { 0.42, 0.42, 0.03 }, color = palette.lacquer.color },
     group { at = { 0, 0, -0.016 }, japan.fittings(0.42, 0.42) } })
 local function numeral_button(n, name)
@@ -84,9 +84,9 @@ local single = roman:add(node { name = "r117_shikake_romasuji_button", active = 
 roman:add(C.R117ShikakeRomaSuji { m_ButtonGrpObj = whole, m_ButtonObj = single })
 the.roman_buttons = single.children
 the.roman_plate = plate
-south:add(shape.box { size = { 0.5, 0.75, 0.3 }, on = { -1.6, 0, -0.15 }, color = palette.timber })
+south:add(shape.box { size = { 0.5, 0.75, 0.3 }, on = { -1.3, 0, -0.15 }, color = palette.timber })
 local half_drawer
-half_drawer, the.half_drawer = the.drawer("RomanDrawer", south, { -1.6, 0.62, -0.33 }, { 0.4, 0.1, 0.26 },
+half_drawer, the.half_drawer = the.drawer("RomanDrawer", south, { -1.3, 0.62, -0.33 }, { 0.4, 0.1, 0.26 },
     0.22, event.roman_solved)
 the.half_b = half_drawer.inside:add(room:copy(item.half_b, { name = "HalfB", at = { 0, 0.01, 0 }, rot = { 90, 0,
     0 } }))
@@ -107,7 +107,7 @@ room:screen(505, { view = front_view(the.daruma_b.body, { 0, 0.35, -0.2 }, { 0.4
         before = event.hatch_b_open, sets = event.hatch_b_open, leads = 507 }),
     spot.stuck(the.daruma_b.hatch, { before = event.daruma_hatch_opened, shake = true, turn = { 0, 0, 3 } }),
     spot.go(the.daruma_b.inside, 507, { after = event.hatch_b_open, pose = the.daruma_b.hatch.opened }) })
-room:screen(507, { view = facing(the.daruma_b.inside, { margin = 0.4, pitch = 6 }), back = 505,
+room:screen(507, { view = facing(the.daruma_b.inside, { margin = 0.4, pitch = 6, yaw = 30 }), back = 505,
     pose = the.daruma_b.hatch.opened, sees = event.hatch_b_clue_seen })
 
 room:screen(530, { view = front_view(the.button_box, { 0, 0.3, -0.15 }, { 0.8, 1.3, 0 }, { pitch = 6, fov = 55 }),
@@ -133,6 +133,6 @@ room:screen(543, { view = 540, back = 500, pose = the.kokeshi_solved,
 room:screen(550, { view = front_view(the.roman_plate, { 0, -0.1, 0 }, { 0.5, 0.7, 0 }, { pitch = 6 }), back = 500,
     once = { [event.roman_solved] = 551 }, the.roman_lock })
 room:opening(552, the.half_drawer.open, 551, { view = 550 })
-room:screen(551, { view = camera { at = { 1.6, 1.3, -1.05 }, look = { 1.6, 0.55, -1.85 }, fov = 48 },
+room:screen(551, { view = camera { at = { 1.3, 1.3, -1.05 }, look = { 1.3, 0.55, -1.85 }, fov = 48 },
     pose = the.half_drawer.opened, back = 500,
     spot.take(the.half_b, item.half_b, { sets = event.half_b_taken }) })

@@ -46,32 +46,40 @@ end
 the.ladder = ladder_rig:add(node { name = "NawaHashigo", at = { 0, 0, 0 }, ladder_rig.metres(rope_ladder()) })
 the.ladder_down = { [the.ceiling_hatch] = { rot = { 0, 0, -90 } } }
 the.ladder_up = { [the.ladder] = { at = { 0, 11.26, 0 } } }
+-- A red cord runs from the hatch's ring down to the top of the lamp: the two work together.
+local RING = vec(HOLE.x - HOLE.width / 2 + HOLE.width * 0.8, the.HEIGHT - 0.04, HOLE.z)
+local LAMP_TOP = vec(HOLE.x - 0.2, 0.97, HOLE.z + 0.6)
+the.hatch_cord = room:add(node { name = "TenjoCord",
+    shape.cylinder { from = RING, to = LAMP_TOP, radius = 0.007, color = "#c0302a" },
+    shape.sphere { radius = 0.025, at = LAMP_TOP, color = "#c0302a" } })
 andon:add(C.R117ShikakeAndon { m_SlideObj = the.lamp_slide, m_LampRenderer = the.shade,
-    m_TenjoHirakiObj = the.ceiling_hatch, m_HashigoObj = the.ladder })
+    m_TenjoHirakiObj = the.ceiling_hatch, m_HashigoObj = the.ladder, m_CordObj = the.hatch_cord })
 
 -- The pendulum clock, whose case below the face has a keyhole.
-the.clock = west:add(group { at = { 1.05, 1.3, -0.08 },
+local CLOCK_X = 0.95
+the.clock = west:add(group { at = { CLOCK_X, 1.3, -0.08 },
     shape.box { size = { 0.4, 0.9, 0.14 }, on = { 0, -0.5, 0 }, color = palette.timber },
     props.wall_clock { radius = 0.16, at = { 0, 0.22, -0.075 }, color = palette.cedar } })
-west:add(shape.box { size = { 0.3, 0.34, 0.004 }, at = { 1.05, 1.05, -0.152 }, color = "#2a1c14" })
-local clock_door = west:add(node { name = "ClockDoor", at = { 1.05 - 0.16, 1.05, -0.19 },
+west:add(shape.box { size = { 0.3, 0.34, 0.004 }, at = { CLOCK_X, 1.05, -0.152 }, color = "#2a1c14" })
+local clock_door = west:add(node { name = "ClockDoor", at = { CLOCK_X - 0.16, 1.05, -0.19 },
     shape.box { size = { 0.32, 0.4, 0.02 }, at = { 0.16, 0, 0 }, color = palette.cedar },
     shape.box { size = { 0.26, 0.32, 0.004 }, at = { 0.16, 0, -0.011 }, color = "#f5e6c0", glow = 0.2 } })
 the.clock_door = room:door(clock_door, { turn = { 0, 100, 0 }, open_once = event.clock_open })
 the.keyhole = clock_door:add(group { at = { 0.28, 0, -0.012 },
     shape.extrude { outline = outline.circle(0.02), depth = 0.01, material = palette.gold },
     shape.box { size = { 0.008, 0.02, 0.012 }, color = palette.ink } })
-the.shuriken1 = west:add(room:copy(item.shuriken1, { name = "Shuriken1", at = { 1.05, 1.05, -0.162 } }))
+the.shuriken1 = west:add(room:copy(item.shuriken1, { name = "Shuriken1", at = { CLOCK_X, 1.05, -0.162 } }))
 
-room:screen(400, { view = the.wide(west), left = 500, right = 100,
+room:screen(400, { view = the.wide(west, { toward = -1, fov = 74 }), left = 500, right = 100,
     spot.go({ the.lamp, the.shade }, 420, { once = { { [event.lamp_slide_open] = 422 }, { [event.lamp_lit] = 428 } } }),
     spot.go(the.clock, 410, { once = { [event.clock_open] = 411 } }),
     spot.go(the.ceiling_hatch, 428, { after = event.lamp_lit, pose = the.ladder_down }),
+    spot.stuck(the.ceiling_hatch, { before = event.lamp_lit, shake = true, turn = { 0, 0, -3 } }),
 })
 room:screen(420, { view = front_view(the.lamp, { 0, 0.5, -0.2 }, { 0.6, 1.0, 0 }, { pitch = 8 }), back = 400,
     once = { [event.lamp_slide_open] = 422 },
     spot.send(the.lamp_slide, send(andon, "OpenSlide"), { sets = event.lamp_slide_open, leads = 422 }) })
-room:screen(422, { view = front_view(the.lamp, { 0, 0.55, -0.21 }, { 0.5, 0.4, 0 }, { pitch = 6 }), back = 400,
+room:screen(422, { view = front_view(the.lamp, { 0, 0.55, -0.21 }, { 0.42, 0.3, 0 }, { pitch = 6 }), back = 400,
     pose = the.lamp_slide_open, once = { [event.lamp_lit] = 428 }, the.panel_lock })
 -- The camera draws back while the lamp lights, and looks up while the hatch opens and the ladder comes down.
 room:screen(426, { view = camera { on = west, at = { 0.5, 1.1, -2.2 }, look = { 0.4, 0.9, 0 }, fov = 62 },

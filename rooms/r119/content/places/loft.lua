@@ -1,0 +1,48 @@
+-- The loft under the roof: the skylight above with its keyhole, the hatch in the floor that a ladder takes down to
+-- the second room, and the opening by which the ladder from the kitchen comes up.
+local _ENV = require "kit.room.words"
+local art = the.art
+local L = the.loft
+
+local function close(things, o) return facing(things, o or { pitch = 10, margin = 0.15, fov = 46 }) end
+
+-- The roof slopes over the loft; the skylight is set in it.
+room:add(node { name = "LoftRoof", at = { 22.5, 2.4, 0 },
+    shape.box { size = { 5.2, 0.08, 6.2 }, at = { 0, 0.3, 0 }, rot = { 0, 0, 6 }, color = "#9a6a3e" } })
+local skylight = room:add(node { name = "Skylight", at = { 22.5, 2.62, -1 },
+    shape.box { size = { 1.0, 0.06, 0.8 }, color = "#f8f2e6" },
+    shape.box { size = { 0.86, 0.02, 0.66 }, at = { 0, -0.035, 0 }, color = "#a9d8ee", glow = 0.6 } })
+local keyhole = skylight:add(node { name = "SkylightKeyhole", at = { 0, -0.05, 0.34 },
+    shape.box { size = { 0.09, 0.012, 0.14 }, color = "#d9b04a", gloss = 0.7 },
+    shape.box { size = { 0.014, 0.014, 0.04 }, at = { 0, -0.008, 0 }, color = "#2c1d14" } })
+the.skylight = room:door(skylight, { turn = { -70, 0, 0 }, open_once = event.skylight_open })
+local hatch = room:add(node { name = "FloorHatch", at = { 23.6, 0.005, 1.6 },
+    shape.box { size = { 0.9, 0.01, 0.9 }, color = "#3a2a20" },
+    shape.box { size = { 1.0, 0.02, 0.06 }, at = { 0, 0.005, 0.47 }, color = "#7a5234" },
+    shape.box { size = { 1.0, 0.02, 0.06 }, at = { 0, 0.005, -0.47 }, color = "#7a5234" } })
+local placed = room:add(node { name = "SetItemHashigo", at = { 23.6, -1.2, 1.85 }, rot = { -10, 0, 0 },
+    the.ladder_model(2.4) })
+room:bind { m_SetItemHashigoObj = placed }
+local opening = room:add(node { name = "LoftOpening", at = { 21.0, 0.005, 1.8 },
+    shape.box { size = { 0.8, 0.01, 0.6 }, color = "#2c1d14" },
+    group { at = { 0, -1.0, -0.25 }, rot = { -12, 0, 0 }, the.ladder_model(1.4) } })
+L.west:add(props.floor_lamp { at = { 1.5, 0, -0.5 } }, furniture.chest { at = { -1.5, 0, -0.3 }, drawers = 2 })
+L.north:add(interior.window { at = { 0, 1.4, 0 }, width = 0.8, height = 0.6 })
+
+room:screen(500, { view = camera { at = { 22.5, 1.6, -2.8 }, look = { 22.6, 1.3, 1.0 }, fov = 72 },
+    spot.go(skylight, 510, { once = { [event.skylight_open] = 512 } }),
+    spot.go(hatch, 520),
+    spot.send(opening, "OriruLoftHashigo", { leads = 100 }),
+})
+room:screen(510, { view = camera { at = { 22.5, 1.4, -1.6 }, look = { 22.5, 2.6, -0.9 }, fov = 50 }, back = 500,
+    once = { [event.skylight_open] = 512 },
+    { build = function(_, screen)
+        return node { name = "UnitShikake", tag = "UnitShikake", C.R119ShikakeTenmadoKagianaScreen {},
+            screen:area(keyhole, { name = "Keyhole", tap = "OnKeyButton" }) }
+    end } })
+room:screen(512, { view = 510, back = 500, pose = the.skylight.opened, on_arrive = the.skylight.open,
+    spot.go(skylight, 600) })
+room:screen(520, { view = close({ hatch, placed }, { pitch = 50, margin = 0.3, fov = 50 }), back = 500,
+    pose = { [placed] = { active = true } },
+    spot.use(hatch, item.ladder, { sets = event.ladder_placed, send = "SetHashigo", before = event.ladder_placed }),
+    spot.send(placed, "OriruHashigo", { name = "ClimbDown", after = event.ladder_placed, leads = 700 }) })

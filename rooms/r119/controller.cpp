@@ -1,5 +1,6 @@
 #include "rooms/r119/controller.h"
 
+#include "engine/draw/camera.h"
 #include "engine/draw/mesh_renderer.h"
 
 namespace doors::r119 {
@@ -22,6 +23,7 @@ int Room119Controller::m_KeyNazo = 0;
 namespace {
 
 constexpr Vec3 kDoorOpen{0, 110, 0}, kRackDoorOpen{0, 0, 90}, kHatchOpen{0, 110, 0};
+constexpr float kClimbLookTime = 2.4f;
 constexpr float kCusionUpY = 8.705f, kCusionTime = 0.2f, kDoorTime = 1.2f, kRackTime = 0.8f, kHatchTime = 0.8f;
 
 }  // namespace
@@ -130,20 +132,22 @@ void Room119Controller::SetHashigo() {
     m_SetItemHashigoObj->Show();
 }
 
-void Room119Controller::Climb(int screenNo) {
+// The view rises or sinks a little as the player takes to the ladder, until the colour covers it.
+void Room119Controller::Climb(int screenNo, float rise) {
     if (m_Climb.IsClimbing()) return;
     PlayAudioSound(m_HashigoSound);
     m_Climb.Start(*this, screenNo);
+    if (Ref<Camera> camera = Camera::Main()) Animate(&camera->GetNode()).MoveBy({0, rise, 0}, kClimbLookTime);
 }
 
 void Room119Controller::AgaruHashigo() {
     SaveEvent(kClimbedUp);
-    Climb(kLoftScreen);
+    Climb(kLoftScreen, kClimbLook);
 }
 
 void Room119Controller::OriruHashigo() {
     SaveEvent(kClimbedDown);
-    Climb(kSecondRoomScreen);
+    Climb(kSecondRoomScreen, -kClimbLook);
 }
 
 void Room119Controller::OpenDoor() {

@@ -51,8 +51,8 @@ public:
     void AgaruHashigo();
     void OriruHashigo();
     // The ways back: down from the loft to the kitchen, and up from the second room to the loft.
-    void OriruLoftHashigo() { Climb(kStartScreen); }
-    void NoboruHashigo() { Climb(kLoftScreen); }
+    void OriruLoftHashigo() { Climb(kStartScreen, -kClimbLook); }
+    void NoboruHashigo() { Climb(kLoftScreen, kClimbLook); }
     void OpenDoor();
     void Open2heyaRack1Hiraki1();
     void CheckCloseOpen2heyaRack1Hiraki1();
@@ -79,7 +79,8 @@ private:
     bool IsBusy() const override { return m_Climb.IsClimbing(); }
     void LoadRoomData();
     void HazusuBolt(NodeRef bolt);
-    void Climb(int screenNo);
+    static constexpr float kClimbLook = 0.35f;
+    void Climb(int screenNo, float rise);
 
     Ref<AudioSource> m_AudioSource;
     Vec3 m_CusionPosBK{0};

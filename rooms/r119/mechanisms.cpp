@@ -326,7 +326,8 @@ class R119ShikakeMadoRopeScreen : public Component {
 public:
     void OnRopeButton() {
         if (Once(kRopeCut)) return GoToScreen(kRopeCutScreen);
-        if (!IsItemSelected(kKeyKnife) || Until(kKnifeUnfolded)) return;
+        // The rope is too tough for anything but the knife's open blade.
+        if (!IsItemSelected(kKeyKnife) || Until(kKnifeUnfolded)) return PlaySound("PlayLockKeySound");
         SaveEvent(kRopeCut);
         ClearEvent(kKnifeUnfolded);
         SendToAll(tag::kItemCell, "ChangeItemImageOnly", ChangeItemInfo{kOpenKnifeSprite, kKeyKnife});

@@ -13,7 +13,8 @@ function art.pudding_card()
         stroke_width = 6 } }
     for i = 1, 4 do
         local x = 30 + (i - 1) * 55
-        local top, foot = art.pudding_palette[art.pudding_answer[2 * i - 1]], art.pudding_palette[art.pudding_answer[2 * i]]
+        local top, foot = art.pudding_palette[art.pudding_answer[2 * i - 1]],
+            art.pudding_palette[art.pudding_answer[2 * i]]
         parts[#parts + 1] = svg.path { d = ("M%d 120L%d 70H%dL%d 120Z"):format(x, x + 8, x + 32, x + 40), fill = foot,
             stroke = art.INK, stroke_width = 3 }
         parts[#parts + 1] = svg.path { d = ("M%d 70Q%d 40 %d 70Z"):format(x + 8, x + 20, x + 32), fill = top,
@@ -70,7 +71,8 @@ function art.dice(code)
         parts[#parts + 1] = svg.rect { x = x, y = 15, width = 90, height = 90, rx = 14, fill = "#ffffff",
             stroke = art.INK, stroke_width = 5 }
         for k = 0, n - 1 do
-            parts[#parts + 1] = svg.circle { cx = x + 21 + (k % 3) * 24, cy = 39 + (k // 3) * 24, r = 9, fill = art.INK }
+            parts[#parts + 1] = svg.circle { cx = x + 21 + (k % 3) * 24, cy = 39 + (k // 3) * 24, r = 9,
+                fill = art.INK }
         end
     end
     return svg { size = { 300, 120 }, table.unpack(parts) }
@@ -80,7 +82,8 @@ art.key_places = { "train", "clock", "globe" }
 function art.key_pointer(place)
     local shapes = {
         train = { svg.rect { x = 40, y = 70, width = 120, height = 50, rx = 8, fill = "#d8483e" },
-            svg.circle { cx = 70, cy = 128, r = 14, fill = art.INK }, svg.circle { cx = 130, cy = 128, r = 14, fill = art.INK },
+            svg.circle { cx = 70, cy = 128, r = 14, fill = art.INK }, svg.circle { cx = 130, cy = 128, r = 14,
+                fill = art.INK },
             svg.rect { x = 120, y = 40, width = 22, height = 32, fill = art.INK } },
         clock = { svg.circle { cx = 100, cy = 90, r = 50, fill = "#ffffff", stroke = art.INK, stroke_width = 8 },
             svg.path { d = "M100 90V55M100 90H130", stroke = art.INK, stroke_width = 8 } },
@@ -99,7 +102,8 @@ local function canvas(extra)
 end
 function art.canvas_clouds() return canvas() end
 function art.canvas_rainbow()
-    return canvas { svg.path { d = "M20 190A100 100 0 0 1 220 190", stroke = "#d8483e", stroke_width = 14, fill = "none" },
+    return canvas { svg.path { d = "M20 190A100 100 0 0 1 220 190", stroke = "#d8483e", stroke_width = 14,
+        fill = "none" },
         svg.path { d = "M36 190A84 84 0 0 1 204 190", stroke = "#f2c230", stroke_width = 14, fill = "none" },
         svg.path { d = "M52 190A68 68 0 0 1 188 190", stroke = "#4f9a52", stroke_width = 14, fill = "none" },
         svg.path { d = "M68 190A52 52 0 0 1 172 190", stroke = "#3f6fc4", stroke_width = 14, fill = "none" } }

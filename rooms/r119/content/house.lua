@@ -11,7 +11,8 @@ local art = the.art
 the.kitchen = interior.shell { from = { 1.2, -6.0 }, to = { 7.2, 2.3 }, height = 3,
     paper = interior.patterns.stripes("#f3e6c8", "#ead6ae"), wainscot = "#8fb7a0",
     floor = interior.patterns.checks("#e9dcc4", "#c9b08a"),
-    openings = { south = { { x = 0.8, y = 1.0, width = 1.5, height = 1.1 }, { x = -2.3, width = 1.0, height = 2.1 } } } }
+    openings = { south = { { x = 0.8, y = 1.0, width = 1.5, height = 1.1 }, { x = -2.3, width = 1.0,
+        height = 2.1 } } } }
 room:add(node { name = "Kitchen", the.kitchen })
 
 the.loft = interior.shell { from = { 20, -3 }, to = { 25, 3 }, height = 2.4,
@@ -30,11 +31,13 @@ room:music(require "music")
 -- The controller's own clips.
 room.root:add(C.AudioSource {})
 room:bind {
-    m_FireSound = sound { sound.whoosh { length = 0.3, gain = 0.4 }, sound.rustle { at = 0.1, length = 0.4, gain = 0.3 } },
+    m_FireSound = sound { sound.whoosh { length = 0.3, gain = 0.4 }, sound.rustle { at = 0.1, length = 0.4,
+        gain = 0.3 } },
     m_SmokeSound = sound { sound.whoosh { length = 0.6, gain = 0.5 } },
     m_HashigoSound = sound { sound.thud { pitch = 90, gain = 0.5 }, sound.thud { at = 0.3, pitch = 100, gain = 0.5 },
         sound.thud { at = 0.6, pitch = 110, gain = 0.5 } },
     m_NejiSound = sound { sound.creak { length = 0.4, gain = 0.5 }, sound.knock { at = 0.4, pitch = 900, gain = 0.4 } },
-    m_RopeKiruSound = sound { sound.rustle { length = 0.15, gain = 0.6 }, sound.knock { at = 0.1, pitch = 600, gain = 0.3 } },
+    m_RopeKiruSound = sound { sound.rustle { length = 0.15, gain = 0.6 }, sound.knock { at = 0.1, pitch = 600,
+        gain = 0.3 } },
     m_DrawPictureSound = sound { sound.rustle { length = 0.3, gain = 0.4 } },
 }

@@ -100,7 +100,8 @@ room:item(item.balloon_paint, { model = the.can_model(the.balloon_mark), pitch =
 
 function the.candle_model(number, height)
     return group {
-        shape.cylinder { radius = 0.022, height = height or 0.16, on = { 0, 0, 0 }, color = art.candle_colours[number] },
+        shape.cylinder { radius = 0.022, height = height or 0.16, on = { 0, 0, 0 },
+            color = art.candle_colours[number] },
         shape.cylinder { radius = 0.002, height = 0.015, on = { 0, height or 0.16, 0 }, color = art.INK },
     }
 end

@@ -66,7 +66,7 @@ room:step(event.bolt_l_removed, { play = give(620, nil, item.spanner, "Bolt1") }
 room:step(event.bolt_r_removed, { play = { go(620), hold(item.spanner), tap("Bolt2"), wait(on_screen(625)) } })
 room:step(event.ladder_taken)
 room:step(event.ladder_placed)
-room:step(event.climbed_down, { play = { go(520), tap("ClimbDown"), wait(on_screen(700)) } })
+room:step(event.climbed_down, { play = { go(521), tap("ClimbDown"), wait(on_screen(700)) } })
 room:step(event.figure_taken)
 for _, g in ipairs { { event.books_lu_moved, "LU" }, { event.books_ld_moved, "LD" }, { event.books_ru_moved, "RU" },
     { event.books_rd_moved, "RD" } } do
@@ -87,7 +87,10 @@ room:step(event.train_hatch_open, { play = { go(740), tap("TrainHatch"), wait(on
 room:step(event.box_key_taken)
 room:step(event.treasure_box_opened, { play = { zoom(item.treasure_box, { with = item.box_key, taps = 1 }),
     wait(2.5) } })
-room:step(event.rainbow_paint_taken_out, { play = { zoom(item.open_treasure_box, { taps = 1 }), wait(0.5) } })
+-- A box that was unlocked and left before its lid was up opens again at a tap, without its key.
+room:step(event.rainbow_paint_taken_out, { play = { when(has(item.treasure_box), { zoom(item.treasure_box,
+    { taps = 1 }),
+    wait(2.5) }), zoom(item.open_treasure_box, { taps = 1 }), wait(0.5) } })
 room:step(event.rainbow_paint_given, { play = { go(540), hold(item.rainbow_paint), tap("PinkMouse"),
     wait(on_screen(550)) }, hint = { class = "R119Hint44", look(540), look(540), look(540) } })
 room:step(event.candle1_taken)
@@ -102,7 +105,7 @@ room:step(event.candle_order_solved, { answer = { class = "R119Answer54", look(9
 room:step(event.torch_taken)
 room:step(event.torch_lit, { play = { zoom(item.torch, { taps = 1 }), wait(0.5) } })
 room:step(event.candles_lit, { play = { go(905), hold(item.lit_torch), tap("LightCandles"), wait(3.5) } })
-room:step(event.flame_heights_seen)
+room:step(event.flame_heights_seen, { play = { go(900), go(906) } })
 room:step(event.candle_heights_solved, { answer = { class = "R119Answer58", look(906), look(906), look(960) } })
 room:step(event.door_key_taken)
 room:step(event.door_unlocked, { play = { go(941), hold(item.door_key), tap("SecondDoor"), wait(on_screen(943)) } })

@@ -17,9 +17,9 @@ north:add(group { at = { -1.3, 0, -0.32 },
     shape.box { size = { 3.4, 0.96, 0.62 }, on = { 0, 0, 0 }, color = "#8fb7a0", bevel = 0.01 },
     shape.box { size = { 3.5, 0.05, 0.68 }, on = { 0, 0.96, 0 }, color = "#f3ece0" } })
 the.fridge = north:add(furniture.fridge { name = "Fridge", at = { 1.5, 0, -0.35 } })
-the.menu_card = north:add(node { name = "MenuCard", at = { 1.5, 1.35, -0.7 },
-    shape.box { size = { 0.42, 0.28, 0.01 }, color = art.PAPER },
-    shape.decal { size = { 0.4, 0.267 }, at = { 0, 0, -0.006 }, picture = art.pudding_card() } })
+the.menu_card = north:add(node { name = "MenuCard", at = { 1.5, 1.3, -0.72 },
+    shape.box { size = { 0.54, 0.36, 0.01 }, color = art.PAPER },
+    shape.decal { size = { 0.52, 0.347 }, at = { 0, 0, -0.006 }, picture = art.pudding_card() } })
 north:add(props.teapot { at = { -2.6, 1.01, -0.3 } }, props.jar { at = { -0.3, 1.01, -0.25 } },
     props.plant { at = { 2.6, 0, -0.4 }, height = 1.1 })
 
@@ -49,7 +49,8 @@ local pudding_set = room.mechanisms:add(node { name = "ShikakePurinButton",
     node { name = "r119_kitchen_hikidashi1_button", active = false, table.unpack(puddings) } })
 pudding_set:add(C.R119ShikakePurinButton { m_ButtonGrpObj = pudding_whole,
     m_ButtonKoObj = "r119_kitchen_hikidashi1_button" })
-the.pudding_lock = lock.colours { class = "R119ShikakePrinButtonScreen", parts = puddings, palette = art.pudding_palette,
+the.pudding_lock = lock.colours { class = "R119ShikakePrinButtonScreen", parts = puddings,
+    palette = art.pudding_palette,
     answer = art.pudding_answer, needs = event.pudding_clue_seen, sets = event.pudding_solved, next = 151 }
 
 -- The cup stand: a brass post with a saucer, on which the cups stack.
@@ -102,8 +103,11 @@ local book_box = east:add(node { name = "BookBox", at = { -0.8, 0.98, -0.3 },
     shape.box { size = { 0.9, 0.34, 0.2 }, color = "#7a5234", bevel = 0.01 } })
 the.book_lock = lock.sequence { on = book_box, width = 0.8, keys = art.book_colours, answer = art.book_order,
     needs = event.book_clue_seen, sets = event.book_order_solved, next = 261, style = "wood", motif = false }
-local cubby = east:add(node { name = "Cubby", at = { -0.8, 1.5, -0.2 },
-    shape.box { size = { 0.5, 0.3, 0.3 }, on = { 0, 0, 0 }, color = "#5a3a22" } })
+local cubby = east:add(node { name = "Cubby", at = { -0.8, 1.5, -0.2 }, color = "#5a3a22",
+    shape.box { size = { 0.5, 0.02, 0.3 }, on = { 0, 0, 0 } }, shape.box { size = { 0.5, 0.02, 0.3 }, on = { 0, 0.28,
+        0 } },
+    shape.box { size = { 0.5, 0.3, 0.02 }, on = { 0, 0, 0.14 } },
+    both(function(side) return shape.box { size = { 0.02, 0.3, 0.3 }, on = { side * 0.24, 0, 0 } } end) })
 local cubby_door = cubby:add(node { name = "CubbyDoor", at = { -0.25, 0, -0.16 },
     shape.box { size = { 0.5, 0.3, 0.02 }, on = { 0.25, 0, 0 }, color = "#a0703e", bevel = 0.004 } })
 the.cubby_door = room:door(cubby_door, { turn = { 0, -100, 0 }, open_once = event.book_order_solved })
@@ -134,7 +138,8 @@ for i = 1, 4 do
         props.flower { at = { 0, 0.16, 0 }, height = 0.22, color = art.pot_colours[i] },
         shape.decal { picture = pot_bottoms[i], size = 0.12, at = { 0, -0.002, 0 }, rot = { 90, 0, 0 } } }
 end
-room.mechanisms:add(node { name = "ShikakeHachiue", at = { -5.0, 0, 0 }, table.unpack(pots) }):add(C.R119ShikakeHachiue {
+room.mechanisms:add(node { name = "ShikakeHachiue", at = { -5.0, 0, 0 },
+    table.unpack(pots) }):add(C.R119ShikakeHachiue {
     m_HachiueObj = pots })
 the.pots = pots
 -- The ladder to the loft, folded up under the ceiling and held by a rope from the window's latch.
@@ -150,27 +155,21 @@ local door = node { name = "KitchenDoor", at = { -1.8, 0, -0.03 },
 south:add(door)
 room:bind { m_DoorObj = door }
 
-room:screen(300, { view = wide(south), left = 200, right = 400,
-    spot.go(pots, 121),
-    spot.go({ rope, window }, 330, { once = { [event.rope_cut] = 332 } }),
-    spot.go(door, 310, { once = { [event.door_unlocked] = 943 } }),
-    spot.go(ladder, 333, { after = event.loft_ladder_down }),
-})
 room:screen(121, { view = close(pots, { pitch = 10, margin = 0.4, fov = 46 }), back = 300,
     (function()
         local list = {}
         for i = 1, 4 do
             list[#list + 1] = { build = function(_, screen)
-                return node { name = "PotUnit" .. i, tag = "UnitShikake", C.R119ShikakeHachiueScreen { m_HachiueNo = i - 1 },
+                return node { name = "PotUnit" .. i, tag = "UnitShikake",
+                    C.R119ShikakeHachiueScreen { m_HachiueNo = i - 1 },
                     screen:area(pots[i], { name = "Pot" .. i, tap = "OnHachiueButton" }) }
             end }
         end
         return table.unpack(list)
-    end)(),
-    spot.go(window, 122) })
+    end)() })
 local letters
 local sill_box = south:add(node { name = "SillBox", at = { 0.8, 0.25, -0.3 },
-    shape.box { size = { 0.6, 0.4, 0.36 }, on = { 0, 0, 0 }, color = "#4b9b8b", bevel = 0.01 } })
+    parts.open_box({ 0.6, 0.4, 0.36 }, "#4b9b8b", "#e8dcc4") })
 local sill_lid = sill_box:add(node { name = "SillBoxLid", at = { 0, 0.4, 0.18 },
     shape.box { size = { 0.62, 0.03, 0.38 }, on = { 0, 0, -0.19 }, color = "#3f8a7a" } })
 the.sill_lid = room:door(sill_lid, { turn = { -100, 0, 0 }, open_once = event.pot_letters_solved })
@@ -182,6 +181,13 @@ room:screen(123, { view = close(sill_box, { pitch = 40, margin = 0.2, fov = 46 }
     pose = the.sill_lid.opened, on_arrive = the.sill_lid.open,
     spot.take(the.cup3, item.cup3, { sets = event.cup3_taken }) })
 
+room:screen(300, { view = wide(south), left = 200, right = 400,
+    spot.go(pots, 121),
+    spot.go(sill_box, 122, { once = { [event.pot_letters_solved] = 123 } }),
+    spot.go({ rope, window }, 330, { once = { [event.rope_cut] = 332 } }),
+    spot.go(door, 310, { once = { [event.door_unlocked] = 943 } }),
+    spot.go(ladder, 333, { after = event.loft_ladder_down }),
+})
 room:screen(330, { view = close({ rope, ladder }, { pitch = -10, margin = 0.2, fov = 50 }), back = 300,
     once = { [event.rope_cut] = 332 },
     { build = function(_, screen)

@@ -29,9 +29,9 @@ local opening = room:add(node { name = "LoftOpening", at = { 21.0, 0.005, 1.8 },
 L.west:add(props.floor_lamp { at = { 1.5, 0, -0.5 } }, furniture.chest { at = { -1.5, 0, -0.3 }, drawers = 2 })
 L.north:add(interior.window { at = { 0, 1.4, 0 }, width = 0.8, height = 0.6 })
 
-room:screen(500, { view = camera { at = { 22.5, 1.6, -2.8 }, look = { 22.6, 1.3, 1.0 }, fov = 72 },
+room:screen(500, { view = camera { at = { 22.5, 1.6, -2.8 }, look = { 22.6, 1.3, 1.0 }, fov = 72 }, unlocked = true,
     spot.go(skylight, 510, { once = { [event.skylight_open] = 512 } }),
-    spot.go(hatch, 520),
+    spot.go(hatch, 520, { once = { [event.ladder_placed] = 521 } }),
     spot.send(opening, "OriruLoftHashigo", { leads = 100 }),
 })
 room:screen(510, { view = camera { at = { 22.5, 1.4, -1.6 }, look = { 22.5, 2.6, -0.9 }, fov = 50 }, back = 500,
@@ -43,6 +43,7 @@ room:screen(510, { view = camera { at = { 22.5, 1.4, -1.6 }, look = { 22.5, 2.6,
 room:screen(512, { view = 510, back = 500, pose = the.skylight.opened, on_arrive = the.skylight.open,
     spot.go(skylight, 600) })
 room:screen(520, { view = close({ hatch, placed }, { pitch = 50, margin = 0.3, fov = 50 }), back = 500,
-    pose = { [placed] = { active = true } },
-    spot.use(hatch, item.ladder, { sets = event.ladder_placed, send = "SetHashigo", before = event.ladder_placed }),
-    spot.send(placed, "OriruHashigo", { name = "ClimbDown", after = event.ladder_placed, leads = 700 }) })
+    once = { [event.ladder_placed] = 521 },
+    spot.use(hatch, item.ladder, { sets = event.ladder_placed, send = "SetHashigo", next = 521 }) })
+room:screen(521, { view = 520, back = 500, pose = { [placed] = { active = true } },
+    spot.send(placed, "OriruHashigo", { name = "ClimbDown", leads = 700 }) })

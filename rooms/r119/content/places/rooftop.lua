@@ -23,10 +23,11 @@ room:add(group { color = "#f4efe4",
 local skylight_top = room:add(node { name = "SkylightTop", at = { -8.0, DECK, -7.6 },
     shape.box { size = { 1.1, 0.12, 0.9 }, on = { 0, 0, 0 }, color = "#f8f2e6" },
     shape.box { size = { 0.9, 0.02, 0.7 }, on = { 0, 0.12, 0 }, color = "#a9d8ee", glow = 0.4 } })
-room:add(props.plant { at = { -3.5, DECK, -16.8 }, height = 1.2 }, props.plant { at = { -14.4, DECK, -5.3 }, height = 1 })
+room:add(props.plant { at = { -3.5, DECK, -16.8 }, height = 1.2 }, props.plant { at = { -14.4, DECK, -5.3 },
+    height = 1 })
 
 -- A cloud that drifts to and fro above the deck.
-room:add(node { name = "Cloud", at = { -3.69, 20.38, -9.91 }, C.R119Tree {},
+local cloud = room:add(node { name = "Cloud", at = { -3.69, 20.38, -9.91 }, C.R119Tree {},
     shape.ellipsoid { size = { 2.4, 1.0, 1.2 }, color = "#ffffff", glow = 0.5 },
     shape.ellipsoid { size = { 1.4, 0.9, 1.0 }, at = { 0.9, 0.3, 0 }, color = "#ffffff", glow = 0.5 } })
 
@@ -72,7 +73,8 @@ local function marble_node(name, colour, at)
 end
 local red = marble_node("Red", "#d8483e", { -10.72, 8.20951, -6.80 })
 local greens = { marble_node("Green1", "#4f9a52", { -10.70, 8.20951, -6.95 }),
-    marble_node("Green2", "#4f9a52", { -10.62, 8.20951, -6.90 }), marble_node("Green3", "#4f9a52", { -10.62, 8.20951, -7.0 }) }
+    marble_node("Green2", "#4f9a52", { -10.62, 8.20951, -6.90 }), marble_node("Green3", "#4f9a52", { -10.62, 8.20951,
+        -7.0 }) }
 local placed_marble = marble_node("Placed", "#4fb0e8", { -10.9, 8.20951, -6.98 })
 the.marble_board = room.mechanisms:add(node { name = "ShikakeOhajiki", red, greens[1], greens[2], greens[3],
     placed_marble, C.AudioSource {} })
@@ -86,7 +88,7 @@ local pattern = {}
 for i = 1, 25 do
     local r, c = (i - 1) // 5, (i - 1) % 5
     local on = art.box_answer:gsub(" ", ""):sub(i, i) == "1"
-    pattern[#pattern + 1] = shape.cylinder { radius = 0.03, height = 0.003, on = { (c - 2) * 0.11, 0, (2 - r) * 0.11 },
+    pattern[#pattern + 1] = shape.cylinder { radius = 0.03, height = 0.003, on = { (2 - c) * 0.11, 0, (r - 2) * 0.11 },
         color = on and "#3bb94b" or "#ffffff" }
 end
 board:add(group(pattern))
@@ -96,25 +98,25 @@ the.board_cover = room:door(cover, { turn = { 0, 0, -120 }, open_once = event.ma
 
 -- The box of buttons, its lid tagged for the answer's pages.
 local box = room:add(node { name = "OkujoBox", at = { -9.2, DECK, -5.6 },
-    shape.box { size = { 0.7, 0.5, 0.5 }, on = { 0, 0, 0 }, color = "#4b9b8b", bevel = 0.01 } })
+    parts.open_box({ 0.7, 0.5, 0.5 }, "#4b9b8b", "#e8dcc4") })
 local lid = box:add(node { name = "OkujoBoxLid", tag = "Hiraki5", at = { 0, 0.5, -0.25 } })
 local BOX_TOP = vec(-9.2, DECK + 0.52, -5.6)
 local button_set = lid:add(node { name = "r119_okujo_box_buttonGrp", at = { 0, 0.01, 0.25 },
     shape.box { size = { 0.72, 0.02, 0.52 }, on = { 0, 0, 0 }, color = "#3f8a7a" },
     times(25, function(i) local r, c = (i - 1) // 5, (i - 1) % 5
-        return shape.cylinder { radius = 0.03, height = 0.015, on = { (c - 2) * 0.11, 0.02, (2 - r) * 0.08 },
+        return shape.cylinder { radius = 0.03, height = 0.015, on = { (2 - c) * 0.11, 0.02, (r - 2) * 0.08 },
             color = "#ffffff" } end) })
 local singles = {}
 for i = 1, 25 do
     local r, c = (i - 1) // 5, (i - 1) % 5
-    singles[i] = node { name = "r119_okujo_box_button" .. i, at = BOX_TOP + vec((c - 2) * 0.11, 0.03, (2 - r) * 0.08),
+    singles[i] = node { name = "r119_okujo_box_button" .. i, at = BOX_TOP + vec((2 - c) * 0.11, 0.03, (r - 2) * 0.08),
         shape.cylinder { radius = 0.032, height = 0.018, color = "#ffffff" } }
 end
 room.mechanisms:add(node { name = "ShikakeOkujoBox",
     node { name = "r119_okujo_box_button", active = false, table.unpack(singles) } }):add(C.R119ShikakeOkujoBox {
     m_ButtonGrpObj = button_set, m_ButtonKoObj = "r119_okujo_box_button" })
 the.box_lid = room:door(lid, { turn = { -100, 0, 0 }, open_once = event.rooftop_box_solved })
-the.spanner = box:add(room:copy(item.spanner, { name = "Spanner", at = { 0, 0.44, 0 } }))
+the.spanner = box:add(room:copy(item.spanner, { name = "Spanner", at = { 0, 0.3, 0 }, scale = 1.5 }))
 
 -- The ladder bolted to the railing, and its two bolts.
 local rail_ladder = room:add(node { name = "RailLadder", at = { -8.0, DECK, -17.85 }, rot = { 8, 0, 0 },
@@ -193,22 +195,23 @@ the.pink:add(C.R119CharaNezumiPink { m_HakeObj = brush, m_PenkiRainbowObj = held
 
 -- The small chest by the cloud can, shut with five letters.
 local chest = room:add(node { name = "CloudChest", at = { -14.2, DECK, -15.2 }, rot = { 0, -90, 0 },
-    shape.box { size = { 0.5, 0.3, 0.36 }, on = { 0, 0, 0 }, color = "#8f5fb0", bevel = 0.01 } })
+    parts.open_box({ 0.5, 0.3, 0.36 }, "#8f5fb0", "#f4ead0") })
 local chest_lid = chest:add(node { name = "CloudChestLid", at = { 0, 0.3, 0.18 },
     shape.box { size = { 0.52, 0.03, 0.38 }, on = { 0, 0, -0.19 }, color = "#7a4f9a" } })
 the.chest_lid = room:door(chest_lid, { turn = { -100, 0, 0 }, open_once = event.cloud_word_solved })
-the.candle2 = chest:add(room:copy(item.candle2, { name = "Candle2", at = { 0, 0.05, 0 }, rot = { 0, 0, 90 } }))
+the.candle2 = chest:add(room:copy(item.candle2, { name = "Candle2", at = { 0.08, 0.19, 0 }, rot = { 0, 0, 90 } }))
 local cloud_lock = lock.letters { on = chest, width = 0.46, answer = art.cloud_word, sets = event.cloud_word_solved,
     next = 571, style = "lacquer", motif = false }
 
 room:screen(600, { view = camera { at = { -9.5, 11, -0.5 }, look = { -9.7, 7.8, -12 }, fov = 70 },
-    on_arrive = send("Cloud", "StartMoveProc"),
+    unlocked = true, on_arrive = send(cloud, "StartMoveProc"),
     spot.go(skylight_top, 500),
     spot.go({ cushion }, 610),
     spot.go({ the.blue, the.board_cover.node }, 630, { once = { [event.marble_flicked] = 532 } }),
     spot.go(box, 640, { once = { [event.rooftop_box_solved] = 642 } }),
     spot.go({ rail_ladder, bolt_l }, 620, { once = { [event.both_bolts_removed] = 625 } }),
     spot.go({ the.pink, easel }, 540),
+    spot.go(balloon, 561, { after = event.balloon_paint_given }),
     spot.go({ chest, cloud_can }, 570, { once = { [event.cloud_word_solved] = 571 } }),
 })
 room:screen(610, { view = close(cushion, { pitch = 30, margin = 0.4, fov = 46 }), back = 600,
@@ -225,16 +228,18 @@ room:screen(630, { view = close({ the.blue, board }, { yaw = -90, pitch = 20, ma
     once = { [event.marble_flicked] = 532 },
     spot.use(the.blue, item.marble, { sets = event.marble_flicked, send = send("CharaNezumiBlue", "OkuOhajiki"),
         cinema = true, leads = 532 }) })
-room:screen(532, { view = close(board, { pitch = 70, margin = 0.12, fov = 40, safe = PHOTO_AREA }), back = 600,
+room:screen(532, { view = close(board, { yaw = 180, pitch = 70, margin = 0.12, fov = 40, safe = PHOTO_AREA }),
+    back = 600,
     pose = the.board_cover.opened, on_arrive = the.board_cover.open })
-room:screen(640, { view = close(box, { pitch = 45, margin = 0.1, fov = 46 }), back = 600,
+room:screen(640, { view = close(box, { yaw = 180, pitch = 45, margin = 0.1, fov = 46 }), back = 600,
     once = { [event.rooftop_box_solved] = 642 },
     { build = function(_, screen)
         local buttons = node { name = "GrpButtonObj" }
         for i = 1, 25 do
             buttons:add(screen:area(singles[i], { name = "BoxButton" .. i, tap = "OnButton" .. i }))
         end
-        buttons:add(ui.button { name = "OKButton", at = { 0, -330 }, size = { 180, 88 }, text = "OK", tap = "OnOKButton" })
+        buttons:add(ui.button { name = "OKButton", at = { 0, -330 }, size = { 180, 88 }, text = "OK",
+            tap = "OnOKButton" })
         local paths = {}
         for i = 1, 25 do paths[i] = "r119_okujo_box_button" .. i end
         local answer = {}
@@ -242,14 +247,15 @@ room:screen(640, { view = close(box, { pitch = 45, margin = 0.1, fov = 46 }), ba
         return node { name = "UnitShikake", tag = "UnitShikake",
             C.R119ShikakeOkujoBoxScreen { m_ButtonPass = paths, m_Kaito = answer }, buttons }
     end } })
-room:screen(642, { view = close(box, { pitch = 50, margin = 0.2, fov = 46 }), back = 600,
+room:screen(642, { view = close(box, { yaw = 180, pitch = 50, margin = 0.2, fov = 46 }), back = 600,
     pose = the.box_lid.opened, on_arrive = the.box_lid.open,
     spot.take(the.spanner, item.spanner, { sets = event.spanner_taken }) })
 room:screen(620, { view = close({ rail_ladder, bolt_l, bolt_r }, { yaw = 180, pitch = 5, margin = 0.2, fov = 50 }),
     back = 600, once = { [event.both_bolts_removed] = 625 },
     (function()
         local list = {}
-        for i, b in ipairs { { bolt_l, event.bolt_l_removed, "HazusuBoltL" }, { bolt_r, event.bolt_r_removed, "HazusuBoltR" } } do
+        for i, b in ipairs { { bolt_l, event.bolt_l_removed, "HazusuBoltL" }, { bolt_r, event.bolt_r_removed,
+            "HazusuBoltR" } } do
             list[i] = { build = function(_, screen)
                 return node { name = "BoltUnit" .. i, tag = "UnitShikake",
                     C.R119ShikakeBoltScreen { m_EventNo = b[2], m_HazusuBoltMessage = b[3] },
@@ -266,10 +272,13 @@ room:screen(540, { view = close({ the.pink, easel }, { yaw = 180, pitch = 10, ma
     { build = function(_, screen)
         return node { name = "UnitShikake", tag = "UnitShikake", C.R119ShikakeNezumiPinkScreen {},
             screen:area(the.pink, { name = "PinkMouse", tap = "OnNezumiButton", pad = 20 }) }
-    end } })
-room:screen(556, { view = close({ the.pink, easel, canvas }, { yaw = 180, pitch = 8, margin = 0.25, fov = 46 }), cinema = true,
+    end },
+    spot.go(the.candle1, 550, { after = event.rainbow_painted, before = event.candle1_taken }) })
+room:screen(556, { view = close({ the.pink, easel, canvas }, { yaw = 180, pitch = 8, margin = 0.25, fov = 46 }),
+    cinema = true,
     on_arrive = send("CharaNezumi", "DrawCanvas"), leads = 550 })
-room:screen(550, { view = close({ easel, canvas, the.candle1 }, { yaw = 180, pitch = 15, margin = 0.25, fov = 46 }), back = 600,
+room:screen(550, { view = close({ easel, canvas, the.candle1 }, { yaw = 180, pitch = 15, margin = 0.25, fov = 46 }),
+    back = 600,
     spot.take(the.candle1, item.candle1, { sets = event.candle1_taken, hide = false,
         send = send(mechanism, "UnDispGetItemCandle1") }) })
 room:screen(557, { view = 556, cinema = true, on_arrive = send("CharaNezumi", "DrawCanvasKikyu"), leads = 560 })
@@ -281,7 +290,8 @@ room:screen(570, { view = cloud_lock.view, back = 600, once = { [event.cloud_wor
 room:screen(571, { view = close(chest, { yaw = -90, pitch = 40, margin = 0.2, fov = 46 }), back = 600,
     pose = the.chest_lid.opened, on_arrive = the.chest_lid.open,
     spot.take(the.candle2, item.candle2, { sets = event.candle2_taken }) })
-room:screen(575, { view = close(cloud_can, { yaw = 180, pitch = 10, margin = 0.1, fov = 40, safe = PHOTO_AREA }), back = 600 })
+room:screen(575, { view = close(cloud_can, { yaw = 180, pitch = 10, margin = 0.1, fov = 40, safe = PHOTO_AREA }),
+    back = 600 })
 
 -- The ending: the mice wave the balloon off toward the moon.
 room:camera(camera { at = { -15.5, 8.6, -13.5 }, look = { -2, 16, -45 }, fov = 60 }, 2000)

@@ -51,13 +51,13 @@ room.mechanisms:add(books_root):add(C.R119ShikakeHondanaBook { m_LUBookObj = gro
 the.book_groups = groups
 
 local roman_box = S.north:add(node { name = "RomanBox", at = { -1.9, 0.8, -0.3 },
-    shape.box { size = { 0.6, 0.4, 0.4 }, on = { 0, -0.4, 0 }, color = "#7a5234", bevel = 0.01 },
-    shape.box { size = { 0.62, 0.02, 0.42 }, on = { 0, 0, 0 }, color = "#6a4428" } })
+    group { at = { 0, -0.4, 0 }, parts.open_box({ 0.6, 0.4, 0.4 }, "#7a5234", "#e8dcc4") } })
 S.north:add(furniture.table { at = { -1.9, 0, -0.3 }, size = { 0.8, 0.4, 0.5 } })
 local roman_lid = roman_box:add(node { name = "RomanBoxLid", at = { 0, 0.02, 0.2 },
     shape.box { size = { 0.62, 0.02, 0.42 }, on = { 0, 0, -0.21 }, color = "#8a5a34" } })
 the.roman_lid = room:door(roman_lid, { turn = { -100, 0, 0 }, open_once = event.roman_wheels_solved })
-the.wind_up_key = roman_box:add(room:copy(item.wind_up_key, { name = "WindUpKey", at = { 0, -0.35, 0 } }))
+the.wind_up_key = roman_box:add(room:copy(item.wind_up_key, { name = "WindUpKey", at = { 0, -0.16, 0 },
+    rot = { 90, 0, 0 }, scale = 2 }))
 local numerals = lock.numerals { class = "R119ShikakeRomanSuji4Screen", on = roman_box, width = 0.5, style = "wood",
     answer = art.numerals, labels = { "red", "yellow", "blue", "green" },
     sets = event.roman_wheels_solved, next = 731 }
@@ -109,8 +109,9 @@ local hatch = room:add(node { name = "TrainHatch", at = { -30.55, 0.385, -15.1 }
     shape.box { size = { 0.3, 0.02, 0.26 }, on = { 0.15, 0, 0 }, color = "#b8322a" } })
 room:bind { m_TrainHatchObj = hatch }
 the.box_key = room:add(room:copy(item.box_key, { name = "BoxKey", at = { -30.4, 0.39, -15.0 }, rot = { 90, 0, 0 } }))
-the.treasure_box = W:add(room:copy(item.treasure_box, { name = "TreasureBox", at = { -0.6, 0, -0.5 }, scale = 2.5 }))
-local tin_table = room:add(group { shape.box { size = { 0.8, 0.66, 1.3 }, on = { -29.62, 0, -13.9 }, color = "#a0703e" },
+the.treasure_box = W:add(room:copy(item.treasure_box, { name = "TreasureBox", at = { 1.0, 0, -0.5 }, scale = 3 }))
+local tin_table = room:add(group { shape.box { size = { 0.8, 0.66, 1.3 }, on = { -29.62, 0, -13.9 },
+    color = "#a0703e" },
     shape.box { size = { 0.84, 0.022, 1.34 }, on = { -29.62, 0.66, -13.9 }, color = "#f4ead0" } })
 local mat = room:add(node { name = "WalkMat", at = { -29.62, 0.682, -13.9 } })
 local walk = { { -29.974, -14.421 }, { -29.974, -14.062 }, { -29.65, -14.062 }, { -29.65, -13.369 },
@@ -135,20 +136,21 @@ local clock_plate = W:add(node { name = "ClockPlate", at = { 1.9, 1.2, -0.02 },
     shape.box { size = { 0.44, 0.2, 0.01 }, color = art.PAPER },
     shape.decal { picture = art.dice(art.key_codes[2]), size = { 0.42, 0.168 }, at = { 0, 0, -0.006 } } })
 local clock_box = W:add(node { name = "ClockBox", at = { 1.9, 0.5, -0.25 },
-    shape.box { size = { 0.6, 0.5, 0.4 }, on = { 0, -0.5, 0 }, color = "#4b9b8b", bevel = 0.01 } })
+    group { at = { 0, -0.5, 0 }, parts.open_box({ 0.6, 0.5, 0.4 }, "#4b9b8b", "#e8dcc4") } })
 local clock_lid = clock_box:add(node { name = "ClockBoxLid", at = { 0, 0, 0.2 },
     shape.box { size = { 0.62, 0.02, 0.42 }, on = { 0, 0, -0.21 }, color = "#3f8a7a" } })
 the.clock_lid = room:door(clock_lid, { turn = { -100, 0, 0 }, open_once = event.clock_buttons_solved })
-the.brush = clock_box:add(room:copy(item.brush, { name = "Brush", at = { 0, -0.45, 0 } }))
+the.brush = clock_box:add(room:copy(item.brush, { name = "Brush", at = { 0, -0.2, 0.09 }, scale = 1.8 }))
 local clock_lock = lock.sequence { on = clock_box, width = 0.5, keys = art.clock_keys, answer = art.walk_marks,
     sets = event.clock_buttons_solved, next = 791, style = "teal", motif = false }
 local basket = W:add(node { name = "Basket", at = { 0.4, 0, -0.4 },
     shape.cylinder { radius = 0.2, height = 0.25, on = { 0, 0, 0 }, color = "#c8a070" } })
-the.candle3 = basket:add(room:copy(item.candle3, { name = "Candle3", at = { 0, 0.2, 0 }, rot = { 0, 0, 80 } }))
+the.candle3 = basket:add(room:copy(item.candle3, { name = "Candle3", at = { 0.08, 0.27, 0 }, rot = { 0, 0, 80 },
+    scale = 1.5 }))
 
 room:screen(750, { view = wide(W), left = 940, right = 700,
     spot.go({ train, hatch }, 740, { once = { [event.train_hatch_open] = 742 } }),
-    spot.go(the.treasure_box, 745),
+    spot.go(the.treasure_box, 745, { pad = 40 }),
     spot.go(mat, 780, { once = { [event.tin_mouse_placed] = 783 } }),
     spot.go({ clock_box }, 790, { once = { [event.clock_buttons_solved] = 791 } }),
     spot.go({ clock, clock_plate }, 713),
@@ -187,7 +189,8 @@ room:screen(760, { view = close(basket, { pitch = 40, margin = 0.2 }), back = 75
 local E = S.east
 local CANDLE_Z = { -12.36699, -12.50009, -12.63299, -12.76593, -12.89878 }
 room:add(group { color = "#7a5234", shape.box { size = { 0.34, 0.04, 0.9 }, on = { -19.23, 1.594, -12.633 } },
-    both(function(side) return shape.box { size = { 0.04, 1.594, 0.04 }, on = { -19.23, 0, -12.633 + side * 0.4 } } end) })
+    both(function(side) return shape.box { size = { 0.04, 1.594, 0.04 }, on = { -19.23, 0,
+        -12.633 + side * 0.4 } } end) })
 local candles = {}
 for i = 1, 5 do
     candles[i] = node { name = "r119_candle" .. i, at = { -19.22858, 1.634273, CANDLE_Z[i] },
@@ -200,7 +203,8 @@ local melted = node { name = "CandleToketa", active = false,
 local flame = node { name = "Flame", shape.ellipsoid { size = { 0.02, 0.045, 0.02 }, at = { 0, 0.01, 0 },
     color = "#ffb030", glow = 1 } }
 local candle_root = room.mechanisms:add(node { name = "ShikakeCandle", melted, table.unpack(candles) })
-candle_root:add(C.R119ShikakeCandle { m_CandleObj = candles, m_CandleToketaObj = melted, m_EffCandleFireTemplate = flame,
+candle_root:add(C.R119ShikakeCandle { m_CandleObj = candles, m_CandleToketaObj = melted,
+    m_EffCandleFireTemplate = flame,
     m_EffCandleToketaFirePos = times(5, function(i) return { -19.229, MELTED_Y[i] + 0.01, CANDLE_Z[i] } end) })
 the.candles = candles
 local shelf_region = region { on = room.scene, at = { -19.23, 1.72, -12.633 }, size = { 0.12, 0.2, 0.64 } }
@@ -210,26 +214,36 @@ local poster = E:add(node { name = "CandlePoster", at = { -0.87, 2.2, -0.01 },
 local swap = lock.swap { parts = candles, answer = art.candle_order, sets = event.candle_order_solved, next = 953,
     send = "Open2heyaRack1Hiraki1", areas = candles }
 -- The rack beside the shelf, whose round cover turns aside once the candles stand right.
-local rack = E:add(node { name = "Rack", at = { 1.45, 1.5, -0.1 },
-    shape.box { size = { 0.4, 0.4, 0.2 }, on = { 0, -0.2, 0 }, color = "#5a3a22" } })
+local rack = E:add(node { name = "Rack", at = { 1.45, 1.5, -0.1 }, color = "#5a3a22",
+    shape.box { size = { 0.4, 0.4, 0.02 }, on = { 0, -0.2, 0.09 } },
+    shape.box { size = { 0.4, 0.02, 0.2 }, on = { 0, -0.2, 0 } }, shape.box { size = { 0.4, 0.02, 0.2 }, on = { 0,
+        0.18, 0 } },
+    both(function(side) return shape.box { size = { 0.02, 0.4, 0.2 }, on = { side * 0.19, -0.2, 0 } } end) })
 local rack_door = room:add(node { name = "RackDoor", at = { -18.2, 1.5, -14.95 },
     shape.cylinder { radius = 0.17, height = 0.02, rot = { 0, 0, 90 }, at = { 0, -0.15, 0 }, color = "#c9a23a" } })
 room:bind { m_2heyaRack1Hiraki1Obj = rack_door }
-the.torch = rack:add(room:copy(item.torch, { name = "Torch", at = { 0, 0, 0 }, rot = { 0, 0, 90 } }))
+the.torch = rack:add(room:copy(item.torch, { name = "Torch", at = { 0, -0.16, -0.02 }, rot = { 0, 0, 90 },
+    scale = 1.5 }))
 -- The cabinet of sliders below.
-local cabinet = E:add(node { name = "SliderCabinet", at = { -1.9, 0, -0.3 },
-    shape.box { size = { 0.7, 0.9, 0.5 }, on = { 0, 0, 0 }, color = "#8fb7a0", bevel = 0.01 } })
-local slider_drawer = cabinet:add(node { name = "SliderDrawer", tag = "Hikidashi4", at = { 0, 0.7, -0.26 },
+local cabinet = E:add(node { name = "SliderCabinet", at = { -1.9, 0, -0.3 }, color = "#8fb7a0",
+    shape.box { size = { 0.7, 0.9, 0.02 }, on = { 0, 0, 0.24 } }, shape.box { size = { 0.7, 0.02, 0.5 }, on = { 0, 0,
+        0 } },
+    shape.box { size = { 0.7, 0.02, 0.5 }, on = { 0, 0.88, 0 } }, shape.box { size = { 0.7, 0.02, 0.5 }, on = { 0,
+        0.54, 0 } },
+    both(function(side) return shape.box { size = { 0.02, 0.9, 0.5 }, on = { side * 0.34, 0, 0 } } end) })
+local slider_drawer = cabinet:add(node { name = "SliderDrawer", at = { 0, 0.7, -0.26 },
     shape.box { size = { 0.6, 0.3, 0.02 }, color = "#a5c8b3" } })
 local sliders = lock.sliders { on = slider_drawer, width = 0.5, answer = { 1, 0, 3, 4, 2 },
     part_names = "r119_shikake_takasa_slider%d", sets = event.candle_heights_solved, next = 961, style = "wood" }
-local cabinet_door = cabinet:add(node { name = "CabinetDoor", at = { -0.33, 0.1, -0.26 },
-    shape.box { size = { 0.66, 0.45, 0.02 }, on = { 0.33, 0, 0 }, color = "#a5c8b3" } })
+sliders.model:set { tag = "Hikidashi4" }
+local cabinet_door = cabinet:add(node { name = "CabinetDoor", at = { -0.33, 0.02, -0.26 },
+    shape.box { size = { 0.66, 0.5, 0.02 }, on = { 0.33, 0, 0 }, color = "#a5c8b3" } })
 the.cabinet_door = room:door(cabinet_door, { turn = { 0, -100, 0 }, open_once = event.candle_heights_solved })
-the.door_key = cabinet:add(room:copy(item.door_key, { name = "DoorKey", at = { 0, 0.2, 0 }, rot = { 90, 0, 0 } }))
+the.door_key = cabinet:add(room:copy(item.door_key, { name = "DoorKey", at = { 0, 0.03, -0.05 }, scale = 1.5 }))
 
 room:screen(900, { view = wide(E), left = 700, right = 940,
-    spot.go({ shelf_region, poster }, 950, { once = { { [event.candles_melted] = 906 }, { [event.candle_order_solved] = 905 },
+    spot.go({ shelf_region, poster }, 950, { once = { { [event.candles_melted] = 906 },
+        { [event.candle_order_solved] = 905 },
         { [event.all_candles_set] = 952 } } }),
     spot.go(rack, 953, { after = event.candle_order_solved, before = event.torch_taken }),
     spot.go(cabinet, 960, { once = { [event.candle_heights_solved] = 961 } }) })
@@ -240,11 +254,13 @@ room:screen(950, { view = close({ shelf_region, poster }, { yaw = 90, pitch = 5,
             screen:area(shelf_region, { name = "CandleShelf", tap = "OnCandleButton" }) }
     end, leads = { { 952, when = happened(event.all_candles_set) } } } })
 room:screen(952, { view = 950, back = 900, once = { [event.candle_order_solved] = 905 }, swap })
-room:screen(953, { view = close(rack, { yaw = 90, margin = 0.3 }), back = 900, on_leave = "CheckCloseOpen2heyaRack1Hiraki1",
+room:screen(953, { view = camera { at = { -19.7, 1.65, -14.95 }, look = { -18.1, 1.35, -14.95 }, fov = 40 },
+    back = 900, on_leave = "CheckCloseOpen2heyaRack1Hiraki1",
     spot.take(the.torch, item.torch, { sets = event.torch_taken }) })
 room:screen(905, { view = 950, back = 900, once = { [event.candles_melted] = 906 },
     C.R119Screen905 {},
-    spot.use(shelf_region, item.lit_torch, { name = "LightCandles", sets = event.candles_lit, send = send(candle_root, "FireCandle"),
+    spot.use(shelf_region, item.lit_torch, { name = "LightCandles", sets = event.candles_lit, send = send(candle_root,
+        "FireCandle"),
         before = event.candles_lit }) })
 room:screen(906, { view = close(shelf_region, { yaw = 90, pitch = 0, margin = 0.1, safe = PHOTO_AREA }), back = 900,
     sees = event.flame_heights_seen })

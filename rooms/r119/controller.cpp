@@ -140,12 +140,15 @@ void Room119Controller::Climb(int screenNo, float rise) {
     if (Ref<Camera> camera = Camera::Main()) Animate(&camera->GetNode()).MoveBy({0, rise, 0}, kClimbLookTime);
 }
 
+// A request while a climb is on its way is ignored, its event too.
 void Room119Controller::AgaruHashigo() {
+    if (m_Climb.IsClimbing()) return;
     SaveEvent(kClimbedUp);
     Climb(kLoftScreen, kClimbLook);
 }
 
 void Room119Controller::OriruHashigo() {
+    if (m_Climb.IsClimbing()) return;
     SaveEvent(kClimbedDown);
     Climb(kSecondRoomScreen, -kClimbLook);
 }

@@ -163,7 +163,8 @@ room:screen(711, { view = close(train, { pitch = 5, margin = 0.05, safe = PHOTO_
     sees = event.key_clue0_seen })
 room:screen(742, { view = close(train, { pitch = 45, margin = 0.15 }), back = 750,
     pose = { [hatch] = { rot = { 0, 110, 0 } } },
-    spot.take(the.box_key, item.box_key, { sets = event.box_key_taken }) })
+    spot.take(the.box_key, item.box_key, { sets = event.box_key_taken }),
+    spot.go(train, 711) })
 room:screen(745, { view = close(the.treasure_box, { pitch = 30, margin = 0.3 }), back = 750,
     spot.take(the.treasure_box, item.treasure_box, { sets = event.treasure_box_taken }) })
 room:screen(780, { view = close(mat, { pitch = 45, margin = 0.25 }), back = 750,

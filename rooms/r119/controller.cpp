@@ -67,16 +67,39 @@ void Room119Controller::OnCreate() {
     m_CusionPosBK = m_CusionObj->Position();
 }
 
-// A stored value that the room would never write counts as missing.
+// A stored value that the room would never write counts as missing, and is logged.
 void Room119Controller::LoadRoomData() {
-    m_CoffeeCupPos = StoredCupPos(kCupPosKey).value_or(std::array{9, 9, 9, 9});
-    m_OnTurnCoffeeCup = StoredTurns(kTurnCupKey).value_or(std::array<bool, kCupCount>{});
-    if (std::optional<int> stored = StoredVariant(kKeyNazoKey)) {
-        m_KeyNazo = *stored;
+    const std::optional<std::array<int, kCupCount>> cups = StoredCupPos(kCupPosKey);
+    const std::optional<std::array<bool, kCupCount>> turns = StoredTurns(kTurnCupKey);
+    const std::optional<int> variant = StoredVariant(kKeyNazoKey);
+    for (auto [key, sound] : {std::pair{&kCupPosKey, cups.has_value()}, std::pair{&kTurnCupKey, turns.has_value()},
+                              std::pair{&kKeyNazoKey, variant.has_value()}})
+        if (!sound && key->Exists()) LogDamagedValue(key->key);
+    m_CoffeeCupPos = cups.value_or(std::array{9, 9, 9, 9});
+    m_OnTurnCoffeeCup = turns.value_or(std::array<bool, kCupCount>{});
+    if (variant) {
+        m_KeyNazo = *variant;
     } else {
         m_KeyNazo = RandomInt(0, kVariants);
         kKeyNazoKey.SaveInt(m_KeyNazo);
     }
+    MatchStandToItems();
+}
+
+// The stand holds the cups that the item states say are put down, stacked from the bottom in the stored order, so
+// that a lost or damaged stand gives back the cups that were on it.
+void Room119Controller::MatchStandToItems() {
+    std::array<int, kCupCount> stacked;
+    stacked.fill(CONST_CUP_NASHI);
+    int next = 0;
+    for (int cup : m_CoffeeCupPos)
+        if (cup != CONST_CUP_NASHI && ItemState(kCup1 + cup) == Const::ItemInfo::PUT_ITEM) stacked[next++] = cup;
+    for (int cup = 0; cup < kCupCount; ++cup)
+        if (ItemState(kCup1 + cup) == Const::ItemInfo::PUT_ITEM && std::ranges::find(stacked, cup) == stacked.end())
+            stacked[next++] = cup;
+    if (stacked == m_CoffeeCupPos) return;
+    m_CoffeeCupPos = stacked;
+    SaveCoffeeCupPos();
 }
 
 void Room119Controller::InitRoom() {

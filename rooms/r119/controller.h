@@ -78,6 +78,7 @@ private:
     void OnCreate() override;
     bool IsBusy() const override { return m_Climb.IsClimbing(); }
     void LoadRoomData();
+    void MatchStandToItems();
     void HazusuBolt(NodeRef bolt);
     static constexpr float kClimbLook = 0.35f;
     void Climb(int screenNo, float rise);

@@ -177,6 +177,20 @@ TEST_F(HouseWithRooftop, DamagedRoomKeysCountAsMissing) {
     }
 }
 
+// A damaged stand does not lose the cups that were put on it: they stand there again, and can be taken back.
+TEST_F(HouseWithRooftop, ADamagedStandGivesBackTheCupsThatWereOnIt) {
+    ContinueWith({Before(kCupStandSolved), {}, {kCup2, kCup3}});
+    Store().SetString(kCupPosKey.key, "x7");
+    Store().Flush();
+    player->Frames(1);
+    Resume();
+    EXPECT_EQ(Room::m_CoffeeCupPos, (std::array{1, 2, 9, 9}));
+    EXPECT_EQ(Stored(kCupPosKey), "1299");
+    Go(180);
+    player->TapAndSettle("CupStand");
+    EXPECT_THAT(Bar(), ElementsAre(kCup3));
+}
+
 // The rainbow paint given first and the brush on a later visit, across a reload, still paint the rainbow and free the
 // candle; and the canvas shows the rainbow only once it has been painted.
 TEST_F(HouseWithRooftop, PaintBeforeBrushAcrossAReloadStillPaintsTheRainbow) {

@@ -76,7 +76,7 @@ class R119ShikakePrinButtonScreen final : public R119SplitSetUnit<ColourUnit> {
 };
 DOORS_UNIT(R119ShikakePrinButtonScreen, ColourUnit,
            kind.Buttons(8).PathList().Answer("m_Kaito").HintList(1).Key("Iro8"),
-           kind.Set(&Self::m_EventNo, kPuddingSolved));
+           kind.Set(&Self::m_EventNo, kPuddingSolved), FIELDS(m_Color));
 
 // Four wheels of Roman numerals, whose answer is written as the numerals, from 1.
 class R119ShikakeRomanSuji4Screen final : public PictureWheelUnit {

@@ -11,8 +11,7 @@ local art = the.art
 the.kitchen = interior.shell { from = { 1.2, -6.0 }, to = { 7.2, 2.3 }, height = 3,
     paper = interior.patterns.stripes("#f3e6c8", "#ead6ae"), wainscot = "#8fb7a0",
     floor = interior.patterns.checks("#e9dcc4", "#c9b08a"),
-    openings = { south = { { x = 0.8, y = 1.0, width = 1.5, height = 1.1 }, { x = -2.3, width = 1.0,
-        height = 2.1 } } } }
+    openings = { south = { { x = 0.8, y = 1.0, width = 1.5, height = 1.1 } } } }
 room:add(node { name = "Kitchen", the.kitchen })
 
 the.loft = interior.shell { from = { 20, -3 }, to = { 25, 3 }, height = 2.4,

@@ -16,9 +16,9 @@ function the.cup_model(i)
     }
 end
 for i = 1, 4 do
-    room:item(item["cup" .. i], { model = the.cup_model(i), yaw = 200, pitch = 25 })
+    room:item(item["cup" .. i], { model = the.cup_model(i), yaw = 20, pitch = 25 })
     -- Turned about: the star shows.
-    room:item(22 + i, { model = the.cup_model(i), yaw = 20, pitch = 25 })
+    room:item(22 + i, { model = the.cup_model(i), yaw = 200, pitch = 25 })
 end
 
 -- The key knife: a key whose bow holds a folding blade, its last part.

@@ -17,7 +17,7 @@ north:add(group { at = { -1.3, 0, -0.32 },
     shape.box { size = { 3.4, 0.96, 0.62 }, on = { 0, 0, 0 }, color = "#8fb7a0", bevel = 0.01 },
     shape.box { size = { 3.5, 0.05, 0.68 }, on = { 0, 0.96, 0 }, color = "#f3ece0" } })
 the.fridge = north:add(furniture.fridge { name = "Fridge", at = { 1.5, 0, -0.35 } })
-the.menu_card = north:add(node { name = "MenuCard", at = { 1.5, 1.3, -0.72 },
+the.menu_card = north:add(node { name = "MenuCard", at = { 0.35, 1.6, -0.01 },
     shape.box { size = { 0.54, 0.36, 0.01 }, color = art.PAPER },
     shape.decal { size = { 0.52, 0.347 }, at = { 0, 0, -0.006 }, picture = art.pudding_card() } })
 north:add(props.teapot { at = { -2.6, 1.01, -0.3 } }, props.jar { at = { -0.3, 1.01, -0.25 } },
@@ -136,7 +136,7 @@ for i = 1, 4 do
     pots[i] = node { name = "r119_hachiue" .. i, at = { x, 1.0, -5.82 },
         props.pot { radius = 0.11, height = 0.18, color = art.pot_colours[i] },
         props.flower { at = { 0, 0.16, 0 }, height = 0.22, color = art.pot_colours[i] },
-        shape.decal { picture = pot_bottoms[i], size = 0.12, at = { 0, -0.002, 0 }, rot = { 90, 0, 0 } } }
+        shape.decal { picture = pot_bottoms[i], size = 0.12, at = { 0, -0.002, 0 }, rot = { -90, 0, 180 } } }
 end
 room.mechanisms:add(node { name = "ShikakeHachiue", at = { -5.0, 0, 0 },
     table.unpack(pots) }):add(C.R119ShikakeHachiue {
@@ -144,18 +144,19 @@ room.mechanisms:add(node { name = "ShikakeHachiue", at = { -5.0, 0, 0 },
 the.pots = pots
 -- The ladder to the loft, folded up under the ceiling and held by a rope from the window's latch.
 local ladder = south:add(node { name = "LoftLadder", at = { -1.2, 2.95, -0.25 },
-    group { at = { 0, -3.0, 0 }, the.ladder_model(3.0) } })
+    group { rot = { 96, 0, 0 }, group { at = { 0, -3.0, 0 }, the.ladder_model(3.0) } } })
 the.loft_ladder = room:door(ladder, { turn = { -96, 0, 0 }, open_once = event.loft_ladder_down })
 local rope = south:add(node { name = "MadoRope", at = { -0.2, 1.6, -0.1 },
     shape.cylinder { radius = 0.012, from = { 0, 0, 0 }, to = { -0.9, 0.9, -0.15 }, color = "#c8a070" } })
 room:bind { m_MadoRopeObj = rope }
-local door = node { name = "KitchenDoor", at = { -1.8, 0, -0.03 },
+south:add(shape.box { size = { 1.0, 2.1, 0.01 }, on = { -2.3, 0, -0.015 }, color = "#3a2a20" })
+local door = node { name = "KitchenDoor", at = { -1.8, 0, -0.04 },
     shape.box { size = { 1.0, 2.1, 0.05 }, on = { -0.5, 0, 0 }, color = "#b06a4a" },
     shape.sphere { radius = 0.035, at = { -0.88, 1.0, -0.04 }, color = "#e2b340" } }
 south:add(door)
 room:bind { m_DoorObj = door }
 
-room:screen(121, { view = close(pots, { pitch = 10, margin = 0.4, fov = 46 }), back = 300,
+room:screen(121, { view = close(pots, { yaw = 180, pitch = 10, margin = 0.4, fov = 46 }), back = 300,
     (function()
         local list = {}
         for i = 1, 4 do

@@ -13,7 +13,7 @@ room:add(group { shadow = false,
     shape.box { size = { 12.4, 0.2, 13.8 }, on = { -9, DECK - 0.2, -11.2 }, color = "#b98a5a" },
     times(12, function(i) return shape.box { size = { 0.04, 0.01, 13.8 }, on = { -15.2 + i, DECK, -11.2 },
         color = "#9c714a" } end),
-    shape.plane { size = { 300, 300 }, at = { -9, 0, -11 }, rot = { 90, 0, 0 }, color = "#8fbf6a" } })
+    shape.plane { size = { 300, 300 }, at = { -9, -0.3, -11 }, rot = { 90, 0, 0 }, color = "#8fbf6a" } })
 -- The railing round the deck, on three sides.
 room:add(group { color = "#f4efe4",
     shape.box { size = { 12.4, 0.05, 0.05 }, at = { -9, DECK + 0.9, -18.05 } },

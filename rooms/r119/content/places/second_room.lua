@@ -167,7 +167,7 @@ room:screen(742, { view = close(train, { pitch = 45, margin = 0.15 }), back = 75
     spot.go(train, 711) })
 room:screen(745, { view = close(the.treasure_box, { pitch = 30, margin = 0.3 }), back = 750,
     spot.take(the.treasure_box, item.treasure_box, { sets = event.treasure_box_taken }) })
-room:screen(780, { view = close(mat, { pitch = 45, margin = 0.25 }), back = 750,
+room:screen(780, { view = close(mat, { yaw = -90, pitch = 45, margin = 0.25 }), back = 750,
     once = { [event.tin_mouse_placed] = 783 },
     spot.use(mat, item.tin_mouse, { sets = event.tin_mouse_placed, send = send(walker, "SetNezumiBuriki"),
         next = 782 }) })

@@ -212,7 +212,8 @@ room:screen(600, { view = camera { at = { -9.5, 11, -0.5 }, look = { -9.7, 7.8, 
     spot.go({ rail_ladder, bolt_l }, 620, { once = { [event.both_bolts_removed] = 625 } }),
     spot.go({ the.pink, easel }, 540),
     spot.go(balloon, 561, { after = event.balloon_paint_given }),
-    spot.go({ chest, cloud_can }, 570, { once = { [event.cloud_word_solved] = 571 } }),
+    spot.go(chest, 570, { once = { [event.cloud_word_solved] = 571 } }),
+    spot.go(cloud_can, 575),
 })
 room:screen(610, { view = close(cushion, { pitch = 30, margin = 0.4, fov = 46 }), back = 600,
     on_leave = "OrosuCusion",
@@ -224,10 +225,11 @@ room:screen(612, { view = close(the.marble, { pitch = 50, margin = 0.15, fov = 4
     pose = { [cushion] = { at = { -6.420789, 8.705, -11.20696 } } },
     on_arrive = "MochiageruCusion", on_leave = "OrosuCusion",
     spot.take(the.marble, item.marble, { sets = event.marble_taken }) })
-room:screen(630, { view = close({ the.blue, board }, { yaw = -90, pitch = 20, margin = 0.3, fov = 46 }), back = 600,
+room:screen(630, { view = close({ the.blue, board }, { yaw = -90, pitch = 25, margin = 0.1, fov = 46 }), back = 600,
     once = { [event.marble_flicked] = 532 },
     spot.use(the.blue, item.marble, { sets = event.marble_flicked, send = send("CharaNezumiBlue", "OkuOhajiki"),
-        cinema = true, leads = 532 }) })
+        cinema = true, leads = 532 }),
+    spot.go(board, 532) })
 room:screen(532, { view = close(board, { yaw = 180, pitch = 70, margin = 0.12, fov = 40, safe = PHOTO_AREA }),
     back = 600,
     pose = the.board_cover.opened, on_arrive = the.board_cover.open })
@@ -294,5 +296,5 @@ room:screen(575, { view = close(cloud_can, { yaw = 180, pitch = 10, margin = 0.1
     back = 600 })
 
 -- The ending: the mice wave the balloon off toward the moon.
-room:camera(camera { at = { -15.5, 8.6, -13.5 }, look = { -2, 16, -45 }, fov = 60 }, 2000)
+room:camera(camera { at = { -10.2, 8.4, -12.2 }, look = { -12.2, 15, -50 }, fov = 70 }, 2000)
 room:ending { view = 2000 }

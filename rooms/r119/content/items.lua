@@ -6,13 +6,13 @@ local art = the.art
 the.CUP_COLOURS = { "#e07a6a", "#6fa0d8", "#f2c230", "#7fbf6a" }
 function the.cup_model(i)
     return group {
-        node { name = "Body", shape.lathe { profile = { { 0.03, 0 }, { 0.04, 0.01 }, { 0.045, 0.08 } }, smooth = true,
-            color = the.CUP_COLOURS[i] },
+        node { name = "Body", shape.lathe { profile = { { 0, 0 }, { 0.03, 0 }, { 0.04, 0.01 }, { 0.045, 0.08 },
+            { 0.04, 0.08 }, { 0.036, 0.02 }, { 0, 0.02 } }, smooth = true, color = the.CUP_COLOURS[i] },
             shape.torus { radius = 0.022, thickness = 0.007, rot = { 0, 0, 90 }, at = { 0.05, 0.045, 0 },
                 color = the.CUP_COLOURS[i] },
             shape.extrude { outline = outline.star(5, 0.022, 0.01), depth = 0.004, at = { 0, 0.045, 0.045 },
                 color = "#ffffff" } },
-        shape.cylinder { radius = 0.036, height = 0.004, on = { 0, 0.076, 0 }, color = "#5a3520" },
+        shape.cylinder { radius = 0.037, height = 0.004, on = { 0, 0.06, 0 }, color = "#5a3520" },
     }
 end
 for i = 1, 4 do

@@ -200,7 +200,7 @@ end
 local MELTED_Y = { 1.6876, 1.6391, 1.7735, 1.82, 1.7311 }
 local melted = node { name = "CandleToketa", active = false,
     times(5, function(i) return group { at = { -19.22858, 1.634273, CANDLE_Z[i] },
-        the.candle_model(i, math.max(0.004, MELTED_Y[i] - 1.634273 - 0.008)) } end) }
+        the.candle_model(art.candle_order[i], math.max(0.012, MELTED_Y[i] - 1.634273 - 0.008)) } end) }
 local flame = node { name = "Flame", shape.ellipsoid { size = { 0.02, 0.045, 0.02 }, at = { 0, 0.01, 0 },
     color = "#ffb030", glow = 1 } }
 local candle_root = room.mechanisms:add(node { name = "ShikakeCandle", melted, table.unpack(candles) })
@@ -234,7 +234,12 @@ local cabinet = E:add(node { name = "SliderCabinet", at = { -1.9, 0, -0.3 }, col
     both(function(side) return shape.box { size = { 0.02, 0.9, 0.5 }, on = { side * 0.34, 0, 0 } } end) })
 local slider_drawer = cabinet:add(node { name = "SliderDrawer", at = { 0, 0.7, -0.26 },
     shape.box { size = { 0.6, 0.3, 0.02 }, color = "#a5c8b3" } })
-local sliders = lock.sliders { on = slider_drawer, width = 0.5, answer = { 1, 0, 3, 4, 2 },
+-- Each slider has the colour of the candle that stands in its place, so that the heights read across.
+local slider_colours = {}
+for slot, number in ipairs(art.candle_order) do
+    slider_colours[slot] = art.candle_colours[number]
+end
+local sliders = lock.sliders { on = slider_drawer, width = 0.5, answer = { 1, 0, 3, 4, 2 }, colors = slider_colours,
     part_names = "r119_shikake_takasa_slider%d", sets = event.candle_heights_solved, next = 961, style = "wood" }
 sliders.model:set { tag = "Hikidashi4" }
 local cabinet_door = cabinet:add(node { name = "CabinetDoor", at = { -0.33, 0.02, -0.26 },

@@ -269,23 +269,26 @@ room:screen(620, { view = close({ rail_ladder, bolt_l, bolt_r }, { yaw = 180, pi
 room:screen(625, { view = 620, back = 600,
     spot.take(rail_ladder, item.ladder, { sets = event.ladder_taken }) })
 
-room:screen(540, { view = close({ the.pink, easel }, { yaw = 180, pitch = 10, margin = 0.3, fov = 46 }), back = 600,
+-- The painter's corner, seen from the deck.
+local PAINTER_VIEW = camera { at = { -12.9, 8.7, -13.2 }, look = { -13.0, 8.15, -16.2 }, fov = 50 }
+local EASEL_VIEW = camera { at = { -12.7, 8.8, -13.9 }, look = { -12.8, 8.1, -16.4 }, fov = 48 }
+room:screen(540, { view = PAINTER_VIEW, back = 600,
     on_arrive = send("CharaNezumi", "FurimukuNezumi"),
     { build = function(_, screen)
         return node { name = "UnitShikake", tag = "UnitShikake", C.R119ShikakeNezumiPinkScreen {},
             screen:area(the.pink, { name = "PinkMouse", tap = "OnNezumiButton", pad = 20 }) }
     end },
     spot.go(the.candle1, 550, { after = event.rainbow_painted, before = event.candle1_taken }) })
-room:screen(556, { view = close({ the.pink, easel, canvas }, { yaw = 180, pitch = 8, margin = 0.25, fov = 46 }),
+room:screen(556, { view = PAINTER_VIEW,
     cinema = true,
     on_arrive = send("CharaNezumi", "DrawCanvas"), leads = 550 })
-room:screen(550, { view = close({ easel, canvas, the.candle1 }, { yaw = 180, pitch = 15, margin = 0.25, fov = 46 }),
+room:screen(550, { view = EASEL_VIEW,
     back = 600,
     spot.take(the.candle1, item.candle1, { sets = event.candle1_taken, hide = false,
         send = send(mechanism, "UnDispGetItemCandle1") }) })
 room:screen(557, { view = 556, cinema = true, on_arrive = send("CharaNezumi", "DrawCanvasKikyu"), leads = 560 })
 room:screen(560, { view = 550, cinema = true, on_arrive = send(mechanism, "DispKikyu"), leads = 561 })
-room:screen(561, { view = close({ balloon }, { yaw = 180, pitch = 5, margin = 0.3, fov = 50 }), back = 600,
+room:screen(561, { view = camera { at = { -12.5, 9.0, -12.4 }, look = { -12.5, 9.0, -18.5 }, fov = 62 }, back = 600,
     spot.go(balloon, 562, { name = "Balloon" }) })
 room:screen(562, { view = 561, cinema = true, sees = event.balloon_boarded, on_arrive = the.exit.open })
 room:screen(570, { view = cloud_lock.view, back = 600, once = { [event.cloud_word_solved] = 571 }, cloud_lock })

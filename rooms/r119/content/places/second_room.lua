@@ -117,15 +117,15 @@ local mat = room:add(node { name = "WalkMat", at = { -29.62, 0.682, -13.9 } })
 local walk = { { -29.974, -14.421 }, { -29.974, -14.062 }, { -29.65, -14.062 }, { -29.65, -13.369 },
     { -29.274, -13.369 } }
 for i, point in ipairs(walk) do
-    mat:add(shape.decal { picture = lock.symbol.picture(art.walk_marks[i]), size = 0.09,
+    mat:add(shape.decal { picture = lock.symbol.picture(art.walk_marks[i]), size = 0.13,
         at = { point[1] + 29.62, 0.001, point[2] + 13.9 }, rot = { 90, 0, 0 } })
 end
-the.tin = mouse { name = "r119_chara_nezumi_buriki", height = 0.14, fur = "#b8c0c8", belly = "#dfe4ea",
+the.tin = mouse { name = "r119_chara_nezumi_buriki", height = 0.2, fur = "#b8c0c8", belly = "#dfe4ea",
     at = { -29.974, 0.682, -14.421 }, rot = { 0, 0, 0 },
     states = function(m)
         return { mouse.clips.idle(m, { "stop" }), mouse.clips.walk(m, { "walk" }) }
     end }
-local zenmai = the.tin:add(node { name = "Zenmai", at = { 0, 0.6, 0.4 },
+local zenmai = the.tin.body:add(node { name = "Zenmai", at = { 0, 0.55, 0.42 },
     shape.torus { radius = 0.15, thickness = 0.04, rot = { 90, 0, 0 }, color = "#c9a23a" } })
 the.tin:add(C.AudioSource { clip = sound { sound.ratchet { length = 1.0, gain = 0.4 } }, loop = true },
     C.R119CharaNezumiBuriki { m_ZenmaiObj = zenmai })
@@ -279,13 +279,13 @@ room:screen(961, { view = close(cabinet, { pitch = 20, margin = 0.2 }), back = 9
 local door2 = node { name = "SecondDoor", at = { 0.5, 0, -0.03 },
     shape.box { size = { 1.0, 2.1, 0.05 }, on = { -0.5, 0, 0 }, color = "#b06a4a" },
     shape.sphere { radius = 0.035, at = { -0.88, 1.0, -0.04 }, color = "#e2b340" } }
-S.south:add(door2)
+S.south:add(shape.box { size = { 1.0, 2.1, 0.01 }, on = { 0, 0, -0.015 }, color = "#3a2a20" }, door2)
 room:bind { m_2heyaDoorObj = door2 }
 room:screen(940, { view = wide(S.south), left = 900, right = 750,
     spot.go(door2, 941, { once = { [event.door_unlocked] = 943 } }) })
 room:screen(941, { view = close(door2, { margin = 0.2, fov = 50 }), back = 940,
     spot.unlock(door2, item.door_key, { name = "SecondDoor", sets = event.door_unlocked, next = 942 }) })
 room:screen(942, { view = 941, cinema = true, on_arrive = "OpenDoor", leads = 943 })
-room:screen(943, { view = close(door2, { margin = 0.4, fov = 56 }), back = 940,
+room:screen(943, { view = camera { at = { -25.0, 1.5, -14.2 }, look = { -25.0, 1.1, -17.0 }, fov = 56 }, back = 940,
     pose = { [door2] = { rot = { 0, 110, 0 } } },
     spot.go(door2, 300) })

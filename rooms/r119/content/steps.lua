@@ -81,7 +81,7 @@ room:step(event.tin_mouse_walked, { play = { go(783) } })
 room:step(event.clock_buttons_solved)
 room:step(event.brush_taken)
 room:step(event.brush_given, { play = give(540, the.pink, item.brush, "PinkMouse"),
-    hint = { class = "R119Hint40", look(540), look(540), look(540), look(540), look(540), look(540) } })
+    hint = { class = "R119Hint40", look(600, the.pink), usual() } })
 room:step(event.treasure_box_taken)
 room:step(event.train_hatch_open, { play = { go(740), tap("TrainHatch"), wait(on_screen(742)) } })
 room:step(event.box_key_taken)
@@ -92,7 +92,7 @@ room:step(event.rainbow_paint_taken_out, { play = { when(has(item.treasure_box),
     { taps = 1 }),
     wait(2.5) }), zoom(item.open_treasure_box, { taps = 1 }), wait(0.5) } })
 room:step(event.rainbow_paint_given, { play = { go(540), hold(item.rainbow_paint), tap("PinkMouse"),
-    wait(on_screen(550)) }, hint = { class = "R119Hint44", look(540), look(540), look(540) } })
+    wait(on_screen(550)) }, hint = { class = "R119Hint44", look(600, the.pink), usual() } })
 room:step(event.candle1_taken)
 room:step(event.cloud_word_solved)
 room:step(event.candle2_taken)
@@ -132,6 +132,6 @@ for v = 1, 3 do
 end
 room:step(event.balloon_paint_taken)
 room:step(event.balloon_paint_given, { play = { go(540), hold(item.balloon_paint), tap("PinkMouse"),
-    wait(on_screen(561)) }, hint = { class = "R119Hint66", look(540), look(540), look(540) } })
+    wait(on_screen(561)) }, hint = { class = "R119Hint66", look(600, the.pink), usual() } })
 room:step(event.balloon_boarded, { play = { go(561), tap("Balloon"), wait(1) } })
 room:step(0, { play = { go(561), tap("Balloon"), wait(on_screen(0)) } })

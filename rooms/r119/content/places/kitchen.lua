@@ -149,11 +149,13 @@ the.loft_ladder = room:door(ladder, { turn = { -96, 0, 0 }, open_once = event.lo
 local rope = south:add(node { name = "MadoRope", at = { -0.2, 1.6, -0.1 },
     shape.cylinder { radius = 0.012, from = { 0, 0, 0 }, to = { -0.9, 0.9, -0.15 }, color = "#c8a070" } })
 room:bind { m_MadoRopeObj = rope }
-south:add(shape.box { size = { 1.0, 2.1, 0.01 }, on = { -2.3, 0, -0.015 }, color = "#3a2a20" })
-local door = node { name = "KitchenDoor", at = { -1.8, 0, -0.04 },
+south:add(node { name = "Doorway", at = { -2.3, 0, -0.04 },
+    shape.box { size = { 1.0, 2.1, 0.01 }, on = { 0, 0, 0 }, color = "#3a2a20" } })
+-- The code sets the door's own turn, so it hangs in a frame that carries the wall's.
+local door = node { name = "KitchenDoor",
     shape.box { size = { 1.0, 2.1, 0.05 }, on = { -0.5, 0, 0 }, color = "#b06a4a" },
     shape.sphere { radius = 0.035, at = { -0.88, 1.0, -0.04 }, color = "#e2b340" } }
-south:add(door)
+south:add(node { name = "KitchenDoorFrame", at = { -1.8, 0, -0.075 }, door })
 room:bind { m_DoorObj = door }
 
 room:screen(121, { view = close(pots, { yaw = 180, pitch = 10, margin = 0.4, fov = 46 }), back = 300,
@@ -234,4 +236,8 @@ room:screen(131, { view = close(frame_back, { yaw = -15, margin = 0.2, fov = 46 
 room:screen(410, { view = close(side_table, { pitch = 30, margin = 0.15, fov = 46 }), back = 400,
     spot.take(the.cup4, item.cup4, { sets = event.cup4_taken }) })
 the.key_pointer, the.key_lock = pointer, key_lock
+-- The middle of the kitchen: a rug, and chairs by the walls.
+room:add(furniture.rug { at = { 4.2, 0, -1.9 }, size = { 3.0, 2.2 } })
+K.east:add(furniture.chair { at = { 1.6, 0, -0.5 }, rot = { 0, 180, 0 } })
+K.west:add(furniture.chair { at = { -1.0, 0, -0.5 }, rot = { 0, 180, 0 } }, props.plant { at = { -2.6, 0, -0.4 } })
 room:tile { view = 100 }

@@ -275,11 +275,18 @@ room:screen(961, { view = close(cabinet, { pitch = 20, margin = 0.2 }), back = 9
     pose = the.cabinet_door.opened, on_arrive = the.cabinet_door.open,
     spot.take(the.door_key, item.door_key, { sets = event.door_key_taken }) })
 
+-- The room's middle: a rug, a sofa by the south wall and a lamp.
+room:add(furniture.rug { at = { -24.5, 0, -14.6 }, size = { 3.2, 2.0 }, colors = { "#5f7fb0", "#f4ead0", "#8fb7a0" } })
+S.south:add(furniture.sofa { at = { -2.6, 0, -0.5 }, color = "#c8683e" }, props.floor_lamp { at = { 2.4, 0, -0.4 } })
+
 -- South: the door to the kitchen.
-local door2 = node { name = "SecondDoor", at = { 0.5, 0, -0.03 },
+-- The code sets the door's own turn, so it hangs in a frame that carries the wall's.
+local door2 = node { name = "SecondDoor",
     shape.box { size = { 1.0, 2.1, 0.05 }, on = { -0.5, 0, 0 }, color = "#b06a4a" },
     shape.sphere { radius = 0.035, at = { -0.88, 1.0, -0.04 }, color = "#e2b340" } }
-S.south:add(shape.box { size = { 1.0, 2.1, 0.01 }, on = { 0, 0, -0.015 }, color = "#3a2a20" }, door2)
+S.south:add(node { name = "Doorway", at = { 0, 0, -0.04 },
+    shape.box { size = { 1.0, 2.1, 0.01 }, on = { 0, 0, 0 }, color = "#3a2a20" } },
+    node { name = "SecondDoorFrame", at = { 0.5, 0, -0.075 }, door2 })
 room:bind { m_2heyaDoorObj = door2 }
 room:screen(940, { view = wide(S.south), left = 900, right = 750,
     spot.go(door2, 941, { once = { [event.door_unlocked] = 943 } }) })

@@ -65,6 +65,7 @@ DOORS_UNIT(R119ShikakeOkujoBoxScreen, StepperUnit, kind.Buttons(25).PathList().A
            kind.Set(&Self::m_ObjKyotsuPass, std::string(kRooftopBoxPath) + "/r119_okujo_box_button/")
                .Set(&Self::m_OnHint, true)
                .Set(&Self::m_HintNo, {kMarbleFlicked})
+               .Set(&Self::m_Kaito, {0, 1, 0, 1, 0, 0, 0, 1, 0, 0, 0, 0, 0, 0, 1, 0, 0, 1, 0, 0, 1, 0, 0, 1, 0})
                .Set(&Self::m_EventNo, kRooftopBoxSolved)
                .Set(&Self::m_OnMoveScreenAfterUnlock, true)
                .Set(&Self::m_MoveScreenNo, kRooftopBoxSolvedScreen),

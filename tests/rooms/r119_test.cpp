@@ -323,6 +323,25 @@ TEST_F(HouseWithRooftop, TheBalloonReplaysTheEndingOnceBoarded) {
     player->RunUntil([] { return IsEventSet(kRoomClearedEvent); }, "the clear");
 }
 
+// The box takes its pattern only once the marbles have shown it; refused, its buttons all go off, though what was
+// entered stays remembered.
+TEST_F(HouseWithRooftop, TheRooftopBoxWaitsForTheMarbles) {
+    const std::string pattern = "0101000100000010010010010";
+    for (bool flicked : {false, true}) {
+        SCOPED_TRACE(flicked);
+        ContinueWith({Before(flicked ? kRooftopBoxSolved : kMarbleFlicked)});
+        App::shikakePass["BoxButton"] = pattern;
+        Go(640);
+        player->TapAndSettle("OKButton");
+        EXPECT_EQ(IsEventSet(kRooftopBoxSolved), flicked);
+        if (!flicked) {
+            EXPECT_EQ(App::shikakePass["BoxButton"], pattern);
+            NodeRef second = RoomNode(fmt::format("{}/r119_okujo_box_button/r119_okujo_box_button2", kRooftopBoxPath));
+            EXPECT_EQ(second->Get<MeshRenderer>()->color, kWhite) << "shown released";
+        }
+    }
+}
+
 // The start screen is that of the last area reached.
 TEST_F(HouseWithRooftop, TheGameResumesInTheLastAreaReached) {
     struct Start {

@@ -43,8 +43,8 @@ end
 art.pot_word = "ROSE"
 art.pot_colours = { "#d8483e", "#f2c230", "#4f9a52", "#3f6fc4" }
 
--- The rooftop box: where the marbles come to rest on the 5 x 5 board.
-art.box_answer = "01010 00100 00010 01001 00100"
+-- The rooftop box: buttons 2, 4, 8, 15, 18, 21 and 24, printed under the marble board's cover.
+art.box_answer = "01010 00100 00001 00100 10010"
 
 -- The second room's four book groups hide a numeral each.
 art.numerals = { 4, 7, 2, 9 }

@@ -137,7 +137,7 @@ local easel = room:add(node { name = "Easel", at = { -12.95, DECK, -16.65 }, col
 local canvas = room:add(node { name = "Campus", at = { -12.95, 8.5, -16.62 }, rot = { -8, 180, 0 },
     shape.plane { size = { 0.6, 0.5 }, picture = art.canvas_clouds() } })
 local function can(name, at, mark)
-    return room:add(node { name = name, at = at, scale = 2, the.can_model(mark) })
+    return room:add(node { name = name, at = at, rot = { 0, 180, 0 }, scale = 2, the.can_model(mark) })
 end
 local cloud_can = can("PenkiCloud", { -12.4, DECK, -16.4 }, art.cloud_can())
 local rainbow_can = can("PenkiRainbow", { -12.2, DECK, -16.2 }, the.rainbow_mark)
@@ -244,10 +244,8 @@ room:screen(640, { view = close(box, { yaw = 180, pitch = 45, margin = 0.1, fov 
             tap = "OnOKButton" })
         local paths = {}
         for i = 1, 25 do paths[i] = "r119_okujo_box_button" .. i end
-        local answer = {}
-        for i = 1, 25 do answer[i] = art.box_answer:gsub(" ", ""):sub(i, i) == "1" and 1 or 0 end
         return node { name = "UnitShikake", tag = "UnitShikake",
-            C.R119ShikakeOkujoBoxScreen { m_ButtonPass = paths, m_Kaito = answer }, buttons }
+            C.R119ShikakeOkujoBoxScreen { m_ButtonPass = paths }, buttons }
     end } })
 room:screen(642, { view = close(box, { yaw = 180, pitch = 50, margin = 0.2, fov = 46 }), back = 600,
     pose = the.box_lid.opened, on_arrive = the.box_lid.open,
@@ -295,7 +293,7 @@ room:screen(570, { view = cloud_lock.view, back = 600, once = { [event.cloud_wor
 room:screen(571, { view = close(chest, { yaw = -90, pitch = 40, margin = 0.2, fov = 46 }), back = 600,
     pose = the.chest_lid.opened, on_arrive = the.chest_lid.open,
     spot.take(the.candle2, item.candle2, { sets = event.candle2_taken }) })
-room:screen(575, { view = close(cloud_can, { yaw = 180, pitch = 10, margin = 0.1, fov = 40, safe = PHOTO_AREA }),
+room:screen(575, { view = close(cloud_can, { pitch = 10, margin = 0.1, fov = 40, safe = PHOTO_AREA }),
     back = 600 })
 
 -- The ending: the mice wave the balloon off toward the moon.

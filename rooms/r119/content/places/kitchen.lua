@@ -20,7 +20,11 @@ the.fridge = north:add(furniture.fridge { name = "Fridge", at = { 1.5, 0, -0.35 
 the.menu_card = north:add(node { name = "MenuCard", at = { 0.35, 1.6, -0.01 },
     shape.box { size = { 0.54, 0.36, 0.01 }, color = art.PAPER },
     shape.decal { size = { 0.52, 0.347 }, at = { 0, 0, -0.006 }, picture = art.pudding_card() } })
-north:add(props.teapot { at = { -2.6, 1.01, -0.3 } }, props.jar { at = { -0.3, 1.01, -0.25 } },
+local plates = north:add(furniture.wall_shelf { at = { -1.6, 1.85, 0 }, width = 1.3 })
+plates.top:add(props.plate { at = { -0.45, 0, 0 }, rot = { -75, 0, 0 } },
+    props.plate { at = { -0.2, 0, 0 }, rot = { -75, 0, 0 } },
+    props.jar { at = { 0.15, 0, 0 } }, props.bottle { at = { 0.4, 0, 0 } })
+north:add(props.teapot { at = { -1.3, 1.01, -0.3 } }, props.jar { at = { -0.3, 1.01, -0.25 } },
     props.plant { at = { 2.6, 0, -0.4 }, height = 1.1 })
 
 -- The pudding drawer: its front carries the eight puddings as one piece until its screen opens.

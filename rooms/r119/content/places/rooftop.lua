@@ -225,7 +225,7 @@ room:screen(612, { view = close(the.marble, { pitch = 50, margin = 0.15, fov = 4
     pose = { [cushion] = { at = { -6.420789, 8.705, -11.20696 } } },
     on_arrive = "MochiageruCusion", on_leave = "OrosuCusion",
     spot.take(the.marble, item.marble, { sets = event.marble_taken }) })
-room:screen(630, { view = close({ the.blue, board }, { yaw = -90, pitch = 25, margin = 0.1, fov = 46 }), back = 600,
+room:screen(630, { view = camera { at = { -11.1, 9.3, -3.9 }, look = { -11.1, 8.2, -6.85 }, fov = 50 }, back = 600,
     once = { [event.marble_flicked] = 532 },
     spot.use(the.blue, item.marble, { sets = event.marble_flicked, send = send("CharaNezumiBlue", "OkuOhajiki"),
         cinema = true, leads = 532 }),

@@ -1,0 +1,148 @@
+-- Every code of the room, written once, and the pictures that give them.
+local _ENV = require "kit.room.words"
+local art = {}
+the.art = art
+
+art.INK, art.PAPER, art.WOOD, art.DARK = "#3a2a20", "#fbf3df", "#c08a52", "#6a4428"
+
+-- The puddings, top and foot of each of the four, as the menu card draws them.
+art.pudding_palette = { "#fdffe1", "#6f4128", "#f35f62", "#90b02e", "#f2c230", "#8f6fc0" }
+art.pudding_answer = { 2, 3, 1, 4, 3, 4, 1, 2 }
+function art.pudding_card()
+    local parts = { svg.rect { width = 240, height = 160, rx = 10, fill = art.PAPER, stroke = art.WOOD,
+        stroke_width = 6 } }
+    for i = 1, 4 do
+        local x = 30 + (i - 1) * 55
+        local top, foot = art.pudding_palette[art.pudding_answer[2 * i - 1]],
+            art.pudding_palette[art.pudding_answer[2 * i]]
+        parts[#parts + 1] = svg.path { d = ("M%d 120L%d 70H%dL%d 120Z"):format(x, x + 8, x + 32, x + 40), fill = foot,
+            stroke = art.INK, stroke_width = 3 }
+        parts[#parts + 1] = svg.path { d = ("M%d 70Q%d 40 %d 70Z"):format(x + 8, x + 20, x + 32), fill = top,
+            stroke = art.INK, stroke_width = 3 }
+        parts[#parts + 1] = svg.rect { x = x - 4, y = 120, width = 48, height = 8, rx = 4, fill = "#ffffff",
+            stroke = art.INK, stroke_width = 2 }
+    end
+    return svg { size = { 240, 160 }, table.unpack(parts) }
+end
+
+-- The kitchen's five books, pressed from the lowest of a stack to the top: the stack on the poster gives the order.
+art.book_colours = { "red", "yellow", "green", "blue", "purple" }
+art.book_hex = { red = "#d8483e", yellow = "#f2c230", green = "#4f9a52", blue = "#3f6fc4", purple = "#8f5fb0" }
+art.book_order = { "blue", "red", "purple", "yellow", "green" }
+function art.book_stack()
+    local parts = { svg.rect { width = 160, height = 200, fill = "#e8f0f4" } }
+    for i, colour in ipairs(art.book_order) do
+        local y = 180 - i * 32
+        parts[#parts + 1] = svg.rect { x = 30 + (i % 2) * 8, y = y, width = 96, height = 28, rx = 4,
+            fill = art.book_hex[colour], stroke = art.INK, stroke_width = 3 }
+    end
+    return svg { size = { 160, 200 }, table.unpack(parts) }
+end
+
+-- Under the four pots, left to right.
+art.pot_word = "ROSE"
+art.pot_colours = { "#d8483e", "#f2c230", "#4f9a52", "#3f6fc4" }
+
+-- The rooftop box: buttons 2, 4, 8, 15, 18, 21 and 24, printed under the marble board's cover.
+art.box_answer = "01010 00100 00001 00100 10010"
+
+-- The second room's four book groups hide a numeral each.
+art.numerals = { 4, 7, 2, 9 }
+
+-- Where the tin mouse turns, in the order of its walk: the clock's buttons in that order.
+art.walk_marks = { "star", "heart", "moon", "drop", "flower" }
+art.clock_keys = { "moon", "flower", "star", "drop", "heart", "leaf" }
+
+-- The cloud stickers on the paint can: each a letter and its place.
+art.cloud_word = "CLOUD"
+
+-- The candles' colours, by their number, and the order that the picture above them shows.
+art.candle_colours = { "#d8483e", "#3f6fc4", "#f2c230", "#4f9a52", "#8f5fb0" }
+art.candle_order = { 3, 5, 4, 1, 2 }
+-- The sliders at the heights of the melted flames, from 1 (lowest) to 5.
+art.slider_levels = { 2, 1, 4, 5, 3 }
+
+-- The key riddle: the code of each variant, told by tiles of dots, counted in rows of three.
+art.key_codes = { "635", "525", "853" }
+function art.dice(code)
+    local parts = { svg.rect { width = 300, height = 120, fill = art.PAPER } }
+    for i = 1, #code do
+        local n, x = tonumber(code:sub(i, i)), 20 + (i - 1) * 95
+        parts[#parts + 1] = svg.rect { x = x, y = 15, width = 90, height = 90, rx = 14, fill = "#ffffff",
+            stroke = art.INK, stroke_width = 5 }
+        for k = 0, n - 1 do
+            parts[#parts + 1] = svg.circle { cx = x + 21 + (k % 3) * 24, cy = 39 + (k // 3) * 24, r = 9,
+                fill = art.INK }
+        end
+    end
+    return svg { size = { 300, 120 }, table.unpack(parts) }
+end
+-- The picture by the key lock points at one of three places, by what it draws.
+art.key_places = { "train", "clock", "globe" }
+function art.key_pointer(place)
+    local shapes = {
+        train = { svg.rect { x = 40, y = 70, width = 120, height = 50, rx = 8, fill = "#d8483e" },
+            svg.circle { cx = 70, cy = 128, r = 14, fill = art.INK }, svg.circle { cx = 130, cy = 128, r = 14,
+                fill = art.INK },
+            svg.rect { x = 120, y = 40, width = 22, height = 32, fill = art.INK } },
+        clock = { svg.circle { cx = 100, cy = 90, r = 50, fill = "#ffffff", stroke = art.INK, stroke_width = 8 },
+            svg.path { d = "M100 90V55M100 90H130", stroke = art.INK, stroke_width = 8 } },
+        globe = { svg.circle { cx = 100, cy = 85, r = 48, fill = "#6fb0e0", stroke = art.INK, stroke_width = 6 },
+            svg.path { d = "M70 70Q95 60 105 80T130 100", stroke = "#4f9a52", stroke_width = 14, fill = "none" },
+            svg.rect { x = 80, y = 136, width = 40, height = 10, fill = art.WOOD } },
+    }
+    return svg { size = { 200, 160 }, svg.rect { width = 200, height = 160, fill = "#f4ead0" },
+        table.unpack(shapes[place]) }
+end
+-- The canvas: clouds at first, then the rainbow, then the balloon.
+local function canvas(extra)
+    return svg { size = { 240, 200 }, svg.rect { width = 240, height = 200, fill = "#cfe8fb" },
+        svg.ellipse { cx = 70, cy = 60, rx = 40, ry = 18, fill = "#ffffff" },
+        svg.ellipse { cx = 170, cy = 90, rx = 46, ry = 20, fill = "#ffffff" }, table.unpack(extra or {}) }
+end
+function art.canvas_clouds() return canvas() end
+function art.canvas_rainbow()
+    return canvas { svg.path { d = "M20 190A100 100 0 0 1 220 190", stroke = "#d8483e", stroke_width = 14,
+        fill = "none" },
+        svg.path { d = "M36 190A84 84 0 0 1 204 190", stroke = "#f2c230", stroke_width = 14, fill = "none" },
+        svg.path { d = "M52 190A68 68 0 0 1 188 190", stroke = "#4f9a52", stroke_width = 14, fill = "none" },
+        svg.path { d = "M68 190A52 52 0 0 1 172 190", stroke = "#3f6fc4", stroke_width = 14, fill = "none" } }
+end
+function art.canvas_balloon()
+    return canvas { svg.circle { cx = 120, cy = 90, r = 45, fill = "#e0564a" },
+        svg.rect { x = 105, y = 150, width = 30, height = 24, fill = "#a0703e" },
+        svg.path { d = "M90 125L108 150M150 125L132 150", stroke = art.INK, stroke_width = 3 } }
+end
+-- The cloud paint can: five cloud stickers, each with a letter and, in dots, its place in the word.
+art.cloud_stickers = { 3, 5, 1, 4, 2 }
+function art.cloud_can()
+    local parts = { svg.rect { width = 200, height = 200, fill = "#ffffff" } }
+    for i, place in ipairs(art.cloud_stickers) do
+        local x, y = 40 + ((i - 1) % 3) * 60, 50 + ((i - 1) // 3) * 90
+        parts[#parts + 1] = svg.ellipse { cx = x, cy = y, rx = 28, ry = 20, fill = "#e8f0f8", stroke = "#7a9ab8",
+            stroke_width = 3 }
+        parts[#parts + 1] = svg.text { x = x, y = y + 9, font_size = 26, font_family = "Noto Sans",
+            font_weight = "bold", text_anchor = "middle", fill = art.INK, art.cloud_word:sub(place, place) }
+        for d = 1, place do
+            parts[#parts + 1] = svg.circle { cx = x - 24 + d * 8, cy = y + 30, r = 3, fill = "#d8483e" }
+        end
+    end
+    return svg { size = { 200, 200 }, table.unpack(parts) }
+end
+-- The candles' order, as five flames of their colours above the shelf.
+function art.candle_poster()
+    local parts = { svg.rect { width = 250, height = 120, fill = art.PAPER } }
+    for i, number in ipairs(art.candle_order) do
+        local x = 25 + (i - 1) * 50
+        parts[#parts + 1] = svg.rect { x = x - 10, y = 40, width = 20, height = 60, fill = art.candle_colours[number],
+            stroke = art.INK, stroke_width = 3 }
+        parts[#parts + 1] = svg.path { d = ("M%d 38Q%d 18 %d 8Q%d 18 %d 38Z"):format(x - 7, x - 8, x, x + 8, x + 7),
+            fill = "#ffb030" }
+    end
+    return svg { size = { 250, 120 }, table.unpack(parts) }
+end
+-- The mat under the tin mouse: a mark at each place where its walk turns.
+function art.walk_mat()
+    return svg { size = { 100, 100 }, svg.rect { width = 100, height = 100, fill = "#f4ead0" } }
+end
+return art

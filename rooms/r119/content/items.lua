@@ -1,0 +1,121 @@
+-- The room's items, each at its true size in metres.
+local _ENV = require "kit.room.words"
+local art = the.art
+
+-- A cup about its handle: the picture on its one side shows only once it is turned about.
+the.CUP_COLOURS = { "#e07a6a", "#6fa0d8", "#f2c230", "#7fbf6a" }
+function the.cup_model(i)
+    return group {
+        node { name = "Body", shape.lathe { profile = { { 0, 0 }, { 0.03, 0 }, { 0.04, 0.01 }, { 0.045, 0.08 },
+            { 0.04, 0.08 }, { 0.036, 0.02 }, { 0, 0.02 } }, smooth = true, color = the.CUP_COLOURS[i] },
+            shape.torus { radius = 0.022, thickness = 0.007, rot = { 0, 0, 90 }, at = { 0.05, 0.045, 0 },
+                color = the.CUP_COLOURS[i] },
+            shape.extrude { outline = outline.star(5, 0.022, 0.01), depth = 0.004, at = { 0, 0.045, 0.045 },
+                color = "#ffffff" } },
+        shape.cylinder { radius = 0.037, height = 0.004, on = { 0, 0.06, 0 }, color = "#5a3520" },
+    }
+end
+for i = 1, 4 do
+    room:item(item["cup" .. i], { model = the.cup_model(i), yaw = 20, pitch = 25 })
+    -- Turned about: the star shows.
+    room:item(22 + i, { model = the.cup_model(i), yaw = 200, pitch = 25 })
+end
+
+-- The key knife: a key whose bow holds a folding blade, its last part.
+local function knife(open)
+    return group {
+        node { name = "Key", shape.torus { radius = 0.016, thickness = 0.006, rot = { 90, 0, 0 }, color = "#c9a23a" },
+            shape.cylinder { radius = 0.005, from = { 0.02, 0, 0 }, to = { 0.08, 0, 0 }, color = "#c9a23a" },
+            shape.box { size = { 0.012, 0.02, 0.004 }, at = { 0.075, -0.01, 0 }, color = "#c9a23a" } },
+        node { name = "Blade", rot = { 0, 0, open and -180 or 0 },
+            shape.box { size = { 0.06, 0.012, 0.003 }, at = { -0.04, 0, 0.01 }, color = "#cfd6dc", gloss = 0.8 } },
+    }
+end
+room:item(item.key_knife, { model = knife(false), roll = 30 })
+room:item(22, { model = knife(true), roll = 30 })
+
+room:item(item.marble, { model = shape.sphere { radius = 0.015, color = "#4fb0e8", gloss = 0.9 } })
+room:item(item.spanner, { roll = 30, model = group { color = "#9aa3ad", gloss = 0.6,
+    shape.box { size = { 0.14, 0.016, 0.006 } },
+    shape.torus { radius = 0.014, thickness = 0.006, rot = { 90, 0, 0 }, at = { 0.08, 0, 0 } } } })
+the.ladder_model = function(height)
+    return group { color = art.WOOD,
+        both(function(side) return shape.box { size = { 0.04, height, 0.04 }, on = { side * 0.2, 0, 0 } } end),
+        times(math.floor(height / 0.3), function(k) return shape.box { size = { 0.4, 0.03, 0.03 },
+            at = { 0, k * 0.3, 0 } } end) }
+end
+room:item(item.ladder, { model = the.ladder_model(1.5), pitch = 10, zoom = { scale = 0.25 } })
+
+-- The mouse figure: its back has a slot that takes the wind-up key.
+local function figure(key)
+    return group {
+        node { name = "Figure", color = "#b8c0c8", gloss = 0.6,
+            shape.ellipsoid { size = { 0.05, 0.04, 0.07 }, at = { 0, 0.025, 0 } },
+            shape.sphere { radius = 0.018, at = { 0, 0.035, 0.04 } },
+            both(function(side) return shape.sphere { radius = 0.01, at = { side * 0.015, 0.055, 0.035 } } end),
+            shape.box { size = { 0.012, 0.004, 0.004 }, at = { 0, 0.045, -0.03 }, color = "#3a2a20" },
+            key and shape.torus { radius = 0.012, thickness = 0.004, at = { 0, 0.06, -0.03 }, color = "#c9a23a" } },
+    }
+end
+room:item(item.mouse_figure, { model = figure(false), yaw = 40 })
+room:item(item.wind_up_key, { model = group { color = "#c9a23a", gloss = 0.6,
+    shape.torus { radius = 0.014, thickness = 0.004, rot = { 90, 0, 0 } },
+    shape.cylinder { radius = 0.003, from = { 0, -0.014, 0 }, to = { 0, -0.04, 0 } } } })
+room:item(item.tin_mouse, { model = figure(true), yaw = 40 })
+
+room:item(item.brush, { roll = 40, model = group {
+    shape.cylinder { radius = 0.006, from = { -0.08, 0, 0 }, to = { 0.04, 0, 0 }, color = art.WOOD },
+    shape.box { size = { 0.03, 0.02, 0.008 }, at = { 0.055, 0, 0 }, color = "#f2f0ea" } } })
+
+local function box(open)
+    return group {
+        shape.box { size = { 0.1, 0.05, 0.07 }, on = { 0, 0, 0 }, color = "#b4522e", bevel = 0.004 },
+        shape.box { size = { 0.02, 0.02, 0.004 }, at = { 0, 0.035, 0.036 }, color = "#e2b340" },
+        node { name = "r119_item_takarabako_futa", at = { 0, 0.05, -0.035 }, rot = { open and -110 or 0, 0, 0 },
+            shape.box { size = { 0.102, 0.02, 0.072 }, on = { 0, 0, 0.036 }, color = "#c8683e", bevel = 0.004 } },
+        open and shape.cylinder { radius = 0.018, height = 0.04, on = { 0, 0.01, 0 }, color = "#f0f0f0" } or nil,
+    }
+end
+room:item(item.treasure_box, { model = box(false), pitch = 30 })
+room:item(item.open_treasure_box, { model = box(true), pitch = 40 })
+room:item(item.box_key, { model = props.key { color = "#e2b340" }, roll = 40 })
+
+-- Paint cans: their lids say which paint by a picture.
+function the.can_model(mark)
+    return group {
+        shape.cylinder { radius = 0.035, height = 0.06, on = { 0, 0, 0 }, color = "#dfe4ea", gloss = 0.5 },
+        shape.cylinder { radius = 0.036, height = 0.006, on = { 0, 0.06, 0 }, color = "#aab2ba" },
+        shape.decal { size = 0.05, at = { 0, 0.03, -0.036 }, picture = mark },
+    }
+end
+the.rainbow_mark = svg { size = { 64, 64 }, svg.rect { width = 64, height = 64, fill = "#ffffff" },
+    svg.path { d = "M8 50A24 24 0 0 1 56 50", stroke = "#d8483e", stroke_width = 6, fill = "none" },
+    svg.path { d = "M15 50A17 17 0 0 1 49 50", stroke = "#f2c230", stroke_width = 6, fill = "none" },
+    svg.path { d = "M22 50A10 10 0 0 1 42 50", stroke = "#3f6fc4", stroke_width = 6, fill = "none" } }
+the.balloon_mark = svg { size = { 64, 64 }, svg.rect { width = 64, height = 64, fill = "#ffffff" },
+    svg.circle { cx = 32, cy = 26, r = 18, fill = "#e0564a" },
+    svg.rect { x = 26, y = 48, width = 12, height = 10, fill = art.WOOD } }
+room:item(item.rainbow_paint, { model = the.can_model(the.rainbow_mark), pitch = 15 })
+room:item(item.balloon_paint, { model = the.can_model(the.balloon_mark), pitch = 15 })
+
+function the.candle_model(number, height)
+    return group {
+        shape.cylinder { radius = 0.022, height = height or 0.16, on = { 0, 0, 0 },
+            color = art.candle_colours[number] },
+        shape.cylinder { radius = 0.002, height = 0.015, on = { 0, height or 0.16, 0 }, color = art.INK },
+    }
+end
+room:item(item.candle1, { model = the.candle_model(1), pitch = 15 })
+room:item(item.candle2, { model = the.candle_model(3), pitch = 15 })
+room:item(item.candle3, { model = the.candle_model(4), pitch = 15 })
+
+local function torch(lit)
+    return group {
+        shape.cylinder { radius = 0.01, from = { 0, -0.12, 0 }, to = { 0, 0.05, 0 }, color = art.WOOD },
+        shape.cylinder { radius = 0.018, height = 0.03, on = { 0, 0.05, 0 }, color = "#6a4428" },
+        lit and shape.ellipsoid { size = { 0.03, 0.06, 0.03 }, at = { 0, 0.1, 0 }, color = "#ffb030", glow = 1 } or nil,
+    }
+end
+room:item(item.torch, { model = torch(false), roll = 20 })
+room:item(item.lit_torch, { model = torch(true), roll = 20 })
+room:item(item.door_key, { model = props.key { bow = "heart", color = "#c9a23a" }, roll = 40 })

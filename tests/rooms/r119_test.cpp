@@ -1,0 +1,359 @@
+#include "engine/draw/mesh_renderer.h"
+#include "rooms/r119/controller.h"
+#include "rooms/r119/names.h"
+#include "support/room_test.h"
+#include "ui/hints/hint_number.h"
+
+namespace doors::r119 {
+namespace {
+
+using testing::ElementsAre;
+using testing::IsEmpty;
+using Room = Room119Controller;
+
+constexpr const char* kCodes[kVariants] = {"635", "525", "853"};
+
+// The hint order, as the walkthrough plays it.
+const std::vector<int> kOrder{1,  2,  3,  4,  5,  6,  7,  8,  9,  10, 11, 12, 13, 14, 15, 17, 18, 19, 20, 21, 22, 23,
+                              24, 25, 26, 28, 29, 30, 31, 32, 68, 69, 70, 33, 34, 35, 36, 37, 38, 39, 40, 41, 73, 74,
+                              42, 43, 44, 45, 47, 48, 49, 50, 51, 52, 54, 55, 56, 57, 72, 58, 59, 60, 64, 65, 66, 67};
+
+// Every event of the hint order before `until`, and those that its steps set along the way.
+std::vector<int> Before(int until) {
+    std::vector<int> events;
+    for (int event : kOrder) {
+        if (event == until) break;
+        events.push_back(event);
+    }
+    auto has = [&](int event) { return std::ranges::find(events, event) != events.end(); };
+    if (has(kBoltRRemoved)) events.push_back(kBothBoltsRemoved);
+    if (has(kCandleSlot3Set)) events.push_back(kAllCandlesSet);
+    if (has(kRainbowPaintGiven)) events.push_back(kRainbowPainted);
+    if (has(kFlameHeightsSeen)) events.push_back(kCandlesMelted);
+    return events;
+}
+
+// The house with the rooftop, played from saves that its own steps would leave.
+class HouseWithRooftop : public RoomTest {
+protected:
+    HouseWithRooftop() : RoomTest(119) {}
+
+    // Continues with the riddle's variant stored as `variant`, which may be any number at all.
+    void ContinueWithVariant(int variant, const Progress& progress) {
+        ContinueWith(progress);
+        Store().SetInt(kKeyNazoKey.key, variant);
+        Store().Flush();
+        player->Frames(1);
+        Resume();
+    }
+    static NodeRef RoomNode(std::string_view path) { return FindTagged(tag::kRoomController)->Find(path); }
+    static std::string Stored(const RoomKey& key) { return Store().GetString(key.key); }
+    static Room& Controller() { return *FindTagged(tag::kRoomController)->Get<Room>(); }
+    static NodeRef CloseButton() { return FindTagged(tag::kZoomItemBoard)->Find("CloseButton"); }
+    // Opens the zoom view of the item in the bar's first cell, and taps its model once.
+    void ZoomFirstAndTap() {
+        TapCell(0);
+        TapCell(0);
+        player->Tap("ZoomItemBoard/ItemButton");
+    }
+};
+
+// Each variant's lock opens to its own code only, and only once the clue that its picture points to has been seen.
+TEST_F(HouseWithRooftop, TheKeyLockTakesOnlyItsVariantsCodeAfterItsClue) {
+    for (int variant = 0; variant < kVariants; ++variant) {
+        SCOPED_TRACE(variant);
+        for (bool clueSeen : {false, true}) {
+            std::vector<int> events = Before(kKeyLockSolved);
+            if (clueSeen) events.push_back(kKeyClue0Seen + variant);
+            for (int code = 0; code < kVariants; ++code) {
+                ContinueWithVariant(variant, {events});
+                App::shikakePass["Suji3"] = kCodes[code];
+                Go(130);
+                player->TapAndSettle("OKButton");
+                EXPECT_EQ(IsEventSet(kKeyLockSolved), clueSeen && code == variant) << "code " << kCodes[code];
+            }
+        }
+    }
+}
+
+// The walkthrough clears the room whichever riddle was drawn.
+TEST_F(HouseWithRooftop, EachVariantCanBeFinished) {
+    for (int variant = 0; variant < kVariants; ++variant) {
+        SCOPED_TRACE(variant);
+        ContinueWithVariant(variant, {Before(kKeyLockSolved)});
+        Finish();
+        EXPECT_TRUE(IsEventSet(kRoomClearedEvent));
+        EXPECT_TRUE(IsEventSet(kKeyClue0Seen + variant));
+        EXPECT_THAT(player->Faults(), IsEmpty());
+    }
+}
+
+// The hint for the key lock is that of the variant's clue until the clue has been seen.
+TEST_F(HouseWithRooftop, TheKeyLocksHintWaitsForTheVariantsClue) {
+    ContinueWithVariant(1, {Before(kKeyLockSolved)});
+    EXPECT_EQ(GetHintNo::SetHintNo(Const::STAGE::ROOM119), kKeyClue1Seen);
+    ContinueWithVariant(1, {Before(kKeyLockSolved), {}});
+    SaveEvent(kKeyClue0Seen);
+    EXPECT_EQ(GetHintNo::SetHintNo(Const::STAGE::ROOM119), kKeyClue1Seen) << "another variant's clue is no help";
+    SaveEvent(kKeyClue1Seen);
+    EXPECT_EQ(GetHintNo::SetHintNo(Const::STAGE::ROOM119), kKeyLockSolved);
+}
+
+// Cups stacked and turned stand as they were after a reload; a new game empties the stand and keeps the variant.
+TEST_F(HouseWithRooftop, TheStandSurvivesAReloadAndANewGameEmptiesItButKeepsTheVariant) {
+    ContinueWithVariant(2, {Before(kCupStandSolved), {kCup1, kCup2, kCup3, kCup4}});
+    ZoomFirstAndTap();
+    player->Settle();
+    player->TapAndSettle("CloseButton");
+    EXPECT_EQ(Stored(kTurnCupKey), "1000");
+    Go(180);
+    Select(kCup1);
+    player->TapAndSettle("CupStand");
+    Select(kCup3);
+    player->TapAndSettle("CupStand");
+    EXPECT_EQ(Stored(kCupPosKey), "0299");
+    EXPECT_EQ(RoomNode(kCupStandPath)->Children().size(), size_t{kCupCount}) << "no steam over a cup";
+
+    Resume();
+    EXPECT_EQ(Room::m_CoffeeCupPos, (std::array{0, 2, 9, 9}));
+    EXPECT_EQ(Room::m_OnTurnCoffeeCup, (std::array{true, false, false, false}));
+    NodeRef cup1 = RoomNode(fmt::format("{}/r119_item_coffee_cup1", kCupStandPath));
+    NodeRef cup3 = RoomNode(fmt::format("{}/r119_item_coffee_cup3", kCupStandPath));
+    EXPECT_TRUE(cup1->IsActive() && cup3->IsActive());
+    EXPECT_NEAR(cup1->Euler().y, 150, 1e-3f) << "turned about";
+    EXPECT_GT(cup3->Position().y, cup1->Position().y) << "on top";
+    EXPECT_FALSE(RoomNode(fmt::format("{}/r119_item_coffee_cup2", kCupStandPath))->IsActive());
+
+    Resume(Player::Entry::New);
+    EXPECT_EQ(Room::m_CoffeeCupPos, (std::array{9, 9, 9, 9}));
+    EXPECT_FALSE(Store().Has(kCupPosKey.key));
+    EXPECT_FALSE(Store().Has(kTurnCupKey.key));
+    EXPECT_EQ(Store().GetInt(kKeyNazoKey.key, -1), 2);
+    EXPECT_EQ(Room::m_KeyNazo, 2);
+}
+
+// The fourth cup opens the stand only with cups 1, 2 and 4 turned about and 3 not.
+TEST_F(HouseWithRooftop, TheStandWantsExactlyCupsOneTwoAndFourTurned) {
+    for (const char* turns : {"1101", "1111", "1100"}) {
+        SCOPED_TRACE(turns);
+        ContinueWith({Before(kCupStandSolved), {kCup4}, {kCup1, kCup2, kCup3}});
+        Store().SetString(kCupPosKey.key, "0129");
+        Store().SetString(kTurnCupKey.key, turns);
+        Store().Flush();
+        player->Frames(1);
+        Resume();
+        Go(180);
+        Select(kCup4);
+        player->TapAndSettle("CupStand");
+        EXPECT_EQ(IsEventSet(kCupStandSolved), std::string_view(turns) == "1101");
+    }
+}
+
+// A stored value of the wrong length or range counts as missing: the stand is empty, no cup turned, and a variant
+// outside 0 to 2 is drawn afresh and stored.
+TEST_F(HouseWithRooftop, DamagedRoomKeysCountAsMissing) {
+    struct Damage {
+        const char *cups, *turns;
+        int variant;
+    };
+    for (const Damage& damage : {Damage{"01", "11", 3}, Damage{"01239", "11011", -1}, Damage{"0149", "1121", 99},
+                                 Damage{"0099", "1x01", 7}, Damage{"abcd", "", 2}}) {
+        SCOPED_TRACE(damage.cups);
+        ContinueWith({Before(kCupStandSolved)});
+        Store().SetString(kCupPosKey.key, damage.cups);
+        Store().SetString(kTurnCupKey.key, damage.turns);
+        Store().SetInt(kKeyNazoKey.key, damage.variant);
+        Store().Flush();
+        player->Frames(1);
+        Resume();
+        EXPECT_EQ(Room::m_CoffeeCupPos, (std::array{9, 9, 9, 9}));
+        EXPECT_EQ(Room::m_OnTurnCoffeeCup, (std::array{false, false, false, false}));
+        EXPECT_TRUE(Room::m_KeyNazo >= 0 && Room::m_KeyNazo < kVariants);
+        if (damage.variant >= 0 && damage.variant < kVariants) {
+            EXPECT_EQ(Room::m_KeyNazo, damage.variant);
+        }
+        EXPECT_EQ(Store().GetInt(kKeyNazoKey.key, -7), Room::m_KeyNazo);
+        EXPECT_THAT(player->Faults(), IsEmpty());
+    }
+}
+
+// A damaged stand does not lose the cups that were put on it: they stand there again, and can be taken back.
+TEST_F(HouseWithRooftop, ADamagedStandGivesBackTheCupsThatWereOnIt) {
+    ContinueWith({Before(kCupStandSolved), {}, {kCup2, kCup3}});
+    Store().SetString(kCupPosKey.key, "x7");
+    Store().Flush();
+    player->Frames(1);
+    Resume();
+    EXPECT_EQ(Room::m_CoffeeCupPos, (std::array{1, 2, 9, 9}));
+    EXPECT_EQ(Stored(kCupPosKey), "1299");
+    Go(180);
+    player->TapAndSettle("CupStand");
+    EXPECT_THAT(Bar(), ElementsAre(kCup3));
+}
+
+// The rainbow paint given first and the brush on a later visit, across a reload, still paint the rainbow and free the
+// candle; and the canvas shows the rainbow only once it has been painted.
+TEST_F(HouseWithRooftop, PaintBeforeBrushAcrossAReloadStillPaintsTheRainbow) {
+    ContinueWith({Before(kBrushGiven), {kBrush, kRainbowPaint}});
+    NodeRef canvas = RoomNode("Campus");
+    const PictureRef clouds = canvas->Get<MeshRenderer>()->picture;
+    Go(540);
+    Select(kRainbowPaint);
+    player->TapAndSettle("PinkMouse");
+    EXPECT_TRUE(IsEventSet(kRainbowPaintGiven));
+    EXPECT_FALSE(IsEventSet(kRainbowPainted));
+
+    Resume();
+    EXPECT_EQ(RoomNode("Campus")->Get<MeshRenderer>()->picture, clouds) << "the paint given is not yet a rainbow";
+    EXPECT_TRUE(RoomNode("PenkiRainbow")->IsActive()) << "its can waits by the easel";
+    EXPECT_FALSE(RoomNode("SoraNiji")->IsActive());
+    Go(540);
+    Select(kBrush);
+    player->Tap("PinkMouse");
+    player->RunUntil([] { return App::nowScreenNo == kRainbowPaintedScreen; }, "the rainbow");
+    player->Settle();
+    EXPECT_TRUE(IsEventSet(kRainbowPainted));
+    EXPECT_NE(RoomNode("Campus")->Get<MeshRenderer>()->picture, clouds);
+    EXPECT_TRUE(RoomNode("GetItemCandle1")->IsActive());
+
+    Resume();
+    EXPECT_NE(RoomNode("Campus")->Get<MeshRenderer>()->picture, clouds);
+    EXPECT_TRUE(RoomNode("GetItemCandle1")->IsActive()) << "the candle waits until it is taken";
+    EXPECT_TRUE(RoomNode("SoraNiji")->IsActive());
+}
+
+// The box's key goes as the box is unlocked, a moment before the lid is up. The close button waits for the lid, and
+// a box that was unlocked but left shut opens again at a tap, with no key.
+TEST_F(HouseWithRooftop, AnUnlockedBoxOpensWithoutItsKeyAndTheBoardWaitsForTheLid) {
+    ContinueWith({Before(kTreasureBoxOpened), {kTreasureBox, kBoxKey}});
+    TapCell(0);
+    TapCell(0);
+    TapCell(1);
+    ASSERT_TRUE(IsItemSelected(kBoxKey));
+    player->Tap("ZoomItemBoard/ItemButton");
+    player->Seconds(0.5f);
+    EXPECT_TRUE(IsEventSet(kTreasureBoxOpened));
+    EXPECT_EQ(ItemState(kBoxKey), Const::ItemInfo::DELETE_ITEM);
+    EXPECT_FALSE(CloseButton()->IsActive()) << "no closing while the lid rises";
+    player->Settle();
+    EXPECT_TRUE(CloseButton()->IsActive());
+    EXPECT_FALSE(App::onMoveLock);
+    EXPECT_THAT(Bar(), ElementsAre(kOpenTreasureBox));
+
+    // The same box, saved unlocked with its key gone, as a board closed too soon would have left it.
+    ContinueWith({Before(kTreasureBoxOpened), {kTreasureBox}});
+    SaveEvent(kTreasureBoxOpened);
+    ZoomFirstAndTap();
+    player->Settle();
+    EXPECT_THAT(Bar(), ElementsAre(kOpenTreasureBox));
+}
+
+// The knife opens and folds with the close button gone meanwhile, and the bar shows it as it stands.
+TEST_F(HouseWithRooftop, TheKnifeHidesTheCloseButtonWhileItTurns) {
+    ContinueWith({Before(kRopeCut), {kKeyKnife}});
+    for (bool opens : {true, false}) {
+        ZoomFirstAndTap();
+        player->Frames(3);
+        EXPECT_FALSE(CloseButton()->IsActive());
+        EXPECT_TRUE(App::onMoveLock);
+        player->Settle();
+        EXPECT_TRUE(CloseButton()->IsActive());
+        EXPECT_FALSE(App::onMoveLock);
+        EXPECT_EQ(IsEventSet(kKnifeUnfolded), opens);
+        player->TapAndSettle("CloseButton");
+    }
+}
+
+// The candles melt as the screen on which they were lit goes. When it goes with the room, for the title, there is no
+// room left to save in: they melt at the next entry instead.
+TEST_F(HouseWithRooftop, LeavingTheLitCandlesWithTheRoomMeltsThemAtTheNextEntry) {
+    ContinueWith({Before(kCandlesLit), {kLitTorch}});
+    Go(905);
+    Select(kLitTorch);
+    player->Tap("LightCandles");
+    player->RunUntil([] { return !App::onMoveLock; }, "the five flames");
+    ASSERT_TRUE(IsEventSet(kCandlesLit));
+    const int stage = App::gameStage;
+    App::gameStage = Const::STAGE::TITLE;
+    SendTo(tag::kPanelWall, "ClearScreen");
+    player->Frames(1);
+    App::gameStage = stage;
+    EXPECT_THAT(player->Faults(), IsEmpty());
+    EXPECT_FALSE(IsEventSet(kCandlesMelted));
+    player->Enter(room, Player::Entry::Continue);
+    EXPECT_TRUE(IsEventSet(kCandlesMelted));
+    EXPECT_TRUE(RoomNode(fmt::format("{}/CandleToketa", kCandlePath))->IsActive());
+    EXPECT_FALSE(RoomNode(fmt::format("{}/r119_candle2", kCandlePath))->IsActive());
+}
+
+// A pot left in the middle of its lift is put back where it stands, and stays there.
+TEST_F(HouseWithRooftop, APotLeftWhileLiftingIsPutBack) {
+    ContinueWith({Before(kPot1Lifted)});
+    NodeRef pot = RoomNode(fmt::format("{}/r119_hachiue1", kPotPath));
+    const Vec3 standing = pot->Position();
+    Go(121);
+    player->Tap("Pot1");
+    player->Frames(3);
+    player->Tap("BackButton");
+    player->Settle();
+    EXPECT_NEAR(glm::distance(pot->Position(), standing), 0, 1e-4f);
+    EXPECT_NEAR(glm::length(pot->Euler()), 0, 1e-3f);
+}
+
+// The climb locks navigation as it is asked for, and a second request on its way takes the player nowhere else.
+TEST_F(HouseWithRooftop, AClimbLocksAtOnceAndASecondRequestIsIgnored) {
+    ContinueWith({Before(kClimbedUp)});
+    Go(333);
+    player->Tap("ClimbUp");
+    EXPECT_TRUE(App::onMoveLock);
+    EXPECT_FALSE(player->CanTap("BackButton"));
+    SendTo(tag::kRoomController, "OriruHashigo");
+    player->RunUntil([] { return !Controller().IsClimbing(); }, "the climb's end");
+    player->Settle();
+    EXPECT_EQ(App::nowScreenNo, kLoftScreen);
+    EXPECT_FALSE(IsEventSet(kClimbedDown));
+}
+
+// Once the balloon has been boarded, tapping it again replays the ending, also after a quit before the clear.
+TEST_F(HouseWithRooftop, TheBalloonReplaysTheEndingOnceBoarded) {
+    ContinueWith({Before(kBalloonBoarded)});
+    SaveEvent(kBalloonBoarded);
+    Go(561);
+    player->Tap("Balloon");
+    player->RunUntil([] { return IsEventSet(kRoomClearedEvent); }, "the clear");
+}
+
+// The box takes its pattern only once the marbles have shown it; refused, its buttons all go off, though what was
+// entered stays remembered.
+TEST_F(HouseWithRooftop, TheRooftopBoxWaitsForTheMarbles) {
+    const std::string pattern = "0101000100000010010010010";
+    for (bool flicked : {false, true}) {
+        SCOPED_TRACE(flicked);
+        ContinueWith({Before(flicked ? kRooftopBoxSolved : kMarbleFlicked)});
+        App::shikakePass["BoxButton"] = pattern;
+        Go(640);
+        player->TapAndSettle("OKButton");
+        EXPECT_EQ(IsEventSet(kRooftopBoxSolved), flicked);
+        if (!flicked) {
+            EXPECT_EQ(App::shikakePass["BoxButton"], pattern);
+            NodeRef second = RoomNode(fmt::format("{}/r119_okujo_box_button/r119_okujo_box_button2", kRooftopBoxPath));
+            EXPECT_EQ(second->Get<MeshRenderer>()->color, kWhite) << "shown released";
+        }
+    }
+}
+
+// The start screen is that of the last area reached.
+TEST_F(HouseWithRooftop, TheGameResumesInTheLastAreaReached) {
+    struct Start {
+        std::vector<int> events;
+        int screen;
+    };
+    for (const Start& start : {Start{{}, kStartScreen}, Start{{kClimbedUp}, kLoftScreen},
+                               Start{{kClimbedUp, kClimbedDown}, kSecondRoomScreen}}) {
+        ContinueWith({start.events});
+        EXPECT_EQ(App::nowScreenNo, start.screen);
+    }
+}
+
+}  // namespace
+}  // namespace doors::r119

@@ -210,6 +210,25 @@ TEST_F(WinterHouse, TheShelfKnobsShowTheirPressesAndTakeTheCountsByTaps) {
     EXPECT_TRUE(IsEventSet(kShelfOpen));
 }
 
+// The green gift's arrows, tapped as quickly as a player may, with the match still selected: a wrong try is cleared whole, and
+// the snowman's arrows then open it on the next.
+TEST_F(WinterHouse, TheGreenGiftTakesItsArrowsTappedQuickly) {
+    ContinueWith({Before(kSnowyBoxOpen), {kMatch}});
+    Go(kSnowyBoxScreen);
+    TapCell(0);
+    auto enter = [this](std::string_view arrows) {
+        for (char arrow : arrows) player->Tap(arrow == 'L' ? "GrpButtonObj/LeftButton" : "GrpButtonObj/RightButton");
+        player->Tap("GrpButtonObj/OKButton");
+        player->Settle();
+    };
+    enter("LRR");
+    EXPECT_FALSE(IsEventSet(kSnowyBoxOpen));
+    EXPECT_EQ(LockOnScreen()->Entry(), std::vector<int>(5, 0)) << "an arrow of the refused try is left over";
+    enter("LRRLR");
+    EXPECT_TRUE(IsEventSet(kSnowyBoxOpen));
+    EXPECT_THAT(player->Faults(), IsEmpty());
+}
+
 // Each new game draws the variant afresh, and each of the three comes up.
 TEST_F(WinterHouse, NewGamesDrawEachOfTheThreeVariants) {
     Begin();

@@ -210,8 +210,8 @@ TEST_F(WinterHouse, TheShelfKnobsShowTheirPressesAndTakeTheCountsByTaps) {
     EXPECT_TRUE(IsEventSet(kShelfOpen));
 }
 
-// The green gift's arrows, tapped as quickly as a player may, with the match still selected: a wrong try is cleared whole, and
-// the snowman's arrows then open it on the next.
+// The green gift's arrows, tapped as quickly as a player may, with the match still selected: a wrong try is cleared
+// whole, and the snowman's arrows then open it on the next.
 TEST_F(WinterHouse, TheGreenGiftTakesItsArrowsTappedQuickly) {
     ContinueWith({Before(kSnowyBoxOpen), {kMatch}});
     Go(kSnowyBoxScreen);

@@ -225,15 +225,15 @@ TEST_F(Kinds, QuickTapsOnAMovingPartAllCount) {
     }
 }
 
-// An OK tapped while the last presses of a sequence still sink is judged once they have counted: the right answer opens, and a
-// wrong one is cleared whole, with no press of it left over for the next try.
+// An OK tapped while the last presses of a sequence still sink is judged once they have counted: the right answer
+// opens, and a wrong one is cleared whole, with no press of it left over for the next try.
 TEST_F(Kinds, AnOKTappedWhilePressesStillMoveJudgesThemAll) {
     for (const char* kind : {"ButtonOshiLR", "ButtonOshi5"}) {
         SCOPED_TRACE(kind);
         Visit(kind);
         std::vector<int> start = Entry();
-        for (const char* button : kind == std::string("ButtonOshiLR") ? std::vector{"Left", "Right", "Right"}
-                                                                     : std::vector{"1", "2", "3"})
+        for (const char* button :
+             kind == std::string("ButtonOshiLR") ? std::vector{"Left", "Right", "Right"} : std::vector{"1", "2", "3"})
             Tap(button);
         Tap("OK");
         player->Settle();

@@ -134,7 +134,7 @@ figure_root:add(C.R116ShikakeOkimonoNezumi { m_OkimonoNezumiObj = figures })
 local figure_view = camera { at = { -24.6, 1.8, -2.37 }, look = { -21.3, 1.4, -2.37 }, fov = 34 }
 local put_back = node { name = "ModosuButton", active = false }
 local figure_buttons = node { name = "NezumiButtonGrp" }
-room:screen(650, { view = figure_view, back = 610,
+room:screen(650, { view = figure_view, back = 610, on_arrive = send(figure_root, "Wobble"),
     function(screen)
         local unit = node { name = "UnitShikake", tag = "UnitShikake", figure_buttons, put_back,
             C.R116ShikakeOkimonoNezumiScreen { m_NezumiButtonObj = figure_buttons, m_ModosuButtonObj = put_back } }
@@ -203,7 +203,7 @@ the.planters = planters
 local function planter_screen(number, class, first, look_x)
     -- Each view shows its three planters whole, the middle one in both.
     return room:screen(number, { view = camera { at = { look_x, 1.65, -0.3 }, look = { look_x, 1.0, 2.45 }, fov = 60 },
-        back = 620, function(screen)
+        back = 620, on_arrive = send(planter_root, "Wobble"), function(screen)
             local unit = node { name = "UnitShikake", tag = "UnitShikake", C[class] {} }
             for i = first, first + 2 do
                 unit:add(screen:area(planters[i], { name = "Planter" .. i, tap = "OnPlanterButton" .. i }))
@@ -302,12 +302,12 @@ room:screen(600, { view = camera { at = { -24.8, 1.75, 2.3 }, look = { -25.0, 0.
     spot.go(garland, 653),
     spot.go(mouse_at, 690),
     spot.noise(pot, "clink") })
-room:screen(610, { view = camera { at = { -25.4, 1.7, -0.6 }, look = { -20.6, 1.1, -0.7 }, fov = 64 }, left = 600,
+room:screen(610, { view = camera { at = { -26.8, 1.75, -1.05 }, look = { -20.6, 1.15, -1.05 }, fov = 64 }, left = 600,
     right = 620,
     spot.go(figure_root, 650),
     spot.go(variant_picture, 655),
     spot.go(box, 660, { once = { [event.digit_lock_open] = 661 } }) })
-room:screen(620, { view = camera { at = { -24.2, 1.8, -2.5 }, look = { -23.9, 0.9, 2.6 }, fov = 66 }, left = 610,
+room:screen(620, { view = camera { at = { -23.7, 1.85, -3.0 }, look = { -23.7, 0.9, 2.4 }, fov = 70 }, left = 610,
     right = 630,
     spot.go(region { on = room.scene, at = { -25.0, 1.05, 2.45 }, size = { 1.3, 0.5, 0.3 } }, 605),
     spot.go(region { on = room.scene, at = { -23.2, 1.05, 2.45 }, size = { 1.3, 0.5, 0.3 } }, 606),

@@ -114,6 +114,16 @@ local stand = room:add(node { name = "IdoDai", at = TABLE + vec(0, -0.05, 0),
     shape.cylinder { radius = 0.15, height = 0.03, on = { 0, 0.1, 0 }, color = "#ffffff" } })
 local globe_button = stand:add(node { name = "SnowGlobeButton", at = { 0, -0.06, -0.165 },
     shape.cylinder { radius = 0.03, height = 0.02, rot = { 90, 0, 0 }, color = "#e0283c", gloss = 0.6 } })
+-- Three lamps over the button, one for each weather it steps through, so that a third press is worth trying: the lit
+-- one is the weather that shows.
+local weather_lamps = {}
+for i = 1, 3 do
+    local x = (i - 2) * 0.045
+    local at = { x, -0.014, -math.sqrt(0.17 ^ 2 - x ^ 2) - 0.002 }
+    stand:add(shape.sphere { radius = 0.011, at = at, color = "#4a3a30" })
+    weather_lamps[i] = stand:add(node { name = "WeatherLamp" .. i, at = at, active = i == 1,
+        shape.sphere { radius = 0.013, color = "#ffe27a", glow = 0.9 } })
+end
 the.globe = stand
 the.globe_button = globe_button
 local function snowman(name, extra)
@@ -151,7 +161,7 @@ the.stormy_snowman = snowman("YukidarumaFubuki", {
 
 local snowglobe_node = room.mechanisms:add(node { name = "ShikakeSnowGlobe", C.R116ShikakeSnowGlobe {
     m_YukidarumaHareObj = the.sunny_snowman, m_YukidarumaYukiObj = the.snowy_snowman,
-    m_YukidarumaFubukiObj = the.stormy_snowman,
+    m_YukidarumaFubukiObj = the.stormy_snowman, m_WeatherLampObj = weather_lamps,
     m_EffSnowGlobeSnowPrefab = the.snow("GlobeSnow", { 0.3, 0.3, 0.05 }, 25, { 0.02, 0.05 }),
     m_EffSnowGlobeStormPrefab = the.snow("GlobeStorm", { 0.3, 0.3, 0.05 }, 90, { 0.15, 0.3 }, 45),
     m_EffSnowPrefab = the.snow("OutsideSnow", { 8, 8, 0.5 }, 60, { 0.5, 0.8 }),

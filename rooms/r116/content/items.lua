@@ -27,7 +27,8 @@ for i, part in ipairs { "hat", "head", "body", "base" } do
             svg.rect { x = 16, y = 66, width = 68, height = 9, rx = 4, fill = coal } },
         -- A face: coal eyes, the carrot nose and a smile of coal.
         head = { svg.circle { cx = 50, cy = 50, r = 30, fill = "#ffffff" },
-            svg.circle { cx = 39, cy = 41, r = 4.5, fill = coal }, svg.circle { cx = 61, cy = 41, r = 4.5, fill = coal },
+            svg.circle { cx = 39, cy = 41, r = 4.5, fill = coal },
+            svg.circle { cx = 61, cy = 41, r = 4.5, fill = coal },
             svg.path { d = "M50 48 L74 55 L50 60Z", fill = "#f08a30" },
             times(5, function(k) return svg.circle { cx = 34 + k * 5.3, cy = 66 + math.abs(k - 3) * -2 + 2, r = 2.4,
                 fill = coal } end) },

@@ -53,7 +53,7 @@ the.panel_outlines = {}
 for i, part in ipairs { "hat", "head", "body", "base" } do
     the.panel_outlines[i] = svg { size = { 100, 100 },
         svg.rect(dashed { x = 4, y = 4, width = 92, height = 92, rx = 8 }),
-        part == "hat" and svg.rect(dashed { x = 30, y = 25, width = 40, height = 50 }) or
+        part == "hat" and svg.path(dashed { d = "M30 22 H70 V66 H84 V75 H16 V66 H30Z" }) or
         svg.circle(dashed { cx = 50, cy = 50, r = part == "head" and 30 or 42 }) }
 end
 for i, panel in ipairs { item.panel1, item.panel2, item.panel3, item.panel4 } do

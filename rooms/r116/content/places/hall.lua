@@ -390,7 +390,12 @@ local cake = room:add(group { at = CAKE + vec(0, 0.7, 0), color = "#f6e0c0",
     shape.cylinder { radius = 0.2, height = 0.16, on = { 0, 0, 0 } },
     shape.sphere { radius = 0.12, at = { 0, 0.24, 0 }, color = "#c88a5a" },
     shape.sphere { radius = 0.045, at = { -0.09, 0.34, 0 }, color = "#c88a5a" },
-    shape.sphere { radius = 0.045, at = { 0.09, 0.34, 0 }, color = "#c88a5a" } })
+    shape.sphere { radius = 0.045, at = { 0.09, 0.34, 0 }, color = "#c88a5a" },
+    -- The bear's face, toward the room, over the decorations.
+    shape.sphere { radius = 0.034, at = { 0, 0.265, -0.098 }, color = "#f6e0c0" },
+    shape.sphere { radius = 0.012, at = { 0, 0.28, -0.13 }, color = "#2a2026" },
+    both(function(side) return shape.sphere { radius = 0.012, at = { side * 0.042, 0.315, -0.095 },
+        color = "#2a2026" } end) })
 local decorations = {}
 for i = 1, 5 do
     local angle = math.rad(-60 + (i - 1) * 30)

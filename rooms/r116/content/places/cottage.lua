@@ -293,9 +293,9 @@ room:screen(690, { view = mouse_view, back = 600,
 room:screen(691, { view = mouse_view, cinema = true, on_arrive = "WatasuCocoa", leads = 690 })
 room:screen(692, { view = mouse_view, cinema = true, on_arrive = "WatasuHotCake", leads = 690 })
 
--- The cottage's four views, and the way into the back room.
+-- The cottage's four views, each with the way back out of its door, and the way into the back room.
 room:screen(600, { view = camera { at = { -24.8, 1.75, 2.3 }, look = { -25.0, 0.95, -3.2 }, fov = 68 }, left = 630,
-    right = 610, sees = event.in_cottage,
+    right = 610, back = 512, sees = event.in_cottage,
     spot.go(cup, 680, { once = { [event.cocoa_made] = 683 }, before = event.cocoa_taken }),
     spot.go(bowl, 670),
     spot.go(drawer, 651, { once = { [event.colour_drawer_open] = 652 } }),
@@ -303,12 +303,12 @@ room:screen(600, { view = camera { at = { -24.8, 1.75, 2.3 }, look = { -25.0, 0.
     spot.go(mouse_at, 690),
     spot.noise(pot, "clink") })
 room:screen(610, { view = camera { at = { -26.8, 1.75, -1.05 }, look = { -20.6, 1.15, -1.05 }, fov = 64 }, left = 600,
-    right = 620,
+    right = 620, back = 512,
     spot.go(figure_root, 650),
     spot.go(variant_picture, 655),
     spot.go(box, 660, { once = { [event.digit_lock_open] = 661 } }) })
 room:screen(620, { view = camera { at = { -23.7, 1.85, -3.0 }, look = { -23.7, 0.9, 2.4 }, fov = 70 }, left = 610,
-    right = 630,
+    right = 630, back = 512,
     spot.go(region { on = room.scene, at = { -25.0, 1.05, 2.45 }, size = { 1.3, 0.5, 0.3 } }, 605),
     spot.go(region { on = room.scene, at = { -23.2, 1.05, 2.45 }, size = { 1.3, 0.5, 0.3 } }, 606),
     spot.go(chest, 607, { once = { [event.planter_lock_open] = 608 } }) })
@@ -316,7 +316,7 @@ local back_door = room:add(group { name = "BackRoomDoor", at = { -27.98, 0, 1.5 
     shape.box { size = { 0.04, 2.0, 0.9 }, on = { 0, 0, 0 }, color = "#9d86c4" },
     shape.sphere { radius = 0.035, at = { 0.04, 1.0, -0.35 }, color = "#e2b340" } })
 room:screen(630, { view = camera { at = { -22.6, 1.7, 0.3 }, look = { -28.0, 1.0, 0.3 }, fov = 64 }, left = 620,
-    right = 600,
+    right = 600, back = 512,
     spot.go(fridge, 625, { once = { [event.fridge_open] = 628 } }),
     spot.go(magnets[1], 626), spot.go(magnets[2], 627),
     spot.go(back_door, 800) })

@@ -229,6 +229,23 @@ TEST_F(WinterHouse, TheGreenGiftTakesItsArrowsTappedQuickly) {
     EXPECT_THAT(player->Faults(), IsEmpty());
 }
 
+// Once the pink mouse is home, its open doorway leads in from the door's view, and each of the kitchen's views leads
+// back out to it.
+TEST_F(WinterHouse, TheCottagesDoorwayLeadsInAndEachKitchenViewLeadsBackOut) {
+    ContinueWith({Before(kInCottage)});
+    Go(512);
+    player->TapAndSettle("Doorway");
+    EXPECT_EQ(App::nowScreenNo, 600);
+    EXPECT_TRUE(IsEventSet(kInCottage));
+    for (int view : {600, 610, 620, 630}) {
+        SCOPED_TRACE(view);
+        Go(view);
+        player->TapAndSettle("BackButton");
+        EXPECT_EQ(App::nowScreenNo, 512);
+    }
+    EXPECT_THAT(player->Faults(), IsEmpty());
+}
+
 // Each new game draws the variant afresh, and each of the three comes up.
 TEST_F(WinterHouse, NewGamesDrawEachOfTheThreeVariants) {
     Begin();

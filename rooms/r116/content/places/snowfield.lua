@@ -71,11 +71,14 @@ room:screen(510, { view = camera { at = { 43.3, 1.5, 0.9 }, look = { 46.28, 0.8,
 local fire_view = camera { at = FIRE + vec(-0.2, 1.1, -1.3), look = FIRE + vec(0, 0.4, 0), fov = 50 }
 room:screen(501, { view = fire_view, back = 500, once = { [event.bonfire_lit] = 503 },
     spot.use(the.bonfire, item.match, { sets = event.bonfire_lit, send = { "FireTakibi", "WakasuOyu" },
-        cinema = true }) })
+        cinema = true }),
+    -- The ice behind the fire is seen from here too: a tap on it goes to it.
+    spot.go(the.frozen_at, 505, { before = event.ice_melted }) })
 room:screen(503, { view = fire_view, back = 500,
     spot.take(kettle, item.kettle, { after = event.bonfire_lit }),
     -- Cold, it is only something to boil.
-    spot.stuck(kettle, { before = event.bonfire_lit, shake = true }) })
+    spot.stuck(kettle, { before = event.bonfire_lit, shake = true }),
+    spot.go(the.frozen_at, 505, { before = event.ice_melted }) })
 room:screen(505, { view = camera { at = { 41.6, 1.05, 2.7 }, look = { 41.84, 0.3, 3.9 }, fov = 50 }, back = 500,
     once = { [event.ice_melted] = 512 },
     -- Frozen in its ice, it thinks of the kettle from the moment the player comes close.

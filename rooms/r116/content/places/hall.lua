@@ -460,7 +460,7 @@ room:screen(200, { view = camera { at = { 4.5, 1.75, -1.5 }, look = { 4.5, 0.95,
     spot.go(shelf_picture, 167),
     spot.go(board, 124),
     spot.noise(the.hall_clock, "click"), spot.noise(the.hall_wreath, "rustle") })
-room:screen(300, { view = camera { at = { -2.6, 1.7, 0.6 }, look = { -10.5, 1.0, 0.6 }, fov = 70 }, left = 200,
+room:screen(300, { view = camera { at = { -1.8, 1.7, 0.35 }, look = { -10.5, 1.0, 0.35 }, fov = 70 }, left = 200,
     right = 100,
     spot.go(the.mouse_seat, 320, { after = event.back_in_room }),
     -- Until the blue mouse sits there, the seat and its cushion are only soft to the touch.

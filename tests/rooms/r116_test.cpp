@@ -246,6 +246,25 @@ TEST_F(WinterHouse, TheCottagesDoorwayLeadsInAndEachKitchenViewLeadsBackOut) {
     EXPECT_THAT(player->Faults(), IsEmpty());
 }
 
+// The globe's button steps through three weathers, and the lamps by it say so: the lamp of the weather that shows is
+// the one lit, and after the third the first is lit again.
+TEST_F(WinterHouse, TheLampsByTheGlobesButtonLightForTheWeatherInTurn) {
+    ContinueWith({Before(kSunnySnowmanSeen)});
+    Go(205);
+    auto lit = [] {
+        std::string shown;
+        for (int lamp = 1; lamp <= 3; ++lamp)
+            shown +=
+                Named(*FindTagged(tag::kRoomController), fmt::format("WeatherLamp{}", lamp))->IsActive() ? 'x' : '-';
+        return shown;
+    };
+    for (const char* wanted : {"x--", "-x-", "--x", "x--"}) {
+        EXPECT_EQ(lit(), wanted);
+        player->TapAndSettle("GlobeButton");
+    }
+    EXPECT_THAT(player->Faults(), IsEmpty());
+}
+
 // Each new game draws the variant afresh, and each of the three comes up.
 TEST_F(WinterHouse, NewGamesDrawEachOfTheThreeVariants) {
     Begin();

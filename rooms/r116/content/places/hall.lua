@@ -120,7 +120,7 @@ local weather_lamps = {}
 for i = 1, 3 do
     local x = (i - 2) * 0.045
     local at = { x, -0.014, -math.sqrt(0.17 ^ 2 - x ^ 2) - 0.002 }
-    stand:add(shape.sphere { radius = 0.011, at = at, color = "#4a3a30" })
+    stand:add(shape.sphere { radius = 0.011, at = at, color = "#b8c4d0" })
     weather_lamps[i] = stand:add(node { name = "WeatherLamp" .. i, at = at, active = i == 1,
         shape.sphere { radius = 0.013, color = "#ffe27a", glow = 0.9 } })
 end

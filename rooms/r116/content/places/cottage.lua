@@ -307,7 +307,7 @@ room:screen(610, { view = camera { at = { -26.8, 1.75, -1.05 }, look = { -20.6, 
     spot.go(figure_root, 650),
     spot.go(variant_picture, 655),
     spot.go(box, 660, { once = { [event.digit_lock_open] = 661 } }) })
-room:screen(620, { view = camera { at = { -23.7, 1.85, -3.0 }, look = { -23.7, 0.9, 2.4 }, fov = 70 }, left = 610,
+room:screen(620, { view = camera { at = { -23.65, 1.9, -3.05 }, look = { -23.65, 0.85, 2.4 }, fov = 76 }, left = 610,
     right = 630, back = 512,
     spot.go(region { on = room.scene, at = { -25.0, 1.05, 2.45 }, size = { 1.3, 0.5, 0.3 } }, 605),
     spot.go(region { on = room.scene, at = { -23.2, 1.05, 2.45 }, size = { 1.3, 0.5, 0.3 } }, 606),

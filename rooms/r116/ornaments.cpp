@@ -114,7 +114,7 @@ private:
     void OnCreate() override {
         for (NodeRef figure : m_OkimonoNezumiObj) m_OkimonoNezumiPosBK.push_back(figure->Position());
     }
-    static constexpr float kWobble = 8, kWobbleTime = 0.6f;
+    static constexpr float kWobble = 12, kWobbleTime = 0.6f;
 
     std::vector<Vec3> m_OkimonoNezumiPosBK;
 };

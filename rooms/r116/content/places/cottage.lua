@@ -131,7 +131,7 @@ for i = 1, 3 do
 end
 local figure_root = room.mechanisms:add(node { name = "ShikakeOkimonoNezumi", table.unpack(figures) })
 figure_root:add(C.R116ShikakeOkimonoNezumi { m_OkimonoNezumiObj = figures })
-local figure_view = camera { at = { -24.6, 1.8, -2.37 }, look = { -21.3, 1.4, -2.37 }, fov = 34 }
+local figure_view = camera { at = { -24.6, 1.8, -2.37 }, look = { -21.3, 1.4, -2.37 }, fov = 30 }
 local put_back = node { name = "ModosuButton", active = false }
 local figure_buttons = node { name = "NezumiButtonGrp" }
 room:screen(650, { view = figure_view, back = 610, on_arrive = send(figure_root, "Wobble"),

@@ -14,6 +14,7 @@ protected:
     void SetUp() override;
     void OnPressEnd(int button) override { SetAngo(button + 1); }
     void ClearAngo() override;
+    bool WaitsForPresses() const override { return true; }
 
 private:
     // The press after a full entry begins a new one.

@@ -57,8 +57,20 @@ void UnitShikake::Press(int button) {
         // An OK may have opened the lock meanwhile, and what opened it should stay on show.
         if (m_Unlocked) return m_Queued.Clear();
         OnPressEnd(button);
-        if (std::optional<int> next = m_Queued.Next()) Press(*next);
+        PlayQueued();
     });
+}
+
+void UnitShikake::PlayQueued() {
+    while (!m_OnButton && !m_Unlocked) {
+        std::optional<int> next = m_Queued.Next();
+        if (!next) return;
+        if (*next == kQueuedOK)
+            Judge();
+        else
+            Press(*next);
+    }
+    if (m_Unlocked) m_Queued.Clear();
 }
 
 void UnitShikake::PlayTapSound() {
@@ -82,6 +94,11 @@ void UnitShikake::Paint(int button, Color color) { m_ButtonObj[button]->Get<Tint
 
 void UnitShikake::OnOKButton() {
     if (m_Unlocked) return;
+    if (m_OnButton && WaitsForPresses() && m_Queued.Add(kQueuedOK)) return;
+    Judge();
+}
+
+void UnitShikake::Judge() {
     if (CheckHint() && CheckAngo()) return Unlock();
     PlaySound("PlayLockKeySound");
     ShakeOKButton();

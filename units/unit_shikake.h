@@ -75,6 +75,9 @@ protected:
     virtual Tween StartMotion(int button);
     virtual void OnPressEnd(int /*button*/) {}
 
+    // Whether an OK that comes while presses still move waits for them, to judge all that was tapped before it. Where
+    // a press is a step of an ordered entry it must; elsewhere the OK judges what shows.
+    virtual bool WaitsForPresses() const { return false; }
     virtual bool CheckHint() const;
     // Whether the input begins with the answer.
     virtual bool CheckAngo() const;
@@ -111,8 +114,13 @@ private:
     static constexpr int kRefusalShakes = 6;
     static constexpr Color kRefusalColor{0.86f, 0.27f, 0.24f, 1};
 
+    // Stands in the queue of presses for an OK tapped while they wait.
+    static constexpr int kQueuedOK = -1;
+
     void FindParts();
     void Press(int button);
+    void PlayQueued();
+    void Judge();
 
     bool m_OnButton = false, m_Unlocked = false;
     Tween m_Refusal, m_RefusalBlush;

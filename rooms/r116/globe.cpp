@@ -11,6 +11,8 @@ public:
     enum Weather { CONST_SNOW_GLOBE_HARE, CONST_SNOW_GLOBE_YUKI, CONST_SNOW_GLOBE_FUBUKI };
 
     NodeRef m_YukidarumaHareObj, m_YukidarumaYukiObj, m_YukidarumaFubukiObj;
+    // By the button, a lamp for each weather; the one of the weather that shows is lit.
+    std::vector<NodeRef> m_WeatherLampObj;
     Template m_EffSnowGlobeSnowPrefab, m_EffSnowGlobeStormPrefab, m_EffSnowPrefab, m_EffSnowStormPrefab,
         m_EffSnowGlobeRingLoopPrefab;
     int m_SnowGlobeStatus = CONST_SNOW_GLOBE_HARE;
@@ -69,8 +71,11 @@ public:
 
 private:
     void Dress(NodeRef shown) {
-        for (NodeRef snowman : {m_YukidarumaHareObj, m_YukidarumaYukiObj, m_YukidarumaFubukiObj})
-            snowman->SetActive(snowman == shown);
+        const NodeRef snowmen[] = {m_YukidarumaHareObj, m_YukidarumaYukiObj, m_YukidarumaFubukiObj};
+        for (size_t weather = 0; weather < std::size(snowmen); ++weather) {
+            snowmen[weather]->SetActive(snowmen[weather] == shown);
+            if (weather < m_WeatherLampObj.size()) m_WeatherLampObj[weather]->SetActive(snowmen[weather] == shown);
+        }
     }
     NodeRef Make(const Template& source, Vec3 at, Vec3 euler) {
         NodeRef made = Instantiate(source, FindTagged(tag::kRoomController));
@@ -86,8 +91,9 @@ private:
     NodeRef m_EffSnowGlobeSnowObj, m_EffSnowGlobeStormObj, m_EffSnowObj, m_EffSnowStormObj, m_EffSnowGlobeRingLoopObj;
 };
 DOORS_COMPONENT(R116ShikakeSnowGlobe,
-                FIELDS(m_YukidarumaHareObj, m_YukidarumaYukiObj, m_YukidarumaFubukiObj, m_EffSnowGlobeSnowPrefab,
-                       m_EffSnowGlobeStormPrefab, m_EffSnowPrefab, m_EffSnowStormPrefab, m_EffSnowGlobeRingLoopPrefab),
+                FIELDS(m_YukidarumaHareObj, m_YukidarumaYukiObj, m_YukidarumaFubukiObj, m_WeatherLampObj,
+                       m_EffSnowGlobeSnowPrefab, m_EffSnowGlobeStormPrefab, m_EffSnowPrefab, m_EffSnowStormPrefab,
+                       m_EffSnowGlobeRingLoopPrefab),
                 OPERATIONS(InitProc, ChangeSnowGlobe, ModosuTenkoForHint, DispHare, DispSnow, DispSnowStorm,
                            MoveYukidarumaScreen, HikaruSnowGlobe, DispEffSnowGlobeRingLoop, DeleteEffSnowGlobeRingLoop,
                            DeleteEffSoto));
@@ -247,10 +253,25 @@ public:
     }
     Tween TurnPlanter(int planter) {
         PlaySound("PlaySetItemSound");
-        return Animate(m_PlanterObj.at(planter)).TurnBy({0, 180, 0}, 0.2f);
+        // A rock still running ends at rest first, so that the half turn ends square.
+        Animate(m_PlanterObj.at(planter)).CompleteAll();
+        return Animate(m_PlanterObj[planter]).TurnBy({0, 180, 0}, 0.2f);
     }
+    // On arrival, the planters not yet turned rock on their sill, to show that they can be moved.
+    void Wobble() {
+        bool any = false;
+        for (size_t i = 0; i < m_PlanterObj.size(); ++i) {
+            if (!Until(kPlanter1Turned + static_cast<int>(i))) continue;
+            Animate(m_PlanterObj[i]).PunchRotation({0, 0, kWobble}, kWobbleTime, 3, 0.5f);
+            any = true;
+        }
+        if (any) PlaySound("PlaySetItemSound");
+    }
+
+private:
+    static constexpr float kWobble = 7, kWobbleTime = 0.6f;
 };
-DOORS_COMPONENT(R116ShikakePlanter, FIELDS(m_PlanterObj), OPERATIONS(InitProc));
+DOORS_COMPONENT(R116ShikakePlanter, FIELDS(m_PlanterObj), OPERATIONS(InitProc, Wobble));
 
 // The planters as seen from one side. The middle one is seen, and turned, from both.
 class R116ShikakePlanterScreen : public Component {

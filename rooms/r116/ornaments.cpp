@@ -88,8 +88,20 @@ public:
             m_OkimonoNezumiObj[i]->SetEuler(Vec3(0));
         }
     }
+    // On arrival, the figures not yet lifted rock on their shelf, to show that they can be picked up.
+    void Wobble() {
+        bool any = false;
+        for (size_t i = 0; i < m_OkimonoNezumiObj.size(); ++i) {
+            if (!Until(kFigure1Lifted + static_cast<int>(i))) continue;
+            Animate(m_OkimonoNezumiObj[i]).PunchRotation({kWobble, 0, 0}, kWobbleTime, 3, 0.5f);
+            any = true;
+        }
+        if (any) PlaySound("PlaySetItemSound");
+    }
     void PickUpOkimonoNezumi(int figure, std::function<void()> done) {
         PlaySound("PlaySetItemSound");
+        // A rock still running ends at rest first, so that the figure tips square.
+        Animate(m_OkimonoNezumiObj.at(figure)).CompleteAll();
         Animate(m_OkimonoNezumiObj.at(figure)).MoveTo(m_PickUpPos, 0.2f);
         Animate(m_OkimonoNezumiObj[figure]).TurnBy({0, 0, -90}, 0.2f).Then(this, std::move(done));
     }
@@ -102,10 +114,12 @@ private:
     void OnCreate() override {
         for (NodeRef figure : m_OkimonoNezumiObj) m_OkimonoNezumiPosBK.push_back(figure->Position());
     }
+    static constexpr float kWobble = 12, kWobbleTime = 0.6f;
+
     std::vector<Vec3> m_OkimonoNezumiPosBK;
 };
 DOORS_COMPONENT(R116ShikakeOkimonoNezumi, FIELDS(m_OkimonoNezumiObj, m_PickUpPos),
-                OPERATIONS(InitProc, ResetOkimonoNezumiPos));
+                OPERATIONS(InitProc, ResetOkimonoNezumiPos, Wobble));
 
 class R116ShikakeOkimonoNezumiScreen : public Component {
 public:

@@ -210,6 +210,61 @@ TEST_F(WinterHouse, TheShelfKnobsShowTheirPressesAndTakeTheCountsByTaps) {
     EXPECT_TRUE(IsEventSet(kShelfOpen));
 }
 
+// The green gift's arrows, tapped as quickly as a player may, with the match still selected: a wrong try is cleared
+// whole, and the snowman's arrows then open it on the next.
+TEST_F(WinterHouse, TheGreenGiftTakesItsArrowsTappedQuickly) {
+    ContinueWith({Before(kSnowyBoxOpen), {kMatch}});
+    Go(kSnowyBoxScreen);
+    TapCell(0);
+    auto enter = [this](std::string_view arrows) {
+        for (char arrow : arrows) player->Tap(arrow == 'L' ? "GrpButtonObj/LeftButton" : "GrpButtonObj/RightButton");
+        player->Tap("GrpButtonObj/OKButton");
+        player->Settle();
+    };
+    enter("LRR");
+    EXPECT_FALSE(IsEventSet(kSnowyBoxOpen));
+    EXPECT_EQ(LockOnScreen()->Entry(), std::vector<int>(5, 0)) << "an arrow of the refused try is left over";
+    enter("LRRLR");
+    EXPECT_TRUE(IsEventSet(kSnowyBoxOpen));
+    EXPECT_THAT(player->Faults(), IsEmpty());
+}
+
+// Once the pink mouse is home, its open doorway leads in from the door's view, and each of the kitchen's views leads
+// back out to it.
+TEST_F(WinterHouse, TheCottagesDoorwayLeadsInAndEachKitchenViewLeadsBackOut) {
+    ContinueWith({Before(kInCottage)});
+    Go(512);
+    player->TapAndSettle("Doorway");
+    EXPECT_EQ(App::nowScreenNo, 600);
+    EXPECT_TRUE(IsEventSet(kInCottage));
+    for (int view : {600, 610, 620, 630}) {
+        SCOPED_TRACE(view);
+        Go(view);
+        player->TapAndSettle("BackButton");
+        EXPECT_EQ(App::nowScreenNo, 512);
+    }
+    EXPECT_THAT(player->Faults(), IsEmpty());
+}
+
+// The globe's button steps through three weathers, and the lamps by it say so: the lamp of the weather that shows is
+// the one lit, and after the third the first is lit again.
+TEST_F(WinterHouse, TheLampsByTheGlobesButtonLightForTheWeatherInTurn) {
+    ContinueWith({Before(kSunnySnowmanSeen)});
+    Go(205);
+    auto lit = [] {
+        std::string shown;
+        for (int lamp = 1; lamp <= 3; ++lamp)
+            shown +=
+                Named(*FindTagged(tag::kRoomController), fmt::format("WeatherLamp{}", lamp))->IsActive() ? 'x' : '-';
+        return shown;
+    };
+    for (const char* wanted : {"x--", "-x-", "--x", "x--"}) {
+        EXPECT_EQ(lit(), wanted);
+        player->TapAndSettle("GlobeButton");
+    }
+    EXPECT_THAT(player->Faults(), IsEmpty());
+}
+
 // Each new game draws the variant afresh, and each of the three comes up.
 TEST_F(WinterHouse, NewGamesDrawEachOfTheThreeVariants) {
     Begin();

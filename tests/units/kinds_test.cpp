@@ -225,6 +225,29 @@ TEST_F(Kinds, QuickTapsOnAMovingPartAllCount) {
     }
 }
 
+// An OK tapped while the last presses of a sequence still sink is judged once they have counted: the right answer
+// opens, and a wrong one is cleared whole, with no press of it left over for the next try.
+TEST_F(Kinds, AnOKTappedWhilePressesStillMoveJudgesThemAll) {
+    for (const char* kind : {"ButtonOshiLR", "ButtonOshi5"}) {
+        SCOPED_TRACE(kind);
+        Visit(kind);
+        std::vector<int> start = Entry();
+        for (const char* button :
+             kind == std::string("ButtonOshiLR") ? std::vector{"Left", "Right", "Right"} : std::vector{"1", "2", "3"})
+            Tap(button);
+        Tap("OK");
+        player->Settle();
+        EXPECT_FALSE(IsOpen());
+        EXPECT_EQ(Entry(), start) << "a press of the refused try is left over";
+    }
+    Visit("ButtonOshiLR");
+    int event = Unit()->m_EventNo;
+    for (const char* button : {"Right", "Left", "Left", "Right", "Left", "Right", "Right"}) Tap(button);
+    Tap("OK");
+    player->Settle();
+    EXPECT_TRUE(IsEventSet(event)) << "the right answer, tapped quickly, was refused";
+}
+
 // And on lights whose buttons sink: each tap flips its light once the press before it is done, the same one too.
 TEST_F(Kinds, QuickTapsOnSinkingLightsAllCount) {
     for (const char* kind : {"ButtonOshiColor9", "ButtonOshiColor10"}) {

@@ -169,12 +169,20 @@ art.cake_icons = {
 }
 art.memo_picture = (function()
     local parts = {}
+    -- At its head, the bear cake that it is for: the cake, and the bear's face over it.
+    local bear = { svg.rect { x = 30, y = 30, width = 60, height = 14, rx = 4, fill = "#f6e0c0" },
+        svg.circle { cx = 46, cy = 12, r = 6, fill = "#c88a5a" },
+        svg.circle { cx = 74, cy = 12, r = 6, fill = "#c88a5a" },
+        svg.circle { cx = 60, cy = 22, r = 13, fill = "#c88a5a" }, svg.ellipse { cx = 60, cy = 27, rx = 6, ry = 4.5,
+            fill = "#f6e0c0" }, svg.circle { cx = 55, cy = 19, r = 2, fill = "#2a2026" },
+        svg.circle { cx = 65, cy = 19, r = 2, fill = "#2a2026" }, svg.circle { cx = 60, cy = 26, r = 2,
+            fill = "#2a2026" } }
     for place, decoration in ipairs(art.cake_answer) do
-        local y = 20 + (place - 1) * 36
-        parts[#parts + 1] = text(28, y + 24, 28, place)
-        parts[#parts + 1] = svg.embed(art.cake_icons[decoration], 56, y, 34, 34)
+        local y = 50 + (place - 1) * 30
+        parts[#parts + 1] = text(30, y + 22, 26, place)
+        parts[#parts + 1] = svg.embed(art.cake_icons[decoration], 58, y, 28, 28)
     end
-    return svg { size = { 120, 200 }, svg.rect { width = 120, height = 200, fill = "#fffdf4" }, parts }
+    return svg { size = { 120, 200 }, svg.rect { width = 120, height = 200, fill = "#fffdf4" }, bear, parts }
 end)()
 
 return art

@@ -19,10 +19,29 @@ room:item(item.match, { yaw = 20, model = group {
 -- The snowman panels: four pieces of a snowman picture, its hat, head, body and feet.
 local PANEL_PICTURES = {}
 for i, part in ipairs { "hat", "head", "body", "base" } do
+    local coal = "#2a2a36"
+    local details = {
+        -- A top hat: its crown, a red band and the brim.
+        hat = { svg.rect { x = 30, y = 22, width = 40, height = 46, fill = coal },
+            svg.rect { x = 30, y = 54, width = 40, height = 8, fill = "#d9423a" },
+            svg.rect { x = 16, y = 66, width = 68, height = 9, rx = 4, fill = coal } },
+        -- A face: coal eyes, the carrot nose and a smile of coal.
+        head = { svg.circle { cx = 50, cy = 50, r = 30, fill = "#ffffff" },
+            svg.circle { cx = 39, cy = 41, r = 4.5, fill = coal },
+            svg.circle { cx = 61, cy = 41, r = 4.5, fill = coal },
+            svg.path { d = "M50 48 L74 55 L50 60Z", fill = "#f08a30" },
+            times(5, function(k) return svg.circle { cx = 34 + k * 5.3, cy = 66 + math.abs(k - 3) * -2 + 2, r = 2.4,
+                fill = coal } end) },
+        -- The middle ball with its coal buttons.
+        body = { svg.circle { cx = 50, cy = 50, r = 42, fill = "#ffffff" },
+            times(3, function(k) return svg.circle { cx = 50, cy = 14 + k * 18, r = 5, fill = coal } end) },
+        -- The bottom ball, standing in the snow.
+        base = { svg.circle { cx = 50, cy = 50, r = 42, fill = "#ffffff" },
+            svg.ellipse { cx = 50, cy = 90, rx = 46, ry = 8, fill = "#e6f1fb" },
+            svg.circle { cx = 50, cy = 30, r = 5, fill = coal } },
+    }
     PANEL_PICTURES[i] = svg { size = { 100, 100 }, svg.rect { width = 100, height = 100, rx = 8, fill = "#9cc4e8" },
-        part == "hat" and svg.rect { x = 30, y = 25, width = 40, height = 50, fill = "#2a2a36" } or
-        svg.circle { cx = 50, cy = 50, r = part == "head" and 30 or 42, fill = "#ffffff" },
-        part == "head" and svg.path { d = "M50 52 L72 58 L50 62Z", fill = "#f08a30" } or "" }
+        details[part] }
 end
 the.panel_pictures = PANEL_PICTURES
 -- The board's empty places: each its panel's outline in dashes, so that the board reads as the place for the four.
@@ -34,7 +53,7 @@ the.panel_outlines = {}
 for i, part in ipairs { "hat", "head", "body", "base" } do
     the.panel_outlines[i] = svg { size = { 100, 100 },
         svg.rect(dashed { x = 4, y = 4, width = 92, height = 92, rx = 8 }),
-        part == "hat" and svg.rect(dashed { x = 30, y = 25, width = 40, height = 50 }) or
+        part == "hat" and svg.path(dashed { d = "M30 22 H70 V66 H84 V75 H16 V66 H30Z" }) or
         svg.circle(dashed { cx = 50, cy = 50, r = part == "head" and 30 or 42 }) }
 end
 for i, panel in ipairs { item.panel1, item.panel2, item.panel3, item.panel4 } do
@@ -47,9 +66,13 @@ room:item(item.kettle, { yaw = 30, model = group { color = "#c23a32", gloss = 0.
     shape.cylinder { radius = 0.012, from = { 0.08, 0.06, 0 }, to = { 0.16, 0.13, 0 } },
     shape.torus { radius = 0.06, thickness = 0.012, at = { 0, 0.17, 0 }, rot = { 0, 0, 0 }, color = "#2a2a2a" } } })
 room:item(item.cocoa_makings, { model = box({ 0.09, 0.13, 0.04 }, "#7a4524",
+    -- A cocoa box: on its front a steaming cup of cocoa.
     label(svg { size = { 90, 130 }, svg.rect { width = 90, height = 130, fill = "#7a4524" },
-        svg.circle { cx = 45, cy = 60, r = 26, fill = "#f6e6cc" }, svg.circle { cx = 45, cy = 60, r = 16,
-            fill = "#5a3018" } }, 0.085, -0.021)) })
+        svg.path { d = "M22 62 L68 62 L62 100 Q45 108 28 100Z", fill = "#f6e6cc" },
+        svg.circle { cx = 70, cy = 78, r = 9, fill = "none", stroke = "#f6e6cc", stroke_width = 5 },
+        svg.ellipse { cx = 45, cy = 63, rx = 23, ry = 5, fill = "#4a2412" },
+        times(3, function(k) local x = 30 + k * 8 return svg.path { d = ("M%d 54 q-6 -8 0 -16 q6 -8 0 -16"):format(x),
+            fill = "none", stroke = "#ffffff", stroke_width = 4 } end) }, 0.085, -0.021)) })
 room:item(item.cocoa, { model = props.cup { drink = "#6b3a1e", color = "#f4d0dc" } })
 local KEY_COLOURS = { "#d9423a", "#f2a23c", "#f2d23c", "#3f9a55", "#3b6fc4" }
 the.key_colours = KEY_COLOURS

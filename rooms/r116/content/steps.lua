@@ -50,7 +50,7 @@ room:step(event.ice_melted, {
         use(item.kettle, 505, the.frozen_at) } })
 room:step(event.mouse_home, { play = { wait(happened(event.mouse_home)) },
     hint = { look(512, the.cottage_door) } })
-room:step(event.in_cottage)
+room:step(event.in_cottage, { hint = { tap_on(512, the.cottage_doorway) } })
 for i = 1, 5 do
     local screen = i <= 3 and 605 or 606
     room:step(event["planter" .. i .. "_turned"], { play = { go(screen), tap("Planter" .. i) },

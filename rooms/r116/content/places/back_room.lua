@@ -40,7 +40,10 @@ room:screen(850, { view = houses_view, back = 810, once = { [event.houses_lit] =
                 screen:area(doors[i], { name = "HouseDoor" .. i, tap = "OnDoorButton", pad = 20 }) }
         end
         return units
-    end, leads = { { 860, when = happened(event.houses_lit) } } })
+    end,
+    -- Shut until every house is lit: it tugs against its catch.
+    spot.stuck(hatch, { shake = true, turn = { -5, 0, 0 } }),
+    leads = { { 860, when = happened(event.houses_lit) } } })
 room:screen(860, { view = camera { at = { SHELF.x, 1.2, -2.2 }, look = { SHELF.x, 0.55, -4.0 }, fov = 50 },
     cinema = true, on_arrive = send(houses, "OpenHatch"), leads = 861 })
 room:screen(861, { view = houses_view, pose = { [hatch] = { rot = { 90, 0, 0 } } }, back = 810,
@@ -201,7 +204,8 @@ room:screen(800, { view = camera { at = { -39.6, 1.8, 0.4 }, look = { -41.5, 1.6
     spot.go(glass, 880) })
 room:screen(810, { view = camera { at = { -38.4, 1.8, -0.6 }, look = { -38.4, 1.2, -4.5 }, fov = 60 }, left = 800,
     right = 840, back = 630,
-    spot.go(doors, 850, { once = { [event.houses_lit] = 861 } }) })
+    spot.go(doors, 850, { once = { [event.houses_lit] = 861 } }),
+    spot.go(hatch, 850, { once = { [event.houses_lit] = 861 } }) })
 room:screen(840, { view = camera { at = { -39.6, 2.0, -4.2 }, look = { -39.2, 0.9, 2.8 }, fov = 72 }, left = 810,
     right = 800, back = 630,
     spot.go(cakes, 802, { once = { [event.cupcakes_solved] = 804 } }),

@@ -131,10 +131,10 @@ for i = 1, 3 do
 end
 local figure_root = room.mechanisms:add(node { name = "ShikakeOkimonoNezumi", table.unpack(figures) })
 figure_root:add(C.R116ShikakeOkimonoNezumi { m_OkimonoNezumiObj = figures })
-local figure_view = camera { at = { -24.6, 1.8, -2.37 }, look = { -21.3, 1.4, -2.37 }, fov = 34 }
+local figure_view = camera { at = { -24.6, 1.8, -2.37 }, look = { -21.3, 1.4, -2.37 }, fov = 30 }
 local put_back = node { name = "ModosuButton", active = false }
 local figure_buttons = node { name = "NezumiButtonGrp" }
-room:screen(650, { view = figure_view, back = 610,
+room:screen(650, { view = figure_view, back = 610, on_arrive = send(figure_root, "Wobble"),
     function(screen)
         local unit = node { name = "UnitShikake", tag = "UnitShikake", figure_buttons, put_back,
             C.R116ShikakeOkimonoNezumiScreen { m_NezumiButtonObj = figure_buttons, m_ModosuButtonObj = put_back } }
@@ -203,7 +203,7 @@ the.planters = planters
 local function planter_screen(number, class, first, look_x)
     -- Each view shows its three planters whole, the middle one in both.
     return room:screen(number, { view = camera { at = { look_x, 1.65, -0.3 }, look = { look_x, 1.0, 2.45 }, fov = 60 },
-        back = 620, function(screen)
+        back = 620, on_arrive = send(planter_root, "Wobble"), function(screen)
             local unit = node { name = "UnitShikake", tag = "UnitShikake", C[class] {} }
             for i = first, first + 2 do
                 unit:add(screen:area(planters[i], { name = "Planter" .. i, tap = "OnPlanterButton" .. i }))
@@ -293,22 +293,22 @@ room:screen(690, { view = mouse_view, back = 600,
 room:screen(691, { view = mouse_view, cinema = true, on_arrive = "WatasuCocoa", leads = 690 })
 room:screen(692, { view = mouse_view, cinema = true, on_arrive = "WatasuHotCake", leads = 690 })
 
--- The cottage's four views, and the way into the back room.
+-- The cottage's four views, each with the way back out of its door, and the way into the back room.
 room:screen(600, { view = camera { at = { -24.8, 1.75, 2.3 }, look = { -25.0, 0.95, -3.2 }, fov = 68 }, left = 630,
-    right = 610, sees = event.in_cottage,
+    right = 610, back = 512, sees = event.in_cottage,
     spot.go(cup, 680, { once = { [event.cocoa_made] = 683 }, before = event.cocoa_taken }),
     spot.go(bowl, 670),
     spot.go(drawer, 651, { once = { [event.colour_drawer_open] = 652 } }),
     spot.go(garland, 653),
     spot.go(mouse_at, 690),
     spot.noise(pot, "clink") })
-room:screen(610, { view = camera { at = { -25.4, 1.7, -0.6 }, look = { -20.6, 1.1, -0.7 }, fov = 64 }, left = 600,
-    right = 620,
+room:screen(610, { view = camera { at = { -26.8, 1.75, -1.05 }, look = { -20.6, 1.15, -1.05 }, fov = 64 }, left = 600,
+    right = 620, back = 512,
     spot.go(figure_root, 650),
     spot.go(variant_picture, 655),
     spot.go(box, 660, { once = { [event.digit_lock_open] = 661 } }) })
-room:screen(620, { view = camera { at = { -24.2, 1.8, -2.5 }, look = { -23.9, 0.9, 2.6 }, fov = 66 }, left = 610,
-    right = 630,
+room:screen(620, { view = camera { at = { -23.65, 1.9, -3.05 }, look = { -23.65, 0.85, 2.4 }, fov = 76 }, left = 610,
+    right = 630, back = 512,
     spot.go(region { on = room.scene, at = { -25.0, 1.05, 2.45 }, size = { 1.3, 0.5, 0.3 } }, 605),
     spot.go(region { on = room.scene, at = { -23.2, 1.05, 2.45 }, size = { 1.3, 0.5, 0.3 } }, 606),
     spot.go(chest, 607, { once = { [event.planter_lock_open] = 608 } }) })
@@ -316,7 +316,7 @@ local back_door = room:add(group { name = "BackRoomDoor", at = { -27.98, 0, 1.5 
     shape.box { size = { 0.04, 2.0, 0.9 }, on = { 0, 0, 0 }, color = "#9d86c4" },
     shape.sphere { radius = 0.035, at = { 0.04, 1.0, -0.35 }, color = "#e2b340" } })
 room:screen(630, { view = camera { at = { -22.6, 1.7, 0.3 }, look = { -28.0, 1.0, 0.3 }, fov = 64 }, left = 620,
-    right = 600,
+    right = 600, back = 512,
     spot.go(fridge, 625, { once = { [event.fridge_open] = 628 } }),
     spot.go(magnets[1], 626), spot.go(magnets[2], 627),
     spot.go(back_door, 800) })

@@ -114,6 +114,16 @@ local stand = room:add(node { name = "IdoDai", at = TABLE + vec(0, -0.05, 0),
     shape.cylinder { radius = 0.15, height = 0.03, on = { 0, 0.1, 0 }, color = "#ffffff" } })
 local globe_button = stand:add(node { name = "SnowGlobeButton", at = { 0, -0.06, -0.165 },
     shape.cylinder { radius = 0.03, height = 0.02, rot = { 90, 0, 0 }, color = "#e0283c", gloss = 0.6 } })
+-- Three lamps over the button, one for each weather it steps through, so that a third press is worth trying: the lit
+-- one is the weather that shows.
+local weather_lamps = {}
+for i = 1, 3 do
+    local x = (i - 2) * 0.045
+    local at = { x, -0.014, -math.sqrt(0.17 ^ 2 - x ^ 2) - 0.002 }
+    stand:add(shape.sphere { radius = 0.011, at = at, color = "#b8c4d0" })
+    weather_lamps[i] = stand:add(node { name = "WeatherLamp" .. i, at = at, active = i == 1,
+        shape.sphere { radius = 0.013, color = "#ffe27a", glow = 0.9 } })
+end
 the.globe = stand
 the.globe_button = globe_button
 local function snowman(name, extra)
@@ -151,7 +161,7 @@ the.stormy_snowman = snowman("YukidarumaFubuki", {
 
 local snowglobe_node = room.mechanisms:add(node { name = "ShikakeSnowGlobe", C.R116ShikakeSnowGlobe {
     m_YukidarumaHareObj = the.sunny_snowman, m_YukidarumaYukiObj = the.snowy_snowman,
-    m_YukidarumaFubukiObj = the.stormy_snowman,
+    m_YukidarumaFubukiObj = the.stormy_snowman, m_WeatherLampObj = weather_lamps,
     m_EffSnowGlobeSnowPrefab = the.snow("GlobeSnow", { 0.3, 0.3, 0.05 }, 25, { 0.02, 0.05 }),
     m_EffSnowGlobeStormPrefab = the.snow("GlobeStorm", { 0.3, 0.3, 0.05 }, 90, { 0.15, 0.3 }, 45),
     m_EffSnowPrefab = the.snow("OutsideSnow", { 8, 8, 0.5 }, 60, { 0.5, 0.8 }),
@@ -380,7 +390,12 @@ local cake = room:add(group { at = CAKE + vec(0, 0.7, 0), color = "#f6e0c0",
     shape.cylinder { radius = 0.2, height = 0.16, on = { 0, 0, 0 } },
     shape.sphere { radius = 0.12, at = { 0, 0.24, 0 }, color = "#c88a5a" },
     shape.sphere { radius = 0.045, at = { -0.09, 0.34, 0 }, color = "#c88a5a" },
-    shape.sphere { radius = 0.045, at = { 0.09, 0.34, 0 }, color = "#c88a5a" } })
+    shape.sphere { radius = 0.045, at = { 0.09, 0.34, 0 }, color = "#c88a5a" },
+    -- The bear's face, toward the room, over the decorations.
+    shape.sphere { radius = 0.034, at = { 0, 0.265, -0.098 }, color = "#f6e0c0" },
+    shape.sphere { radius = 0.012, at = { 0, 0.28, -0.13 }, color = "#2a2026" },
+    both(function(side) return shape.sphere { radius = 0.012, at = { side * 0.042, 0.315, -0.095 },
+        color = "#2a2026" } end) })
 local decorations = {}
 for i = 1, 5 do
     local angle = math.rad(-60 + (i - 1) * 30)
@@ -445,7 +460,7 @@ room:screen(200, { view = camera { at = { 4.5, 1.75, -1.5 }, look = { 4.5, 0.95,
     spot.go(shelf_picture, 167),
     spot.go(board, 124),
     spot.noise(the.hall_clock, "click"), spot.noise(the.hall_wreath, "rustle") })
-room:screen(300, { view = camera { at = { -2.6, 1.7, 0.6 }, look = { -10.5, 1.0, 0.6 }, fov = 70 }, left = 200,
+room:screen(300, { view = camera { at = { -1.8, 1.7, 0.35 }, look = { -10.5, 1.0, 0.35 }, fov = 70 }, left = 200,
     right = 100,
     spot.go(the.mouse_seat, 320, { after = event.back_in_room }),
     -- Until the blue mouse sits there, the seat and its cushion are only soft to the touch.

@@ -37,6 +37,13 @@ local door = room:add(node { name = "r116_sg_ie_door", at = { 46.28, 0, 2.0 },
     shape.sphere { radius = 0.03, at = { -0.04, 0.65, 0.6 }, color = "#e2b340" } })
 room:bind { m_SgIeDoorObj = door }
 the.cottage_door = door
+-- The doorway behind the door, lit from the kitchen within: the closed door hides it, the open one shows the way in.
+room:add(group { at = { 46.297, 0, 2.0 }, shadow = false,
+    shape.box { size = { 0.004, 1.3, 0.7 }, on = { 0, 0, 0.35 }, color = "#5a3418" },
+    shape.box { size = { 0.005, 1.0, 0.44 }, on = { 0, 0.18, 0.35 }, color = "#ffd98a", glow = 0.7 } })
+-- The way in: the doorway and the door that stands open by it.
+local doorway = region { on = room.scene, at = { 46.1, 0.65, 2.2 }, size = { 0.5, 1.3, 1.2 } }
+the.cottage_doorway = doorway
 
 -- The clear view: the mice by the bonfire, the snowman with its eyes, and the snow.
 local snowman = room:add(group { at = { 43.6, 0, 3.6 }, color = "#ffffff",
@@ -58,17 +65,20 @@ room:screen(500, { view = field, right = 510,
     spot.go(kettle, 503),
     spot.go(the.frozen_at, 505, { before = event.ice_melted }) })
 room:screen(510, { view = camera { at = { 43.3, 1.5, 0.9 }, look = { 46.28, 0.8, 2.3 }, fov = 58 }, left = 500,
-    spot.go(door, 600, { after = event.mouse_home }),
+    spot.go(doorway, 600, { after = event.mouse_home, name = "Doorway" }),
     -- Locked until the mouse comes home: it tugs against its latch.
     spot.stuck(door, { before = event.mouse_home, shake = true, turn = { 0, -4, 0 } }) })
 local fire_view = camera { at = FIRE + vec(-0.2, 1.1, -1.3), look = FIRE + vec(0, 0.4, 0), fov = 50 }
 room:screen(501, { view = fire_view, back = 500, once = { [event.bonfire_lit] = 503 },
     spot.use(the.bonfire, item.match, { sets = event.bonfire_lit, send = { "FireTakibi", "WakasuOyu" },
-        cinema = true }) })
+        cinema = true }),
+    -- The ice behind the fire is seen from here too: a tap on it goes to it.
+    spot.go(the.frozen_at, 505, { before = event.ice_melted }) })
 room:screen(503, { view = fire_view, back = 500,
     spot.take(kettle, item.kettle, { after = event.bonfire_lit }),
     -- Cold, it is only something to boil.
-    spot.stuck(kettle, { before = event.bonfire_lit, shake = true }) })
+    spot.stuck(kettle, { before = event.bonfire_lit, shake = true }),
+    spot.go(the.frozen_at, 505, { before = event.ice_melted }) })
 room:screen(505, { view = camera { at = { 41.6, 1.05, 2.7 }, look = { 41.84, 0.3, 3.9 }, fov = 50 }, back = 500,
     once = { [event.ice_melted] = 512 },
     -- Frozen in its ice, it thinks of the kettle from the moment the player comes close.
@@ -76,4 +86,4 @@ room:screen(505, { view = camera { at = { 41.6, 1.05, 2.7 }, look = { 41.84, 0.3
 room:screen(506, { view = camera { at = { 41.0, 1.9, -0.6 }, look = { 45.0, 0.3, 2.6 }, fov = 64 }, cinema = true,
     on_arrive = "TokasuNezumiKori", leads = 512 })
 room:screen(512, { view = camera { at = { 43.6, 1.6, 0.2 }, look = { 46.5, 0.7, 2.1 }, fov = 56 }, back = 500,
-    spot.go(door, 600) })
+    spot.go(doorway, 600, { name = "Doorway" }) })

@@ -3,6 +3,8 @@
 #include <fcntl.h>
 #include <unistd.h>
 
+#include <algorithm>
+
 #include "platform/folder_lock.h"
 #include "platform/log.h"
 #include "platform/log_check.h"

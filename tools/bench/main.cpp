@@ -33,13 +33,16 @@ void UseVirtualDevices(ChildProcess& display) {
     setenv("SDL_AUDIODRIVER", "dummy", true);
 }
 
-Figures RunApart(const Table& table, int room, bool quick) {
-    std::vector<std::string> command{ProgramFolder() / "bench", std::to_string(room), "--only", table.name};
+Figures RunApart(const Table& table, const std::vector<int>& rooms, bool quick) {
+    std::vector<std::string> command{ProgramFolder() / "bench"};
+    for (int room : rooms) command.push_back(std::to_string(room));
+    command.insert(command.end(), {"--only", table.name});
     command.insert(command.end(), {"--trial-started-at", std::to_string(WallSeconds())});
     if (quick) command.push_back("--quick");
     ChildProcess trial(command);
     if (trial.Wait() != 0)
-        throw std::runtime_error(fmt::format("the {} trial of room {} failed. {}", table.name, room, trial.Errors()));
+        throw std::runtime_error(
+            fmt::format("the {} trial of room {} failed. {}", table.name, fmt::join(rooms, ", "), trial.Errors()));
     return Figures::parse(trial.Output());
 }
 
@@ -52,7 +55,10 @@ void Report(const std::vector<Table>& tables, const std::vector<int>& rooms, boo
     int misses = 0;
     for (const Table& table : tables) {
         table.PrintHead();
-        for (int room : rooms) misses += table.PrintRow(room, RunApart(table, room, quick));
+        if (table.wholeGame)
+            misses += table.PrintRow("all", RunApart(table, rooms, quick));
+        else
+            for (int room : rooms) misses += table.PrintRow(std::to_string(room), RunApart(table, {room}, quick));
     }
     fmt::print("\nAims missed: {}.\n", misses);
 }
@@ -80,6 +86,7 @@ int main(int argc, char** argv) {
         if (!only.empty()) std::erase_if(tables, [&](const Table& one) { return !std::ranges::count(only, one.name); });
         if (*isTrial) {
             trial.room = rooms.at(0);
+            trial.rooms = rooms;
             fmt::print("{}\n", tables.front().run(trial).dump());
         } else {
             Report(tables, rooms, trial.quick);

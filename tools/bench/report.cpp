@@ -55,6 +55,16 @@ const std::vector<Table> kTables{
      "Fifty entries and exits, and the download",
      TryFootprint,
      {{"growth", "Heap growth", " MiB", 1, 0}, kPeak, {"download", "Download", " MiB", 2, 3}}},
+    {"session",
+     "Every room entered and left in turn, three times: the heap at the title",
+     TrySession,
+     {{"rooms", "Rooms"},
+      {"start", "At the start", " MiB", 1},
+      {"first", "After one round", " MiB", 1},
+      {"last", "After two more", " MiB", 1},
+      {"growth", "Growth", " MiB", 1, 0},
+      kPeak},
+     true},
 };
 
 void Table::PrintHead() const {
@@ -64,9 +74,9 @@ void Table::PrintHead() const {
     PrintLine("Aim", columns, [](const Column& column) { return column.aim ? Show(column, *column.aim) : ""; });
 }
 
-int Table::PrintRow(int room, const Figures& figures) const {
+int Table::PrintRow(std::string_view label, const Figures& figures) const {
     int misses = 0;
-    PrintLine(std::to_string(room), columns, [&](const Column& column) {
+    PrintLine(label, columns, [&](const Column& column) {
         const Figures& figure = figures.at(column.key);
         if (!column.unit) return figure.get<std::string>();
         const std::string shown = Show(column, figure);

@@ -18,10 +18,12 @@ struct Table {
     const char *name, *title;
     Figures (*run)(const Trial&);
     std::vector<Column> columns;
+    // One trial through all the rooms, and so one row, rather than one for each room.
+    bool wholeGame = false;
 
     void PrintHead() const;
     // Returns how many aims the room misses.
-    int PrintRow(int room, const Figures& figures) const;
+    int PrintRow(std::string_view label, const Figures& figures) const;
 };
 
 extern const std::vector<Table> kTables;

@@ -7,6 +7,8 @@ namespace doors {
 
 struct Trial {
     int room = 0;
+    // All the rooms measured, for a trial that goes through them all.
+    std::vector<int> rooms;
     // When the process was asked for, by WallSeconds.
     double startedAt = 0;
     // Fewer rounds and shorter waits: enough to show that the benchmark works, not to measure.
@@ -24,5 +26,7 @@ Figures TryLogic(const Trial& trial);
 Figures TryViews(const Trial& trial);
 // Entering and leaving, again and again; and the room's size in the store.
 Figures TryFootprint(const Trial& trial);
+// A long session: every room entered and left in turn, three times over.
+Figures TrySession(const Trial& trial);
 
 }  // namespace doors

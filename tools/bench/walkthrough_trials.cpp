@@ -127,26 +127,51 @@ Figures TryViews(const Trial& trial) {
     return figures;
 }
 
+// Into the room, a look at it, and back to the title by the menu. Returns what the game's heap then holds.
+double EnterAndLeave(Player& player, int room) {
+    player.Enter(room);
+    player.Shot();
+    player.TapAndSettle("MenuButton");
+    player.TapAndSettle("GoTitleButton");
+    player.Shot();
+    // The player's own record of the taps is no part of the game.
+    return HeapBytes() - player.Recording().size();
+}
+
 Figures TryFootprint(const Trial& trial) {
     // The first visits fill the caches of the driver and the fonts.
     const int warmingVisits = trial.quick ? 1 : 5, visits = trial.quick ? 1 : 50;
     Player player(AsPlayed());
     auto visit = [&](int times) {
-        for (int i = 0; i < times; ++i) {
-            player.Enter(trial.room);
-            player.Shot();
-            player.TapAndSettle("MenuButton");
-            player.TapAndSettle("GoTitleButton");
-            player.Shot();
-        }
-        // The player's own record of the taps is no part of the game.
-        return HeapBytes() - player.Recording().size();
+        double heap = 0;
+        for (int i = 0; i < times; ++i) heap = EnterAndLeave(player, trial.room);
+        return heap;
     };
     const double before = visit(warmingVisits), after = visit(visits);
     const Catalog catalog = Catalog::Parse(ReadFile(ProgramStore() / kCatalogFile).value());
     return {{"growth", (after - before) / kMiB},
             {"peak", PeakBytes() / kMiB},
             {"download", catalog.BundleHolding(RoomSceneName(trial.room - kFirstRoomNo))->size / kMiB}};
+}
+
+Figures TrySession(const Trial& trial) {
+    Player player(AsPlayed());
+    player.Settle();
+    player.Shot();
+    const double atStart = HeapBytes() - player.Recording().size();
+    auto round = [&] {
+        double heap = 0;
+        for (int room : trial.rooms) heap = EnterAndLeave(player, room);
+        return heap;
+    };
+    // The first round fills the caches of the driver and the fonts, as the first visits do.
+    const double afterOne = round(), afterTwo = (round(), round());
+    return {{"rooms", fmt::format("{}", trial.rooms.size())},
+            {"start", atStart / kMiB},
+            {"first", afterOne / kMiB},
+            {"last", afterTwo / kMiB},
+            {"growth", (afterTwo - afterOne) / kMiB},
+            {"peak", PeakBytes() / kMiB}};
 }
 
 }  // namespace doors

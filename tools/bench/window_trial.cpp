@@ -52,13 +52,16 @@ public:
         touch.Release(*PointOf(name));
     }
 
-    // A character that lives in view is drawn all the time, so this looks for a wall without one.
+    // A character that lives in view is drawn all the time, so this looks for a wall without one. The end of a row
+    // of walls may have a way back only.
     void TurnFromMotion() {
         constexpr int kOtherWalls = 3;
         for (int turns = 0; turns < kOtherWalls; ++turns) {
             Settle();
             if (Wait(0.5) == 0) return;
-            Tap("RightButton");
+            const char* way = PointOf("RightButton") ? "RightButton" : "LeftButton";
+            if (!PointOf(way)) return;
+            Tap(way);
         }
     }
 

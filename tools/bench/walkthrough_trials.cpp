@@ -105,7 +105,7 @@ Figures TryViews(const Trial& trial) {
 
     Figures figures{{"time", 0}};
     std::vector<Stage> last;
-    std::set<int> restless;
+    std::set<int> restless, watched;
     PlayThrough(trial, player, [&] {
         const std::vector<Stage> before = std::exchange(last, StagesInView());
         if (last == before) {
@@ -119,7 +119,9 @@ Figures TryViews(const Trial& trial) {
         if (KeepHighest(figures, "time", milliseconds)) figures["slowest at"] = Whereabouts();
         KeepHighest(figures, "calls", renderer.Stats().drawCalls);
         if (KeepHighest(figures, "triangles", renderer.Stats().triangles)) figures["fullest at"] = Whereabouts();
-        if (MovesUnseen(player)) restless.insert(App::nowScreenNo);
+        // Watching lets time pass, which would upset a step that waits for a moment; so each screen is watched
+        // only the first time it shows.
+        if (watched.insert(App::nowScreenNo).second && MovesUnseen(player)) restless.insert(App::nowScreenNo);
     });
     figures["unseen"] = restless.size();
     figures["unseen at"] = fmt::format("{}", fmt::join(restless, " "));

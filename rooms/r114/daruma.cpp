@@ -20,6 +20,9 @@ constexpr float kWindUpZ = 4.8f, kStrikeX = -6.253f, kStrikeFromZ = 5, kStrikeTo
 constexpr float kFlyOutZ = 2.3f, kFlyTime = 0.3f, kCheckWait = 0.35f;
 constexpr Vec3 kHirakiFutaOpen{0, -110, 0};
 constexpr float kFutaTime = 0.8f;
+// Once the box is open the head stands on the tatami beside it, and hops there as the lid opens.
+constexpr Vec3 kHeadAside{0, 0, 0.48f};
+constexpr float kHeadHop = 0.5f;
 // Bottom to top, the tiers that stay: objects 1, 3, 5 and 7, and the head.
 constexpr std::array<int, kObjects> kSolvedTable{
     1, 3, 5, 7, kDarumaTop, kDarumaNashi, kDarumaNashi, kDarumaNashi, kDarumaNashi};
@@ -63,7 +66,7 @@ public:
     }
     void SetUnlockDaruma() {
         m_DarumaGrpObj->Hide();
-        m_DarumaObj[kDarumaTop]->SetPosition(m_DarumaPos[4]);
+        m_DarumaObj[kDarumaTop]->SetPosition(HeadAside());
         m_DarumaHirakiObj->Show();
         m_DarumaHirakiFutaObj->SetEuler(kHirakiFutaOpen);
         m_GetItemLastKeyObj->SetActive(Until(kLastKeyTaken));
@@ -95,6 +98,10 @@ public:
         m_DarumaHirakiObj->Show();
         m_GetItemLastKeyObj->Show();
         m_DarumaGrpObj->Hide();
+        NodeRef head = m_DarumaObj[kDarumaTop];
+        Animate(head).KillAll();
+        const Vec3 over = (head->Position() + HeadAside()) * 0.5f + Vec3(0, kHeadHop, 0);
+        Animate(head).MoveAlong({over, HeadAside()}, kFutaTime, Animate::Path::Curved);
         PlaySound("PlayOpenBoxSound");
         Animate(m_DarumaHirakiFutaObj).TurnBy(kHirakiFutaOpen, kFutaTime).Then(this, [] {
             GoToScreen(kDarumaBoxScreen);
@@ -132,6 +139,13 @@ public:
     const std::array<int, kObjects>& Table() const { return m_DarumaTBL; }
 
 private:
+    // On the floor beside the stack's place, where the open box leaves room for it.
+    Vec3 HeadAside() const {
+        Vec3 floor = m_DarumaPos[kDarumaTop] + kHeadAside;
+        floor.y = 0;
+        return floor;
+    }
+
     void OnCreate() override {
         for (int i = 0; i < kObjects; ++i) m_DarumaPos[i] = m_DarumaObj[i]->Position();
         m_DarumaHammerPosBK = m_DarumaHammerObj->Position();

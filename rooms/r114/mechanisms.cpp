@@ -158,11 +158,15 @@ DOORS_COMPONENT(R114ShikakeTako, FIELDS(m_CharaNezumiObj),
 // The window: the kites are too far to read without the scope.
 class R114ShikakeTakoScreen : public Component {
 public:
+    // The kite mouse's banner, which flutters at a tap without the scope.
+    std::string m_RattlePath;
+
     void OnScopeButton() {
-        if (IsItemSelected(kScope)) GoToScreen(kKitesScopeScreen);
+        if (IsItemSelected(kScope)) return GoToScreen(kKitesScopeScreen);
+        RoomObject(m_RattlePath)->Send("OnRattle");
     }
 };
-DOORS_COMPONENT(R114ShikakeTakoScreen, OPERATIONS(OnScopeButton));
+DOORS_COMPONENT(R114ShikakeTakoScreen, FIELDS(m_RattlePath), OPERATIONS(OnScopeButton));
 
 // The nine order buttons: one model, dim until they are solved, and the separate buttons that the lock presses.
 class R114ShikakeJunbanButton : public Component {

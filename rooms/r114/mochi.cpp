@@ -80,6 +80,11 @@ public:
         });
         m_FukuramuMochiSequence = cycle;
     }
+    // A tap on the grill starts the round again from its first swelling, with a crackle, so that it is read from 1.
+    void RestartFukuramuMochi() {
+        PlaySound("PlayMameIreruSound");
+        FukuramuMochi();
+    }
     void StartHint() { InitFukuramuMochi(); }
     void EndHint() {
         if (App::nowScreenNo == kRiceCakeScreen) FukuramuMochi();
@@ -117,7 +122,8 @@ static void AddPuffPoses(ClassBuilder<R114ShikakeMochi>& builder) {
                             [peak](R114ShikakeMochi& mochi) { mochi.FukuramuMochiForHint(peak); });
 }
 DOORS_COMPONENT(R114ShikakeMochi, FIELDS(m_SetItemMochiObj, m_MochiYaketaObj, m_PeakNumberObj),
-                OPERATIONS(InitProc, SetItemMochi, DispMochiYaita, YakuMochi, FukuramuMochi, StartHint, EndHint),
+                OPERATIONS(InitProc, SetItemMochi, DispMochiYaita, YakuMochi, FukuramuMochi, RestartFukuramuMochi,
+                           StartHint, EndHint),
                 AddPuffPoses(builder));
 
 // The tiger and the rabbit give one rice cake, and say so in a balloon until it is baked.
@@ -127,8 +133,9 @@ public:
 
     void OnMochiButton() {
         if (m_OnButton) return;
-        // Their one cake given, they go on pounding: a tap is answered by the mallet's thump.
-        if (Once(kRiceCakeTaken)) return PlaySound("PlayTakeBookSound");
+        // Their one cake given, they go on pounding: a tap is answered by the mallet's thump, and both hop where they
+        // stand, so that nothing of theirs seems to be offered.
+        if (Once(kRiceCakeTaken)) return Hop();
         m_OnButton = true;
         SaveEvent(kRiceCakeTaken);
         GetItem(kRiceCake);
@@ -138,6 +145,17 @@ public:
 
 private:
     void OnCreate() override { m_FukidashiObj->SetActive(Between(kRiceCakeTaken, kRiceCakeBaked)); }
+    void Hop() {
+        PlaySound("PlayTakeBookSound");
+        for (const char* name : {"r114_chara_tora", "r114_chara_usagi"}) {
+            NodeRef beast = RoomObject(name);
+            Animate(beast).CompleteAll();
+            // Five centimetres up, in the beast's own scale of metres.
+            Animate(beast).PunchPosition(Vec3(0, kHop * beast->Scale().y, 0), kHopTime);
+        }
+    }
+
+    static constexpr float kHop = 0.05f, kHopTime = 0.4f;
 
     bool m_OnButton = false;
 };

@@ -151,6 +151,43 @@ TEST_F(NewYear, AllFiveMarksOfARoundShowFromTheFirstLook) {
     EXPECT_GT(litFrames, 0) << "the lit numbers still come in turn";
 }
 
+// A tap on the grill, in the middle of a round, puts the puffs down and starts the round again from its first
+// swelling, with a sound, so that the count can be read from 1.
+TEST_F(NewYear, ATapOnTheGrillStartsThePuffsAgainFromOne) {
+    struct Ear : AudioOutput {
+        Voice Play(const std::shared_ptr<const Sound>&, float, bool loop) override {
+            if (!loop) ++effects;
+            return 0;
+        }
+        int effects = 0;
+    };
+    auto ear = std::make_shared<Ear>();
+    options.changeServices = [ear](Services& services) { services.audio = ear; };
+    ContinueWith({Upto(kRiceCakeBaked)});
+    Go(kRiceCakeScreen);
+    auto lit = [] {
+        std::vector<int> shown;
+        for (int n = 1; n <= 5; ++n)
+            if (RoomObject(fmt::format("{}/MochiYaketa/PuffNumber{}", kMochiPath, n))->IsActive()) shown.push_back(n);
+        return shown;
+    };
+    // Halfway through the third swelling.
+    for (int frame = 0; frame < 23 * 60 && !(lit() == std::vector<int>{3} && Puff(3)->Scale().x > 3); ++frame)
+        player->Frames(1);
+    ASSERT_THAT(lit(), ElementsAre(3));
+    const int before = ear->effects;
+    player->Tap("PuffsButton");
+    player->Frames(2);
+    EXPECT_GT(ear->effects, before);
+    EXPECT_THAT(lit(), IsEmpty());
+    for (int puff = 1; puff <= 3; ++puff) EXPECT_FLOAT_EQ(Puff(puff)->Scale().x, 1) << "puff " << puff;
+    // The round's first swelling follows its pause.
+    player->Seconds(2);
+    EXPECT_THAT(lit(), ElementsAre(1));
+    EXPECT_GT(Puff(1)->Scale().x, 2);
+    EXPECT_FLOAT_EQ(Puff(3)->Scale().x, 1);
+}
+
 // The grandfather pays no heed until the kites, the mikan and the banner have all been looked at, whichever comes
 // last. Then a tap has him take out the envelope, and the next hands it over; opened, it gives the banknote and the
 // box key, on a tinted frame whose colour is given back although the key's view takes its place.
@@ -277,6 +314,10 @@ TEST_F(NewYear, TheCharactersAnswerEveryTap) {
     ContinueWith({{kRiceCakeTaken}});
     Go(kMochiScreen);
     EXPECT_TRUE(answers("MochiButton")) << "their cake given";
+
+    ContinueWith({Upto(kWindowOpened, {kScopeTaken})});
+    Go(kWindowOpenScreen);
+    EXPECT_TRUE(answers("ScopeButton")) << "the open window without the scope";
 }
 
 // The colour paper over the locked cupboard has a close view of its own from the room, and what is read there counts:

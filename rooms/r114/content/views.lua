@@ -22,7 +22,8 @@ room:screen(300, { view = wide({ -1.4, 1.45, 2.0 }, { -1.4, 0.9, -2.2 }, 80), le
 room:screen(400, { view = wide({ -2.8, 1.45, 0.1 }, { 1.6, 0.55, 0.0 }), left = 300, right = 100,
     spot.go(the.jiji, 310),
     spot.go(the.mikan, 620),
-    spot.go(the.daruma:find "DarumaGrp", 810, { once = { [event.daruma_solved] = 812 } }) })
+    spot.go(the.daruma:find "DarumaGrp", 810, { once = { [event.daruma_solved] = 812 } }),
+    spot.noise(the.andon, "rustle", { turn = { 0, 0, 3 } }) })
 
 -- The clear cinematic is seen through the open window, from near enough to see the whirlwind's foot and the kite
 -- rabbit below the sill.

@@ -49,7 +49,7 @@ local crane = svg { size = { 160, 320 },
     svg.ellipse { cx = 50, cy = 262, rx = 30, ry = 11, fill = "#3f7a3a" } }
 the.house:add(group { name = "CraneScroll", at = { the.EAST - 0.02, 1.5, 0.15 }, rot = { 0, 90, 0 },
     japan.scroll { size = { 0.36, 0.72 }, picture = crane } })
-the.house:add(group { at = { the.EAST - 0.25, 0, -0.35 }, japan.andon {} })
+the.andon = the.house:add(node { name = "Andon", at = { the.EAST - 0.25, 0, -0.35 }, japan.andon {} })
 
 -- The low table and the mikan. The code lifts the mikan in its own space, a quarter of the controller's unit.
 the.house:add(group { at = { 0.6, 0, -0.8 }, japan.low_table { size = { 0.9, 0.33, 0.6 } } })
@@ -122,6 +122,6 @@ room:screen(810, { view = daruma_view, back = 400, once = { [event.daruma_solved
 room:screen(809, { view = daruma_view, back = 400,
     spot.use(tier_group, item.hammer, { sets = event.hammer_placed, sound = "PlaySetItemSound", next = 810 }) })
 room:screen(811, { view = daruma_view, cinema = true, on_arrive = send(daruma, "OpenDarumaHirakiFuta"), leads = 812 })
-room:screen(812, { view = facing(opened, { yaw = 90, pitch = 40, margin = 0.4 }), back = 400,
+room:screen(812, { view = facing(opened, { yaw = 90, pitch = 30, margin = 0.65 }), back = 400,
     spot.take(last_key, item.last_key, { sets = event.last_key_taken, send = send(daruma, "UnDispGetItemLastKey"),
         hide = false }) })

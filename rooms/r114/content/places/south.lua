@@ -35,7 +35,9 @@ local flyer = mouse { name = "r114_tako_nezumi", height = 0.3 / the.UNIT, fur = 
     states = function(m) return { mouse.clips.glad(m, { "idleFly", loop = true }) } end }
 group_node:add(flyer)
 flyer:add(C.R114CharaNezumi {})
-the.banner = flyer:add(node { name = "Banner", at = { -1.0, 0.2, -0.1 }, group { scale = 1 / the.UNIT,
+-- Too far to read with the eye alone: tapped without the scope, it flutters in the wind.
+the.banner = flyer:add(node { name = "Banner", at = { -1.0, 0.2, -0.1 },
+    C.Rattle { m_SoundName = "PlayOpenMemoSound", m_Turn = { 0, 0, 10 } }, group { scale = 1 / the.UNIT,
     shape.decal { picture = art.banner, size = { 0.24, 0.36 }, rot = { 0, 180, 0 } } } })
 tako:add(C.R114ShikakeTako { m_CharaNezumiObj = flyer })
 the.tako, the.flyer = tako, flyer
@@ -77,7 +79,8 @@ local kites_far = { the.kites[1], the.kites[2], the.kites[3], flyer }
 room:screen(750, { view = camera { at = { -1.44, 1.25, 0.2 }, look = { -1.44, 1.22, -2.2 }, fov = 50 }, back = 300,
     pose = the.window_open, on_arrive = "ShikakeTakoStartUpDownTako",
     spot.tap(region { on = window, at = { -5.562, 0.8, 0 }, size = { 1.8, 1.6, 0.1 } }, "OnScopeButton",
-        { name = "ScopeButton", component = C.R114ShikakeTakoScreen {}, holding = item.scope,
+        { name = "ScopeButton", component = C.R114ShikakeTakoScreen { m_RattlePath = room:path(the.banner) },
+            holding = item.scope,
             leads = { { 755, hold = item.scope, when = has(item.scope) } } }) })
 -- Through the scope, from just inside the open window: wherever on the window it is put, it shows the kites and the
 -- kite mouse's banner together, and both are read. The banner itself is brought closer from here.
@@ -102,14 +105,18 @@ the.scope = drawer.inside:add(room:copy(item.scope, { name = "Scope", at = { 0, 
 local chest_drawer = room:drawer(drawer, { move = { 0, 0, -0.25 }, open_once = event.puffs_solved })
 local panel = chest:add(group { name = "PuffPanel", at = { 0, 0.36, -0.175 },
     shape.box { size = { 0.4, 0.2, 0.01 }, color = "#f4e8cc" } })
--- Its keys are puffs of three sizes, as they swell on the rice cakes.
+-- Its keys are the baked rice cake on the grill with a puff of each size swelling on it, large, medium and small,
+-- in the sizes of the grill's own puffs.
 local function puff_key(radius)
     return svg { size = { 100, 100 },
-        svg.circle { cx = 50, cy = 50, r = radius, fill = "#fffdf6", stroke = "#6a4a30", stroke_width = 5 },
-        svg.ellipse { cx = 50 - radius * 0.3, cy = 50 - radius * 0.35, rx = radius * 0.25, ry = radius * 0.15,
+        svg.ellipse { cx = 50, cy = 80, rx = 46, ry = 14, fill = "#f4e8cc", stroke = "#6a4a30", stroke_width = 4 },
+        svg.ellipse { cx = 50, cy = 78, rx = 33, ry = 9, fill = "#d9a860" },
+        svg.circle { cx = 50, cy = 78 - radius * 0.8, r = radius, fill = "#fffdf6", stroke = "#6a4a30",
+            stroke_width = 4 },
+        svg.ellipse { cx = 50 - radius * 0.3, cy = 78 - radius * 1.15, rx = radius * 0.25, ry = radius * 0.15,
             fill = "#ffffff", stroke = "none" } }
 end
-the.puff_keys = { puff_key(46), puff_key(32), puff_key(18) }
+the.puff_keys = { puff_key(36), puff_key(23), puff_key(10) }
 -- Its crest shows a baked rice cake swelling on the grill, where its clue is.
 local puffing_cake = svg { size = { 100, 100 },
     svg.rect { x = 10, y = 64, width = 80, height = 8, rx = 3, fill = "#3a3a3a" },

@@ -167,4 +167,5 @@ room:screen(611, { view = grill_view, cinema = true, on_arrive = send(mochi, "Ya
 room:screen(612, { view = facing(the.grill, { yaw = -90, world = true, pitch = 50, margin = 0.18 }), back = 200,
     pose = { [baked] = { active = true } },
     on_arrive = { send(mochi, "FukuramuMochi"), send("UIController", "EndCinema") },
-    spot.noise(the.grill, "crackle") })
+    -- A tap on the grill, the cake or the marks starts the round again from 1.
+    spot.send({ the.grill, baked }, send(mochi, "RestartFukuramuMochi"), { name = "PuffsButton", interval = 0.5 }) })

@@ -165,15 +165,17 @@ room:screen(540, { view = camera { at = { -12.0, 4.6, 5.6 }, look = { -17.8, 4.1
         local cards = {}
         for i, number in ipairs(the.art.soldier_answer) do
             cards[i] = ui.image { name = "Spade" .. i, picture = the.art.spade_card(number), size = { 120, 170 },
-                at = { 0, 300 } }
+                at = { -120, 300 } }
         end
         local balloon = ui.image { name = "Fukidashi", picture = svg { size = { 240, 240 },
             svg.circle { cx = 120, cy = 110, r = 108, fill = "#fff", stroke = "#2a2026", stroke_width = 6 },
-            svg.path { d = "M150 210l40 28l-10 -40z", fill = "#fff", stroke = "#2a2026", stroke_width = 6 } },
-            size = { 240, 240 }, at = { 0, 290 } }
+            svg.path { d = "M90 210l-40 28l10 -40z", fill = "#fff", stroke = "#2a2026", stroke_width = 6 } },
+            size = { 240, 240 }, at = { -120, 290 } }
+        local row = ui.image { name = "SpadeRow", picture = the.art.spade_row, size = { 120, 540 },
+            at = { -262, 200 } }
         local area = screen:area(the.queen, { name = "Queen", tap = "OnQueenButton" })
-        area:add(C.R111ShikakeQueen { m_FukidashiObj = balloon, m_SpadeObj = cards })
-        return { balloon, cards, area }
+        area:add(C.R111ShikakeQueen { m_FukidashiObj = balloon, m_SpadeRowObj = row, m_SpadeObj = cards })
+        return { balloon, row, cards, area }
     end,
     unit("R111ShikakeTrumpScreen", the.soldier_places, { name = "Soldier%d", tap = "OnButton%d" }) })
 room:screen(541, { view = 540, cinema = true, on_arrive = send(the.trump, "DispQueenToLastKey"), leads = 545 })

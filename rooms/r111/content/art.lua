@@ -74,14 +74,24 @@ for i = 1, 5 do
 end
 the.art.bottle_row = svg { size = { 400, 200 }, table.unpack(row) }
 
--- The storybook's first page: the heart mat with its corner turned up.
-the.art.page_one = svg { size = { 300, 220 },
-    svg.rect { width = 300, height = 220, fill = PAPER },
-    svg.path { d = svg.outline(outline.heart(170)), transform = "translate(150 120)", fill = "#e25a78",
-        stroke = INK, stroke_width = 4 },
-    svg.path { d = "M210 170l40 -60l10 50z", fill = "#f6c9d4", stroke = INK, stroke_width = 3 },
-    svg.path { d = "M262 110q18 -26 -6 -44", fill = "none", stroke = INK, stroke_width = 4 },
-    svg.path { d = "M248 62l10 6l-2 -12", fill = "none", stroke = INK, stroke_width = 4 } }
+-- The storybook's first page: the heart mat as it lies on the lawn, its solid heart lifted aside, and under it a
+-- sheet with bottles drawn on it. All of it stays clear of the spine.
+local page = { svg.rect { width = 300, height = 220, fill = PAPER },
+    svg.path { d = svg.outline(outline.heart(112)), transform = "translate(78 122)", fill = "#e25a78", stroke = INK,
+        stroke_width = 3 },
+    svg.path { d = svg.outline(outline.heart(86)), transform = "translate(78 120)", fill = "#f6c9d4" },
+    svg.rect { x = 136, y = 132, width = 92, height = 54, rx = 4, fill = "#fff", stroke = INK, stroke_width = 3,
+        transform = "rotate(-8 182 159)" } }
+for i = 1, 5 do
+    local x = 145 + (i - 1) * 15
+    page[#page + 1] = svg.path { d = ("M%d 178h10v-18q0-5-3-7v-9h-4v9q-3 2-3 7z"):format(x, x + 3), fill = INK }
+end
+page[#page + 1] = svg.path { d = svg.outline(outline.heart(64)), transform = "translate(200 66) rotate(-28)",
+    fill = "#e25a78", stroke = INK, stroke_width = 3 }
+page[#page + 1] = svg.path { d = "M160 128q-12 -30 8 -52", fill = "none", stroke = INK, stroke_width = 5,
+    stroke_linecap = "round" }
+page[#page + 1] = svg.path { d = "M160 80l14 -9l1 16z", fill = INK }
+the.art.page_one = svg { size = { 300, 220 }, table.unpack(page) }
 
 -- The winks: left, left, right, left, right, as the lock's paws take them.
 the.art.winks = "LLRLR"

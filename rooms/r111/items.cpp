@@ -183,6 +183,7 @@ private:
         NodeRef bookmark = MakeUnderHolder(m_ShioriPrefab, OpenAt() + Vec3(0, 0.1f, -0.3f), euler, big ? 2.4f : 0.3f);
         co_await Seconds(1);
         NodeRef cross = MakeUnderHolder(m_BatuPrefab, OpenAt() + Vec3(0, 0.1f, -0.6f), {0, 0, 0}, big ? 1 : 0.5f);
+        PlaySound(kRefusalSound);
         co_await Seconds(1.5f);
         EndRefusal({bookmark, cross});
     }
@@ -202,6 +203,7 @@ private:
             co_await Seconds(2);
         }
         NodeRef cross = MakeUnderHolder(m_BatuPrefab, OpenAt() + Vec3(-0.1f, 0.05f, -0.5f), {0, 0, 0}, 0.6f);
+        PlaySound(kRefusalSound);
         co_await Seconds(1.5f);
         EndRefusal({key, cross});
     }
@@ -329,6 +331,8 @@ private:
             Animate(blade).MoveTo(Axis::y, size == Size::Small ? kKeyOut - 0.1f : kKeyIn + 0.08f, 1.5f);
             co_await Seconds(2);
             NodeRef cross = MakeUnderHolder(m_BatuPrefab, {0, 0.1f, -0.6f}, {0, 0, 0}, 0.6f);
+            // The gauge of sizes swells and the refusal sounds: it is the size that is wrong.
+            m_KinokoObj->Send("OnRattle");
             co_await Seconds(1.5f);
             key->Destroy();
             cross->Destroy();

@@ -5,10 +5,11 @@
 namespace doors::r111 {
 
 // On the queen's screen. The first time that the soldiers stand before her she shows her cards by herself; later a
-// tap on her shows them again.
+// tap on her shows them again. Between showings her balloon keeps all five, first to last, so that the order can be
+// read at leisure.
 class R111ShikakeQueen : public Component {
 public:
-    NodeRef m_FukidashiObj;
+    NodeRef m_FukidashiObj, m_SpadeRowObj;
     std::vector<NodeRef> m_SpadeObj;
 
     void OnQueenButton() {
@@ -20,9 +21,14 @@ public:
         m_FukidashiObj->Hide();
         for (const NodeRef& spade : m_SpadeObj) spade->Hide();
     }
+    bool ShowsRow() const { return m_SpadeRowObj->IsActiveSelf(); }
 
 private:
-    void OnCreate() override { UnDispFukidashi(); }
+    void OnCreate() override {
+        UnDispFukidashi();
+        DispSpadeRow();
+    }
+    void DispSpadeRow() { m_SpadeRowObj->SetActive(Once(kQueenShowedSpades) && Until(kSoldiersSolved)); }
     void Start() override {
         if (Once(kSoldiersCame) && Until(kQueenShowedSpades)) {
             SaveEvent(kQueenShowedSpades);
@@ -37,6 +43,7 @@ private:
     }
     Routine CoDispSpadeHint(bool first) {
         // The balloon comes at once, so that the wait for the first card is seen to be one.
+        m_SpadeRowObj->Hide();
         m_FukidashiObj->Show();
         for (size_t i = 0; i < m_SpadeObj.size(); ++i) {
             if (i > 0) m_SpadeObj[i - 1]->Hide();
@@ -47,6 +54,7 @@ private:
             co_await Seconds(1.5f);
         }
         UnDispFukidashi();
+        DispSpadeRow();
         if (first) EndCinema();
         m_OnButton = false;
     }
@@ -54,7 +62,8 @@ private:
     RoutineHandle m_Showing;
     bool m_OnButton = false;
 };
-DOORS_COMPONENT(R111ShikakeQueen, FIELDS(m_FukidashiObj, m_SpadeObj), OPERATIONS(OnQueenButton, UnDispFukidashi));
+DOORS_COMPONENT(R111ShikakeQueen, FIELDS(m_FukidashiObj, m_SpadeRowObj, m_SpadeObj),
+                OPERATIONS(OnQueenButton, UnDispFukidashi));
 
 class R111QueenRod : public Component {
 public:

@@ -2,6 +2,7 @@
 #include "core/core.h"
 #include "engine/audio_source.h"
 #include "rooms/r111/names.h"
+#include "rooms/r111/sizes.h"
 #include "units/unit_shikake.h"
 
 namespace doors::r111 {
@@ -70,6 +71,7 @@ private:
         cross->SetPosition({-13.342f, 2.941f, -2.687f});
         cross->SetEuler({0, 19.92f, 0});
         cross->SetScale(0.6f);
+        PlaySound(kRefusalSound);
         co_await Seconds(1.5f);
         cross->Destroy();
         m_SetItemRappaObj->Hide();

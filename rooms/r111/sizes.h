@@ -32,6 +32,9 @@ inline bool IsResizable(int itemNo) {
 }
 Size SizeOf(int itemNo);
 
+// What a thing that refuses an item of the wrong size says, with its cross.
+inline constexpr const char* kRefusalSound = "PlayLockKeySound";
+
 // How much of its usual zoom pose an item fills at a size: only a big one fills the board's window.
 inline float ZoomFactor(Size size) { return size == Size::Big ? 1 : size == Size::Small ? 0.35f : 0.7f; }
 

@@ -49,7 +49,7 @@ public:
         NodeRef soldier = m_TrumpHeiObj.at(index);
         soldier->Send("SetShirome");
         SendToRoom("PlayFukitobuTrumpSound");
-        Animate(soldier).TurnBy({-80, 0, 0}, 0.2f);
+        Animate(soldier).TurnBy({kBlown.x - kStanding.x, 0, 0}, 0.2f);
         Animate(soldier).MoveTo(BlownPlace(index), 0.3f).Then(this, [this, index, done = std::move(done)] {
             m_OnDispTrumpHei[index] = false;
             if (m_InputAngoIndex < kEntries) return done(false);
@@ -109,13 +109,13 @@ private:
         float eyes;
     };
     static constexpr std::array<float, 4> kStandX{-17.509f, -17.884f, -18.264f, -18.637f},
-        kStandZ{-0.827f, -0.252f, 0.336f, 0.912f}, kBlownX{-22.91f, -23.48f, -24.12f, -24.74f},
-        kBlownZ{-4.74f, -3.79f, -2.76f, -1.8f};
-    static constexpr std::array<float, 3> kStandY{5.48f, 4.526f, 3.577f}, kBlownY{5.72f, 4.12f, 2.54f};
-    static constexpr Vec3 kStanding{0, 60, 0}, kBlown{-80, 60, 0};
+        kStandZ{-0.827f, -0.252f, 0.336f, 0.912f};
+    static constexpr std::array<float, 3> kStandY{5.48f, 4.526f, 3.577f};
+    static constexpr Vec3 kStanding{0, 60, 0}, kBlown{-45, 60, 0};
 
     static Vec3 StandingPlace(int i) { return {kStandX[i % 4], kStandY[i / 4], kStandZ[i % 4]}; }
-    static Vec3 BlownPlace(int i) { return {kBlownX[i % 4], kBlownY[i / 4], kBlownZ[i % 4]}; }
+    // A knocked soldier falls flat on its own shelf, where it stays in sight until they stand up again.
+    static Vec3 BlownPlace(int i) { return StandingPlace(i); }
     Ref<MeshRenderer> Eyes(int i) const { return m_TrumpHeiObj[i]->Get<R111TrumpHei>()->Eyes(); }
     void Place(int i, bool standing) {
         m_TrumpHeiObj[i]->SetPosition(standing ? StandingPlace(i) : BlownPlace(i));

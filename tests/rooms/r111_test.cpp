@@ -111,10 +111,13 @@ TEST_F(StorybookRoom, SwappedBottlesBothComeToRest) {
 TEST_F(StorybookRoom, SoldiersHoldTheWayWhileOneFliesStandUpAfterAWrongOrderAndGiveTheKeyForTheRightOne) {
     ContinueWith({With(kUpToSoldiers, {kQueenShowedSpades}), {kStorybook}});
     Go(kQueenScreen);
+    NodeRef third = FindTagged(tag::kRoomController)->Find(kTrumpPath)->Find("r111_trump_hei3");
+    const Vec3 stood = third->WorldPosition();
     player->Tap("Soldier3");
     EXPECT_TRUE(App::onMoveLock) << "no way out while the soldier is in the air";
     player->Settle();
     EXPECT_FALSE(App::onMoveLock);
+    EXPECT_LT(glm::distance(third->WorldPosition(), stood), 0.3f) << "a knocked soldier lies where it stood, in sight";
     for (const char* soldier : {"Soldier1", "Soldier5", "Soldier9", "Soldier12"}) player->TapAndSettle(soldier);
     EXPECT_FALSE(IsEventSet(kSoldiersSolved));
     EXPECT_TRUE(player->CanTap("Soldier3")) << "all stand again";
@@ -124,6 +127,22 @@ TEST_F(StorybookRoom, SoldiersHoldTheWayWhileOneFliesStandUpAfterAWrongOrderAndG
     EXPECT_TRUE(IsEventSet(kSoldiersSolved));
     player->Seconds(4);
     EXPECT_EQ(App::nowScreenNo, kLastKeyScreen);
+}
+
+// The queen shows her cards one at a time, and afterwards her balloon keeps all five, so that the order can be read
+// from a view at rest; it goes once the soldiers have let her go.
+TEST_F(StorybookRoom, TheQueensOrderStaysInHerBalloonBetweenShowings) {
+    ContinueWith({kUpToSoldiers, {kStorybook}});
+    Go(kQueenScreen);
+    player->Settle();
+    ASSERT_TRUE(IsEventSet(kQueenShowedSpades));
+    NodeRef row = FindTagged(tag::kUnitShikake)->Find("../SpadeRow");
+    EXPECT_TRUE(row->IsActiveSelf()) << "after her first showing";
+    player->Tap("Queen");
+    player->Seconds(1);
+    EXPECT_FALSE(row->IsActiveSelf()) << "while she shows them one at a time";
+    player->Settle();
+    EXPECT_TRUE(row->IsActiveSelf()) << "after a showing asked for";
 }
 
 // Each use that wants a size refuses the others, and keeps the item and every flag as they were; sizes are saved,

@@ -74,14 +74,24 @@ for i = 1, 5 do
 end
 the.art.bottle_row = svg { size = { 400, 200 }, table.unpack(row) }
 
--- The storybook's first page: the heart mat with its corner turned up.
-the.art.page_one = svg { size = { 300, 220 },
-    svg.rect { width = 300, height = 220, fill = PAPER },
-    svg.path { d = svg.outline(outline.heart(170)), transform = "translate(150 120)", fill = "#e25a78",
-        stroke = INK, stroke_width = 4 },
-    svg.path { d = "M210 170l40 -60l10 50z", fill = "#f6c9d4", stroke = INK, stroke_width = 3 },
-    svg.path { d = "M262 110q18 -26 -6 -44", fill = "none", stroke = INK, stroke_width = 4 },
-    svg.path { d = "M248 62l10 6l-2 -12", fill = "none", stroke = INK, stroke_width = 4 } }
+-- The storybook's first page: the heart mat as it lies on the lawn, its solid heart lifted aside, and under it a
+-- sheet with bottles drawn on it. All of it stays clear of the spine.
+local page = { svg.rect { width = 300, height = 220, fill = PAPER },
+    svg.path { d = svg.outline(outline.heart(112)), transform = "translate(78 122)", fill = "#e25a78", stroke = INK,
+        stroke_width = 3 },
+    svg.path { d = svg.outline(outline.heart(86)), transform = "translate(78 120)", fill = "#f6c9d4" },
+    svg.rect { x = 136, y = 132, width = 92, height = 54, rx = 4, fill = "#fff", stroke = INK, stroke_width = 3,
+        transform = "rotate(-8 182 159)" } }
+for i = 1, 5 do
+    local x = 145 + (i - 1) * 15
+    page[#page + 1] = svg.path { d = ("M%d 178h10v-18q0-5-3-7v-9h-4v9q-3 2-3 7z"):format(x, x + 3), fill = INK }
+end
+page[#page + 1] = svg.path { d = svg.outline(outline.heart(64)), transform = "translate(200 66) rotate(-28)",
+    fill = "#e25a78", stroke = INK, stroke_width = 3 }
+page[#page + 1] = svg.path { d = "M160 128q-12 -30 8 -52", fill = "none", stroke = INK, stroke_width = 5,
+    stroke_linecap = "round" }
+page[#page + 1] = svg.path { d = "M160 80l14 -9l1 16z", fill = INK }
+the.art.page_one = svg { size = { 300, 220 }, table.unpack(page) }
 
 -- The winks: left, left, right, left, right, as the lock's paws take them.
 the.art.winks = "LLRLR"
@@ -103,6 +113,27 @@ the.art.wink_crest = svg { size = { 420, 230 },
     svg.circle { cx = 210, cy = 140, r = 8, fill = STRIPE },
     svg.path { d = "M134 160Q210 226 286 160Q210 178 134 160z", fill = "#fff", stroke = INK, stroke_width = 4 },
     side_arrow(8, -1), side_arrow(412, 1) }
+
+-- Under the grinning cat in its picture, its winks painted in turn, each with the arrow of its shut eye: the order
+-- can be read at rest, and which eye means which arrow.
+local function winking_face(x, way)
+    local shut, open = x + way * 16, x - way * 16
+    return svg.path { d = ("M%d 20l-6 -18l20 10zM%d 20l6 -18l-20 10z"):format(x - 26, x + 26), fill = CAT,
+        stroke = INK, stroke_width = 3 }
+        .. svg.circle { cx = x, cy = 46, r = 36, fill = CAT, stroke = INK, stroke_width = 3 }
+        .. svg.path { d = ("M%d 40q10 9 20 0"):format(shut - 10), fill = "none", stroke = INK, stroke_width = 5,
+            stroke_linecap = "round" }
+        .. svg.ellipse { cx = open, cy = 40, rx = 10, ry = 11, fill = EYE, stroke = INK, stroke_width = 2 }
+        .. svg.ellipse { cx = open, cy = 40, rx = 3, ry = 8, fill = INK }
+        .. svg.path { d = ("M%d 60q%d 12 32 0"):format(x - 16, 16), fill = "#fff", stroke = INK, stroke_width = 2 }
+        .. svg.path { d = ("M%d 106l%d -14v8h%d v12h%d v8z"):format(x + way * 30, -way * 22, -way * 30, way * 30),
+            fill = "#f8d04a", stroke = INK, stroke_width = 3, stroke_linejoin = "round" }
+end
+local strip = { svg.rect { width = 520, height = 128, rx = 14, fill = "#efe6f8", stroke = INK, stroke_width = 3 } }
+for i = 1, #the.art.winks do
+    strip[#strip + 1] = winking_face(60 + (i - 1) * 100, the.art.winks:sub(i, i) == "L" and -1 or 1)
+end
+the.art.wink_strip = svg { size = { 520, 128 }, table.unpack(strip) }
 
 -- The pennants over the stage: the flag lock's word.
 the.art.flag_word = "TART"
@@ -134,3 +165,20 @@ function the.art.spade_card(number)
             the.art.RANKS[number] },
         svg.text { x = 22, y = 36, font_size = 28, fill = INK, "♠" } }
 end
+-- Her balloon at rest: the same five cards, first at the top, each pointing on to the next.
+local column = { svg.rect { x = 3, y = 3, width = 114, height = 508, rx = 18, fill = "#fff", stroke = INK,
+    stroke_width = 5 },
+    svg.path { d = "M70 509l34 29l-8 -31z", fill = "#fff", stroke = INK, stroke_width = 5, stroke_linejoin = "round" },
+    svg.rect { x = 60, y = 500, width = 44, height = 9, fill = "#fff" } }
+for i, number in ipairs(the.art.soldier_answer) do
+    local y = 12 + (i - 1) * 100
+    column[#column + 1] = svg.rect { x = 24, y = y, width = 72, height = 86, rx = 8, fill = "#fff", stroke = INK,
+        stroke_width = 4 }
+        .. svg.text { x = 33, y = y + 24, font_size = 20, fill = INK, "♠" }
+        .. svg.text { x = 62, y = y + 72, font_size = 44, font_weight = "bold", text_anchor = "middle", fill = INK,
+            the.art.RANKS[number] }
+    if i < #the.art.soldier_answer then
+        column[#column + 1] = svg.path { d = ("M52 %dh16l-8 11z"):format(y + 88), fill = RED }
+    end
+end
+the.art.spade_row = svg { size = { 120, 540 }, table.unpack(column) }

@@ -30,8 +30,17 @@ room:add(group { shadow = false,
     shape.plane { size = { 40, 9 }, at = { -7, 4.5, the.HEDGE_Z + 0.005 }, rot = { 0, 180, 0 }, picture = the.leaves,
         tile = 1.6 },
     times(20, function(i)
-        return shape.sphere { radius = 0.32, at = { -26 + i * 2, 8.2 + (i % 3) * 0.3, the.HEDGE_Z - 0.05 },
-            color = i % 2 == 0 and "#e23a4a" or "#fdf6f0" }
+        -- Each rose has a swirl of inner petals and a leaf, so that it reads as a flower and not a ball. None grows
+        -- over the frame's place, where the padlock of that close view would cover it.
+        if i == 8 then return group {} end
+        local x = -26 + i * 2
+        local petal, heart = i % 2 == 0 and "#e23a4a" or "#fdf6f0", i % 2 == 0 and "#a81e30" or "#e8d6c8"
+        return group { at = { x, 8.2 + (i % 3) * 0.3, the.HEDGE_Z - 0.05 },
+            shape.sphere { radius = 0.32, color = petal },
+            shape.torus { radius = 0.15, thickness = 0.05, rot = { 90, 0, 0 }, at = { 0, 0, 0.27 }, color = heart },
+            shape.sphere { radius = 0.07, at = { 0, 0, 0.3 }, color = heart },
+            shape.ellipsoid { size = { 0.42, 0.16, 0.06 }, at = { 0.34, -0.24, 0.12 }, rot = { 0, 0, -30 },
+                color = "#2e6e36" } }
     end),
     -- The hedge turns toward the player at both ends.
     shape.box { size = { 0.6, 9, 12 }, on = { -27, 0, 1 }, color = "#3f8a46", bevel = 0.2 },

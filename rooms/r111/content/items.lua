@@ -136,6 +136,8 @@ local mushroom = svg { size = { 64, 64 },
     svg.path { d = "M6 34q26-40 52 0z", fill = "#fff" }, svg.rect { x = 24, y = 34, width = 16, height = 24, rx = 6,
         fill = "#fff" } }
 local gauge = node { name = "KinokoGauge", at = { -157, 222 }, ui.plate { size = { 190, 76 }, color = "#fff6e8" } }
+-- A thing that will not take the item at this size makes the gauge swell, with the refusal's sound.
+gauge:add(C.Rattle { m_SoundName = "PlayLockKeySound", m_Swell = 0.25 })
 local gauge_images = {}
 for i, size in ipairs { 34, 48, 62 } do
     gauge_images[i] = gauge:add(ui.image { name = "Kinoko" .. i, picture = mushroom, size = size,

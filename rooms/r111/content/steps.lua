@@ -42,8 +42,17 @@ room:step(event.tea_poured)
 room:step(event.tea_cup_clue_read)
 room:step(event.soldiers_came, { answer = the.answers[event.soldiers_came] })
 room:step(event.queen_showed_spades, { play = { go(540), wait(11) } })
-room:step(event.soldiers_solved, { play = { go(540), wait(1), tap("Soldier1"), tap("Soldier2"), tap("Soldier10"),
-    tap("Soldier12"), tap("Soldier7"), wait(2) }, answer = the.answers[event.soldiers_solved] })
+-- Soldiers knocked over before, in some other order, are first made to stand again: standing ones are knocked until
+-- the row is full and all rise.
+local knock = { go(540), wait(1) }
+for i = 1, 12 do
+    knock[#knock + 1] = when(no(entry(1, 0)), { tap("Soldier" .. i), wait(0.5) })
+end
+for _, number in ipairs(the.art.soldier_answer) do
+    knock[#knock + 1] = tap("Soldier" .. number)
+end
+knock[#knock + 1] = wait(2)
+room:step(event.soldiers_solved, { play = knock, answer = the.answers[event.soldiers_solved] })
 room:step(event.last_key_taken)
 room:step(event.key_small, { play = { go(240), hold(item.last_key), tap("SmallMushroom"), wait(4) } })
 room:step(event.last_key_used, { play = { zoom(item.storybook, { with = item.last_key, taps = 3 }), wait(9) } })

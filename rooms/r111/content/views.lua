@@ -27,7 +27,9 @@ local function tapping(class, thing, tap, leads)
 end
 
 -- The wide views.
-room:screen(100, { view = wide({ 1.4, 4.4, 10.5 }, { 1.4, 2.6, -4.5 }), left = 200, right = 300,
+-- They lie side by side along the hedge, the tea table on the left and the stage on the right, and the arrows lead
+-- that way.
+room:screen(100, { view = wide({ 1.4, 4.4, 10.5 }, { 1.4, 2.6, -4.5 }), left = 300, right = 200,
     spot.go(the.cards, 110),
     spot.go(the.card_box, 120, { once = { [event.card_box_open] = 121 } }),
     spot.go({ the.big_mushroom, the.small_mushroom }, 240),
@@ -35,18 +37,21 @@ room:screen(100, { view = wide({ 1.4, 4.4, 10.5 }, { 1.4, 2.6, -4.5 }), left = 2
     spot.go(the.mat, 250),
     spot.go(the.mouse, 130, { before = event.mouse_jumped }),
 })
-room:screen(300, { view = wide({ 8.4, 4.6, 10.5 }, { 8.6, 1.6, -1.5 }), left = 100,
+room:screen(300, { view = wide({ 8.4, 4.6, 10.5 }, { 8.6, 1.6, -1.5 }), right = 100,
     spot.go(the.tea_table, 150),
     spot.go(the.cabinet, 610, { once = { [event.cookie_buttons_solved] = 611 } }),
+    -- The mouse, once it has come down to the tea things, squeaks at a tap.
+    spot.stuck(region { on = room.root, at = { 7.187, 2.28, -0.333 }, size = { 0.7, 1.1, 0.7 } },
+        { after = event.mouse_jumped, sound = "PlayOpenCorkSound", shake = the.mouse, swell = 0.15 }),
 })
-room:screen(200, { view = wide({ -10.2, 4.8, 9.5 }, { -10.6, 3.8, -4.5 }), left = 500, right = 100,
+room:screen(200, { view = wide({ -10.2, 4.8, 9.5 }, { -10.6, 3.8, -4.5 }), left = 100, right = 500,
     spot.go({ the.frame_place, the.hung_frame }, 550),
     spot.go(the.paw_box, 620, { once = { [event.wink_lock_solved] = 621 } }),
     spot.go(the.rabbit, 700),
     spot.go(the.watch, 720, { after = event.trumpet_given }),
     spot.go(the.watch, 718, { before = event.trumpet_given }),
 })
-room:screen(500, { view = wide({ -12.0, 5.2, 8.5 }, { -18.2, 4.6, -1.2 }), right = 200, sees = event.flags_seen,
+room:screen(500, { view = wide({ -12.0, 5.2, 8.5 }, { -18.2, 4.6, -1.2 }), left = 200, sees = event.flags_seen,
     on_arrive = "SetHaikeiScreen540", on_leave = "SetHaikei",
     spot.go(the.pennants, 510),
     spot.go(the.hat, 520, { once = { [event.flag_lock_solved] = 521 } }),
@@ -165,15 +170,17 @@ room:screen(540, { view = camera { at = { -12.0, 4.6, 5.6 }, look = { -17.8, 4.1
         local cards = {}
         for i, number in ipairs(the.art.soldier_answer) do
             cards[i] = ui.image { name = "Spade" .. i, picture = the.art.spade_card(number), size = { 120, 170 },
-                at = { 0, 300 } }
+                at = { -120, 300 } }
         end
         local balloon = ui.image { name = "Fukidashi", picture = svg { size = { 240, 240 },
             svg.circle { cx = 120, cy = 110, r = 108, fill = "#fff", stroke = "#2a2026", stroke_width = 6 },
-            svg.path { d = "M150 210l40 28l-10 -40z", fill = "#fff", stroke = "#2a2026", stroke_width = 6 } },
-            size = { 240, 240 }, at = { 0, 290 } }
+            svg.path { d = "M90 210l-40 28l10 -40z", fill = "#fff", stroke = "#2a2026", stroke_width = 6 } },
+            size = { 240, 240 }, at = { -120, 290 } }
+        local row = ui.image { name = "SpadeRow", picture = the.art.spade_row, size = { 120, 540 },
+            at = { -262, 200 } }
         local area = screen:area(the.queen, { name = "Queen", tap = "OnQueenButton" })
-        area:add(C.R111ShikakeQueen { m_FukidashiObj = balloon, m_SpadeObj = cards })
-        return { balloon, cards, area }
+        area:add(C.R111ShikakeQueen { m_FukidashiObj = balloon, m_SpadeRowObj = row, m_SpadeObj = cards })
+        return { balloon, row, cards, area }
     end,
     unit("R111ShikakeTrumpScreen", the.soldier_places, { name = "Soldier%d", tap = "OnButton%d" }) })
 room:screen(541, { view = 540, cinema = true, on_arrive = send(the.trump, "DispQueenToLastKey"), leads = 545 })

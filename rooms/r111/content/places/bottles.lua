@@ -36,7 +36,7 @@ the.frame = room:add(room:copy(item.frame, { name = "FrameOnShelf", at = { 5.1, 
 local corner = group { name = "MatCorner", at = { 0.5, 0.012, 0.0 },
     shape.extrude { outline = outline.moved(outline.heart(1.15), 0.62, -0.15), depth = 0.02, rot = { 90, 0, 0 },
         at = { 0, 0, 0 }, color = "#e25a78" } }
-the.mat = room:add(node { name = "r111_heart_mat", at = { 3.0, 0.0, 1.8 },
+the.mat = room:add(node { name = "r111_heart_mat", at = { 1.8, 0.0, 1.8 },
     blend_shapes = { { [corner] = { rot = { 0, 0, 176 }, at = { 0.5, 0.075, 0 } } } },
     shape.extrude { outline = outline.heart(1.8), depth = 0.03, rot = { -90, 0, 0 }, at = { -0.35, 0.015, 0 },
         color = "#e25a78" },
@@ -44,8 +44,13 @@ the.mat = room:add(node { name = "r111_heart_mat", at = { 3.0, 0.0, 1.8 },
         color = "#f6c9d4" },
     corner,
 })
-the.mat_clue = room:add(node { name = "MatClue", at = { 4.2, 0.004, 1.95 }, rot = { 0, 180, 0 },
+the.mat_clue = room:add(node { name = "MatClue", at = { 3.0, 0.004, 1.95 }, rot = { 0, 180, 0 },
     shape.decal { picture = the.art.bottle_row, size = 0.9, rot = { 90, 0, 0 } } })
+-- A corner of that paper peeks out from under the flap, so that the wide view hints at something beneath.
+room:add(node { name = "MatCluePeek", at = { 3.28, 0.006, 2.05 }, rot = { 0, 35, 0 },
+    renderer = { castsShadow = false },
+    shape.box { size = { 0.42, 0.004, 0.3 }, color = "#fbf3df" },
+    shape.box { size = { 0.3, 0.006, 0.04 }, at = { -0.02, 0.001, 0.05 }, color = "#3b7fd0" } })
 room:bind { m_HeartMatObj = the.mat }
 room:bind { m_ShikakeBottleObj = holder }
 the.bottle_mech = holder

@@ -18,7 +18,6 @@ the.hung_frame = room.mechanisms:add(node { name = "r111_gakubuchi", at = { -9.9
     shape.extrude { outline = outline.rect(2.6, 3.2, 0.25), holes = { outline.rect(2.0, 2.6, 0.1) }, depth = 0.2,
         color = "#e8b53c", gloss = 0.7 },
     shape.box { size = { 2.05, 2.65, 0.04 }, at = { 0, 0, 0.06 }, color = "#ffffff", material_slot = 1 },
-    shape.ellipsoid { size = { 1.6, 0.5, 0.02 }, at = { 0, -1.0, 0.03 }, color = "#7cc16a" },
 })
 
 -- The grinning cat in the picture. Its mouth grins and each eye shuts by a blend shape of its own.
@@ -46,6 +45,7 @@ the.chesha = room.mechanisms:add(node { name = "r111_chesha_neko", at = { -9.98,
         shape.sphere { radius = 0.07, at = { 0, -0.05, -0.22 }, color = PINK } },
     eye("r111_chesha_neko_eyeL", -0.32),
     eye("r111_chesha_neko_eyeR", 0.32),
+    shape.decal { picture = the.art.wink_strip, size = 1.9, at = { 0, -1.12, -0.1 } },
     node { name = "r111_chesha_neko_kuti", at = { 0, -0.28, -0.2 },
         blend_shapes = { { [grin] = { scale = { 1, 1, 1 } } } }, grin },
 })

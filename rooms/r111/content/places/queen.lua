@@ -109,3 +109,16 @@ the.hat_crown = room:door(crown, { turn = { 115, 0, 0 }, open_once = event.flag_
 the.pot = room:add(room:copy(item.pot, { name = "PotInHat", at = { HAT_AT[1], 1.15, HAT_AT[3] }, scale = 3.5 }))
 the.flag_lock = lock.letters { on = the.hat, at = { 0, 0.7, -0.83 }, answer = the.art.flag_word, style = "teal",
     motif = "heart", needs = event.flags_seen, sets = event.flag_lock_solved, next = 521 }
+
+-- The pennants' string runs on along the hedge into the next view, and off its right-hand edge toward the stage.
+room:add(node { name = "PennantString", at = { -14.6, 7.7, the.HEDGE_Z + 0.06 }, rot = { 0, 180, 0 },
+    renderer = { castsShadow = false },
+    shape.tube { path = { { -2.2, 0.3, 0 }, { -0.6, -0.15, 0 }, { 1.4, 0.1, 0 } }, radius = 0.03, color = INK },
+    times(3, function(i)
+        local flag = svg { size = { 100, 120 }, svg.path { d = "M0 0h100l-50 120z", fill = i % 2 == 0 and WHITE or RED,
+            stroke = INK, stroke_width = 4 },
+            svg.circle { cx = 50, cy = 40, r = 14, fill = i % 2 == 0 and RED or WHITE } }
+        return shape.decal { picture = flag, size = 0.7, at = { -1.5 + (i - 1) * 1.1, -0.45 - (i == 2 and 0.12 or 0),
+            -0.02 } }
+    end),
+})

@@ -38,6 +38,14 @@ the.dial_lock = lock.dials { parts = the.drums, positions = 4, answer = drum_ans
 -- The hidden scroll hangs rolled up on the north wall.
 the.hidden_scroll = the.rolling_scroll("KakushiKakejiku", sr.east:point { -0.7, 2.3, -0.1 },
     art.drum_clue(1), { 0.3, 0.39 })
+-- Red tassels hang from the ends of its roller, so that it catches the eye rolled up as well as unrolled.
+the.hidden_scroll:add(group { both(function(side)
+    return group { at = { side * 0.27, 0, 0 },
+        shape.cylinder { from = { 0, -0.03, 0 }, to = { 0, -0.15, 0 }, radius = 0.007, color = palette.vermilion },
+        shape.sphere { radius = 0.018, at = { 0, -0.15, 0 }, material = palette.gold },
+        shape.cylinder { radius = 0.03, top = 0.011, height = 0.12, on = { 0, -0.28, 0 }, color = palette.vermilion },
+        shape.cylinder { radius = 0.031, height = 0.01, on = { 0, -0.25, 0 }, material = palette.gold } }
+end) })
 room:bind { m_KakushiKakejikuObj = the.hidden_scroll }
 the.hidden_area = region { on = sr.east, at = { -0.7, 2.05, -0.1 }, size = { 0.45, 0.6, 0.04 } }
 

@@ -196,6 +196,31 @@ TEST_F(NinjaHouseBelowAndAbove, TheLettersRefusedForAnEmptyMountRattleIt) {
     EXPECT_FALSE(IsEventSet(kLettersSolved));
 }
 
+// The board's slots fill in turn, and each shows a shuriken that was put there, 4 or 6 points as it was, after a
+// restart too.
+TEST_F(NinjaHouseBelowAndAbove, TheBoardShowsTheShurikenThatWerePutOnIt) {
+    ContinueWith({Upto(kShuriken4Taken, {kHalvesCombined}), {kShuriken2, kShuriken1}});
+    auto shown = [](int slot) {
+        std::vector<int> kinds;
+        for (int kind = 1; kind <= 4; ++kind)
+            if (RoomObject(fmt::format("{}/SetShuriken{}/Kind{}", kShurikenPath, slot, kind))->IsActive())
+                kinds.push_back(kind);
+        return kinds;
+    };
+    Go(910);
+    Select(kShuriken2);
+    TapAndRest("ShurikenButton");
+    EXPECT_THAT(shown(1), ElementsAre(2));
+    EXPECT_THAT(shown(2), testing::IsEmpty());
+    Select(kShuriken1);
+    TapAndRest("ShurikenButton");
+    EXPECT_THAT(shown(1), ElementsAre(1));
+    EXPECT_THAT(shown(2), ElementsAre(2));
+    Resume();
+    EXPECT_THAT(shown(1), ElementsAre(1));
+    EXPECT_THAT(shown(2), ElementsAre(2));
+}
+
 // A pressed light of the wicker box pulses and comes back to its own size, lit or not, and the box shows them so.
 TEST_F(NinjaHouseBelowAndAbove, TheWickerLightsKeepTheirSizeWhenPressed) {
     ContinueWith({{kFloorHatchSolved}});

@@ -94,7 +94,7 @@ the.letters_lock = lock.letters { class = "R117ShikakeMoji4", on = stand_face, a
     needs = event.hairpin_set, uses_up = { item.open_daruma, item.memo }, sets = event.letters_solved, next = 712 }
 
 -- The painting of the four crows.
-the.crow_painting = sr.west:add(props.painting { at = { 0.9, 1.5, -0.03 }, size = { 0.9, 0.25 },
+the.crow_painting = sr.west:add(props.painting { at = { 0.93, 1.5, -0.03 }, size = { 0.56, 0.156 },
     picture = art.crow_painting, color = palette.timber })
 
 room:screen(700, { view = camera { at = { 3.7, 1.55, 0 }, look = { 6.6, 0.95, 0 }, fov = 80 },

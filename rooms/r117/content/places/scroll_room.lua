@@ -125,6 +125,7 @@ room:screen(725, { view = front_view(the.daruma_g.body, { 0, 0.35, -0.2 }, { 0.4
     spot.send(the.daruma_g.hatch, send(the.daruma_mech, "OpenHatchG"), { after = event.daruma_hatch_opened,
         before = event.hatch_g_open, sets = event.hatch_g_open, leads = 727 }),
     spot.stuck(the.daruma_g.hatch, { before = event.daruma_hatch_opened, shake = true, turn = { 0, 0, 3 } }),
+    spot.noise(the.daruma_g.doll, "thump", { turn = { 0, 0, 6 } }),
     spot.go(the.daruma_g.inside, 727, { after = event.hatch_g_open, pose = the.daruma_g.hatch.opened }) })
 room:screen(727, { view = facing(the.daruma_g.inside, { margin = 0.4, pitch = 6, yaw = -30 }), back = 725,
     pose = the.daruma_g.hatch.opened, sees = event.hatch_g_clue_seen })

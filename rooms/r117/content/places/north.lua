@@ -115,7 +115,8 @@ room:screen(120, { view = front_view(north, { 0, 1.0, 0 }, { 1.9, 1.9, 0 }, { pi
     once = { [event.last_key_used] = 130 },
     spot.unlock(the.jyomae, item.last_key, { sets = event.last_key_used, send = send(doors, "UnDispJyomae"),
         next = 130 }),
-    spot.stuck(the.jyomae, { shake = true, turn = { 0, 0, 6 }, padlock = true, before = event.last_key_taken,
+    -- The padlock shakes and sounds where it hangs; the screen's padlock would show over the plaque above it.
+    spot.stuck(the.jyomae, { shake = true, turn = { 0, 0, 6 }, before = event.last_key_taken,
         layer = 2 }),
     spot.stuck(the.fusuma[1], { shake = true, turn = { 0, 0, 1 } }) })
 room:screen(130, { view = 120, cinema = true, on_arrive = send(doors, "OpenFusuma"), leads = 131 })

@@ -111,7 +111,7 @@ enum Screen {
 // Below the room controller.
 constexpr std::string_view kFusumaPath = "ShikakeObj/ShikakeFusuma", kTsuduraPath = "ShikakeObj/ShikakeTsudura",
                            kKokeshiPath = "ShikakeObj/ShikakeKokeshi", kRomaSujiPath = "ShikakeObj/ShikakeRomaSuji",
-                           kShurikenPath = "ShikakeObj/ShikakeShuriken",
+                           kShurikenPath = "ShikakeObj/ShikakeShuriken", kPinMountPath = "ShikakeObj/r117_pin_mount",
                            kWagashiDialPath = "ShikakeObj/ShikakeWagashiDial", kKakejikuPath = "r117_kakejiku";
 
 // How long a hatch or a lid takes to open.

@@ -75,6 +75,7 @@ public:
     void InitProc() {
         for (size_t i = 0; i < m_SetItemShurikenObj.size(); ++i)
             m_SetItemShurikenObj[i]->SetActive(Once(shurikenEventNo.at(i)));
+        ShowKinds();
         Vec3 at = m_SlidePosBK;
         if (Once(kShurikenAllSet)) at.y = kSlideOpenY;
         m_SlideObj->SetPosition(at);
@@ -85,6 +86,7 @@ public:
             PlaySound("PlaySetItemSound");
             SaveEvent(*slot);
             m_SetItemShurikenObj.at(slot - shurikenEventNo.begin())->Show();
+            ShowKinds();
         }
         const bool all = AreAllEventsSet(shurikenEventNo);
         if (all) SaveEvent(kShurikenAllSet);
@@ -96,7 +98,23 @@ public:
     }
 
 private:
+    static constexpr std::array kShuriken{kShuriken1, kShuriken2, kShuriken3, kShuriken4};
+
     void OnCreate() override { m_SlidePosBK = m_SlideObj->Position(); }
+    // The slots fill in turn, and the save keeps only how many are full: the shuriken used up, in their own order,
+    // are those on the board, and each full slot shows the look of one of them.
+    void ShowKinds() {
+        std::vector<int> placed;
+        for (int shuriken : kShuriken)
+            if (IsItemTaken(shuriken) && !IsItemHeld(shuriken)) placed.push_back(shuriken);
+        for (size_t slot = 0; slot < m_SetItemShurikenObj.size(); ++slot) {
+            const int shown = slot < placed.size() ? placed[slot] : kShuriken[slot];
+            for (int shuriken : kShuriken)
+                if (NodeRef look =
+                        m_SetItemShurikenObj[slot]->TryFind(fmt::format("Kind{}", shuriken - kShuriken1 + 1)))
+                    look->SetActive(shuriken == shown);
+        }
+    }
 
     Vec3 m_SlidePosBK{0};
 };

@@ -166,6 +166,61 @@ TEST_F(NinjaHouseBelowAndAbove, TheDarumaOpensInTheZoomViewOnTheRoomsOwnGround) 
     EXPECT_EQ(ZoomFrameColor(), untinted);
 }
 
+// The big daruma's letters wait for the hairpin in its mount. Tried while the mount is empty, the mount rattles with
+// the refusal, as it does at a tap with nothing held; with the pin in, a wrong word leaves it still.
+TEST_F(NinjaHouseBelowAndAbove, TheLettersRefusedForAnEmptyMountRattleIt) {
+    std::vector<int> events = Upto(kMemoUnfolded, {2});
+    events.insert(events.end(), {kHatchBClueSeen, kHatchGClueSeen, kGourdOpened});
+    ContinueWith({events, {kOpenDaruma, kHairpin, kMemo}});
+    NodeRef mount = RoomObject(kPinMountPath);
+    const Vec3 rest = mount->Euler(), at = mount->Position();
+    auto shaken = [&] {
+        return glm::length(mount->Euler() - rest) > 0.1f || glm::length(mount->Position() - at) > 1e-4f;
+    };
+    Go(710);
+    for (std::string_view tap : {"Screen710/UseItemButton16", "GrpButtonObj/OKButton"}) {
+        player->Tap(tap);
+        player->Frames(6);
+        EXPECT_TRUE(shaken()) << tap;
+        player->Seconds(2);
+        EXPECT_FALSE(shaken());
+    }
+    EXPECT_FALSE(IsEventSet(kLettersSolved));
+
+    Select(kHairpin);
+    TapAndRest("Screen710/UseItemButton16");
+    ASSERT_TRUE(IsEventSet(kHairpinSet));
+    player->Tap("GrpButtonObj/OKButton");
+    player->Frames(6);
+    EXPECT_FALSE(shaken()) << "a wrong word, with the pin in";
+    EXPECT_FALSE(IsEventSet(kLettersSolved));
+}
+
+// The board's slots fill in turn, and each shows a shuriken that was put there, 4 or 6 points as it was, after a
+// restart too.
+TEST_F(NinjaHouseBelowAndAbove, TheBoardShowsTheShurikenThatWerePutOnIt) {
+    ContinueWith({Upto(kShuriken4Taken, {kHalvesCombined}), {kShuriken2, kShuriken1}});
+    auto shown = [](int slot) {
+        std::vector<int> kinds;
+        for (int kind = 1; kind <= 4; ++kind)
+            if (RoomObject(fmt::format("{}/SetShuriken{}/Kind{}", kShurikenPath, slot, kind))->IsActive())
+                kinds.push_back(kind);
+        return kinds;
+    };
+    Go(910);
+    Select(kShuriken2);
+    TapAndRest("ShurikenButton");
+    EXPECT_THAT(shown(1), ElementsAre(2));
+    EXPECT_THAT(shown(2), testing::IsEmpty());
+    Select(kShuriken1);
+    TapAndRest("ShurikenButton");
+    EXPECT_THAT(shown(1), ElementsAre(1));
+    EXPECT_THAT(shown(2), ElementsAre(2));
+    Resume();
+    EXPECT_THAT(shown(1), ElementsAre(1));
+    EXPECT_THAT(shown(2), ElementsAre(2));
+}
+
 // A pressed light of the wicker box pulses and comes back to its own size, lit or not, and the box shows them so.
 TEST_F(NinjaHouseBelowAndAbove, TheWickerLightsKeepTheirSizeWhenPressed) {
     ContinueWith({{kFloorHatchSolved}});

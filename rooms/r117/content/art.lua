@@ -53,8 +53,8 @@ art.daruma_inside = svg { size = { 200, 200 }, svg.circle { cx = 100, cy = 100, 
         local letter = riddles.word:sub(i, i)
         for _, pair in ipairs(riddles.cipher) do
             if pair[2] == letter then
-                return svg.embed(art.symbol(pair[1], "#2f3f78"), 50 + ((i - 1) % 2) * 56, 44 + (i - 1) // 2 * 56,
-                    48, 48)
+                return svg.embed(art.symbol(pair[1], "#1f2b66"), 12 + ((i - 1) % 2) * 92, 12 + (i - 1) // 2 * 92,
+                    84, 84)
             end
         end
     end)) }

@@ -15,13 +15,18 @@ local function small_daruma(open)
     -- Turned about, so that the flap falls toward the player.
     local flap = node { name = "r117_darumaR_hatch", at = { 0, 0.075 * SIZE, -0.207 * SIZE },
         rot = { open and 60 or 0, 180, 0 },
-        group { scale = SIZE, shape.box { size = { 0.13, 0.13, 0.008 }, at = { 0, 0.065, 0 }, color = "#d52f35",
-                gloss = 0.45 },
+        -- Shut, it stands a little ajar, with a gold ring to pull by, so that it asks to be opened.
+        group { scale = SIZE, rot = { open and 0 or 9, 0, 0 },
+            shape.box { size = { 0.13, 0.13, 0.008 }, at = { 0, 0.065, 0 }, color = "#d52f35", gloss = 0.45 },
             shape.box { size = { 0.135, 0.01, 0.01 }, at = { 0, 0.128, 0 }, material = palette.gold },
-            shape.sphere { radius = 0.008, at = { 0, 0.11, 0.006 }, material = palette.gold } } }
+            shape.torus { radius = 0.016, thickness = 0.005, at = { 0, 0.112, 0.008 }, rot = { 90, 0, 0 },
+                material = palette.gold },
+            shape.sphere { radius = 0.006, at = { 0, 0.126, 0.006 }, material = palette.gold } } }
     return node { name = open and "OpenDaruma" or "Daruma",
         group { scale = SIZE, japan.daruma { color = "#d52f35" },
             shape.box { size = { 0.125, 0.125, 0.004 }, at = { 0, 0.14, -0.198 }, color = "#f6e6b8" },
+            -- The card's tab shows above the flap.
+            shape.box { size = { 0.05, 0.03, 0.003 }, at = { 0, 0.205, -0.2 }, color = "#f6e6b8" },
             shape.decal { picture = art.daruma_inside, size = 0.12, at = { 0, 0.14, -0.201 } } },
         flap }
 end
@@ -34,8 +39,13 @@ local function gourd(mouth)
             { 0.02, 0.22 }, { 0.02, 0.235 } } },
         shape.torus { radius = 0.033, thickness = 0.012, at = { 0, 0.135, 0 }, color = palette.vermilion } }
 end
-local stopper = shape.cylinder { radius = 0.014, top = 0.021, height = 0.036, on = { 0, 0.23, 0 },
-    color = palette.timber }
+-- The cork has a red loop to pull it by, and the corner of a slip of paper shows beside it.
+local stopper = group { shape.cylinder { radius = 0.014, top = 0.021, height = 0.036, on = { 0, 0.23, 0 },
+        color = palette.timber },
+    shape.torus { radius = 0.011, thickness = 0.0035, at = { 0, 0.277, 0 }, rot = { 90, 0, 0 },
+        color = palette.vermilion },
+    shape.box { size = { 0.014, 0.036, 0.003 }, at = { 0.019, 0.248, -0.004 }, rot = { 0, 0, -14 },
+        color = palette.paper, bevel = 0.001 } }
 local folded = group { shape.box { size = { 0.05, 0.07, 0.006 }, color = palette.paper, bevel = 0.001 },
     shape.box { size = { 0.051, 0.008, 0.007 }, at = { 0, 0.02, 0 }, color = palette.vermilion } }
 room:item(item.gourd, { model = gourd(stopper), roll = -15, pitch = 10 })

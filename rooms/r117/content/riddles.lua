@@ -35,7 +35,7 @@ riddles.kokeshi = { 2, 0, 3, 1 }
 -- The crows: each figure bears a numeral on its back, and the painting shows the four crows in a row, one of them
 -- painted with its numeral.
 riddles.crows = { { ribbon = "#d8403a", numeral = 7 }, { ribbon = "#3b6fd0", numeral = 4 },
-    { ribbon = "#f2c94c", numeral = 2 } }
+    { ribbon = "#f6e04e", numeral = 2 } }
 riddles.painted_crow = { ribbon = "#ffffff", numeral = 9 }
 riddles.flight = { 2, "painted", 1, 3 }
 riddles.roman = {}

@@ -100,6 +100,8 @@ room:screen(800, { view = camera { at = { 1.5, the.BASEMENT_Y + 1.5, -1.65 }, lo
     spot.send(the.basement_ladder, "NoboruHashigo", { leads = 110 }) })
 room:screen(810, { view = facing(body, { yaw = -90, pitch = 25, margin = 0.25 }), back = 800,
     once = { [event.wicker_lights_solved] = 813 },
+    -- The lid is held shut until the lights are right.
+    spot.stuck(lid, { shake = true, move = { 0, 0.02, 0 } }),
     spot.go(row_whole, 811) })
 room:screen(811, { view = facing(row, { yaw = -90, pitch = 10, margin = 0.15 }), back = 810, glide = 0.4,
     once = { [event.wicker_lights_solved] = 813 }, lights })

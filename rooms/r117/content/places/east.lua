@@ -58,7 +58,9 @@ the.slides_lock = lock.sliders { parts = the.slides, levels = 3, answer = riddle
 
 -- The white daruma, on a stand by the alcove. Its hatch turns about an upright axis at the left of its belly.
 function the.hatched_daruma(name, wall, at, tint, angle)
-    local body = wall:add(group { at = at, japan.daruma { color = tint, at = { 0, 0.2, 0 } },
+    -- The doll wobbles on its stand at a tap, and its hatch with it.
+    local doll = node { name = name .. "Doll", at = { 0, 0.2, 0 }, japan.daruma { color = tint } }
+    local body = wall:add(group { at = at, doll,
         shape.box { size = { 0.44, 0.2, 0.44 }, on = { 0, 0, 0 }, material = palette.lacquer } })
     local side = angle > 0 and 1 or -1
     local hatch = node { name = name, group { at = { side * 0.075, 0.03, 0 },
@@ -67,11 +69,11 @@ function the.hatched_daruma(name, wall, at, tint, angle)
             size = 0.1, at = { 0, 0.007, 0 }, rot = { 90, 0, 0 } },
         shape.box { size = { 0.155, 0.014, 0.012 }, at = { 0, 0, 0.065 }, material = palette.gold },
         shape.box { size = { 0.155, 0.014, 0.012 }, at = { 0, 0, -0.065 }, material = palette.gold } } }
-    body:add(node { name = name .. "Axis", at = { -side * 0.075, 0.34, -0.18 }, rot = { -90, 0, 0 }, hatch })
-    local inside = body:add(group { at = { 0, 0.34, -0.198 },
+    doll:add(node { name = name .. "Axis", at = { -side * 0.075, 0.14, -0.18 }, rot = { -90, 0, 0 }, hatch })
+    local inside = doll:add(group { at = { 0, 0.14, -0.198 },
         shape.box { size = { 0.15, 0.14, 0.004 }, color = "#2a1c14" } })
     hatch.opened = { [hatch] = { rot = { 0, 0, angle } } }
-    return { body = body, hatch = hatch, inside = inside }
+    return { body = body, doll = doll, hatch = hatch, inside = inside }
 end
 the.daruma_w = the.hatched_daruma("HatchW", east, { -1.1, 0, -0.35 }, "#f4efe6", 60)
 -- The three daruma's hatches are opened by one component; the other two are added as their walls are made.
@@ -130,6 +132,7 @@ room:screen(240, { view = front_view(the.daruma_w.body, { 0, 0.35, -0.2 }, { 0.4
         before = event.hatch_w_open,
         sets = event.hatch_w_open, leads = 242 }),
     spot.stuck(the.daruma_w.hatch, { before = event.daruma_hatch_opened, shake = true, turn = { 0, 0, 3 } }),
+    spot.noise(the.daruma_w.doll, "thump", { turn = { 0, 0, 6 } }),
     spot.go(the.daruma_w.inside, 242, { after = event.hatch_w_open, pose = the.daruma_w.hatch.opened }) })
 room:screen(242, { view = facing(the.daruma_w.inside, { margin = 0.4, pitch = 6, yaw = -30 }), back = 240,
     pose = the.daruma_w.hatch.opened, sees = event.hatch_w_clue_seen })

@@ -20,7 +20,10 @@ local rig = fixed.rig { name = "ShikakeShuriken", parent = room.mechanisms, on =
 local set = times(4, function(i)
     return rig:add(node { name = "SetShuriken" .. i, active = false,
         at = vec(0, 5.2, 0) + vec(0, 1.7, 0):turned { 0, 0, 45 + i * 90 } * 1,
-        rig.metres(japan.shuriken { radius = 0.07 }) })
+        -- Each slot holds the look of every shuriken, and shows that of the one put there.
+        rig.metres(times(4, function(k)
+            return room:copy(item["shuriken" .. k], { name = "Kind" .. k, at = { 0, 0, 0 }, active = false })
+        end)) })
 end)
 the.slide = rig:add(node { name = "Slide", at = { 0, 0, 0 }, rig.metres {
     shape.box { size = { 0.34, 0.16, 0.02 }, at = { 0, 0.08, 0 }, color = palette.timber } } })

@@ -80,7 +80,9 @@ the.hatch_box = room:add(group { at = HATCH_AT + vec(0, 0, 0.55),
 local hatch_face = the.hatch_box:add(group { at = { 0, 0.13, -0.112 }, shape.box { size = { 0.56, 0.22, 0.004 },
     bevel = 0, material = palette.lacquer } })
 local labels = times(#riddles.lanterns, function(i) return riddles.lanterns[i].color end)
-the.hatch_lock = lock.shapes { on = hatch_face, symbols = riddles.hatch_shapes, labels = labels,
+-- The dials' shapes are drawn in ink: the colours belong to the dots above them, as they do to the lanterns.
+local inked = times(#riddles.hatch_shapes, function(i) return { riddles.hatch_shapes[i], color = "#33302f" } end)
+the.hatch_lock = lock.shapes { on = hatch_face, symbols = inked, labels = labels,
     answer = times(#riddles.lanterns, function(i) return riddles.lanterns[i].shape end),
     style = "lacquer", motif = false, sets = event.floor_hatch_solved, next = 111 }
 
@@ -113,7 +115,8 @@ room:screen(120, { view = front_view(north, { 0, 1.0, 0 }, { 1.9, 1.9, 0 }, { pi
     once = { [event.last_key_used] = 130 },
     spot.unlock(the.jyomae, item.last_key, { sets = event.last_key_used, send = send(doors, "UnDispJyomae"),
         next = 130 }),
-    spot.stuck(the.jyomae, { shake = true, turn = { 0, 0, 6 }, padlock = true, before = event.last_key_taken,
+    -- The padlock shakes and sounds where it hangs; the screen's padlock would show over the plaque above it.
+    spot.stuck(the.jyomae, { shake = true, turn = { 0, 0, 6 }, before = event.last_key_taken,
         layer = 2 }),
     spot.stuck(the.fusuma[1], { shake = true, turn = { 0, 0, 1 } }) })
 room:screen(130, { view = 120, cinema = true, on_arrive = send(doors, "OpenFusuma"), leads = 131 })

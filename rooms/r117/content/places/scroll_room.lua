@@ -38,6 +38,14 @@ the.dial_lock = lock.dials { parts = the.drums, positions = 4, answer = drum_ans
 -- The hidden scroll hangs rolled up on the north wall.
 the.hidden_scroll = the.rolling_scroll("KakushiKakejiku", sr.east:point { -0.7, 2.3, -0.1 },
     art.drum_clue(1), { 0.3, 0.39 })
+-- Red tassels hang from the ends of its roller, so that it catches the eye rolled up as well as unrolled.
+the.hidden_scroll:add(group { both(function(side)
+    return group { at = { side * 0.27, 0, 0 },
+        shape.cylinder { from = { 0, -0.03, 0 }, to = { 0, -0.15, 0 }, radius = 0.007, color = palette.vermilion },
+        shape.sphere { radius = 0.018, at = { 0, -0.15, 0 }, material = palette.gold },
+        shape.cylinder { radius = 0.03, top = 0.011, height = 0.12, on = { 0, -0.28, 0 }, color = palette.vermilion },
+        shape.cylinder { radius = 0.031, height = 0.01, on = { 0, -0.25, 0 }, material = palette.gold } }
+end) })
 room:bind { m_KakushiKakejikuObj = the.hidden_scroll }
 the.hidden_area = region { on = sr.east, at = { -0.7, 2.05, -0.1 }, size = { 0.45, 0.6, 0.04 } }
 
@@ -53,22 +61,40 @@ the.big_daruma = sr.east:add(group { at = { -0.75, 0, -0.45 },
     japan.daruma { color = "#c8392f", at = { 0, 0.4, 0.05 }, scale = 1.6 } })
 local stand_face = the.big_daruma:add(group { at = { 0, 0.22, -0.302 }, shape.box { size = { 0.6, 0.2, 0.004 },
     bevel = 0, color = palette.timber } })
-the.pin_hole = the.big_daruma:add(group { at = { 0.3, 0.86, -0.25 },
-    shape.extrude { outline = outline.circle(0.03), depth = 0.01, material = palette.gold },
-    shape.extrude { outline = outline.circle(0.008), depth = 0.012, bevel = 0, color = palette.ink } })
-local pin = the.big_daruma:add(room:copy(item.hairpin, { name = "SetKanzashi", at = { 0.3, 0.9, -0.28 },
-    rot = { 0, 0, -30 }, active = false }))
+-- The pin's mount on the wall beside it: a lacquer plate with a gold-ringed hole, and the pin's own outline traced
+-- round the hole in gold, so that it reads as a slot that waits for a hairpin. It rattles at a tap without one, and
+-- when the lock is tried while it stands empty.
+local PIN_AT = vec(0.3, 0.86, -0.25)
+local pin_outline = svg { size = { 100, 250 },
+    times(5, function(i)
+        local petal = vec(0, 16, 0):turned { 0, 0, i * 72 }
+        return svg.circle { cx = 50 + petal.x, cy = 35 - petal.y, r = 10, fill = "none", stroke = "#f2c94c",
+            stroke_width = 3, stroke_dasharray = "5 4" }
+    end),
+    svg.path { d = "M50 52V230", stroke = "#f2c94c", stroke_width = 5, stroke_dasharray = "10 7", fill = "none" },
+    svg.path { d = "M38 200l12 16l12 -16", stroke = "#f2c94c", stroke_width = 4, fill = "none" } }
+the.pin_hole = room.mechanisms:add(node { name = "r117_pin_mount", at = sr.east:point(vec(-0.75, 0, -0.45) + PIN_AT),
+    rot = { 0, vec(sr.east:rotation()).y, 0 },
+    shape.box { size = { 0.11, 0.26, 0.012 }, at = { 0, -0.015, 0 }, material = palette.lacquer },
+    shape.box { size = { 0.122, 0.272, 0.006 }, at = { 0, -0.015, 0.005 }, material = palette.gold },
+    shape.decal { picture = pin_outline, size = { 0.1, 0.25 }, at = { 0, -0.015, -0.007 } },
+    shape.extrude { outline = outline.circle(0.022), depth = 0.01, at = { 0, 0, -0.008 }, material = palette.gold },
+    shape.extrude { outline = outline.circle(0.009), depth = 0.012, bevel = 0, at = { 0, 0, -0.01 },
+        color = palette.ink } })
+local pin = the.big_daruma:add(room:copy(item.hairpin, { name = "SetKanzashi", at = PIN_AT + vec(0, 0, -0.02),
+    active = false }))
 room:bind { m_SetItemKanzashiObj = pin }
 local half_drawer
 half_drawer, the.daruma_drawer = the.drawer("DarumaDrawer", sr.east, { -0.75, 0.1, -0.78 }, { 0.5, 0.12, 0.4 },
     0.34, event.letters_solved)
 the.half_a = half_drawer.inside:add(room:copy(item.half_a, { name = "HalfA", at = { 0, 0.01, 0 }, rot = { 90, 0,
     0 } }))
-the.letters_lock = lock.letters { on = stand_face, answer = riddles.word, style = "lacquer", motif = false,
+the.letters_lock = lock.letters { class = "R117ShikakeMoji4", on = stand_face, answer = riddles.word, style = "lacquer",
+    motif = false,
     needs = event.hairpin_set, uses_up = { item.open_daruma, item.memo }, sets = event.letters_solved, next = 712 }
 
 -- The painting of the four crows.
-the.crow_painting = sr.west:add(props.painting { at = { 0.9, 1.5, -0.03 }, size = { 0.9, 0.25 },
+the.crow_painting = sr.west:add(props.painting { at = { 0.93, 1.5, -0.03 }, size = { 0.56, 0.156 },
     picture = art.crow_painting, color = palette.timber })
 
 room:screen(700, { view = camera { at = { 3.7, 1.55, 0 }, look = { 6.6, 0.95, 0 }, fov = 80 },
@@ -99,6 +125,7 @@ room:screen(725, { view = front_view(the.daruma_g.body, { 0, 0.35, -0.2 }, { 0.4
     spot.send(the.daruma_g.hatch, send(the.daruma_mech, "OpenHatchG"), { after = event.daruma_hatch_opened,
         before = event.hatch_g_open, sets = event.hatch_g_open, leads = 727 }),
     spot.stuck(the.daruma_g.hatch, { before = event.daruma_hatch_opened, shake = true, turn = { 0, 0, 3 } }),
+    spot.noise(the.daruma_g.doll, "thump", { turn = { 0, 0, 6 } }),
     spot.go(the.daruma_g.inside, 727, { after = event.hatch_g_open, pose = the.daruma_g.hatch.opened }) })
 room:screen(727, { view = facing(the.daruma_g.inside, { margin = 0.4, pitch = 6, yaw = -30 }), back = 725,
     pose = the.daruma_g.hatch.opened, sees = event.hatch_g_clue_seen })

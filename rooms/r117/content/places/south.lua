@@ -106,6 +106,7 @@ room:screen(505, { view = front_view(the.daruma_b.body, { 0, 0.35, -0.2 }, { 0.4
     spot.send(the.daruma_b.hatch, send(the.daruma_mech, "OpenHatchB"), { after = event.daruma_hatch_opened,
         before = event.hatch_b_open, sets = event.hatch_b_open, leads = 507 }),
     spot.stuck(the.daruma_b.hatch, { before = event.daruma_hatch_opened, shake = true, turn = { 0, 0, 3 } }),
+    spot.noise(the.daruma_b.doll, "thump", { turn = { 0, 0, 6 } }),
     spot.go(the.daruma_b.inside, 507, { after = event.hatch_b_open, pose = the.daruma_b.hatch.opened }) })
 room:screen(507, { view = facing(the.daruma_b.inside, { margin = 0.4, pitch = 6, yaw = 30 }), back = 505,
     pose = the.daruma_b.hatch.opened, sees = event.hatch_b_clue_seen })

@@ -36,19 +36,24 @@ end
 the.book_cover_art = svg { size = { 170, 230 }, svg.rect { width = 170, height = 230, fill = "#e9e2f7" },
     svg.rect { x = 8, y = 8, width = 154, height = 214, fill = "none", stroke = art.PURPLE, stroke_width = 6 },
     svg.g { transform = "translate(-14,60)", art.box_grid(art.box_left, 0, art.PURPLE) } }
+-- The first page: the plate with its four bolts where they sit on it, seen from the front, each ringed once for every
+-- turn that it takes.
+local PAGE_BOLTS = { { 128, 62 }, { 42, 62 }, { 128, 144 }, { 42, 144 } }
 the.book_page_art = svg { size = { 170, 230 }, svg.rect { width = 170, height = 230, fill = "#fbf6e8" },
+    svg.rect { x = 8, y = 24, width = 154, height = 160, rx = 6, fill = "#c9d3da", stroke = art.INK, stroke_width = 3 },
     times(4, function(i)
-        local x = 22 + (i - 1) * 38
-        local bolt = { svg.polygon { points = ("%d,40 %d,52 %d,76 %d,88 %d,76 %d,52"):format(x + 13, x + 26, x + 26,
-            x + 13, x, x), fill = "#9fb0bd", stroke = art.INK, stroke_width = 3 } }
+        local x, y = PAGE_BOLTS[i][1], PAGE_BOLTS[i][2]
+        local bolt = { svg.polygon { points = ("%d,%d %d,%d %d,%d %d,%d %d,%d %d,%d"):format(x, y - 10, x + 9, y - 5,
+            x + 9, y + 5, x, y + 10, x - 9, y + 5, x - 9, y - 5), fill = "#9fb0bd", stroke = art.INK,
+            stroke_width = 3 } }
         for ring = 1, art.bolts[i] do
-            bolt[#bolt + 1] = svg.circle { cx = x + 13, cy = 64, r = 10 + ring * 6, fill = "none", stroke = "#d9483b",
-                stroke_width = 3 }
+            bolt[#bolt + 1] = svg.circle { cx = x, cy = y, r = 9 + ring * 6, fill = "none", stroke = "#d9483b",
+                stroke_width = 4 }
         end
         return bolt
     end),
-    svg.rect { x = 20, y = 150, width = 130, height = 8, fill = "#d4c8a8" },
-    svg.rect { x = 20, y = 170, width = 100, height = 8, fill = "#d4c8a8" } }
+    svg.rect { x = 20, y = 198, width = 130, height = 8, fill = "#d4c8a8" },
+    svg.rect { x = 20, y = 214, width = 100, height = 8, fill = "#d4c8a8" } }
 local hinge = node { name = "CoverHinge", at = { -0.085, 0, 0 },
     node { name = "Cover", at = { 0.085, 0, -0.016 }, shape.box { size = { 0.17, 0.23, 0.006 }, color = art.PURPLE },
         group { at = { 0, 0, -0.004 }, cover(the.book_cover_art) } } }

@@ -122,10 +122,12 @@ room:screen(390, { view = close({ the.planter, the.stool }, { pitch = 25, margin
     end })
 
 -- The study behind the glass door.
-room:screen(210, { view = close(the.keyhole, { yaw = -60, margin = 0.5, fov = 46 }), back = 200,
+room:screen(210, { view = close(the.keyhole, { yaw = -75, margin = 0.55, fov = 46 }), back = 200,
     spot.unlock(the.keyhole, item.lab_key, { sets = event.lab_door_open, next = 211 }) })
 room:opening(211, "OpenKenkyuDoor", 212, { view = 200 })
-room:screen(212, { view = camera { on = H, at = P(-19.6, 6.6, -5.4), look = P(-28, 3.2, -6.6), fov = 62 }, back = 200,
+-- The study's west wall: the poster, the portrait, the chest and the box on its stool, all clear of the bars.
+room:screen(212, { view = facing({ the.portrait, the.chest, the.box, the.flask_label }, { yaw = 90, pitch = 16,
+    margin = 0.04, fov = 62 }), back = 200,
     right = 213, pose = the.lab_door_open,
     spot.go(the.box, 550, { once = { [event.box_solved] = 554 } }),
     spot.go(the.portrait, 230),
@@ -235,7 +237,9 @@ room:screen(321, { view = bay_view, cinema = true, glide = 2.6,
     on_start = send(the.robo, "RiftUpHatch"), leads = 322 })
 room:screen(322, { view = from_north(-5.3, 1.3, -5.4, 3.6, 0.6, 44), cinema = true,
     on_arrive = send(the.panel_mech, "OpenSlideShita"), leads = 310 })
-local plate_view = from_north(-5.3, 1.3, -5.4, 3.6, 0.6, 44)
+-- The screwed plate, framed whole with its four screws.
+local plate_view = close({ the.screwed_plate, the.screws[1], the.screws[2], the.screws[3], the.screws[4] },
+    { pitch = 8, margin = 0.15, fov = 50 })
 room:screen(310, { view = plate_view, back = 334, once = { [event.panel_removed] = 340 },
     spot.use(the.screwed_plate, item.screwdriver, { sets = event.panel_removed, next = 335 }) })
 room:screen(335, { view = plate_view, cinema = true,

@@ -115,7 +115,10 @@ room:screen(381, { view = mouse_view, back = 400, pose = the.mouse_door.opened, 
     end })
 room:screen(385, { view = camera { on = H, at = P(7.0, 1.6, -1.1), look = P(10.0, 0.4, -1.07), fov = 40 }, back = 381,
     pose = the.mouse_door.opened, spot.noise(the.blue_mouse, "squeak") })
-room:screen(390, { view = close({ the.planter, the.stool }, { pitch = 25, margin = 0.2, fov = 46 }), back = 400,
+-- The planter, seen from where the player stands, as in the wide view.
+room:screen(390, { view = close({ the.planter, the.stool }, { world = true, yaw = 90, pitch = 25, margin = 0.2,
+    fov = 46 }), back = 400,
+    spot.go(the.mouse_door_area, 380),
     function(screen)
         return node { name = "PlanterUnit", C.R121ShikakePlanterScreen {},
             screen:area(the.planter, { name = "PlanterButton", tap = "OnPlanterButton" }) }
@@ -222,11 +225,13 @@ room:screen(334, { view = from_north(-6.15, 3.0, -5.4, 6.2, 2.2, 48), back = 100
     spot.go(the.capsule1, 120, { after = event.gauge_digits_solved }),
     spot.go(the.capsule2, 130, { after = event.gauge_digits_solved }),
 })
-room:screen(331, { view = from_north(-0.1, 3.7, -5.4, 5.0, 0.6, 46), back = 100, right = 330,
+room:screen(331, { view = facing({ the.digit_plate, the.rings[1], the.capsule1_plate, the.capsule2_plate },
+    { world = true, yaw = 180, pitch = 10, margin = 0.08, fov = 50 }), back = 100, right = 330,
     spot.go(the.digit_plate, 115, { once = { [event.gauge_digits_solved] = 116 } }),
     spot.go(the.rings[1], 311, { once = { [event.rings_solved] = 313 } }),
     spot.go(the.capsule1_plate, 120, { after = event.gauge_digits_solved }),
     spot.go(the.capsule2_plate, 130, { after = event.gauge_digits_solved }),
+    spot.stuck({ the.capsule1_plate, the.capsule2_plate }, { before = event.gauge_digits_solved }),
 })
 room:screen(320, { view = from_north(-3.1, 1.5, -5.4, 4.6, 0.9, 44), back = 330,
     once = { [event.switches_solved] = 310 },

@@ -13,8 +13,9 @@ namespace {
 
 constexpr Vec3 kBoxLidOpen{-110, 0, 0};
 constexpr float kUchiFutaUp = 1.9972f, kLiftTime = 0.2f;
-const Vec3 kBookHeldAt{-24.90553f, 1.518544f, -1.204f};
-constexpr Vec3 kBookHeldTurn{0, 0, 30}, kBookHeldEuler{0, 180, -60};
+const Vec3 kBookHeldAt{-25.3f, 3.2f, -4.2f};
+// Taken from the shelf, the book is held up, turned round to show its pages.
+constexpr Vec3 kBookHeldEuler{0, 0, -90};
 constexpr std::string_view kHakoButtonKey = "HakoButton", kSwitch5Key = "Switch5";
 
 std::vector<int> LoadPass(std::string_view key, size_t count) {
@@ -97,7 +98,7 @@ public:
         if (hint && answer)
             Solved(*this, m_GrpButtonObj, kBoxSolved, kHakoButtonKey, kBoxSolvedScreen);
         else
-            PlaySound("PlayLockKeySound");
+            m_Refusal.Show(m_GrpButtonObj);
     }
 
 private:
@@ -122,6 +123,7 @@ private:
     }
 
     NodeRef m_ShikakeHakoObj, m_GrpButtonObj;
+    Refusal m_Refusal;
     std::vector<NodeRef> m_HakoButtonObj;
     std::vector<int> m_InputAngo = std::vector<int>(20, 0);
     bool m_OnButton = false;
@@ -199,7 +201,7 @@ public:
             Solved(*this, m_GrpButtonObj, kDrawersSolved, {}, kDrawersSolvedScreen);
             return;
         }
-        PlaySound("PlayLockKeySound");
+        m_Refusal.Show(m_GrpButtonObj);
         ClearColor();
     }
 
@@ -222,6 +224,7 @@ private:
     }
 
     NodeRef m_GrpButtonObj;
+    Refusal m_Refusal;
     std::vector<NodeRef> m_ButtonObj;
     std::vector<int> m_InputAngo = std::vector<int>(10, 0);
     size_t m_InputAngoIndex = 0;
@@ -260,7 +263,7 @@ public:
         if (Once(kFlaskClueSeen) && m_States == m_Ango)
             Solved(*this, m_GrpButtonObj, kSwitchesSolved, kSwitch5Key, kHatchRisingScreen);
         else
-            PlaySound("PlayLockKeySound");
+            m_Refusal.Show(m_GrpButtonObj);
     }
 
 private:
@@ -274,6 +277,7 @@ private:
     }
 
     NodeRef m_GrpButtonObj;
+    Refusal m_Refusal;
     std::vector<NodeRef> m_SwitchButtonObj;
     std::vector<int> m_States = std::vector<int>(5, 0);
     bool m_OnButton = false;
@@ -379,7 +383,7 @@ private:
     Routine CoOpenBook() {
         PlaySound("PlayTakeBookSound");
         m_Move = Animate(Self()).MoveTo(kBookHeldAt, 0.2f);
-        m_Turn = Animate(Self()).TurnBy(kBookHeldTurn, 0.2f);
+        m_Turn = Animate(Self()).TurnTo(kBookHeldEuler, 0.2f);
         co_await Seconds(0.2f);
         PlaySound("PlayBookTurnPageSound");
         m_Animator->SetTrigger("openBook");

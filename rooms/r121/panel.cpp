@@ -128,7 +128,7 @@ public:
     void OnOKButton() {
         if (std::exchange(m_OnButton, true)) return;
         if (!R121ShikakeChip::CheckKaijo()) {
-            PlaySound("PlayLockKeySound");
+            m_Refusal.Show(m_GrpButtonObj);
             m_OnButton = false;
             return;
         }
@@ -152,6 +152,7 @@ private:
 
     Ref<R121ShikakeChip> m_ShikakeChip;
     NodeRef m_GrpButtonObj;
+    Refusal m_Refusal;
     bool m_OnButton = false;
 };
 DOORS_COMPONENT(R121ShikakeChipScreen,

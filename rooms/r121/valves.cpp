@@ -381,7 +381,7 @@ public:
         if (App::onMoveLock || m_BoltTurnCount.at(bolt) >= 4) return;
         // Bare hands cannot turn a bolt: it says so, as every place that wants an item does.
         if (!IsItemSelected(kSpanner)) {
-            PlaySound("PlayLockKeySound");
+            m_Refusal.Rattle(m_BoltObj[bolt]);
             return;
         }
         App::onMoveLock = true;
@@ -407,7 +407,7 @@ public:
             GoToScreenAfter(*this, kBoltsGoneScreen, 1);
             return;
         }
-        PlaySound("PlayLockKeySound");
+        m_Refusal.Show(m_GrpButtonObj);
         Reset();
     }
 
@@ -428,6 +428,7 @@ private:
 
     std::array<NodeRef, 4> m_BoltObj;
     NodeRef m_GrpButtonObj;
+    Refusal m_Refusal;
     std::array<int, 4> m_BoltTurnCount{};
     Ref<AudioSource> m_AudioSource;
 };

@@ -1,4 +1,5 @@
 #include "core/flow/gameplay_controller.h"
+#include "engine/canvas/touch.h"
 #include "rooms/r121/controller.h"
 #include "rooms/r121/names.h"
 #include "support/room_test.h"
@@ -163,6 +164,47 @@ TEST_F(Laboratory, AMalformedChipLayoutCountsAsEmptySlots) {
     Resume();
     EXPECT_TRUE(IsItemHeld(kChip1));
     EXPECT_THAT(Bar(), ElementsAre(kChip2, kChip1));
+}
+
+// The bolted plate: on every shape of screen each bolt lies whole clear of the bars and the buttons, a bolt tapped
+// without the spanner rattles and does not turn, the bottom-left bolt turns like the others, and a wrong count is
+// refused where it can be seen.
+TEST_F(Laboratory, TheBoltsAreInReachOnEveryShapeAndEveryTapOnThemAnswers) {
+    for (glm::ivec2 size : {glm::ivec2{540, 960}, {720, 960}, {540, 1170}}) {
+        SCOPED_TRACE(fmt::format("{}x{}", size.x, size.y));
+        options.size = size;
+        ContinueWith({Before(kBoltsRemoved), {kSpanner}});
+        Go(730);
+        for (int bolt = 1; bolt <= 4; ++bolt) {
+            const std::string name = fmt::format("Bolt{}", bolt);
+            auto target = player->FindTarget(name);
+            ASSERT_TRUE(target) << name;
+            const Vec2 low = target->rect.min + 2.0f, high = target->rect.Max() - 2.0f;
+            for (Vec2 corner : {low, Vec2(high.x, low.y), Vec2(low.x, high.y), high})
+                EXPECT_EQ(NodeAt(corner), target->node) << name << " is covered at " << corner.x << "," << corner.y;
+        }
+    }
+
+    NodeRef bottomLeft = RoomObject(fmt::format("{}/r121_shikake_bolt4", kBoltPath));
+    const Quat rest = bottomLeft->Rotation();
+    player->Tap("Bolt4");
+    player->Frames(6);
+    EXPECT_NE(bottomLeft->Rotation(), rest) << "a bolt tapped bare-handed rattles";
+    player->Seconds(0.5f);
+    EXPECT_EQ(bottomLeft->Rotation(), rest);
+
+    Select(kSpanner);
+    NodeRef ok = player->FindTarget("OKButton")->node;
+    for (int turn = 0; turn < 2; ++turn) player->TapAndSettle("Bolt4");
+    EXPECT_TRUE(FindTagged(tag::kUnitShikake)->Find("GuideImage/GuideImage4_2")->IsActive());
+    const Vec3 okRest = ok->Position();
+    player->Tap("OKButton");
+    player->Frames(8);
+    EXPECT_NE(ok->Position(), okRest) << "a refusal shakes the OK button";
+    player->Settle();
+    EXPECT_FALSE(IsEventSet(kBoltsRemoved));
+    EXPECT_FALSE(FindTagged(tag::kUnitShikake)->Find("GuideImage/GuideImage4_1")->IsActive());
+    EXPECT_THAT(player->Faults(), IsEmpty());
 }
 
 // The water flask is seen from further along; closing its view puts the shared camera group and the frame back.

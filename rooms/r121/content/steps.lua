@@ -4,6 +4,12 @@ local art = the.art
 
 local function set_entry(area, i, value) return tap_until(area, entry(i, value)) end
 local function settle_on(screen) return wait(on_screen(screen)) end
+-- The answer on the plate: how many turns each bolt takes, on that bolt.
+local function bolt_turns()
+    local o = { text = say.the_answer }
+    for b = 1, 4 do o[#o + 1] = mark.pin(the.bolts[b], art.bolts[b], { side = "above" }) end
+    return o
+end
 
 -- The ring that the shelf's hint and answer show round the lens.
 local function lens_circle() return ui.image { name = "CircleBG", at = { 0, 60 }, size = { 600, 600 },
@@ -30,7 +36,7 @@ room:step(event.book_page_opened, { hint = { class = "R121Hint8", look(213, the.
 room:step(event.bolts_removed, { hint = { class = "R121Hint9", look(150, the.bolt_plate), look(730, the.bolts),
     page(220, { text = say.this_is_a_clue }), page(220, { text = say.count_them }) },
     answer = { class = "R121Answer9", page(220, { text = say.count_them }), page(220, { text = say.note_order }),
-        page(730, { text = say.the_answer, mark.numbered(the.bolts) }) },
+        page(730, bolt_turns()) },
     play = { go(730), hold(item.spanner), times(4, function(b) return set_entry("Bolt" .. b, b, art.bolts[b]) end),
         tap "OKButton", settle_on(732) } })
 room:step(event.valve1_closed, { play = { go(732), tap "ValveButton1", wait(10), go(150) } })

@@ -115,17 +115,22 @@ room:screen(381, { view = mouse_view, back = 400, pose = the.mouse_door.opened, 
     end })
 room:screen(385, { view = camera { on = H, at = P(7.0, 1.6, -1.1), look = P(10.0, 0.4, -1.07), fov = 40 }, back = 381,
     pose = the.mouse_door.opened, spot.noise(the.blue_mouse, "squeak") })
-room:screen(390, { view = close({ the.planter, the.stool }, { pitch = 25, margin = 0.2, fov = 46 }), back = 400,
+-- The planter, seen from where the player stands, as in the wide view.
+room:screen(390, { view = close({ the.planter, the.stool }, { world = true, yaw = 90, pitch = 25, margin = 0.2,
+    fov = 46 }), back = 400,
+    spot.go(the.mouse_door_area, 380),
     function(screen)
         return node { name = "PlanterUnit", C.R121ShikakePlanterScreen {},
             screen:area(the.planter, { name = "PlanterButton", tap = "OnPlanterButton" }) }
     end })
 
 -- The study behind the glass door.
-room:screen(210, { view = close(the.keyhole, { yaw = -60, margin = 0.5, fov = 46 }), back = 200,
+room:screen(210, { view = close(the.keyhole, { yaw = -75, margin = 0.55, fov = 46 }), back = 200,
     spot.unlock(the.keyhole, item.lab_key, { sets = event.lab_door_open, next = 211 }) })
 room:opening(211, "OpenKenkyuDoor", 212, { view = 200 })
-room:screen(212, { view = camera { on = H, at = P(-19.6, 6.6, -5.4), look = P(-28, 3.2, -6.6), fov = 62 }, back = 200,
+-- The study's west wall: the poster, the portrait, the chest and the box on its stool, all clear of the bars.
+room:screen(212, { view = facing({ the.portrait, the.chest, the.box, the.flask_label }, { yaw = 90, pitch = 16,
+    margin = 0.04, fov = 62 }), back = 200,
     right = 213, pose = the.lab_door_open,
     spot.go(the.box, 550, { once = { [event.box_solved] = 554 } }),
     spot.go(the.portrait, 230),
@@ -168,7 +173,7 @@ room:screen(552, { view = close(the.box_lid, { pitch = 70, margin = 0.05, fov = 
     end)(), m_OnHint = true, m_HintNo = { event.box_left_clue_seen, event.box_right_clue_seen },
         m_OnColorLeft = art.PURPLE, m_OnColorRight = art.SKY },
     times(20, function(i) return { the.box_buttons[i], "OnHakoButton" .. i, "BoxButton" .. i } end),
-    { ok = { 0, -330 }, leads = { { 553, when = happened(event.box_solved) } } }) })
+    { ok = { 0, -296 }, leads = { { 553, when = happened(event.box_solved) } } }) })
 room:screen(553, { view = box_view, cinema = true, glide = 1.4, on_start = send(the.box, "OpenHakoFuta"), leads = 554 })
 room:screen(554, { view = box_view, back = 212, pose = the.box_open,
     spot.take(the.slide, item.slide, { sets = event.slide_taken }),
@@ -193,11 +198,12 @@ room:screen(515, { view = 512, back = 512,
         svg.rect { width = 560, height = 560, fill = "#101418" },
         svg.circle { cx = 280, cy = 280, r = 262, fill = "#f6f9fb" } } } })
 room:screen(350, { view = close(the.flasks, { margin = 0.15, fov = 44 }), back = 300, sees = event.flask_clue_seen })
-room:screen(510, { view = camera { on = H, at = P(-5.5, 4.0, -3.4), look = P(-5.5, 3.1, 0.6), fov = 44 }, back = 360,
+-- The shelf's ten buttons, framed whole with their dots and clear of the bars.
+room:screen(510, { view = close(the.shelf_buttons, { pitch = 12, margin = 0.1, fov = 44 }), back = 360,
     once = { [event.drawers_solved] = 513 },
     unit(C.R121ShikakeJunbanOshi10Screen { m_Kaito = art.drawers },
         times(10, function(i) return { the.shelf_buttons[i], "OnButton" .. i, "ShelfButton" .. i } end),
-        { ok = { 0, -330 }, leads = { { 513, when = happened(event.drawers_solved) } } }) })
+        { ok = { 0, -296 }, leads = { { 513, when = happened(event.drawers_solved) } } }) })
 room:screen(513, { view = camera { on = H, at = P(-5.5, 4.6, -2.6), look = P(-5.5, 0.8, 0.4), fov = 46 }, back = 360,
     pose = the.medicine_drawer.opened, on_arrive = the.medicine_drawer.open,
     spot.take(the.handle2, item.valve2_handle, { sets = event.handle2_taken }) })
@@ -219,22 +225,26 @@ room:screen(334, { view = from_north(-6.15, 3.0, -5.4, 6.2, 2.2, 48), back = 100
     spot.go(the.capsule1, 120, { after = event.gauge_digits_solved }),
     spot.go(the.capsule2, 130, { after = event.gauge_digits_solved }),
 })
-room:screen(331, { view = from_north(-0.1, 3.7, -5.4, 5.0, 0.6, 46), back = 100, right = 330,
+room:screen(331, { view = facing({ the.digit_plate, the.rings[1], the.capsule1_plate, the.capsule2_plate },
+    { world = true, yaw = 180, pitch = 10, margin = 0.08, fov = 50 }), back = 100, right = 330,
     spot.go(the.digit_plate, 115, { once = { [event.gauge_digits_solved] = 116 } }),
     spot.go(the.rings[1], 311, { once = { [event.rings_solved] = 313 } }),
     spot.go(the.capsule1_plate, 120, { after = event.gauge_digits_solved }),
     spot.go(the.capsule2_plate, 130, { after = event.gauge_digits_solved }),
+    spot.stuck({ the.capsule1_plate, the.capsule2_plate }, { before = event.gauge_digits_solved }),
 })
 room:screen(320, { view = from_north(-3.1, 1.5, -5.4, 4.6, 0.9, 44), back = 330,
     once = { [event.switches_solved] = 310 },
     unit(C.R121ShikakeSwitch5Screen { m_Ango = art.switches },
         times(5, function(i) return { the.switches[i], "OnButton" .. i, "Switch" .. i, pad = 0.1 } end),
-        { ok = { 0, -330 }, leads = { { 321, when = happened(event.switches_solved) } } }) })
+        { ok = { 0, -296 }, leads = { { 321, when = happened(event.switches_solved) } } }) })
 room:screen(321, { view = bay_view, cinema = true, glide = 2.6,
     on_start = send(the.robo, "RiftUpHatch"), leads = 322 })
 room:screen(322, { view = from_north(-5.3, 1.3, -5.4, 3.6, 0.6, 44), cinema = true,
     on_arrive = send(the.panel_mech, "OpenSlideShita"), leads = 310 })
-local plate_view = from_north(-5.3, 1.3, -5.4, 3.6, 0.6, 44)
+-- The screwed plate, framed whole with its four screws.
+local plate_view = close({ the.screwed_plate, the.screws[1], the.screws[2], the.screws[3], the.screws[4] },
+    { pitch = 8, margin = 0.15, fov = 50 })
 room:screen(310, { view = plate_view, back = 334, once = { [event.panel_removed] = 340 },
     spot.use(the.screwed_plate, item.screwdriver, { sets = event.panel_removed, next = 335 }) })
 room:screen(335, { view = plate_view, cinema = true,
@@ -284,7 +294,7 @@ room:screen(920, { view = from_north(3.27, 5.85, -10.75, 1.2, 1.6, 40), back = 1
     unit(C.R121ShikakeChipScreen {}, times(4, function(i)
         return { region { on = the.chip_stand, at = { 0.0648 * 4 - (i - 1) * 0.0432 * 4, 1.06, -0.16 },
             size = { 0.16, 0.05, 0.16 } }, "OnChipButton" .. i, "Slot" .. i } end),
-        { ok = { 0, -330 }, leads = { { 922, when = happened(event.chips_placed) } } }) })
+        { ok = { 0, -296 }, leads = { { 922, when = happened(event.chips_placed) } } }) })
 room:screen(922, { view = bay_view, cinema = true, glide = 4.6, on_start = send(the.robo, "TurnHead"),
     leads = { { 950, when = happened(event.finale_begun) }, { 923 } } })
 room:screen(923, { view = bay_view, back = 100 })
@@ -341,13 +351,15 @@ local GAUGE_VIEWS = {
 }
 local function gauge_view(k, near) return GAUGE_VIEWS[k](near) end
 
-room:screen(730, { view = gauge_view(1), back = 150, once = { [event.bolts_removed] = 732 },
+-- The bolted plate, framed whole and clear of the bars; each turn of a bolt adds a mark above it.
+local bolt_view = close(the.bolt_plate, { yaw = 180, pitch = 6, margin = 0.12, fov = 58 })
+room:screen(730, { view = bolt_view, back = 150, once = { [event.bolts_removed] = 732 },
     function(screen)
         local guides = {}
         for b = 1, 4 do
             local x, y = screen:point(the.bolts[b])
             for t = 1, 4 do
-                guides[#guides + 1] = ui.image { name = "GuideImage" .. b .. "_" .. t, at = { x - 45 + t * 18, y - 60 },
+                guides[#guides + 1] = ui.image { name = "GuideImage" .. b .. "_" .. t, at = { x - 45 + t * 18, y + 56 },
                     size = { 16, 16 }, picture = svg { size = { 16, 16 }, svg.circle { cx = 8, cy = 8, r = 7,
                         fill = "#d9483b" } } }
             end
@@ -358,11 +370,11 @@ room:screen(730, { view = gauge_view(1), back = 150, once = { [event.bolts_remov
             node { name = "GrpButtonObj",
                 times(4, function(b) return screen:area(the.bolts[b], { name = "Bolt" .. b,
                     tap = "OnButton" .. b }) end),
-                ui.button { name = "OKButton", at = { 0, -330 }, size = { 180, 88 }, text = "OK",
+                ui.button { name = "OKButton", at = { 0, -296 }, size = { 180, 88 }, text = "OK",
                     tap = "OnOKButton" } } }
     end,
     leads = { { 731, when = happened(event.bolts_removed) } } })
-room:screen(731, { view = gauge_view(1), cinema = true, on_arrive = send(the.bolt_mech, "HazusuPanel"),
+room:screen(731, { view = bolt_view, cinema = true, on_arrive = send(the.bolt_mech, "HazusuPanel"),
     leads = 732 })
 room:screen(732, { view = gauge_view(1), back = 150, pose = the.bolt_plate_off,
     valve_unit(1, { { 733, when = happened(event.valve1_closed) } }) })

@@ -148,9 +148,7 @@ local PANEL_O = vec(-8.74, 1.015, -1.354)
 local panel_mech = room.mechanisms:add(node { name = "ShikakeControlPanel", at = PANEL_O })
 local screwed = panel_mech:add(node { name = "ScrewedPlate", at = { 3.42, 0.265, -3.976 }, rot = { 0, 180, 0 },
     M { shape.box { size = { 0.42, 0.42, 0.015 }, on = { 0, -0.04, 0 }, color = "#a9b7c0" },
-        shape.box { size = { 0.3, 0.02, 0.017 }, at = { 0, 0.24, 0 }, color = "#8da0ad" },
-        shape.extrude { outline = outline.polygon(6, 0.05), depth = 0.004, at = { 0, 0.17, -0.009 },
-            color = "#ffd04a" } } })
+        shape.box { size = { 0.3, 0.02, 0.017 }, at = { 0, 0.24, 0 }, color = "#8da0ad" } } })
 the.screwed_plate = screwed
 the.screws = times(4, function(i)
     local x, y = (i % 2 == 1) and -0.72 or 0.72, i <= 2 and 1.45 or -0.05

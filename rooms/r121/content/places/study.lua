@@ -13,9 +13,10 @@ local leaf = node { name = "r121_kenkyu_door", at = { GLASS_X, 0, -3.0 },
         shape.box { size = { 0.06, 0.05, 0.9 }, on = { 0, 0, -0.45 }, color = art.STEEL },
         shape.cylinder { radius = 0.015, from = { 0.05, 0.9, -0.78 }, to = { 0.05, 1.2, -0.78 }, color = "#d8dde3" } } }
 the.lab_door = room:add(leaf)
-the.keyhole = leaf:add(group { name = "LabKeyhole", at = { 0.2, 4.2, -3.1 },
-    M { shape.box { size = { 0.02, 0.12, 0.06 }, color = "#d8dde3", gloss = 0.7 },
-        shape.box { size = { 0.024, 0.035, 0.012 }, at = { 0, -0.01, 0 }, color = art.INK } } })
+the.keyhole = leaf:add(group { name = "LabKeyhole", at = { 0.2, 3.0, -3.1 },
+    M { shape.box { size = { 0.02, 0.16, 0.08 }, color = "#c9a23a", gloss = 0.7 },
+        shape.cylinder { radius = 0.014, from = { 0.008, 0.016, 0 }, to = { 0.013, 0.016, 0 }, color = art.INK },
+        shape.box { size = { 0.01, 0.04, 0.012 }, at = { 0.008, -0.006, 0 }, color = art.INK } } })
 room:bind { m_KenkyuDoorObj = the.lab_door }
 the.lab_door_open = { [the.lab_door] = { rot = { 0, -110, 0 } } }
 room:add(group { name = "GlassWall", at = { GLASS_X, 0, 0 },
@@ -36,19 +37,24 @@ end
 the.book_cover_art = svg { size = { 170, 230 }, svg.rect { width = 170, height = 230, fill = "#e9e2f7" },
     svg.rect { x = 8, y = 8, width = 154, height = 214, fill = "none", stroke = art.PURPLE, stroke_width = 6 },
     svg.g { transform = "translate(-14,60)", art.box_grid(art.box_left, 0, art.PURPLE) } }
+-- The first page: the plate with its four bolts where they sit on it, seen from the front, each ringed once for every
+-- turn that it takes.
+local PAGE_BOLTS = { { 128, 62 }, { 42, 62 }, { 128, 144 }, { 42, 144 } }
 the.book_page_art = svg { size = { 170, 230 }, svg.rect { width = 170, height = 230, fill = "#fbf6e8" },
+    svg.rect { x = 8, y = 24, width = 154, height = 160, rx = 6, fill = "#c9d3da", stroke = art.INK, stroke_width = 3 },
     times(4, function(i)
-        local x = 22 + (i - 1) * 38
-        local bolt = { svg.polygon { points = ("%d,40 %d,52 %d,76 %d,88 %d,76 %d,52"):format(x + 13, x + 26, x + 26,
-            x + 13, x, x), fill = "#9fb0bd", stroke = art.INK, stroke_width = 3 } }
+        local x, y = PAGE_BOLTS[i][1], PAGE_BOLTS[i][2]
+        local bolt = { svg.polygon { points = ("%d,%d %d,%d %d,%d %d,%d %d,%d %d,%d"):format(x, y - 10, x + 9, y - 5,
+            x + 9, y + 5, x, y + 10, x - 9, y + 5, x - 9, y - 5), fill = "#9fb0bd", stroke = art.INK,
+            stroke_width = 3 } }
         for ring = 1, art.bolts[i] do
-            bolt[#bolt + 1] = svg.circle { cx = x + 13, cy = 64, r = 10 + ring * 6, fill = "none", stroke = "#d9483b",
-                stroke_width = 3 }
+            bolt[#bolt + 1] = svg.circle { cx = x, cy = y, r = 9 + ring * 6, fill = "none", stroke = "#d9483b",
+                stroke_width = 4 }
         end
         return bolt
     end),
-    svg.rect { x = 20, y = 150, width = 130, height = 8, fill = "#d4c8a8" },
-    svg.rect { x = 20, y = 170, width = 100, height = 8, fill = "#d4c8a8" } }
+    svg.rect { x = 20, y = 198, width = 130, height = 8, fill = "#d4c8a8" },
+    svg.rect { x = 20, y = 214, width = 100, height = 8, fill = "#d4c8a8" } }
 local hinge = node { name = "CoverHinge", at = { -0.085, 0, 0 },
     node { name = "Cover", at = { 0.085, 0, -0.016 }, shape.box { size = { 0.17, 0.23, 0.006 }, color = art.PURPLE },
         group { at = { 0, 0, -0.004 }, cover(the.book_cover_art) } } }

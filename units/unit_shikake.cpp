@@ -100,27 +100,11 @@ void UnitShikake::OnOKButton() {
 
 void UnitShikake::Judge() {
     if (CheckHint() && CheckAngo()) return Unlock();
-    PlaySound("PlayLockKeySound");
-    ShakeOKButton();
+    m_Refusal.Show(m_GrpButtonObj);
     ClearAngo();
 }
 
-// A refusal shows as well as sounds: the OK button shakes its head and blushes. Nobody has to wait for that to end,
-// and a refusal that comes while the last one still shows starts it again from rest, so that it is seen too.
-void UnitShikake::ShakeOKButton() {
-    NodeRef ok = m_GrpButtonObj->TryFind("OKButton");
-    if (!ok) return;
-    if (m_Refusal.IsPlaying()) m_Refusal.Complete();
-    if (m_RefusalBlush.IsPlaying()) m_RefusalBlush.Complete();
-    AmbientScope unheeded(true);
-    m_Refusal = Animate(ok).PunchPosition({kRefusalShake, 0, 0}, kRefusalTime, kRefusalShakes, 1);
-    NodeRef plate = ok->TryFind("Image");
-    if (Ref<Image> image = plate ? plate->TryGet<Image>() : nullptr) {
-        Color rest = image->color;
-        image->color = kRefusalColor;
-        m_RefusalBlush = Animate(plate).ColorTo(rest, kRefusalTime);
-    }
-}
+void UnitShikake::ShakeOKButton() { m_Refusal.ShakeOK(m_GrpButtonObj); }
 
 bool UnitShikake::CheckHint() const { return !m_OnHint || AreAllEventsSet(m_HintNo); }
 

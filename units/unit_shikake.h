@@ -4,6 +4,7 @@
 #include "engine/engine.h"
 #include "units/pieces/press_motion.h"
 #include "units/pieces/press_queue.h"
+#include "units/pieces/refusal.h"
 
 namespace doors {
 
@@ -110,10 +111,6 @@ protected:
     NodeRef m_GrpButtonObj;
 
 private:
-    static constexpr float kRefusalShake = 26, kRefusalTime = 0.6f;
-    static constexpr int kRefusalShakes = 6;
-    static constexpr Color kRefusalColor{0.86f, 0.27f, 0.24f, 1};
-
     // Stands in the queue of presses for an OK tapped while they wait.
     static constexpr int kQueuedOK = -1;
 
@@ -123,7 +120,7 @@ private:
     void Judge();
 
     bool m_OnButton = false, m_Unlocked = false;
-    Tween m_Refusal, m_RefusalBlush;
+    Refusal m_Refusal;
     PressQueue m_Queued;
 };
 

@@ -14,36 +14,6 @@ namespace doors::r121 {
 
 std::array<int, 4> Room121Controller::m_ChipPos{0, 0, 0, 0};
 
-namespace {
-constexpr float kRefusalShake = 26, kRefusalTime = 0.6f, kRattleTurn = 12, kRattleTime = 0.35f;
-constexpr int kRefusalShakes = 6;
-constexpr Color kRefusalColor{0.86f, 0.27f, 0.24f, 1};
-}  // namespace
-
-void Refusal::Show(NodeRef buttons) {
-    PlaySound("PlayLockKeySound");
-    NodeRef ok = buttons ? buttons->TryFind("OKButton") : NodeRef{};
-    if (!ok) return;
-    if (m_Shake.IsPlaying()) m_Shake.Complete();
-    if (m_Blush.IsPlaying()) m_Blush.Complete();
-    // Nobody has to wait for it to end.
-    AmbientScope unheeded(true);
-    m_Shake = Animate(ok).PunchPosition({kRefusalShake, 0, 0}, kRefusalTime, kRefusalShakes, 1);
-    NodeRef plate = ok->TryFind("Image");
-    if (Ref<Image> image = plate ? plate->TryGet<Image>() : nullptr) {
-        Color rest = image->color;
-        image->color = kRefusalColor;
-        m_Blush = Animate(plate).ColorTo(rest, kRefusalTime);
-    }
-}
-
-void Refusal::Rattle(NodeRef part) {
-    PlaySound("PlayLockKeySound");
-    if (m_Shake.IsPlaying()) m_Shake.Complete();
-    AmbientScope unheeded(true);
-    m_Shake = Animate(part).PunchRotation({0, 0, kRattleTurn}, kRattleTime, kRefusalShakes, 1);
-}
-
 DOORS_COMPONENT(Room121Controller, BASE(RoomController),
                 FIELDS(m_KenkyuDoorObj, m_SetItemPreparationObj, m_KusuriTanaHikidashiButtonGrpObj,
                        m_KusuriTanaHikidashiButtonKoObj, m_JyomaeObj, m_CheeseKakeraObj, m_SosoguWaterSound,

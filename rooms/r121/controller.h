@@ -7,20 +7,9 @@
 #include "engine/audio_source.h"
 #include "engine/motion/tween.h"
 #include "rooms/r121/names.h"
+#include "units/pieces/refusal.h"
 
 namespace doors::r121 {
-
-// A refused answer on one of the room's own locks: the refusal sound, and the OK button shakes its head and blushes,
-// as on the other locks. A refusal that comes while the last one still shows starts it again from rest.
-class Refusal {
-public:
-    void Show(NodeRef buttons);
-    // A part that will not turn without its tool rattles where it sits.
-    void Rattle(NodeRef part);
-
-private:
-    Tween m_Shake, m_Blush;
-};
 
 // The laboratory. It keeps the brain-chip slots, rebuilds the room through the mechanisms below "ShikakeObj", opens
 // the laboratory door, swaps the two renderings of the medicine-shelf buttons, plays the room's own clips and stages

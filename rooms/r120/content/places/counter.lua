@@ -83,14 +83,19 @@ end
 local bird = rig("ShikakeBird", { 1.6, 2.34, -3.9 }, { 2.55, TOP_Y, C_Z - 0.05 })
 the.bird_rig = bird
 -- The board is a plank along the row of places, turned to face the room, with one to four dots before each place.
+-- Each pad lies under the spot where its figurine stands, 0.133 m apart.
+local PAD_STEP = 0.4 / 3
+the.bird_pads = {}
+for i = 1, 4 do
+    the.bird_pads[i] = node { name = "Pad" .. i, at = { (2.5 - i) * PAD_STEP, 0.031, 0 },
+        shape.cylinder { radius = 0.045, height = 0.004, on = { 0, 0, 0 }, color = TOP },
+        times(i, function(d) return shape.sphere { radius = 0.008, at = { (d - (i + 1) / 2) * 0.02, 0.004, 0.058 },
+            color = codes.INK } end) }
+end
 the.bird_board = bird:add(node { name = "Board", at = { 1.606, 2.3, -3.897 }, rot = { 0, 35, 0 },
     group { scale = 1 / UNIT,
-        shape.box { size = { 0.46, 0.03, 0.14 }, on = { 0, 0, 0 }, color = WOOD, bevel = 0.01 },
-        times(4, function(i) return group { at = { 0.1725 - (i - 1) * 0.115, 0.031, 0 },
-            shape.cylinder { radius = 0.04, height = 0.004, on = { 0, 0, 0 }, color = TOP },
-            times(i, function(d) return shape.sphere { radius = 0.007, at = { (d - (i + 1) / 2) * 0.018, 0.004,
-                0.052 }, color = codes.INK } end) } end),
-    } })
+        shape.box { size = { 0.56, 0.03, 0.15 }, on = { 0, 0, 0 }, color = WOOD, bevel = 0.01 },
+        the.bird_pads } })
 the.bird_places = {}
 local PLACES = { { 1.932157, 2.341605, -4.129039 }, { 1.72035, 2.341722, -3.96637 }, { 1.501864, 2.341029, -3.813384 },
     { 1.280192, 2.34098, -3.66558 } }

@@ -31,7 +31,7 @@ room:screen(100, { view = camera { at = { 2.3, 1.6, 0.9 }, look = { 2.3, 1.15, -
     spot.go(the.dresser, 150),
     spot.take(the.reacher, item.reacher, { sets = event.reacher_taken }),
 })
-local CHAIRS = camera { at = { 1.65, 2.6, -0.2 }, look = { 1.65, 0.6, -2.75 }, fov = 56 }
+local CHAIRS = camera { at = { 1.65, 3.1, -1.2 }, look = { 1.65, 0.6, -2.75 }, fov = 60 }
 room:screen(111, { view = CHAIRS, back = 100 })
 room:screen(110, { view = CHAIRS, back = 100, once = { [event.chairs_solved] = 111 },
     lock.stepper { class = "R120ShikakeIsuDial", parts = the.chairs, areas = the.chairs, answer = codes.chair_steps,

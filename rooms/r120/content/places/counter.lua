@@ -54,7 +54,7 @@ for i = 1, 4 do
         shape.cylinder { radius = 0.03, from = { 0, 0.05, 0 }, to = { 0, 0.7, 0 }, color = "#2f3b48" },
         shape.cylinder { radius = 0.2, height = 0.04, on = { 0, 0, 0 }, color = "#2f3b48" },
         shape.torus { radius = 0.15, thickness = 0.015, at = { 0, 0.3, 0 }, color = "#2f3b48" },
-        shape.box { size = { 0.36, 0.22, 0.04 }, on = { 0, 0.85, 0.18 }, color = "#c0392b", bevel = 0.02 },
+        shape.box { size = { 0.36, 0.22, 0.04 }, on = { 0, 0.85, 0.18 }, color = "#6a4428", bevel = 0.02 },
         both(function(side) return shape.cylinder { radius = 0.012, from = { side * 0.14, 0.74, 0.18 },
             to = { side * 0.14, 0.86, 0.18 }, color = "#2f3b48" } end) })
 end

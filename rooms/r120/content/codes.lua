@@ -91,8 +91,8 @@ function codes.recipe()
 end
 
 -- The picture of the chairs from above, as a player before the counter sees them: the counter at the top, the first
--- chair on the right, each seat a red disc on its dark foot with its brown back a bar, turned as the answer is. A chair turned by a positive
--- angle turns clockwise here, since the view has the room's +x on the left.
+-- chair on the right, each seat a red disc on its dark foot with its brown back a bar, turned as the answer is. A
+-- chair turned by a positive angle turns clockwise here, since the view has the room's +x on the left.
 function codes.chairs_picture()
     local chairs = {}
     for i, turn in ipairs(codes.chairs) do

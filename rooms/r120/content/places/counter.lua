@@ -41,7 +41,7 @@ the.rig = rig
 for _, x in ipairs({ 0.6, 2.3 }) do
     room:add(props.pendant { at = { x, the.HEIGHT, C_Z }, drop = 0.9, color = "#5f8fa8" })
 end
-room:add(props.plant { at = { -1.1, 0, 0.9 }, height = 1.2 })
+room:add(props.plant { at = { -1.15, 0, -3.05 }, height = 1.2 })
 back:add(props.wall_clock { at = on_back(-0.9, 2.55, -0.03), radius = 0.2, color = "#5f8fa8" })
 
 -- The four chairs, bar chairs with a back, which the chair dial turns. They stand in the room's own space.
@@ -196,6 +196,6 @@ the.chart = back:add(props.painting { name = "SeaChart", at = on_back(1.9, 1.75,
 the.figurine1 = room:add(the.figurine(2, { name = "GetItemToriOkimono2", at = { 4.361, 2.108, -3.898 } }))
 room:lying(item.figurine1, the.figurine1, event.figurine1_fetched)
 
--- The reacher leans on the dresser.
-the.reacher = room:add(room:copy(item.reacher, { name = "GetItemReacher", at = { 3.92, 0, -3.48 },
+-- The reacher leans on the counter's end, beside the dresser.
+the.reacher = room:add(room:copy(item.reacher, { name = "GetItemReacher", at = { 3.5, 0, -3.2 },
     rot = { 0, 0, -8 } }))

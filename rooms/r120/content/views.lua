@@ -139,6 +139,7 @@ room:screen(200, { view = camera { at = L + vec(4.4, 1.6, -5.15), look = L + vec
     spot.go(the.cushion, 210, { once = { [event.cushion_solved] = 212 } }),
     spot.go(the.flags, 211),
     spot.go(the.cup_shelf, 212, { after = event.cushion_solved, once = { [event.poster_solved] = 222 } }),
+    spot.stuck(the.cup_shelf, { before = event.cushion_solved, shake = the.cup_doors[1] }),
     spot.go(the.cup_table, 230),
     spot.go(the.poster, 220, { once = { [event.poster_solved] = 222 } }),
     spot.go(the.tray, 260),

@@ -1,6 +1,8 @@
 // The figurine board in the cafe: four bird figurines, each on its own place with its beak the right way, open its
 // cover. Three of them are out of reach and fetched with the reacher, each in a short cut-scene.
 #include "core/core.h"
+#include "engine/canvas/canvas.h"
+#include "engine/scene/guard.h"
 #include "rooms/r120/controller.h"
 
 namespace doors {
@@ -12,6 +14,7 @@ namespace {
 using Room = Room120Controller;
 
 constexpr Vec3 kBeakTurned{0, 0, -70}, kBeakStraight{0};
+constexpr float kBeakTurnTime = 0.15f;
 const Vec3 kCoverOut{1.654f, 1.6916f, -4.126f};
 constexpr float kCoverDownY = 1.251f;
 
@@ -72,6 +75,25 @@ public:
         }
         callback();
     }
+
+    // Turns the beak of the figurine that stands on the place; the flag is saved before the beak has turned.
+    bool TurnToriOkimono(int place, const onTapToriOkimonoComplete& callback) {
+        int standing = Room::m_ToriPos.at(place);
+        if (standing == CONST_TORI_NASHI) return false;
+        bool& beak = Room::m_OnToriKuchibashi.at(standing);
+        beak = !beak;
+        Room::SaveToriKuchibashi();
+        PlaySound("PlaySetItemSound");
+        Tween last;
+        for (NodeRef part : m_ToriOkimonoObj[standing]->Children())
+            last = Animate(part).TurnTo(beak ? kBeakTurned : kBeakStraight, kBeakTurnTime);
+        if (last.IsPlaying())
+            last.Then(this, callback);
+        else
+            callback();
+        return true;
+    }
+    static bool HasFigurineOn(int place) { return Room::m_ToriPos.at(place) != CONST_TORI_NASHI; }
 
     void TapOKButton(const onTapOKButtonComplete& callback) const { callback(CheckKaijo()); }
 
@@ -166,27 +188,35 @@ DOORS_COMPONENT(R120ShikakeBird, FIELDS(m_ToriOkimonoObj, m_ToriOkimonoPos, m_Hi
                            DispToriOkimono2ForHint, DispToriOkimono3ForHint, DispToriOkimono4ForHint,
                            ModosuToriOkimonoForHint));
 
-// The board's four place buttons and its OK, on the board's screen.
+// The board's four place buttons, a turn button under each standing figurine, and its OK, on the board's screen.
 class R120ShikakeBirdScreen : public Component {
 public:
     void MoveEnd() {
         DispLockImage(true);
         m_GrpButtonObj->Show();
+        ShowTurnButtons();
     }
     void OnToriOkimonoButton1() { ToriOkimonoButtonProc(0); }
     void OnToriOkimonoButton2() { ToriOkimonoButtonProc(1); }
     void OnToriOkimonoButton3() { ToriOkimonoButtonProc(2); }
     void OnToriOkimonoButton4() { ToriOkimonoButtonProc(3); }
+    void OnTurnButton1() { TurnButtonProc(0); }
+    void OnTurnButton2() { TurnButtonProc(1); }
+    void OnTurnButton3() { TurnButtonProc(2); }
+    void OnTurnButton4() { TurnButtonProc(3); }
 
     void OnOKButton() {
-        if (Until(kCoasterLifted)) return PlaySound("PlayLockKeySound");
+        if (Until(kCoasterLifted)) return Refuse();
         if (std::exchange(m_OnButton, true)) return;
         m_ShikakeBird->TapOKButton([this](bool solved) { TapOKButtonCallback(solved); });
     }
-    void TapToriOkimonoCallback() { m_OnButton = false; }
+    void TapToriOkimonoCallback() {
+        m_OnButton = false;
+        ShowTurnButtons();
+    }
     void TapOKButtonCallback(bool solved) {
         if (!solved) {
-            PlaySound("PlayLockKeySound");
+            Refuse();
             m_OnButton = false;
             return;
         }
@@ -208,13 +238,44 @@ private:
         PlaySound("PlayButtonTapSound");
         m_ShikakeBird->TapToriOkimono(place, [this] { TapToriOkimonoCallback(); });
     }
+    void TurnButtonProc(int place) {
+        if (std::exchange(m_OnButton, true)) return;
+        if (!m_ShikakeBird->TurnToriOkimono(place, Callback(this, [this] { TapToriOkimonoCallback(); })))
+            m_OnButton = false;
+    }
+    void ShowTurnButtons() {
+        for (int place = 0; place < kFigurines; ++place)
+            m_GrpButtonObj->Find(fmt::format("Turn{}", place + 1))->SetActive(R120ShikakeBird::HasFigurineOn(place));
+    }
+
+    // A refusal shows as well as sounds: the OK button shakes its head and blushes, as every lock's does.
+    void Refuse() {
+        PlaySound("PlayLockKeySound");
+        NodeRef ok = m_GrpButtonObj->Find("OKButton");
+        if (m_Refusal.IsPlaying()) m_Refusal.Complete();
+        if (m_Blush.IsPlaying()) m_Blush.Complete();
+        AmbientScope unheeded(true);
+        m_Refusal = Animate(ok).PunchPosition({kRefusalShake, 0, 0}, kRefusalTime, kRefusalShakes, 1);
+        NodeRef plate = ok->TryFind("Image");
+        if (Ref<Image> image = plate ? plate->TryGet<Image>() : nullptr) {
+            Color rest = image->color;
+            image->color = kRefusalColor;
+            m_Blush = Animate(plate).ColorTo(rest, kRefusalTime);
+        }
+    }
+
+    static constexpr float kRefusalShake = 26, kRefusalTime = 0.6f;
+    static constexpr int kRefusalShakes = 6;
+    static constexpr Color kRefusalColor{0.86f, 0.27f, 0.24f, 1};
 
     Ref<R120ShikakeBird> m_ShikakeBird;
     NodeRef m_GrpButtonObj;
+    Tween m_Refusal, m_Blush;
     bool m_OnButton = false;
 };
 DOORS_COMPONENT(R120ShikakeBirdScreen,
                 OPERATIONS(MoveEnd, OnToriOkimonoButton1, OnToriOkimonoButton2, OnToriOkimonoButton3,
-                           OnToriOkimonoButton4, OnOKButton, TapToriOkimonoCallback));
+                           OnToriOkimonoButton4, OnTurnButton1, OnTurnButton2, OnTurnButton3, OnTurnButton4, OnOKButton,
+                           TapToriOkimonoCallback));
 
 }  // namespace doors

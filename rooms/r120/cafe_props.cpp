@@ -13,7 +13,8 @@ using namespace r120;
 namespace {
 
 constexpr float kDoorTime = 0.8f, kLiftTime = 0.2f;
-constexpr Vec3 kDoorOpen{0, -180, 0};
+// The doors are hinged at the shelf's two outer edges, so each turns its own way to open toward the player.
+constexpr Vec3 kDoor1Open{0, -180, 0}, kDoor2Open{0, 180, 0};
 
 // Lifts a clue object and puts it back, with the navigation lock held while it moves. The pick-up flag guards
 // against lifting twice or putting back what lies at rest.
@@ -45,11 +46,11 @@ public:
     NodeRef m_Hiraki1Obj, m_Hiraki2Obj, m_CoasterObj;
 
     void InitProc() {
-        m_Hiraki1Obj->SetEuler(Once(kCushionSolved) ? kDoorOpen : Vec3(0));
-        m_Hiraki2Obj->SetEuler(Once(kPosterSolved) ? kDoorOpen : Vec3(0));
+        m_Hiraki1Obj->SetEuler(Once(kCushionSolved) ? kDoor1Open : Vec3(0));
+        m_Hiraki2Obj->SetEuler(Once(kPosterSolved) ? kDoor2Open : Vec3(0));
     }
-    void OpenHiraki1() { OpenDoor(m_Hiraki1Obj, kShelfDoor1OpenScreen); }
-    void OpenHiraki2() { OpenDoor(m_Hiraki2Obj, kShelfDoor2OpenScreen); }
+    void OpenHiraki1() { OpenDoor(m_Hiraki1Obj, kDoor1Open, kShelfDoor1OpenScreen); }
+    void OpenHiraki2() { OpenDoor(m_Hiraki2Obj, kDoor2Open, kShelfDoor2OpenScreen); }
 
     void MochiageruCoaster() {
         m_Coaster.Lift(*this, kCoasterLifted, [this] {
@@ -79,10 +80,10 @@ private:
     void OnCreate() override { m_Coaster = {m_CoasterObj, m_CoasterObj->Position()}; }
     bool IsBusy() const override { return m_Opening; }
 
-    void OpenDoor(NodeRef door, int screenNo) {
+    void OpenDoor(NodeRef door, Vec3 turn, int screenNo) {
         m_Opening = true;
         PlaySound("PlayKaitenPictureSound");
-        Animate(door).TurnBy(kDoorOpen, kDoorTime).Then(this, [this, screenNo] {
+        Animate(door).TurnBy(turn, kDoorTime).Then(this, [this, screenNo] {
             m_Opening = false;
             GoToScreen(screenNo);
         });

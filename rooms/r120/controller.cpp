@@ -7,14 +7,15 @@
 namespace doors::r120 {
 
 DOORS_COMPONENT(Room120Controller, BASE(RoomController),
-                FIELDS(m_HaneBashiObj, m_SkyBoxMaterial, m_HashigoSound, m_HanebashiSound, m_WipeSound, m_TrumpSound),
+                FIELDS(m_HaneBashiObj, m_WinchObj, m_SkyBoxMaterial, m_HashigoSound, m_HanebashiSound, m_WipeSound,
+                       m_TrumpSound),
                 OPERATIONS(SetSkyBoxRotateScreen100, SetSkyBoxRotateScreen300, SetSkyBoxRotateScreen600, AgaruHashigo,
                            OrosuHanebashi, NoruShip, SetClearScreenObject, PlayHashigoSound, PlayWipeSound,
                            PlayTrumpSound));
 
 namespace {
 
-constexpr Vec3 kBridgeDown{0, 45, 0}, kBridgeUp{0, 45, -80};
+constexpr Vec3 kBridgeDown{0, 45, 0}, kBridgeUp{0, 45, -80}, kWinchTurn{-1080, 0, 0};
 constexpr float kBridgeTime = 2.5f, kBoardTime = 1.2f, kClimbRise = 0.35f, kClimbRiseTime = 2.4f;
 
 // The whole value, or none of it: one of the wrong length, or with a character that is not allowed, counts as
@@ -95,6 +96,7 @@ void Room120Controller::OrosuHanebashi() {
     if (std::exchange(m_Lowering, true)) return;
     SaveEvent(kDrawbridgeDown);
     PlayAudioSound(m_HanebashiSound);
+    if (m_WinchObj) Animate(m_WinchObj).TurnBy(kWinchTurn, kBridgeTime);
     Animate(m_HaneBashiObj).TurnTo(kBridgeDown, kBridgeTime).Then(this, [this] {
         After(1, [this] {
             m_Lowering = false;

@@ -24,6 +24,8 @@ public:
     static inline std::array<bool, kFigurines> m_OnToriKuchibashi = kFirstBeaks;
 
     NodeRef m_HaneBashiObj;
+    // The winch in the loft, whose handle goes round while the drawbridge comes down.
+    NodeRef m_WinchObj;
     Ref<SkyMaterial> m_SkyBoxMaterial;
     SoundRef m_HashigoSound, m_HanebashiSound, m_WipeSound, m_TrumpSound;
 

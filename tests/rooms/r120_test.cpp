@@ -1,6 +1,7 @@
 #include "core/inventory/item_cell.h"
 #include "core/inventory/item_controller.h"
 #include "engine/canvas/canvas.h"
+#include "engine/draw/camera.h"
 #include "engine/motion/animator.h"
 #include "rooms/r120/controller.h"
 #include "rooms/r120/names.h"
@@ -149,6 +150,48 @@ TEST_F(SeasideCafe, TheBoardWantsItsOwnPlacesAndBeaksAndTheCoasterSeen) {
     TapAndRest("OKButton");
     EXPECT_TRUE(Once(kBirdBoardSolved));
     EXPECT_EQ(App::nowScreenNo, 132);
+}
+
+// Each pad takes a tap where it is drawn, on every shape of screen; the round button under a standing figurine turns
+// its beak, saved at once; and a wrong OK shows its refusal on the button.
+TEST_F(SeasideCafe, EachPadTakesItsTapWhereDrawnAndATurnButtonTurnsTheFigurineOnIt) {
+    ContinueWith({Before(kBirdBoardSolved), {kFigurine0, kFigurine1, kFigurine2, kFigurine3}});
+    Go(kBirdScreen);
+    NodeRef board = RoomObject(kBirdPath)->Find("Board");
+    for (int place = 0; place < kFigurines; ++place) {
+        EXPECT_FALSE(FindShownButton(fmt::format("Turn{}", place + 1))) << "nothing stands on pad " << place + 1;
+        Select(kFigurine0 + place);
+        Vec3 pixel = Camera::Main()->ToScreen(board->Find(fmt::format("Pad{}", place + 1))->WorldPosition());
+        player->Tap(Vec2{pixel.x, pixel.y});
+        player->Settle();
+        EXPECT_EQ(Room120Controller::m_ToriPos[place], place) << "pad " << place + 1;
+    }
+    EXPECT_EQ(Store().GetString(kToriPosKey.key), "0123");
+
+    TapAndRest("Turn2");
+    EXPECT_EQ(Store().GetString(kToriKuchibashiKey.key), "1100");
+    EXPECT_NEAR(std::remainder(RoomObject(kBirdPath)->Find("ToriOkimono2")->Children().front()->Euler().z, 360.f), -70,
+                0.5f);
+
+    NodeRef ok = FindShownButton("OKButton");
+    Vec3 rest = ok->Position();
+    player->Tap("OKButton");
+    player->Frames(6);
+    EXPECT_NE(ok->Position(), rest) << "a wrong OK shakes its button";
+    player->Settle();
+    EXPECT_TRUE(Until(kBirdBoardSolved));
+
+    for (const char* turn : {"Turn2", "Turn3", "Turn4"}) TapAndRest(turn);
+    EXPECT_EQ(Store().GetString(kToriKuchibashiKey.key), "1011");
+    TapAndRest("OKButton");
+    EXPECT_TRUE(Once(kBirdBoardSolved));
+}
+
+// The cushion takes the flags' shapes from a player who has only seen the flags from across the loft, never close up.
+TEST_F(SeasideCafe, TheCushionTakesItsShapesWithoutACloseLookAtTheFlags) {
+    ContinueWith(Progress{{kLightClueSeen, kLightsSolved, kLadderUp}});
+    Walkthrough(*player).Play(kCushionSolved);
+    EXPECT_TRUE(Once(kCushionSolved));
 }
 
 // The reacher is used up with the third figurine that it fetches, whichever that is; each fetch saves its event and

@@ -91,14 +91,16 @@ function codes.recipe()
 end
 
 -- The picture of the chairs from above, as a player before the counter sees them: the counter at the top, the first
--- chair on the right, each seat a disc with its back a bar, turned as the answer is. A chair turned by a positive
--- angle turns clockwise here, since the view has the room's +x on the left.
+-- chair on the right, each seat a red disc on its dark foot with its brown back a bar, turned as the answer is. A
+-- chair turned by a positive angle turns clockwise here, since the view has the room's +x on the left.
 function codes.chairs_picture()
     local chairs = {}
     for i, turn in ipairs(codes.chairs) do
         chairs[#chairs + 1] = svg.g { transform = ("translate(%d 110) rotate(%g)"):format((5 - i) * 70 - 25, turn),
-            svg.circle { r = 24, fill = "#c0392b" } .. svg.rect { x = -24, y = 18, width = 48, height = 12, rx = 5,
-                fill = "#6a4428" } .. svg.path { d = "M0 -34L-9 -20H9Z", fill = codes.INK } }
+            svg.rect { x = -3, y = 14, width = 6, height = 10, fill = codes.INK }
+                .. svg.circle { r = 24, fill = "#c0392b", stroke = "#2f3b48", stroke_width = 5 }
+                .. svg.circle { r = 14, fill = "none", stroke = "#e06a5a", stroke_width = 3 }
+                .. svg.rect { x = -26, y = 22, width = 52, height = 12, rx = 5, fill = "#6a4428" } }
     end
     return svg { size = { 300, 220 }, svg.rect { width = 300, height = 220, fill = codes.PAPER },
         svg.rect { x = 10, y = 30, width = 280, height = 18, fill = "#8a5a34" }, all(chairs) }

@@ -22,6 +22,10 @@ local function hull()
             bevel = 0.01 },
         shape.box { size = { 0.08, 0.02, 0.18 }, on = { 0, 0, -0.02 }, color = "#8a2a20" },
         shape.box { size = { 0.09, 0.006, 0.19 }, on = { 0, 0.055, -0.02 }, color = "#e8c898" },
+        -- A row of portholes along each side, so that it reads as a boat's hull.
+        both(function(side) return times(3, function(i) return shape.cylinder { radius = 0.009,
+            from = { side * 0.048, 0.035, -0.1 + i * 0.045 }, to = { side * 0.053, 0.035, -0.1 + i * 0.045 },
+            color = "#f6ecd8" } end) end),
     }
 end
 local function cabin() return group { at = { 0, 0.054, 0.02 },
@@ -37,7 +41,7 @@ local function rudder() return group { at = { 0, 0.01, 0.14 },
     shape.box { size = { 0.006, 0.05, 0.03 }, color = RUDDER } } end
 the.ship_parts = { hull = hull, cabin = cabin, wheel = wheel, rudder = rudder }
 
-room:item(item.hull, { pitch = 25, yaw = 60, model = hull() })
+room:item(item.hull, { pitch = 20, yaw = 110, model = hull() })
 room:item(item.ship_top, { pitch = 25, model = cabin() })
 room:item(item.paddle, { pitch = 10, yaw = 80, model = wheel() })
 room:item(item.rudder, { pitch = 20, yaw = 60, model = rudder() })

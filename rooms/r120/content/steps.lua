@@ -6,9 +6,9 @@ local function figurine(i) return item["figurine" .. i] end
 local POS, BEAKS = "R120ToriPos", "R120ToriKuchibashi"
 local function at(key, i, value, default) return stored(key, value, { at = i, width = 1, default = default }) end
 
--- The lamps only take their order once the chart has been seen, and the cushion its shapes once the flags have.
+-- The lamps only take their order once the chart has been seen; the cushion's flags are seen on the way to it.
 room:step(event.lights_solved, { play = { go(121), go(120), the.light_lock:play() } })
-room:step(event.cushion_solved, { play = { go(211), go(210), the.cushion_lock:play() } })
+room:step(event.cushion_solved, { play = { go(210), the.cushion_lock:play() } })
 room:step(event.key_taken)
 -- The chairs' answer shows them turned as the picture has them, on every page.
 room:step(event.chairs_solved, { answer = { class = "R120Answer7", solution = false,
@@ -42,12 +42,9 @@ room:step(event.bird_board_solved, { answer = board_answer, play = (function()
     end
     for i = 1, 4 do
         local wanted = codes.beaks[i] and "1" or "0"
-        actions[#actions + 1] = unless(at(BEAKS, i, wanted, "1000"), { zoom(figurine(i - 1), { taps = 1 }) })
-    end
-    actions[#actions + 1] = go(130)
-    for i = 1, 4 do
         actions[#actions + 1] = hold(figurine(i - 1))
         actions[#actions + 1] = tap("Place" .. i)
+        actions[#actions + 1] = unless(at(BEAKS, i, wanted, "1000"), { tap("Turn" .. i) })
     end
     actions[#actions + 1] = tap("OKButton")
     actions[#actions + 1] = wait(on_screen(132))

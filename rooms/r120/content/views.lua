@@ -7,22 +7,6 @@ local function close(things, o) return facing(things, o or { pitch = 15, margin 
 local SKY100, SKY300, SKY600 = send "SetSkyBoxRotateScreen100", send "SetSkyBoxRotateScreen300",
     send "SetSkyBoxRotateScreen600"
 
--- A unit of the room's own: its component, its tap areas { thing, operation, name }, and an OK button.
-local function unit(component, areas, o)
-    o = o or {}
-    return { build = function(_, screen)
-        local buttons = node { name = "GrpButtonObj" }
-        for _, area in ipairs(areas) do
-            buttons:add(screen:area(area[1], { name = area[3], tap = area[2], pad = area.pad }))
-        end
-        if o.ok then
-            buttons:add(ui.button { name = "OKButton", at = o.ok, size = { 180, 88 }, text = "OK", tap = "OnOKButton" })
-            if o.leads then screen:exit("OKButton", o.leads) end
-        end
-        return node { name = "UnitShikake", tag = "UnitShikake", component, buttons }
-    end }
-end
-
 -- A clue that is lifted to read what lies beneath, and put back.
 local function lifting(component, thing, lifted_pose, sets)
     return {
@@ -47,7 +31,7 @@ room:screen(100, { view = camera { at = { 2.3, 1.6, 0.9 }, look = { 2.3, 1.15, -
     spot.go(the.dresser, 150),
     spot.take(the.reacher, item.reacher, { sets = event.reacher_taken }),
 })
-local CHAIRS = camera { at = { 1.65, 2.6, -0.2 }, look = { 1.65, 0.6, -2.75 }, fov = 56 }
+local CHAIRS = camera { at = { 1.65, 3.1, -1.2 }, look = { 1.65, 0.6, -2.75 }, fov = 60 }
 room:screen(111, { view = CHAIRS, back = 100 })
 room:screen(110, { view = CHAIRS, back = 100, once = { [event.chairs_solved] = 111 },
     lock.stepper { class = "R120ShikakeIsuDial", parts = the.chairs, areas = the.chairs, answer = codes.chair_steps,
@@ -59,16 +43,26 @@ room:screen(112, { view = 120, cinema = true, on_arrive = send(the.light_rig, "O
 room:screen(121, { view = close(the.chart), back = 100, sees = event.light_clue_seen })
 room:screen(113, { view = close(the.ladder, { pitch = 5, margin = 0.1, fov = 55 }), back = 100,
     spot.send(the.ladder, "AgaruHashigo", { sets = event.ladder_up, leads = 200 }) })
-room:screen(130, { view = camera { at = { 2.5, 1.75, -2.7 }, look = { 2.5, 1.08, -3.65 }, fov = 50 },
+-- The figurine board, seen square on: a tap on a pad sets the selected figurine there or takes back the one that
+-- stands on it, and the round button under a standing figurine turns its beak.
+local BOARD_FRONT = vec(math.sin(math.rad(35)), 0, math.cos(math.rad(35)))
+local BOARD = vec(2.553, 1.13, -3.698)
+room:screen(130, { view = camera { at = BOARD + BOARD_FRONT * 1.1 + vec(0, 0.6, 0), look = BOARD, fov = 50 },
     back = 100, once = { [event.bird_board_solved] = 132 },
-    unit(C.R120ShikakeBirdScreen {}, (function()
-        local areas = {}
-        for i = 1, 4 do
-            areas[i] = { region { on = the.bird_board, at = { 0.166 - (i - 1) * 0.11, 0.05, 0.06 },
-                size = { 0.1, 0.1, 0.1 } }, "OnToriOkimonoButton" .. i, "Place" .. i }
+    { build = function(_, screen)
+        local buttons = node { name = "GrpButtonObj" }
+        for i, pad in ipairs(the.bird_pads) do
+            buttons:add(screen:area(region { on = pad, at = { 0, 0.05, 0 }, size = { 0.12, 0.12, 0.1 } },
+                { name = "Place" .. i, tap = "OnToriOkimonoButton" .. i }))
+            local x, y = screen:point(pad)
+            buttons:add(ui.round_button { name = "Turn" .. i, icon = "restart", size = 64, at = { x, y - 110 },
+                tap = "OnTurnButton" .. i })
         end
-        return areas
-    end)(), { ok = { 0, -330 }, leads = { { 131, when = happened(event.bird_board_solved) } } }) })
+        buttons:add(ui.button { name = "OKButton", at = { 0, -330 }, size = { 180, 88 }, text = "OK",
+            tap = "OnOKButton" })
+        screen:exit("OKButton", { { 131, when = happened(event.bird_board_solved) } })
+        return node { name = "UnitShikake", tag = "UnitShikake", C.R120ShikakeBirdScreen {}, buttons }
+    end } })
 -- The cut-scenes move in slowly on what they show.
 local SLOW = { time = 2.6 }
 room:screen(131, { view = camera { at = { 2.4, 1.52, -3.0 }, look = { 2.35, 1.1, -3.62 }, fov = 44 }, cinema = true,
@@ -105,6 +99,7 @@ room:screen(800, { view = camera { at = { 3.0, 1.6, -0.1 }, look = { -1.5, 1.1, 
     spot.go(the.chocolates, 810, { once = { [event.chocolates_solved] = 870 } }),
     spot.go(the.pot_lift, 820, { once = { [event.chocolates_solved] = 870 } }),
     spot.go(the.cake, 860, { once = { [event.cake_solved] = 861 } }),
+    spot.go(the.cake_drawer.node, 860, { once = { [event.cake_solved] = 861 } }),
     spot.go(the.hull, 822, { after = event.chocolates_solved, before = event.hull_taken }),
     spot.go(the.recipe, 811),
     spot.go(the.yellow_frame, 851),
@@ -138,11 +133,13 @@ room:screen(861, { view = close(the.cake_drawer.node, { pitch = 60, margin = 0.2
     spot.take(the.memo_half, item.memo_half, { sets = event.memo_half_taken }) })
 
 -- 200: the loft.
+-- The flags over the bench read from here as well as close up, so the cushion takes its shapes from either.
 room:screen(200, { view = camera { at = L + vec(4.4, 1.6, -5.15), look = L + vec(4.4, 1.0, -9.5), fov = 74 },
-    back = 100, right = 240,
+    back = 100, right = 240, sees = event.cushion_clue_seen,
     spot.go(the.cushion, 210, { once = { [event.cushion_solved] = 212 } }),
     spot.go(the.flags, 211),
     spot.go(the.cup_shelf, 212, { after = event.cushion_solved, once = { [event.poster_solved] = 222 } }),
+    spot.stuck(the.cup_shelf, { before = event.cushion_solved, shake = the.cup_doors[1] }),
     spot.go(the.cup_table, 230),
     spot.go(the.poster, 220, { once = { [event.poster_solved] = 222 } }),
     spot.go(the.tray, 260),
@@ -154,14 +151,14 @@ room:screen(209, { view = 212, cinema = true, on_arrive = send(the.shop, "OpenHi
 room:screen(211, { view = camera { at = L + vec(3.25, 1.6, -6.8), look = L + vec(3.25, 1.9, -9.45), fov = 56 },
     back = 200,
     sees = event.cushion_clue_seen })
-room:screen(212, { view = camera { at = L + vec(4.8, 1.25, -7.5), look = L + vec(4.8, 0.6, -9.3), fov = 46 },
+room:screen(212, { view = camera { at = L + vec(4.8, 1.0, -7.7), look = L + vec(4.8, 0.4, -9.3), fov = 46 },
     back = 200,
     pose = { [the.cup_doors[1]] = { rot = { 0, -180, 0 } } },
     spot.take(the.key, item.key, { sets = event.key_taken }) })
 room:screen(220, { view = the.poster_lock.view, back = 200, once = { [event.poster_solved] = 222 },
     the.poster_lock })
 room:screen(222, { view = 212, back = 200,
-    pose = { [the.cup_doors[1]] = { rot = { 0, -180, 0 } }, [the.cup_doors[2]] = { rot = { 0, -180, 0 } } },
+    pose = { [the.cup_doors[1]] = { rot = { 0, -180, 0 } }, [the.cup_doors[2]] = { rot = { 0, 180, 0 } } },
     spot.take(the.key, item.key, { sets = event.key_taken }),
     spot.take(the.rudder, item.rudder, { sets = event.rudder_taken }) })
 room:screen(221, { view = 212, cinema = true, pose = { [the.cup_doors[1]] = { rot = { 0, -180, 0 } } },
@@ -169,7 +166,7 @@ room:screen(221, { view = 212, cinema = true, pose = { [the.cup_doors[1]] = { ro
 room:screen(230, { view = camera { at = L + vec(3.45, 1.6, -6.1), look = L + vec(3.45, 0.95, -7.2), fov = 50 },
     back = 200,
     lifting(C.R120ShikakeHintCoasterScreen {}, the.coaster, nil, event.coaster_lifted) })
-room:screen(240, { view = camera { at = L + vec(4.9, 1.45, -7.8), look = { 13, 0.2, -4.2 }, fov = 50 }, left = 200,
+room:screen(240, { view = camera { at = L + vec(4.9, 1.45, -7.8), look = { 15.3, 0.4, -4.2 }, fov = 50 }, left = 200,
     spot.send(the.winch, "OrosuHanebashi", { before = event.drawbridge_down, sets = event.drawbridge_down,
         leads = 100 }) })
 room:screen(250, { view = camera { at = { 5.1, 5.9, -7.4 }, look = { 5.109, 5.55, -9.0 }, fov = 44 }, back = 200,

@@ -41,7 +41,7 @@ the.rig = rig
 for _, x in ipairs({ 0.6, 2.3 }) do
     room:add(props.pendant { at = { x, the.HEIGHT, C_Z }, drop = 0.9, color = "#5f8fa8" })
 end
-room:add(props.plant { at = { -1.1, 0, 0.9 }, height = 1.2 })
+room:add(props.plant { at = { -1.15, 0, -3.05 }, height = 1.2 })
 back:add(props.wall_clock { at = on_back(-0.9, 2.55, -0.03), radius = 0.2, color = "#5f8fa8" })
 
 -- The four chairs, bar chairs with a back, which the chair dial turns. They stand in the room's own space.
@@ -54,7 +54,7 @@ for i = 1, 4 do
         shape.cylinder { radius = 0.03, from = { 0, 0.05, 0 }, to = { 0, 0.7, 0 }, color = "#2f3b48" },
         shape.cylinder { radius = 0.2, height = 0.04, on = { 0, 0, 0 }, color = "#2f3b48" },
         shape.torus { radius = 0.15, thickness = 0.015, at = { 0, 0.3, 0 }, color = "#2f3b48" },
-        shape.box { size = { 0.36, 0.22, 0.04 }, on = { 0, 0.85, 0.18 }, color = "#c0392b", bevel = 0.02 },
+        shape.box { size = { 0.36, 0.22, 0.04 }, on = { 0, 0.85, 0.18 }, color = "#6a4428", bevel = 0.02 },
         both(function(side) return shape.cylinder { radius = 0.012, from = { side * 0.14, 0.74, 0.18 },
             to = { side * 0.14, 0.86, 0.18 }, color = "#2f3b48" } end) })
 end
@@ -83,14 +83,19 @@ end
 local bird = rig("ShikakeBird", { 1.6, 2.34, -3.9 }, { 2.55, TOP_Y, C_Z - 0.05 })
 the.bird_rig = bird
 -- The board is a plank along the row of places, turned to face the room, with one to four dots before each place.
+-- Each pad lies under the spot where its figurine stands, 0.133 m apart.
+local PAD_STEP = 0.4 / 3
+the.bird_pads = {}
+for i = 1, 4 do
+    the.bird_pads[i] = node { name = "Pad" .. i, at = { (2.5 - i) * PAD_STEP, 0.031, 0 },
+        shape.cylinder { radius = 0.045, height = 0.004, on = { 0, 0, 0 }, color = TOP },
+        times(i, function(d) return shape.sphere { radius = 0.008, at = { (d - (i + 1) / 2) * 0.02, 0.004, 0.058 },
+            color = codes.INK } end) }
+end
 the.bird_board = bird:add(node { name = "Board", at = { 1.606, 2.3, -3.897 }, rot = { 0, 35, 0 },
     group { scale = 1 / UNIT,
-        shape.box { size = { 0.46, 0.03, 0.14 }, on = { 0, 0, 0 }, color = WOOD, bevel = 0.01 },
-        times(4, function(i) return group { at = { 0.1725 - (i - 1) * 0.115, 0.031, 0 },
-            shape.cylinder { radius = 0.04, height = 0.004, on = { 0, 0, 0 }, color = TOP },
-            times(i, function(d) return shape.sphere { radius = 0.007, at = { (d - (i + 1) / 2) * 0.018, 0.004,
-                0.052 }, color = codes.INK } end) } end),
-    } })
+        shape.box { size = { 0.56, 0.03, 0.15 }, on = { 0, 0, 0 }, color = WOOD, bevel = 0.01 },
+        the.bird_pads } })
 the.bird_places = {}
 local PLACES = { { 1.932157, 2.341605, -4.129039 }, { 1.72035, 2.341722, -3.96637 }, { 1.501864, 2.341029, -3.813384 },
     { 1.280192, 2.34098, -3.66558 } }
@@ -191,6 +196,6 @@ the.chart = back:add(props.painting { name = "SeaChart", at = on_back(1.9, 1.75,
 the.figurine1 = room:add(the.figurine(2, { name = "GetItemToriOkimono2", at = { 4.361, 2.108, -3.898 } }))
 room:lying(item.figurine1, the.figurine1, event.figurine1_fetched)
 
--- The reacher leans on the dresser.
-the.reacher = room:add(room:copy(item.reacher, { name = "GetItemReacher", at = { 3.92, 0, -3.48 },
+-- The reacher leans on the counter's end, beside the dresser.
+the.reacher = room:add(room:copy(item.reacher, { name = "GetItemReacher", at = { 3.5, 0, -3.2 },
     rot = { 0, 0, -8 } }))

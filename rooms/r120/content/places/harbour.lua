@@ -76,7 +76,7 @@ end
 -- The ship stand in its glass case, which the key opens. A plate on top flips to raise the ticket.
 local stand = room:add(node { name = "ShipStand", at = { 10.2, 0, -4.1 }, rot = { 0, 180, 0 },
     shape.box { size = { 0.6, 0.8, 0.5 }, on = { 0, 0, 0 }, color = "#3f5f9a", bevel = 0.02 },
-    shape.decal { size = 0.18, at = { 0, 0.45, -0.252 }, picture = codes.safe_sticker(3) },
+    shape.decal { size = 0.3, at = { 0, 0.42, -0.252 }, picture = codes.safe_sticker(3) },
     shape.box { size = { 0.1, 0.1, 0.04 }, on = { 0.22, 0.6, -0.26 }, color = "#e2b340" } })
 stand:add(C.R120SetShipButton {})
 local case_lid = node { name = "CaseLid", at = { 0, 0.8, 0.25 },
@@ -115,7 +115,7 @@ the.bridge = bridge_frame:add(node { name = "HaneBashi", rot = { 0, 45, -80 },
     shape.box { size = { 2.3, 0.08, 1.2 }, on = { -1.15, -0.08, 0 }, color = "#9a6a40" },
     times(7, function(i) return shape.box { size = { 0.03, 0.01, 1.2 }, on = { -i * 0.3, 0, 0 }, color = "#6a4428" }
     end) })
-room:bind { m_HaneBashiObj = the.bridge }
+room:bind { m_HaneBashiObj = the.bridge, m_WinchObj = the.winch }
 
 -- The gate across the pier: two wings, which the ticket opens.
 local gate = room.mechanisms:add(node { name = "ShikakeGate" })

@@ -60,7 +60,7 @@ the.yellow_frame = west:add(props.painting { name = "YellowFrame", at = { 1.1, 1
 the.green_frame = west:add(group { name = "GreenTray", at = { 3.6, W_Y, -0.12 }, rot = { -12, 0, 0 },
     shape.box { size = { 0.3, 0.3, 0.012 }, on = { 0, 0, 0 }, color = "#5cb85c" },
     shape.decal { size = 0.28, at = { 0, 0.15, -0.007 }, picture = codes.berries(3) } })
-the.blue_frame = west:add(group { name = "BlueTile", at = { 2.45, 1.3, -0.01 },
+the.blue_frame = west:add(group { name = "BlueTile", at = { 2.75, 1.3, -0.01 },
     shape.box { size = { 0.3, 0.3, 0.01 }, color = "#5b8fd0" },
     shape.decal { size = 0.28, at = { 0, 0, -0.006 }, picture = codes.berries(4) } })
 

@@ -27,14 +27,14 @@ south:add(group { name = "CupShelf", at = on_back(SHELF.x, 0, -0.15),
     shape.box { size = { 1.24, 0.04, 0.34 }, on = { 0, 1.8, 0 }, color = "#9a6a40" },
     times(5, function(i) return props.cup { at = { -0.6 + i * 0.2, 1.2, -0.05 }, scale = 0.8, saucer = false,
         color = ({ "#f6ecd8", "#8fb9c9", "#f7d6e0", "#f6ecd8", "#9fd4a0" })[i], drink = false } end) })
--- Both doors are hinged on the same side, so that each swings open toward the player.
+-- Each door is hinged at its outer edge and folds back flat beside the shelf, clear of what lies inside.
 local function leaf(name, x, hinge)
     return shop:add(node { name = name, at = shelf_point(x, 0.45, 0.16),
         group { scale = 1 / UNIT, shape.box { size = { 0.56, 0.82, 0.03 }, on = { -hinge * 0.28, -0.41, 0 },
             color = "#8fb9c9", bevel = 0.01 },
             shape.sphere { radius = 0.02, at = { -hinge * 0.5, 0, -0.03 }, color = "#e2b340" } } })
 end
-local door1, door2 = leaf("Hiraki1", -0.6, -1), leaf("Hiraki2", 0.04, -1)
+local door1, door2 = leaf("Hiraki1", -0.6, -1), leaf("Hiraki2", 0.6, 1)
 the.key = room:add(room:copy(item.key, { name = "GetItemKey", at = L + SHELF + vec(-0.3, 0.05, 0),
     rot = { 90, 0, 30 } }))
 the.rudder = room:add(room:copy(item.rudder, { name = "GetItemRudder", at = L + SHELF + vec(0.3, 0.06, 0.02),

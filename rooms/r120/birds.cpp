@@ -4,6 +4,7 @@
 #include "engine/canvas/canvas.h"
 #include "engine/scene/guard.h"
 #include "rooms/r120/controller.h"
+#include "units/pieces/refusal.h"
 
 namespace doors {
 
@@ -248,29 +249,11 @@ private:
             m_GrpButtonObj->Find(fmt::format("Turn{}", place + 1))->SetActive(R120ShikakeBird::HasFigurineOn(place));
     }
 
-    // A refusal shows as well as sounds: the OK button shakes its head and blushes, as every lock's does.
-    void Refuse() {
-        PlaySound("PlayLockKeySound");
-        NodeRef ok = m_GrpButtonObj->Find("OKButton");
-        if (m_Refusal.IsPlaying()) m_Refusal.Complete();
-        if (m_Blush.IsPlaying()) m_Blush.Complete();
-        AmbientScope unheeded(true);
-        m_Refusal = Animate(ok).PunchPosition({kRefusalShake, 0, 0}, kRefusalTime, kRefusalShakes, 1);
-        NodeRef plate = ok->TryFind("Image");
-        if (Ref<Image> image = plate ? plate->TryGet<Image>() : nullptr) {
-            Color rest = image->color;
-            image->color = kRefusalColor;
-            m_Blush = Animate(plate).ColorTo(rest, kRefusalTime);
-        }
-    }
-
-    static constexpr float kRefusalShake = 26, kRefusalTime = 0.6f;
-    static constexpr int kRefusalShakes = 6;
-    static constexpr Color kRefusalColor{0.86f, 0.27f, 0.24f, 1};
+    void Refuse() { m_Refusal.Show(m_GrpButtonObj); }
 
     Ref<R120ShikakeBird> m_ShikakeBird;
     NodeRef m_GrpButtonObj;
-    Tween m_Refusal, m_Blush;
+    Refusal m_Refusal;
     bool m_OnButton = false;
 };
 DOORS_COMPONENT(R120ShikakeBirdScreen,

@@ -1,3 +1,6 @@
+#include <set>
+
+#include "engine/draw/camera.h"
 #include "engine/motion/animator.h"
 #include "rooms/r118/controller.h"
 #include "rooms/r118/names.h"
@@ -201,6 +204,51 @@ TEST_F(SweetsHouse, TheDiceFallTheSameWayEveryTimeAndTheFallenOnesStay) {
     Resume();
     EXPECT_FALSE(Mechanism("ShikakeObj/ShikakeSaikoro/Saikoro1")->IsActiveSelf());
     EXPECT_TRUE(Mechanism("ShikakeObj/ShikakeSaikoro/FallenSaikoro")->IsActiveSelf());
+}
+
+// Seen from above in the tray, each fallen die shows on top as many pips as the lock counts for it.
+TEST_F(SweetsHouse, EachFallenDieShowsTheFaceThatCounts) {
+    ContinueWith({Before(kThreeDigitsSolved)});
+    Go(857);
+    const Bitmap shot = player->Shot();
+    auto white = [&](int x, int y) {
+        if (x < 0 || y < 0 || x >= shot.width || y >= shot.height) return false;
+        const uint8_t* pixel = &shot.rgba.at(4 * (y * shot.width + x));
+        return std::min({pixel[0], pixel[1], pixel[2]}) > 200;
+    };
+    constexpr float kDie = 0.065f;
+    // The faces of the red, blue, green and yellow dice that the locks read.
+    const std::array<int, 4> faces{3, 5, 1, 6};
+    for (int die = 0; die < 4; ++die) {
+        NodeRef node = Mechanism(fmt::format("ShikakeObj/ShikakeSaikoro/FallenSaikoro/Fallen{}", die + 1));
+        const Vec3 top = node->WorldPosition() + Vec3(0, kDie / 2, 0);
+        const Vec3 centre = Camera::Main()->ToScreen(top);
+        // A pip counts where it stands clear inside the face: one that runs into the edge, or into the pips on the
+        // sides that show there, does not read as a pip.
+        const float half = glm::length(Vec2(Camera::Main()->ToScreen(top + Vec3(kDie / 2, 0, 0)) - centre));
+        const float reach = 0.8f * half;
+        std::set<std::pair<int, int>> seen;
+        int pips = 0;
+        for (int y = int(centre.y - reach); y <= int(centre.y + reach); ++y)
+            for (int x = int(centre.x - reach); x <= int(centre.x + reach); ++x) {
+                if (glm::length(Vec2(x, y) - Vec2(centre)) > reach || !white(x, y) || seen.contains({x, y})) continue;
+                int size = 0;
+                bool inside = true;
+                std::vector<std::pair<int, int>> open{{x, y}};
+                seen.insert({x, y});
+                while (!open.empty()) {
+                    auto [px, py] = open.back();
+                    open.pop_back();
+                    ++size;
+                    inside = inside && glm::length(Vec2(px, py) - Vec2(centre)) < 0.95f * half;
+                    for (auto [dx, dy] : {std::pair{1, 0}, {-1, 0}, {0, 1}, {0, -1}})
+                        if (white(px + dx, py + dy) && seen.insert({px + dx, py + dy}).second)
+                            open.push_back({px + dx, py + dy});
+                }
+                if (size >= 4 && inside) ++pips;
+            }
+        EXPECT_EQ(pips, faces[die]) << "die " << die + 1;
+    }
 }
 
 // The bird flies in for 5.2 s and perches; the four others join it; a reload rebuilds the birds from the flags.

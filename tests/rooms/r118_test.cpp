@@ -1,6 +1,7 @@
 #include <set>
 
 #include "engine/draw/camera.h"
+#include "core/state/tags.h"
 #include "engine/motion/animator.h"
 #include "rooms/r118/controller.h"
 #include "rooms/r118/names.h"
@@ -36,6 +37,13 @@ protected:
         return events;
     }
     static NodeRef Mechanism(std::string_view path) { return RoomObject(path); }
+    // The first node at or under `node` whose name begins with `name`.
+    static NodeRef Named(NodeRef node, std::string_view name) {
+        if (node->Name().starts_with(name)) return node;
+        for (NodeRef child : node->Children())
+            if (NodeRef found = Named(child, name)) return found;
+        return {};
+    }
     static int HintNo() { return GetHintNo::SetHintNo(Const::STAGE::ROOM118); }
     static std::vector<NodeRef> Birds() {
         std::vector<NodeRef> birds;
@@ -248,6 +256,30 @@ TEST_F(SweetsHouse, EachFallenDieShowsTheFaceThatCounts) {
                 if (size >= 4 && inside) ++pips;
             }
         EXPECT_EQ(pips, faces[die]) << "die " << die + 1;
+    }
+}
+
+// Once the drums are turned as the lock wants them, the sweet that each shows to the drawer's close view is the one
+// on the slip under the monaka with as many dots as the drum's number.
+TEST_F(SweetsHouse, TheDrumsOpenWithTheSweetsThatTheSlipsShow) {
+    ContinueWith({Before(kDrawerDialsSolved)});
+    Go(220);
+    const Vec3 eye = Camera::Main()->GetNode().WorldPosition();
+    ContinueWith({Before(kPiece2Taken)});
+    NodeRef room = FindTagged(tag::kRoomController);
+    for (int drum = 1; drum <= 4; ++drum) {
+        NodeRef slip = Named(Named(room, fmt::format("Monaka{}", drum)), "Slip_");
+        ASSERT_TRUE(slip) << "monaka " << drum << " has a slip";
+        NodeRef part = Named(room, fmt::format("r118_kitchen_hikidashi1_dial{}", drum));
+        const Vec3 centre = part->WorldPosition(), toEye = glm::normalize(eye - centre);
+        std::string shown;
+        float best = -2;
+        for (NodeRef sweet : part->Children()) {
+            if (!sweet->Name().starts_with("Sweet_")) continue;
+            const float facing = glm::dot(glm::normalize(sweet->WorldPosition() - centre), toEye);
+            if (facing > best) best = facing, shown = sweet->Name().substr(6);
+        }
+        EXPECT_EQ(shown, slip->Name().substr(5)) << "drum " << drum;
     }
 }
 

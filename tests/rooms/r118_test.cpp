@@ -1,7 +1,7 @@
 #include <set>
 
-#include "engine/draw/camera.h"
 #include "core/state/tags.h"
+#include "engine/draw/camera.h"
 #include "engine/motion/animator.h"
 #include "rooms/r118/controller.h"
 #include "rooms/r118/names.h"

@@ -147,7 +147,7 @@ room:screen(408, { view = the.stairs_view, cinema = true,
 room:screen(350, { view = the.stairs_view, back = 300, pose = the.rack_turned,
     spot.go(the.climb_area, 351, { name = "Stairs" }),
     spot.go(the.rack_door_node, 321, { once = { [event.rack_door_solved] = 322 } }),
-    spot.go(the.marks_area, 380, { after = event.stairs_clue_seen, once = { [event.stairs_panel_solved] = 106 } }) })
+    spot.go(the.marks_area, 380, { once = { [event.stairs_panel_solved] = 106 } }) })
 -- Up the stairs: the view climbs while the room covers the screen.
 room:screen(351, { view = the.climb_view, pose = the.rack_turned, cinema = true, glide = 1.2, on_start = "AgaruKaidan",
     leads = 800 })

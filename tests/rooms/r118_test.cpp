@@ -139,6 +139,23 @@ TEST_F(SweetsHouse, QuickTapsOnTheCounterTilesAllCountAndOKWaitsForThem) {
     EXPECT_TRUE(IsEventSet(kCounterPanelSolved));
 }
 
+// A quick run of taps over the lower rows, several on each tile as a player sets them, turns every tile as often as
+// it was tapped.
+TEST_F(SweetsHouse, AQuickRunOverTheLowerTilesTurnsEachOneAsOftenAsTapped) {
+    ContinueWith({Before(kCounterPanelSolved)});
+    Go(180);
+    const std::vector<int> start = UnitEntry();
+    for (int tile = 7; tile <= 12; ++tile)
+        for (int tap = 0; tap < 3; ++tap) {
+            player->Tap(fmt::format("Tile{}", tile));
+            player->Frames(1);
+        }
+    player->Settle();
+    const std::vector<int> entry = UnitEntry();
+    for (int tile = 0; tile < 12; ++tile)
+        EXPECT_EQ(entry[tile], (start[tile] + (tile >= 6 ? 3 : 0)) % 5) << "tile " << tile + 1;
+}
+
 // The joined memo already reads ANKO in the hand, so the bookshelf takes the word before the memo is hung.
 TEST_F(SweetsHouse, TheBookshelfTakesTheWordBeforeTheMemoIsHung) {
     ContinueWith({Before(kMemoHung), {kMemoWhole}});

@@ -44,7 +44,8 @@ room:screen(106, { view = camera { on = H.north, at = { 0.3, 1.15, -2.1 }, look 
     pose = { [the.bookmark] = { at = { -4.557, 0.01, -0.902 }, rot = { -90, 0, 17.187 } } },
     spot.take(the.bookmark, item.bookmark, { sets = event.bookmark_taken, send = send(the.fan_rig,
         "UnDispGetItemShiori"), hide = false }) })
-room:screen(185, { view = close(the.sweets_case), back = 100, sees = event.counter_clue_seen })
+room:screen(185, { view = close(the.sweets_case), back = 100, sees = event.counter_clue_seen,
+    spot.noise(the.sweets_case, "clink") })
 room:screen(180, { view = close({ the.panel, the.sweets_case }, { pitch = 8, margin = 0.05, fov = 50 }), back = 100,
     once = { [event.counter_panel_solved] = 181 },
     unit(C.R118ShikakeZukeiPanelScreen {}, (function()

@@ -72,8 +72,9 @@ the.monaka_rig, the.monaka_tray = monaka_rig, tray
 -- empty frame for the memo.
 local shelf = east:add(group { at = { 0.95, 0, -0.2 }, furniture.bookcase { size = { 0.9, 1.8, 0.35 } } })
 local shelf_door = east:add(node { name = "ShelfDoor", at = { 0.95 - 0.2, 0.25, -0.39 },
-    shape.box { size = { 0.4, 0.36, 0.02 }, on = { 0.2, 0, 0 }, color = "#7a5a3a" } })
-the.shelf_door = room:door(shelf_door, { turn = { 0, -100, 0 }, open_once = event.bookshelf_solved })
+    shape.box { size = { 0.4, 0.36, 0.02 }, on = { 0.2, 0, 0 }, color = "#7a5a3a" },
+    shape.sphere { radius = 0.018, at = { 0.36, 0.18, -0.02 }, color = "#d9b04a", gloss = 0.6 } })
+the.shelf_door = room:door(shelf_door, { turn = { 0, -72, 0 }, open_once = event.bookshelf_solved })
 the.piece3 = east:add(room:copy(item.piece3, { name = "Piece3", at = { 0.95, 0.3, -0.385 }, rot = { -80, 0, 0 } }))
 local letters_plate = east:add(group { name = "LetterPlate", at = { 0.95, 1.0, -0.38 },
     shape.box { size = { 0.42, 0.18, 0.02 }, color = "#6a4428" } })

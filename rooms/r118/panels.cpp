@@ -1,6 +1,7 @@
 // Three puzzles of one design: a room object that keeps the input and moves, and a screen that takes the taps and
 // says what follows. The stairs panel's 36 marks, the counter's 12 shape tiles and the bird box's five slides.
 #include <array>
+#include <deque>
 #include <optional>
 #include <utility>
 
@@ -9,7 +10,6 @@
 #include "engine/draw/mesh_renderer.h"
 #include "engine/scene/guard.h"
 #include "rooms/r118/names.h"
-#include "units/pieces/press_queue.h"
 #include "units/pieces/screen_puzzle.h"
 
 namespace doors {
@@ -47,7 +47,9 @@ public:
     void ButtonProc(int index) {
         if (m_OnButton) return;
         if (!m_Pressing) return Press(index);
-        if (!m_OKWaiting && m_Queued.Add(index) && !TapSound().empty()) PlaySound(TapSound());
+        if (m_OKWaiting || m_Queued.size() >= kMostQueued) return;
+        m_Queued.push_back(index);
+        if (!TapSound().empty()) PlaySound(TapSound());
     }
     void OnOKButton() {
         if (m_OnButton) return;
@@ -79,7 +81,11 @@ private:
         if (!TapSound().empty()) PlaySound(TapSound());
         Tap(index, Callback(this, [this] {
                 m_Pressing = false;
-                if (std::optional<int> next = m_Queued.Next()) return Press(*next);
+                if (!m_Queued.empty()) {
+                    const int next = m_Queued.front();
+                    m_Queued.pop_front();
+                    return Press(next);
+                }
                 if (std::exchange(m_OKWaiting, false)) OnOKButton();
             }));
     }
@@ -121,7 +127,10 @@ private:
     // Judging, and then leaving after a success.
     bool m_OnButton = false;
     bool m_Pressing = false, m_OKWaiting = false;
-    PressQueue m_Queued;
+    // Taps that came while a part still turned. A player setting a row of tiles in a burst taps each several times,
+    // so the panels keep more than the kit's locks do: a full queue is still played out in about three seconds.
+    static constexpr size_t kMostQueued = 24;
+    std::deque<int> m_Queued;
     Tween m_Refusal, m_Blush;
 };
 DOORS_COMPONENT(R118PanelScreen, OPERATIONS(MoveEnd, OnOKButton));

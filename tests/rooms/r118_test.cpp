@@ -1,3 +1,7 @@
+#include <set>
+
+#include "core/state/tags.h"
+#include "engine/draw/camera.h"
 #include "engine/motion/animator.h"
 #include "rooms/r118/controller.h"
 #include "rooms/r118/names.h"
@@ -33,6 +37,13 @@ protected:
         return events;
     }
     static NodeRef Mechanism(std::string_view path) { return RoomObject(path); }
+    // The first node at or under `node` whose name begins with `name`.
+    static NodeRef Named(NodeRef node, std::string_view name) {
+        if (node->Name().starts_with(name)) return node;
+        for (NodeRef child : node->Children())
+            if (NodeRef found = Named(child, name)) return found;
+        return {};
+    }
     static int HintNo() { return GetHintNo::SetHintNo(Const::STAGE::ROOM118); }
     static std::vector<NodeRef> Birds() {
         std::vector<NodeRef> birds;
@@ -128,6 +139,23 @@ TEST_F(SweetsHouse, QuickTapsOnTheCounterTilesAllCountAndOKWaitsForThem) {
     EXPECT_TRUE(IsEventSet(kCounterPanelSolved));
 }
 
+// A quick run of taps over the lower rows, several on each tile as a player sets them, turns every tile as often as
+// it was tapped.
+TEST_F(SweetsHouse, AQuickRunOverTheLowerTilesTurnsEachOneAsOftenAsTapped) {
+    ContinueWith({Before(kCounterPanelSolved)});
+    Go(180);
+    const std::vector<int> start = UnitEntry();
+    for (int tile = 7; tile <= 12; ++tile)
+        for (int tap = 0; tap < 3; ++tap) {
+            player->Tap(fmt::format("Tile{}", tile));
+            player->Frames(1);
+        }
+    player->Settle();
+    const std::vector<int> entry = UnitEntry();
+    for (int tile = 0; tile < 12; ++tile)
+        EXPECT_EQ(entry[tile], (start[tile] + (tile >= 6 ? 3 : 0)) % 5) << "tile " << tile + 1;
+}
+
 // The joined memo already reads ANKO in the hand, so the bookshelf takes the word before the memo is hung.
 TEST_F(SweetsHouse, TheBookshelfTakesTheWordBeforeTheMemoIsHung) {
     ContinueWith({Before(kMemoHung), {kMemoWhole}});
@@ -201,6 +229,75 @@ TEST_F(SweetsHouse, TheDiceFallTheSameWayEveryTimeAndTheFallenOnesStay) {
     Resume();
     EXPECT_FALSE(Mechanism("ShikakeObj/ShikakeSaikoro/Saikoro1")->IsActiveSelf());
     EXPECT_TRUE(Mechanism("ShikakeObj/ShikakeSaikoro/FallenSaikoro")->IsActiveSelf());
+}
+
+// Seen from above in the tray, each fallen die shows on top as many pips as the lock counts for it.
+TEST_F(SweetsHouse, EachFallenDieShowsTheFaceThatCounts) {
+    ContinueWith({Before(kThreeDigitsSolved)});
+    Go(857);
+    const Bitmap shot = player->Shot();
+    auto white = [&](int x, int y) {
+        if (x < 0 || y < 0 || x >= shot.width || y >= shot.height) return false;
+        const uint8_t* pixel = &shot.rgba.at(4 * (y * shot.width + x));
+        return std::min({pixel[0], pixel[1], pixel[2]}) > 200;
+    };
+    constexpr float kDie = 0.065f;
+    // The faces of the red, blue, green and yellow dice that the locks read.
+    const std::array<int, 4> faces{3, 5, 1, 6};
+    for (int die = 0; die < 4; ++die) {
+        NodeRef node = Mechanism(fmt::format("ShikakeObj/ShikakeSaikoro/FallenSaikoro/Fallen{}", die + 1));
+        const Vec3 top = node->WorldPosition() + Vec3(0, kDie / 2, 0);
+        const Vec3 centre = Camera::Main()->ToScreen(top);
+        // A pip counts where it stands clear inside the face: one that runs into the edge, or into the pips on the
+        // sides that show there, does not read as a pip.
+        const float half = glm::length(Vec2(Camera::Main()->ToScreen(top + Vec3(kDie / 2, 0, 0)) - centre));
+        const float reach = 0.8f * half;
+        std::set<std::pair<int, int>> seen;
+        int pips = 0;
+        for (int y = int(centre.y - reach); y <= int(centre.y + reach); ++y)
+            for (int x = int(centre.x - reach); x <= int(centre.x + reach); ++x) {
+                if (glm::length(Vec2(x, y) - Vec2(centre)) > reach || !white(x, y) || seen.contains({x, y})) continue;
+                int size = 0;
+                bool inside = true;
+                std::vector<std::pair<int, int>> open{{x, y}};
+                seen.insert({x, y});
+                while (!open.empty()) {
+                    auto [px, py] = open.back();
+                    open.pop_back();
+                    ++size;
+                    inside = inside && glm::length(Vec2(px, py) - Vec2(centre)) < 0.95f * half;
+                    for (auto [dx, dy] : {std::pair{1, 0}, {-1, 0}, {0, 1}, {0, -1}})
+                        if (white(px + dx, py + dy) && seen.insert({px + dx, py + dy}).second)
+                            open.push_back({px + dx, py + dy});
+                }
+                if (size >= 4 && inside) ++pips;
+            }
+        EXPECT_EQ(pips, faces[die]) << "die " << die + 1;
+    }
+}
+
+// Once the drums are turned as the lock wants them, the sweet that each shows to the drawer's close view is the one
+// on the slip under the monaka with as many dots as the drum's number.
+TEST_F(SweetsHouse, TheDrumsOpenWithTheSweetsThatTheSlipsShow) {
+    ContinueWith({Before(kDrawerDialsSolved)});
+    Go(220);
+    const Vec3 eye = Camera::Main()->GetNode().WorldPosition();
+    ContinueWith({Before(kPiece2Taken)});
+    NodeRef room = FindTagged(tag::kRoomController);
+    for (int drum = 1; drum <= 4; ++drum) {
+        NodeRef slip = Named(Named(room, fmt::format("Monaka{}", drum)), "Slip_");
+        ASSERT_TRUE(slip) << "monaka " << drum << " has a slip";
+        NodeRef part = Named(room, fmt::format("r118_kitchen_hikidashi1_dial{}", drum));
+        const Vec3 centre = part->WorldPosition(), toEye = glm::normalize(eye - centre);
+        std::string shown;
+        float best = -2;
+        for (NodeRef sweet : part->Children()) {
+            if (!sweet->Name().starts_with("Sweet_")) continue;
+            const float facing = glm::dot(glm::normalize(sweet->WorldPosition() - centre), toEye);
+            if (facing > best) best = facing, shown = sweet->Name().substr(6);
+        }
+        EXPECT_EQ(shown, slip->Name().substr(5)) << "drum " << drum;
+    }
 }
 
 // The bird flies in for 5.2 s and perches; the four others join it; a reload rebuilds the birds from the flags.

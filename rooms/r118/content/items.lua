@@ -58,7 +58,10 @@ local function bookmark(turned)
         shape.decal { size = { 0.048, 0.148 }, at = { 0, 0, -0.0015 }, picture = svg { size = { 100, 300 },
             svg.rect { width = 100, height = 300, fill = "#c0392b" },
             svg.path { d = "M50 60L62 110H38Z", fill = "#f6d36b" },
-            svg.circle { cx = 50, cy = 200, r = 24, fill = "#f6d36b" } } },
+            svg.circle { cx = 50, cy = 200, r = 24, fill = "#f6d36b" },
+            -- A corner curled over, that shows the pale back: the tag can be turned.
+            svg.path { d = "M100 236L100 300L36 300Z", fill = "#f3e2c0" },
+            svg.path { d = "M100 236L36 300", stroke = "#7a2a20", stroke_width = 4 } } },
         shape.decal { size = { 0.048, 0.148 }, at = { 0, 0, 0.0015 }, rot = { 0, 180, 0 },
             picture = art.bookmark_back() },
         shape.cylinder { radius = 0.003, from = { 0, 0.075, 0 }, to = { 0, 0.11, 0 }, color = "#e07a9a" } }

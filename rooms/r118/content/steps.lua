@@ -13,7 +13,10 @@ room:step(event.crank_turned, { play = { go(406), wait(on_screen(350)) } })
 room:step(event.castella_clue_seen)
 room:step(event.castella_buttons_solved)
 room:step(event.piece1_taken)
-room:step(event.dice_dropped, { play = { go(855), tap("DiceShelf"), wait(1.5) } })
+-- The first step in the loft: the hint shows the way up before the dice.
+room:step(event.dice_dropped, { play = { go(855), tap("DiceShelf"), wait(1.5) },
+    hint = { look(350, the.climb_area, { text = say.tap_here }),
+        look(855, the.dice_shelf_area, { text = say.tap_here }) } })
 -- The digits are the faces of the dice that lie uppermost, each die by its colour.
 room:step(event.three_digits_solved, { hint = { look(855, the.three_box), page(857, { text = say.this_is_a_clue }),
     page(855, { text = say.same_mark }) } })

@@ -44,7 +44,8 @@ room:screen(106, { view = camera { on = H.north, at = { 0.3, 1.15, -2.1 }, look 
     pose = { [the.bookmark] = { at = { -4.557, 0.01, -0.902 }, rot = { -90, 0, 17.187 } } },
     spot.take(the.bookmark, item.bookmark, { sets = event.bookmark_taken, send = send(the.fan_rig,
         "UnDispGetItemShiori"), hide = false }) })
-room:screen(185, { view = close(the.sweets_case), back = 100, sees = event.counter_clue_seen })
+room:screen(185, { view = close(the.sweets_case), back = 100, sees = event.counter_clue_seen,
+    spot.noise(the.sweets_case, "clink") })
 room:screen(180, { view = close({ the.panel, the.sweets_case }, { pitch = 8, margin = 0.05, fov = 50 }), back = 100,
     once = { [event.counter_panel_solved] = 181 },
     unit(C.R118ShikakeZukeiPanelScreen {}, (function()
@@ -78,7 +79,7 @@ local box_open = { [the.dial_box] = { at = { -10.06207, 1.659, -3.116099 } }, [t
     0.764 } } }
 room:screen(167, { view = 161, cinema = true, pose = the.dial_flap.opened,
     on_arrive = send(the.dial_rig, "OpenShikakeZukeiJigsawFuta"), leads = 168 })
-room:screen(168, { view = close(the.dial_box, { pitch = 55, margin = 0.15, fov = 46 }), back = 100,
+room:screen(168, { view = close(the.dial_box, { pitch = 68, margin = 0.15, fov = 46 }), back = 100,
     pose = { the.dial_flap.opened, box_open },
     spot.take(the.last_key, item.last_key, { sets = event.last_key_taken }) })
 room:screen(560, { view = close(the.keyhole, { margin = 0.3, fov = 46 }), back = 100,
@@ -147,7 +148,7 @@ room:screen(408, { view = the.stairs_view, cinema = true,
 room:screen(350, { view = the.stairs_view, back = 300, pose = the.rack_turned,
     spot.go(the.climb_area, 351, { name = "Stairs" }),
     spot.go(the.rack_door_node, 321, { once = { [event.rack_door_solved] = 322 } }),
-    spot.go(the.marks_area, 380, { after = event.stairs_clue_seen, once = { [event.stairs_panel_solved] = 106 } }) })
+    spot.go(the.marks_area, 380, { once = { [event.stairs_panel_solved] = 106 } }) })
 -- Up the stairs: the view climbs while the room covers the screen.
 room:screen(351, { view = the.climb_view, pose = the.rack_turned, cinema = true, glide = 1.2, on_start = "AgaruKaidan",
     leads = 800 })
@@ -212,7 +213,8 @@ room:screen(519, { view = 510, cinema = true, on_arrive = send(the.jigsaw, "Open
 room:screen(525, { view = 510, back = 500, pose = the.board_open,
     spot.take(the.heart_key, item.heart_key, { sets = event.heart_key_taken }),
     spot.go(the.star_switch, 526) })
-room:screen(526, { view = close({ the.star, the.board }, { margin = 0.1, fov = 50 }), back = 500,
+-- The star close enough that each of its six gauges reads.
+room:screen(526, { view = close(the.star, { margin = 0.12, fov = 46 }), back = 500,
     on_arrive = "DispHintStar", sees = event.star_clue_seen })
 room:screen(530, { view = close(the.hourglass, { margin = 0.12, pitch = 42, fov = 46 }), back = 500,
     unit(C.R118ShikakeSunaDokeiScreen {}, { { the.hourglass, "OnSunaDokeiButton", "Hourglass" } }) })
@@ -230,7 +232,9 @@ room:screen(557, { view = 550, back = 500, pose = { the.pentagon_moved, { [the.k
 -- 800: the loft. The way down is by the stairs' top.
 local loft = the.loft
 -- The birds chirp once when the loft is entered, and keep chirping while the player watches them on their perch.
-room:screen(800, { view = wide(loft.north, 3.2), left = 870, right = 860, sees = event.loft_seen,
+-- A little wider than the other walls, so that the perch by the west wall and its birds stand clear of the edge.
+room:screen(800, { view = camera { on = loft.north, at = { -0.1, 1.5, -3.2 }, look = { -0.16, 1.0, 0 }, fov = 80 },
+    left = 870, right = 860, sees = event.loft_seen,
     on_arrive = send(the.bird_rig, "PlaySaezuriSoundOneShot"), on_leave = "ResetOneShotSaezuri",
     spot.go(the.bird_house, 810, { once = { [event.bird_key_used] = 815 } }),
     spot.go(the.bird_box_stand, 821, { once = { [event.bird_box_solved] = 822 } }),

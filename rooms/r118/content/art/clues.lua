@@ -110,15 +110,26 @@ function art.drum_slip(number)
         svg.path { d = "M20 70H100", stroke = art.INK, stroke_width = 3 })
 end
 
--- The memo in two halves: each half carries half of each letter, so only the two together read.
+-- The memo in two halves, torn down the middle of the word and of the bun drawn under it: each half ends in a
+-- ragged edge and half a bun, so that it plainly wants its other half.
+local TEAR = "M80 0L86 12L76 26L85 40L75 54L84 68L76 82L86 96L77 110L80 120"
+local function memo_art()
+    return { text(80, 62, 48, art.word),
+        svg.circle { cx = 80, cy = 98, r = 16, fill = "#b0563a", stroke = art.INK, stroke_width = 3 },
+        svg.path { d = "M70 94Q80 86 90 94", fill = "none", stroke = "#f6ecd8", stroke_width = 3 } }
+end
 function art.memo_half(side)
-    local clip = side == "left" and "M0 0H80V120H0Z" or "M80 0H160V120H80Z"
-    return svg { size = { 160, 120 }, svg.rect { width = 160, height = 120, fill = art.PAPER },
+    local left = side == "left"
+    local clip = left and TEAR .. "L0 120L0 0Z" or TEAR .. "L160 120L160 0Z"
+    return svg { size = { 86, 120 },
         svg.clipPath { id = "half", svg.path { d = clip } },
-        svg.g { clip_path = "url(#half)", text(80, 78, 48, art.word) } }
+        svg.g { transform = left and "translate(0 0)" or "translate(-74 0)",
+            svg.g { clip_path = "url(#half)", svg.rect { width = 160, height = 120, fill = art.PAPER },
+                table.unpack(memo_art()) },
+            svg.path { d = TEAR, fill = "none", stroke = "#c9a878", stroke_width = 3 } } }
 end
 function art.memo_whole()
-    return art.sheet(180, 120, text(90, 78, 48, art.word))
+    return art.sheet(160, 120, table.unpack(memo_art()))
 end
 
 -- The sweets case: four shelves of three, each shelf one shape.

@@ -19,9 +19,11 @@ the.drums = {}
 for i = 1, 4 do
     local drum = kdrawer:add(node { name = "r118_kitchen_hikidashi1_dial" .. i, at = { (i - 2.5) * 0.15, 0.02, -0.3 },
         shape.cylinder { radius = 0.05, height = 0.1, rot = { 0, 0, 90 }, color = "#f6ecd8", sides = 20 },
+        -- Sweet k faces the front when the drum has turned back by k - 1 fifths, as the lock counts its turns.
         times(5, function(k)
-            local a = math.rad(-(k - 1) * 72)
-            return group { at = { 0, 0.052 * math.sin(a), -0.052 * math.cos(a) }, rot = { (k - 1) * 72, 0, 0 },
+            local a = math.rad((k - 1) * 72)
+            return node { name = "Sweet_" .. art.drum_marks[k], at = { 0, 0.052 * math.sin(a), -0.052 * math.cos(a) },
+                rot = { (k - 1) * 72, 0, 0 },
                 lock.symbol.shape(art.drum_marks[k], { size = 0.05, color = DRUM_COLOURS[k] }) }
         end) })
     the.drums[i] = drum
@@ -44,7 +46,7 @@ local monaka_rig = the.rig("ShikakeWagashiHusen", east, { 0.05, 0.91, -0.25 }, {
 local OPEN = { { -6.302, 1.48, -2.825926 }, { -6.166, 1.492, -3.038 }, { -6.1643, 1.4774, -2.5793 },
     { -5.8877, 1.4868, -2.9814 }, { -5.8874, 1.4812, -2.6578 } }
 local SHUT = { { -6.2, 1.44, -2.85 }, { -6.05, 1.44, -3.0 }, { -6.05, 1.44, -2.66 }, { -5.95, 1.44, -2.9 },
-    { -5.95, 1.44, -2.7 } }
+    { -5.77, 1.44, -2.76 } }
 the.monaka_lids, the.monaka_shells = {}, {}
 local function shell(top)
     return monaka_rig.metres { shape.ellipsoid { size = { 0.056, 0.018, 0.056 }, at = { 0, top and 0.006 or -0.004, 0 },
@@ -56,9 +58,11 @@ for i = 1, 5 do
         i <= 4 and monaka_rig.metres { group { at = { 0, 0.006, 0 }, rot = { -90, 0, 0 },
             times(i, function(k) return shape.sphere { radius = 0.0028, color = art.INK,
                 at = { -0.012, (k - (i + 1) / 2) * 0.0075, 0 } } end),
-            group { at = { 0.012, 0, 0 }, lock.symbol.shape(drum_marks[i], { size = 0.02,
-                color = DRUM_COLOURS[art.drum_answer[i]] }) } } }
-            or nil })
+            node { name = "Slip_" .. drum_marks[i], at = { 0.012, 0, 0 }, lock.symbol.shape(drum_marks[i],
+                { size = 0.02, color = DRUM_COLOURS[art.drum_answer[i]] }) } } }
+            -- The fifth holds only bean paste, and stands clear of where its lid lands, so that it reads as bare.
+            or monaka_rig.metres { shape.ellipsoid { size = { 0.04, 0.008, 0.04 }, at = { 0, 0.004, 0 },
+                color = "#5a2a26", detail = 0.8 } } })
     the.monaka_lids[i] = monaka_rig:add(node { name = "r118_monaka_futa" .. i, at = at, shell(true) })
 end
 monaka_rig:add(C.R118ShikakeWagashiHusen { m_WagashiObj = the.monaka_lids })
@@ -68,8 +72,9 @@ the.monaka_rig, the.monaka_tray = monaka_rig, tray
 -- empty frame for the memo.
 local shelf = east:add(group { at = { 0.95, 0, -0.2 }, furniture.bookcase { size = { 0.9, 1.8, 0.35 } } })
 local shelf_door = east:add(node { name = "ShelfDoor", at = { 0.95 - 0.2, 0.25, -0.39 },
-    shape.box { size = { 0.4, 0.36, 0.02 }, on = { 0.2, 0, 0 }, color = "#7a5a3a" } })
-the.shelf_door = room:door(shelf_door, { turn = { 0, -100, 0 }, open_once = event.bookshelf_solved })
+    shape.box { size = { 0.4, 0.36, 0.02 }, on = { 0.2, 0, 0 }, color = "#7a5a3a" },
+    shape.sphere { radius = 0.018, at = { 0.36, 0.18, -0.02 }, color = "#d9b04a", gloss = 0.6 } })
+the.shelf_door = room:door(shelf_door, { turn = { 0, -72, 0 }, open_once = event.bookshelf_solved })
 the.piece3 = east:add(room:copy(item.piece3, { name = "Piece3", at = { 0.95, 0.3, -0.385 }, rot = { -80, 0, 0 } }))
 local letters_plate = east:add(group { name = "LetterPlate", at = { 0.95, 1.0, -0.38 },
     shape.box { size = { 0.42, 0.18, 0.02 }, color = "#6a4428" } })

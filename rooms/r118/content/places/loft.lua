@@ -145,8 +145,9 @@ local function die_model(tint, top)
     for face, rot in pairs(faces) do
         local pips = {}
         for _, p in ipairs(PIPS[face]) do
-            pips[#pips + 1] = shape.cylinder { radius = 0.0065, height = 0.002,
-                at = { p[1] * 0.018, DIE / 2 + 0.0005, p[2] * 0.018 }, color = "#ffffff" }
+            -- Large and standing proud of the face, so that every pip of the face on top reads from above.
+            pips[#pips + 1] = shape.cylinder { radius = 0.007, height = 0.003,
+                at = { p[1] * 0.015, DIE / 2 + 0.001, p[2] * 0.015 }, color = "#ffffff" }
         end
         parts[#parts + 1] = group { rot = rot, pips }
     end
@@ -160,17 +161,17 @@ for i, d in ipairs(art.dice) do
         dice_rig.metres { die_model(d.color, 1) } })
 end
 local fallen = dice_rig:add(node { name = "FallenSaikoro", at = { 0, 0, TRAY_Z / DICE_UNIT } })
-local LIE = { { -0.19, 0.06, 15 }, { -0.06, -0.07, -20 }, { 0.07, 0.06, 35 }, { 0.2, -0.05, -10 } }
+local LIE = { { -0.14, 0.05, 15 }, { -0.045, -0.06, -20 }, { 0.05, 0.05, 35 }, { 0.14, -0.05, -10 } }
 for i, d in ipairs(art.dice) do
-    fallen:add(node { name = "Fallen" .. i, dice_rig.metres { group { at = { LIE[i][1], 0.02 + DIE / 2, LIE[i][2] },
-        rot = { 0, LIE[i][3], 0 }, die_model(d.color, d.face) } } })
+    fallen:add(node { name = "Fallen" .. i, at = { LIE[i][1] / DICE_UNIT, (0.02 + DIE / 2) / DICE_UNIT,
+        LIE[i][2] / DICE_UNIT }, rot = { 0, LIE[i][3], 0 }, dice_rig.metres { die_model(d.color, d.face) } })
 end
 dice_rig:add(C.R118ShikakeSaikoro { m_SaikoroObj = the.dice, m_FallenSaikoroObj = fallen })
 the.dice_rig, the.fallen_dice = dice_rig, fallen
 the.tray_area = region { on = dice_rig, at = { 0, 0.04 / DICE_UNIT, TRAY_Z / DICE_UNIT },
     size = { 0.6 / DICE_UNIT, 0.08 / DICE_UNIT, 0.4 / DICE_UNIT } }
 -- The tray seen from straight above, where only the faces that lie uppermost show.
-the.tray_view = camera { on = west, at = { -0.45, 1.25, -0.6 }, look = { -0.45, 0, -0.52 }, fov = 40 }
+the.tray_view = camera { on = west, at = { -0.45, 1.1, -0.6 }, look = { -0.45, 0, -0.52 }, fov = 40 }
 the.dice_shelf_area = region { on = dice_rig, at = { 0, (SHELF_Y + 0.04) / DICE_UNIT, -SHELF_D / 2 / DICE_UNIT },
     size = { 0.6 / DICE_UNIT, 0.12 / DICE_UNIT, SHELF_D / DICE_UNIT } }
 

@@ -95,7 +95,7 @@ box6:add(dials.metres { parts.open_box({ 0.3, 0.16, 0.2 }, "#7a3b26", "#f6ecd8")
 local lid6 = box6:add(node { name = "Futa", dials.metres { shape.box { size = { 0.3, 0.02, 0.2 }, on = { 0, 0.16, 0 },
     color = "#a85a38" } } })
 the.last_key = box6:add(node { name = "LastKeyPlace", dials.metres { room:copy(item.last_key, { name = "LastKey",
-    at = { 0, 0.125, -0.06 }, rot = { 90, 0, 80 }, scale = 0.8 }) } })
+    at = { 0, 0.145, -0.045 }, rot = { 90, 0, 80 }, scale = 0.8 }) } })
 the.shape_dials = {}
 for i = 1, 6 do
     local x, y = ((i - 1) % 3 - 1) * 0.09, ((i - 1) // 3 == 0) and 0.115 or 0.045

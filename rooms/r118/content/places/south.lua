@@ -20,6 +20,23 @@ for k = 1, STEPS do
     rack:add(shape.box { size = { 1.02, 0.025, STEP_D + 0.01 }, on = { 0, k * STEP_H, 0.45 - (k - 0.5) * STEP_D },
         color = "#c9945a" })
 end
+-- Six shallow sockets on each riser, where the marks light: they face the wall until the chest turns.
+for i = 1, 36 do
+    local row, column = (i - 1) // 6, (i - 1) % 6
+    local k = STEPS - row
+    rack:add(shape.cylinder { radius = 0.042, height = 0.003, rot = { 90, 0, 0 }, color = "#5e3a20",
+        at = { -(column - 2.5) * 0.15, (k - 0.5) * STEP_H, 0.45 - (k - 1) * STEP_D + 0.0015 } })
+end
+-- On the wall over the top step, a board with an arrow pointing up: the stairs climb to the loft.
+south:add(group { name = "UpSign", at = { RACK_AT[1], 2.36, -0.015 },
+    shape.box { size = { 0.26, 0.24, 0.02 }, color = "#6a4428", bevel = 0.01 },
+    group { at = { 0, 0, -0.012 }, lock.symbol.shape("up", { size = 0.17, color = "#ffd27a" }) } })
+-- The hatch in the ceiling over the stairs, lit from the loft above.
+south:add(group { at = { RACK_AT[1], the.HEIGHT - 0.012, -0.45 },
+    shape.box { size = { 0.96, 0.01, 0.56 }, color = "#ffe6b0", glow = 0.9 },
+    both(function(side) return {
+        shape.box { size = { 1.04, 0.03, 0.04 }, at = { 0, -0.01, side * 0.3 }, color = "#5a3a22" },
+        shape.box { size = { 0.04, 0.03, 0.64 }, at = { side * 0.5, -0.01, 0 }, color = "#5a3a22" } } end) })
 -- The shelves of the front.
 for k = 1, 4 do
     rack:add(shape.box { size = { 0.96, 0.025, 0.14 }, on = { 0, k * 0.45, -0.52 }, color = "#c9945a" })

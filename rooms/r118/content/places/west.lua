@@ -102,8 +102,9 @@ for i = 1, 5 do
         shape.cylinder { radius = 0.0305, height = 0.004, rot = { 90, 0, 0 }, sweep = 180, at = { 0, 0, -0.008 },
             color = "#ffffff", material_slot = 1 } } })
     the.pentagon_frames[i] = gokaku:add(node { name = "GokakuButtonWaku" .. i, at = out + vec(0.03, 0, 0),
-        rot = FACE, faced { shape.torus { radius = 0.034, thickness = 0.004, rot = { 90, 0, 0 },
-            color = "#d9b04a" } } })
+        -- A dark groove where the button will slide out to, not a ring that looks like a button of its own.
+        rot = FACE, faced { shape.torus { radius = 0.033, thickness = 0.003, rot = { 90, 0, 0 },
+            color = "#4a3422" } } })
 end
 the.jigsaw_key = gokaku:add(node { name = "JigsawKeyPlace", at = { CENTER.x - 0.02, CENTER.y, CENTER.z }, rot = FACE,
     faced { room:copy(item.jigsaw_key, { name = "JigsawKey", rot = { 0, 0, 30 }, scale = 0.55 }) } })

@@ -10,6 +10,7 @@
 #include "engine/draw/mesh_renderer.h"
 #include "engine/scene/guard.h"
 #include "rooms/r118/names.h"
+#include "units/pieces/refusal.h"
 #include "units/pieces/screen_puzzle.h"
 
 namespace doors {
@@ -101,27 +102,7 @@ private:
         GoToScreenAfter(*this, NextScreen(), 1);
     }
     bool IsBusy() const override { return (m_OnButton || m_Pressing) && !IsEventSet(EventNo()); }
-    // A refusal shows as well as sounds: the OK button shakes its head and blushes, as on the other locks.
-    void Refuse() {
-        PlaySound("PlayLockKeySound");
-        NodeRef ok = m_GrpButtonObj->TryFind("OKButton");
-        if (!ok) return;
-        if (m_Refusal.IsPlaying()) m_Refusal.Complete();
-        if (m_Blush.IsPlaying()) m_Blush.Complete();
-        // Nobody has to wait for it to end.
-        AmbientScope unheeded(true);
-        m_Refusal = Animate(ok).PunchPosition({kRefusalShake, 0, 0}, kRefusalTime, kRefusalShakes, 1);
-        NodeRef plate = ok->TryFind("Image");
-        if (Ref<Image> image = plate ? plate->TryGet<Image>() : nullptr) {
-            Color rest = image->color;
-            image->color = kRefusalColor;
-            m_Blush = Animate(plate).ColorTo(rest, kRefusalTime);
-        }
-    }
-
-    static constexpr float kRefusalShake = 26, kRefusalTime = 0.6f;
-    static constexpr int kRefusalShakes = 6;
-    static constexpr Color kRefusalColor{0.86f, 0.27f, 0.24f, 1};
+    void Refuse() { m_Refusal.Show(m_GrpButtonObj); }
 
     NodeRef m_GrpButtonObj;
     // Judging, and then leaving after a success.
@@ -131,7 +112,7 @@ private:
     // so the panels keep more than the kit's locks do: a full queue is still played out in about three seconds.
     static constexpr size_t kMostQueued = 24;
     std::deque<int> m_Queued;
-    Tween m_Refusal, m_Blush;
+    Refusal m_Refusal;
 };
 DOORS_COMPONENT(R118PanelScreen, OPERATIONS(MoveEnd, OnOKButton));
 

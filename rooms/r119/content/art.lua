@@ -152,6 +152,12 @@ function art.key_pointer(place)
             svg.rect { x = 40, y = 98, width = 120, height = 46, rx = 4, fill = art.PAPER, stroke = art.INK,
                 stroke_width = 3 }, blanks(55, 106, 30) },
     }
+    -- The clock's face has its twelve marks and no hands: it tells no time.
+    for k = 0, 11 do
+        local angle = math.pi * k / 6
+        table.insert(shapes.clock, 1 + 2, svg.circle { cx = 100 + 28 * math.sin(angle),
+            cy = 46 - 28 * math.cos(angle), r = 2.5, fill = art.INK })
+    end
     return svg { size = { 200, 160 }, svg.rect { width = 200, height = 160, fill = "#f4ead0" },
         table.unpack(shapes[place]) }
 end

@@ -55,8 +55,9 @@ room:step(event.rope_cut, { play = { when(no(happened(event.knife_unfolded)),
     hint = { look(300, the.rope, { text = say.look_here }), inspect(item.key_knife, { text = say.tap_item }) },
     answer = { inspect(item.key_knife, { text = say.tap_item }),
         use(item.key_knife, 330, the.rope, { text = say.use_here }) } })
-room:step(event.loft_ladder_down)
-room:step(event.climbed_up, { play = { go(333), tap("ClimbUp"), wait(on_screen(500)) } })
+room:step(event.loft_ladder_down, { answer = { tap_on(332, the.loft_ladder_node, { text = say.tap_here }) } })
+room:step(event.climbed_up, { play = { go(333), tap("ClimbUp"), wait(on_screen(500)) },
+    answer = { tap_on(333, the.loft_ladder_node, { text = say.tap_here }) } })
 room:step(event.skylight_open, { play = { go(510), hold(item.key_knife), tap("Keyhole"), wait(on_screen(512)) } })
 room:step(event.marble_taken, { play = { go(610), tap("Cushion"), wait(0.4), tap("Cushion"), wait(on_screen(612)),
     tap(the.marble) } })

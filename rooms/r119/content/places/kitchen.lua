@@ -166,6 +166,7 @@ the.pots = pots
 -- The ladder to the loft, folded up under the ceiling and held by a rope from the window's latch.
 local ladder = south:add(node { name = "LoftLadder", at = { -1.2, 2.95, -0.25 },
     group { rot = { 96, 0, 0 }, group { at = { 0, -3.0, 0 }, the.ladder_model(3.0) } } })
+the.loft_ladder_node = ladder
 the.loft_ladder = room:door(ladder, { turn = { -96, 0, 0 }, open_once = event.loft_ladder_down })
 -- A thick twisted rope, knotted at both ends, so that it reads as rope and not as a stick.
 local rope = south:add(node { name = "MadoRope", at = { -0.2, 1.6, -0.1 },

@@ -218,9 +218,10 @@ room:screen(123, { view = close(sill_box, { pitch = 40, margin = 0.2, fov = 46 }
 room:screen(300, { view = wide(south), left = 200, right = 400,
     spot.go(pots, 121),
     spot.go(sill_box, 122, { once = { [event.pot_letters_solved] = 123 } }),
-    spot.go({ rope, window }, 330, { once = { [event.rope_cut] = 332 } }),
+    spot.go(rope, 330, { before = event.rope_cut, pad = 24 }),
+    spot.go(window, 121),
     spot.go(door, 310, { once = { [event.door_unlocked] = 943 } }),
-    spot.go(ladder, 333, { after = event.loft_ladder_down }),
+    spot.go(ladder, 333, { after = event.rope_cut }),
 })
 room:screen(330, { view = close({ rope, ladder }, { pitch = -10, margin = 0.2, fov = 50 }), back = 300,
     once = { [event.rope_cut] = 332 },

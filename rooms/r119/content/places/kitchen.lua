@@ -61,7 +61,7 @@ the.pudding_lock = lock.colours { class = "R119ShikakePrinButtonScreen", parts =
 -- that it wants.
 room:add(group { at = { 3.547, 1.01, 1.953 },
     shape.cylinder { radius = 0.09, height = 0.02, on = { 0, 0, 0 }, color = "#c9a23a", gloss = 0.7 },
-    shape.cylinder { radius = 0.05, height = 0.1, on = { 0, 0.02, 0 }, color = "#b38a2a" } })
+    shape.cylinder { radius = 0.05, height = 0.094, on = { 0, 0.02, 0 }, color = "#b38a2a" } })
 local saucer = room:add(node { name = "StandSaucer", at = { 3.547, 1.115, 1.953 },
     shape.lathe { profile = { { 0, 0 }, { 0.07, 0 }, { 0.095, 0.014 }, { 0.09, 0.016 }, { 0.066, 0.006 },
         { 0, 0.006 } }, smooth = true, color = "#f4f0e8" },

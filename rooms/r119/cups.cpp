@@ -44,10 +44,22 @@ public:
         if (std::optional<int> cup = GetSetCoffeeCupNo()) {
             PutItem(kCup1 + *cup);
             SetCoffeeCup(*cup);
-            return done(CheckKaijo());
+            if (CheckKaijo()) return done(true);
+            if (IsStackFull()) RefuseStack();
+            return done(false);
         }
-        if (CheckGetCoffeeCup()) UpdateGetAgainItem();
+        if (CheckGetCoffeeCup()) {
+            UpdateGetAgainItem();
+            return done(false);
+        }
+        // An empty stand with no cup held: the saucer rattles, so that it plainly wants something set on it.
+        PlaySound("PlayLockKeySound");
+        if (m_SaucerObj) Animate(m_SaucerObj).ShakeRotation({0, 0, 6}, 0.4f);
         done(false);
+    }
+
+    bool IsStackFull() const {
+        return std::ranges::none_of(Room::m_CoffeeCupPos, [](int cup) { return cup == Room::CONST_CUP_NASHI; });
     }
 
     bool CheckKaijo() const {
@@ -57,7 +69,19 @@ public:
         return true;
     }
 
+    NodeRef m_SaucerObj;
+
 private:
+    // Four cups that stand wrong: the stack wobbles and the stand buzzes, and the cups stay for the player to lift.
+    void RefuseStack() {
+        PlaySound("PlayLockKeySound");
+        for (int level = 0; level < kCupCount; ++level) {
+            NodeRef model = m_CoffeeCupObj.at(Room::m_CoffeeCupPos[level]);
+            Animate(model).KillAll();
+            model->SetPosition(m_CoffeeCupPos.at(level));
+            Animate(model).ShakePosition({0.012f * static_cast<float>(level + 1), 0, 0}, 0.5f);
+        }
+    }
     void DispCoffeeCup(int cup, int level) {
         NodeRef model = m_CoffeeCupObj.at(cup);
         model->SetPosition(m_CoffeeCupPos.at(level));
@@ -108,7 +132,8 @@ private:
 
     NodeRef m_EffSteamObj;
 };
-DOORS_COMPONENT(R119ShikakeCoffeeCup, FIELDS(m_CoffeeCupObj, m_CoffeeCupPos, m_EffSteamTemplate), OPERATIONS(InitProc));
+DOORS_COMPONENT(R119ShikakeCoffeeCup, FIELDS(m_CoffeeCupObj, m_CoffeeCupPos, m_EffSteamTemplate, m_SaucerObj),
+                OPERATIONS(InitProc));
 
 class R119ShikakeCoffeeCupScreen : public Component {
 public:

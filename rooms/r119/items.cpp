@@ -19,7 +19,7 @@ constexpr Vec3 CONST_CLOSE_KNIFE_POS{-0.003f, -0.006f, 0.015f}, CONST_CLOSE_KNIF
 constexpr Vec3 CONST_OPEN_KNIFE_POS{-0.06f, -0.46f, -0.099f}, CONST_OPEN_KNIFE_ROTATE{-70.26f, 33.931f, 101.911f};
 constexpr Vec3 kKnifeKeyEndPos{0.0176f, 0.3208f, 0.2033f}, kSparkleAt{0.105f, -0.013f, 1.929f};
 constexpr Vec3 kBoxOpenPos{0.01f, -0.144f, 0.05f};
-constexpr float kKnifeTime = 0.2f, kCupTurnTime = 0.15f, kFigureTurn = 141.44f, kBoxOpenTime = 0.8f;
+constexpr float kKnifeTime = 0.2f, kCupTurnTime = 0.35f, kFigureTurn = 141.44f, kBoxOpenTime = 0.8f;
 
 int TurnedCupSprite(int cup) { return kTurnedCup1Sprite + cup; }
 
@@ -96,15 +96,25 @@ private:
         PutBackFrame();
     }
 
+    // The cup rocks on its foot as it comes into view, to show that it turns.
     void InitCoffeeCup(int cup) {
-        for (NodeRef child : m_ItemObj->Children())
+        BeginReaction();
+        Tween last;
+        for (NodeRef child : m_ItemObj->Children()) {
             child->SetEuler({0, Room::m_OnTurnCoffeeCup.at(cup) ? 180.0f : 0.0f, 0});
+            last = Animate(child).PunchRotation({0, 35, 0}, 0.8f, 2);
+        }
+        if (m_ItemObj->Children().empty())
+            EndReaction();
+        else
+            last.Then(this, [this] { EndReaction(); });
     }
 
     void TurnCoffeeCup(int cup) {
         BeginReaction();
         Room::m_OnTurnCoffeeCup.at(cup) = !Room::m_OnTurnCoffeeCup.at(cup);
         SendToRoom("SaveOnTurnCoffeeCup");
+        PlaySound("PlaySetPictureSideButtonSound");
         Tween last;
         for (NodeRef child : m_ItemObj->Children()) last = Animate(child).TurnBy({0, 180, 0}, kCupTurnTime);
         auto done = [this, cup] {

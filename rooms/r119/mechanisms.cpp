@@ -9,7 +9,7 @@ using namespace r119;
 
 namespace {
 
-constexpr float kFlameStep = 0.5f, kPotLiftTime = 0.2f, kPotDropTime = 0.1f, kPotTilt = -98, kBookTime = 0.2f;
+constexpr float kFlameStep = 0.5f, kPotLiftTime = 0.5f, kPotDropTime = 0.3f, kPotTilt = -62, kBookTime = 0.2f;
 
 }  // namespace
 
@@ -168,7 +168,7 @@ public:
         if (!m_OnPickUp.at(pot)) {
             SaveEvent(kPot1Lifted + pot);
             m_OnPickUp[pot] = true;
-            PlaySound("PlaySetItemSound");
+            PlaySound("PlayShikakeSlideOpenSound");
             Animate(model).TurnBy({kPotTilt, 0, 0}, kPotLiftTime);
             Animate(model).MoveTo(m_PickUpPos.at(pot), kPotLiftTime).Then(this, [done] { done(); });
             return;

@@ -13,6 +13,13 @@ using Room = Room119Controller;
 
 constexpr const char* kCodes[kVariants] = {"635", "525", "853"};
 
+// Counts the refusals that the room asks the mixer for.
+struct RefusalProbe : Component {
+    int refusals = 0;
+    void PlayLockKeySound() { ++refusals; }
+};
+DOORS_COMPONENT(RefusalProbe, OPERATIONS(PlayLockKeySound));
+
 // The hint order, as the walkthrough plays it.
 const std::vector<int> kOrder{1,  2,  3,  4,  5,  6,  7,  8,  9,  10, 11, 12, 13, 14, 15, 17, 18, 19, 20, 21, 22, 23,
                               24, 25, 26, 28, 29, 30, 31, 32, 68, 69, 70, 33, 34, 35, 36, 37, 38, 39, 40, 41, 73, 74,
@@ -147,6 +154,26 @@ TEST_F(HouseWithRooftop, TheStandWantsExactlyCupsOneTwoAndFourTurned) {
         player->TapAndSettle("CupStand");
         EXPECT_EQ(IsEventSet(kCupStandSolved), std::string_view(turns) == "1101");
     }
+}
+
+// A full stack that stands wrong is refused out loud, and so is a tap on the empty stand with no cup held; the cups
+// stay where they were put.
+TEST_F(HouseWithRooftop, TheStandRefusesAWrongFullStackAndATapWithNothingHeld) {
+    ContinueWith({Before(kCupStandSolved), {kCup1, kCup2, kCup3, kCup4}});
+    Go(180);
+    Ref<RefusalProbe> probe = FindTagged(tag::kAudioMixerController)->Add<RefusalProbe>();
+    player->TapAndSettle("CupStand");
+    EXPECT_EQ(probe->refusals, 1) << "an empty stand, nothing held";
+    for (int cup : {kCup1, kCup2, kCup3}) {
+        Select(cup);
+        player->TapAndSettle("CupStand");
+    }
+    EXPECT_EQ(probe->refusals, 1) << "a stack not yet full is no refusal";
+    Select(kCup4);
+    player->TapAndSettle("CupStand");
+    EXPECT_EQ(probe->refusals, 2) << "no cup turned: the full stack is wrong";
+    EXPECT_FALSE(IsEventSet(kCupStandSolved));
+    EXPECT_EQ(Room::m_CoffeeCupPos, (std::array{0, 1, 2, 3}));
 }
 
 // A stored value of the wrong length or range counts as missing: the stand is empty, no cup turned, and a variant

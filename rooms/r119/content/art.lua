@@ -36,7 +36,51 @@ function art.book_stack()
         parts[#parts + 1] = svg.rect { x = 30 + (i % 2) * 8, y = y, width = 96, height = 28, rx = 4,
             fill = art.book_hex[colour], stroke = art.INK, stroke_width = 3 }
     end
+    -- The stack stands on a shelf, and numbers count it up from the bottom, so that it reads one way only.
+    parts[#parts + 1] = svg.rect { x = 14, y = 180, width = 132, height = 10, fill = art.WOOD, stroke = art.INK,
+        stroke_width = 3 }
+    for i = 1, #art.book_order do
+        parts[#parts + 1] = svg.text { x = 148, y = 180 - i * 32 + 21, font_size = 18, font_family = "Noto Sans",
+            font_weight = "bold", text_anchor = "middle", fill = art.INK, tostring(i) }
+    end
+    parts[#parts + 1] = svg.path { d = "M14 170V34M6 46L14 30L22 46", stroke = art.INK, stroke_width = 4,
+        fill = "none" }
     return svg { size = { 160, 200 }, table.unpack(parts) }
+end
+
+-- The cup stand's card: the four cups stacked from the stand's saucer up, each showing the side it must face. A cup
+-- drawn with its star is one turned about; the arrow says that a cup turns.
+art.cup_turns = { true, true, false, true }
+function art.cup_stack(colours)
+    local parts = { svg.rect { width = 160, height = 240, rx = 8, fill = art.PAPER, stroke = art.WOOD,
+        stroke_width = 6 } }
+    parts[#parts + 1] = svg.rect { x = 40, y = 208, width = 80, height = 10, rx = 5, fill = "#ffffff",
+        stroke = art.INK, stroke_width = 3 }
+    parts[#parts + 1] = svg.rect { x = 62, y = 218, width = 36, height = 12, fill = "#c9a23a", stroke = art.INK,
+        stroke_width = 3 }
+    for i = 1, 4 do
+        local y = 208 - i * 46
+        parts[#parts + 1] = svg.path { d = ("M52 %dL56 %dH104L108 %dZ"):format(y, y + 44, y), fill = colours[i],
+            stroke = art.INK, stroke_width = 3 }
+        parts[#parts + 1] = svg.path { d = ("M108 %dQ126 %d 106 %d"):format(y + 10, y + 22, y + 34), fill = "none",
+            stroke = art.INK, stroke_width = 5 }
+        if art.cup_turns[i] then
+            local cx, cy, star = 80, y + 22, {}
+            for k = 0, 9 do
+                local r, a = k % 2 == 0 and 13 or 5.5, math.pi * (k / 5 - 0.5)
+                star[#star + 1] = ("%s%.1f %.1f"):format(k == 0 and "M" or "L", cx + r * math.cos(a),
+                    cy + r * math.sin(a))
+            end
+            parts[#parts + 1] = svg.path { d = table.concat(star) .. "Z", fill = "#ffffff", stroke = art.INK,
+                stroke_width = 2 }
+            -- A turning arrow beside each cup that shows its star.
+            parts[#parts + 1] = svg.path { d = ("M36 %dA12 8 0 1 1 36 %d"):format(y + 14, y + 30), fill = "none",
+                stroke = "#d8483e", stroke_width = 4 }
+            parts[#parts + 1] = svg.path { d = ("M30 %dL38 %dL40 %dZ"):format(y + 26, y + 31, y + 23),
+                fill = "#d8483e" }
+        end
+    end
+    return svg { size = { 160, 240 }, table.unpack(parts) }
 end
 
 -- Under the four pots, left to right.
@@ -79,18 +123,41 @@ function art.dice(code)
 end
 -- The picture by the key lock points at one of three places, by what it draws.
 art.key_places = { "train", "clock", "globe" }
+-- It draws the place with its panel of three dice left blank, so that it tells where the three digits are, not what.
 function art.key_pointer(place)
+    local function blanks(x, y, size)
+        local parts = {}
+        for i = 0, 2 do
+            local left = x + i * (size + 6)
+            parts[#parts + 1] = svg.rect { x = left, y = y, width = size, height = size, rx = 5, fill = "#ffffff",
+                stroke = art.INK, stroke_width = 3 }
+            parts[#parts + 1] = svg.text { x = left + size / 2, y = y + size * 0.75, font_size = size * 0.7,
+                font_family = "Noto Sans", font_weight = "bold", text_anchor = "middle", fill = art.INK, "?" }
+        end
+        return table.unpack(parts)
+    end
     local shapes = {
-        train = { svg.rect { x = 40, y = 70, width = 120, height = 50, rx = 8, fill = "#d8483e" },
-            svg.circle { cx = 70, cy = 128, r = 14, fill = art.INK }, svg.circle { cx = 130, cy = 128, r = 14,
+        train = { svg.rect { x = 30, y = 50, width = 140, height = 60, rx = 8, fill = "#d8483e", stroke = art.INK,
+            stroke_width = 4 },
+            svg.circle { cx = 60, cy = 122, r = 14, fill = art.INK }, svg.circle { cx = 140, cy = 122, r = 14,
                 fill = art.INK },
-            svg.rect { x = 120, y = 40, width = 22, height = 32, fill = art.INK } },
-        clock = { svg.circle { cx = 100, cy = 90, r = 50, fill = "#ffffff", stroke = art.INK, stroke_width = 8 },
-            svg.path { d = "M100 90V55M100 90H130", stroke = art.INK, stroke_width = 8 } },
-        globe = { svg.circle { cx = 100, cy = 85, r = 48, fill = "#6fb0e0", stroke = art.INK, stroke_width = 6 },
-            svg.path { d = "M70 70Q95 60 105 80T130 100", stroke = "#4f9a52", stroke_width = 14, fill = "none" },
-            svg.rect { x = 80, y = 136, width = 40, height = 10, fill = art.WOOD } },
+            svg.rect { x = 130, y = 22, width = 20, height = 28, fill = art.INK }, blanks(52, 62, 30) },
+        clock = { svg.circle { cx = 100, cy = 46, r = 36, fill = "#ffffff", stroke = art.INK, stroke_width = 6 },
+            svg.circle { cx = 100, cy = 46, r = 4, fill = art.INK },
+            svg.rect { x = 40, y = 96, width = 120, height = 50, rx = 4, fill = art.PAPER, stroke = art.INK,
+                stroke_width = 3 }, blanks(53, 104, 32) },
+        globe = { svg.circle { cx = 100, cy = 44, r = 36, fill = "#6fb0e0", stroke = art.INK, stroke_width = 5 },
+            svg.path { d = "M76 34Q96 26 104 42T126 58", stroke = "#4f9a52", stroke_width = 10, fill = "none" },
+            svg.rect { x = 96, y = 80, width = 8, height = 70, fill = art.WOOD },
+            svg.rect { x = 40, y = 98, width = 120, height = 46, rx = 4, fill = art.PAPER, stroke = art.INK,
+                stroke_width = 3 }, blanks(55, 106, 30) },
     }
+    -- The clock's face has its twelve marks and no hands: it tells no time.
+    for k = 0, 11 do
+        local angle = math.pi * k / 6
+        table.insert(shapes.clock, 1 + 2, svg.circle { cx = 100 + 28 * math.sin(angle),
+            cy = 46 - 28 * math.cos(angle), r = 2.5, fill = art.INK })
+    end
     return svg { size = { 200, 160 }, svg.rect { width = 200, height = 160, fill = "#f4ead0" },
         table.unpack(shapes[place]) }
 end

@@ -38,14 +38,26 @@ for i = 1, 4 do
           hold(item["cup" .. i]), tap("CupStand") })
 end
 cup_play[#cup_play + 1] = wait(1.5)
-room:step(event.cup_stand_solved, { play = cup_play, answer = { class = "R119Answer14",
-    look(180), look(180), look(180), look(180), look(180), look(180), look(180), look(180), look(180), look(180) },
-    hint = { class = "R119Hint14", look(180), look(100, the.cup_stand) } })
+-- The answer's pages, counted by its class: the card twice, then for each cup its turn (or none) and its place.
+local cup_answer = { class = "R119Answer14", look(180, the.cup_card, { text = say.this_is_a_clue }),
+    look(180, the.cup_card, { text = say.note_order }) }
+for i = 1, 4 do
+    cup_answer[#cup_answer + 1] = art.cup_turns[i] and inspect(item["cup" .. i], { text = say.turn_it_over })
+        or look(180, the.cup_card, { text = say.note_order })
+    cup_answer[#cup_answer + 1] = look(180, the.cup_stand, { text = say.put_here })
+end
+room:step(event.cup_stand_solved, { play = cup_play, answer = cup_answer,
+    hint = { class = "R119Hint14", look(100, the.cup_card, { text = say.this_is_a_clue }),
+        look(180, the.cup_card, { text = say.arrange_like_this }) } })
 room:step(event.knife_taken)
 room:step(event.rope_cut, { play = { when(no(happened(event.knife_unfolded)),
-    { zoom(item.key_knife, { taps = 1 }), wait(0.6) }), go(330), hold(item.key_knife), tap("Rope"), wait(0.3) } })
-room:step(event.loft_ladder_down)
-room:step(event.climbed_up, { play = { go(333), tap("ClimbUp"), wait(on_screen(500)) } })
+    { zoom(item.key_knife, { taps = 1 }), wait(0.6) }), go(330), hold(item.key_knife), tap("Rope"), wait(0.3) },
+    hint = { look(300, the.rope, { text = say.look_here }), inspect(item.key_knife, { text = say.tap_item }) },
+    answer = { inspect(item.key_knife, { text = say.tap_item }),
+        use(item.key_knife, 330, the.rope, { text = say.use_here }) } })
+room:step(event.loft_ladder_down, { answer = { tap_on(332, the.loft_ladder_node, { text = say.tap_here }) } })
+room:step(event.climbed_up, { play = { go(333), tap("ClimbUp"), wait(on_screen(500)) },
+    answer = { tap_on(333, the.loft_ladder_node, { text = say.tap_here }) } })
 room:step(event.skylight_open, { play = { go(510), hold(item.key_knife), tap("Keyhole"), wait(on_screen(512)) } })
 room:step(event.marble_taken, { play = { go(610), tap("Cushion"), wait(0.4), tap("Cushion"), wait(on_screen(612)),
     tap(the.marble) } })

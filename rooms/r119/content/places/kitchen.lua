@@ -20,12 +20,12 @@ the.fridge = north:add(furniture.fridge { name = "Fridge", at = { 1.5, 0, -0.35 
 the.menu_card = north:add(node { name = "MenuCard", at = { 0.35, 1.6, -0.01 },
     shape.box { size = { 0.54, 0.36, 0.01 }, color = art.PAPER },
     shape.decal { size = { 0.52, 0.347 }, at = { 0, 0, -0.006 }, picture = art.pudding_card() } })
-local plates = north:add(furniture.wall_shelf { at = { -1.6, 1.85, 0 }, width = 1.3 })
-plates.top:add(props.plate { at = { -0.45, 0, 0 }, rot = { -75, 0, 0 } },
-    props.plate { at = { -0.2, 0, 0 }, rot = { -75, 0, 0 } },
-    props.jar { at = { 0.15, 0, 0 } }, props.bottle { at = { 0.4, 0, 0 } })
-north:add(props.teapot { at = { -1.3, 1.01, -0.3 } }, props.jar { at = { -0.3, 1.01, -0.25 } },
-    props.plant { at = { 2.6, 0, -0.4 }, height = 1.1 })
+local plates = north:add(furniture.wall_shelf { at = { -1.45, 1.85, 0 }, width = 0.95 })
+plates.top:add(props.plate { at = { -0.3, 0, 0 }, rot = { -75, 0, 0 } },
+    props.plate { at = { -0.1, 0, 0 }, rot = { -75, 0, 0 } },
+    props.jar { at = { 0.14, 0, 0 } }, props.bottle { at = { 0.34, 0, 0 } })
+local teapot, counter_jar = props.teapot { at = { -1.3, 1.01, -0.3 } }, props.jar { at = { -0.3, 1.01, -0.25 } }
+north:add(teapot, counter_jar, props.plant { at = { 2.6, 0, -0.4 }, height = 1.1 })
 
 -- The pudding drawer: its front carries the eight puddings as one piece until its screen opens.
 local pudding_whole = node { name = "r119_kitchen_hikidashi1_buttonGrp",
@@ -57,11 +57,18 @@ the.pudding_lock = lock.colours { class = "R119ShikakePrinButtonScreen", parts =
     palette = art.pudding_palette,
     answer = art.pudding_answer, needs = event.pudding_clue_seen, sets = event.pudding_solved, next = 151 }
 
--- The cup stand: a brass post with a saucer, on which the cups stack.
+-- The cup stand: a brass post with a saucer, on which the cups stack, and above it on the wall the card of the stack
+-- that it wants.
 room:add(group { at = { 3.547, 1.01, 1.953 },
     shape.cylinder { radius = 0.09, height = 0.02, on = { 0, 0, 0 }, color = "#c9a23a", gloss = 0.7 },
-    shape.cylinder { radius = 0.06, height = 0.1, on = { 0, 0.02, 0 }, color = "#b38a2a" },
-    shape.cylinder { radius = 0.075, height = 0.01, on = { 0, 0.115, 0 }, color = "#f4f0e8" } })
+    shape.cylinder { radius = 0.05, height = 0.094, on = { 0, 0.02, 0 }, color = "#b38a2a" } })
+local saucer = room:add(node { name = "StandSaucer", at = { 3.547, 1.115, 1.953 },
+    shape.lathe { profile = { { 0, 0 }, { 0.07, 0 }, { 0.095, 0.014 }, { 0.09, 0.016 }, { 0.066, 0.006 },
+        { 0, 0.006 } }, smooth = true, color = "#f4f0e8" },
+    shape.torus { radius = 0.04, thickness = 0.004, at = { 0, 0.007, 0 }, color = "#c9a23a" } })
+the.cup_card = north:add(node { name = "CupCard", at = { -0.65, 1.78, -0.01 },
+    shape.box { size = { 0.3, 0.45, 0.01 }, color = art.PAPER },
+    shape.decal { size = { 0.3, 0.45 }, at = { 0, 0, -0.006 }, picture = art.cup_stack(the.CUP_COLOURS) } })
 the.cup_stand = region { on = room.scene, at = { 3.547, 1.3, 1.953 }, size = { 0.22, 0.6, 0.22 } }
 local stand_cups = {}
 for i = 1, 4 do
@@ -69,7 +76,7 @@ for i = 1, 4 do
         at = { 3.547, 1.13 + (i - 1) * 0.123, 1.953 }, the.cup_model(i) }
 end
 room.mechanisms:add(node { name = "ShikakeCoffeeCup", table.unpack(stand_cups) }):add(C.R119ShikakeCoffeeCup {
-    m_CoffeeCupObj = stand_cups, m_EffSteamTemplate = effects.steam {} })
+    m_CoffeeCupObj = stand_cups, m_EffSteamTemplate = effects.steam {}, m_SaucerObj = saucer })
 -- The stand's foot drawer, which opens when the cups stand right.
 local foot = north:add(node { name = "StandDrawer", at = { -0.653, 0.86, -0.62 },
     shape.box { size = { 0.3, 0.08, 0.02 }, color = "#b38a2a", bevel = 0.004 } })
@@ -80,6 +87,9 @@ room:screen(100, { view = wide(north), left = 400, right = 200,
     spot.go(the.cup_stand, 180, { once = { [event.cup_stand_solved] = 182 } }),
     spot.go(drawer, 150, { once = { [event.pudding_solved] = 151 } }),
     spot.go(the.menu_card, 160),
+    spot.go(the.cup_card, 180, { once = { [event.cup_stand_solved] = 182 } }),
+    spot.noise(the.fridge.door, "squeak", { turn = { 0, -14, 0 } }),
+    spot.noise(teapot, "clink"), spot.noise(counter_jar, "clink"),
 })
 room:screen(160, { view = close(the.menu_card, { margin = 0.1, safe = PHOTO_AREA }), back = 100,
     sees = event.pudding_clue_seen })
@@ -88,7 +98,7 @@ room:screen(150, { view = close(drawer, { pitch = 12, margin = 0.12, fov = 46 })
 room:screen(151, { view = close(drawer, { pitch = 45, margin = 0.2, fov = 46 }), back = 100,
     pose = the.pudding_drawer.opened, on_arrive = the.pudding_drawer.open,
     spot.take(the.cup1, item.cup1, { sets = event.cup1_taken }) })
-room:screen(180, { view = close(the.cup_stand, { pitch = 12, margin = 0.25, fov = 46 }), back = 100,
+room:screen(180, { view = close({ the.cup_stand, the.cup_card }, { pitch = 8, margin = 0.12, fov = 46 }), back = 100,
     once = { [event.cup_stand_solved] = 182 },
     { build = function(_, screen)
         return node { name = "UnitShikake", tag = "UnitShikake", C.R119ShikakeCoffeeCupScreen {},
@@ -100,9 +110,10 @@ room:screen(182, { view = close({ the.cup_stand, foot }, { pitch = 30, margin = 
 
 -- East: the bookshelf, whose five books press in the order of the poster's stack.
 local east = K.east
+the.east_chair = east:add(furniture.chair { at = { 1.6, 0, -0.5 }, rot = { 0, 180, 0 } })
 local shelf = east:add(furniture.bookcase { at = { -0.8, 0, -0.2 }, size = { 1.2, 1.9, 0.34 }, rows = 4 })
-shelf.shelf[1]:add(props.books { width = 0.9, seed = 3 })
-shelf.shelf[3]:add(props.books { width = 0.8, seed = 5 })
+local low_books = shelf.shelf[1]:add(props.books { width = 0.9, seed = 3 })
+local high_books = shelf.shelf[3]:add(props.books { width = 0.8, seed = 5 })
 local book_box = east:add(node { name = "BookBox", at = { -0.8, 0.98, -0.3 },
     shape.box { size = { 0.9, 0.34, 0.2 }, color = "#7a5234", bevel = 0.01 } })
 the.book_lock = lock.sequence { on = book_box, width = 0.8, keys = art.book_colours, answer = art.book_order,
@@ -122,7 +133,10 @@ the.poster = east:add(node { name = "BookPoster", at = { 1.3, 1.55, -0.01 },
 
 room:screen(200, { view = wide(east), left = 100, right = 300,
     spot.go({ book_box, cubby }, 260, { once = { [event.book_order_solved] = 261 } }),
-    spot.go(the.poster, 250) })
+    spot.go(the.poster, 250),
+    spot.noise(low_books, "thump", { move = { 0, 0.01, 0 } }),
+    spot.noise(high_books, "thump", { move = { 0, 0.01, 0 } }),
+    spot.noise(the.east_chair, "thump") })
 room:screen(250, { view = close(the.poster, { margin = 0.1, safe = PHOTO_AREA }), back = 200,
     sees = event.book_clue_seen })
 room:screen(260, { view = the.book_lock.view, back = 200, once = { [event.book_order_solved] = 261 }, the.book_lock })
@@ -144,14 +158,24 @@ for i = 1, 4 do
 end
 room.mechanisms:add(node { name = "ShikakeHachiue", at = { -5.0, 0, 0 },
     table.unpack(pots) }):add(C.R119ShikakeHachiue {
-    m_HachiueObj = pots })
+    -- Each pot lifts just above the sill and tips its foot to the window, in plain sight.
+    m_HachiueObj = pots, m_PickUpPos = times(4, function(i)
+        return { ({ 8.894588, 8.486372, 8.089748, 7.693347 })[i], 1.5, -5.55 }
+    end) })
 the.pots = pots
 -- The ladder to the loft, folded up under the ceiling and held by a rope from the window's latch.
 local ladder = south:add(node { name = "LoftLadder", at = { -1.2, 2.95, -0.25 },
     group { rot = { 96, 0, 0 }, group { at = { 0, -3.0, 0 }, the.ladder_model(3.0) } } })
+the.loft_ladder_node = ladder
 the.loft_ladder = room:door(ladder, { turn = { -96, 0, 0 }, open_once = event.loft_ladder_down })
+-- A thick twisted rope, knotted at both ends, so that it reads as rope and not as a stick.
 local rope = south:add(node { name = "MadoRope", at = { -0.2, 1.6, -0.1 },
-    shape.cylinder { radius = 0.012, from = { 0, 0, 0 }, to = { -0.9, 0.9, -0.15 }, color = "#c8a070" } })
+    shape.cylinder { radius = 0.024, from = { 0, 0, 0 }, to = { -1.0, 1.3, -0.15 }, color = "#d9b27c" },
+    shape.cylinder { radius = 0.012, from = { 0.01, -0.012, 0 }, to = { -0.99, 1.288, -0.15 }, color = "#b08850" },
+    shape.sphere { radius = 0.04, at = { 0, 0, 0 }, color = "#c8a070" },
+    shape.sphere { radius = 0.04, at = { -1.0, 1.3, -0.15 }, color = "#c8a070" },
+    shape.cylinder { radius = 0.016, from = { 0, 0, 0 }, to = { 0.03, -0.18, 0.02 }, color = "#d9b27c" } })
+the.rope = rope
 room:bind { m_MadoRopeObj = rope }
 south:add(node { name = "Doorway", at = { -2.3, 0, -0.04 },
     shape.box { size = { 1.0, 2.1, 0.01 }, on = { 0, 0, 0 }, color = "#3a2a20" } })
@@ -162,6 +186,15 @@ local door = node { name = "KitchenDoor",
 south:add(node { name = "KitchenDoorFrame", at = { -1.8, 0, -0.075 }, door })
 room:bind { m_DoorObj = door }
 
+local letters
+local sill_box = south:add(node { name = "SillBox", at = { 0.8, 0.25, -0.3 },
+    parts.open_box({ 0.6, 0.4, 0.36 }, "#4b9b8b", "#e8dcc4") })
+local sill_lid = sill_box:add(node { name = "SillBoxLid", at = { 0, 0.4, 0.18 },
+    shape.box { size = { 0.62, 0.03, 0.38 }, on = { 0, 0, -0.19 }, color = "#3f8a7a" } })
+the.sill_lid = room:door(sill_lid, { turn = { -100, 0, 0 }, open_once = event.pot_letters_solved })
+the.cup3 = sill_box:add(room:copy(item.cup3, { name = "Cup3", at = { 0, 0.3, 0 } }))
+letters = lock.letters { on = sill_box, width = 0.5, answer = art.pot_word, sets = event.pot_letters_solved,
+    next = 123, style = "teal", motif = "flower" }
 room:screen(121, { view = close(pots, { yaw = 180, pitch = 10, margin = 0.4, fov = 46 }), back = 300,
     (function()
         local list = {}
@@ -172,18 +205,12 @@ room:screen(121, { view = close(pots, { yaw = 180, pitch = 10, margin = 0.4, fov
                     screen:area(pots[i], { name = "Pot" .. i, tap = "OnHachiueButton" }) }
             end }
         end
+        list[#list + 1] = spot.go(sill_box, 122, { once = { [event.pot_letters_solved] = 123 } })
         return table.unpack(list)
     end)() })
-local letters
-local sill_box = south:add(node { name = "SillBox", at = { 0.8, 0.25, -0.3 },
-    parts.open_box({ 0.6, 0.4, 0.36 }, "#4b9b8b", "#e8dcc4") })
-local sill_lid = sill_box:add(node { name = "SillBoxLid", at = { 0, 0.4, 0.18 },
-    shape.box { size = { 0.62, 0.03, 0.38 }, on = { 0, 0, -0.19 }, color = "#3f8a7a" } })
-the.sill_lid = room:door(sill_lid, { turn = { -100, 0, 0 }, open_once = event.pot_letters_solved })
-the.cup3 = sill_box:add(room:copy(item.cup3, { name = "Cup3", at = { 0, 0.3, 0 } }))
-letters = lock.letters { on = sill_box, width = 0.5, answer = art.pot_word, sets = event.pot_letters_solved,
-    next = 123, style = "teal", motif = "flower" }
-room:screen(122, { view = letters.view, back = 300, once = { [event.pot_letters_solved] = 123 }, letters })
+-- The chest's lock is seen under the pots whose feet give its word.
+room:screen(122, { view = close({ sill_box, pots }, { pitch = 5, margin = 0.03, fov = 46 }), back = 300,
+    once = { [event.pot_letters_solved] = 123 }, letters })
 room:screen(123, { view = close(sill_box, { pitch = 40, margin = 0.2, fov = 46 }), back = 300,
     pose = the.sill_lid.opened, on_arrive = the.sill_lid.open,
     spot.take(the.cup3, item.cup3, { sets = event.cup3_taken }) })
@@ -191,16 +218,19 @@ room:screen(123, { view = close(sill_box, { pitch = 40, margin = 0.2, fov = 46 }
 room:screen(300, { view = wide(south), left = 200, right = 400,
     spot.go(pots, 121),
     spot.go(sill_box, 122, { once = { [event.pot_letters_solved] = 123 } }),
-    spot.go({ rope, window }, 330, { once = { [event.rope_cut] = 332 } }),
+    spot.go(rope, 330, { before = event.rope_cut, pad = 24 }),
+    spot.go(window, 121),
     spot.go(door, 310, { once = { [event.door_unlocked] = 943 } }),
-    spot.go(ladder, 333, { after = event.loft_ladder_down }),
+    spot.go(ladder, 333, { after = event.rope_cut }),
 })
 room:screen(330, { view = close({ rope, ladder }, { pitch = -10, margin = 0.2, fov = 50 }), back = 300,
     once = { [event.rope_cut] = 332 },
     { build = function(_, screen)
         return node { name = "UnitShikake", tag = "UnitShikake", C.R119ShikakeMadoRopeScreen {},
-            screen:area(rope, { name = "Rope", tap = "OnRopeButton" }) }
-    end } })
+            screen:area(rope, { name = "Rope", tap = "OnRopeButton", pad = 24 }) }
+    end },
+    -- The ladder is held up by the rope: a tap on it tugs at the rope.
+    spot.stuck(ladder, { shake = rope, turn = { 0, 0, 3 }, before = event.rope_cut }) })
 room:screen(332, { view = 330, back = 300, once = { [event.loft_ladder_down] = 333 },
     spot.go(ladder, 333) })
 room:screen(333, { view = close(ladder, { pitch = -15, margin = 0.2, fov = 56 }), back = 300,
@@ -211,37 +241,40 @@ room:screen(310, { view = close(door, { margin = 0.3, fov = 50 }), back = 300,
 
 -- West: the picture frame, its lock, and the picture beside it that tells which of three places holds the code.
 local west = K.west
+the.west_chair = west:add(furniture.chair { at = { -1.0, 0, -0.5 }, rot = { 0, 180, 0 } })
 local frame_back = west:add(node { name = "FrameBack", at = { 0.6, 1.6, -0.02 },
     shape.box { size = { 0.7, 0.55, 0.03 }, color = "#5a3a22" } })
-local frame = node { name = "PictureFrame", at = { -0.35, 0, -0.03 },
+-- The frame stands off its board, so that the can behind it is hidden until it swings open.
+local frame = node { name = "PictureFrame", at = { -0.35, 0, -0.09 },
     shape.box { size = { 0.7, 0.55, 0.04 }, on = { 0.35, -0.275, 0 }, color = "#c9a23a", bevel = 0.01 },
     shape.box { size = { 0.58, 0.43, 0.01 }, at = { 0.35, 0, -0.022 }, color = "#a9d0e6" } }
 frame_back:add(frame)
 the.frame = room:door(frame, { turn = { 0, 100, 0 }, open_once = event.key_lock_solved })
-the.balloon_paint = frame_back:add(room:copy(item.balloon_paint, { name = "BalloonPaint", at = { 0, -0.25, -0.06 } }))
+frame_back:add(shape.box { size = { 0.2, 0.015, 0.07 }, at = { 0, -0.2075, -0.035 }, color = art.WOOD })
+the.balloon_paint = frame_back:add(room:copy(item.balloon_paint, { name = "BalloonPaint", at = { 0, -0.2, -0.04 } }))
 local pointer = west:add(node { name = "r119_hint_key", at = { -0.5, 1.6, -0.02 },
     shape.decal { picture = art.key_pointer("train"), size = { 0.5, 0.4 } } })
 room:bind { m_HintKeyRenderer = pointer, m_KeyNazoTexture = {
     art.key_pointer("train"), art.key_pointer("clock"), art.key_pointer("globe") } }
 local key_lock = lock.digits { class = "R119ShikakeKeySuji3Screen", on = frame, width = 0.4, style = "brass",
-    motif = false, answer = art.key_codes[1], sets = event.key_lock_solved, next = 131 }
+    motif = false, answer = art.key_codes[1], sets = event.key_lock_solved, next = 131, ok = { 135, -150 } }
 local side_table = west:add(furniture.table { at = { 1.5, 0, -0.5 }, size = { 0.7, 0.7, 0.5 } })
 the.cup4 = side_table.top:add(room:copy(item.cup4, { name = "Cup4", at = { 0.1, 0, 0 } }))
-side_table.top:add(props.vase { at = { -0.15, 0, 0 } })
+local vase = side_table.top:add(props.vase { at = { -0.15, 0, 0 } })
 
 room:screen(400, { view = wide(west), left = 300, right = 100,
     spot.go({ frame_back, pointer }, 130, { once = { [event.key_lock_solved] = 131 } }),
-    spot.go(side_table, 410) })
+    spot.go(side_table, 410),
+    spot.noise(the.west_chair, "thump") })
 room:screen(130, { view = close({ frame_back, pointer }, { margin = 0.15, fov = 46 }), back = 400,
     once = { [event.key_lock_solved] = 131 }, key_lock })
 room:screen(131, { view = close(frame_back, { yaw = -15, margin = 0.2, fov = 46 }), back = 400,
     pose = the.frame.opened, on_arrive = the.frame.open,
     spot.take(the.balloon_paint, item.balloon_paint, { sets = event.balloon_paint_taken }) })
 room:screen(410, { view = close(side_table, { pitch = 30, margin = 0.15, fov = 46 }), back = 400,
-    spot.take(the.cup4, item.cup4, { sets = event.cup4_taken }) })
+    spot.take(the.cup4, item.cup4, { sets = event.cup4_taken }), spot.noise(vase, "clink") })
 the.key_pointer, the.key_lock = pointer, key_lock
 -- The middle of the kitchen: a rug, and chairs by the walls.
 room:add(furniture.rug { at = { 4.2, 0, -1.9 }, size = { 3.0, 2.2 } })
-K.east:add(furniture.chair { at = { 1.6, 0, -0.5 }, rot = { 0, 180, 0 } })
-K.west:add(furniture.chair { at = { -1.0, 0, -0.5 }, rot = { 0, 180, 0 } }, props.plant { at = { -2.6, 0, -0.4 } })
+K.west:add(props.plant { at = { -2.6, 0, -0.4 } })
 room:tile { view = 100 }

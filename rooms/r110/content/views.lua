@@ -86,7 +86,7 @@ room:screen(900, { view = wide({ -0.8, 1.5, 1.7 }, { -0.8, 0.9, -2.4 }), left = 
 })
 room:screen(400, { view = wide({ -3.3, 1.55, -1.9 }, { -4.9, 0.8, 1.9 }), left = 900, right = 100,
     spot.go(the.blue, 110, { before = event.mitten_given, layer = 2 }),
-    spot.go(the.tower, 110, { before = event.mitten_given, name = "HotCakes" }),
+    spot.go(the.tower, 312, { before = event.mitten_given, name = "HotCakes" }),
     spot.go(the.oven, 120, { once = { { [event.oven_lamps_lit] = 122 }, { [event.jigsaw_done] = 471 },
         { [event.dice_cookie_solved] = 122 } } }),
     spot.go({ the.frogs, the.sill_box }, 121, { before = event.mitten_given }),
@@ -99,13 +99,14 @@ room:screen(400, { view = wide({ -3.3, 1.55, -1.9 }, { -4.9, 0.8, 1.9 }), left =
 
 -- The blue mouse at the table: the first tap begins the hand-out; then it wants the mitten.
 room:screen(110, { view = camera { at = { -2.7, 1.65, -1.6 }, look = { -4.05, 0.45, 0.3 }, fov = 55 }, back = 400,
-    once = { [event.mouse_tapped] = 312 },
+    once = { [event.mouse_tapped] = 113 },
     tapping("R110ShikakeNezumiScreen", the.blue, "OnNezumiButton", 311), cabinet_lock_spot() })
 room:screen(311, { view = 110, cinema = true,
     on_arrive = "KubaruHotCake", leads = 312 })
--- After the hand-out, the four stacks side by side beside their mats, each cake of them countable.
-room:screen(312, { view = camera { at = { -2.15, 1.45, -1.3 }, look = { -3.97, 0.5, 0.02 }, fov = 64 }, back = 400,
-    spot.go(the.blue, 113, { after = event.mitten_taken }), cabinet_lock_spot() })
+-- After the hand-out, the four stacks side by side beside their mats, seen low so that each cake of them counts. From
+-- then on a tap on the mouse, here or from the room, comes close to it, where it asks for the mitten at once.
+room:screen(312, { view = camera { at = { -2.05, 1.05, -1.35 }, look = { -3.97, 0.48, 0.02 }, fov = 64 }, back = 400,
+    spot.go(the.blue, 113), cabinet_lock_spot() })
 room:screen(113, { view = 110, back = 400,
     wanting("R110ShikakeNezumiMitonScreen", the.blue, item.mitten, "OnNezumiButton", 316), cabinet_lock_spot() })
 -- Noon comes with the mitten, and the frogs go as they do when the room is entered at noon. Once the oven's bell has

@@ -198,8 +198,10 @@ room:screen(513, { view = camera { at = { 1.6, 1.3, 2.72 }, look = { 1.6, 0.49, 
 
 -- The clock and its lock, and the little door with the second piece.
 room:screen(410, { view = facing(the.clock, { margin = 0.4 }), back = 900,
+    -- Each tile is marked with dots, as the signs are on the deck's board: that, and not the time, is the clue.
     lock.shapes { on = the.clock, at = { 0, -0.35, -0.05 }, answer = the.art.clock_signs,
-        symbols = the.art.clock_signs, needs = event.clock_chess_clue_seen, sets = event.clock_chess_solved,
+        symbols = the.art.clock_signs, labels = times(4, function(i) return the.dots(i, "#ffffff") end),
+        needs = event.clock_chess_clue_seen, sets = event.clock_chess_solved,
         next = 411, ok = { 150, -396 } } })
 room:screen(411, { view = facing({ the.clock, the.piece2 },
     { pitch = 25, margin = 0.3, pose = the.clock_drawer.opened }),

@@ -248,7 +248,8 @@ TEST_F(Room, TheHandOutThrowsTenHotCakesAndFourButtersThenShowsTheTower) {
     Enter();
     NodeRef blue = Part("CharaObj/r110_chara_nezumi_blue");
     Ref<R110CharaNezumiBlue> mouse = blue->Get<R110CharaNezumiBlue>();
-    mouse->m_HotCakePrefab = Tree(R"({"name": "HotCake", "components": [{"class": "R110HotCake"}]})");
+    mouse->m_HotCakePrefab =
+        Tree(R"({"name": "HotCake", "components": [{"class": "R110HotCake"}, {"class": "AudioSource"}]})");
     mouse->m_ButterPrefab = Tree(R"({"name": "Butter", "components": [{"class": "R110Butter"}]})");
     auto inFlight = [&](std::string_view name) {
         int count = 0;

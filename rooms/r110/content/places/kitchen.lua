@@ -20,7 +20,8 @@ local LANDINGS = { { 13.784, 1.8507, 1.7002 }, { 13.179, 1.8507, 0.64461 }, { 12
 local BUTTERS = { { 13.82, 2.0785, 1.4912 }, { 12.996, 2.3579, 0.73605 }, { 12.372, 1.9398, -0.46122 },
     { 12.072, 2.2187, -1.2608 } }
 local BUTTER_TURNS = { { 0, -45, 0 }, { 0, 0, 0 }, { 0, -45, 0 }, { 0, 0, 0 } }
-the.hot_cake_template = node { name = "HotCake", hot_cake(), C.R110HotCake { m_NageruPos = LANDINGS } }
+the.hot_cake_template = node { name = "HotCake", hot_cake(), C.R110HotCake { m_NageruPos = LANDINGS },
+    C.AudioSource { clip = sound { sound.thud { pitch = 150, length = 0.15, gain = 0.7 } } } }
 the.butter_template = node { name = "Butter", butter(),
     C.R110Butter { m_NageruPos = BUTTERS, m_Kakudo = BUTTER_TURNS } }
 

@@ -109,9 +109,10 @@ room:screen(312, { view = camera { at = { -2.05, 1.05, -1.35 }, look = { -3.97, 
     spot.go(the.blue, 113), cabinet_lock_spot() })
 room:screen(113, { view = 110, back = 400,
     wanting("R110ShikakeNezumiMitonScreen", the.blue, item.mitten, "OnNezumiButton", 316), cabinet_lock_spot() })
--- Noon comes with the mitten, and the frogs go as they do when the room is entered at noon. Once the oven's bell has
--- rung, a glance at the clock shows its hands run on to twelve, with a chime, before the oven is seen.
-room:screen(316, { view = 110, cinema = true, on_arrive = { "UketoruMiton", send(the.frogs, "InitKaeru") },
+-- Noon comes with the mitten, and the frogs hop away off the sill in sight, gone as when the room is entered at noon.
+-- Once the oven's bell has rung, a glance at the clock shows its hands run on to twelve, with a chime, before the oven
+-- is seen.
+room:screen(316, { view = 110, cinema = true, on_arrive = { "UketoruMiton", send(the.frogs, "HopAway") },
     next = { 317, after = 2.3 }, leads = 460 })
 room:screen(317, { view = facing(the.clock, { margin = 0.5 }), cinema = true,
     on_arrive = send(the.clock, "SusumuTokei"), leads = 460 })

@@ -566,6 +566,15 @@ TEST_F(SeasideHouse, TheFirstTapOnTheMouseAfterTheHotCakesShowsItsAsk) {
     }
 }
 
+// While the pink mouse waits at the cake table, a tap on it from the sofa's view comes to it there.
+TEST_F(SeasideHouse, ATapOnThePinkMouseAtTheCakeComesToTheCakeTable) {
+    PlayUpTo(kCakePlaced);
+    Go(600);
+    player->Tap("R110SofaNezumiButton");
+    player->Settle();
+    EXPECT_EQ(App::nowScreenNo, 610);
+}
+
 // Noon comes while the player is in the kitchen, far from the clock: once the mouse has its mittens, a glance at the
 // clock shows its short hand run on from eight to twelve, and the oven follows.
 TEST_F(SeasideHouse, TheMittenShowsTheClockRunOnToNoon) {

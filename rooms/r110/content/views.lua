@@ -173,7 +173,7 @@ room:screen(150, { view = facing({ the.balloon_box, the.window_glass }, { margin
     binoculars_on(the.window_glass),
     lock.sequence { on = the.balloon_box, keys = the.art.balloon_keys, answer = the.art.balloon_answer,
         sets = event.balloon_solved, next = 153, dots = { 0, 330 } } })
-room:screen(151, { view = camera { at = { 3.6, 1.4, 1.9 }, look = { 4.3, 1.9, 9 }, fov = 20 }, back = 150,
+room:screen(151, { view = camera { at = { 3.6, 1.4, 1.9 }, look = { 4.3, 1.42, 9 }, fov = 28 }, back = 150,
     history = true })
 room:screen(153, { view = 150, back = 100, pose = the.balloon_drawer.opened, on_arrive = the.balloon_drawer.open,
     binoculars_on(the.window_glass, { pose = the.balloon_drawer.opened }),
@@ -272,9 +272,9 @@ room:screen(716, { view = camera { at = { 3.7, 1.6, 1.6 }, look = { 4.65, 0.85, 
     { sets = event.binoculars_taken }) })
 
 -- The pink mouse on the sofa, at the cake, and with the popper.
-room:screen(600, { view = camera { at = { 2.1, 1.05, -1.2 }, look = { 2.1, 0.35, 0.45 }, fov = 55 }, back = 100,
+room:screen(600, { view = camera { at = { 2.3, 1.15, -1.55 }, look = { 2.25, 0.4, 0.35 }, fov = 55 }, back = 100,
     tapping("R110SofaNezumiButton", the.pink, "OnSofaNezumiButton",
-        { { 620, when = happened(event.present_box_open) }, { 601 } }) })
+        { { 620, when = happened(event.present_box_open) }, { 610, when = happened(event.cake_taken) }, { 601 } }) })
 room:screen(601, { view = camera { at = { 1.85, 0.95, -0.95 }, look = { 2.1, 0.45, 0.3 }, fov = 32 }, back = 600 })
 room:screen(610, { view = facing({ the.cake_table, the.pink }, { pitch = 25, margin = 0.2 }), back = 100,
     wanting("R110ShikakeNezumiCake", the.cake_spot, item.cake, "OnCakeButton") })

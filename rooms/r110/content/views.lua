@@ -292,7 +292,9 @@ room:screen(500, { view = camera { at = { 2.7, 1.1, -1.1 }, look = { 2.75, 0.05,
 room:screen(700, { view = facing({ the.present_box, the.present_knobs }, { pitch = 70, margin = 0.3 }), back = 200,
     lock.dials { parts = the.present_knobs, positions = 4, answer = { 1, 3, 3, 1 }, needs = event.cake_placed,
         sets = event.present_box_open, send = send(the.present_box, "OpenFuta"), fields = { Type = "y" } } })
-room:screen(723, { view = 700, back = 200, on_arrive = "NezumiMoveSofa",
+-- A step back from the lock, so that the lid is seen whole where it leans beside the box.
+room:screen(723, { view = facing({ the.present_box, the.present_knobs }, { pitch = 70, margin = 0.6 }), back = 200,
+    on_arrive = "NezumiMoveSofa",
     spot.take(the.popper, item.popper, { sets = event.popper_taken }) })
 
 -- The front door: the cover that the last key opens, the letters, and the two ways out.

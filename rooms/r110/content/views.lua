@@ -123,10 +123,11 @@ local oven_lock = lock.dials { class = "R110ShikakeOvenDial4", parts = the.oven_
 local at_oven = camera { at = { -4.5, 1.35, -0.2 }, look = { -5.35, 0.95, 1.6 }, fov = 52 }
 room:screen(120, { view = camera { at = { -5.2, 1.165, 0.6 }, look = { -5.2, 1.165, 1.6 }, fov = 54 }, back = 400,
     oven_lock })
--- The oven's doors stay shut until the mouse opens them, and rattle when tapped; the cabinet's lock is a step away.
+-- The oven's doors stay shut until the mouse opens them, and rattle in place when tapped, their glass kept behind the
+-- lamp's glow so that the light in the window stays as it is; the cabinet's lock is a step away.
 local function oven_doors()
-    return spot.stuck(the.upper.door, { shake = true, move = { 0, 0, -0.01 }, before = event.mitten_given }),
-        spot.stuck(the.lower.door, { shake = true, move = { 0, 0, -0.01 }, before = event.jigsaw_done }),
+    return spot.stuck(the.upper.door, { shake = true, before = event.mitten_given }),
+        spot.stuck(the.lower.door, { shake = true, before = event.jigsaw_done }),
         spot.go(the.oven_cabinet, 140, { once = { [event.dice_cookie_solved] = 142 } })
 end
 room:screen(122, { view = at_oven, back = 400, oven_doors() })

@@ -18,11 +18,14 @@ void DialUnit::StartKaitenProc(int dial, int position) {
     SetValue(dial, position);
 }
 
+void DialUnit::EndTurn() {
+    if (!m_Turn.IsTurning()) return;
+    m_Turn.Abandon();
+    OnTurnEnd();
+}
+
 void DialUnit::OnPress(int button) {
-    if (m_Turn.IsTurning()) {
-        m_Turn.Abandon();
-        OnTurnEnd();
-    }
+    EndTurn();
     StartKaitenProc(button, CountUp(m_Input[button]));
 }
 

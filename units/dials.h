@@ -37,6 +37,8 @@ protected:
     void OnDestroy() override { m_Turn.Abandon(); }
 
     void StartKaitenProc(int dial, int position);
+    // Ends a turn that still runs where it leads, as if it had run out.
+    void EndTurn();
     virtual void OnTurnEnd() {}
 
 private:

@@ -8,8 +8,6 @@ DOORS_COMPONENT(SafeDialUnit, BASE(DialUnit), FIELDS(m_Memori, m_GuideColorOn, m
                 builder.Field("m_Kaito", &Self::m_KaitoSteps));
 
 void SafeDialUnit::SetUp() {
-    // Each turn is judged as it is pressed, from where the dial stands.
-    m_QueuesPresses = false;
     if (m_Memori.size() < m_KaitenKakudo.size()) throw ContentFault(GetNode().Path() + " has a mark with no label");
     DialUnit::SetUp();
     m_Judge = SafeDialJudge(m_KaitoSteps);
@@ -18,6 +16,9 @@ void SafeDialUnit::SetUp() {
 }
 
 void SafeDialUnit::OnPress(int button) {
+    // Each turn is judged as it is pressed, from the mark that the last one leads to: a quick press ends the turn
+    // before it, which lights its dot, so that no press is lost.
+    EndTurn();
     bool left = button == 0;
     int mark = left ? CountDown(m_Input.at(0)) : CountUp(m_Input.at(0));
     StartKaitenProc(0, mark);

@@ -11,7 +11,7 @@ DOORS_COMPONENT(Room110Controller, BASE(RoomController),
                 FIELDS(m_EffShinyStarPrefab, m_EffRainPrefab, m_CrackerTsukattaObj, m_GetItemLastKeyObj,
                        m_SetItemNawaBashigoObj, m_HanabiObj, m_SkyBoxMaterialAsa, m_SkyBoxMaterialHiru,
                        m_SkyBoxMaterialYugata, m_SkyBoxMaterialYoru, m_SeaMeshRenderer, m_SetButterSound,
-                       m_CrackerSound, m_OriruHashigoSound, m_OvenChinSound),
+                       m_CrackerSound, m_OriruHashigoSound, m_OvenChinSound, m_NoonSound, m_NightSound, m_PatterSound),
                 OPERATIONS(SetHaikei, SetMorning, MorningToNoon, NoonToEvening, EveningToNight, SetSkyBox, SetSeaColor,
                            SetTokei, DeleteEffshinyStar, DeleteEffRain, OpenWoodDeckDoor, OpenDoorShikakeCover,
                            OpenDoorNawaBashigo, OpenDoor, OriruNawaBashigo),
@@ -77,9 +77,9 @@ void Room110Controller::InitRoom() {
 void Room110Controller::SetHaikei() {
     switch (DaytimeNow()) {
         case Daytime::Morning: SetMorning(); break;
-        case Daytime::Noon: MorningToNoon(); break;
-        case Daytime::Evening: NoonToEvening(); break;
-        case Daytime::Night: EveningToNight(); break;
+        case Daytime::Noon: ShowNoon(); break;
+        case Daytime::Evening: ShowEvening(); break;
+        case Daytime::Night: ShowNight(); break;
     }
 }
 
@@ -94,6 +94,18 @@ void Room110Controller::SetMorning() {
 }
 
 void Room110Controller::MorningToNoon() {
+    ShowNoon();
+    PlaySound(m_NoonSound);
+}
+
+void Room110Controller::NoonToEvening() { ShowEvening(); }
+
+void Room110Controller::EveningToNight() {
+    ShowNight();
+    PlaySound(m_NightSound);
+}
+
+void Room110Controller::ShowNoon() {
     m_KikyuObj->Show();
     DeleteEffshinyStar();
     m_EffShinyStarObj = MakeCopy(m_EffShinyStarPrefab, kGlitterAt, kGlitterEuler);
@@ -103,7 +115,7 @@ void Room110Controller::MorningToNoon() {
     DeleteEffRain();
 }
 
-void Room110Controller::NoonToEvening() {
+void Room110Controller::ShowEvening() {
     m_KikyuObj->Hide();
     DeleteEffshinyStar();
     SetSkyBox();
@@ -112,10 +124,10 @@ void Room110Controller::NoonToEvening() {
     DeleteEffRain();
 }
 
-void Room110Controller::EveningToNight() {
+void Room110Controller::ShowNight() {
     m_CharaNezumiPinkObj->Send("SetPosCakeMae");
     m_FumiDaiObj->Show();
-    NoonToEvening();
+    ShowEvening();
 }
 
 void Room110Controller::SetSkyBox() {
@@ -187,6 +199,7 @@ void Room110Controller::ModosuNezumiFromShikakeSaikoro() {
 void Room110Controller::NezumiMoveSofa() {
     m_FumiDaiObj->Hide();
     m_CharaNezumiPinkObj->Send("SetPosSofa");
+    PlaySound(m_PatterSound);
 }
 
 void Room110Controller::DispSetItemBook() {

@@ -23,11 +23,16 @@ public:
     Ref<SkyMaterial> m_SkyBoxMaterialAsa, m_SkyBoxMaterialHiru, m_SkyBoxMaterialYugata, m_SkyBoxMaterialYoru;
     Ref<WaterRenderer> m_SeaMeshRenderer;
     SoundRef m_SetButterSound, m_CrackerSound, m_OriruHashigoSound, m_OvenChinSound;
+    // Heard when the time of day moves on in play, wherever the player stands, and when the pink mouse goes back to
+    // its sofa: the balloon's burner at noon, a low chime and the mouse's patter at night.
+    SoundRef m_NoonSound, m_NightSound, m_PatterSound;
 
     void InitRoom() override;
 
+    // The time of day as the flags have it, quietly, on entering.
     void SetHaikei();
     void SetMorning();
+    // The time of day moving on while the player plays: as on entering, and heard.
     void MorningToNoon();
     void NoonToEvening();
     void EveningToNight();
@@ -69,7 +74,12 @@ public:
 
 private:
     void OnCreate() override;
-    void PlaySound(const SoundRef& clip) { PlayOwnSound(m_AudioSource, clip); }
+    void ShowNoon();
+    void ShowEvening();
+    void ShowNight();
+    void PlaySound(const SoundRef& clip) {
+        if (clip) PlayOwnSound(m_AudioSource, clip);
+    }
     void DestroyCopy(NodeRef& copy);
     NodeRef MakeCopy(const Template& effect, Vec3 at, Vec3 euler);
     // The front door swings from shut to open, whichever word opened it.

@@ -11,6 +11,9 @@ namespace {
 // Which frog takes which jump, counted from 0.
 constexpr std::array<int, 4> kJumper{1, 2, 0, 3};
 constexpr float kJumpTime = 2;
+// The frogs' way off the sill at noon: up and out of the open window behind them.
+constexpr Vec3 kHopAway{0, 0.35f, 0.3f};
+constexpr float kHopTime = 0.45f, kHopGap = 0.15f;
 
 }  // namespace
 
@@ -23,6 +26,24 @@ public:
         for (size_t i = 0; i < m_KaeruObj.size(); ++i) {
             m_KaeruObj[i]->SetActive(!gone);
             if (!gone) m_KaeruAnimator[i]->Play("idle");
+        }
+    }
+    // At noon, while the player looks on: they croak and hop up off the sill, one after another, and are gone.
+    void HopAway() {
+        if (!Once(kMittenGiven)) return;
+        PlayOwnSound(m_AudioSource);
+        for (size_t i = 0; i < m_KaeruObj.size(); ++i) {
+            NodeRef frog = m_KaeruObj[i];
+            if (!frog->IsActive()) continue;
+            Sequence()
+                .Pause(kHopGap * static_cast<float>(i))
+                .Append(Animate(frog).MoveBy(kHopAway, kHopTime))
+                .Join(Animate(frog).ScaleTo(0.01f, kHopTime))
+                .Call(this, [frog] {
+                    frog->Hide();
+                    frog->SetScale(Vec3(1));
+                    frog->SetPosition(frog->Position() - kHopAway);
+                });
         }
     }
     void JumpKaeru(Callback done) {
@@ -53,7 +74,8 @@ private:
     std::vector<Ref<Animator>> m_KaeruAnimator;
     Ref<AudioSource> m_AudioSource;
 };
-DOORS_COMPONENT(R110ShikakeKaeru, FIELDS(m_KaeruObj), OPERATIONS(InitKaeru, SetJumpStatusForHint, ModosuKaeruForHint));
+DOORS_COMPONENT(R110ShikakeKaeru, FIELDS(m_KaeruObj),
+                OPERATIONS(InitKaeru, HopAway, SetJumpStatusForHint, ModosuKaeruForHint));
 
 // The frogs' screen: every tap makes them jump again, once the last jump is over.
 class R110ShikakeKaeruScreen : public Component {

@@ -99,12 +99,13 @@ private:
 };
 DOORS_COMPONENT(R110ShikakeNezumiCake, FIELDS(m_FukidashiObj), OPERATIONS(OnCakeButton));
 
-// The pink mouse on the sofa: before the cake it looks up from its seat; with the present box open it stands with
-// the popper's place; busy at the cake, or once the popper is given, it has nothing to show.
+// The pink mouse on the sofa: before the cake it looks up from its seat; at the cake table, a tap comes to it there;
+// with the present box open it stands with the popper's place; once the popper is given, it has nothing to show.
 class R110SofaNezumiButton : public Component {
 public:
     void OnSofaNezumiButton() {
-        if (Between(kCakeTaken, kPresentBoxOpen) || Once(kPopperGiven)) return;
+        if (Once(kPopperGiven)) return;
+        if (Between(kCakeTaken, kPresentBoxOpen)) return GoToScreen(kCakeTableScreen);
         GoToScreen(Until(kPresentBoxOpen) ? kSofaMouseScreen : kPopperMouseScreen);
     }
 };

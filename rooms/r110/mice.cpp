@@ -198,10 +198,12 @@ void R110CharaNezumiBlue::DispNezumiOnHashigo() {
     m_ShadowObj->Hide();
 }
 
+// Each cake lands with a soft pat of its own, so that the stacks are heard to grow as well as seen.
 void R110HotCake::ThrowHotCake(int n) {
     Sequence()
         .Append(Animate(GetNode()).MoveTo(m_NageruPos.at(n), kHotCakeFlight))
-        .Join(Animate(GetNode()).ScaleTo(1, kHotCakeGrow));
+        .Join(Animate(GetNode()).ScaleTo(1, kHotCakeGrow))
+        .Call(this, [this] { PlayOwnSound(Get<AudioSource>()); });
 }
 
 void R110Butter::ThrowButter(int n) {

@@ -101,6 +101,7 @@ enum Screen {
     kFireworksScreen = 500,
     kWoodDeckScreen = 510,
     kSofaMouseScreen = 601,
+    kCakeTableScreen = 610,
     kCakeDrawnScreen = 615,
     kPopperMouseScreen = 620,
     kPopperGivenScreen = 621,

@@ -26,7 +26,8 @@ public:
 
 private:
     static constexpr float kLiftedY = 1.8f, kLiftTime = 0.3f, kAsideTime = 0.5f;
-    static constexpr Vec3 kAside{-13.59f, 1.8f, 0.4f}, kOpenAt{-13.59f, 1.316f, 0.4f}, kTip{0, 0, 72.84f};
+    // The lid comes down beside the box, its foot on the shelf and its top leaning on the box's side.
+    static constexpr Vec3 kAside{-14.49f, 1.8f, 0.4f}, kOpenAt{-14.49f, 1.423f, 0.4f}, kTip{0, 0, 72.84f};
     static constexpr std::array<Vec3, 4> kSeikai{{{0, -90, 0}, {0, 90, 0}, {0, 90, 0}, {0, -90, 0}}};
 
     void Start() override {

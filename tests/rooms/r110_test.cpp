@@ -248,7 +248,8 @@ TEST_F(Room, TheHandOutThrowsTenHotCakesAndFourButtersThenShowsTheTower) {
     Enter();
     NodeRef blue = Part("CharaObj/r110_chara_nezumi_blue");
     Ref<R110CharaNezumiBlue> mouse = blue->Get<R110CharaNezumiBlue>();
-    mouse->m_HotCakePrefab = Tree(R"({"name": "HotCake", "components": [{"class": "R110HotCake"}]})");
+    mouse->m_HotCakePrefab =
+        Tree(R"({"name": "HotCake", "components": [{"class": "R110HotCake"}, {"class": "AudioSource"}]})");
     mouse->m_ButterPrefab = Tree(R"({"name": "Butter", "components": [{"class": "R110Butter"}]})");
     auto inFlight = [&](std::string_view name) {
         int count = 0;
@@ -376,7 +377,7 @@ TEST_F(Room, AChairTurnOutlivesItsScreenAndOnlyTheRightTurnsWithTheClueSolve) {
 }
 
 // The fox, as a safe's dial: left three, right one, left three, right three, left three, right one. One turn more
-// clears what was recorded.
+// clears what was recorded; a press while the plate turns is not lost.
 TEST_F(Room, TheFoxOpensOnItsTurnsAndNotOnOneMore) {
     Enter();
     auto fox = [&] {
@@ -414,6 +415,17 @@ TEST_F(Room, TheFoxOpensOnItsTurnsAndNotOnOneMore) {
     unit->Send("OnOKButton");
     EXPECT_FALSE(Once(kFoxSolved));
     EXPECT_THAT(TakeSeen(), ElementsAre("refused"));
+
+    // Quick presses, each while the plate still turns from the one before, count as slow ones do.
+    unit->Destroy();
+    unit = fox();
+    for (char side : std::string_view("LLLRLLLRRRLLLR")) {
+        unit->Send(side == 'L' ? "OnLeftButton" : "OnRightButton");
+        RunFrames(1);
+    }
+    RunFor(0.5f);
+    unit->Send("OnOKButton");
+    EXPECT_TRUE(Once(kFoxSolved)) << "presses made while the plate turned";
 }
 
 // The door's letters: each word only once its own event is set, and the letters stay as the player left them.
@@ -540,6 +552,27 @@ TEST_F(SeasideHouse, TheBinocularsTakeTheBasketWhereverItIsSeen) {
         player->TapAndSettle("BackButton");
         EXPECT_EQ(App::nowScreenNo, screen);
     }
+}
+
+// Once the hot cakes are out, the first tap on the mouse, from the room or from its stacks, comes to where it asks
+// for the mitten, before the mitten is found.
+TEST_F(SeasideHouse, TheFirstTapOnTheMouseAfterTheHotCakesShowsItsAsk) {
+    PlayUpTo(kMittenTaken);
+    for (int from : {400, 312}) {
+        Go(from);
+        player->Tap(from == 400 ? "ScreenButton110" : "ScreenButton113");
+        player->Settle();
+        EXPECT_EQ(App::nowScreenNo, 113) << "from " << from;
+    }
+}
+
+// While the pink mouse waits at the cake table, a tap on it from the sofa's view comes to it there.
+TEST_F(SeasideHouse, ATapOnThePinkMouseAtTheCakeComesToTheCakeTable) {
+    PlayUpTo(kCakePlaced);
+    Go(600);
+    player->Tap("R110SofaNezumiButton");
+    player->Settle();
+    EXPECT_EQ(App::nowScreenNo, 610);
 }
 
 // Noon comes while the player is in the kitchen, far from the clock: once the mouse has its mittens, a glance at the

@@ -86,7 +86,7 @@ room:screen(900, { view = wide({ -0.8, 1.5, 1.7 }, { -0.8, 0.9, -2.4 }), left = 
 })
 room:screen(400, { view = wide({ -3.3, 1.55, -1.9 }, { -4.9, 0.8, 1.9 }), left = 900, right = 100,
     spot.go(the.blue, 110, { before = event.mitten_given, layer = 2 }),
-    spot.go(the.tower, 110, { before = event.mitten_given, name = "HotCakes" }),
+    spot.go(the.tower, 312, { before = event.mitten_given, name = "HotCakes" }),
     spot.go(the.oven, 120, { once = { { [event.oven_lamps_lit] = 122 }, { [event.jigsaw_done] = 471 },
         { [event.dice_cookie_solved] = 122 } } }),
     spot.go({ the.frogs, the.sill_box }, 121, { before = event.mitten_given }),
@@ -99,18 +99,20 @@ room:screen(400, { view = wide({ -3.3, 1.55, -1.9 }, { -4.9, 0.8, 1.9 }), left =
 
 -- The blue mouse at the table: the first tap begins the hand-out; then it wants the mitten.
 room:screen(110, { view = camera { at = { -2.7, 1.65, -1.6 }, look = { -4.05, 0.45, 0.3 }, fov = 55 }, back = 400,
-    once = { [event.mouse_tapped] = 312 },
+    once = { [event.mouse_tapped] = 113 },
     tapping("R110ShikakeNezumiScreen", the.blue, "OnNezumiButton", 311), cabinet_lock_spot() })
 room:screen(311, { view = 110, cinema = true,
     on_arrive = "KubaruHotCake", leads = 312 })
--- After the hand-out, the four stacks side by side beside their mats, each cake of them countable.
-room:screen(312, { view = camera { at = { -2.15, 1.45, -1.3 }, look = { -3.97, 0.5, 0.02 }, fov = 64 }, back = 400,
-    spot.go(the.blue, 113, { after = event.mitten_taken }), cabinet_lock_spot() })
+-- After the hand-out, the four stacks side by side beside their mats, seen low so that each cake of them counts. From
+-- then on a tap on the mouse, here or from the room, comes close to it, where it asks for the mitten at once.
+room:screen(312, { view = camera { at = { -2.05, 1.05, -1.35 }, look = { -3.97, 0.48, 0.02 }, fov = 64 }, back = 400,
+    spot.go(the.blue, 113), cabinet_lock_spot() })
 room:screen(113, { view = 110, back = 400,
     wanting("R110ShikakeNezumiMitonScreen", the.blue, item.mitten, "OnNezumiButton", 316), cabinet_lock_spot() })
--- Noon comes with the mitten, and the frogs go as they do when the room is entered at noon. Once the oven's bell has
--- rung, a glance at the clock shows its hands run on to twelve, with a chime, before the oven is seen.
-room:screen(316, { view = 110, cinema = true, on_arrive = { "UketoruMiton", send(the.frogs, "InitKaeru") },
+-- Noon comes with the mitten, and the frogs hop away off the sill in sight, gone as when the room is entered at noon.
+-- Once the oven's bell has rung, a glance at the clock shows its hands run on to twelve, with a chime, before the oven
+-- is seen.
+room:screen(316, { view = 110, cinema = true, on_arrive = { "UketoruMiton", send(the.frogs, "HopAway") },
     next = { 317, after = 2.3 }, leads = 460 })
 room:screen(317, { view = facing(the.clock, { margin = 0.5 }), cinema = true,
     on_arrive = send(the.clock, "SusumuTokei"), leads = 460 })
@@ -121,10 +123,11 @@ local oven_lock = lock.dials { class = "R110ShikakeOvenDial4", parts = the.oven_
 local at_oven = camera { at = { -4.5, 1.35, -0.2 }, look = { -5.35, 0.95, 1.6 }, fov = 52 }
 room:screen(120, { view = camera { at = { -5.2, 1.165, 0.6 }, look = { -5.2, 1.165, 1.6 }, fov = 54 }, back = 400,
     oven_lock })
--- The oven's doors stay shut until the mouse opens them, and rattle when tapped; the cabinet's lock is a step away.
+-- The oven's doors stay shut until the mouse opens them, and rattle in place when tapped, their glass kept behind the
+-- lamp's glow so that the light in the window stays as it is; the cabinet's lock is a step away.
 local function oven_doors()
-    return spot.stuck(the.upper.door, { shake = true, move = { 0, 0, -0.01 }, before = event.mitten_given }),
-        spot.stuck(the.lower.door, { shake = true, move = { 0, 0, -0.01 }, before = event.jigsaw_done }),
+    return spot.stuck(the.upper.door, { shake = true, before = event.mitten_given }),
+        spot.stuck(the.lower.door, { shake = true, before = event.jigsaw_done }),
         spot.go(the.oven_cabinet, 140, { once = { [event.dice_cookie_solved] = 142 } })
 end
 room:screen(122, { view = at_oven, back = 400, oven_doors() })
@@ -171,7 +174,7 @@ room:screen(150, { view = facing({ the.balloon_box, the.window_glass }, { margin
     binoculars_on(the.window_glass),
     lock.sequence { on = the.balloon_box, keys = the.art.balloon_keys, answer = the.art.balloon_answer,
         sets = event.balloon_solved, next = 153, dots = { 0, 330 } } })
-room:screen(151, { view = camera { at = { 3.6, 1.4, 1.9 }, look = { 4.3, 1.9, 9 }, fov = 20 }, back = 150,
+room:screen(151, { view = camera { at = { 3.6, 1.4, 1.9 }, look = { 4.3, 1.42, 9 }, fov = 28 }, back = 150,
     history = true })
 room:screen(153, { view = 150, back = 100, pose = the.balloon_drawer.opened, on_arrive = the.balloon_drawer.open,
     binoculars_on(the.window_glass, { pose = the.balloon_drawer.opened }),
@@ -197,8 +200,10 @@ room:screen(513, { view = camera { at = { 1.6, 1.3, 2.72 }, look = { 1.6, 0.49, 
 
 -- The clock and its lock, and the little door with the second piece.
 room:screen(410, { view = facing(the.clock, { margin = 0.4 }), back = 900,
+    -- Each tile is marked with dots, as the signs are on the deck's board: that, and not the time, is the clue.
     lock.shapes { on = the.clock, at = { 0, -0.35, -0.05 }, answer = the.art.clock_signs,
-        symbols = the.art.clock_signs, needs = event.clock_chess_clue_seen, sets = event.clock_chess_solved,
+        symbols = the.art.clock_signs, labels = times(4, function(i) return the.dots(i, "#ffffff") end),
+        needs = event.clock_chess_clue_seen, sets = event.clock_chess_solved,
         next = 411, ok = { 150, -396 } } })
 room:screen(411, { view = facing({ the.clock, the.piece2 },
     { pitch = 25, margin = 0.3, pose = the.clock_drawer.opened }),
@@ -268,9 +273,9 @@ room:screen(716, { view = camera { at = { 3.7, 1.6, 1.6 }, look = { 4.65, 0.85, 
     { sets = event.binoculars_taken }) })
 
 -- The pink mouse on the sofa, at the cake, and with the popper.
-room:screen(600, { view = camera { at = { 2.1, 1.05, -1.2 }, look = { 2.1, 0.35, 0.45 }, fov = 55 }, back = 100,
+room:screen(600, { view = camera { at = { 2.3, 1.15, -1.55 }, look = { 2.25, 0.4, 0.35 }, fov = 55 }, back = 100,
     tapping("R110SofaNezumiButton", the.pink, "OnSofaNezumiButton",
-        { { 620, when = happened(event.present_box_open) }, { 601 } }) })
+        { { 620, when = happened(event.present_box_open) }, { 610, when = happened(event.cake_taken) }, { 601 } }) })
 room:screen(601, { view = camera { at = { 1.85, 0.95, -0.95 }, look = { 2.1, 0.45, 0.3 }, fov = 32 }, back = 600 })
 room:screen(610, { view = facing({ the.cake_table, the.pink }, { pitch = 25, margin = 0.2 }), back = 100,
     wanting("R110ShikakeNezumiCake", the.cake_spot, item.cake, "OnCakeButton") })
@@ -288,7 +293,9 @@ room:screen(500, { view = camera { at = { 2.7, 1.1, -1.1 }, look = { 2.75, 0.05,
 room:screen(700, { view = facing({ the.present_box, the.present_knobs }, { pitch = 70, margin = 0.3 }), back = 200,
     lock.dials { parts = the.present_knobs, positions = 4, answer = { 1, 3, 3, 1 }, needs = event.cake_placed,
         sets = event.present_box_open, send = send(the.present_box, "OpenFuta"), fields = { Type = "y" } } })
-room:screen(723, { view = 700, back = 200, on_arrive = "NezumiMoveSofa",
+-- A step back from the lock, so that the lid is seen whole where it leans beside the box.
+room:screen(723, { view = facing({ the.present_box, the.present_knobs }, { pitch = 70, margin = 0.6 }), back = 200,
+    on_arrive = "NezumiMoveSofa",
     spot.take(the.popper, item.popper, { sets = event.popper_taken }) })
 
 -- The front door: the cover that the last key opens, the letters, and the two ways out.

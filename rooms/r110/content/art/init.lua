@@ -5,19 +5,20 @@ local art = {}
 the.art = art
 local INK, PAPER = "#33302f", "#fbf6e6"
 
--- The oven's dials: each turns an eighth at a press, clockwise, and its marks are stacks of hot cakes. Turned to the
--- stacks on the table, two, four, one and three, they stand at positions 7, 4, 2 and 5.
-art.oven_stacks = { 0, 5, 1, 6, 4, 3, 7, 2 }
+-- The oven's dials: each turns an eighth at a press, clockwise, and its marks are stacks of hot cakes, no more than
+-- the table's and each count once, with bare plates between. Turned to the stacks on the table, two, four, one and
+-- three, they stand at positions 7, 4, 2 and 5.
+art.oven_stacks = { 0, 0, 1, 0, 4, 3, 0, 2 }
 art.oven_answer = { 7, 4, 2, 5 }
--- A stack on its white plate, as on the table, centred on its place, so that each cake of it can be counted at the
--- dial's size.
+-- A stack on its white plate, as on the table, centred on its place, each cake of it thick and parted from the next
+-- by a dark line, so that it can be counted at the dial's size.
 local function stack_mark(count, x, y)
-    local bottom = y + count * 2 + 1
-    local marks = { svg.rect { x = x - 11, y = bottom + 0.4, width = 22, height = 2.4, rx = 1.2, fill = "#ffffff",
-        stroke = INK, stroke_width = 0.6 } }
+    local bottom = y + count * 3.5 + 2
+    local marks = { svg.rect { x = x - 12, y = bottom, width = 24, height = 3, rx = 1.5, fill = "#ffffff",
+        stroke = INK, stroke_width = 0.8 } }
     for i = 1, count do
-        marks[#marks + 1] = svg.rect { x = x - 8, y = bottom - i * 4, width = 16, height = 2.8, rx = 1.4,
-            fill = "#e0973f", stroke = "#8a4f1f", stroke_width = 0.6 }
+        marks[#marks + 1] = svg.rect { x = x - 9, y = bottom - i * 7, width = 18, height = 6, rx = 2.5,
+            fill = "#e0973f", stroke = "#6b3a14", stroke_width = 1.2 }
     end
     return table.concat(marks)
 end
@@ -25,7 +26,7 @@ do
     local marks = {}
     for k = 0, 7 do
         local a = math.rad(45 * k)
-        marks[#marks + 1] = stack_mark(art.oven_stacks[k + 1], 50 + 35 * math.sin(a), 50 - 35 * math.cos(a))
+        marks[#marks + 1] = stack_mark(art.oven_stacks[k + 1], 50 + 34 * math.sin(a), 50 - 34 * math.cos(a))
     end
     art.oven_marks = svg { size = { 100, 100 }, svg.circle { cx = 50, cy = 50, r = 49, fill = PAPER },
         table.concat(marks) }
@@ -104,14 +105,15 @@ do
         local bx, by = 16 + ((i - 1) % 3) * 57, 50 + math.floor((i - 1) / 3) * 54
         boxes[#boxes + 1] = svg.rect { x = bx, y = by, width = 54, height = 50, rx = 7, fill = "#ffffff",
             stroke = INK, stroke_width = 2 }
+        -- The presses in a row along the top, each whole and apart, clear of everything else in the box.
         for j = 1, run[2] do
-            boxes[#boxes + 1] = art.fox_arrow(left, bx + 27 + (j - (run[2] + 1) / 2) * 15 - 6, by + 13, 12)
+            boxes[#boxes + 1] = art.fox_arrow(left, bx + 27 + (j - (run[2] + 1) / 2) * 16 - 7, by + 12, 14)
         end
-        boxes[#boxes + 1] = svg.circle { cx = bx + 27, cy = by + 34, r = 12, fill = "#f3b93c" }
-            .. svg.text { x = bx + 27, y = by + 41, font_size = 19, text_anchor = "middle", fill = INK,
+        boxes[#boxes + 1] = svg.circle { cx = bx + 31, cy = by + 35, r = 12, fill = "#f3b93c" }
+            .. svg.text { x = bx + 31, y = by + 42, font_size = 19, text_anchor = "middle", fill = INK,
                 font_weight = "bold", run[3] }
-        -- The order of the boxes, as the lock's dots fill: a small number in the corner.
-        boxes[#boxes + 1] = svg.text { x = bx + 4, y = by + 12, font_size = 10, fill = "#8a8079", tostring(i) }
+        -- The order of the boxes, as the lock's dots fill: a small number in the lower corner, below the presses.
+        boxes[#boxes + 1] = svg.text { x = bx + 5, y = by + 46, font_size = 10, fill = "#8a8079", tostring(i) }
     end
     the.fan_back = svg { size = { 200, 200 }, svg.circle { cx = 100, cy = 100, r = 99, fill = PAPER },
         -- The fox's head, as it stands on the shelf.

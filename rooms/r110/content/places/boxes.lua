@@ -54,10 +54,9 @@ the.balloon_drawer = room:drawer(balloon_drawer, { move = { 0.22, 0, 0 }, open_o
 the.veranda_key = balloon_drawer:add(room:copy(item.veranda_key, { name = "VerandaKey", at = { 0, 0.05, 0 },
     rot = { 60, 0, 0 }, scale = 1.2 }))
 
--- The deck's table with the board of four signs round a clock.
+-- The deck's table with the board of four signs round a ring, each with the dots of its tile under the clock.
 local board = svg { size = { 200, 200 }, svg.rect { width = 200, height = 200, fill = CREAM },
     svg.circle { cx = 100, cy = 100, r = 70, fill = "none", stroke = "#4d86b3", stroke_width = 6 },
-    svg.path { d = "M100 100V44", stroke = "#33302f", stroke_width = 8 },
     svg.embed(lock.symbol.picture(the.art.clock_signs[1]), 82, 6, 36, 36),
     svg.embed(lock.symbol.picture(the.art.clock_signs[2]), 158, 82, 36, 36),
     svg.embed(lock.symbol.picture(the.art.clock_signs[3]), 82, 158, 36, 36),

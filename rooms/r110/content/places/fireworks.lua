@@ -25,4 +25,11 @@ room:bind {
     m_OriruHashigoSound = sound { sound.creak { length = 0.5 }, sound.creak { at = 0.6, length = 0.5 },
         sound.thud { at = 1.2 } },
     m_OvenChinSound = sound { sound.bell { pitch = 1400 } },
+    m_NoonSound = sound { sound.whoosh { length = 0.5 }, sound.whoosh { at = 0.45, length = 0.7 } },
+    m_NightSound = sound { sound.bell { pitch = 523, length = 1.6, gain = 0.5 },
+        sound.bell { at = 0.5, pitch = 392, length = 1.8, gain = 0.5 },
+        times(3, function(i) return sound.thud { at = 1.15 + i * 0.15, pitch = 300 + i * 20, length = 0.1 } end) },
+    m_PatterSound = sound { times(4, function(i)
+        return sound.thud { at = (i - 1) * 0.15, pitch = 300 + i * 15, length = 0.1 }
+    end) },
 }

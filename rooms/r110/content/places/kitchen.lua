@@ -7,8 +7,8 @@ local WOOD, DARK, CREAM, STEEL = "#c48f55", "#7c4e2c", "#fbf1dc", "#d5dde2"
 -- What the blue mouse throws, in the code's units: a hot cake grows from a fifth of its size in flight.
 -- One cake is one plump rounded slab, as thick as the step between two cakes of a stack, so that it touches the next
 -- with a plain crease and no top of it shows between: a stack has as many bands as cakes.
-local function hot_cake()
-    return shape.cylinder { radius = 0.42, height = 0.136, at = { 0, 0, 0 }, color = "#e0a35a", bevel = 0.045 }
+local function hot_cake(color)
+    return shape.cylinder { radius = 0.42, height = 0.136, at = { 0, 0, 0 }, color = color or "#e0a35a", bevel = 0.055 }
 end
 local function butter()
     return shape.box { size = { 0.28, 0.1, 0.2 }, color = "#f7e27a", bevel = 0.02 }
@@ -20,13 +20,15 @@ local LANDINGS = { { 13.784, 1.8507, 1.7002 }, { 13.179, 1.8507, 0.64461 }, { 12
 local BUTTERS = { { 13.82, 2.0785, 1.4912 }, { 12.996, 2.3579, 0.73605 }, { 12.372, 1.9398, -0.46122 },
     { 12.072, 2.2187, -1.2608 } }
 local BUTTER_TURNS = { { 0, -45, 0 }, { 0, 0, 0 }, { 0, -45, 0 }, { 0, 0, 0 } }
-the.hot_cake_template = node { name = "HotCake", hot_cake(), C.R110HotCake { m_NageruPos = LANDINGS } }
+the.hot_cake_template = node { name = "HotCake", hot_cake(), C.R110HotCake { m_NageruPos = LANDINGS },
+    C.AudioSource { clip = sound { sound.thud { pitch = 150, length = 0.15, gain = 0.7 } } } }
 the.butter_template = node { name = "Butter", butter(),
     C.R110Butter { m_NageruPos = BUTTERS, m_Kakudo = BUTTER_TURNS } }
 
--- The pile that stays when the hand-out is over.
+-- The pile that stays when the hand-out is over: every other cake of a stack a shade darker, so that each counts.
+local LAYER = { 1, 1, 1, 1, 2, 2, 2, 3, 3, 4 }
 the.tower = the.chara:add(node { name = "HotCakeTower", active = false,
-    times(10, function(i) return group { at = LANDINGS[i], hot_cake() } end),
+    times(10, function(i) return group { at = LANDINGS[i], hot_cake(LAYER[i] % 2 == 0 and "#b9763a" or nil) } end),
     times(4, function(i) return group { at = BUTTERS[i], rot = BUTTER_TURNS[i], butter() } end) })
 the.stacks = the.tower
 -- A white plate under each place, there before the cakes come and plainly not one of them.

@@ -39,9 +39,17 @@ local balloon_body = node { name = "BalloonBody", group { scale = 1.4,
     both(function(s) return shape.cylinder { radius = 0.01, from = { s * 0.3, 0, 0 }, to = { s * 0.12, -0.35, 0 },
         color = "#7c4e2c" } end),
     shape.box { size = { 0.3, 0.2, 0.3 }, on = { 0, -0.55, 0 }, color = WOOD } } }
+-- The burner's flame under the envelope, which flickers: a glint in the window from across the room.
+local flame = balloon_body:add(node { name = "Flame", at = { 0, -0.08, 0 },
+    shape.sphere { radius = 0.09, color = "#ffb040", glow = 1 } })
 the.balloon = room:add(node { name = "Balloon", active = false, at = the.code { 4.3, 1.15, 9 }, scale = 1 / the.UNIT,
     balloon_body, anim.animator { anim.state { "idle", loop = true, length = 4,
-        anim.move(balloon_body, anim.wave({ 0, 0.12, 0 }, 4, 1)) } } })
+        anim.move(balloon_body, anim.wave({ 0, 0.12, 0 }, 4, 1)),
+        anim.grow(flame, (function()
+            local keys = {}
+            for i = 0, 16 do keys[i / 4] = i % 2 == 0 and 1 or 1.5 end
+            return keys
+        end)()) } } })
 
 -- The sofa where the pink mouse sits, the low cake table before it, and the stool.
 the.sofa = the.house:add(group { at = { 2.1, 0, 0.55 }, scale = { 1, 0.6, 1 },

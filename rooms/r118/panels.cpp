@@ -1,7 +1,6 @@
 // Three puzzles of one design: a room object that keeps the input and moves, and a screen that takes the taps and
 // says what follows. The stairs panel's 36 marks, the counter's 12 shape tiles and the bird box's five slides.
 #include <array>
-#include <deque>
 #include <optional>
 #include <utility>
 
@@ -10,6 +9,7 @@
 #include "engine/draw/mesh_renderer.h"
 #include "engine/scene/guard.h"
 #include "rooms/r118/names.h"
+#include "units/pieces/press_queue.h"
 #include "units/pieces/refusal.h"
 #include "units/pieces/screen_puzzle.h"
 
@@ -48,8 +48,7 @@ public:
     void ButtonProc(int index) {
         if (m_OnButton) return;
         if (!m_Pressing) return Press(index);
-        if (m_OKWaiting || m_Queued.size() >= kMostQueued) return;
-        m_Queued.push_back(index);
+        if (m_OKWaiting || !m_Queued.Add(index)) return;
         if (!TapSound().empty()) PlaySound(TapSound());
     }
     void OnOKButton() {
@@ -82,11 +81,7 @@ private:
         if (!TapSound().empty()) PlaySound(TapSound());
         Tap(index, Callback(this, [this] {
                 m_Pressing = false;
-                if (!m_Queued.empty()) {
-                    const int next = m_Queued.front();
-                    m_Queued.pop_front();
-                    return Press(next);
-                }
+                if (const std::optional<int> next = m_Queued.Next()) return Press(*next);
                 if (std::exchange(m_OKWaiting, false)) OnOKButton();
             }));
     }
@@ -110,8 +105,7 @@ private:
     bool m_Pressing = false, m_OKWaiting = false;
     // Taps that came while a part still turned. A player setting a row of tiles in a burst taps each several times,
     // so the panels keep more than the kit's locks do: a full queue is still played out in about three seconds.
-    static constexpr size_t kMostQueued = 24;
-    std::deque<int> m_Queued;
+    PressQueue m_Queued{24};
     Refusal m_Refusal;
 };
 DOORS_COMPONENT(R118PanelScreen, OPERATIONS(MoveEnd, OnOKButton));

@@ -10,13 +10,16 @@ namespace doors {
 // them are dropped, so that a burst of taps cannot go on turning things long after the player stopped.
 class PressQueue {
 public:
+    // A lock whose parts each move quickly may keep more.
+    explicit PressQueue(size_t most = kDefaultMost) : m_Most(most) {}
+
     // False when the queue is full and the press is dropped.
     bool Add(int button) {
-        if (m_Presses.size() >= kMost) return false;
+        if (m_Presses.size() >= m_Most) return false;
         m_Presses.push_back(button);
         return true;
     }
-    bool IsFull() const { return m_Presses.size() >= kMost; }
+    bool IsFull() const { return m_Presses.size() >= m_Most; }
     std::optional<int> Next() {
         if (m_Presses.empty()) return std::nullopt;
         int button = m_Presses.front();
@@ -26,7 +29,8 @@ public:
     void Clear() { m_Presses.clear(); }
 
 private:
-    static constexpr size_t kMost = 8;
+    static constexpr size_t kDefaultMost = 8;
+    size_t m_Most;
     std::deque<int> m_Presses;
 };
 

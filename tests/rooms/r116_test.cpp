@@ -186,6 +186,24 @@ TEST_F(WinterHouse, TheChestAndTheGiftsTakeCodesReadFromTheWideViews) {
     EXPECT_THAT(player->Faults(), IsEmpty());
 }
 
+// The suits lock and the bear cake take their answers as soon as those can be read: the suits stand on the lock's own
+// wheels, so the coin's back need not have been looked at, and the list shows when it is given, before any close look
+// in the bar.
+TEST_F(WinterHouse, TheSuitsAndTheCakeTakeTheirAnswersWithoutTheCoinOrTheListLookedAtAgain) {
+    struct Lock {
+        int open, unseen, held;
+    };
+    for (const Lock& lock : {Lock{kCardLockOpen, kCoinFlipped, kCoin}, Lock{kBearCakeOpen, kMemoRead, kMemo}}) {
+        SCOPED_TRACE(lock.open);
+        std::vector<int> events = Before(lock.open);
+        std::erase(events, lock.unseen);
+        ContinueWith({events, {lock.held}});
+        Walkthrough(*player).Play(lock.open);
+        EXPECT_TRUE(IsEventSet(lock.open));
+    }
+    EXPECT_THAT(player->Faults(), IsEmpty());
+}
+
 // The shelf's twelve knobs are all in reach from its view, each shows its presses, a refused OK clears them all, and
 // the counts of the picture entered by taps open it.
 TEST_F(WinterHouse, TheShelfKnobsShowTheirPressesAndTakeTheCountsByTaps) {

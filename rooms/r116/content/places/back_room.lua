@@ -69,7 +69,7 @@ local gate = room.mechanisms:add(node { name = "ShikakeGate", C.R116ShikakeGate 
 local plate = room:add(group { name = "GatePlate", at = { -40.6, 1.2, -4.45 }, rot = { 0, 180, 0 }, color = "#d8d0e8",
     shape.box { size = { 0.5, 0.4, 0.06 }, on = { 0, -0.2, 0 } } })
 local card_lock = lock.digits { on = plate, width = 0.44, style = "steel", motif = false, answer = art.card_answer,
-    labels = art.coin_suits, needs = { event.coin_flipped, event.card_flipped }, sets = event.card_lock_open,
+    labels = art.coin_suits, needs = event.card_flipped, sets = event.card_lock_open,
     next = 876 }
 room:screen(875, { view = card_lock.view, back = 800, once = { [event.card_lock_open] = 880 }, card_lock })
 room:opening(876, send(gate, "DispGate"), 880)

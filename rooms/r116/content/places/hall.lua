@@ -406,7 +406,7 @@ end
 the.cake = cake
 the.board = board
 the.juice_lock = juice_lock
-local cake_lock = lock.order { parts = decorations, count = 5, answer = art.cake_answer, needs = event.memo_read,
+local cake_lock = lock.order { parts = decorations, count = 5, answer = art.cake_answer,
     sets = event.bear_cake_open, next = 341 }
 room:screen(340, { view = camera { at = CAKE + vec(0, 1.35, -0.75), look = CAKE + vec(0, 0.85, 0), fov = 46 },
     back = 300, once = { [event.bear_cake_open] = 341 }, cake_lock })

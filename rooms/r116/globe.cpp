@@ -349,7 +349,8 @@ static void AddTrumpButtons(ClassBuilder<R116ShikakeTrumpScreen>& builder) {
 }
 DOORS_COMPONENT(R116ShikakeTrumpScreen, AddTrumpButtons(builder));
 
-// The snowman board, which takes the four panels in any order and shows them in the order they came.
+// The snowman board, which takes the four panels in any order. Each shows in its own place, the one that its dashed
+// outline marks: shown in the order they came, a panel put up first would have shown as the hat, whatever it was.
 class R116ShikakeYukidarumaPanel : public Component {
 public:
     std::vector<NodeRef> m_YukidarumaPanelObj = std::vector<NodeRef>(4);
@@ -357,17 +358,17 @@ public:
     void InitProc() {
         MotomeruSetPanelCount();
         for (size_t i = 0; i < m_YukidarumaPanelObj.size(); ++i)
-            m_YukidarumaPanelObj[i]->SetActive(static_cast<int>(i) < m_SetPanelCount);
+            m_YukidarumaPanelObj[i]->SetActive(Once(kPanel1Set + static_cast<int>(i)));
     }
     void MotomeruSetPanelCount() {
         m_SetPanelCount = 0;
         for (int event = kPanel1Set; event <= kPanel4Set; ++event) m_SetPanelCount += Once(event) ? 1 : 0;
     }
     // Whether the board is now complete.
-    bool DispYukidarumaPanel() {
+    bool DispYukidarumaPanel(int place) {
         ++m_SetPanelCount;
         PlaySound("PlaySetItemSound");
-        m_YukidarumaPanelObj.at(m_SetPanelCount - 1)->Show();
+        m_YukidarumaPanelObj.at(place)->Show();
         return m_SetPanelCount > 3;
     }
 
@@ -387,7 +388,7 @@ public:
             const int event = item + (int(kPanel1Set) - int(kPanel1));
             SaveEvent(event);
             DeleteItem(item);
-            if (!RoomObject(kPanelPath)->Get<R116ShikakeYukidarumaPanel>()->DispYukidarumaPanel()) {
+            if (!RoomObject(kPanelPath)->Get<R116ShikakeYukidarumaPanel>()->DispYukidarumaPanel(item - kPanel1)) {
                 m_OnButton = false;
                 return;
             }

@@ -204,6 +204,22 @@ TEST_F(WinterHouse, TheSuitsAndTheCakeTakeTheirAnswersWithoutTheCoinOrTheListLoo
     EXPECT_THAT(player->Faults(), IsEmpty());
 }
 
+// A panel put up first shows in the place that its outline marks, not in the first place.
+TEST_F(WinterHouse, EachSnowmanPanelShowsInItsOwnPlace) {
+    std::vector<int> events = Before(kPanel1Set);
+    std::erase(events, kBoardComplete);
+    ContinueWith({events, {kPanel3}});
+    Walkthrough(*player).Play(kPanel3Set);
+    EXPECT_TRUE(IsEventSet(kPanel3Set));
+    for (int place = 1; place <= 4; ++place)
+        EXPECT_EQ(Named(*FindTagged(tag::kRoomController), fmt::format("BoardPanel{}", place))->IsActive(), place == 3)
+            << place;
+    Resume();
+    for (int place = 1; place <= 4; ++place)
+        EXPECT_EQ(Named(*FindTagged(tag::kRoomController), fmt::format("BoardPanel{}", place))->IsActive(), place == 3)
+            << place << " after a restart";
+}
+
 // The shelf's twelve knobs are all in reach from its view, each shows its presses, a refused OK clears them all, and
 // the counts of the picture entered by taps open it.
 TEST_F(WinterHouse, TheShelfKnobsShowTheirPressesAndTakeTheCountsByTaps) {

@@ -3,6 +3,7 @@
 #include "rooms/r117/names.h"
 #include "units/kind.h"
 #include "units/picture_wheels.h"
+#include "units/pieces/button_set.h"
 #include "units/press_sequence.h"
 
 namespace doors {
@@ -26,22 +27,8 @@ DOORS_UNIT(R117ShikakePanelZukei5, PictureWheelUnit,
            kind.Named({"m_ZukeiSprite"}, &Self::m_ZukeiSprite, Self::PictureSet(4)));
 
 // The nine buttons of the Roman-numeral panel: one piece while the panel is not on screen, nine while it is.
-class R117ShikakeRomaSuji : public Component {
-public:
-    NodeRef m_ButtonGrpObj, m_ButtonObj;
-
-    void InitProc() { DispButtonGrp(); }
-    void DispButtonGrp() { Show(true); }
-    void UnDispButtonGrp() { Show(false); }
-
-private:
-    void Show(bool whole) {
-        m_ButtonGrpObj->SetActive(whole);
-        m_ButtonObj->SetActive(!whole);
-    }
-};
-DOORS_COMPONENT(R117ShikakeRomaSuji, FIELDS(m_ButtonGrpObj, m_ButtonObj),
-                OPERATIONS(InitProc, DispButtonGrp, UnDispButtonGrp));
+class R117ShikakeRomaSuji : public ButtonSet {};
+DOORS_COMPONENT(R117ShikakeRomaSuji, BASE(ButtonSet));
 
 // Four presses of the nine numerals. The crows that told them are used up.
 class R117ShikakeRomaSujiScreen final : public PressSequenceUnit {

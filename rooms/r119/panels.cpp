@@ -4,32 +4,17 @@
 #include "units/colours.h"
 #include "units/kind.h"
 #include "units/picture_wheels.h"
+#include "units/pieces/button_set.h"
 
 namespace doors {
 
 using namespace r119;
 
-// A box or drawer whose buttons are one piece in the room, and single buttons while its screen is open.
-class R119ButtonSet : public Component {
-public:
-    NodeRef m_ButtonGrpObj, m_ButtonKoObj;
-
-    void InitProc() { DispButtonGrp(); }
-    void DispButtonGrp() { Show(true); }
-    void UnDispButtonGrp() { Show(false); }
-
-private:
-    void Show(bool whole) {
-        m_ButtonGrpObj->SetActive(whole);
-        m_ButtonKoObj->SetActive(!whole);
-    }
-};
-DOORS_COMPONENT(R119ButtonSet, FIELDS(m_ButtonGrpObj, m_ButtonKoObj),
-                OPERATIONS(InitProc, DispButtonGrp, UnDispButtonGrp));
-class R119ShikakeOkujoBox : public R119ButtonSet {};
-class R119ShikakePurinButton : public R119ButtonSet {};
-DOORS_COMPONENT(R119ShikakeOkujoBox, BASE(R119ButtonSet));
-DOORS_COMPONENT(R119ShikakePurinButton, BASE(R119ButtonSet));
+// A box and a drawer whose buttons are one piece in the room, and single buttons while their screens are open.
+class R119ShikakeOkujoBox : public ButtonSet {};
+class R119ShikakePurinButton : public ButtonSet {};
+DOORS_COMPONENT(R119ShikakeOkujoBox, BASE(ButtonSet));
+DOORS_COMPONENT(R119ShikakePurinButton, BASE(ButtonSet));
 
 // While its screen is open, the set in the room comes apart into the buttons that the unit paints.
 template <class Family>

@@ -3,6 +3,7 @@
 #include "engine/draw/mesh_renderer.h"
 #include "engine/motion/animator.h"
 #include "rooms/r121/controller.h"
+#include "units/pieces/button_set.h"
 #include "units/pieces/screen_puzzle.h"
 
 namespace doors {
@@ -46,29 +47,20 @@ void SetColor(NodeRef part, Color color) { part->Get<MeshRenderer>()->color = co
 
 }  // namespace
 
-class R121ShikakeHako : public Component {
+class R121ShikakeHako : public ButtonSet {
 public:
-    NodeRef m_HakoFutaObj, m_ButtonGrpObj, m_ButtonKoObj, m_HakoUchiFutaObj;
+    NodeRef m_HakoFutaObj, m_HakoUchiFutaObj;
 
-    void InitProc() {
-        DispButtonGrp();
+    void InitProc() override {
+        ButtonSet::InitProc();
         m_HakoFutaObj->SetEuler(Once(kBoxSolved) ? kBoxLidOpen : Vec3(0));
-    }
-    void DispButtonGrp() {
-        m_ButtonGrpObj->Show();
-        m_ButtonKoObj->Hide();
-    }
-    void UnDispButtonGrp() {
-        m_ButtonGrpObj->Hide();
-        m_ButtonKoObj->Show();
     }
     void OpenHakoFuta() {
         PlaySound("PlayOpenBoxSound");
         Animate(m_HakoFutaObj).TurnBy(kBoxLidOpen, 0.8f).Then(this, [] { GoToScreen(kBoxOpenScreen); });
     }
 };
-DOORS_COMPONENT(R121ShikakeHako, FIELDS(m_HakoFutaObj, m_ButtonGrpObj, m_ButtonKoObj, m_HakoUchiFutaObj),
-                OPERATIONS(InitProc, DispButtonGrp, UnDispButtonGrp, OpenHakoFuta));
+DOORS_COMPONENT(R121ShikakeHako, BASE(ButtonSet), FIELDS(m_HakoFutaObj, m_HakoUchiFutaObj), OPERATIONS(OpenHakoFuta));
 
 // Twenty on/off buttons, coloured on the box itself while the screen is open. The input lasts the visit.
 class R121ShikakeHakoButtonScreen : public ScreenPuzzle {

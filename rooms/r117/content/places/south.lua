@@ -81,7 +81,7 @@ local whole = roman:add(node { name = "r117_shikake_romasuji_buttonGrp",
     times(9, function(n) return numeral_button(n, "Whole" .. n) end) })
 local single = roman:add(node { name = "r117_shikake_romasuji_button", active = false,
     times(9, function(n) return numeral_button(n, "r117_shikake_romasuji_button" .. n) end) })
-roman:add(C.R117ShikakeRomaSuji { m_ButtonGrpObj = whole, m_ButtonObj = single })
+roman:add(C.R117ShikakeRomaSuji { m_ButtonGrpObj = whole, m_ButtonKoObj = single })
 the.roman_buttons = single.children
 the.roman_plate = plate
 south:add(shape.box { size = { 0.5, 0.75, 0.3 }, on = { -1.3, 0, -0.15 }, color = palette.timber })

@@ -9,7 +9,7 @@ namespace doors {
 
 DOORS_COMPONENT(ItemController,
                 FIELDS(m_ItemPrefab, m_ItemImageSprite, m_StudioMorvelLogoMarkSprite, m_ItemCellPrefab,
-                       m_ZoomItemCameraBoardPrefab),
+                       m_ZoomItemCameraBoardPrefab, m_ItemAnswersTap),
                 OPERATIONS(InitItemProc, SetActiveItemSlot, DispItemCellForScreenShot, UnDispItemCellForScreenShot,
                            GetItem, GetItemSoundNashi, GetAgainItem, PutItem, PutItem2, DeleteItem, ChangeItem,
                            SetItemField, DispZoomItemBoard, DispZoomItem, DeleteZoomItem));
@@ -159,6 +159,10 @@ void ItemController::CheckDeleteZoomBoard() {
         board->SendOptional("PutBackFrame");
         board->Destroy();
     }
+}
+
+bool ItemController::AnswersTap(int itemNo) const {
+    return itemNo >= 0 && itemNo < std::ssize(m_ItemAnswersTap) && m_ItemAnswersTap[itemNo];
 }
 
 void ItemController::DispZoomItem(int itemNo) {

@@ -13,6 +13,8 @@ public:
     std::vector<PictureRef> m_ItemImageSprite;
     PictureRef m_StudioMorvelLogoMarkSprite;
     Template m_ItemCellPrefab, m_ZoomItemCameraBoardPrefab;
+    // By item number: whether a tap on the item in the zoom view does something to it by itself.
+    std::vector<bool> m_ItemAnswersTap;
 
     static Ref<ItemController> OfRoom();
 
@@ -35,6 +37,7 @@ public:
     void SetItemField(int slot);
 
     PictureRef GetItemImage(int itemNo) { return GetItemImageProc(itemNo); }
+    bool AnswersTap(int itemNo) const;
 
     virtual void DispZoomItemBoard(ZoomItemInfo info);
     // Takes an open zoom board away without its closing steps.

@@ -2,6 +2,7 @@
 
 #include "core/core.h"
 #include "core/flow/gameplay_controller.h"
+#include "core/inventory/item_controller.h"
 #include "engine/canvas/canvas.h"
 
 namespace doors {
@@ -50,6 +51,7 @@ void ZoomItemCameraBoard::OnCreate() {
     m_CloseButtonObj = Find("CloseButton");
     if (App::onAspect919) m_CloseButtonObj->SetPosition({0, -290, 0});
     m_ZoomIconImageObj = Find("ZooomIconImage");
+    m_TapIconImageObj = GetNode().TryFind("TapIconImage");
 }
 
 void ZoomItemCameraBoard::DispItem(ZoomItemInfo info) {
@@ -67,14 +69,20 @@ void ZoomItemCameraBoard::ShowModel() {
     SendTo(tag::kItemController, "DispZoomItem", m_ItemNo);
     std::vector<NodeRef> models = holder->Children();
     m_ItemObj = models.empty() ? NodeRef() : models.back();
+    SetDispTapIconImage();
 }
 
 void ZoomItemCameraBoard::SetDispZoomIconImage() {
     m_ZoomIconImageObj->SetActive(App::gameStage == Const::STAGE::ROOM102 && m_ItemNo == kR102ZoomableItem);
 }
 
+void ZoomItemCameraBoard::SetDispTapIconImage() {
+    if (m_TapIconImageObj) m_TapIconImageObj->SetActive(ItemController::OfRoom()->AnswersTap(m_ItemNo));
+}
+
 void ZoomItemCameraBoard::OnItemButton() {
     if (App::onMoveLock || m_OnButton) return;
+    if (m_TapIconImageObj) m_TapIconImageObj->Hide();
     m_OnButton = true;
     ItemButtonProc();
     m_OnButton = false;

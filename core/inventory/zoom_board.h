@@ -63,12 +63,14 @@ protected:
     virtual void ItemButtonProc() {}
 
     void SetDispZoomIconImage();
+    // The finger that says the item does something when tapped; it goes once the item has been tapped.
+    void SetDispTapIconImage();
     // Colours the frame's background for as long as this board is open, however it goes; returns the colour it had.
     Color TintFrame(Color color);
 
     // A Const::ZoomItemType.
     int m_ZoomType = 0;
-    NodeRef m_ItemCameraGrpObj, m_ItemWakuCanvasObj, m_CloseButtonObj, m_ZoomIconImageObj;
+    NodeRef m_ItemCameraGrpObj, m_ItemWakuCanvasObj, m_CloseButtonObj, m_ZoomIconImageObj, m_TapIconImageObj;
     // The model; none for an item that has no model.
     NodeRef m_ItemObj;
 

@@ -95,6 +95,24 @@ TEST_F(Inventory, ATintedFrameGetsItsColourBackHoweverItsBoardEnds) {
     EXPECT_EQ(ZoomFrameColor(), untinted);
 }
 
+// The finger shows on what does something when tapped alone, and goes once it has been tapped.
+TEST_F(Inventory, TheTapSignShowsOnAnItemThatAnswersATap) {
+    Begin();
+    Hold({kTin, kHoney});
+    auto sign = [] { return FindTagged(tag::kZoomItemBoard)->Find("TapIconImage")->IsActive(); };
+    TapCell(1);
+    TapCell(1);
+    EXPECT_FALSE(sign());
+    TapCell(0);
+    TapCell(0);
+    player->Settle();
+    EXPECT_TRUE(sign());
+    player->TapAndSettle("ItemButton");
+    // The tin has opened into the bow, which only joins with the blade.
+    EXPECT_EQ(ItemState(kBow), State::ZOOM_ITEM);
+    EXPECT_FALSE(sign());
+}
+
 TEST_F(Inventory, ATakenItemStaysOutOfTheRoom) {
     Begin();
     TakeTin();

@@ -130,6 +130,27 @@ local function by_number(entries, value_of)
     return list
 end
 
+-- The items that the walkthrough taps in the zoom view on their own, not to join them with another: their zoom view
+-- shows the sign that the item does something when it is tapped.
+function items:tapped_in_zoom()
+    local tapped = {}
+    local function visit(actions)
+        for _, action in ipairs(actions.op and { actions } or actions) do
+            -- A list may hold `false` where a step leaves an action out.
+            if type(action) == "table" then
+                if action.op == "zoom" and action.taps > 0 and not action.with and self.items[action.item] then
+                    tapped[self.items[action.item]] = true
+                end
+                visit(action.actions or {})
+            end
+        end
+    end
+    for _, step in ipairs(self.steps) do
+        visit(step.play or {})
+    end
+    return tapped
+end
+
 -- The item controller's two tables, the pose and size rows, and the nodes that hide what has been picked up.
 function items:build_items()
     local poses, hiders = {}, {}
@@ -163,6 +184,8 @@ function items:build_items()
         end
     end
     self.item_controller.m_ItemPrefab = by_number(self.items, function(entry) return entry and entry.zoom_model end)
+    local tapped = self:tapped_in_zoom()
+    self.item_controller.m_ItemAnswersTap = by_number(self.items, function(entry) return entry and tapped[entry] end)
     self.item_controller.m_ItemImageSprite = by_number(self.items, function(entry) return entry and entry.picture end)
     return poses, sizes, hiders
 end

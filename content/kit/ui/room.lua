@@ -1,5 +1,6 @@
 -- The parts of the interface that each room brings along: its tile, item cells, zoom boards and clear picture.
 local ui = require "kit.ui"
+local hint_art = require "kit.hint.art"
 local palette = ui.palette
 
 local parts = {}
@@ -69,6 +70,15 @@ local function zoom_close_button()
     return ui.close_button { image = "Image", at = { 0, -parts.ZOOM_SIZE[2] / 2 } }
 end
 
+-- The hints' pressing finger, which shows on an item that does something when it is tapped, pointing at it.
+local function tap_sign()
+    local image = ui.image { name = "TapIconImage", picture = hint_art.finger_up, size = 150, at = { 175, -170 },
+        active = false }
+    image:add(C.HintTapImage { m_TapImage = image, m_TapSprite = hint_art.finger_down,
+        m_TapOffSprite = hint_art.finger_up })
+    return image
+end
+
 -- The 3-D zoom board, with the room's subclass. Its frame belongs to the item camera, which draws over it.
 function parts.zoom_board(class, fields, extra)
     return node { name = "ZoomItemBoard", tag = "ZoomItemBoard",
@@ -76,6 +86,7 @@ function parts.zoom_board(class, fields, extra)
         ui.backdrop { color = palette.clear },
         ui.tap_area { name = "ItemButton", size = parts.ZOOM_SIZE, tap = "OnItemButton" },
         ui.icon { name = "ZooomIconImage", icon = "zoom", size = 64, color = palette.wood, at = { 215, 225 } },
+        tap_sign(),
         extra or false,
         zoom_close_button(),
     }

@@ -1,5 +1,6 @@
 #include "engine/draw/gpu/stage_painter.h"
 
+#include <bit>
 #include <glm/gtc/matrix_inverse.hpp>
 
 #include "engine/draw/gpu/shaders.h"
@@ -8,6 +9,12 @@ namespace doors {
 namespace {
 
 constexpr int kShadowMapSize = 1024;
+
+// A map finer than twice the stage's pixels adds nothing; the tiny stages that compile the shaders need a tiny one.
+int ShadowMapSide(glm::ivec2 stageSize) {
+    const int wanted = std::bit_ceil(static_cast<unsigned>(std::max({2 * stageSize.x, 2 * stageSize.y, 16})));
+    return std::min(kShadowMapSize, wanted);
+}
 // A hidden stretch this short is cheaper to draw than to split a draw call for.
 constexpr uint32_t kBridgedIndices = 3 * 512;
 constexpr float kFaintestCaster = 0.5f;
@@ -74,7 +81,7 @@ void StagePainter::Paint(const Stage& stage, StagePicture& picture) {
     DrawStats before = m_Stats;
     Survey(stage, picture.survey);
     picture.depths = {picture.survey.Read(), picture.survey.Size()};
-    ShadowFit fit = FitShadow(stage, picture.depths, kShadowMapSize);
+    ShadowFit fit = FitShadow(stage, picture.depths, ShadowMapSide(stage.size));
     CastShadows(stage, fit);
     Shade(stage, picture.survey, fit);
     m_Stats.shadingDrawCalls += std::exchange(m_Stats.drawCalls, before.drawCalls) - before.drawCalls;
@@ -96,7 +103,7 @@ void StagePainter::Survey(const Stage& stage, gl::Target& survey) {
 }
 
 void StagePainter::CastShadows(const Stage& stage, const ShadowFit& fit) {
-    m_ShadowMap.Bind(glm::ivec2(kShadowMapSize));
+    m_ShadowMap.Bind(glm::ivec2(ShadowMapSide(stage.size)));
     Clear(1);
     m_DepthProgram.Use();
     Mat4 viewToClip = fit.ToClip() * glm::inverse(stage.view);
@@ -114,7 +121,7 @@ void StagePainter::Shade(const Stage& stage, const gl::Target& survey, const Sha
     m_ShadeProgram.Set("size", Vec2(survey.Size()));
     m_ShadeProgram.Set("lens", Lens(stage));
     m_ShadeProgram.Set("toLight", fit.toLight * glm::inverse(stage.view));
-    m_ShadeProgram.Set("shadowTexel", 1.f / kShadowMapSize);
+    m_ShadeProgram.Set("shadowTexel", 1.f / ShadowMapSide(stage.size));
     m_ShadeProgram.Set("shadowDepth", fit.depth);
     Cover();
 

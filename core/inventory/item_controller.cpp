@@ -9,7 +9,7 @@ namespace doors {
 
 DOORS_COMPONENT(ItemController,
                 FIELDS(m_ItemPrefab, m_ItemImageSprite, m_StudioMorvelLogoMarkSprite, m_ItemCellPrefab,
-                       m_ZoomItemCameraBoardPrefab, m_ItemAnswersTap),
+                       m_ZoomItemCameraBoardPrefab, m_ItemAnswersTap, m_JoinedItems, m_JoiningItems),
                 OPERATIONS(InitItemProc, SetActiveItemSlot, DispItemCellForScreenShot, UnDispItemCellForScreenShot,
                            GetItem, GetItemSoundNashi, GetAgainItem, PutItem, PutItem2, DeleteItem, ChangeItem,
                            SetItemField, DispZoomItemBoard, DispZoomItem, DeleteZoomItem));
@@ -163,6 +163,12 @@ void ItemController::CheckDeleteZoomBoard() {
 
 bool ItemController::AnswersTap(int itemNo) const {
     return itemNo >= 0 && itemNo < std::ssize(m_ItemAnswersTap) && m_ItemAnswersTap[itemNo];
+}
+
+bool ItemController::JoinsWith(int itemNo, int selectedNo) const {
+    for (size_t i = 0; i < m_JoinedItems.size() && i < m_JoiningItems.size(); ++i)
+        if (m_JoinedItems[i] == itemNo && m_JoiningItems[i] == selectedNo) return true;
+    return false;
 }
 
 void ItemController::DispZoomItem(int itemNo) {

@@ -15,6 +15,8 @@ public:
     Template m_ItemCellPrefab, m_ZoomItemCameraBoardPrefab;
     // By item number: whether a tap on the item in the zoom view does something to it by itself.
     std::vector<bool> m_ItemAnswersTap;
+    // Pairs: a tap on the first item in the zoom view, with the second selected meanwhile, joins them.
+    std::vector<int> m_JoinedItems, m_JoiningItems;
 
     static Ref<ItemController> OfRoom();
 
@@ -38,6 +40,7 @@ public:
 
     PictureRef GetItemImage(int itemNo) { return GetItemImageProc(itemNo); }
     bool AnswersTap(int itemNo) const;
+    bool JoinsWith(int itemNo, int selectedNo) const;
 
     virtual void DispZoomItemBoard(ZoomItemInfo info);
     // Takes an open zoom board away without its closing steps.

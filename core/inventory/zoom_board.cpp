@@ -77,12 +77,27 @@ void ZoomItemCameraBoard::SetDispZoomIconImage() {
 }
 
 void ZoomItemCameraBoard::SetDispTapIconImage() {
-    if (m_TapIconImageObj) m_TapIconImageObj->SetActive(ItemController::OfRoom()->AnswersTap(m_ItemNo));
+    m_Tapped = false;
+    Update();
+}
+
+bool ZoomItemCameraBoard::AsksForTap() const {
+    Ref<ItemController> items = ItemController::OfRoom();
+    const std::optional<int> selected = SelectedItem();
+    return items->AnswersTap(m_ItemNo) || (selected && items->JoinsWith(m_ItemNo, *selected));
+}
+
+// The partner may be selected at any time while the board is open.
+void ZoomItemCameraBoard::Update() {
+    if (!m_TapIconImageObj) return;
+    const bool shown = !m_Tapped && AsksForTap();
+    if (m_TapIconImageObj->IsActiveSelf() != shown) m_TapIconImageObj->SetActive(shown);
 }
 
 void ZoomItemCameraBoard::OnItemButton() {
     if (App::onMoveLock || m_OnButton) return;
-    if (m_TapIconImageObj) m_TapIconImageObj->Hide();
+    m_Tapped = true;
+    Update();
     m_OnButton = true;
     ItemButtonProc();
     m_OnButton = false;

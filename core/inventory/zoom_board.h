@@ -63,7 +63,8 @@ protected:
     virtual void ItemButtonProc() {}
 
     void SetDispZoomIconImage();
-    // The finger that says the item does something when tapped; it goes once the item has been tapped.
+    // The finger that says a tap on the item does something, by itself or with the item selected meanwhile; it goes
+    // once the item has been tapped.
     void SetDispTapIconImage();
     // Colours the frame's background for as long as this board is open, however it goes; returns the colour it had.
     Color TintFrame(Color color);
@@ -77,9 +78,13 @@ protected:
 private:
     void Close() override;
     void OnDestroy() override { PutBackFrame(); }
+    void Update() override;
     void ShowModel();
+    bool AsksForTap() const;
 
     std::optional<Color> m_UntintedFrame;
+    // Until the item is shown, and once it has been tapped.
+    bool m_Tapped = true;
 };
 
 }  // namespace doors

@@ -108,8 +108,17 @@ TEST_F(Inventory, TheTapSignShowsOnAnItemThatAnswersATap) {
     player->Settle();
     EXPECT_TRUE(sign());
     player->TapAndSettle("ItemButton");
-    // The tin has opened into the bow, which only joins with the blade.
+    // The tin has opened into the bow, which only joins with the blade: the finger comes back once that is selected.
     EXPECT_EQ(ItemState(kBow), State::ZOOM_ITEM);
+    EXPECT_FALSE(sign());
+    GetAgainItem(kBlade);
+    player->Settle();
+    TapCell(2);
+    player->Settle();
+    EXPECT_TRUE(IsItemSelected(kBlade));
+    EXPECT_TRUE(sign());
+    TapCell(1);
+    player->Settle();
     EXPECT_FALSE(sign());
 }
 

@@ -130,16 +130,19 @@ local function by_number(entries, value_of)
     return list
 end
 
--- The items that the walkthrough taps in the zoom view on their own, not to join them with another: their zoom view
--- shows the sign that the item does something when it is tapped.
+-- What the walkthrough taps in the zoom view: the items tapped on their own, and the pairs of an item and another
+-- that, selected meanwhile, a tap joins with it. Their zoom view shows the sign that a tap does something.
 function items:tapped_in_zoom()
-    local tapped = {}
+    local alone, joins = {}, {}
     local function visit(actions)
         for _, action in ipairs(actions.op and { actions } or actions) do
             -- A list may hold `false` where a step leaves an action out.
             if type(action) == "table" then
-                if action.op == "zoom" and action.taps > 0 and not action.with and self.items[action.item] then
-                    tapped[self.items[action.item]] = true
+                local entry = action.op == "zoom" and action.taps > 0 and self.items[action.item]
+                if entry and action.with then
+                    joins[#joins + 1] = { action.item, action.with }
+                elseif entry then
+                    alone[entry] = true
                 end
                 visit(action.actions or {})
             end
@@ -148,7 +151,7 @@ function items:tapped_in_zoom()
     for _, step in ipairs(self.steps) do
         visit(step.play or {})
     end
-    return tapped
+    return alone, joins
 end
 
 -- The item controller's two tables, the pose and size rows, and the nodes that hide what has been picked up.
@@ -184,8 +187,12 @@ function items:build_items()
         end
     end
     self.item_controller.m_ItemPrefab = by_number(self.items, function(entry) return entry and entry.zoom_model end)
-    local tapped = self:tapped_in_zoom()
-    self.item_controller.m_ItemAnswersTap = by_number(self.items, function(entry) return entry and tapped[entry] end)
+    local alone, joins = self:tapped_in_zoom()
+    self.item_controller.m_ItemAnswersTap = by_number(self.items, function(entry) return entry and alone[entry] end)
+    self.item_controller.m_JoinedItems, self.item_controller.m_JoiningItems = {}, {}
+    for i, pair in ipairs(joins) do
+        self.item_controller.m_JoinedItems[i], self.item_controller.m_JoiningItems[i] = pair[1], pair[2]
+    end
     self.item_controller.m_ItemImageSprite = by_number(self.items, function(entry) return entry and entry.picture end)
     return poses, sizes, hiders
 end

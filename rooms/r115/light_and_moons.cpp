@@ -105,6 +105,16 @@ public:
 };
 DOORS_COMPONENT(R115ShikakeDentoSwitchScreen, OPERATIONS(OnDentoButton));
 
+// The constellation among the faint stars of the dark window, which only the telescope's view shows.
+class R115ShikakeScopeSky : public Component {
+public:
+    NodeRef m_SkyObj;
+
+    void DispSky() { m_SkyObj->Show(); }
+    void UnDispSky() { m_SkyObj->Hide(); }
+};
+DOORS_COMPONENT(R115ShikakeScopeSky, FIELDS(m_SkyObj), OPERATIONS(DispSky, UnDispSky));
+
 class R115ShikakeSetMoon : public Component {
 public:
     struct Moon {

@@ -107,17 +107,29 @@ function the.spine_picture(i)
         .. 'stroke-width="1.5">%s</text>'):format(the.book_colors[i], ROMAN[the.codes.numerals[i]]) }
 end
 
--- The sky as the telescope shows it: the board's nineteen stars, two of them bright.
+-- The sky as the telescope shows it: the board's nineteen stars, two of them bright, laid out as the board's holes are
+-- seen from in front of its table, whose columns and rows run the other way.
 function the.sky_picture()
     local out = { '<rect width="480" height="360" fill="#0a1030"/>' }
     for hole, at in ipairs(the.holes) do
-        local x, y = 60 + (at[1] - 1) * 72, 60 + (at[2] - 1) * 80
+        local x, y = 60 + (6 - at[1]) * 72, 60 + (4 - at[2]) * 80
         if the.bright[hole] then
             out[#out + 1] = ('<circle cx="%d" cy="%d" r="22" fill="#fff3a0"/><circle cx="%d" cy="%d" r="34" '
                 .. 'fill="none" stroke="#fff3a0" stroke-width="4"/>'):format(x, y, x, y)
         else
             out[#out + 1] = ('<circle cx="%d" cy="%d" r="8" fill="#cfd8ff"/>'):format(x, y)
         end
+    end
+    return svg { size = { 480, 360 }, table.concat(out) }
+end
+
+-- The sky as the bare eye sees it through the window: faint stars too small and too many to make out a shape.
+function the.faint_sky_picture()
+    local out, seed = { '<rect width="480" height="360" fill="#0a1030"/>' }, 7
+    for _ = 1, 90 do
+        seed = (seed * 1103515245 + 12345) % 2147483648
+        local x, y = seed % 480, (seed // 480) % 360
+        out[#out + 1] = ('<circle cx="%d" cy="%d" r="2.4" fill="#b0bae8"/>'):format(x, y)
     end
     return svg { size = { 480, 360 }, table.concat(out) }
 end

@@ -16,8 +16,13 @@ the.dark_window = the.north:add(node { name = "LightOffMado", active = false,
 -- but goes out and on with the dark window.
 the.dark_window:add(node { name = "MoonStory", layer = the.COLOUR_LAYER, at = { 2.49, 1.72, -1.45 }, rot = { 0, 90, 0 },
     shape.decal { picture = the.moon_story_picture(), size = { 1.0, 0.42 }, glow = 1 } })
-the.dark_bay = the.north:add(node { name = "LightOffDemado", active = false,
-    shape.decal { picture = the.sky_picture(), size = { 1.2, 0.9 }, at = { 0, 1.6, 0.26 }, glow = 1 } })
+-- The bare eye sees only faint stars; the telescope brings out the board's constellation, which shows only through it.
+the.dark_bay = the.north:add(node { name = "LightOffDemado", active = false, at = { 0, 1.6, 0.26 },
+    shape.decal { picture = the.faint_sky_picture(), size = { 1.2, 0.9 }, glow = 1 } })
+the.scope_sky = the.dark_bay:add(node { name = "ScopeSky", active = false, at = { 0, 0, -0.005 },
+    shape.decal { picture = the.sky_picture(), size = { 1.2, 0.9 }, glow = 1 } })
+the.mech_ScopeSky = node { name = "ShikakeScopeSky", C.R115ShikakeScopeSky { m_SkyObj = the.scope_sky } }
+the.window_glass = region { on = the.north, at = { 0, 1.6, 0.26 }, size = { 1.2, 0.9, 0 } }
 the.sill = the.north:add(group { at = { 0, 0.9, -0.12 }, color = "#efe6d6",
     shape.box { size = { 1.8, 0.05, 0.4 }, on = { 0, -0.05, 0 } } })
 
@@ -53,6 +58,7 @@ local shine = function(i)
         effects.glow { name = "Halo", scale = 0.45, color = MOON_COLORS[i] .. "c0", layer = the.COLOUR_LAYER } }
 end
 the.mechanisms = room.mechanisms
+room.mechanisms:add(the.mech_ScopeSky)
 the.mech_SetMoon = room.mechanisms:add(node { name = "ShikakeSetMoon",
     C.R115ShikakeSetMoon { m_MoonObj = the.stand_moons, m_CradleObj = the.cradles,
     m_EffShinePrefab = { shine(1), shine(2), shine(3) },
@@ -403,6 +409,7 @@ the.slide = BOARD:add(node { name = "SeizabanSlide", at = { -5.88, 3.1, -3.881 }
 the.last_key = BOARD:add(room:copy(item.last_key, { name = "LastKey", at = { -5.88, 3.1, -3.93 } }))
 local hole_pos = {}
 for i = 1, 19 do hole_pos[i] = { HOLE_X[the.holes[i][1]], 3.13334, HOLE_Z[the.holes[i][2]] } end
+the.hole_pos = hole_pos
 the.mech_Seizaban = room.mechanisms:add(node { name = "ShikakeSeizaban",
     C.R115ShikakeSeizaban { m_GlassBallObj = the.balls,
     m_GlassBallPos = hole_pos, m_SeizabanSlideObj = the.slide } })

@@ -62,8 +62,19 @@ room:step(event.numeral_clue_seen, { answer = { page(340, { text = GREY, mark.ri
     play = { go(340) } })
 room:step(event.numerals_solved)
 room:step(event.telescope_taken)
-room:step(event.sky_seen, { play = { go(110), tap(the.switch_plate), go(530) } })
-room:step(event.board_solved)
+-- The sky shows its shape only in the dark and through the telescope: the hint says both, in the order they are done.
+local SCOPE = tr "Put out the light, then hold the telescope up to the window."
+room:step(event.sky_seen, { hint = { look(110, the.switch_plate, { text = SCOPE }),
+    use(item.telescope, 520, the.window_glass) },
+    answer = { look(110, the.switch_plate, { text = SCOPE }), use(item.telescope, 520, the.window_glass),
+        page(530, { text = say.this_is_a_clue, pose = { [the.scope_sky] = { active = true } } }) },
+    play = { go(110), tap(the.switch_plate), go(530) } })
+-- The bright stars of the sky are the holes of the balls, as the board is seen from in front of its table.
+local BALLS_IN = {}
+for ball, hole in pairs({ 11, 12 }) do BALLS_IN[the.balls[ball]] = { active = true, at = the.hole_pos[hole] } end
+room:step(event.board_solved, { answer = { page(530, { text = say.note_positions,
+        pose = { [the.scope_sky] = { active = true } }, mark.ring(the.scope_sky) }),
+    page(410, { text = say.match_this, pose = BALLS_IN, mark.ring(the.balls) }) } })
 room:step(event.last_key_taken)
 room:step(event.door_unlocked)
 room:step(0, { play = go(111) })

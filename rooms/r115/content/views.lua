@@ -35,11 +35,13 @@ room:screen(510, { view = EAST, right = 520, left = 520,
     spot.tap(the.switch_plate, "OnDentoButton", { component = C.R115ShikakeDentoSwitchScreen {}, leads = 110 }),
     spot.stuck(the.desk, { shake = the.switch_lamp, swell = 1.2 }) })
 room:screen(520, { view = NORTH, left = 510, right = 510,
-    spot.go(the.stand, 600, { after = event.curtain_open }),
+    spot.go(the.stand, 600, { after = event.curtain_open, once = { [event.room_in_colour] = 601 } }),
     spot.stuck(the.curtains, { shake = the.curtain_r, turn = { 0, 0, 3 }, before = event.curtain_open }),
-    spot.use(the.sill, item.telescope, { keep = true, next = 530 }) })
+    -- Only the telescope makes out a shape among the faint stars beyond the window.
+    spot.use(the.window_glass, item.telescope, { keep = true, next = 530, after = event.curtain_open }) })
 room:screen(530, { view = camera { at = { 0, 1.6, 0.35 }, look = { 0, 1.6, 3 }, fov = 62 }, back = 520,
-    sees = event.sky_seen, on_arrive = send "DispHintHoshizora", on_leave = send "UnDispHintHoshizora" })
+    pose = { [the.scope_sky] = { active = true } }, sees = event.sky_seen,
+    on_arrive = send "DispHintHoshizora", on_leave = send "UnDispHintHoshizora" })
 
 -- The picture and its tiles.
 room:screen(331, { view = facing(the.picture, { margin = 0.5 }), back = 100, C.R115Screen331 {},
@@ -106,7 +108,7 @@ room:screen(212, { view = camera { at = { 0, 1.25, 1.0 }, look = { 0, 1.0, 2.4 }
     pose = the.curtains_open,
     spot.take(the.memo, item.memo_folded, { sets = event.memo_taken }),
     spot.take(the.owl_part2, item.owl_part2, { sets = event.owl_part2_taken }),
-    spot.go(the.stand, 600) })
+    spot.go(the.stand, 600, { once = { [event.room_in_colour] = 601 } }) })
 
 -- The moon stand.
 local moons = { sets = event.room_in_colour, next = 631 }
@@ -127,6 +129,10 @@ function moons.play()
 end
 room:screen(600, { view = facing(the.stand, { pitch = 20, margin = 0.15 }), back = 212, history = true,
     pose = the.curtains_open, moons })
+-- Once the colour is back the stand is done with: its moons rest in their cradles, and the view stays. The ways in
+-- lead here themselves, so that its back returns to where the player came from.
+room:screen(601, { view = 600, back = 212, history = true, pose = the.curtains_open,
+    spot.noise(the.stand, "clink", { swell = 1.05 }) })
 room:screen(631, { view = 212, cinema = true, pose = the.curtains_open,
     on_arrive = send(the.mech_SetMoon, "ChangeColorRoom"), leads = 632 })
 room:screen(632, { view = 100, cinema = true, on_arrive = send "SetColorRoom", leads = 100 })

@@ -7,6 +7,7 @@ the.codes = {
     mirrored = "2754",
     dial = { 1, 3, 2, 3, 2, 1 },
     snowman = { "heart", "star", "diamond", "circle" },
+    snowman_keys = { "star", "circle", "heart", "diamond" },
     cards = { 3, 2, 3, 2, 2, 3, 3, 2 },
     heights = { 3, 1, 4, 2 },
     numerals = { 4, 9, 2, 11 },

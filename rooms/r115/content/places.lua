@@ -365,7 +365,6 @@ the.mouse:add(C.R115CharaNezumi { m_CheeseObj = the.mouse_cheese, m_ItemMoonBlue
 the.mouse:set { tag = "CharaNezumi" }
 
 the.snowman = the.west:add(group { name = "Snowman", at = { -0.5, 0.0, -0.3 },
-    shape.box { size = { 0.4, 0.6, 0.3 }, on = { 0, 0, 0 }, color = DARK },
     shape.sphere { radius = 0.16, at = { 0, 0.76, 0 }, color = "#f8f8ff" },
     shape.sphere { radius = 0.11, at = { 0, 1.0, 0 }, color = "#f8f8ff" },
     -- A face, a scarf and a hat, so that it reads as a snowman from across the room.
@@ -379,11 +378,23 @@ the.snowman = the.west:add(group { name = "Snowman", at = { -0.5, 0.0, -0.3 },
 -- Its buttons, from the top, lie on the lower ball's face.
 the.snowman_buttons = times(4, function(i)
     local y = 0.885 - i * 0.052
-    local z = -math.sqrt(0.16 ^ 2 - (y - 0.76) ^ 2) - 0.004
+    local z = -math.sqrt(0.16 ^ 2 - (y - 0.76) ^ 2) - 0.01
     return the.snowman:add(group { at = { 0, y, z },
         symbol.shape({ codes.snowman[i], color = "#2a2a3a" }, { size = 0.05 }) })
 end)
 the.snowman_buttons_region = region { on = the.snowman, at = { 0, 0.73, -0.16 }, size = { 0.12, 0.26, 0 } }
+-- The pedestal holds the snowman's lock: a row of keys bearing its buttons' shapes in another order, under a plate
+-- that shows its buttons read from the top down.
+the.snowman_base = the.snowman:add(node { name = "SnowmanBase",
+    shape.box { size = { 0.4, 0.6, 0.3 }, on = { 0, 0, 0 }, color = DARK } })
+the.snowman_plate = the.snowman:add(group { name = "SnowmanPlate", at = { 0, 0.49, -0.152 },
+    shape.box { size = { 0.3, 0.18, 0.006 }, color = "#f4ecd6", bevel = 0.003 },
+    shape.decal { picture = svg { size = { 300, 180 }, [[<circle cx="120" cy="28" r="20" fill="none" stroke="#333"
+        stroke-width="6"/><circle cx="120" cy="104" r="62" fill="none" stroke="#333" stroke-width="6"/>
+        <g fill="#333"><circle cx="120" cy="68" r="9"/><circle cx="120" cy="94" r="9"/><circle cx="120" cy="120" r="9"/>
+        <circle cx="120" cy="146" r="9"/></g><path d="M220 50v96" stroke="#c83a3a" stroke-width="10"
+        stroke-linecap="round"/><path d="M196 126l24 28l24-28z" fill="#c83a3a"/>]] }, size = { 0.28, 0.168 },
+        at = { 0, 0, -0.004 } } })
 the.cheese = the.snowman:add(node { name = "CheeseHolder", at = { 0.15, 0.6, -0.08 }, rot = { 0, -20, 0 },
     room:copy(item.cheese, { name = "Cheese" }) })
 

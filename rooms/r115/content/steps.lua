@@ -35,7 +35,14 @@ room:step(event.owl_solved, { hint = { look(110, the.owl), sockets() },
         page(120, { text = say.match_this, pose = PARTS_IN, mark.ring(the.owl_parts) }) } })
 room:step(event.green_moon_taken)
 room:step(event.snowman_clue_seen)
-room:step(event.snowman_solved)
+-- The plate on the pedestal says to read the snowman's buttons from the top down, and the keys below take them so.
+local BUTTONS = camera { on = the.snowman, at = { 0, 0.7, -2.6 }, look = { 0, 0.62, 0 }, fov = 30 }
+local function buttons(o)
+    return page(BUTTONS, { text = say.top_to_bottom, mark.ring(the.snowman_plate), o and
+        mark.numbered(the.snowman_buttons, { side = "left" }) or mark.ring(the.snowman_buttons_region) })
+end
+room:step(event.snowman_solved, { hint = { look(140, the.snowman), buttons() },
+    answer = { buttons(true), solution() } })
 room:step(event.cheese_taken)
 room:step(event.cheese_given, { hint = { look(140, the.mouse) }, answer = { look(140, the.mouse) }, play = { go(450),
     hold(item.cheese), tap(the.mouse) } })

@@ -59,8 +59,10 @@ local shine = function(i)
 end
 the.mechanisms = room.mechanisms
 room.mechanisms:add(the.mech_ScopeSky)
-the.mech_SetMoon = room.mechanisms:add(node { name = "ShikakeSetMoon",
+the.mech_SetMoon = room.mechanisms:add(node { name = "ShikakeSetMoon", C.AudioSource {},
     C.R115ShikakeSetMoon { m_MoonObj = the.stand_moons, m_CradleObj = the.cradles,
+    m_ShineSound = times(3, function(i) return sound { sound.sparkle { pitch = 1568 * 1.25 ^ (i - 1) } } end),
+    m_ColourSound = sound { sound.sparkle { pitch = 2093, length = 1.6 } },
     m_EffShinePrefab = { shine(1), shine(2), shine(3) },
     m_EffStarsPrefab = node { name = "Stars", effects.sparkle { scale = 3, color = "#fff3a0" } },
     m_ShinePos = { { -0.22, 1.05, 2.34 }, { 0, 1.05, 2.34 }, { 0.22, 1.05, 2.34 } }, m_StarsPos = { 0, 1.6, 2.2 } } })

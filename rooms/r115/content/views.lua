@@ -90,9 +90,11 @@ do
     shapes.face:add(node { name = "Crest", shut, open,
         C.SolvedLook { m_EventNo = event.shape_box_open, m_UnsolvedObj = { shut }, m_SolvedObj = open } })
 end
-room:screen(150, { view = shapes.view, back = 100, once = { [event.shape_box_open] = 151 }, shapes })
+-- The cabinet under the box holds nothing: its door rattles, shut for good.
+local function cabinet_shut() return spot.stuck(the.cabinet.door[1], { shake = true }) end
+room:screen(150, { view = shapes.view, back = 100, once = { [event.shape_box_open] = 151 }, shapes, cabinet_shut() })
 room:screen(151, { view = facing(the.shape_box, { pitch = 60, margin = 0.3 }), back = 100,
-    pose = the.shape_lid.opened, on_arrive = the.shape_lid.open,
+    pose = the.shape_lid.opened, on_arrive = the.shape_lid.open, cabinet_shut(),
     spot.take(the.picture_part, item.picture_part, { sets = event.picture_part_taken }) })
 room:screen(152, { view = facing(the.poster, { safe = PHOTO_AREA }), back = 100, sees = event.shape_clue_seen })
 
@@ -254,8 +256,9 @@ room:screen(450, { view = facing(the.mouse, { pitch = 8, margin = 0.45 }), back 
 local snowman = lock.sequence { on = the.snowman_base, at = { 0, 0.29, -0.151 }, width = 0.36,
     keys = codes.snowman_keys, answer = codes.snowman, needs = event.snowman_clue_seen,
     sets = event.snowman_solved, next = 421, dots = { 0, -165 }, ok = { 0, -255 } }
+-- The cheese is held fast until the snowman's lock opens, and says so.
 room:screen(420, { view = facing(the.snowman, { margin = 0.2 }), back = 140, sees = event.snowman_clue_seen,
-    once = { [event.snowman_solved] = 421 }, snowman })
+    once = { [event.snowman_solved] = 421 }, snowman, spot.stuck(the.cheese, { shake = true, padlock = true }) })
 room:screen(421, { view = 420, back = 140,
     spot.take(the.cheese, item.cheese, { sets = event.cheese_taken }) })
 

@@ -40,8 +40,7 @@ the.memo_picture = svg { size = { 300, 200 }, [[<rect width="300" height="200" f
     fill="#9a7048"/></g><path d="M128 100h30" stroke="#333" stroke-width="6"/><path d="M150 90l12 10l-12 10"
     fill="none" stroke="#333" stroke-width="6"/>
     <g fill="#fff" stroke="#333" stroke-width="5"><rect x="176" y="78" width="34" height="44"/>
-    <rect x="214" y="78" width="34" height="44"/><rect x="252" y="78" width="34" height="44"/></g>
-    <circle cx="270" cy="30" r="10" fill="#6a8ad0"/><path d="M256 30h28" stroke="#fff" stroke-width="3"/>]] }
+    <rect x="214" y="78" width="34" height="44"/><rect x="252" y="78" width="34" height="44"/></g>]] }
 
 local function row_of(symbols, numbered)
     local parts = {}

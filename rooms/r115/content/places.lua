@@ -408,6 +408,13 @@ local BOARD = fixed.frame { name = "BoardSpace", at = { 0, 0.5, 0 }, point = { -
 the.board_table:add(BOARD)
 the.board = BOARD:add(group { name = "Seizaban", at = { -5.88, 3.12, -4.22 },
     shape.box { size = { 0.74, 0.03, 0.5 }, on = { 0, -0.012, 0 }, color = "#1a2050" } })
+-- In the board's empty corner, a telescope aimed at a star: the holes are the stars that it shows.
+the.board_emblem = BOARD:add(node { name = "BoardEmblem", at = { HOLE_X[1], 3.1395, (HOLE_Z[3] + HOLE_Z[4]) / 2 },
+    shape.decal { picture = svg { size = { 120, 120 }, [[<g fill="#e8d9a0" stroke="#e8d9a0">
+        <path d="M22 92l56-34l8 14l-56 34z" stroke-width="2"/><path d="M82 54l14-8l8 14l-14 8z"/>
+        <path d="M52 84l-12 28M52 84l10 28" fill="none" stroke-width="6" stroke-linecap="round"/>
+        <path d="M100 8l5 11l12 1l-9 8l3 12l-11-6l-11 6l3-12l-9-8l12-1z" stroke="none"/></g>]] },
+        size = 0.12, rot = { 90, 0, 0 } } })
 the.holes_nodes = times(19, function(i)
     local at = the.holes[i]
     return BOARD:add(group { at = { HOLE_X[at[1]], 3.1395, HOLE_Z[at[2]] },

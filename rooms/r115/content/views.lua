@@ -253,9 +253,9 @@ room:screen(450, { view = facing(the.mouse, { pitch = 8, margin = 0.45 }), back 
     C.R115ShikakeNezumiMoyaMoya { m_MoyaMoyaImageObj = { "Thought/Lamp/FukidashiObj/FukidashiImage1",
         "Thought/Lamp/FukidashiObj/FukidashiImage2", "Thought/Lamp/FukidashiObj/FukidashiImage3" } } })
 -- The keys on the pedestal bear the shapes of the snowman's buttons, which give their order from the top down.
-local snowman = lock.sequence { on = the.snowman_base, at = { 0, 0.29, -0.151 }, width = 0.36,
+local snowman = lock.sequence { on = the.snowman_base, at = { 0, 0.3, -0.151 }, width = 0.36,
     keys = codes.snowman_keys, answer = codes.snowman, needs = event.snowman_clue_seen,
-    sets = event.snowman_solved, next = 421, dots = { 0, -165 }, ok = { 0, -255 } }
+    sets = event.snowman_solved, next = 421, dots = { 0, -182 }, ok = { 0, -270 } }
 -- The cheese is held fast until the snowman's lock opens, and says so.
 room:screen(420, { view = facing(the.snowman, { margin = 0.2 }), back = 140, sees = event.snowman_clue_seen,
     once = { [event.snowman_solved] = 421 }, snowman, spot.stuck(the.cheese, { shake = true, padlock = true }) })

@@ -79,10 +79,10 @@ room:step(event.sky_seen, { hint = { look(110, the.switch_plate, { text = SCOPE 
 -- The bright stars of the sky are the holes of the balls, as the board is seen from in front of its table.
 local BALLS_IN = {}
 for ball, hole in pairs({ 11, 12 }) do BALLS_IN[the.balls[ball]] = { active = true, at = the.hole_pos[hole] } end
-room:step(event.board_solved, { hint = { look(140, the.board),
-    page(410, { text = say.this_is_a_clue, mark.ring(the.board_emblem) }) }, answer = { page(530, { text = say.note_positions,
-        pose = { [the.scope_sky] = { active = true } }, mark.ring(the.scope_sky) }),
-    page(410, { text = say.match_this, pose = BALLS_IN, mark.ring(the.balls) }) } })
+room:step(event.board_solved, {
+    hint = { look(140, the.board), page(410, { text = say.this_is_a_clue, mark.ring(the.board_emblem) }) },
+    answer = { page(530, { text = say.note_positions, pose = { [the.scope_sky] = { active = true } },
+        mark.ring(the.scope_sky) }), page(410, { text = say.match_this, pose = BALLS_IN, mark.ring(the.balls) }) } })
 room:step(event.last_key_taken)
 room:step(event.door_unlocked)
 room:step(0, { play = go(111) })

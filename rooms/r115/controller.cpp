@@ -58,14 +58,17 @@ void Room115Controller::OpenDoor() {
     });
 }
 
+// The scope's view also brings out the constellation among the faint stars, which the bare eye cannot make out.
 void Room115Controller::DispHintHoshizora() {
     SetLightOnRoomProc();
     SendTo(tag::kGameController, "DispScope");
+    SendToShikake(kScopeSkyPath, "DispSky");
 }
 
 void Room115Controller::UnDispHintHoshizora() {
     SetLightOffRoomProc();
     SendTo(tag::kGameController, "UnDispScope");
+    SendToShikake(kScopeSkyPath, "UnDispSky");
 }
 
 void Room115Controller::SetLightOnRoomForHint() {

@@ -2,6 +2,7 @@
 // bay window's sill. The third moon on the stand in the dark brings the colour back.
 #include <vector>
 
+#include "core/common/sound.h"
 #include "engine/draw/mesh_renderer.h"
 #include "rooms/r115/controller.h"
 #include "rooms/r115/names.h"
@@ -105,6 +106,16 @@ public:
 };
 DOORS_COMPONENT(R115ShikakeDentoSwitchScreen, OPERATIONS(OnDentoButton));
 
+// The constellation among the faint stars of the dark window, which only the telescope's view shows.
+class R115ShikakeScopeSky : public Component {
+public:
+    NodeRef m_SkyObj;
+
+    void DispSky() { m_SkyObj->Show(); }
+    void UnDispSky() { m_SkyObj->Hide(); }
+};
+DOORS_COMPONENT(R115ShikakeScopeSky, FIELDS(m_SkyObj), OPERATIONS(DispSky, UnDispSky));
+
 class R115ShikakeSetMoon : public Component {
 public:
     struct Moon {
@@ -119,6 +130,9 @@ public:
     std::array<Vec3, 3> m_ShinePos{Vec3(7.471f, 3.02f, -5.058f), Vec3(6.974f, 3.02f, -5.058f),
                                    Vec3(6.493f, 3.02f, -5.058f)};
     Vec3 m_StarsPos{0.23f, 1.4f, 7.75f};
+    // Each moon chimes as it shines, higher each time, and a longer run of chimes greets the colour.
+    std::array<SoundRef, 3> m_ShineSound;
+    SoundRef m_ColourSound;
 
     void InitProc() {
         for (size_t moon = 0; moon < kMoons.size(); ++moon) m_MoonObj[moon]->SetActive(Once(kMoons[moon].eventNo));
@@ -146,12 +160,18 @@ private:
     Routine Shine() {
         for (size_t moon = 0; moon < kMoons.size(); ++moon) {
             m_Shines.push_back(MakeEffect(m_EffShinePrefab[moon], m_ShinePos[moon]));
+            PlayClip(m_ShineSound[moon]);
             Animate(m_MoonObj[moon]).PunchScale(Vec3(0.5f), 1, 3);
             co_await Seconds(moon + 1 < kMoons.size() ? 1.f : 3.f);
         }
         for (NodeRef& shine : m_Shines) shine->Destroy();
         m_Shines.clear();
+        PlayClip(m_ColourSound);
         GoToScreen(kColourScreen);
+    }
+    void PlayClip(const SoundRef& clip) {
+        if (!m_AudioSource) m_AudioSource = GetNode().Get<AudioSource>();
+        PlayOwnSound(m_AudioSource, clip);
     }
     NodeRef MakeEffect(const Template& effect, Vec3 at) {
         NodeRef made = Instantiate(effect, GetNode());
@@ -163,9 +183,11 @@ private:
     // The halos that the shine leaves, put out when the colour comes back.
     std::vector<NodeRef> m_Shines;
     Tween m_Refusal;
+    Ref<AudioSource> m_AudioSource;
 };
 DOORS_COMPONENT(R115ShikakeSetMoon,
-                FIELDS(m_MoonObj, m_CradleObj, m_EffShinePrefab, m_EffStarsPrefab, m_ShinePos, m_StarsPos),
+                FIELDS(m_MoonObj, m_CradleObj, m_EffShinePrefab, m_EffStarsPrefab, m_ShinePos, m_StarsPos, m_ShineSound,
+                       m_ColourSound),
                 OPERATIONS(InitProc, ChangeColorRoom, DispEffStars));
 
 // A button over each moon's place on the stand. Only that moon goes there.

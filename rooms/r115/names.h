@@ -104,5 +104,6 @@ inline constexpr std::string_view kDentoSwitchPath = "ShikakeDentoSwitch";
 inline constexpr std::string_view kSetMoonPath = "ShikakeSetMoon";
 inline constexpr std::string_view kPicturePath = "ShikakePicture";
 inline constexpr std::string_view kHintBookPath = "ShikakeHintBook";
+inline constexpr std::string_view kScopeSkyPath = "ShikakeScopeSky";
 
 }  // namespace doors::r115

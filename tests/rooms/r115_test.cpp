@@ -144,6 +144,66 @@ TEST_F(GreyStudy, ACradleRocksAtAnythingButItsOwnMoon) {
     EXPECT_TRUE(Once(kRedMoonPlaced));
 }
 
+// Once the colour is back, the stand is still there to be looked at: its moons stay in their cradles and the view
+// stays put, in the light and in the dark, and the light is left as it was.
+TEST_F(GreyStudy, TheStandCanBeSeenCloseOnceTheColourIsBack) {
+    std::vector<int> events(kRoomInColour);
+    std::iota(events.begin(), events.end(), 1);
+    ContinueWith({events, {kTelescope}});
+    Go(212);
+    player->TapAndSettle("ScreenButton600");
+    EXPECT_NE(player->State()["screen"], 100);
+    EXPECT_NE(player->State()["screen"], 212);
+    player->Seconds(1);
+    const int stand = player->State()["screen"];
+    EXPECT_NE(stand, 100);
+    player->TapAndSettle("BackButton");
+    EXPECT_EQ(player->State()["screen"], 212);
+
+    Go(110);
+    player->TapAndSettle("OnDentoButton");
+    Go(520);
+    player->TapAndSettle("ScreenButton600");
+    player->Seconds(1);
+    EXPECT_EQ(player->State()["screen"], stand);
+    EXPECT_FALSE(Room115Controller::onLight);
+}
+
+// The bare eye sees faint stars through the dark window; the telescope held up to it shows the sky, after which the
+// board takes its bright stars. The board refuses them before.
+TEST_F(GreyStudy, TheTelescopeAtTheDarkWindowShowsTheSkyThatOpensTheBoard) {
+    std::vector<int> events(kTelescopeTaken);
+    std::iota(events.begin(), events.end(), 1);
+    ContinueWith({events, {kGlassBall1, kGlassBall2, kTelescope}});
+    Go(410);
+    Put(kGlassBall1, 11);
+    Put(kGlassBall2, 12);
+    EXPECT_TRUE(Until(kBoardSolved));
+    TapButton(11);
+    TapButton(12);
+
+    Go(110);
+    player->TapAndSettle("OnDentoButton");
+    Go(520);
+    Select(kTelescope);
+    NodeRef sky = Named(FindTagged(tag::kRoomController), "LightOffDemado");
+    ASSERT_TRUE(sky);
+    player->Tap(Vec2(Camera::Main()->ToScreen(sky->WorldPosition())));
+    player->Settle();
+    EXPECT_EQ(player->State()["screen"], 530);
+    EXPECT_TRUE(Once(kSkySeen));
+    NodeRef constellation = Named(sky, "ScopeSky");
+    ASSERT_TRUE(constellation);
+    EXPECT_TRUE(constellation->IsActive());
+    player->TapAndSettle("BackButton");
+    EXPECT_FALSE(constellation->IsActive()) << "the bare eye sees only faint stars";
+
+    Go(410);
+    Put(kGlassBall1, 11);
+    Put(kGlassBall2, 12);
+    EXPECT_TRUE(Once(kBoardSolved));
+}
+
 TEST_F(GreyStudy, TheUnfoldedMemoIsUsedUpByThePasswordThatItGives) {
     Begin();
     PlayUpTo(kPasswordSolved);

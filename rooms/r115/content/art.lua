@@ -7,6 +7,7 @@ the.codes = {
     mirrored = "2754",
     dial = { 1, 3, 2, 3, 2, 1 },
     snowman = { "heart", "star", "diamond", "circle" },
+    snowman_keys = { "star", "circle", "heart", "diamond" },
     cards = { 3, 2, 3, 2, 2, 3, 3, 2 },
     heights = { 3, 1, 4, 2 },
     numerals = { 4, 9, 2, 11 },
@@ -39,8 +40,7 @@ the.memo_picture = svg { size = { 300, 200 }, [[<rect width="300" height="200" f
     fill="#9a7048"/></g><path d="M128 100h30" stroke="#333" stroke-width="6"/><path d="M150 90l12 10l-12 10"
     fill="none" stroke="#333" stroke-width="6"/>
     <g fill="#fff" stroke="#333" stroke-width="5"><rect x="176" y="78" width="34" height="44"/>
-    <rect x="214" y="78" width="34" height="44"/><rect x="252" y="78" width="34" height="44"/></g>
-    <circle cx="270" cy="30" r="10" fill="#6a8ad0"/><path d="M256 30h28" stroke="#fff" stroke-width="3"/>]] }
+    <rect x="214" y="78" width="34" height="44"/><rect x="252" y="78" width="34" height="44"/></g>]] }
 
 local function row_of(symbols, numbered)
     local parts = {}
@@ -107,17 +107,29 @@ function the.spine_picture(i)
         .. 'stroke-width="1.5">%s</text>'):format(the.book_colors[i], ROMAN[the.codes.numerals[i]]) }
 end
 
--- The sky as the telescope shows it: the board's nineteen stars, two of them bright.
+-- The sky as the telescope shows it: the board's nineteen stars, two of them bright, laid out as the board's holes are
+-- seen from in front of its table, whose columns and rows run the other way.
 function the.sky_picture()
     local out = { '<rect width="480" height="360" fill="#0a1030"/>' }
     for hole, at in ipairs(the.holes) do
-        local x, y = 60 + (at[1] - 1) * 72, 60 + (at[2] - 1) * 80
+        local x, y = 60 + (6 - at[1]) * 72, 60 + (4 - at[2]) * 80
         if the.bright[hole] then
             out[#out + 1] = ('<circle cx="%d" cy="%d" r="22" fill="#fff3a0"/><circle cx="%d" cy="%d" r="34" '
                 .. 'fill="none" stroke="#fff3a0" stroke-width="4"/>'):format(x, y, x, y)
         else
             out[#out + 1] = ('<circle cx="%d" cy="%d" r="8" fill="#cfd8ff"/>'):format(x, y)
         end
+    end
+    return svg { size = { 480, 360 }, table.concat(out) }
+end
+
+-- The sky as the bare eye sees it through the window: faint stars too small and too many to make out a shape.
+function the.faint_sky_picture()
+    local out, seed = { '<rect width="480" height="360" fill="#0a1030"/>' }, 7
+    for _ = 1, 90 do
+        seed = (seed * 1103515245 + 12345) % 2147483648
+        local x, y = seed % 480, (seed // 480) % 360
+        out[#out + 1] = ('<circle cx="%d" cy="%d" r="2.4" fill="#b0bae8"/>'):format(x, y)
     end
     return svg { size = { 480, 360 }, table.concat(out) }
 end

@@ -16,8 +16,13 @@ the.dark_window = the.north:add(node { name = "LightOffMado", active = false,
 -- but goes out and on with the dark window.
 the.dark_window:add(node { name = "MoonStory", layer = the.COLOUR_LAYER, at = { 2.49, 1.72, -1.45 }, rot = { 0, 90, 0 },
     shape.decal { picture = the.moon_story_picture(), size = { 1.0, 0.42 }, glow = 1 } })
-the.dark_bay = the.north:add(node { name = "LightOffDemado", active = false,
-    shape.decal { picture = the.sky_picture(), size = { 1.2, 0.9 }, at = { 0, 1.6, 0.26 }, glow = 1 } })
+-- The bare eye sees only faint stars; the telescope brings out the board's constellation, which shows only through it.
+the.dark_bay = the.north:add(node { name = "LightOffDemado", active = false, at = { 0, 1.6, 0.26 },
+    shape.decal { picture = the.faint_sky_picture(), size = { 1.2, 0.9 }, glow = 1 } })
+the.scope_sky = the.dark_bay:add(node { name = "ScopeSky", active = false, at = { 0, 0, -0.005 },
+    shape.decal { picture = the.sky_picture(), size = { 1.2, 0.9 }, glow = 1 } })
+the.mech_ScopeSky = node { name = "ShikakeScopeSky", C.R115ShikakeScopeSky { m_SkyObj = the.scope_sky } }
+the.window_glass = region { on = the.north, at = { 0, 1.6, 0.26 }, size = { 1.2, 0.9, 0 } }
 the.sill = the.north:add(group { at = { 0, 0.9, -0.12 }, color = "#efe6d6",
     shape.box { size = { 1.8, 0.05, 0.4 }, on = { 0, -0.05, 0 } } })
 
@@ -53,8 +58,11 @@ local shine = function(i)
         effects.glow { name = "Halo", scale = 0.45, color = MOON_COLORS[i] .. "c0", layer = the.COLOUR_LAYER } }
 end
 the.mechanisms = room.mechanisms
-the.mech_SetMoon = room.mechanisms:add(node { name = "ShikakeSetMoon",
+room.mechanisms:add(the.mech_ScopeSky)
+the.mech_SetMoon = room.mechanisms:add(node { name = "ShikakeSetMoon", C.AudioSource {},
     C.R115ShikakeSetMoon { m_MoonObj = the.stand_moons, m_CradleObj = the.cradles,
+    m_ShineSound = times(3, function(i) return sound { sound.sparkle { pitch = 1568 * 1.25 ^ (i - 1) } } end),
+    m_ColourSound = sound { sound.sparkle { pitch = 2093, length = 1.6 } },
     m_EffShinePrefab = { shine(1), shine(2), shine(3) },
     m_EffStarsPrefab = node { name = "Stars", effects.sparkle { scale = 3, color = "#fff3a0" } },
     m_ShinePos = { { -0.22, 1.05, 2.34 }, { 0, 1.05, 2.34 }, { 0.22, 1.05, 2.34 } }, m_StarsPos = { 0, 1.6, 2.2 } } })
@@ -359,7 +367,6 @@ the.mouse:add(C.R115CharaNezumi { m_CheeseObj = the.mouse_cheese, m_ItemMoonBlue
 the.mouse:set { tag = "CharaNezumi" }
 
 the.snowman = the.west:add(group { name = "Snowman", at = { -0.5, 0.0, -0.3 },
-    shape.box { size = { 0.4, 0.6, 0.3 }, on = { 0, 0, 0 }, color = DARK },
     shape.sphere { radius = 0.16, at = { 0, 0.76, 0 }, color = "#f8f8ff" },
     shape.sphere { radius = 0.11, at = { 0, 1.0, 0 }, color = "#f8f8ff" },
     -- A face, a scarf and a hat, so that it reads as a snowman from across the room.
@@ -373,11 +380,23 @@ the.snowman = the.west:add(group { name = "Snowman", at = { -0.5, 0.0, -0.3 },
 -- Its buttons, from the top, lie on the lower ball's face.
 the.snowman_buttons = times(4, function(i)
     local y = 0.885 - i * 0.052
-    local z = -math.sqrt(0.16 ^ 2 - (y - 0.76) ^ 2) - 0.004
+    local z = -math.sqrt(0.16 ^ 2 - (y - 0.76) ^ 2) - 0.01
     return the.snowman:add(group { at = { 0, y, z },
         symbol.shape({ codes.snowman[i], color = "#2a2a3a" }, { size = 0.05 }) })
 end)
 the.snowman_buttons_region = region { on = the.snowman, at = { 0, 0.73, -0.16 }, size = { 0.12, 0.26, 0 } }
+-- The pedestal holds the snowman's lock: a row of keys bearing its buttons' shapes in another order, under a plate
+-- that shows its buttons read from the top down.
+the.snowman_base = the.snowman:add(node { name = "SnowmanBase",
+    shape.box { size = { 0.4, 0.6, 0.3 }, on = { 0, 0, 0 }, color = DARK } })
+the.snowman_plate = the.snowman:add(group { name = "SnowmanPlate", at = { 0, 0.49, -0.152 },
+    shape.box { size = { 0.3, 0.18, 0.006 }, color = "#f4ecd6", bevel = 0.003 },
+    shape.decal { picture = svg { size = { 300, 180 }, [[<circle cx="120" cy="28" r="20" fill="none" stroke="#333"
+        stroke-width="6"/><circle cx="120" cy="104" r="62" fill="none" stroke="#333" stroke-width="6"/>
+        <g fill="#333"><circle cx="120" cy="68" r="9"/><circle cx="120" cy="94" r="9"/><circle cx="120" cy="120" r="9"/>
+        <circle cx="120" cy="146" r="9"/></g><path d="M220 50v96" stroke="#c83a3a" stroke-width="10"
+        stroke-linecap="round"/><path d="M196 126l24 28l24-28z" fill="#c83a3a"/>]] }, size = { 0.28, 0.168 },
+        at = { 0, 0, -0.004 } } })
 the.cheese = the.snowman:add(node { name = "CheeseHolder", at = { 0.15, 0.6, -0.08 }, rot = { 0, -20, 0 },
     room:copy(item.cheese, { name = "Cheese" }) })
 
@@ -389,6 +408,13 @@ local BOARD = fixed.frame { name = "BoardSpace", at = { 0, 0.5, 0 }, point = { -
 the.board_table:add(BOARD)
 the.board = BOARD:add(group { name = "Seizaban", at = { -5.88, 3.12, -4.22 },
     shape.box { size = { 0.74, 0.03, 0.5 }, on = { 0, -0.012, 0 }, color = "#1a2050" } })
+-- In the board's empty corner, a telescope aimed at a star: the holes are the stars that it shows.
+the.board_emblem = BOARD:add(node { name = "BoardEmblem", at = { HOLE_X[1], 3.1395, (HOLE_Z[3] + HOLE_Z[4]) / 2 },
+    shape.decal { picture = svg { size = { 120, 120 }, [[<g fill="#e8d9a0" stroke="#e8d9a0">
+        <path d="M22 92l56-34l8 14l-56 34z" stroke-width="2"/><path d="M82 54l14-8l8 14l-14 8z"/>
+        <path d="M52 84l-12 28M52 84l10 28" fill="none" stroke-width="6" stroke-linecap="round"/>
+        <path d="M100 8l5 11l12 1l-9 8l3 12l-11-6l-11 6l3-12l-9-8l12-1z" stroke="none"/></g>]] },
+        size = 0.12, rot = { 90, 0, 0 } } })
 the.holes_nodes = times(19, function(i)
     local at = the.holes[i]
     return BOARD:add(group { at = { HOLE_X[at[1]], 3.1395, HOLE_Z[at[2]] },
@@ -403,6 +429,7 @@ the.slide = BOARD:add(node { name = "SeizabanSlide", at = { -5.88, 3.1, -3.881 }
 the.last_key = BOARD:add(room:copy(item.last_key, { name = "LastKey", at = { -5.88, 3.1, -3.93 } }))
 local hole_pos = {}
 for i = 1, 19 do hole_pos[i] = { HOLE_X[the.holes[i][1]], 3.13334, HOLE_Z[the.holes[i][2]] } end
+the.hole_pos = hole_pos
 the.mech_Seizaban = room.mechanisms:add(node { name = "ShikakeSeizaban",
     C.R115ShikakeSeizaban { m_GlassBallObj = the.balls,
     m_GlassBallPos = hole_pos, m_SeizabanSlideObj = the.slide } })

@@ -35,7 +35,14 @@ room:step(event.owl_solved, { hint = { look(110, the.owl), sockets() },
         page(120, { text = say.match_this, pose = PARTS_IN, mark.ring(the.owl_parts) }) } })
 room:step(event.green_moon_taken)
 room:step(event.snowman_clue_seen)
-room:step(event.snowman_solved)
+-- The plate on the pedestal says to read the snowman's buttons from the top down, and the keys below take them so.
+local BUTTONS = camera { on = the.snowman, at = { 0, 0.7, -2.6 }, look = { 0, 0.62, 0 }, fov = 30 }
+local function buttons(o)
+    return page(BUTTONS, { text = say.top_to_bottom, mark.ring(the.snowman_plate), o and
+        mark.numbered(the.snowman_buttons, { side = "left" }) or mark.ring(the.snowman_buttons_region) })
+end
+room:step(event.snowman_solved, { hint = { look(140, the.snowman), buttons() },
+    answer = { buttons(true), solution() } })
 room:step(event.cheese_taken)
 room:step(event.cheese_given, { hint = { look(140, the.mouse) }, answer = { look(140, the.mouse) }, play = { go(450),
     hold(item.cheese), tap(the.mouse) } })
@@ -62,8 +69,20 @@ room:step(event.numeral_clue_seen, { answer = { page(340, { text = GREY, mark.ri
     play = { go(340) } })
 room:step(event.numerals_solved)
 room:step(event.telescope_taken)
-room:step(event.sky_seen, { play = { go(110), tap(the.switch_plate), go(530) } })
-room:step(event.board_solved)
+-- The sky shows its shape only in the dark and through the telescope: the hint says both, in the order they are done.
+local SCOPE = tr "Put out the light, then hold the telescope up to the window."
+room:step(event.sky_seen, { hint = { look(110, the.switch_plate, { text = SCOPE }),
+    use(item.telescope, 520, the.window_glass) },
+    answer = { look(110, the.switch_plate, { text = SCOPE }), use(item.telescope, 520, the.window_glass),
+        page(530, { text = say.this_is_a_clue, pose = { [the.scope_sky] = { active = true } } }) },
+    play = { go(110), tap(the.switch_plate), go(530) } })
+-- The bright stars of the sky are the holes of the balls, as the board is seen from in front of its table.
+local BALLS_IN = {}
+for ball, hole in pairs({ 11, 12 }) do BALLS_IN[the.balls[ball]] = { active = true, at = the.hole_pos[hole] } end
+room:step(event.board_solved, {
+    hint = { look(140, the.board), page(410, { text = say.this_is_a_clue, mark.ring(the.board_emblem) }) },
+    answer = { page(530, { text = say.note_positions, pose = { [the.scope_sky] = { active = true } },
+        mark.ring(the.scope_sky) }), page(410, { text = say.match_this, pose = BALLS_IN, mark.ring(the.balls) }) } })
 room:step(event.last_key_taken)
 room:step(event.door_unlocked)
 room:step(0, { play = go(111) })

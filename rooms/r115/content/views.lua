@@ -35,11 +35,13 @@ room:screen(510, { view = EAST, right = 520, left = 520,
     spot.tap(the.switch_plate, "OnDentoButton", { component = C.R115ShikakeDentoSwitchScreen {}, leads = 110 }),
     spot.stuck(the.desk, { shake = the.switch_lamp, swell = 1.2 }) })
 room:screen(520, { view = NORTH, left = 510, right = 510,
-    spot.go(the.stand, 600, { after = event.curtain_open }),
+    spot.go(the.stand, 600, { after = event.curtain_open, once = { [event.room_in_colour] = 601 } }),
     spot.stuck(the.curtains, { shake = the.curtain_r, turn = { 0, 0, 3 }, before = event.curtain_open }),
-    spot.use(the.sill, item.telescope, { keep = true, next = 530 }) })
+    -- Only the telescope makes out a shape among the faint stars beyond the window.
+    spot.use(the.window_glass, item.telescope, { keep = true, next = 530, after = event.curtain_open }) })
 room:screen(530, { view = camera { at = { 0, 1.6, 0.35 }, look = { 0, 1.6, 3 }, fov = 62 }, back = 520,
-    sees = event.sky_seen, on_arrive = send "DispHintHoshizora", on_leave = send "UnDispHintHoshizora" })
+    pose = { [the.scope_sky] = { active = true } }, sees = event.sky_seen,
+    on_arrive = send "DispHintHoshizora", on_leave = send "UnDispHintHoshizora" })
 
 -- The picture and its tiles.
 room:screen(331, { view = facing(the.picture, { margin = 0.5 }), back = 100, C.R115Screen331 {},
@@ -88,9 +90,11 @@ do
     shapes.face:add(node { name = "Crest", shut, open,
         C.SolvedLook { m_EventNo = event.shape_box_open, m_UnsolvedObj = { shut }, m_SolvedObj = open } })
 end
-room:screen(150, { view = shapes.view, back = 100, once = { [event.shape_box_open] = 151 }, shapes })
+-- The cabinet under the box holds nothing: its door rattles, shut for good.
+local function cabinet_shut() return spot.stuck(the.cabinet.door[1], { shake = true }) end
+room:screen(150, { view = shapes.view, back = 100, once = { [event.shape_box_open] = 151 }, shapes, cabinet_shut() })
 room:screen(151, { view = facing(the.shape_box, { pitch = 60, margin = 0.3 }), back = 100,
-    pose = the.shape_lid.opened, on_arrive = the.shape_lid.open,
+    pose = the.shape_lid.opened, on_arrive = the.shape_lid.open, cabinet_shut(),
     spot.take(the.picture_part, item.picture_part, { sets = event.picture_part_taken }) })
 room:screen(152, { view = facing(the.poster, { safe = PHOTO_AREA }), back = 100, sees = event.shape_clue_seen })
 
@@ -106,7 +110,7 @@ room:screen(212, { view = camera { at = { 0, 1.25, 1.0 }, look = { 0, 1.0, 2.4 }
     pose = the.curtains_open,
     spot.take(the.memo, item.memo_folded, { sets = event.memo_taken }),
     spot.take(the.owl_part2, item.owl_part2, { sets = event.owl_part2_taken }),
-    spot.go(the.stand, 600) })
+    spot.go(the.stand, 600, { once = { [event.room_in_colour] = 601 } }) })
 
 -- The moon stand.
 local moons = { sets = event.room_in_colour, next = 631 }
@@ -127,6 +131,10 @@ function moons.play()
 end
 room:screen(600, { view = facing(the.stand, { pitch = 20, margin = 0.15 }), back = 212, history = true,
     pose = the.curtains_open, moons })
+-- Once the colour is back the stand is done with: its moons rest in their cradles, and the view stays. The ways in
+-- lead here themselves, so that its back returns to where the player came from.
+room:screen(601, { view = 600, back = 212, history = true, pose = the.curtains_open,
+    spot.noise(the.stand, "clink", { swell = 1.05 }) })
 room:screen(631, { view = 212, cinema = true, pose = the.curtains_open,
     on_arrive = send(the.mech_SetMoon, "ChangeColorRoom"), leads = 632 })
 room:screen(632, { view = 100, cinema = true, on_arrive = send "SetColorRoom", leads = 100 })
@@ -244,11 +252,13 @@ room:screen(450, { view = facing(the.mouse, { pitch = 8, margin = 0.45 }), back 
     spot.tap(the.mouse, "OnNezumiButton"),
     C.R115ShikakeNezumiMoyaMoya { m_MoyaMoyaImageObj = { "Thought/Lamp/FukidashiObj/FukidashiImage1",
         "Thought/Lamp/FukidashiObj/FukidashiImage2", "Thought/Lamp/FukidashiObj/FukidashiImage3" } } })
-local snowman = lock.sequence { parts = the.snowman_buttons, keys = codes.snowman, answer = codes.snowman,
-    needs = event.snowman_clue_seen, sets = event.snowman_solved, next = 421, dots = { 0, -150 },
-    ok = { 0, -245 } }
+-- The keys on the pedestal bear the shapes of the snowman's buttons, which give their order from the top down.
+local snowman = lock.sequence { on = the.snowman_base, at = { 0, 0.3, -0.151 }, width = 0.36,
+    keys = codes.snowman_keys, answer = codes.snowman, needs = event.snowman_clue_seen,
+    sets = event.snowman_solved, next = 421, dots = { 0, -182 }, ok = { 0, -270 } }
+-- The cheese is held fast until the snowman's lock opens, and says so.
 room:screen(420, { view = facing(the.snowman, { margin = 0.2 }), back = 140, sees = event.snowman_clue_seen,
-    once = { [event.snowman_solved] = 421 }, snowman })
+    once = { [event.snowman_solved] = 421 }, snowman, spot.stuck(the.cheese, { shake = true, padlock = true }) })
 room:screen(421, { view = 420, back = 140,
     spot.take(the.cheese, item.cheese, { sets = event.cheese_taken }) })
 

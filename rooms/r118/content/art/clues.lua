@@ -96,10 +96,30 @@ function art.castella_wrapper()
 end
 
 -- A lock's labels: a die of each colour.
+-- Each wheel's mark is a little die in its colour, drawn as a cube with pips on its three faces, so that it reads as
+-- one of the dice and not as a lantern or a plain colour.
+local function die_picture(tint)
+    local c = color(tint)
+    local function pips(points)
+        local dots = {}
+        for i, p in ipairs(points) do
+            dots[i] = svg.circle { cx = p[1], cy = p[2], r = 5, fill = "#ffffff" }
+        end
+        return table.unpack(dots)
+    end
+    return svg { size = { 100, 100 },
+        svg.path { d = "M50 8L90 28L50 48L10 28Z", fill = tostring(c:lighter(0.25)), stroke = art.INK,
+            stroke_width = 3, stroke_linejoin = "round" },
+        svg.path { d = "M10 28L50 48L50 94L10 74Z", fill = tint, stroke = art.INK, stroke_width = 3,
+            stroke_linejoin = "round" },
+        svg.path { d = "M90 28L50 48L50 94L90 74Z", fill = tostring(c:darker(0.25)), stroke = art.INK,
+            stroke_width = 3, stroke_linejoin = "round" },
+        pips { { 50, 28 }, { 22, 44 }, { 38, 78 }, { 62, 58 }, { 70, 61 }, { 78, 64 } } }
+end
 function the.die_labels(names)
     local labels = {}
     for i, name in ipairs(names) do
-        labels[i] = { "square", color = art.dice[art.DICE_BY_NAME[name]].color }
+        labels[i] = die_picture(art.dice[art.DICE_BY_NAME[name]].color)
     end
     return labels
 end

@@ -36,9 +36,16 @@ room:item(item.piece3, { model = the.piece_model(3), pitch = 50 })
 room:item(item.piece4, { model = the.piece_model(4), pitch = 50 })
 
 -- The memo: a left half, a folded right half that opens, and the two joined.
-room:item(item.memo_left, { model = props.memo { size = { 0.09, 0.12 }, picture = art.memo_half("left") } })
+-- Each torn half shows, beside its ragged edge, the dashed place where the other half joins on.
+local function memo_half(side)
+    local other = side == "left" and "right" or "left"
+    return group { props.memo { size = { 0.09, 0.12 }, picture = art.memo_half(side) },
+        shape.decal { picture = art.memo_ghost(other), size = 0.081, at = { side == "left" and 0.07 or -0.07, 0,
+            -0.001 } } }
+end
+room:item(item.memo_left, { model = memo_half("left") })
 room:item(item.memo_right, { model = group { props.memo { size = { 0.09, 0.06 }, color = "#e8d8b8" } } })
-room:item(item.memo_right_open, { model = props.memo { size = { 0.09, 0.12 }, picture = art.memo_half("right") } })
+room:item(item.memo_right_open, { model = memo_half("right") })
 room:item(item.memo_whole, { model = props.memo { size = { 0.18, 0.12 }, picture = art.memo_whole() } })
 
 -- The pentagon parts: five little two-coloured pentagons on a frame.

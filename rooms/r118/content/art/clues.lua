@@ -148,6 +148,18 @@ function art.memo_half(side)
                 table.unpack(memo_art()) },
             svg.path { d = TEAR, fill = "none", stroke = "#c9a878", stroke_width = 3 } } }
 end
+-- The place of the missing half beside a half in its close view: a dashed outline of it with a plus, so that the
+-- player sees that the other half joins on there.
+function art.memo_ghost(side)
+    local left = side == "left"
+    local clip = left and TEAR .. "L0 120L0 0Z" or TEAR .. "L160 120L160 0Z"
+    return svg { size = { 86, 120 },
+        svg.g { transform = left and "translate(0 0)" or "translate(-74 0)",
+            svg.path { d = clip, fill = "#ffffff", fill_opacity = 0.45, stroke = "#8a6a48", stroke_width = 3,
+                stroke_dasharray = "8 6", stroke_linejoin = "round" } },
+        svg.path { d = left and "M40 44V76M24 60H56" or "M46 44V76M30 60H62", stroke = "#8a6a48",
+            stroke_width = 7, stroke_linecap = "round" } }
+end
 function art.memo_whole()
     return art.sheet(160, 120, table.unpack(memo_art()))
 end

@@ -249,7 +249,7 @@ room:screen(880, { view = wide(loft.south, 3.0), left = 860, right = 870,
     spot.go(region { on = loft.south, at = { 0, 0.4, -0.55 }, size = { 1.0, 0.8, 0.9 } }, 350, { name = "WayDown" }) })
 room:screen(810, { view = camera { on = loft.north, at = { -0.2, 1.55, -3.3 }, look = { -0.2, 1.35, -1.0 }, fov = 60 },
     back = 800,
-    spot.use(the.bird_door_area, item.bird_key, { sets = event.bird_key_used, send = send(the.bird_rig,
+    spot.use(the.bird_door, item.bird_key, { sets = event.bird_key_used, send = send(the.bird_rig,
         "OpenBirdDoor"), cinema = true }), leads = { { 815, when = happened(event.bird_key_used) } } })
 room:screen(815, { view = 810, back = 800, on_arrive = send(the.bird_rig, "PlaySaezuriSoundLoop"),
     on_leave = "StopSaezuriSoundLoop",

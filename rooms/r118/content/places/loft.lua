@@ -93,8 +93,6 @@ bird_rig:add(C.R118ShikakeBird { m_CharaBirdTemplate = bird_template(), m_BirdDo
 the.bird_house, the.bird_door, the.bird_rig = bird_rig, door, bird_rig
 the.perch_at = region { on = bird_rig, at = { 21.9, 6.2, 4.5 },
     size = { 0.6 / BIRD_UNIT, 0.4 / BIRD_UNIT, 1.3 / BIRD_UNIT } }
-the.bird_door_area = region { on = bird_rig, at = house_at + vec(-0.45, 0.0, 0.1),
-    size = { 0.3 / BIRD_UNIT, 0.3 / BIRD_UNIT, 0.3 / BIRD_UNIT } }
 
 -- The bird box on a stand by the perch: five slides, each pushed up or down.
 local box = north:add(group { name = "BirdBox", at = { 0.85, 1.05, -0.2 },

@@ -193,9 +193,7 @@ function art.lattice()
     return svg { size = { 260, 260 }, svg.rect { width = 260, height = 260, fill = art.DARK }, table.unpack(parts) }
 end
 
--- The bookmark's turned side: the pentagon buttons' two colours, in the order to press them.
-art.BUTTON_COLOURS = { { "#eb5c54", "#796a55" }, { "#e4b854", "#796a55" }, { "#6f8e94", "#ffffff" },
-    { "#eb5c54", "#ffffff" }, { "#6f8e94", "#796a55" } }
+-- The bookmark's turned side: the pentagon's buttons by their places, each with its turn to be pressed.
 function art.bookmark_back()
     local parts = { svg.path { d = "M50 78L84 103L71 143L29 143L16 103Z", fill = "none", stroke = art.DARK,
         stroke_width = 3 } }

@@ -23,8 +23,13 @@ for i = 1, 4 do
 end
 local cylinder = board:add(node { name = "r118_jigsaw_key_cylinder", at = { 0, 0, -0.03 }, active = false,
     shape.cylinder { radius = 0.045, height = 0.03, rot = { 90, 0, 0 }, color = "#d9b04a", gloss = 0.7 },
-    shape.box { size = { 0.012, 0.04, 0.01 }, at = { 0, 0, -0.016 }, color = "#2c1d14" },
-    shape.box { size = { 0.01, 0.03, 0.006 }, at = { 0, 0.03, -0.016 }, color = "#c0392b" } })
+    -- A keyhole ringed in the silver of its key, and the red mark that shows how far the dial has turned.
+    shape.cylinder { radius = 0.021, height = 0.004, rot = { 90, 0, 0 }, at = { 0, 0, -0.016 }, color = "#9aa3ad",
+        gloss = 0.6 },
+    shape.cylinder { radius = 0.007, height = 0.004, rot = { 90, 0, 0 }, at = { 0, 0.005, -0.019 },
+        color = "#2c1d14" },
+    shape.box { size = { 0.006, 0.016, 0.004 }, at = { 0, -0.006, -0.019 }, color = "#2c1d14" },
+    shape.box { size = { 0.01, 0.016, 0.006 }, at = { 0, 0.033, -0.016 }, color = "#c0392b" } })
 local set_key = cylinder:add(node { name = "SetItemJigsawKey", at = { 0, 0, -0.05 }, active = false,
     group { rot = { 90, 0, 0 }, room:copy(item.jigsaw_key, { name = "JigsawKeyModel", scale = 0.8 }) } })
 -- The back of the frame, seen once it has flipped: the heart key and the star switch.

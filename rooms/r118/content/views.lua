@@ -129,8 +129,11 @@ room:screen(300, { view = wide(H.south, 3.6), left = 200, right = 500, sees = ev
     spot.go(the.rack, 350, { after = event.crank_turned }),
     spot.go(the.castella, 325, { once = { [event.castella_buttons_solved] = 327 } }),
     spot.go(the.wrapper, 326),
-    spot.stuck(the.rack_sweet, { before = event.crank_turned, shake = true, sound = "PlayButtonTapSound" }),
-    spot.stuck(the.rack_bowl, { before = event.crank_turned, shake = true, sound = "PlayButtonTapSound" }),
+    -- The sweet and the bowl are small at this distance: each hops when tapped, so that the tap plainly lands.
+    spot.stuck(the.rack_sweet, { before = event.crank_turned, shake = true, move = { 0, 0.03, 0 },
+        sound = "PlayButtonTapSound" }),
+    spot.stuck(the.rack_bowl, { before = event.crank_turned, shake = true, move = { 0, 0.03, 0 },
+        sound = "PlayButtonTapSound" }),
 })
 room:screen(310, { view = close(the.scroll), back = 300, sees = event.lantern_clue_seen })
 room:screen(311, { view = the.lantern_lock.view, back = 300, once = { [event.lantern_buttons_solved] = 312 },

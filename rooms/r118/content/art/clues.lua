@@ -160,6 +160,13 @@ function art.memo_ghost(side)
         svg.path { d = left and "M40 44V76M24 60H56" or "M46 44V76M30 60H62", stroke = "#8a6a48",
             stroke_width = 7, stroke_linecap = "round" } }
 end
+-- The empty frame's mount: a pencilled outline of the whole sheet, torn down the middle, where the joined memo goes.
+function art.memo_place()
+    return svg { size = { 160, 120 },
+        svg.rect { x = 3, y = 3, width = 154, height = 114, fill = art.PAPER, fill_opacity = 0.35, stroke = "#8a6a48",
+            stroke_width = 3, stroke_dasharray = "8 6" },
+        svg.path { d = TEAR, fill = "none", stroke = "#8a6a48", stroke_width = 3, stroke_dasharray = "8 6" } }
+end
 function art.memo_whole()
     return art.sheet(160, 120, table.unpack(memo_art()))
 end

@@ -329,6 +329,29 @@ TEST_F(SweetsHouse, TheBirdFliesInAndPerchesAndTheOthersJoinIt) {
     EXPECT_NEAR(RoomObject("ShikakeObj/ShikakeBird/BirdDoor")->Euler().y, 250, 1e-2);
 }
 
+// The bird house door wants its key: tapped with none, or with another item, it rattles where it hangs and stays
+// shut.
+TEST_F(SweetsHouse, TheBirdHouseDoorRattlesWithoutItsKey) {
+    for (std::optional<Item> held : {std::optional<Item>{}, std::optional<Item>{kPiece1}}) {
+        ContinueWith({Before(kBirdKeyUsed), {kBirdKey, kPiece1}});
+        Go(kBirdHouseScreen);
+        if (held) Select(*held);
+        NodeRef door = RoomObject("ShikakeObj/ShikakeBird/BirdDoor");
+        const Vec3 rest = door->Position();
+        player->Tap("UseItemButton9");
+        float farthest = 0;
+        for (int frame = 0; frame < 40; ++frame) {
+            player->Frames(1);
+            farthest = std::max(farthest, glm::distance(door->Position(), rest));
+        }
+        player->Settle();
+        EXPECT_GT(farthest, 0.001f) << "the door shakes";
+        EXPECT_LT(glm::distance(door->Position(), rest), 1e-5f);
+        EXPECT_FALSE(IsEventSet(kBirdKeyUsed));
+        EXPECT_EQ(App::nowScreenNo, kBirdHouseScreen);
+    }
+}
+
 // A reload shows the end pose of each mechanism: stairs, moved-out buttons, the turning fan, the bookmark on the floor.
 TEST_F(SweetsHouse, AReloadShowsTheStairsTheButtonsAndTheFanAsTheyWereLeft) {
     ContinueWith({{kCrankHandleSet, kCrankTurned, kPentagonPartsSet, kStairsPanelSolved, kPentagonSolved}});

@@ -38,7 +38,10 @@ local door = node { name = "ExitDoor", at = { the.EXIT.x + the.EXIT.width / 2, 0
         at = { -the.EXIT.width / 2, i * 0.37, -0.022 }, color = "#4e301c" } end) }
 the.keyhole = door:add(group { at = { -the.EXIT.width + 0.12, 0.95, -0.03 },
     shape.box { size = { 0.08, 0.16, 0.012 }, color = "#d9b04a", gloss = 0.7 },
-    shape.box { size = { 0.014, 0.04, 0.014 }, at = { 0, -0.02, -0.004 }, color = "#2c1d14" } })
+    -- A plain keyhole: a round head over a slot.
+    shape.cylinder { radius = 0.013, height = 0.004, rot = { 90, 0, 0 }, at = { 0, 0.01, -0.0065 },
+        color = "#2c1d14" },
+    shape.box { size = { 0.01, 0.034, 0.004 }, at = { 0, -0.012, -0.0065 }, color = "#2c1d14" } })
 north:add(door, shape.box { size = { the.EXIT.width, the.EXIT.height, 0.01 }, on = { the.EXIT.x, 0, 0.02 },
     color = "#fff8dc", glow = 1, shadow = false })
 the.door = door

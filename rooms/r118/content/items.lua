@@ -36,19 +36,27 @@ room:item(item.piece3, { model = the.piece_model(3), pitch = 50 })
 room:item(item.piece4, { model = the.piece_model(4), pitch = 50 })
 
 -- The memo: a left half, a folded right half that opens, and the two joined.
-room:item(item.memo_left, { model = props.memo { size = { 0.09, 0.12 }, picture = art.memo_half("left") } })
+-- Each torn half shows, beside its ragged edge, the dashed place where the other half joins on.
+local function memo_half(side)
+    local other = side == "left" and "right" or "left"
+    return group { props.memo { size = { 0.09, 0.12 }, picture = art.memo_half(side) },
+        shape.decal { picture = art.memo_ghost(other), size = 0.081, at = { side == "left" and 0.07 or -0.07, 0,
+            -0.001 } } }
+end
+room:item(item.memo_left, { model = memo_half("left") })
 room:item(item.memo_right, { model = group { props.memo { size = { 0.09, 0.06 }, color = "#e8d8b8" } } })
-room:item(item.memo_right_open, { model = props.memo { size = { 0.09, 0.12 }, picture = art.memo_half("right") } })
+room:item(item.memo_right_open, { model = memo_half("right") })
 room:item(item.memo_whole, { model = props.memo { size = { 0.18, 0.12 }, picture = art.memo_whole() } })
 
--- The pentagon parts: five little two-coloured pentagons on a frame.
+-- The pentagon parts: a frame with five little brass pentagons at its corners, all alike, so that they give no
+-- colour to read.
 room:item(item.pentagon_parts, { pitch = 40, model = group {
     shape.extrude { outline = outline.polygon(5, 0.06), holes = { outline.polygon(5, 0.045) }, depth = 0.01,
         color = "#8a6a48" },
     times(5, function(i)
         local a = math.rad(90 + (i - 1) * 72)
         return shape.extrude { outline = outline.polygon(5, 0.012), depth = 0.012,
-            at = { 0.052 * math.cos(a), 0.052 * math.sin(a), 0 }, color = art.BUTTON_COLOURS[i][1] }
+            at = { 0.052 * math.cos(a), 0.052 * math.sin(a), 0 }, color = "#d9b04a", gloss = 0.6 }
     end) } })
 
 -- The bookmark: a paper strip with a tassel; its back carries the order of the pentagon buttons.
@@ -57,8 +65,9 @@ local function bookmark(turned)
         shape.box { size = { 0.05, 0.15, 0.002 }, color = "#f3e2c0" },
         shape.decal { size = { 0.048, 0.148 }, at = { 0, 0, -0.0015 }, picture = svg { size = { 100, 300 },
             svg.rect { width = 100, height = 300, fill = "#c0392b" },
-            svg.path { d = "M50 60L62 110H38Z", fill = "#f6d36b" },
-            svg.circle { cx = 50, cy = 200, r = 24, fill = "#f6d36b" },
+            -- A pentagon like the planter's, drawn as a plain outline: the numbers for it are on the back.
+            svg.path { d = "M50 96L88 124L74 168H26L12 124Z", fill = "none", stroke = "#f6d36b", stroke_width = 7,
+                stroke_linejoin = "round" },
             -- A corner curled over, that shows the pale back: the tag can be turned.
             svg.path { d = "M100 236L100 300L36 300Z", fill = "#f3e2c0" },
             svg.path { d = "M100 236L36 300", stroke = "#7a2a20", stroke_width = 4 } } },

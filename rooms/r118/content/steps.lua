@@ -62,7 +62,7 @@ room:step(event.rack_door_clue_seen)
 room:step(event.rack_door_solved, { answer = { class = "R118Answer29", page(830, { text = say.note_colors }),
     page(321, { text = say.the_answer }) } })
 room:step(event.bird_key_taken)
-room:step(event.bird_key_used, { play = { go(810), hold(item.bird_key), tap(the.bird_door_area),
+room:step(event.bird_key_used, { play = { go(810), hold(item.bird_key), tap(the.bird_door),
     wait(on_screen(815)) } })
 room:step(event.birds_arrived)
 room:step(event.bird_box_solved, { play = (function()

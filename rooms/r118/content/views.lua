@@ -99,7 +99,7 @@ room:screen(200, { view = wide(H.east, 4.0), left = 100, right = 300,
 })
 room:screen(220, { view = the.drum_lock.view, back = 200, once = { [event.drawer_dials_solved] = 221 },
     the.drum_lock })
-room:screen(221, { view = close(the.kitchen_drawer.node, { pitch = 50, margin = 0.2, fov = 46 }), back = 200,
+room:screen(221, { view = close(the.kitchen_drawer.node, { pitch = 40, margin = 0.2, fov = 46 }), back = 200,
     pose = the.kitchen_drawer.opened, on_arrive = the.kitchen_drawer.open,
     spot.take(the.piece2, item.piece2, { sets = event.piece2_taken }) })
 room:screen(230, { view = close(region { on = H.east, at = { 0.05, 0.93, -0.25 }, size = { 0.22, 0.04, 0.22 } },
@@ -129,8 +129,11 @@ room:screen(300, { view = wide(H.south, 3.6), left = 200, right = 500, sees = ev
     spot.go(the.rack, 350, { after = event.crank_turned }),
     spot.go(the.castella, 325, { once = { [event.castella_buttons_solved] = 327 } }),
     spot.go(the.wrapper, 326),
-    spot.stuck(the.rack_sweet, { before = event.crank_turned, shake = true, sound = "PlayButtonTapSound" }),
-    spot.stuck(the.rack_bowl, { before = event.crank_turned, shake = true, sound = "PlayButtonTapSound" }),
+    -- The sweet and the bowl are small at this distance: each hops when tapped, so that the tap plainly lands.
+    spot.stuck(the.rack_sweet, { before = event.crank_turned, shake = true, move = { 0, 0.03, 0 },
+        sound = "PlayButtonTapSound" }),
+    spot.stuck(the.rack_bowl, { before = event.crank_turned, shake = true, move = { 0, 0.03, 0 },
+        sound = "PlayButtonTapSound" }),
 })
 room:screen(310, { view = close(the.scroll), back = 300, sees = event.lantern_clue_seen })
 room:screen(311, { view = the.lantern_lock.view, back = 300, once = { [event.lantern_buttons_solved] = 312 },
@@ -249,7 +252,7 @@ room:screen(880, { view = wide(loft.south, 3.0), left = 860, right = 870,
     spot.go(region { on = loft.south, at = { 0, 0.4, -0.55 }, size = { 1.0, 0.8, 0.9 } }, 350, { name = "WayDown" }) })
 room:screen(810, { view = camera { on = loft.north, at = { -0.2, 1.55, -3.3 }, look = { -0.2, 1.35, -1.0 }, fov = 60 },
     back = 800,
-    spot.use(the.bird_door_area, item.bird_key, { sets = event.bird_key_used, send = send(the.bird_rig,
+    spot.use(the.bird_door, item.bird_key, { sets = event.bird_key_used, send = send(the.bird_rig,
         "OpenBirdDoor"), cinema = true }), leads = { { 815, when = happened(event.bird_key_used) } } })
 room:screen(815, { view = 810, back = 800, on_arrive = send(the.bird_rig, "PlaySaezuriSoundLoop"),
     on_leave = "StopSaezuriSoundLoop",

@@ -96,10 +96,30 @@ function art.castella_wrapper()
 end
 
 -- A lock's labels: a die of each colour.
+-- Each wheel's mark is a little die in its colour, drawn as a cube with pips on its three faces, so that it reads as
+-- one of the dice and not as a lantern or a plain colour.
+local function die_picture(tint)
+    local c = color(tint)
+    local function pips(points)
+        local dots = {}
+        for i, p in ipairs(points) do
+            dots[i] = svg.circle { cx = p[1], cy = p[2], r = 5, fill = "#ffffff" }
+        end
+        return table.unpack(dots)
+    end
+    return svg { size = { 100, 100 },
+        svg.path { d = "M50 8L90 28L50 48L10 28Z", fill = tostring(c:lighter(0.25)), stroke = art.INK,
+            stroke_width = 3, stroke_linejoin = "round" },
+        svg.path { d = "M10 28L50 48L50 94L10 74Z", fill = tint, stroke = art.INK, stroke_width = 3,
+            stroke_linejoin = "round" },
+        svg.path { d = "M90 28L50 48L50 94L90 74Z", fill = tostring(c:darker(0.25)), stroke = art.INK,
+            stroke_width = 3, stroke_linejoin = "round" },
+        pips { { 50, 28 }, { 22, 44 }, { 38, 78 }, { 62, 58 }, { 70, 61 }, { 78, 64 } } }
+end
 function the.die_labels(names)
     local labels = {}
     for i, name in ipairs(names) do
-        labels[i] = { "square", color = art.dice[art.DICE_BY_NAME[name]].color }
+        labels[i] = die_picture(art.dice[art.DICE_BY_NAME[name]].color)
     end
     return labels
 end
@@ -127,6 +147,25 @@ function art.memo_half(side)
             svg.g { clip_path = "url(#half)", svg.rect { width = 160, height = 120, fill = art.PAPER },
                 table.unpack(memo_art()) },
             svg.path { d = TEAR, fill = "none", stroke = "#c9a878", stroke_width = 3 } } }
+end
+-- The place of the missing half beside a half in its close view: a dashed outline of it with a plus, so that the
+-- player sees that the other half joins on there.
+function art.memo_ghost(side)
+    local left = side == "left"
+    local clip = left and TEAR .. "L0 120L0 0Z" or TEAR .. "L160 120L160 0Z"
+    return svg { size = { 86, 120 },
+        svg.g { transform = left and "translate(0 0)" or "translate(-74 0)",
+            svg.path { d = clip, fill = "#ffffff", fill_opacity = 0.45, stroke = "#8a6a48", stroke_width = 3,
+                stroke_dasharray = "8 6", stroke_linejoin = "round" } },
+        svg.path { d = left and "M40 44V76M24 60H56" or "M46 44V76M30 60H62", stroke = "#8a6a48",
+            stroke_width = 7, stroke_linecap = "round" } }
+end
+-- The empty frame's mount: a pencilled outline of the whole sheet, torn down the middle, where the joined memo goes.
+function art.memo_place()
+    return svg { size = { 160, 120 },
+        svg.rect { x = 3, y = 3, width = 154, height = 114, fill = art.PAPER, fill_opacity = 0.35, stroke = "#8a6a48",
+            stroke_width = 3, stroke_dasharray = "8 6" },
+        svg.path { d = TEAR, fill = "none", stroke = "#8a6a48", stroke_width = 3, stroke_dasharray = "8 6" } }
 end
 function art.memo_whole()
     return art.sheet(160, 120, table.unpack(memo_art()))
@@ -161,9 +200,7 @@ function art.lattice()
     return svg { size = { 260, 260 }, svg.rect { width = 260, height = 260, fill = art.DARK }, table.unpack(parts) }
 end
 
--- The bookmark's turned side: the pentagon buttons' two colours, in the order to press them.
-art.BUTTON_COLOURS = { { "#eb5c54", "#796a55" }, { "#e4b854", "#796a55" }, { "#6f8e94", "#ffffff" },
-    { "#eb5c54", "#ffffff" }, { "#6f8e94", "#796a55" } }
+-- The bookmark's turned side: the pentagon's buttons by their places, each with its turn to be pressed.
 function art.bookmark_back()
     local parts = { svg.path { d = "M50 78L84 103L71 143L29 143L16 103Z", fill = "none", stroke = art.DARK,
         stroke_width = 3 } }

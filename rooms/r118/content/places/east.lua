@@ -83,6 +83,7 @@ the.letters_lock = lock.letters { on = letters_plate, answer = art.word, style =
 local frame = east:add(group { name = "MemoFrame", at = { 0.15, 1.55, -0.01 },
     shape.extrude { outline = outline.rect(0.28, 0.2, 0.004), holes = { outline.rect(0.24, 0.16, 0.002) },
         depth = 0.02, color = art.DARK } })
+frame:add(shape.decal { size = { 0.22, 0.15 }, at = { 0, 0, -0.006 }, picture = art.memo_place() })
 the.hung_memo = frame:add(node { name = "HungMemo", at = { 0, 0, -0.012 },
     shape.decal { size = { 0.22, 0.15 }, picture = art.memo_whole() } })
 the.bookshelf, the.memo_frame, the.letters_plate = shelf, frame, letters_plate

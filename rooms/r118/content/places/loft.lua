@@ -59,11 +59,16 @@ bird_rig:add(node { name = "BirdHouse", at = house_at, bird_rig.metres {
     shape.box { size = { 0.32, 0.03, 0.32 }, on = { 0, 0.24, 0 }, color = "#a0523a", rot = { 0, 0, 0 } },
     shape.cylinder { radius = 0.025, from = { 0, -0.06, 0 }, to = { 0, -(5.35 - 1.0) * BIRD_UNIT, 0 },
         color = "#8a6a48" } } })
-local door = bird_rig:add(node { name = "BirdDoor", at = house_at + vec(-0.45, 0.2, 0.25),
-    bird_rig.metres { shape.box { size = { 0.01, 0.12, 0.09 }, on = { 0, -0.06, -0.045 }, color = "#6a4428" },
-        -- A brass plate with a keyhole: the door is locked.
-        shape.box { size = { 0.004, 0.034, 0.024 }, at = { -0.007, -0.005, -0.068 }, color = "#d9b04a", gloss = 0.7 },
-        shape.box { size = { 0.004, 0.014, 0.005 }, at = { -0.01, -0.008, -0.068 }, color = "#2c1d14" } } })
+-- The little door on the house's front, hinged at one side so that it swings out towards the player. A brass plate
+-- ringed in the blue of its key carries a plain keyhole: a round head over a slot.
+local DOOR_X = -0.045
+local door = bird_rig:add(node { name = "BirdDoor", at = house_at + vec(-0.45, 0.2, -0.15),
+    bird_rig.metres { shape.box { size = { 0.09, 0.12, 0.01 }, on = { DOOR_X, -0.06, -0.005 }, color = "#6a4428" },
+        shape.box { size = { 0.064, 0.084, 0.003 }, at = { DOOR_X, 0, -0.0115 }, color = "#6fa0c8" },
+        shape.box { size = { 0.05, 0.07, 0.004 }, at = { DOOR_X, 0, -0.013 }, color = "#d9b04a", gloss = 0.7 },
+        shape.cylinder { radius = 0.009, from = { DOOR_X, 0.01, -0.014 }, to = { DOOR_X, 0.01, -0.0165 },
+            color = "#2c1d14" },
+        shape.box { size = { 0.007, 0.024, 0.003 }, at = { DOOR_X, -0.005, -0.0155 }, color = "#2c1d14" } } })
 local LOW, HIGH = 5.9705, 6.5358
 -- The bars run along the line of the birds' places, so that each bird is seen standing on its bar.
 bird_rig:add(node { name = "Perch", at = { 21.9, 1.0, 4.5 }, rot = { 0, -60.9, 0 }, bird_rig.metres {
@@ -88,8 +93,6 @@ bird_rig:add(C.R118ShikakeBird { m_CharaBirdTemplate = bird_template(), m_BirdDo
 the.bird_house, the.bird_door, the.bird_rig = bird_rig, door, bird_rig
 the.perch_at = region { on = bird_rig, at = { 21.9, 6.2, 4.5 },
     size = { 0.6 / BIRD_UNIT, 0.4 / BIRD_UNIT, 1.3 / BIRD_UNIT } }
-the.bird_door_area = region { on = bird_rig, at = house_at + vec(-0.45, 0.0, 0.1),
-    size = { 0.3 / BIRD_UNIT, 0.3 / BIRD_UNIT, 0.3 / BIRD_UNIT } }
 
 -- The bird box on a stand by the perch: five slides, each pushed up or down.
 local box = north:add(group { name = "BirdBox", at = { 0.85, 1.05, -0.2 },

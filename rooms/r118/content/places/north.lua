@@ -78,8 +78,9 @@ local box5 = north:add(group { name = "DigitBox", at = { COUNTER.x + 0.05, TOP, 
 local lid5 = box5:add(node { name = "DigitBoxLid", at = { 0, 0.16, 0.11 },
     shape.box { size = { 0.35, 0.03, 0.23 }, on = { 0, 0, -0.115 }, color = "#c0392b", gloss = 0.4 } })
 the.digit_box_lid = room:door(lid5, { turn = { -100, 0, 0 }, open_once = event.five_digits_solved })
-the.memo_left = box5:add(room:copy(item.memo_left, { name = "MemoLeft", at = { -0.07, 0.093, 0 },
-    rot = { 90, 0, 0 } }))
+-- The half as it lies in the box, without the dashed place that its close view shows beside it.
+the.memo_left = box5:add(node { name = "MemoLeft", at = { -0.07, 0.093, 0 }, rot = { 90, 0, 0 },
+    props.memo { size = { 0.09, 0.12 }, picture = art.memo_half("left") } })
 the.memo_right = box5:add(room:copy(item.memo_right, { name = "MemoRight", at = { 0.08, 0.093, 0 },
     rot = { 90, 0, 10 } }))
 the.digit_box = box5

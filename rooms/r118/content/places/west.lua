@@ -23,8 +23,13 @@ for i = 1, 4 do
 end
 local cylinder = board:add(node { name = "r118_jigsaw_key_cylinder", at = { 0, 0, -0.03 }, active = false,
     shape.cylinder { radius = 0.045, height = 0.03, rot = { 90, 0, 0 }, color = "#d9b04a", gloss = 0.7 },
-    shape.box { size = { 0.012, 0.04, 0.01 }, at = { 0, 0, -0.016 }, color = "#2c1d14" },
-    shape.box { size = { 0.01, 0.03, 0.006 }, at = { 0, 0.03, -0.016 }, color = "#c0392b" } })
+    -- A keyhole ringed in the silver of its key, and the red mark that shows how far the dial has turned.
+    shape.cylinder { radius = 0.021, height = 0.004, rot = { 90, 0, 0 }, at = { 0, 0, -0.016 }, color = "#9aa3ad",
+        gloss = 0.6 },
+    shape.cylinder { radius = 0.007, height = 0.004, rot = { 90, 0, 0 }, at = { 0, 0.005, -0.019 },
+        color = "#2c1d14" },
+    shape.box { size = { 0.006, 0.016, 0.004 }, at = { 0, -0.006, -0.019 }, color = "#2c1d14" },
+    shape.box { size = { 0.01, 0.016, 0.006 }, at = { 0, 0.033, -0.016 }, color = "#c0392b" } })
 local set_key = cylinder:add(node { name = "SetItemJigsawKey", at = { 0, 0, -0.05 }, active = false,
     group { rot = { 90, 0, 0 }, room:copy(item.jigsaw_key, { name = "JigsawKeyModel", scale = 0.8 }) } })
 -- The back of the frame, seen once it has flipped: the heart key and the star switch.
@@ -101,10 +106,18 @@ for i = 1, 5 do
         shape.cylinder { radius = 0.03, height = 0.014, rot = { 90, 0, 0 }, color = "#ffffff" },
         shape.cylinder { radius = 0.0305, height = 0.004, rot = { 90, 0, 0 }, sweep = 180, at = { 0, 0, -0.008 },
             color = "#ffffff", material_slot = 1 } } })
-    the.pentagon_frames[i] = gokaku:add(node { name = "GokakuButtonWaku" .. i, at = out + vec(0.03, 0, 0),
-        -- A dark groove where the button will slide out to, not a ring that looks like a button of its own.
-        rot = FACE, faced { shape.torus { radius = 0.033, thickness = 0.003, rot = { 90, 0, 0 },
-            color = "#4a3422" } } })
+    -- A sunk track from the button's place out to where it will slide: one dark slot under the button, so that the
+    -- button reads as sitting in it and not beside a ring of its own. In the frame's metres, its x runs along the
+    -- room's z.
+    local dy, dz = (rest.y - out.y) * 0.2, (rest.z - out.z) * 0.2
+    local length = math.sqrt(dy * dy + dz * dz)
+    the.pentagon_frames[i] = gokaku:add(node { name = "GokakuButtonWaku" .. i, at = vec(CENTER.x + 0.01, out.y, out.z),
+        rot = FACE, faced {
+            shape.cylinder { radius = 0.033, height = 0.002, rot = { 90, 0, 0 }, color = "#4a3422" },
+            shape.box { size = { length, 0.066, 0.002 }, at = { dz / 2, dy / 2, 0 },
+                rot = { 0, 0, math.deg(math.atan(dy, dz)) }, color = "#4a3422" },
+            shape.cylinder { radius = 0.033, height = 0.002, rot = { 90, 0, 0 }, at = { dz, dy, 0 },
+                color = "#4a3422" } } })
 end
 the.jigsaw_key = gokaku:add(node { name = "JigsawKeyPlace", at = { CENTER.x - 0.02, CENTER.y, CENTER.z }, rot = FACE,
     faced { room:copy(item.jigsaw_key, { name = "JigsawKey", rot = { 0, 0, 30 }, scale = 0.55 }) } })

@@ -126,7 +126,8 @@ class R120Answer33 : public CluePages<AnswerBase> {
         static constexpr CluePage kPages[] = {{0, false, false}, {3, false, {}},  {5, false, {}}, {4, true, {}},
                                               {10, {}, false},   {12, {}, false}, {11, {}, true}};
         PoseClues(kPages);
-        static constexpr std::array<float, 5> kDial{-180, -30, -150, -90, 150};
+        // The dial stands as the safe turns it: mark k of its list at -30 k degrees about z, clockwise from 12.
+        static constexpr std::array<float, 5> kDial{-180, -330, -210, -270, -150};
         if (int step = m_PageNo - 13; step >= 0 && step < static_cast<int>(kDial.size()))
             m_DialObj->SetEuler({0, 0, kDial[step]});
     }

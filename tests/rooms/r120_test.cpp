@@ -286,6 +286,58 @@ TEST_F(SeasideCafe, TheSafeWipesATurnPastAMarkAndKeepsItsEntryThroughAReversalAf
     }
 }
 
+// The cake takes the strawberries' counts from a player who counted them in the kitchen's wide view and never looked
+// at a frame close up: once the red frame is wiped clean, nothing hidden stands between the right digits and the lock.
+TEST_F(SeasideCafe, TheCakeTakesItsDigitsWithoutACloseLookAtTheFrames) {
+    std::vector<int> events = Before(kCakeSolved);
+    for (int seen : {kCakeClue1Seen, kCakeClue2Seen, kCakeClue3Seen, kCakeClue4Seen}) std::erase(events, seen);
+    ContinueWith({events});
+    Walkthrough(*player).Play(kCakeSolved);
+    EXPECT_TRUE(IsEventSet(kCakeSolved));
+    EXPECT_THAT(player->Faults(), testing::IsEmpty());
+}
+
+// Each page of the safe's answer that shows a turn stands the dial where the safe's own keys bring it for that turn.
+TEST_F(SeasideCafe, TheSafeAnswerShowsTheDialWhereTheKeysTurnIt) {
+    auto dial = [] {
+        std::function<NodeRef(NodeRef)> below = [&](NodeRef node) -> NodeRef {
+            for (NodeRef child : node->Children()) {
+                if (child->Name() == "r120_shikake_dial") return child;
+                if (NodeRef found = below(child)) return found;
+            }
+            return {};
+        };
+        NodeRef found = below(FindTagged("Hiraki4"));
+        if (!found) throw PlayError("the safe has no dial");
+        return found;
+    };
+    // The same angle, whichever way round it was reached.
+    auto turn = [](float degrees) { return std::fmod(std::fmod(degrees, 360.0f) + 360.0f, 360.0f); };
+    const char *left = "GrpButtonObj/LeftButton", *right = "GrpButtonObj/RightButton";
+    const std::vector<std::pair<const char*, int>> combination{
+        {right, 6}, {left, 7}, {right, 8}, {left, 10}, {right, 8}};
+    ContinueWith({Before(kSafeOpened), {kMemoHalf, kMemoHalf2}});
+    Go(kSafeScreen);
+    std::vector<float> keyed;
+    for (auto [key, taps] : combination) {
+        for (int tap = 0; tap < taps; ++tap) TapAndRest(key);
+        keyed.push_back(turn(dial()->Euler().z));
+    }
+    ASSERT_EQ(UnitEntry().at(1), 5);
+
+    ContinueWith({Before(kSafeOpened), {kMemoHalf, kMemoHalf2}});
+    Go(kSafeScreen);
+    TapAndRest("HintButton");
+    while (player->CanTap("HintRightButton")) TapAndRest("HintRightButton");
+    TapAndRest("HintAnswerButton");
+    // Pages 14 to 18 show the five turns.
+    for (int page = 1; page < 14; ++page) TapAndRest("HintRightButton");
+    for (size_t step = 0; step < keyed.size(); ++step) {
+        if (step > 0) TapAndRest("HintRightButton");
+        EXPECT_NEAR(turn(dial()->Euler().z), keyed[step], 0.5f) << "turn " << step + 1;
+    }
+}
+
 // The stand shows what its events say: with the model set the ticket stands risen and no ship is in; once the
 // ticket is taken the ship lies at the pier with the pink mouse turned round.
 TEST_F(SeasideCafe, ReloadsAfterTheModelAndAfterTheTicketShowTicketThenShip) {

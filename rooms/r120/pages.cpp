@@ -2,6 +2,7 @@
 // Borrowing remembers each node as it stood, and closing puts it back.
 #include "ui/hints/pages.h"
 #include "core/core.h"
+#include "rooms/r120/lifted.h"
 #include "rooms/r120/names.h"
 
 namespace doors {
@@ -13,9 +14,9 @@ namespace {
 const Pose kCoasterAtRest = At({0.109f, 4.063454f, -5.794f}, {0, 164.947f, 0});
 const Pose kCoasterUp = At({-0.357f, 4.968f, -4.753f}, {130.595f, 164.947f, 1.833f});
 const Pose kCupDown = At({4.79257f, 1.353283f, -4.479959f});
-const Pose kCupLifted = At({4.79257f, 1.482f, -4.479959f});
+const Pose kCupLifted = At(kCupLiftedAt);
 const Pose kCardDown = At({10.41812f, 0.5459754f, -3.504f}, {0, 14.1f, 0});
-const Pose kCardLifted = At({8.287f, 1.892f, -1.405f}, {114.294f, 134.57f, 3.314f});
+const Pose kCardLifted = At(kCardLiftedAt, kCardLiftedTurn);
 constexpr std::array<Vec3, 4> kChairsTurned{{{0, -60, 0}, {0, -150, 0}, {0, 30, 0}, {0, -60, 0}}};
 
 // The cake's clues are seen from other rows once the pot shelf's lift has risen.

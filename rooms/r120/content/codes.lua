@@ -91,16 +91,21 @@ function codes.recipe()
 end
 
 -- The picture of the chairs from above, as a player before the counter sees them: the counter at the top, the first
--- chair on the right, each seat a red disc on its dark foot with its brown back a bar, turned as the answer is. A
+-- chair on the right, each seat a red disc over its foot ring and legs, with its curved brown back on two posts,
+-- turned as the answer is. A
 -- chair turned by a positive angle turns clockwise here, since the view has the room's +x on the left.
 function codes.chairs_picture()
     local chairs = {}
     for i, turn in ipairs(codes.chairs) do
         chairs[#chairs + 1] = svg.g { transform = ("translate(%d 110) rotate(%g)"):format((5 - i) * 70 - 25, turn),
-            svg.rect { x = -3, y = 14, width = 6, height = 10, fill = codes.INK }
-                .. svg.circle { r = 24, fill = "#c0392b", stroke = "#2f3b48", stroke_width = 5 }
-                .. svg.circle { r = 14, fill = "none", stroke = "#e06a5a", stroke_width = 3 }
-                .. svg.rect { x = -26, y = 22, width = 52, height = 12, rx = 5, fill = "#6a4428" } }
+            svg.circle { r = 31, fill = "none", stroke = "#2f3b48", stroke_width = 3 }
+                .. svg.path { d = "M-21 -21L21 21M-21 21L21 -21", stroke = "#2f3b48", stroke_width = 3 }
+                .. svg.circle { r = 23, fill = "#c0392b" }
+                .. svg.circle { r = 15, fill = "none", stroke = "#e06a5a", stroke_width = 3 }
+                .. svg.rect { x = -17, y = 16, width = 5, height = 14, fill = "#2f3b48" }
+                .. svg.rect { x = 12, y = 16, width = 5, height = 14, fill = "#2f3b48" }
+                .. svg.path { d = "M-27 26Q0 42 27 26", stroke = "#6a4428", stroke_width = 11, fill = "none",
+                    stroke_linecap = "round" } }
     end
     return svg { size = { 300, 220 }, svg.rect { width = 300, height = 220, fill = codes.PAPER },
         svg.rect { x = 10, y = 30, width = 280, height = 18, fill = "#8a5a34" }, all(chairs) }

@@ -60,6 +60,19 @@ protected:
     }
     // The picture that the bar's cell of the item shows.
     static PictureRef CellPicture(int item) { return Cell(item)->Find("ItemImage")->Get<Image>()->picture; }
+    // The room's node of that name, however deep below the room controller.
+    static NodeRef Named(std::string_view name) {
+        std::function<NodeRef(NodeRef)> below = [&](NodeRef node) -> NodeRef {
+            for (NodeRef child : node->Children()) {
+                if (child->Name() == name) return child;
+                if (NodeRef found = below(child)) return found;
+            }
+            return {};
+        };
+        NodeRef found = below(FindTagged(tag::kRoomController));
+        if (!found) throw PlayError(fmt::format("the room has no {}", name));
+        return found;
+    }
     static PictureRef Sprite(int entry) { return ItemController::OfRoom()->m_ItemImageSprite.at(entry); }
 };
 
@@ -286,6 +299,21 @@ TEST_F(SeasideCafe, TheSafeWipesATurnPastAMarkAndKeepsItsEntryThroughAReversalAf
     }
 }
 
+// The chairs, turned as their picture shows, roll up the blind over the cups on the shelf, and the player is shown it
+// rise; the blind stays up in a reloaded room.
+TEST_F(SeasideCafe, TheChairsRollUpTheBlindOverTheCupsInSight) {
+    ContinueWith({Before(kChairsSolved)});
+    const float down = Named("TeaShelfBlind")->Position().y;
+    Walkthrough(*player).Play(kChairsSolved);
+    player->Settle();
+    EXPECT_EQ(App::nowScreenNo, 111);
+    EXPECT_GT(Named("TeaShelfBlind")->Position().y, down + 0.2f);
+
+    ContinueWith({Before(kTeaClueSeen)});
+    player->Settle();
+    EXPECT_GT(Named("TeaShelfBlind")->Position().y, down + 0.2f);
+}
+
 // The cake takes the strawberries' counts from a player who counted them in the kitchen's wide view and never looked
 // at a frame close up: once the red frame is wiped clean, nothing hidden stands between the right digits and the lock.
 TEST_F(SeasideCafe, TheCakeTakesItsDigitsWithoutACloseLookAtTheFrames) {
@@ -299,18 +327,7 @@ TEST_F(SeasideCafe, TheCakeTakesItsDigitsWithoutACloseLookAtTheFrames) {
 
 // Each page of the safe's answer that shows a turn stands the dial where the safe's own keys bring it for that turn.
 TEST_F(SeasideCafe, TheSafeAnswerShowsTheDialWhereTheKeysTurnIt) {
-    auto dial = [] {
-        std::function<NodeRef(NodeRef)> below = [&](NodeRef node) -> NodeRef {
-            for (NodeRef child : node->Children()) {
-                if (child->Name() == "r120_shikake_dial") return child;
-                if (NodeRef found = below(child)) return found;
-            }
-            return {};
-        };
-        NodeRef found = below(FindTagged("Hiraki4"));
-        if (!found) throw PlayError("the safe has no dial");
-        return found;
-    };
+    auto dial = [] { return Named("r120_shikake_dial"); };
     // The same angle, whichever way round it was reached.
     auto turn = [](float degrees) { return std::fmod(std::fmod(degrees, 360.0f) + 360.0f, 360.0f); };
     const char *left = "GrpButtonObj/LeftButton", *right = "GrpButtonObj/RightButton";

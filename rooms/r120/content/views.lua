@@ -23,7 +23,8 @@ room:screen(100, { view = camera { at = { 2.05, 1.6, 0.9 }, look = { 2.05, 1.15,
     spot.go(the.chairs, 110, { once = { [event.chairs_solved] = 111 } }),
     spot.go(the.bird_board, 130, { once = { [event.bird_board_solved] = 132 } }),
     spot.go(the.tea_can, 160, { once = { [event.tea_solved] = 163 } }),
-    spot.go(the.tea_shelf, 161),
+    spot.go(the.tea_shelf, 161, { after = event.chairs_solved }),
+    spot.stuck(the.tea_shelf, { before = event.chairs_solved, shake = the.tea_blind.node }),
     spot.go(the.safe, 140, { once = { [event.safe_opened] = 141 } }),
     spot.go(the.nook, 120, { once = { [event.lights_solved] = 113 } }),
     spot.go(the.chart, 121),
@@ -32,7 +33,9 @@ room:screen(100, { view = camera { at = { 2.05, 1.6, 0.9 }, look = { 2.05, 1.15,
     spot.take(the.reacher, item.reacher, { sets = event.reacher_taken }),
 })
 local CHAIRS = camera { at = { 1.65, 3.1, -0.7 }, look = { 1.65, 0.5, -2.85 }, fov = 78 }
-room:screen(111, { view = CHAIRS, back = 100 })
+-- The chairs, once turned, roll up the blind over the cups on the shelf: the way on is shown where it opens.
+room:screen(111, { view = 161, back = 100,
+    pose = the.tea_blind.opened, on_arrive = the.tea_blind.open })
 room:screen(110, { view = CHAIRS, back = 100, once = { [event.chairs_solved] = 111 },
     lock.stepper { class = "R120ShikakeIsuDial", parts = the.chairs, areas = the.chairs, answer = codes.chair_steps,
         ok = { 0, -330 }, sets = event.chairs_solved, next = 111 } })

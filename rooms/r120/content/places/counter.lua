@@ -42,7 +42,7 @@ for _, x in ipairs({ 0.6, 2.3 }) do
     room:add(props.pendant { at = { x, the.HEIGHT, C_Z }, drop = 0.9, color = "#5f8fa8" })
 end
 room:add(props.plant { at = { -1.15, 0, -3.05 }, height = 1.2 })
-back:add(props.wall_clock { at = on_back(-0.9, 2.55, -0.03), radius = 0.2, color = "#5f8fa8" })
+back:add(props.wall_clock { at = on_back(-1.3, 2.55, -0.03), radius = 0.2, color = "#5f8fa8" })
 
 -- The four chairs, bar chairs with a back, which the chair dial turns. They stand in the room's own space.
 local isu = room.mechanisms:add(node { name = "ShikakeCounterIsu" })
@@ -144,6 +144,13 @@ the.tea_can, the.tea_lid = tea, lid
 -- The cups above the tea can: the clue of its heights, as many cups of each colour.
 the.tea_shelf = back:add(group { name = "TeaShelf", at = on_back(0.4, 1.75, -0.15),
     furniture.wall_shelf { width = 1.1, depth = 0.22 } })
+-- A blind hangs over the cups until the chairs stand as their picture shows; then it rolls up out of their way.
+local blind = the.tea_shelf:add(node { name = "TeaShelfBlind", at = { 0, 0.01, -0.14 },
+    shape.box { size = { 1.14, 0.26, 0.012 }, on = { 0, 0, 0 }, color = "#e7c46a" },
+    times(5, function(i) return shape.box { size = { 1.14, 0.012, 0.016 }, on = { 0, i * 0.05 - 0.02, 0 },
+        color = "#c99a3e" } end),
+    shape.cylinder { radius = 0.022, from = { -0.58, 0.28, 0 }, to = { 0.58, 0.28, 0 }, color = "#8a5a34" } })
+the.tea_blind = room:drawer(blind, { move = { 0, 0.24, 0 }, time = 1.0, open_once = event.chairs_solved })
 local cup_no = 0
 for colour, count in ipairs(codes.tea) do
     for _ = 1, count do

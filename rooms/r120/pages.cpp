@@ -19,9 +19,9 @@ const Pose kCardDown = At({10.41812f, 0.5459754f, -3.504f}, {0, 14.1f, 0});
 const Pose kCardLifted = At(kCardLiftedAt, kCardLiftedTurn);
 constexpr std::array<Vec3, 4> kChairsTurned{{{0, -60, 0}, {0, -150, 0}, {0, 30, 0}, {0, -60, 0}}};
 
-// The cake's clues are seen from other rows once the pot shelf's lift has risen.
-constexpr std::array<int, 7> kCakeViewsRaised{1871, 1872, 873, 1874, 1875, 1876, 1870};
-constexpr std::array<int, 7> kCakeViewsLowered{840, 841, 842, 843, 844, 845, 820};
+// The cake's clues are seen from other rows once the pot shelf's lift has risen; the lock's own pages follow.
+constexpr std::array<int, 5> kCakeViewsRaised{1871, 1872, 873, 1874, 1875};
+constexpr std::array<int, 5> kCakeViewsLowered{840, 841, 842, 843, 844};
 
 // The coffee cup and the playing card, each down or lifted on the pages that say so.
 struct CluePage {

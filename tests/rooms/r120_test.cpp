@@ -325,6 +325,15 @@ TEST_F(SeasideCafe, TheCakeTakesItsDigitsWithoutACloseLookAtTheFrames) {
     EXPECT_THAT(player->Faults(), testing::IsEmpty());
 }
 
+// The safe takes its turns from a player who read the coffee cup's sticker round the cup's foot without lifting it.
+TEST_F(SeasideCafe, TheSafeTakesItsTurnsWithoutTheCupLifted) {
+    std::vector<int> events = Before(kSafeOpened);
+    std::erase(events, kCupLifted);
+    ContinueWith({events, {kMemoHalf, kMemoHalf2}});
+    Walkthrough(*player).Play(kSafeOpened);
+    EXPECT_TRUE(IsEventSet(kSafeOpened));
+}
+
 // Each page of the safe's answer that shows a turn stands the dial where the safe's own keys bring it for that turn.
 TEST_F(SeasideCafe, TheSafeAnswerShowsTheDialWhereTheKeysTurnIt) {
     auto dial = [] { return Named("r120_shikake_dial"); };

@@ -89,7 +89,7 @@ local SAFE_ANSWER = { { 140, say.find_the_clue }, { 340, say.this_is_a_clue }, {
     { 320, say.this_is_a_clue }, { 320, say.remember_this }, { 140, say.note_directions },
     { 140, say.note_directions }, { 140, say.note_directions }, { 140, say.note_directions },
     { 140, say.the_answer } }
-local safe_answer = { class = "R120Answer33", solution = false }
+local safe_answer = { class = "R120Answer33" }
 for i, p in ipairs(SAFE_ANSWER) do safe_answer[i] = page(p[1], { text = p[2] }) end
 room:step(event.safe_opened, { hint = safe_hint, answer = safe_answer })
 room:step(event.paddle_taken)

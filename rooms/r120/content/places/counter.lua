@@ -163,7 +163,8 @@ end
 the.dresser = room:add(group { name = "Dresser", at = { 4.36, 0, -3.9 }, rot = { 0, 180, 0 },
     furniture.cabinet { size = { 0.8, 2.1, 0.45 }, doors = 2, rows = 3 } })
 
--- The safe below the counter's middle: a door that the key of its dial opens.
+-- The safe below the counter's middle: a door that the key of its dial opens. The coffee cup's sticker reads round
+-- the cup's foot, so the dial does not wait for the cup to be lifted; the card lies face down until it is.
 local safe = room:add(group { name = "Safe", at = { 1.0, 0.05, C_Z + C_D / 2 + 0.01 }, rot = { 0, 180, 0 },
     group { at = { 0, 0, 0.2 }, the.hollow({ 0.5, 0.5, 0.4 }, "#3a4452") } })
 -- Its answer finds the dial below the door by the door's tag.
@@ -175,8 +176,7 @@ the.paddle = safe:add(room:copy(item.paddle, { name = "GetItemPaddle", at = { 0,
 the.safe = safe
 the.safe_lock = lock.safe { on = safe_door, at = { -0.22, 0.25, -0.02 }, width = 0.3, style = "steel",
     marks = codes.safe_marks, answer = codes.safe, class = "R120ShikakeKinkoDial", part_names = "r120_shikake_dial",
-    needs = { event.memo_half2_taken, event.safe_clue_seen, event.cup_lifted, event.safe_clue2_seen,
-        event.card_lifted },
+    needs = { event.memo_half2_taken, event.safe_clue_seen, event.safe_clue2_seen, event.card_lifted },
     sets = event.safe_opened, next = 141 }
 
 -- The nook at the back: a gate with five lamps before the ladder. The sea chart hangs beside it.

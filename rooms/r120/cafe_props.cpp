@@ -2,6 +2,7 @@
 // and its dirt, the coffee cup and the playing card that are lifted to read what they hide, the counter chairs, and
 // the gate in front of the cups.
 #include "core/core.h"
+#include "rooms/r120/lifted.h"
 #include "rooms/r120/names.h"
 #include "units/dials.h"
 #include "units/kind.h"
@@ -137,13 +138,13 @@ public:
     void MochiageruCoffeeCup() {
         m_Cup.Lift(*this, kCupLifted, [this] {
             PlaySound("PlaySetItemSound");
-            Animate(m_CoffeeCupObj).MoveTo(Axis::y, 1.482f, kLiftTime);
+            Animate(m_CoffeeCupObj).MoveTo(kCupLiftedAt, kLiftTime);
         });
     }
     void ModosuCoffeeCup() {
         m_Cup.PutBack(*this, [this] {
             PlaySound("PlaySetItemSound");
-            Animate(m_CoffeeCupObj).MoveTo(Axis::y, m_Cup.rest.y, kLiftTime);
+            Animate(m_CoffeeCupObj).MoveTo(m_Cup.rest, kLiftTime);
         });
     }
     void ModosuCoffeeCupAnimeNahsi() {
@@ -167,8 +168,8 @@ public:
     void MochiageruTrump() {
         m_Card.Lift(*this, kCardLifted, [this] {
             SendToRoom("PlayTrumpSound");
-            Animate(m_TrumpObj).MoveTo({8.287f, 1.892f, -1.405f}, kLiftTime);
-            Animate(m_TrumpObj).TurnBy({65.706f, -59.53f, -176.686f}, kLiftTime);
+            Animate(m_TrumpObj).MoveTo(kCardLiftedAt, kLiftTime);
+            Animate(m_TrumpObj).TurnTo(kCardLiftedTurn, kLiftTime);
         });
     }
     // At once, and whatever the flag says.

@@ -62,6 +62,8 @@ public:
         m_ItemNo = itemNo;
         SetShipImageObj();
         SetItemSize(itemNo);
+        // The hull and its parts are the picture: the cell's own image, which has none, stays hidden.
+        m_ItemImage->GetNode().SetActive(false);
     }
     void SetShipImageObj() {
         for (const ShipPart& part : kShipParts) Find(part.cell)->SetActive(Once(part.eventNo));

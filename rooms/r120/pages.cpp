@@ -2,6 +2,7 @@
 // Borrowing remembers each node as it stood, and closing puts it back.
 #include "ui/hints/pages.h"
 #include "core/core.h"
+#include "rooms/r120/lifted.h"
 #include "rooms/r120/names.h"
 
 namespace doors {
@@ -13,14 +14,14 @@ namespace {
 const Pose kCoasterAtRest = At({0.109f, 4.063454f, -5.794f}, {0, 164.947f, 0});
 const Pose kCoasterUp = At({-0.357f, 4.968f, -4.753f}, {130.595f, 164.947f, 1.833f});
 const Pose kCupDown = At({4.79257f, 1.353283f, -4.479959f});
-const Pose kCupLifted = At({4.79257f, 1.482f, -4.479959f});
+const Pose kCupLifted = At(kCupLiftedAt);
 const Pose kCardDown = At({10.41812f, 0.5459754f, -3.504f}, {0, 14.1f, 0});
-const Pose kCardLifted = At({8.287f, 1.892f, -1.405f}, {114.294f, 134.57f, 3.314f});
+const Pose kCardLifted = At(kCardLiftedAt, kCardLiftedTurn);
 constexpr std::array<Vec3, 4> kChairsTurned{{{0, -60, 0}, {0, -150, 0}, {0, 30, 0}, {0, -60, 0}}};
 
-// The cake's clues are seen from other rows once the pot shelf's lift has risen.
-constexpr std::array<int, 7> kCakeViewsRaised{1871, 1872, 873, 1874, 1875, 1876, 1870};
-constexpr std::array<int, 7> kCakeViewsLowered{840, 841, 842, 843, 844, 845, 820};
+// The cake's clues are seen from other rows once the pot shelf's lift has risen; the lock's own pages follow.
+constexpr std::array<int, 5> kCakeViewsRaised{1871, 1872, 873, 1874, 1875};
+constexpr std::array<int, 5> kCakeViewsLowered{840, 841, 842, 843, 844};
 
 // The coffee cup and the playing card, each down or lifted on the pages that say so.
 struct CluePage {
@@ -126,7 +127,8 @@ class R120Answer33 : public CluePages<AnswerBase> {
         static constexpr CluePage kPages[] = {{0, false, false}, {3, false, {}},  {5, false, {}}, {4, true, {}},
                                               {10, {}, false},   {12, {}, false}, {11, {}, true}};
         PoseClues(kPages);
-        static constexpr std::array<float, 5> kDial{-180, -30, -150, -90, 150};
+        // The dial stands as the safe turns it: mark k of its list at -30 k degrees about z, clockwise from 12.
+        static constexpr std::array<float, 5> kDial{-180, -330, -210, -270, -150};
         if (int step = m_PageNo - 13; step >= 0 && step < static_cast<int>(kDial.size()))
             m_DialObj->SetEuler({0, 0, kDial[step]});
     }

@@ -60,6 +60,19 @@ protected:
     }
     // The picture that the bar's cell of the item shows.
     static PictureRef CellPicture(int item) { return Cell(item)->Find("ItemImage")->Get<Image>()->picture; }
+    // The room's node of that name, however deep below the room controller.
+    static NodeRef Named(std::string_view name) {
+        std::function<NodeRef(NodeRef)> below = [&](NodeRef node) -> NodeRef {
+            for (NodeRef child : node->Children()) {
+                if (child->Name() == name) return child;
+                if (NodeRef found = below(child)) return found;
+            }
+            return {};
+        };
+        NodeRef found = below(FindTagged(tag::kRoomController));
+        if (!found) throw PlayError(fmt::format("the room has no {}", name));
+        return found;
+    }
     static PictureRef Sprite(int entry) { return ItemController::OfRoom()->m_ItemImageSprite.at(entry); }
 };
 
@@ -283,6 +296,71 @@ TEST_F(SeasideCafe, TheSafeWipesATurnPastAMarkAndKeepsItsEntryThroughAReversalAf
         // Unjoined, the memo is used up as its two halves.
         EXPECT_EQ(ItemState(kMemoHalf) == Const::ItemInfo::DELETE_ITEM, opens);
         EXPECT_EQ(ItemState(kMemoHalf2) == Const::ItemInfo::DELETE_ITEM, opens);
+    }
+}
+
+// The chairs, turned as their picture shows, roll up the blind over the cups on the shelf, and the player is shown it
+// rise; the blind stays up in a reloaded room.
+TEST_F(SeasideCafe, TheChairsRollUpTheBlindOverTheCupsInSight) {
+    ContinueWith({Before(kChairsSolved)});
+    const float down = Named("TeaShelfBlind")->Position().y;
+    Walkthrough(*player).Play(kChairsSolved);
+    player->Settle();
+    EXPECT_EQ(App::nowScreenNo, 111);
+    EXPECT_GT(Named("TeaShelfBlind")->Position().y, down + 0.2f);
+
+    ContinueWith({Before(kTeaClueSeen)});
+    player->Settle();
+    EXPECT_GT(Named("TeaShelfBlind")->Position().y, down + 0.2f);
+}
+
+// The cake takes the strawberries' counts from a player who counted them in the kitchen's wide view and never looked
+// at a frame close up: once the red frame is wiped clean, nothing hidden stands between the right digits and the lock.
+TEST_F(SeasideCafe, TheCakeTakesItsDigitsWithoutACloseLookAtTheFrames) {
+    std::vector<int> events = Before(kCakeSolved);
+    for (int seen : {kCakeClue1Seen, kCakeClue2Seen, kCakeClue3Seen, kCakeClue4Seen}) std::erase(events, seen);
+    ContinueWith({events});
+    Walkthrough(*player).Play(kCakeSolved);
+    EXPECT_TRUE(IsEventSet(kCakeSolved));
+    EXPECT_THAT(player->Faults(), testing::IsEmpty());
+}
+
+// The safe takes its turns from a player who read the coffee cup's sticker round the cup's foot without lifting it.
+TEST_F(SeasideCafe, TheSafeTakesItsTurnsWithoutTheCupLifted) {
+    std::vector<int> events = Before(kSafeOpened);
+    std::erase(events, kCupLifted);
+    ContinueWith({events, {kMemoHalf, kMemoHalf2}});
+    Walkthrough(*player).Play(kSafeOpened);
+    EXPECT_TRUE(IsEventSet(kSafeOpened));
+}
+
+// Each page of the safe's answer that shows a turn stands the dial where the safe's own keys bring it for that turn.
+TEST_F(SeasideCafe, TheSafeAnswerShowsTheDialWhereTheKeysTurnIt) {
+    auto dial = [] { return Named("r120_shikake_dial"); };
+    // The same angle, whichever way round it was reached.
+    auto turn = [](float degrees) { return std::fmod(std::fmod(degrees, 360.0f) + 360.0f, 360.0f); };
+    const char *left = "GrpButtonObj/LeftButton", *right = "GrpButtonObj/RightButton";
+    const std::vector<std::pair<const char*, int>> combination{
+        {right, 6}, {left, 7}, {right, 8}, {left, 10}, {right, 8}};
+    ContinueWith({Before(kSafeOpened), {kMemoHalf, kMemoHalf2}});
+    Go(kSafeScreen);
+    std::vector<float> keyed;
+    for (auto [key, taps] : combination) {
+        for (int tap = 0; tap < taps; ++tap) TapAndRest(key);
+        keyed.push_back(turn(dial()->Euler().z));
+    }
+    ASSERT_EQ(UnitEntry().at(1), 5);
+
+    ContinueWith({Before(kSafeOpened), {kMemoHalf, kMemoHalf2}});
+    Go(kSafeScreen);
+    TapAndRest("HintButton");
+    while (player->CanTap("HintRightButton")) TapAndRest("HintRightButton");
+    TapAndRest("HintAnswerButton");
+    // Pages 14 to 18 show the five turns.
+    for (int page = 1; page < 14; ++page) TapAndRest("HintRightButton");
+    for (size_t step = 0; step < keyed.size(); ++step) {
+        if (step > 0) TapAndRest("HintRightButton");
+        EXPECT_NEAR(turn(dial()->Euler().z), keyed[step], 0.5f) << "turn " << step + 1;
     }
 }
 

@@ -90,20 +90,33 @@ function codes.recipe()
         svg.path { d = "M210 62L225 36L240 62Z", fill = "#c0392b" } }
 end
 
--- The picture of the chairs from above, as a player before the counter sees them: the counter at the top, the first
--- chair on the right, each seat a red disc on its dark foot with its brown back a bar, turned as the answer is. A
--- chair turned by a positive angle turns clockwise here, since the view has the room's +x on the left.
+-- The picture of the chairs from above, as a player before the counter sees them: the counter at the top and the
+-- cafe's chequered floor below, the first chair on the right, each a red seat over its dark foot with its curved
+-- brown back, turned as the answer is. A chair turned by a positive angle turns clockwise here, since the view has the
+-- room's +x on the left.
 function codes.chairs_picture()
+    local floor = {}
+    for row = 0, 4 do
+        for col = 0, 7 do
+            if (row + col) % 2 == 0 then
+                floor[#floor + 1] = svg.rect { x = col * 40 - 10, y = 60 + row * 40, width = 40, height = 40,
+                    fill = "#9cc3e0" }
+            end
+        end
+    end
     local chairs = {}
     for i, turn in ipairs(codes.chairs) do
-        chairs[#chairs + 1] = svg.g { transform = ("translate(%d 110) rotate(%g)"):format((5 - i) * 70 - 25, turn),
-            svg.rect { x = -3, y = 14, width = 6, height = 10, fill = codes.INK }
-                .. svg.circle { r = 24, fill = "#c0392b", stroke = "#2f3b48", stroke_width = 5 }
+        chairs[#chairs + 1] = svg.g { transform = ("translate(%d 135) rotate(%g)"):format((5 - i) * 70 - 25, turn),
+            svg.circle { cx = 3, cy = 3, r = 25, fill = "#2f3b48" }
+                .. svg.circle { r = 22, fill = "#c0392b" }
                 .. svg.circle { r = 14, fill = "none", stroke = "#e06a5a", stroke_width = 3 }
-                .. svg.rect { x = -26, y = 22, width = 52, height = 12, rx = 5, fill = "#6a4428" } }
+                .. svg.path { d = "M-24 24Q0 38 24 24", stroke = "#6a4428", stroke_width = 10, fill = "none",
+                    stroke_linecap = "round" } }
     end
-    return svg { size = { 300, 220 }, svg.rect { width = 300, height = 220, fill = codes.PAPER },
-        svg.rect { x = 10, y = 30, width = 280, height = 18, fill = "#8a5a34" }, all(chairs) }
+    return svg { size = { 300, 220 }, svg.rect { width = 300, height = 220, fill = "#f4f8fb" }, all(floor),
+        svg.rect { x = 0, y = 0, width = 300, height = 56, fill = "#f4efe4" },
+        svg.rect { x = 0, y = 0, width = 300, height = 22, fill = "#8a5a34" },
+        svg.rect { x = 0, y = 56, width = 300, height = 4, fill = "#cfc6b4" }, all(chairs) }
 end
 
 -- A dial sticker for the safe: the dial's face as the safe shows it, its marks running down clockwise from 12 at the

@@ -35,7 +35,7 @@ local function cabin() return group { at = { 0, 0.054, 0.02 },
 local function wheel() return group { at = { 0, 0.04, -0.09 },
     shape.torus { radius = 0.035, thickness = 0.008, rot = { 0, 0, 90 }, color = PADDLE },
     times(6, function(i)
-        return shape.box { size = { 0.06, 0.008, 0.014 }, rot = { i * 30, 0, 0 }, color = PADDLE }
+        return shape.box { size = { 0.022, 0.07, 0.006 }, rot = { i * 30, 0, 0 }, color = PADDLE }
     end) } end
 local function rudder() return group { at = { 0, 0.01, 0.14 },
     shape.box { size = { 0.006, 0.05, 0.03 }, color = RUDDER } } end

@@ -65,12 +65,11 @@ room:step(event.cake_solved, {
     hint = { class = "R120Hint26", look(860, the.cake, { text = say.note_colors }), look(800, the.yellow_frame),
         look(800, the.green_frame), look(800, the.blue_frame), page(851, { text = say.count_them }),
         page(852, { text = say.count_them }), page(870, { text = say.look_closely }) },
-    answer = { class = "R120Answer26", solution = false, page(860, { text = say.note_colors }),
+    answer = { class = "R120Answer26", page(860, { text = say.note_colors }),
         page(851, { text = say.count_them }), page(852, { text = say.count_them }),
         page(853, { text = say.count_them }),
         page(840, { text = say.same_mark }), page(841, { text = say.same_mark }), page(842, { text = say.same_mark }),
-        page(843, { text = say.same_mark }), page(844, { text = say.left_to_right }),
-        page(845, { text = say.enter_this }), page(820, { text = say.the_answer }) } })
+        page(843, { text = say.same_mark }), page(844, { text = say.left_to_right }) } })
 room:step(event.memo_half_taken)
 room:step(event.memo_half2_taken)
 room:step(event.safe_clue_seen)
@@ -90,7 +89,7 @@ local SAFE_ANSWER = { { 140, say.find_the_clue }, { 340, say.this_is_a_clue }, {
     { 320, say.this_is_a_clue }, { 320, say.remember_this }, { 140, say.note_directions },
     { 140, say.note_directions }, { 140, say.note_directions }, { 140, say.note_directions },
     { 140, say.the_answer } }
-local safe_answer = { class = "R120Answer33", solution = false }
+local safe_answer = { class = "R120Answer33" }
 for i, p in ipairs(SAFE_ANSWER) do safe_answer[i] = page(p[1], { text = p[2] }) end
 room:step(event.safe_opened, { hint = safe_hint, answer = safe_answer })
 room:step(event.paddle_taken)

@@ -18,12 +18,13 @@ local function lifting(component, thing, lifted_pose, sets)
 end
 
 -- 100: the counter.
-room:screen(100, { view = camera { at = { 2.3, 1.6, 0.9 }, look = { 2.3, 1.15, -5 }, fov = 68 }, left = 800,
+room:screen(100, { view = camera { at = { 2.05, 1.6, 0.9 }, look = { 2.05, 1.15, -5 }, fov = 76 }, left = 800,
     right = 300, on_arrive = SKY100,
     spot.go(the.chairs, 110, { once = { [event.chairs_solved] = 111 } }),
     spot.go(the.bird_board, 130, { once = { [event.bird_board_solved] = 132 } }),
     spot.go(the.tea_can, 160, { once = { [event.tea_solved] = 163 } }),
-    spot.go(the.tea_shelf, 161),
+    spot.go(the.tea_shelf, 161, { after = event.chairs_solved }),
+    spot.stuck(the.tea_shelf, { before = event.chairs_solved, shake = the.tea_blind.node }),
     spot.go(the.safe, 140, { once = { [event.safe_opened] = 141 } }),
     spot.go(the.nook, 120, { once = { [event.lights_solved] = 113 } }),
     spot.go(the.chart, 121),
@@ -31,8 +32,10 @@ room:screen(100, { view = camera { at = { 2.3, 1.6, 0.9 }, look = { 2.3, 1.15, -
     spot.go(the.dresser, 150),
     spot.take(the.reacher, item.reacher, { sets = event.reacher_taken }),
 })
-local CHAIRS = camera { at = { 1.65, 3.1, -1.2 }, look = { 1.65, 0.6, -2.75 }, fov = 60 }
-room:screen(111, { view = CHAIRS, back = 100 })
+local CHAIRS = camera { at = { 1.65, 3.1, -0.7 }, look = { 1.65, 0.5, -2.85 }, fov = 78 }
+-- The chairs, once turned, roll up the blind over the cups on the shelf: the way on is shown where it opens.
+room:screen(111, { view = 161, back = 100,
+    pose = the.tea_blind.opened, on_arrive = the.tea_blind.open })
 room:screen(110, { view = CHAIRS, back = 100, once = { [event.chairs_solved] = 111 },
     lock.stepper { class = "R120ShikakeIsuDial", parts = the.chairs, areas = the.chairs, answer = codes.chair_steps,
         ok = { 0, -330 }, sets = event.chairs_solved, next = 111 } })
@@ -191,7 +194,7 @@ room:screen(360, { view = close(the.menu, { pitch = 5, margin = 0.04, fov = 44 }
 room:screen(361, { view = close(the.figurine0, { pitch = 50, margin = 0.3, fov = 44 }), back = 300,
     pose = the.menu_flap.opened, on_arrive = the.menu_flap.open,
     spot.take(the.figurine0, item.figurine0, { sets = event.figurine0_taken }) })
-room:screen(330, { view = close(the.table, { pitch = 50, margin = 0.1, fov = 44 }), back = 300,
+room:screen(330, { view = camera { at = { 10.4, 1.55, -2.2 }, look = { 10.4, 0.7, -1.7 }, fov = 54 }, back = 300,
     sees = event.menu_clue_seen,
     lifting(C.R120ShikakeHintCoffeeScreen {}, the.coffee_cup, nil, event.cup_lifted) })
 room:screen(320, { view = camera { at = { 11.1, 1.5, 0.9 }, look = { 11.15, 0.45, -0.15 }, fov = 52 }, back = 300,

@@ -42,7 +42,7 @@ for _, x in ipairs({ 0.6, 2.3 }) do
     room:add(props.pendant { at = { x, the.HEIGHT, C_Z }, drop = 0.9, color = "#5f8fa8" })
 end
 room:add(props.plant { at = { -1.15, 0, -3.05 }, height = 1.2 })
-back:add(props.wall_clock { at = on_back(-0.9, 2.55, -0.03), radius = 0.2, color = "#5f8fa8" })
+back:add(props.wall_clock { at = on_back(-1.3, 2.55, -0.03), radius = 0.2, color = "#5f8fa8" })
 
 -- The four chairs, bar chairs with a back, which the chair dial turns. They stand in the room's own space.
 local isu = room.mechanisms:add(node { name = "ShikakeCounterIsu" })
@@ -144,6 +144,13 @@ the.tea_can, the.tea_lid = tea, lid
 -- The cups above the tea can: the clue of its heights, as many cups of each colour.
 the.tea_shelf = back:add(group { name = "TeaShelf", at = on_back(0.4, 1.75, -0.15),
     furniture.wall_shelf { width = 1.1, depth = 0.22 } })
+-- A blind hangs over the cups until the chairs stand as their picture shows; then it rolls up out of their way.
+local blind = the.tea_shelf:add(node { name = "TeaShelfBlind", at = { 0, 0.01, -0.14 },
+    shape.box { size = { 1.14, 0.26, 0.012 }, on = { 0, 0, 0 }, color = "#e7c46a" },
+    times(5, function(i) return shape.box { size = { 1.14, 0.012, 0.016 }, on = { 0, i * 0.05 - 0.02, 0 },
+        color = "#c99a3e" } end),
+    shape.cylinder { radius = 0.022, from = { -0.58, 0.28, 0 }, to = { 0.58, 0.28, 0 }, color = "#8a5a34" } })
+the.tea_blind = room:drawer(blind, { move = { 0, 0.24, 0 }, time = 1.0, open_once = event.chairs_solved })
 local cup_no = 0
 for colour, count in ipairs(codes.tea) do
     for _ = 1, count do
@@ -156,7 +163,8 @@ end
 the.dresser = room:add(group { name = "Dresser", at = { 4.36, 0, -3.9 }, rot = { 0, 180, 0 },
     furniture.cabinet { size = { 0.8, 2.1, 0.45 }, doors = 2, rows = 3 } })
 
--- The safe below the counter's middle: a door that the key of its dial opens.
+-- The safe below the counter's middle: a door that the key of its dial opens. The coffee cup's sticker reads round
+-- the cup's foot, so the dial does not wait for the cup to be lifted; the card lies face down until it is.
 local safe = room:add(group { name = "Safe", at = { 1.0, 0.05, C_Z + C_D / 2 + 0.01 }, rot = { 0, 180, 0 },
     group { at = { 0, 0, 0.2 }, the.hollow({ 0.5, 0.5, 0.4 }, "#3a4452") } })
 -- Its answer finds the dial below the door by the door's tag.
@@ -168,8 +176,7 @@ the.paddle = safe:add(room:copy(item.paddle, { name = "GetItemPaddle", at = { 0,
 the.safe = safe
 the.safe_lock = lock.safe { on = safe_door, at = { -0.22, 0.25, -0.02 }, width = 0.3, style = "steel",
     marks = codes.safe_marks, answer = codes.safe, class = "R120ShikakeKinkoDial", part_names = "r120_shikake_dial",
-    needs = { event.memo_half2_taken, event.safe_clue_seen, event.cup_lifted, event.safe_clue2_seen,
-        event.card_lifted },
+    needs = { event.memo_half2_taken, event.safe_clue_seen, event.safe_clue2_seen, event.card_lifted },
     sets = event.safe_opened, next = 141 }
 
 -- The nook at the back: a gate with five lamps before the ladder. The sea chart hangs beside it.

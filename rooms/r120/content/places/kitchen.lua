@@ -79,7 +79,8 @@ local cake_drawer = box:add(node { name = "CakeDrawer", at = { 0, 0, 0 },
 the.cake_drawer = room:drawer(cake_drawer, { move = { 0, 0, -0.25 }, open_once = event.cake_solved })
 the.memo_half = cake_drawer:add(room:copy(item.memo_half, { name = "GetItemMemo1", at = { 0, 0.05, 0 },
     rot = { 90, 0, 0 } }))
+-- The frames can be counted from the kitchen's wide view as well as close up, so the wheels take their answer once
+-- the red frame is out from under the dirt, whatever view the strawberries were counted from.
 the.cake_lock = lock.digits { on = cake, at = { 0, 0.1, -0.16 }, width = 0.3, style = "lacquer",
     labels = codes.cake_colors, answer = codes.cake,
-    needs = { event.cake_clue1_seen, event.cake_clue2_seen, event.cake_clue3_seen, event.cake_clue4_seen },
-    sets = event.cake_solved, next = 861 }
+    needs = event.dirt_wiped, sets = event.cake_solved, next = 861 }

@@ -37,8 +37,10 @@ end
 local door1, door2 = leaf("Hiraki1", -0.6, -1), leaf("Hiraki2", 0.6, 1)
 the.key = room:add(room:copy(item.key, { name = "GetItemKey", at = L + SHELF + vec(-0.3, 0.05, 0),
     rot = { 90, 0, 30 } }))
-the.rudder = room:add(room:copy(item.rudder, { name = "GetItemRudder", at = L + SHELF + vec(0.3, 0.06, 0.02),
-    scale = 2 }))
+-- The rudder's model stands 0.14 before its own origin, where the hull's stern takes it: the origin is set that far
+-- back, so that the rudder lies inside the second door's compartment, not on the floor before it.
+the.rudder = room:add(room:copy(item.rudder, { name = "GetItemRudder", at = L + SHELF + vec(0.3, 0.06, 0.02 - 0.42),
+    scale = 3 }))
 shop:add(C.R120ShikakeShopCup { m_Hiraki1Obj = door1, m_Hiraki2Obj = door2, m_CoasterObj = the.coaster })
 the.shop, the.cup_doors = shop, { door1, door2 }
 the.cup_shelf = region { at = L + SHELF + vec(0, 0.45, 0.15), size = { 1.2, 0.9, 0.05 } }

@@ -35,7 +35,7 @@ room:step(event.book_page_opened, { hint = { class = "R121Hint8", look(213, the.
     play = { go(220), tap "BookButton", wait(1), tap "BookButton", wait(1) } })
 room:step(event.bolts_removed, { hint = { class = "R121Hint9", look(150, the.bolt_plate), look(730, the.bolts),
     page(220, { text = say.this_is_a_clue }), page(220, { text = say.count_them }) },
-    answer = { class = "R121Answer9", page(220, { text = say.count_them }), page(220, { text = say.note_order }),
+    answer = { class = "R121Answer9", page(220, { text = say.count_them }), page(730, { text = say.count_them }),
         page(730, bolt_turns()) },
     play = { go(730), hold(item.spanner), times(4, function(b) return set_entry("Bolt" .. b, b, art.bolts[b]) end),
         tap "OKButton", settle_on(732) } })

@@ -359,9 +359,9 @@ room:screen(730, { view = bolt_view, back = 150, once = { [event.bolts_removed] 
         for b = 1, 4 do
             local x, y = screen:point(the.bolts[b])
             for t = 1, 4 do
-                guides[#guides + 1] = ui.image { name = "GuideImage" .. b .. "_" .. t, at = { x - 45 + t * 18, y + 56 },
-                    size = { 16, 16 }, picture = svg { size = { 16, 16 }, svg.circle { cx = 8, cy = 8, r = 7,
-                        fill = "#d9483b" } } }
+                guides[#guides + 1] = ui.image { name = "GuideImage" .. b .. "_" .. t, at = { x - 70 + t * 28, y + 60 },
+                    size = { 26, 26 }, picture = svg { size = { 26, 26 }, svg.circle { cx = 13, cy = 13, r = 11,
+                        fill = "#d9483b", stroke = "#ffffff", stroke_width = 3 } } }
             end
         end
         return node { name = "UnitShikake", tag = "UnitShikake",

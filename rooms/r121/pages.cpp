@@ -146,6 +146,7 @@ static std::vector<SolvedPoseAnswer::Part> Numbered(std::string_view prefix, con
     return parts;
 }
 
+// The tiles as the panel turns them: a quarter turn at a tap is -90 about z, which shows clockwise.
 static std::vector<Pose> TilesTurned(std::initializer_list<float> z) {
     std::vector<Pose> poses;
     for (float angle : z) poses.push_back(Turned({0, 0, angle}));
@@ -164,13 +165,14 @@ class R121Answer26 : public SolvedPoseAnswer {
 public:
     R121Answer26()
         : SolvedPoseAnswer(Numbered("ShikakeObj/ShikakeHaisen/r121_shikake_haisen/r121_shikake_haisen",
-                                    TilesTurned({90, 180, 90, 90, 0, 90, 90, 90, 0, -90, 90, -90, 0, 0, 0, 0}))) {}
+                                    TilesTurned({-90, 180, -90, -90, 0, -90, -90, -90, 0, 90, -90, 90, 0, 0, 0, 0}))) {}
 };
 class R121Answer30 : public SolvedPoseAnswer {
 public:
     R121Answer30()
         : SolvedPoseAnswer(Numbered("ShikakeObj/ShikakeHaisen/r121_shikake_haisen/r121_shikake_haisen",
-                                    TilesTurned({0, 0, 0, 90, 90, 180, 0, -90, 90, -90, 90, -90, 90, 90, 0, 90}))) {}
+                                    TilesTurned({0, 0, 0, -90, -90, 180, 0, 90, -90, 90, -90, 90, -90, -90, 0, -90}))) {
+    }
 };
 class R121Answer38 : public SolvedPoseAnswer {
 public:

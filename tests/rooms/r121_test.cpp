@@ -292,6 +292,22 @@ TEST_F(Laboratory, TheBoxStudsLieAsTheirCluesDrawThem) {
     }
 }
 
+// The patterns count each tap as a clockwise quarter from the drawn rest, and the tile turns that way on the screen:
+// a wire from its top then points to its right.
+TEST_F(Laboratory, AWiringTileTurnsClockwiseAsThePatternsCountIt) {
+    ContinueWith({Before(kWorkshopWired)});
+    Go(340);
+    NodeRef tile = RoomObject(fmt::format("{}/r121_shikake_haisen/r121_shikake_haisen3", kHaisenPath));
+    const auto way = [&] {
+        const Vec3 from = Camera::Main()->ToScreen(tile->WorldPosition());
+        const Vec3 to = Camera::Main()->ToScreen(tile->WorldMatrix() * glm::vec4(0, 0.1f, 0, 1));
+        return glm::normalize(Vec2(to.x - from.x, to.y - from.y));
+    };
+    EXPECT_LT(way().y, -0.9f) << "at rest the tile's top is up";
+    player->TapAndSettle("Tile3");
+    EXPECT_GT(way().x, 0.9f) << "after a tap its top points right";
+}
+
 // The water flask is seen from further along; closing its view puts the shared camera group and the frame back.
 TEST_F(Laboratory, TheFlasksZoomViewPutsTheCameraGroupAndFrameBack) {
     ContinueWith({Before(kTubePoured), {kWaterFlask}});

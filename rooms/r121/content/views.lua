@@ -263,7 +263,7 @@ room:screen(340, { view = wiring_view, back = 334, pose = the.plate_off,
 room:screen(341, { view = camera { on = H, at = P(-12, 6, -1), look = P(-15.5, 3, -8), fov = 60 }, cinema = true,
     on_arrive = send(the.haisen, "OpenKoboDoor"), leads = 342 })
 room:screen(342, { view = 341, back = 100, pose = the.kobo_open, spot.go(the.workshop_shelf, 900) })
-local clock_view = from_north(-7.25, 4.3, -5.4, 3.0, 0.3, 40)
+local clock_view = from_north(-7.25, 4.3, -5.4, 4.4, 0.3, 40)
 room:screen(345, { view = camera { on = H, at = P(-6.8, 3.6, -2.6), look = P(-6.9, 3.2, -5.4), fov = 50 },
     cinema = true, glide = 4.2,
     on_start = send(the.tokei, "ChangeSujiToHintMoji"), leads = 346 })

@@ -129,13 +129,16 @@ tokei:add(C.R121ShikakeTokei {
     m_TokeiSujiNashiTemplate = place_template("SujiNashi", svg { size = { 50, 84 } }),
     m_MojiTemplate = times(4, function(i) local c = art.letters:sub(i, i)
         return place_template("Moji" .. c, letters[c]) end),
+    m_SujiPos = { { -6.8191, 4.3761, -5.215 }, { -7.0736, 4.3761, -5.215 }, { -7.4381, 4.3761, -5.215 },
+        { -7.6926, 4.3761, -5.215 } },
     m_EffSparkTemplate = effects.sparkle { name = "Spark", scale = 2 },
     m_EffElectBallTemplate = effects.glow { name = "ElectBall", scale = 1.2, color = "#a8e8ff" } })
 the.clock = room:add(group { name = "Clock", at = { -7.25, 4.38, -5.37 }, rot = { 0, 180, 0 },
-    M { shape.box { size = { 0.34, 0.16, 0.02 }, at = { 0, 0, -0.012 }, color = "#14211c" },
-        shape.box { size = { 0.36, 0.18, 0.01 }, at = { 0, 0, -0.02 }, color = art.STEEL },
-        shape.sphere { radius = 0.008, at = { 0.005, 0.025, 0.002 }, color = "#7dff9a", glow = 1 },
-        shape.sphere { radius = 0.008, at = { 0.005, -0.025, 0.002 }, color = "#7dff9a", glow = 1 } } })
+    -- The steel rim, the dark face in front of it, and the colon; the places stand just in front of the face.
+    M { shape.box { size = { 0.36, 0.18, 0.01 }, at = { 0, 0, -0.02 }, color = art.STEEL },
+        shape.box { size = { 0.34, 0.16, 0.01 }, at = { 0, 0, -0.03 }, color = "#14211c" },
+        shape.sphere { radius = 0.008, at = { 0.005, 0.025, -0.034 }, color = "#7dff9a", glow = 1 },
+        shape.sphere { radius = 0.008, at = { 0.005, -0.025, -0.034 }, color = "#7dff9a", glow = 1 } } })
 -- The wire that the spark runs along, from the wiring up to the clock.
 room:add(group { name = "ClockWire", shadow = false,
     shape.cylinder { radius = 0.03, from = { -6.212, 2.072, -5.37 }, to = { -6.212, 4.377, -5.37 }, color = "#c87a45" },

@@ -121,6 +121,25 @@ private:
 };
 DOORS_COMPONENT(R121Hint17, BASE(HintBase), FIELDS(m_CircleBGObj));
 
+// The gauges of all four valves, which the room shows only in a valve's own view, stand on every page of the digit
+// lock's hint and answer, with their needles where the valves left them.
+template <class Base>
+class GaugePages : public Base {
+protected:
+    void BackUpGameObjectState() override {
+        Base::BackUpGameObjectState();
+        RoomObject(kBarubuPath)->Send("StartHintMeterHariAll");
+    }
+    void RestoreGameObject() override {
+        Base::RestoreGameObject();
+        RoomObject(kBarubuPath)->Send("EndHintMeterHariAll");
+    }
+};
+class R121Hint32 : public GaugePages<HintBase> {};
+class R121Answer32 : public GaugePages<AnswerBase> {};
+DOORS_COMPONENT(R121Hint32, BASE(HintBase));
+DOORS_COMPONENT(R121Answer32, BASE(AnswerBase));
+
 // An answer that shows a whole solution from its first page: each part turned or moved to its place.
 class SolvedPoseAnswer : public AnswerBase {
 public:

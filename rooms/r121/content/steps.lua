@@ -98,9 +98,9 @@ room:step(event.clock_wired, { answer = { class = "R121Answer30", page(340, { te
     play = { wiring(CLOCK, 6), wait(happened(event.clock_wired)), settle_on(346) } })
 room:step(event.clock_letters_solved, { hint = { look(346, the.clock), look(520, the.padlock) },
     answer = { page(346, { text = say.note_letters }) } })
-room:step(event.gauge_digits_solved, { hint = { look(733, the.gauges[1]), page(713, { text = say.count_them }),
-    look(115, the.digit_plate) },
-    answer = { page(733, { text = say.count_them }), page(713, { text = say.count_them }),
+room:step(event.gauge_digits_solved, { hint = { class = "R121Hint32", look(733, the.gauges[1]),
+    page(713, { text = say.count_them }), look(115, the.digit_plate) },
+    answer = { class = "R121Answer32", page(733, { text = say.count_them }), page(713, { text = say.count_them }),
         page(373, { text = say.count_them }), page(911, { text = say.count_them }) } })
 room:step(event.capsule1_clue_seen)
 room:step(event.right_arm_fitted, { answer = { page(905, { text = say.note_order }) } })

@@ -308,6 +308,20 @@ TEST_F(Laboratory, AWiringTileTurnsClockwiseAsThePatternsCountIt) {
     EXPECT_GT(way().x, 0.9f) << "after a tap its top points right";
 }
 
+// A block that has climbed is tapped where it is drawn: the tap turns it on, from its top level back to the floor.
+TEST_F(Laboratory, AClimbedBlockTakesATapWhereItIsDrawn) {
+    ContinueWith({Before(kBeakersSolved)});
+    Go(145);
+    NodeRef block = RoomObject("ShikakeObj/ShikakeTakasaSlider/r121_shikake_takasa_slider1");
+    const Vec3 floor = block->Position();
+    for (int level = 1; level <= 4; ++level) player->TapAndSettle("Button1");
+    ASSERT_NE(block->Position(), floor);
+    const Vec3 pixel = Camera::Main()->ToScreen(block->WorldPosition());
+    player->Tap(Vec2(pixel.x, pixel.y));
+    player->Settle();
+    EXPECT_NEAR(glm::distance(block->Position(), floor), 0, 1e-3) << "the fifth tap brings it down";
+}
+
 // The water flask is seen from further along; closing its view puts the shared camera group and the frame back.
 TEST_F(Laboratory, TheFlasksZoomViewPutsTheCameraGroupAndFrameBack) {
     ContinueWith({Before(kTubePoured), {kWaterFlask}});

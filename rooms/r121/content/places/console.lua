@@ -345,7 +345,12 @@ the.sliders = times(5, function(i)
         at = { -1.277262 - (i - 1) * 0.164392, 0.718029, -4.7561 },
         M { shape.box { size = { 0.035, 0.02, 0.035 }, color = art.BEAKER_COLORS[i] } } })
 end)
-the.beaker_lock = lock.sliders { parts = the.sliders, answer = art.beakers, levels = 5,
+-- Each block's tap area runs the whole height that it climbs, so that it is under the block at every level.
+local slider_areas = times(5, function(i)
+    return region { on = slider_mech, at = { -1.277262 - (i - 1) * 0.164392, 0.718029, -4.5873 },
+        size = { 0.15, 0.1, 0.48 } }
+end)
+the.beaker_lock = lock.sliders { parts = the.sliders, areas = slider_areas, answer = art.beakers, levels = 5,
     fields = { IdoHoko = "z", m_TakasaPos = { -4.7561, -4.6717, -4.5873, -4.5029, -4.4185 } },
     name = "BeakerLock", sets = event.beakers_solved, next = 148 }
 

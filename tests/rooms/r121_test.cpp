@@ -322,6 +322,25 @@ TEST_F(Laboratory, AClimbedBlockTakesATapWhereItIsDrawn) {
     EXPECT_NEAR(glm::distance(block->Position(), floor), 0, 1e-3) << "the fifth tap brings it down";
 }
 
+// The handles of valves 2 and 3 go on where their wheels are drawn once fitted, clear of the bars.
+TEST_F(Laboratory, EachHandleFitsWhereItsWheelIsDrawn) {
+    struct Valve {
+        int screen, item, fitted, wheel;
+    };
+    for (Valve valve : {Valve{711, kValve2Handle, kHandle2Fitted, 2}, Valve{371, kValve3Handle, kHandle3Fitted, 3}}) {
+        SCOPED_TRACE(fmt::format("valve {}", valve.wheel));
+        ContinueWith({Before(kHandle2Fitted, {kHandle2Taken, kHandle3Taken}), {valve.item}});
+        Go(valve.screen);
+        Select(valve.item);
+        const Vec3 pixel =
+            Camera::Main()->ToScreen(RoomObject(fmt::format("{}/Barubu{}", kBarubuPath, valve.wheel))->WorldPosition());
+        EXPECT_LT(pixel.y, options.size.y - 200) << "above the item bar";
+        player->Tap(Vec2(pixel.x, pixel.y));
+        player->Settle();
+        EXPECT_TRUE(IsEventSet(valve.fitted));
+    }
+}
+
 // The water flask is seen from further along; closing its view puts the shared camera group and the frame back.
 TEST_F(Laboratory, TheFlasksZoomViewPutsTheCameraGroupAndFrameBack) {
     ContinueWith({Before(kTubePoured), {kWaterFlask}});

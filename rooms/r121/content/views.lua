@@ -336,7 +336,7 @@ local function valve_unit(k, leads)
         -- one another, and the one made next shows them first.
         local parts = { C["R121ShikakeBarubu" .. k .. "Screen"] { m_OnSkipUnDispMeterHari = not leads } }
         if leads then
-            local thing = ({ the.wheels[1], the.valve2_pipe, the.valve3_pipe, the.wheels[4] })[k]
+            local thing = ({ the.wheels[1], the.valve_stems[2], the.valve_stems[3], the.wheels[4] })[k]
             parts[#parts + 1] = screen:area(thing, { name = "ValveButton" .. k, tap = "OnBarubuButton" })
             if leads ~= true then screen:exit("ValveButton" .. k, leads) end
         end
@@ -384,7 +384,7 @@ room:screen(733, { view = gauge_view(1, true), back = 732, pose = the.bolt_plate
 room:screen(710, { view = gauge_view(2), back = 360, valve_unit(2, { { 711,
     when = no(happened(event.handle2_fitted)) }, { 712, when = no(happened(event.valve2_closed)) }, { 713 } }) })
 room:screen(711, { view = gauge_view(2), back = 710, valve_unit(2),
-    spot.use(the.valve2_pipe, item.valve2_handle, { sets = event.handle2_fitted, send = send(the.barubu,
+    spot.use(the.valve_stems[2], item.valve2_handle, { sets = event.handle2_fitted, send = send(the.barubu,
         "DispSetItemBarubu2"), next = 712 }) })
 room:screen(712, { view = gauge_view(2), back = 710, once = { [event.valve2_closed] = 713 }, valve_unit(2),
     spot.go(the.wheels[2], 714) })
@@ -397,7 +397,7 @@ room:screen(713, { view = gauge_view(2, true), back = 710, valve_unit(2),
 room:screen(370, { view = gauge_view(3), back = 400, valve_unit(3, { { 371,
     when = no(happened(event.handle3_fitted)) }, { 372, when = no(happened(event.valve3_closed)) }, { 373 } }) })
 room:screen(371, { view = gauge_view(3), back = 370, valve_unit(3),
-    spot.use(the.valve3_pipe, item.valve3_handle, { sets = event.handle3_fitted, send = send(the.barubu,
+    spot.use(the.valve_stems[3], item.valve3_handle, { sets = event.handle3_fitted, send = send(the.barubu,
         "DispSetItemBarubu3"), next = 372 }) })
 room:screen(372, { view = gauge_view(3), back = 370, once = { [event.valve3_closed] = 373 }, valve_unit(3),
     spot.go(the.wheels[3], 374) })

@@ -109,8 +109,19 @@ room:screen(381, { view = mouse_view, back = 400, pose = the.mouse_door.opened, 
                 picture = room:picture(item.cheese) },
             ui.image { name = "FukidashiImage3", at = { 60, 20 }, size = { 50, 50 },
                 picture = lock.symbol.picture("heart") } }
+        -- The card pinned inside the door, drawn large: blue lamps, and under each the dots that give its turn.
+        local card = ui.image { name = "Capsule2Card", at = { -110, 290 }, size = { 288, 180 },
+            picture = svg { size = { 240, 150 }, svg.rect { x = 3, y = 3, width = 234, height = 144, rx = 12,
+                fill = "#eef8ff", stroke = art.INK, stroke_width = 4 },
+                times(5, function(i)
+                    local x = 26 + (art.capsule2[i] - 1) * 47
+                    return { svg.circle { cx = x, cy = 52, r = 18, fill = "#9ad8ff", stroke = art.INK,
+                        stroke_width = 3 },
+                        times(i, function(d) return svg.circle { cx = x + (d - (i + 1) / 2) * 9, cy = 106, r = 4,
+                            fill = art.INK } end) }
+                end) } }
         screen:exit("MouseRoomButton", { { 385, when = no(happened(event.cheese_taken)) } })
-        return node { name = "MouseRoomUnit", C.R121ShikakeNezumiRoomScreen { m_FukidashiObj = bubble }, bubble,
+        return node { name = "MouseRoomUnit", C.R121ShikakeNezumiRoomScreen { m_FukidashiObj = bubble }, bubble, card,
             screen:area(the.mouse_room_area, { name = "MouseRoomButton", tap = "OnRoomButton" }) }
     end })
 room:screen(385, { view = camera { on = H, at = P(7.0, 1.6, -1.1), look = P(10.0, 0.4, -1.07), fov = 40 }, back = 381,

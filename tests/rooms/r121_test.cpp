@@ -341,6 +341,19 @@ TEST_F(Laboratory, EachHandleFitsWhereItsWheelIsDrawn) {
     }
 }
 
+// The mouse waits in its doorway for the cheese: the cheese given on the mouse itself is taken, as at its door.
+TEST_F(Laboratory, TheCheeseGivenOnTheMouseItselfIsTaken) {
+    ContinueWith({Before(kCheeseGiven), {kCheese}});
+    Go(381);
+    Select(kCheese);
+    auto target = player->FindTarget("BlueMouseButton");
+    ASSERT_TRUE(target);
+    EXPECT_LT(target->rect.min.y + target->rect.size.y / 2, options.size.y - 110) << "above the item bar";
+    player->TapAndSettle("BlueMouseButton");
+    EXPECT_TRUE(IsEventSet(kCheeseGiven));
+    EXPECT_THAT(player->Faults(), IsEmpty());
+}
+
 // The water flask is seen from further along; closing its view puts the shared camera group and the frame back.
 TEST_F(Laboratory, TheFlasksZoomViewPutsTheCameraGroupAndFrameBack) {
     ContinueWith({Before(kTubePoured), {kWaterFlask}});

@@ -110,7 +110,7 @@ room:screen(381, { view = mouse_view, back = 400, pose = the.mouse_door.opened, 
             ui.image { name = "FukidashiImage3", at = { 60, 20 }, size = { 50, 50 },
                 picture = lock.symbol.picture("heart") } }
         -- The card pinned inside the door, drawn large: blue lamps, and under each the dots that give its turn.
-        local card = ui.image { name = "Capsule2Card", at = { -110, 290 }, size = { 288, 180 },
+        local card = ui.image { name = "Capsule2Card", at = { -122, 290 }, size = { 280, 175 },
             picture = svg { size = { 240, 150 }, svg.rect { x = 3, y = 3, width = 234, height = 144, rx = 12,
                 fill = "#eef8ff", stroke = art.INK, stroke_width = 4 },
                 times(5, function(i)
@@ -122,7 +122,9 @@ room:screen(381, { view = mouse_view, back = 400, pose = the.mouse_door.opened, 
                 end) } }
         screen:exit("MouseRoomButton", { { 385, when = no(happened(event.cheese_taken)) } })
         return node { name = "MouseRoomUnit", C.R121ShikakeNezumiRoomScreen { m_FukidashiObj = bubble }, bubble, card,
-            screen:area(the.mouse_room_area, { name = "MouseRoomButton", tap = "OnRoomButton" }) }
+            screen:area(the.mouse_room_area, { name = "MouseRoomButton", tap = "OnRoomButton" }),
+            -- The mouse itself, where it stands in the doorway, answers as its door does.
+            screen:area(the.blue_mouse, { name = "BlueMouseButton", tap = "OnRoomButton" }) }
     end })
 room:screen(385, { view = camera { on = H, at = P(7.0, 1.6, -1.1), look = P(10.0, 0.4, -1.07), fov = 40 }, back = 381,
     pose = the.mouse_door.opened, spot.noise(the.blue_mouse, "squeak") })

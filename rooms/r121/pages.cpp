@@ -121,6 +121,25 @@ private:
 };
 DOORS_COMPONENT(R121Hint17, BASE(HintBase), FIELDS(m_CircleBGObj));
 
+// The gauges of all four valves, which the room shows only in a valve's own view, stand on every page of the digit
+// lock's hint and answer, with their needles where the valves left them.
+template <class Base>
+class GaugePages : public Base {
+protected:
+    void BackUpGameObjectState() override {
+        Base::BackUpGameObjectState();
+        RoomObject(kBarubuPath)->Send("StartHintMeterHariAll");
+    }
+    void RestoreGameObject() override {
+        Base::RestoreGameObject();
+        RoomObject(kBarubuPath)->Send("EndHintMeterHariAll");
+    }
+};
+class R121Hint32 : public GaugePages<HintBase> {};
+class R121Answer32 : public GaugePages<AnswerBase> {};
+DOORS_COMPONENT(R121Hint32, BASE(HintBase));
+DOORS_COMPONENT(R121Answer32, BASE(AnswerBase));
+
 // An answer that shows a whole solution from its first page: each part turned or moved to its place.
 class SolvedPoseAnswer : public AnswerBase {
 public:
@@ -146,6 +165,7 @@ static std::vector<SolvedPoseAnswer::Part> Numbered(std::string_view prefix, con
     return parts;
 }
 
+// The tiles as the panel turns them: a quarter turn at a tap is -90 about z, which shows clockwise.
 static std::vector<Pose> TilesTurned(std::initializer_list<float> z) {
     std::vector<Pose> poses;
     for (float angle : z) poses.push_back(Turned({0, 0, angle}));
@@ -164,13 +184,14 @@ class R121Answer26 : public SolvedPoseAnswer {
 public:
     R121Answer26()
         : SolvedPoseAnswer(Numbered("ShikakeObj/ShikakeHaisen/r121_shikake_haisen/r121_shikake_haisen",
-                                    TilesTurned({90, 180, 90, 90, 0, 90, 90, 90, 0, -90, 90, -90, 0, 0, 0, 0}))) {}
+                                    TilesTurned({-90, 180, -90, -90, 0, -90, -90, -90, 0, 90, -90, 90, 0, 0, 0, 0}))) {}
 };
 class R121Answer30 : public SolvedPoseAnswer {
 public:
     R121Answer30()
         : SolvedPoseAnswer(Numbered("ShikakeObj/ShikakeHaisen/r121_shikake_haisen/r121_shikake_haisen",
-                                    TilesTurned({0, 0, 0, 90, 90, 180, 0, -90, 90, -90, 90, -90, 90, 90, 0, 90}))) {}
+                                    TilesTurned({0, 0, 0, -90, -90, 180, 0, 90, -90, 90, -90, 90, -90, -90, 0, -90}))) {
+    }
 };
 class R121Answer38 : public SolvedPoseAnswer {
 public:

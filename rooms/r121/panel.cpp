@@ -259,7 +259,8 @@ public:
     void TurnHaisen(int tile, std::function<void(bool, bool)> done, Ref<Object> owner) {
         int& state = m_HaisenKaitenInfo.at(tile);
         state = (state + 1) % 4;
-        Animate(m_HaisenObj.at(tile)).TurnBy({0, 0, 90}, kTileTime).Then(owner, [this, done = std::move(done)] {
+        // The tiles face the player back to front: -90 about z shows a clockwise quarter, as the patterns count.
+        Animate(m_HaisenObj.at(tile)).TurnBy({0, 0, -90}, kTileTime).Then(owner, [this, done = std::move(done)] {
             done(Holds(kDoorPattern, m_HaisenKaitenInfo), Holds(kClockPattern, m_HaisenKaitenInfo));
         });
     }

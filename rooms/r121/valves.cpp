@@ -378,20 +378,27 @@ public:
         m_GrpButtonObj->Show();
     }
     void OnButton(int bolt) {
-        if (App::onMoveLock || m_BoltTurnCount.at(bolt) >= 4) return;
+        if (App::onMoveLock) return;
         // Bare hands cannot turn a bolt: it says so, as every place that wants an item does.
         if (!IsItemSelected(kSpanner)) {
             m_Refusal.Rattle(m_BoltObj[bolt]);
             return;
         }
-        App::onMoveLock = true;
+        // A fifth turn starts the bolt again at one, so a miscount is mended on that bolt alone.
+        if (m_BoltTurnCount.at(bolt) >= 4) {
+            m_BoltTurnCount[bolt] = 0;
+            for (int turn = 1; turn <= 4; ++turn) Guide(bolt, turn)->Hide();
+        }
+        // Every tap counts at once and shows its mark: a quick run of taps is not lost to the turn on show.
         const int count = ++m_BoltTurnCount[bolt];
+        Guide(bolt, count)->Show();
         PlayOwnSound(m_AudioSource);
+        if (m_Turning[bolt]) return;
+        m_Turning[bolt] = true;
         NodeRef part = m_BoltObj[bolt];
-        Animate(part).TurnBy({0, 0, -360}, 0.5f).Then(this, [this, part, bolt, count] {
+        Animate(part).TurnBy({0, 0, -360}, 0.5f).Then(this, [this, part, bolt] {
             part->SetRotation({1, 0, 0, 0});
-            Guide(bolt, count)->Show();
-            App::onMoveLock = false;
+            m_Turning[bolt] = false;
         });
     }
     void OnOKButton() {
@@ -430,6 +437,7 @@ private:
     NodeRef m_GrpButtonObj;
     Refusal m_Refusal;
     std::array<int, 4> m_BoltTurnCount{};
+    std::array<bool, 4> m_Turning{};
     Ref<AudioSource> m_AudioSource;
 };
 

@@ -1,5 +1,6 @@
 #include "core/flow/gameplay_controller.h"
 #include "engine/canvas/touch.h"
+#include "engine/draw/camera.h"
 #include "rooms/r121/controller.h"
 #include "rooms/r121/names.h"
 #include "support/room_test.h"
@@ -204,6 +205,152 @@ TEST_F(Laboratory, TheBoltsAreInReachOnEveryShapeAndEveryTapOnThemAnswers) {
     player->Settle();
     EXPECT_FALSE(IsEventSet(kBoltsRemoved));
     EXPECT_FALSE(FindTagged(tag::kUnitShikake)->Find("GuideImage/GuideImage4_1")->IsActive());
+    EXPECT_THAT(player->Faults(), IsEmpty());
+}
+
+// The book's page rings the top-right bolt once, the top-left three times, the bottom-right twice and the bottom-left
+// four times. Tapped that many times in quick runs, in any order, the plate comes off; a fifth tap starts a bolt again.
+TEST_F(Laboratory, TheBoltsTakeTheBooksRingsTappedQuicklyInAnyOrder) {
+    ContinueWith({Before(kBoltsRemoved), {kSpanner}});
+    Go(730);
+    Select(kSpanner);
+    // Bolts 1 to 4 sit top right, top left, bottom right and bottom left, as on the page.
+    const auto at = [](int bolt) {
+        return Camera::Main()->ToScreen(
+            RoomObject(fmt::format("{}/r121_shikake_bolt{}", kBoltPath, bolt))->WorldPosition());
+    };
+    EXPECT_GT(at(1).x, at(2).x);
+    EXPECT_GT(at(3).x, at(4).x);
+    EXPECT_LT(at(1).y, at(3).y) << "screen y grows downwards";
+    const int rings[] = {0, 1, 3, 2, 4};
+    for (int bolt : {2, 4, 1, 3}) {
+        for (int turn = 0; turn < rings[bolt]; ++turn) {
+            player->Tap(fmt::format("Bolt{}", bolt));
+            player->Frames(3);
+        }
+    }
+    // Two more on bolt 3 make four; the next starts it again at one.
+    for (int turn = 0; turn < 3; ++turn) {
+        player->Tap("Bolt3");
+        player->Frames(3);
+    }
+    player->Settle();
+    EXPECT_TRUE(FindTagged(tag::kUnitShikake)->Find("GuideImage/GuideImage3_1")->IsActive());
+    EXPECT_FALSE(FindTagged(tag::kUnitShikake)->Find("GuideImage/GuideImage3_2")->IsActive());
+    player->TapAndSettle("Bolt3");
+    player->TapAndSettle("OKButton");
+    EXPECT_TRUE(IsEventSet(kBoltsRemoved));
+    EXPECT_THAT(player->Faults(), IsEmpty());
+}
+
+// The flask's label draws each ring's white mark where the dial must show it: red down, yellow up and to the left,
+// green and blue to the right. Turned to the answer, the dial's marks point there on the screen, and it opens.
+TEST_F(Laboratory, TheRingsOpenWithTheirMarksWhereTheLabelDrawsThem) {
+    ContinueWith({Before(kRingsSolved)});
+    Go(311);
+    const int turns[] = {4, 1, 6, 6};
+    for (int ring = 1; ring <= 4; ++ring)
+        for (int turn = 0; turn < turns[ring - 1]; ++turn) player->TapAndSettle(fmt::format("Button{}", ring));
+    // Screen y grows downwards: each wanted direction as x and y on the screen.
+    const Vec2 wanted[] = {{0, 1}, {-1, -1}, {1, 0}, {1, 0}};
+    for (int ring = 1; ring <= 4; ++ring) {
+        SCOPED_TRACE(fmt::format("ring {}", ring));
+        NodeRef part = RoomObject(fmt::format("ShikakeObj/ShikakeCircle/r121_shikake_circle{}", ring));
+        const float radius = 0.3f - (ring - 1) * 0.055f;
+        const Vec3 mark = part->WorldMatrix() * glm::vec4(0, 0.02f, -(radius - 0.05f), 1);
+        const Vec3 from = Camera::Main()->ToScreen(part->WorldPosition()), to = Camera::Main()->ToScreen(mark);
+        const Vec2 way = glm::normalize(Vec2(to.x - from.x, to.y - from.y));
+        EXPECT_GT(glm::dot(way, glm::normalize(wanted[ring - 1])), 0.9f) << way.x << "," << way.y;
+    }
+    player->TapAndSettle("OKButton");
+    EXPECT_TRUE(IsEventSet(kRingsSolved));
+    EXPECT_THAT(player->Faults(), IsEmpty());
+}
+
+// The book's purple studs and the poster's blue ones are two rows of five, read from the top left. On the box the
+// first five of each half lie in the upper row on the screen, left to right, with the purple half on the left.
+TEST_F(Laboratory, TheBoxStudsLieAsTheirCluesDrawThem) {
+    ContinueWith({Before(kBoxSolved)});
+    Go(552);
+    const auto at = [](int i) {
+        return Camera::Main()->ToScreen(
+            RoomObject(fmt::format("{}/r121_shikake_hako_button/r121_shikake_hako_button{}", kHakoPath, i + 1))
+                ->WorldPosition());
+    };
+    for (int i = 0; i < 20; ++i) {
+        SCOPED_TRACE(fmt::format("stud {}", i));
+        const int k = i % 10;
+        if (k < 5) {
+            EXPECT_LT(at(i).y, at(i + 5).y - 20) << "the first five are the upper row";
+        }
+        if (k % 5 < 4) {
+            EXPECT_LT(at(i).x, at(i + 1).x - 20) << "left to right";
+        }
+        if (i < 10) {
+            EXPECT_LT(at(i).x, at(i + 10).x - 100) << "the purple half on the left";
+        }
+    }
+}
+
+// The patterns count each tap as a clockwise quarter from the drawn rest, and the tile turns that way on the screen:
+// a wire from its top then points to its right.
+TEST_F(Laboratory, AWiringTileTurnsClockwiseAsThePatternsCountIt) {
+    ContinueWith({Before(kWorkshopWired)});
+    Go(340);
+    NodeRef tile = RoomObject(fmt::format("{}/r121_shikake_haisen/r121_shikake_haisen3", kHaisenPath));
+    const auto way = [&] {
+        const Vec3 from = Camera::Main()->ToScreen(tile->WorldPosition());
+        const Vec3 to = Camera::Main()->ToScreen(tile->WorldMatrix() * glm::vec4(0, 0.1f, 0, 1));
+        return glm::normalize(Vec2(to.x - from.x, to.y - from.y));
+    };
+    EXPECT_LT(way().y, -0.9f) << "at rest the tile's top is up";
+    player->TapAndSettle("Tile3");
+    EXPECT_GT(way().x, 0.9f) << "after a tap its top points right";
+}
+
+// A block that has climbed is tapped where it is drawn: the tap turns it on, from its top level back to the floor.
+TEST_F(Laboratory, AClimbedBlockTakesATapWhereItIsDrawn) {
+    ContinueWith({Before(kBeakersSolved)});
+    Go(145);
+    NodeRef block = RoomObject("ShikakeObj/ShikakeTakasaSlider/r121_shikake_takasa_slider1");
+    const Vec3 floor = block->Position();
+    for (int level = 1; level <= 4; ++level) player->TapAndSettle("Button1");
+    ASSERT_NE(block->Position(), floor);
+    const Vec3 pixel = Camera::Main()->ToScreen(block->WorldPosition());
+    player->Tap(Vec2(pixel.x, pixel.y));
+    player->Settle();
+    EXPECT_NEAR(glm::distance(block->Position(), floor), 0, 1e-3) << "the fifth tap brings it down";
+}
+
+// The handles of valves 2 and 3 go on where their wheels are drawn once fitted, clear of the bars.
+TEST_F(Laboratory, EachHandleFitsWhereItsWheelIsDrawn) {
+    struct Valve {
+        int screen, item, fitted, wheel;
+    };
+    for (Valve valve : {Valve{711, kValve2Handle, kHandle2Fitted, 2}, Valve{371, kValve3Handle, kHandle3Fitted, 3}}) {
+        SCOPED_TRACE(fmt::format("valve {}", valve.wheel));
+        ContinueWith({Before(kHandle2Fitted, {kHandle2Taken, kHandle3Taken}), {valve.item}});
+        Go(valve.screen);
+        Select(valve.item);
+        const Vec3 pixel =
+            Camera::Main()->ToScreen(RoomObject(fmt::format("{}/Barubu{}", kBarubuPath, valve.wheel))->WorldPosition());
+        EXPECT_LT(pixel.y, options.size.y - 200) << "above the item bar";
+        player->Tap(Vec2(pixel.x, pixel.y));
+        player->Settle();
+        EXPECT_TRUE(IsEventSet(valve.fitted));
+    }
+}
+
+// The mouse waits in its doorway for the cheese: the cheese given on the mouse itself is taken, as at its door.
+TEST_F(Laboratory, TheCheeseGivenOnTheMouseItselfIsTaken) {
+    ContinueWith({Before(kCheeseGiven), {kCheese}});
+    Go(381);
+    Select(kCheese);
+    auto target = player->FindTarget("BlueMouseButton");
+    ASSERT_TRUE(target);
+    EXPECT_LT(target->rect.min.y + target->rect.size.y / 2, options.size.y - 110) << "above the item bar";
+    player->TapAndSettle("BlueMouseButton");
+    EXPECT_TRUE(IsEventSet(kCheeseGiven));
     EXPECT_THAT(player->Faults(), IsEmpty());
 }
 

@@ -35,7 +35,7 @@ room:step(event.book_page_opened, { hint = { class = "R121Hint8", look(213, the.
     play = { go(220), tap "BookButton", wait(1), tap "BookButton", wait(1) } })
 room:step(event.bolts_removed, { hint = { class = "R121Hint9", look(150, the.bolt_plate), look(730, the.bolts),
     page(220, { text = say.this_is_a_clue }), page(220, { text = say.count_them }) },
-    answer = { class = "R121Answer9", page(220, { text = say.count_them }), page(220, { text = say.note_order }),
+    answer = { class = "R121Answer9", page(220, { text = say.count_them }), page(730, { text = say.count_them }),
         page(730, bolt_turns()) },
     play = { go(730), hold(item.spanner), times(4, function(b) return set_entry("Bolt" .. b, b, art.bolts[b]) end),
         tap "OKButton", settle_on(732) } })
@@ -98,9 +98,9 @@ room:step(event.clock_wired, { answer = { class = "R121Answer30", page(340, { te
     play = { wiring(CLOCK, 6), wait(happened(event.clock_wired)), settle_on(346) } })
 room:step(event.clock_letters_solved, { hint = { look(346, the.clock), look(520, the.padlock) },
     answer = { page(346, { text = say.note_letters }) } })
-room:step(event.gauge_digits_solved, { hint = { look(733, the.gauges[1]), page(713, { text = say.count_them }),
-    look(115, the.digit_plate) },
-    answer = { page(733, { text = say.count_them }), page(713, { text = say.count_them }),
+room:step(event.gauge_digits_solved, { hint = { class = "R121Hint32", look(733, the.gauges[1]),
+    page(713, { text = say.count_them }), look(115, the.digit_plate) },
+    answer = { class = "R121Answer32", page(733, { text = say.count_them }), page(713, { text = say.count_them }),
         page(373, { text = say.count_them }), page(911, { text = say.count_them }) } })
 room:step(event.capsule1_clue_seen)
 room:step(event.right_arm_fitted, { answer = { page(905, { text = say.note_order }) } })
@@ -110,7 +110,8 @@ room:step(event.water_taken)
 room:step(event.tube_poured)
 room:step(event.beakers_solved, { answer = { class = "R121Answer38", page(140, { text = say.note_heights }) } })
 room:step(event.cheese_taken)
-room:step(event.cheese_given, { play = { go(381), hold(item.cheese), tap "MouseRoomButton", wait(4.5) } })
+room:step(event.cheese_given, { answer = { use(item.cheese, 381, the.blue_mouse, { text = say.give_this }) },
+    play = { go(381), hold(item.cheese), tap "MouseRoomButton", wait(4.5) } })
 room:step(event.chip1_received, { play = { go(381), tap "MouseRoomButton", wait(1) } })
 room:step(event.rings_clue_seen)
 room:step(event.rings_solved, { answer = (function()

@@ -109,9 +109,22 @@ room:screen(381, { view = mouse_view, back = 400, pose = the.mouse_door.opened, 
                 picture = room:picture(item.cheese) },
             ui.image { name = "FukidashiImage3", at = { 60, 20 }, size = { 50, 50 },
                 picture = lock.symbol.picture("heart") } }
+        -- The card pinned inside the door, drawn large: blue lamps, and under each the dots that give its turn.
+        local card = ui.image { name = "Capsule2Card", at = { -122, 290 }, size = { 280, 175 },
+            picture = svg { size = { 240, 150 }, svg.rect { x = 3, y = 3, width = 234, height = 144, rx = 12,
+                fill = "#eef8ff", stroke = art.INK, stroke_width = 4 },
+                times(5, function(i)
+                    local x = 26 + (art.capsule2[i] - 1) * 47
+                    return { svg.circle { cx = x, cy = 52, r = 18, fill = "#9ad8ff", stroke = art.INK,
+                        stroke_width = 3 },
+                        times(i, function(d) return svg.circle { cx = x + (d - (i + 1) / 2) * 9, cy = 106, r = 4,
+                            fill = art.INK } end) }
+                end) } }
         screen:exit("MouseRoomButton", { { 385, when = no(happened(event.cheese_taken)) } })
-        return node { name = "MouseRoomUnit", C.R121ShikakeNezumiRoomScreen { m_FukidashiObj = bubble }, bubble,
-            screen:area(the.mouse_room_area, { name = "MouseRoomButton", tap = "OnRoomButton" }) }
+        return node { name = "MouseRoomUnit", C.R121ShikakeNezumiRoomScreen { m_FukidashiObj = bubble }, bubble, card,
+            screen:area(the.mouse_room_area, { name = "MouseRoomButton", tap = "OnRoomButton" }),
+            -- The mouse itself, where it stands in the doorway, answers as its door does.
+            screen:area(the.blue_mouse, { name = "BlueMouseButton", tap = "OnRoomButton" }) }
     end })
 room:screen(385, { view = camera { on = H, at = P(7.0, 1.6, -1.1), look = P(10.0, 0.4, -1.07), fov = 40 }, back = 381,
     pose = the.mouse_door.opened, spot.noise(the.blue_mouse, "squeak") })
@@ -263,7 +276,7 @@ room:screen(340, { view = wiring_view, back = 334, pose = the.plate_off,
 room:screen(341, { view = camera { on = H, at = P(-12, 6, -1), look = P(-15.5, 3, -8), fov = 60 }, cinema = true,
     on_arrive = send(the.haisen, "OpenKoboDoor"), leads = 342 })
 room:screen(342, { view = 341, back = 100, pose = the.kobo_open, spot.go(the.workshop_shelf, 900) })
-local clock_view = from_north(-7.25, 4.3, -5.4, 3.0, 0.3, 40)
+local clock_view = from_north(-7.25, 4.3, -5.4, 4.4, 0.3, 40)
 room:screen(345, { view = camera { on = H, at = P(-6.8, 3.6, -2.6), look = P(-6.9, 3.2, -5.4), fov = 50 },
     cinema = true, glide = 4.2,
     on_start = send(the.tokei, "ChangeSujiToHintMoji"), leads = 346 })
@@ -336,7 +349,7 @@ local function valve_unit(k, leads)
         -- one another, and the one made next shows them first.
         local parts = { C["R121ShikakeBarubu" .. k .. "Screen"] { m_OnSkipUnDispMeterHari = not leads } }
         if leads then
-            local thing = ({ the.wheels[1], the.valve2_pipe, the.valve3_pipe, the.wheels[4] })[k]
+            local thing = ({ the.wheels[1], the.valve_stems[2], the.valve_stems[3], the.wheels[4] })[k]
             parts[#parts + 1] = screen:area(thing, { name = "ValveButton" .. k, tap = "OnBarubuButton" })
             if leads ~= true then screen:exit("ValveButton" .. k, leads) end
         end
@@ -359,9 +372,9 @@ room:screen(730, { view = bolt_view, back = 150, once = { [event.bolts_removed] 
         for b = 1, 4 do
             local x, y = screen:point(the.bolts[b])
             for t = 1, 4 do
-                guides[#guides + 1] = ui.image { name = "GuideImage" .. b .. "_" .. t, at = { x - 45 + t * 18, y + 56 },
-                    size = { 16, 16 }, picture = svg { size = { 16, 16 }, svg.circle { cx = 8, cy = 8, r = 7,
-                        fill = "#d9483b" } } }
+                guides[#guides + 1] = ui.image { name = "GuideImage" .. b .. "_" .. t, at = { x - 70 + t * 28, y + 60 },
+                    size = { 26, 26 }, picture = svg { size = { 26, 26 }, svg.circle { cx = 13, cy = 13, r = 11,
+                        fill = "#d9483b", stroke = "#ffffff", stroke_width = 3 } } }
             end
         end
         return node { name = "UnitShikake", tag = "UnitShikake",
@@ -384,7 +397,7 @@ room:screen(733, { view = gauge_view(1, true), back = 732, pose = the.bolt_plate
 room:screen(710, { view = gauge_view(2), back = 360, valve_unit(2, { { 711,
     when = no(happened(event.handle2_fitted)) }, { 712, when = no(happened(event.valve2_closed)) }, { 713 } }) })
 room:screen(711, { view = gauge_view(2), back = 710, valve_unit(2),
-    spot.use(the.valve2_pipe, item.valve2_handle, { sets = event.handle2_fitted, send = send(the.barubu,
+    spot.use(the.valve_stems[2], item.valve2_handle, { sets = event.handle2_fitted, send = send(the.barubu,
         "DispSetItemBarubu2"), next = 712 }) })
 room:screen(712, { view = gauge_view(2), back = 710, once = { [event.valve2_closed] = 713 }, valve_unit(2),
     spot.go(the.wheels[2], 714) })
@@ -397,7 +410,7 @@ room:screen(713, { view = gauge_view(2, true), back = 710, valve_unit(2),
 room:screen(370, { view = gauge_view(3), back = 400, valve_unit(3, { { 371,
     when = no(happened(event.handle3_fitted)) }, { 372, when = no(happened(event.valve3_closed)) }, { 373 } }) })
 room:screen(371, { view = gauge_view(3), back = 370, valve_unit(3),
-    spot.use(the.valve3_pipe, item.valve3_handle, { sets = event.handle3_fitted, send = send(the.barubu,
+    spot.use(the.valve_stems[3], item.valve3_handle, { sets = event.handle3_fitted, send = send(the.barubu,
         "DispSetItemBarubu3"), next = 372 }) })
 room:screen(372, { view = gauge_view(3), back = 370, once = { [event.valve3_closed] = 373 }, valve_unit(3),
     spot.go(the.wheels[3], 374) })

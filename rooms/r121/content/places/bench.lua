@@ -97,11 +97,15 @@ the.handle2 = drawer:add(room:copy(item.valve2_handle, { name = "Handle2", at = 
 
 -- Valve 2 by the north wall: its wheel is the handle that the player fits.
 the.valve2_pipe = room:add(group { name = "Valve2Pipe", at = { -9.2, 0, 0.3 },
+    -- Up from the floor into the wall, with a branch along the wall that turns towards the room in the stem that the
+    -- wheel fits on.
     M { shape.cylinder { radius = 0.06, from = { 0, 0, 0 }, to = { 0, 0.75, 0 }, color = art.COPPER, gloss = 0.5 },
         shape.cylinder { radius = 0.06, from = { 0, 0.75, 0 }, to = { 0, 0.75, 0.2 }, color = art.COPPER },
-        shape.cylinder { radius = 0.075, from = { 0.0, 0.455, -0.28 }, to = { 0.0, 0.455, -0.2 }, color = art.STEEL },
-        shape.cylinder { radius = 0.05, from = { 0, 0.455, -0.2 }, to = { 0, 0.455, 0 }, color = art.COPPER } } })
+        shape.cylinder { radius = 0.05, from = { 0, 0.455, 0 }, to = { 0, 0.455, -0.4125 }, color = art.COPPER },
+        shape.sphere { radius = 0.05, at = { 0, 0.455, -0.4125 }, color = art.COPPER },
+        shape.cylinder { radius = 0.075, from = { 0, 0.455, -0.4125 }, to = { 0.035, 0.455, -0.4125 },
+            color = art.STEEL } } })
 
--- The handle of valve 3, clamped to valve 2's pipe until that valve is shut.
-the.handle3 = room:add(room:copy(item.valve3_handle, { name = "Handle3", at = { -9.1, 1.4, -0.75 }, rot = { 0, 90,
+-- The handle of valve 3, hung on the wall beside valve 2 until that valve is shut.
+the.handle3 = room:add(room:copy(item.valve3_handle, { name = "Handle3", at = { -9.3, 2.35, -1.8 }, rot = { 0, 90,
     0 } }))

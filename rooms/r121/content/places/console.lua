@@ -63,6 +63,9 @@ the.wheels = {
     wheel("Barubu3", { 8.75, 1.77, -3.7 }, "x", "#3f78c8", false),
     wheel("Barubu4", { -13.4, 1.77, -10.3 }, "x", "#4f9d5b", true),
 }
+-- Where the wheels of valves 2 and 3 fit on their stems: the handle is dropped there and the fitted wheel turned.
+the.valve_stems = { [2] = region { on = barubu, at = { -9.04, 1.82, -1.35 }, size = { 0.2, 0.8, 0.8 } },
+    [3] = region { on = barubu, at = { 8.75, 1.77, -3.7 }, size = { 0.2, 0.8, 0.8 } } }
 local groups, meters = {}, {}
 local GAUGE_AT = { { -11.25, 3.6, -5.45 }, { -9.5, 3.4, -1.3 }, { 9.6, 3.2, -3.7 }, { -13.7, 3.4, -11.6 } }
 local AXES = { "z", "x", "x", "x" }
@@ -129,13 +132,16 @@ tokei:add(C.R121ShikakeTokei {
     m_TokeiSujiNashiTemplate = place_template("SujiNashi", svg { size = { 50, 84 } }),
     m_MojiTemplate = times(4, function(i) local c = art.letters:sub(i, i)
         return place_template("Moji" .. c, letters[c]) end),
+    m_SujiPos = { { -6.8191, 4.3761, -5.215 }, { -7.0736, 4.3761, -5.215 }, { -7.4381, 4.3761, -5.215 },
+        { -7.6926, 4.3761, -5.215 } },
     m_EffSparkTemplate = effects.sparkle { name = "Spark", scale = 2 },
     m_EffElectBallTemplate = effects.glow { name = "ElectBall", scale = 1.2, color = "#a8e8ff" } })
 the.clock = room:add(group { name = "Clock", at = { -7.25, 4.38, -5.37 }, rot = { 0, 180, 0 },
-    M { shape.box { size = { 0.34, 0.16, 0.02 }, at = { 0, 0, -0.012 }, color = "#14211c" },
-        shape.box { size = { 0.36, 0.18, 0.01 }, at = { 0, 0, -0.02 }, color = art.STEEL },
-        shape.sphere { radius = 0.008, at = { 0.005, 0.025, 0.002 }, color = "#7dff9a", glow = 1 },
-        shape.sphere { radius = 0.008, at = { 0.005, -0.025, 0.002 }, color = "#7dff9a", glow = 1 } } })
+    -- The steel rim, the dark face in front of it, and the colon; the places stand just in front of the face.
+    M { shape.box { size = { 0.36, 0.18, 0.01 }, at = { 0, 0, -0.02 }, color = art.STEEL },
+        shape.box { size = { 0.34, 0.16, 0.01 }, at = { 0, 0, -0.03 }, color = "#14211c" },
+        shape.sphere { radius = 0.008, at = { 0.005, 0.025, -0.034 }, color = "#7dff9a", glow = 1 },
+        shape.sphere { radius = 0.008, at = { 0.005, -0.025, -0.034 }, color = "#7dff9a", glow = 1 } } })
 -- The wire that the spark runs along, from the wiring up to the clock.
 room:add(group { name = "ClockWire", shadow = false,
     shape.cylinder { radius = 0.03, from = { -6.212, 2.072, -5.37 }, to = { -6.212, 4.377, -5.37 }, color = "#c87a45" },
@@ -342,7 +348,12 @@ the.sliders = times(5, function(i)
         at = { -1.277262 - (i - 1) * 0.164392, 0.718029, -4.7561 },
         M { shape.box { size = { 0.035, 0.02, 0.035 }, color = art.BEAKER_COLORS[i] } } })
 end)
-the.beaker_lock = lock.sliders { parts = the.sliders, answer = art.beakers, levels = 5,
+-- Each block's tap area runs the whole height that it climbs, so that it is under the block at every level.
+local slider_areas = times(5, function(i)
+    return region { on = slider_mech, at = { -1.277262 - (i - 1) * 0.164392, 0.718029, -4.5873 },
+        size = { 0.15, 0.1, 0.48 } }
+end)
+the.beaker_lock = lock.sliders { parts = the.sliders, areas = slider_areas, answer = art.beakers, levels = 5,
     fields = { IdoHoko = "z", m_TakasaPos = { -4.7561, -4.6717, -4.5873, -4.5029, -4.4185 } },
     name = "BeakerLock", sets = event.beakers_solved, next = 148 }
 

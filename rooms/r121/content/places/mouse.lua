@@ -76,10 +76,13 @@ the.planter = room:add(node { name = "r121_planter", at = { 8.207378, 1.262946, 
 the.planter_up = { [the.planter] = { at = { 8.207378, 1.535, -1.217417 } } }
 
 -- Valve 3 on a pipe that rises from the floor beside the mouse's house.
-the.valve3_pipe = room:add(group { name = "Valve3Pipe", at = { 9.0, 0, -3.7 },
-    M { shape.cylinder { radius = 0.06, from = { 0, 0, 0 }, to = { 0, 0.6, 0 }, color = art.COPPER, gloss = 0.5 },
-        shape.cylinder { radius = 0.06, from = { 0, 0.6, 0 }, to = { 0.25, 0.6, 0 }, color = art.COPPER },
-        shape.cylinder { radius = 0.075, from = { -0.16, 0.44, 0 }, to = { -0.1, 0.44, 0 }, color = art.STEEL } } })
+the.valve3_pipe = room:add(group { name = "Valve3Pipe", at = { 9.3, 0, -3.7 },
+    -- Up from the floor and a short run towards the room, ending in the stem that the wheel fits on.
+    M { shape.cylinder { radius = 0.06, from = { 0, 0, 0 }, to = { 0, 0.4425, 0 }, color = art.COPPER, gloss = 0.5 },
+        shape.sphere { radius = 0.06, at = { 0, 0.4425, 0 }, color = art.COPPER },
+        shape.cylinder { radius = 0.05, from = { 0, 0.4425, 0 }, to = { -0.0875, 0.4425, 0 }, color = art.COPPER },
+        shape.cylinder { radius = 0.075, from = { -0.0875, 0.4425, 0 }, to = { -0.125, 0.4425, 0 },
+            color = art.STEEL } } })
 
 -- The second capsule's card, pinned inside the mouse's house.
 local card2 = svg { size = { 200, 120 }, svg.rect { width = 200, height = 120, rx = 10, fill = "#eef8ff" },

@@ -36,7 +36,7 @@ local function cover(picture)
 end
 the.book_cover_art = svg { size = { 170, 230 }, svg.rect { width = 170, height = 230, fill = "#e9e2f7" },
     svg.rect { x = 8, y = 8, width = 154, height = 214, fill = "none", stroke = art.PURPLE, stroke_width = 6 },
-    svg.g { transform = "translate(-14,60)", art.box_grid(art.box_left, 0, art.PURPLE) } }
+    svg.g { transform = "translate(4,64) scale(0.85)", art.box_grid(art.box_left, 0, art.PURPLE) } }
 -- The first page: the plate with its four bolts where they sit on it, seen from the front, each ringed once for every
 -- turn that it takes.
 local PAGE_BOLTS = { { 128, 62 }, { 42, 62 }, { 128, 144 }, { 42, 144 } }
@@ -66,6 +66,8 @@ local book = room:add(node { name = "r121_item_book", at = { -24.90553, 1.6, -0.
         shape.box { size = { 0.17, 0.23, 0.03 }, color = "#f4efe2" },
         shape.box { size = { 0.012, 0.234, 0.036 }, at = { -0.086, 0, 0 }, color = art.PURPLE },
         node { name = "BookPage", at = { 0, 0, -0.0155 }, group { at = { 0, 0, -0.001 }, cover(the.book_page_art) } },
+        -- The back, which faces the room as the book stands on the shelf, carries the purple studs as well.
+        group { at = { 0, 0, 0.0165 }, rot = { 0, 180, 0 }, cover(the.book_cover_art) },
         hinge, page } } })
 local OPEN, SHUT = { 0, 170, 0 }, { 0, 0, 0 }
 book:add(anim.animator {
@@ -93,7 +95,9 @@ box:add(group { name = "HakoBody", M { shape.box { size = { 0.5, 0.16, 0.36 }, o
     shape.box { size = { 0.46, 0.01, 0.32 }, on = { 0, 0.44, 0 }, color = "#6b3f1f" } } })
 local function button_at(i)
     local half, k = i < 10 and 0 or 1, i % 10
-    return { -0.19 + half * 0.21 + (k % 5) * 0.04 - 0.04, 0.012, -0.05 + math.floor(k / 5) * 0.08 }
+    -- The first row of each half lies furthest from the player, as the top row of its clue; the halves sit either side
+    -- of the rod down the middle.
+    return { -0.205 + half * 0.25 + (k % 5) * 0.04, 0.012, 0.03 - math.floor(k / 5) * 0.08 }
 end
 local function buttons(name, whole)
     return times(20, function(n)
@@ -106,7 +110,7 @@ the.box_buttons = buttons("r121_shikake_hako_button", false)
 local lid = node { name = "r121_shikake_hako_futa", at = { 0, 1.92, 0.72 },
     M { group { at = { 0, 0, -0.18 },
         shape.box { size = { 0.52, 0.03, 0.38 }, on = { 0, 0, 0 }, color = "#d88f2a" },
-        shape.box { size = { 0.005, 0.004, 0.3 }, at = { 0.005, 0.032, 0 }, color = art.INK },
+        shape.box { size = { 0.005, 0.004, 0.3 }, at = { 0, 0.032, 0 }, color = art.INK },
         node { name = "r121_shikake_hako_buttonGrp", at = { 0, 0.03, 0 }, buttons("Whole", true) } } } }
 box:add(lid)
 local button_set = box:add(node { name = "r121_shikake_hako_button", active = false, at = { 0, 1.92, 0.72 },
@@ -174,7 +178,8 @@ for i = 1, 4 do
     local a = math.rad(art.rings[i] * 45)
     ring_marks[#ring_marks + 1] = svg.g { transform = ("translate(%d %d)"):format(36 + (i - 1) * 42, 190),
         svg.circle { cx = 0, cy = 0, r = 17, fill = RING_COLORS[i], stroke = art.INK, stroke_width = 3 },
-        svg.circle { cx = 12 * math.sin(a), cy = -12 * math.cos(a), r = 5, fill = "#ffffff" } }
+        -- Drawn as the dial turns them when seen from the front: a place further on is further anticlockwise.
+        svg.circle { cx = -12 * math.sin(a), cy = -12 * math.cos(a), r = 5, fill = "#ffffff" } }
 end
 the.flask_label = room:add(group { name = "FlaskLabel", at = { -28.3, 6.6, -8.7 }, rot = { 0, -90, 0 },
     M { shape.box { size = { 0.4, 0.52, 0.01 }, color = "#ffffff" },

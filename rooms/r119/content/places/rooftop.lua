@@ -94,27 +94,38 @@ end
 board:add(group(pattern))
 local cover = board:add(node { name = "BoardCover", at = { 0.31, 0.006, 0 },
     shape.box { size = { 0.62, 0.006, 0.62 }, on = { -0.31, 0, 0 }, color = "#3f6fc4" } })
-the.board_cover = room:door(cover, { turn = { 0, 0, -120 }, open_once = event.marble_flicked })
+
 
 -- The box of buttons, its lid tagged for the answer's pages.
 local box = room:add(node { name = "OkujoBox", at = { -9.2, DECK, -5.6 },
     parts.open_box({ 0.7, 0.5, 0.5 }, "#4b9b8b", "#e8dcc4") })
-local lid = box:add(node { name = "OkujoBoxLid", tag = "Hiraki5", at = { 0, 0.5, -0.25 } })
+-- The lid is a solid plate, so that the box reads as shut; the buttons stand on it in a square grid like the board's.
+local lid = box:add(node { name = "OkujoBoxLid", tag = "Hiraki5", at = { 0, 0.5, -0.25 },
+    shape.box { size = { 0.72, 0.02, 0.52 }, on = { 0, 0.01, 0.25 }, color = "#3f8a7a" } })
 local BOX_TOP = vec(-9.2, DECK + 0.52, -5.6)
+local PITCH = 0.095
 local button_set = lid:add(node { name = "r119_okujo_box_buttonGrp", at = { 0, 0.01, 0.25 },
-    shape.box { size = { 0.72, 0.02, 0.52 }, on = { 0, 0, 0 }, color = "#3f8a7a" },
     times(25, function(i) local r, c = (i - 1) // 5, (i - 1) % 5
-        return shape.cylinder { radius = 0.03, height = 0.015, on = { (2 - c) * 0.11, 0.02, (r - 2) * 0.08 },
+        return shape.cylinder { radius = 0.03, height = 0.015, on = { (2 - c) * 0.11, 0.02, (r - 2) * PITCH },
             color = "#ffffff" } end) })
 local singles = {}
 for i = 1, 25 do
     local r, c = (i - 1) // 5, (i - 1) % 5
-    singles[i] = node { name = "r119_okujo_box_button" .. i, at = BOX_TOP + vec((2 - c) * 0.11, 0.03, (r - 2) * 0.08),
+    singles[i] = node { name = "r119_okujo_box_button" .. i,
+        at = BOX_TOP + vec((2 - c) * 0.11, 0.03, (r - 2) * PITCH),
         shape.cylinder { radius = 0.032, height = 0.018, color = "#ffffff" } }
 end
+-- Until the blue mouse has flicked her marbles, the buttons lie under a blue glass cover like the board's own; the
+-- two covers open together.
+local box_cover = lid:add(node { name = "OkujoBoxCover", at = { 0.37, 0.065, 0.25 },
+    shape.box { size = { 0.74, 0.01, 0.54 }, on = { -0.37, 0, 0 }, color = "#3f6fc4" },
+    shape.box { size = { 0.74, 0.045, 0.01 }, on = { -0.37, -0.045, 0.265 }, color = "#3f6fc4" },
+    shape.box { size = { 0.74, 0.045, 0.01 }, on = { -0.37, -0.045, -0.265 }, color = "#3f6fc4" } })
 room.mechanisms:add(node { name = "ShikakeOkujoBox",
     node { name = "r119_okujo_box_button", active = false, table.unpack(singles) } }):add(C.R119ShikakeOkujoBox {
     m_ButtonGrpObj = button_set, m_ButtonKoObj = "r119_okujo_box_button" })
+the.board_cover = room:door(cover, { turn = { 0, 0, -120 }, open_once = event.marble_flicked,
+    second = { box_cover, { 0, 0, -120 } } })
 the.box_lid = room:door(lid, { turn = { -100, 0, 0 }, open_once = event.rooftop_box_solved })
 the.spanner = box:add(room:copy(item.spanner, { name = "Spanner", at = { 0, 0.3, 0 }, scale = 1.5 }))
 
@@ -208,7 +219,8 @@ room:screen(600, { view = camera { at = { -9.5, 11, -0.5 }, look = { -9.7, 7.8, 
     spot.go(skylight_top, 500),
     spot.go({ cushion }, 610),
     spot.go({ the.blue, the.board_cover.node }, 630, { once = { [event.marble_flicked] = 532 } }),
-    spot.go(box, 640, { once = { [event.rooftop_box_solved] = 642 } }),
+    spot.go(box, 640, { after = event.marble_flicked, once = { [event.rooftop_box_solved] = 642 } }),
+    spot.stuck(box, { before = event.marble_flicked, shake = box_cover }),
     spot.go({ rail_ladder, bolt_l }, 620, { once = { [event.both_bolts_removed] = 625 } }),
     spot.go({ the.pink, easel }, 540),
     spot.go(balloon, 561, { after = event.balloon_paint_given }),
@@ -233,14 +245,14 @@ room:screen(630, { view = camera { at = { -11.1, 9.3, -3.9 }, look = { -11.1, 8.
 room:screen(532, { view = close(board, { yaw = 180, pitch = 70, margin = 0.12, fov = 40, safe = PHOTO_AREA }),
     back = 600,
     pose = the.board_cover.opened, on_arrive = the.board_cover.open })
-room:screen(640, { view = close(box, { yaw = 180, pitch = 45, margin = 0.1, fov = 46 }), back = 600,
+room:screen(640, { view = close(lid, { yaw = 180, pitch = 68, margin = 0.25, fov = 46 }), back = 600,
     once = { [event.rooftop_box_solved] = 642 },
     { build = function(_, screen)
         local buttons = node { name = "GrpButtonObj" }
         for i = 1, 25 do
             buttons:add(screen:area(singles[i], { name = "BoxButton" .. i, tap = "OnButton" .. i }))
         end
-        buttons:add(ui.button { name = "OKButton", at = { 0, -330 }, size = { 180, 88 }, text = "OK",
+        buttons:add(ui.button { name = "OKButton", at = { 0, -250 }, size = { 180, 88 }, text = "OK",
             tap = "OnOKButton" })
         local paths = {}
         for i = 1, 25 do paths[i] = "r119_okujo_box_button" .. i end

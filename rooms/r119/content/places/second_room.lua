@@ -42,6 +42,13 @@ for g, group_spec in ipairs(GROUPS) do
         shape.box { size = { 0.4, 0.4, 0.02 }, on = { -22.53, y - 0.03, back_z }, color = "#6a4428" },
         shape.decal { picture = lock.symbol.picture(({ "IV", "VII", "II", "IX" })[g]), size = 0.12,
             at = { -22.53, y + 0.14, back_z - way * 0.012 }, rot = { 0, way < 0 and 180 or 0, 0 } } })
+    -- A card at the front of each shelf, in the shelf's colour, faces the aisle and shows the same numeral large.
+    local front = -22.6 + count * 0.07 + 0.01
+    books_root:add(group { shape.box { size = { 0.012, 0.24, 0.22 }, on = { front, y, zs[1] },
+        color = SHELF_COLOURS[g] },
+        shape.box { size = { 0.004, 0.2, 0.18 }, on = { front + 0.008, y + 0.02, zs[1] }, color = "#f8f2e6" },
+        shape.decal { picture = lock.symbol.picture(({ "IV", "VII", "II", "IX" })[g]), size = 0.17,
+            at = { front + 0.0105, y + 0.12, zs[1] }, rot = { 0, -90, 0 } } })
 end
 local loose = books_root:add(node { name = "r119_2heya_hondana_book", at = { -22.2, 0.02, -6.5 },
     shape.box { size = { 0.2, 0.04, 0.26 }, on = { 0, 0, 0 }, color = "#c8683e" } })
@@ -80,7 +87,7 @@ room:screen(710, { view = close(the.figure, { margin = 0.3, fov = 40 }), back = 
     spot.take(the.figure, item.mouse_figure, { sets = event.figure_taken }) })
 room:screen(715, { view = close(globe, { margin = 0.05, fov = 40, safe = PHOTO_AREA }), back = 700,
     sees = event.key_clue2_seen })
-room:screen(720, { view = camera { at = { -24.5, 1.25, -16.4 }, look = { -24.5, 1.0, -12.6 }, fov = 62 }, back = 700,
+room:screen(720, { view = camera { at = { -24.47, 1.3, -17.0 }, look = { -24.47, 1.1, -12.6 }, fov = 56 }, back = 700,
     (function()
         local list = {}
         for g, name in ipairs { "LU", "LD", "RU", "RD" } do

@@ -76,7 +76,9 @@ local globe = S.north:add(node { name = "Globe", at = { 0.5, 0, -0.4 },
     shape.sphere { radius = 0.22, at = { 0, 1.1, 0 }, color = "#6fb0e0" },
     shape.decal { picture = art.dice(art.key_codes[3]), size = { 0.3, 0.12 }, at = { 0, 0.85, -0.03 } } })
 
-room:screen(700, { view = wide(S.north), left = 750, right = 900,
+-- Stood further back than the other walls, so that both bookcases, the numeral box and the ladder up are in view.
+room:screen(700, { view = camera { on = S.north, at = { 0, 1.65, -6.5 }, look = { 0, 1.0, 0 }, fov = 68 }, left = 750,
+    right = 900,
     spot.send(foot, "NoboruHashigo", { leads = 500 }),
     spot.go({ groups[1][1], groups[3][1] }, 720),
     spot.go(roman_box, 730, { once = { [event.roman_wheels_solved] = 731 } }),

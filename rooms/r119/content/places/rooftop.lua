@@ -225,7 +225,7 @@ room:screen(600, { view = camera { at = { -9.5, 11, -0.5 }, look = { -9.7, 7.8, 
     spot.go({ the.pink, easel }, 540),
     spot.go(balloon, 561, { after = event.balloon_paint_given }),
     spot.go(chest, 570, { once = { [event.cloud_word_solved] = 571 } }),
-    spot.go(cloud_can, 575),
+    spot.go(cloud_can, 575, { pad = 16 }),
 })
 room:screen(610, { view = close(cushion, { pitch = 30, margin = 0.4, fov = 46 }), back = 600,
     on_leave = "OrosuCusion",
@@ -288,7 +288,8 @@ room:screen(540, { view = PAINTER_VIEW, back = 600,
         return node { name = "UnitShikake", tag = "UnitShikake", C.R119ShikakeNezumiPinkScreen {},
             screen:area(the.pink, { name = "PinkMouse", tap = "OnNezumiButton", pad = 20 }) }
     end },
-    spot.go(the.candle1, 550, { after = event.rainbow_painted, before = event.candle1_taken }) })
+    spot.go(the.candle1, 550, { after = event.rainbow_painted, before = event.candle1_taken }),
+    spot.go(cloud_can, 575, { pad = 20 }) })
 room:screen(556, { view = PAINTER_VIEW,
     cinema = true,
     on_arrive = send("CharaNezumi", "DrawCanvas"), leads = 550 })

@@ -221,7 +221,7 @@ room:screen(300, { view = wide(south), left = 200, right = 400,
     spot.go(rope, 330, { before = event.rope_cut, pad = 24 }),
     spot.go(window, 121),
     spot.go(door, 310, { once = { [event.door_unlocked] = 943 } }),
-    spot.go(ladder, 333, { after = event.rope_cut }),
+    spot.go(ladder, 333, { after = event.rope_cut, pose = the.loft_ladder.opened }),
 })
 room:screen(330, { view = close({ rope, ladder }, { pitch = -10, margin = 0.2, fov = 50 }), back = 300,
     once = { [event.rope_cut] = 332 },
@@ -233,7 +233,9 @@ room:screen(330, { view = close({ rope, ladder }, { pitch = -10, margin = 0.2, f
     spot.stuck(ladder, { shake = rope, turn = { 0, 0, 3 }, before = event.rope_cut }) })
 room:screen(332, { view = 330, back = 300, once = { [event.loft_ladder_down] = 333 },
     spot.go(ladder, 333) })
-room:screen(333, { view = close(ladder, { pitch = -15, margin = 0.2, fov = 56 }), back = 300,
+-- The ladder as it stands let down, from the room: its framing is not that of the folded ladder under the ceiling.
+room:screen(333, { view = camera { on = south, at = { -1.1, 1.45, -3.0 }, look = { -1.2, 1.5, 0 }, fov = 66 },
+    back = 300,
     pose = the.loft_ladder.opened, sees = event.loft_ladder_down, on_arrive = the.loft_ladder.open,
     spot.send(ladder, "AgaruHashigo", { name = "ClimbUp", leads = 500 }) })
 room:screen(310, { view = close(door, { margin = 0.3, fov = 50 }), back = 300,

@@ -157,7 +157,10 @@ local basket = W:add(node { name = "Basket", at = { 0.4, 0, -0.4 },
 the.candle3 = basket:add(room:copy(item.candle3, { name = "Candle3", at = { 0.08, 0.27, 0 }, rot = { 0, 0, 80 },
     scale = 1.5 }))
 
-room:screen(750, { view = wide(W), left = 940, right = 700,
+-- A wider lens than the other walls', to take in the train and the clock at the wall's two ends from in front of the
+-- bookcases.
+room:screen(750, { view = camera { on = W, at = { 0, 1.6, -5.1 }, look = { 0, 1.0, 0 }, fov = 78 }, left = 940,
+    right = 700,
     spot.go({ train, hatch }, 740, { once = { [event.train_hatch_open] = 742 } }),
     spot.go(the.treasure_box, 745, { pad = 40 }),
     spot.go(mat, 780, { once = { [event.tin_mouse_placed] = 783 } }),

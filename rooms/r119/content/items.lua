@@ -27,8 +27,14 @@ local function knife(open)
         node { name = "Key", shape.torus { radius = 0.016, thickness = 0.006, rot = { 90, 0, 0 }, color = "#c9a23a" },
             shape.cylinder { radius = 0.005, from = { 0.02, 0, 0 }, to = { 0.08, 0, 0 }, color = "#c9a23a" },
             shape.box { size = { 0.012, 0.02, 0.004 }, at = { 0.075, -0.01, 0 }, color = "#c9a23a" } },
+        -- A pointed blade with a bright edge and a rivet at its pivot, so that it reads as a knife. Folded, it lies
+        -- along the key's shank; opened, it swings out beyond the bow.
         node { name = "Blade", rot = { 0, 0, open and -180 or 0 },
-            shape.box { size = { 0.06, 0.012, 0.003 }, at = { -0.04, 0, 0.01 }, color = "#cfd6dc", gloss = 0.8 } },
+            shape.extrude { outline = outline.path("M0 0L0 16L70 16Q90 14 100 0Z", 0.066), depth = 0.003,
+                at = { 0.043, -0.002, 0.01 }, color = "#aeb8c2", gloss = 0.8 },
+            shape.box { size = { 0.05, 0.002, 0.0032 }, at = { 0.038, 0.004, 0.01 }, color = "#eef2f5", gloss = 0.9 },
+            shape.cylinder { radius = 0.003, height = 0.005, rot = { 90, 0, 0 }, at = { 0.012, -0.002, 0.01 },
+                color = "#6a7078" } },
     }
 end
 room:item(item.key_knife, { model = knife(false), roll = 30 })

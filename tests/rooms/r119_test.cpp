@@ -351,15 +351,19 @@ TEST_F(HouseWithRooftop, TheBalloonReplaysTheEndingOnceBoarded) {
     player->RunUntil([] { return IsEventSet(kRoomClearedEvent); }, "the clear");
 }
 
-// The box cannot be opened until the marbles have shown its pattern: its buttons lie under a blue cover, and a tap
-// on it only rattles. Once uncovered, on every shape of screen, each peg is tapped where it is drawn, the OK lies clear
-// of the back button, and the pattern entered peg by peg opens it.
+// Neither the box nor the board that gives its pattern can be opened until the marbles are flicked: the buttons lie
+// under a blue cover like the board's, and a tap on either only rattles. Once uncovered, on every shape of screen,
+// each peg is tapped where it is drawn, the OK lies clear of the back button, and the pattern entered peg by peg
+// opens it.
 TEST_F(HouseWithRooftop, TheRooftopBoxIsCoveredUntilTheMarblesAndThenTakesItsPattern) {
     ContinueWith({Before(kMarbleFlicked)});
     Go(600);
     EXPECT_FALSE(player->CanTap("ScreenButton640")) << "the box's screen is shut while its buttons are covered";
     EXPECT_TRUE(RoomNode("OkujoBox/OkujoBoxLid/OkujoBoxCover")->IsActive());
     const Quat covered = RoomNode("OkujoBox/OkujoBoxLid/OkujoBoxCover")->Rotation();
+    Go(630);
+    EXPECT_FALSE(player->CanTap("ScreenButton532")) << "the board's pattern stays covered until the marbles";
+    EXPECT_EQ(RoomNode("OkujoBox/OkujoBoxLid/OkujoBoxCover")->Rotation(), covered);
 
     const std::string pattern = "0101000100000010010010010";
     for (glm::ivec2 size : {glm::ivec2{540, 960}, {720, 960}, {540, 1170}}) {

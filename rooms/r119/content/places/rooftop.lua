@@ -94,6 +94,10 @@ end
 board:add(group(pattern))
 local cover = board:add(node { name = "BoardCover", at = { 0.31, 0.006, 0 },
     shape.box { size = { 0.62, 0.006, 0.62 }, on = { -0.31, 0, 0 }, color = "#3f6fc4" } })
+-- On the cover, a pale blue ring marks the place where the blue mouse's own marble is missing.
+local marble_ring = cover:add(node { name = "MarbleRing", at = { -0.58, 0.008, -0.06 },
+    shape.torus { radius = 0.03, thickness = 0.006, color = "#8fd0f4", glow = 0.3 },
+    shape.cylinder { radius = 0.027, height = 0.001, color = "#2f5aa8" } })
 
 
 -- The box of buttons, its lid tagged for the answer's pages.
@@ -239,9 +243,11 @@ room:screen(612, { view = close(the.marble, { pitch = 50, margin = 0.15, fov = 4
     spot.take(the.marble, item.marble, { sets = event.marble_taken }) })
 room:screen(630, { view = camera { at = { -11.1, 9.3, -3.9 }, look = { -11.1, 8.2, -6.85 }, fov = 50 }, back = 600,
     once = { [event.marble_flicked] = 532 },
-    spot.use(the.blue, item.marble, { sets = event.marble_flicked, send = send("CharaNezumiBlue", "OkuOhajiki"),
-        cinema = true, leads = 532 }),
-    spot.go(board, 532) })
+    spot.use({ the.blue, marble_ring }, item.marble, { sets = event.marble_flicked,
+        send = send("CharaNezumiBlue", "OkuOhajiki"), cinema = true, leads = 532, layer = 1 }),
+    -- The board's cover stays shut until the blue mouse knocks it open: a tap before that only rattles it.
+    spot.go(board, 532, { after = event.marble_flicked }),
+    spot.stuck(board, { before = event.marble_flicked, shake = cover }) })
 room:screen(532, { view = close(board, { yaw = 180, pitch = 70, margin = 0.12, fov = 40, safe = PHOTO_AREA }),
     back = 600,
     pose = the.board_cover.opened, on_arrive = the.board_cover.open })

@@ -55,12 +55,15 @@ room:item(item.ladder, { model = the.ladder_model(1.5), pitch = 10, zoom = { sca
 -- The mouse figure: its back has a slot that takes the wind-up key.
 local function figure(key)
     return group {
-        node { name = "Figure", color = "#b8c0c8", gloss = 0.6,
+        -- Centred on its own length, so that it stays in frame as it turns in the close-up; a tail says mouse.
+        node { name = "Figure", at = { 0, 0, -0.012 }, color = "#b8c0c8", gloss = 0.6,
+            shape.cylinder { radius = 0.002, from = { 0, 0.015, -0.032 }, to = { 0, 0.028, -0.06 } },
             shape.ellipsoid { size = { 0.05, 0.04, 0.07 }, at = { 0, 0.025, 0 } },
             shape.sphere { radius = 0.018, at = { 0, 0.035, 0.04 } },
             both(function(side) return shape.sphere { radius = 0.01, at = { side * 0.015, 0.055, 0.035 } } end),
-            shape.box { size = { 0.012, 0.004, 0.004 }, at = { 0, 0.045, -0.03 }, color = "#3a2a20" },
-            key and shape.torus { radius = 0.012, thickness = 0.004, at = { 0, 0.06, -0.03 }, color = "#c9a23a" } },
+            shape.box { size = { 0.012, 0.004, 0.006 }, at = { 0, 0.039, -0.025 }, color = "#3a2a20" },
+            key and shape.torus { radius = 0.012, thickness = 0.004, rot = { 0, 0, 90 }, at = { 0, 0.053, -0.025 },
+                color = "#c9a23a" } },
     }
 end
 room:item(item.mouse_figure, { model = figure(false), yaw = 40 })

@@ -50,7 +50,7 @@ the.ladder_model = function(height)
         times(math.floor(height / 0.3), function(k) return shape.box { size = { 0.4, 0.03, 0.03 },
             at = { 0, k * 0.3, 0 } } end) }
 end
-room:item(item.ladder, { model = the.ladder_model(1.5), pitch = 10, zoom = { scale = 0.25 } })
+room:item(item.ladder, { model = the.ladder_model(1.5), pitch = 10, roll = 35 })
 
 -- The mouse figure: its back has a slot that takes the wind-up key.
 local function figure(key)

@@ -72,9 +72,14 @@ room:item(item.wind_up_key, { model = group { color = "#c9a23a", gloss = 0.6,
     shape.cylinder { radius = 0.003, from = { 0, -0.014, 0 }, to = { 0, -0.04, 0 } } } })
 room:item(item.tin_mouse, { model = figure(true), yaw = 40 })
 
+-- A flat paint brush: a wooden handle, a metal ferrule, and bristles that fan out, dark at the root and tipped with
+-- paint.
 room:item(item.brush, { roll = 40, model = group {
-    shape.cylinder { radius = 0.006, from = { -0.08, 0, 0 }, to = { 0.04, 0, 0 }, color = art.WOOD },
-    shape.box { size = { 0.03, 0.02, 0.008 }, at = { 0.055, 0, 0 }, color = "#f2f0ea" } } })
+    shape.cylinder { radius = 0.006, from = { -0.08, 0, 0 }, to = { 0.03, 0, 0 }, color = art.WOOD },
+    shape.box { size = { 0.016, 0.016, 0.009 }, at = { 0.036, 0, 0 }, color = "#aab2ba", gloss = 0.7 },
+    shape.extrude { outline = outline.path("M0 30L0 70L100 100L100 0Z", 0.03), depth = 0.006,
+        at = { 0.058, 0, 0 }, color = "#d9b27c" },
+    shape.box { size = { 0.008, 0.03, 0.0065 }, at = { 0.07, 0, 0 }, color = "#d8483e" } } })
 
 local function box(open)
     return group {

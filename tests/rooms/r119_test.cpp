@@ -387,6 +387,17 @@ TEST_F(HouseWithRooftop, TheRooftopBoxIsCoveredUntilTheMarblesAndThenTakesItsPat
     }
 }
 
+// The kitchen's two clue posters read from their walls' wide views, so a lock that waits for its clue takes the
+// answer read there, with no closer look at the poster first.
+TEST_F(HouseWithRooftop, TheKitchenPostersCountAsSeenFromTheirWalls) {
+    ContinueWith({});
+    EXPECT_FALSE(IsEventSet(kBookClueSeen));
+    Go(100);
+    EXPECT_TRUE(IsEventSet(kPuddingClueSeen));
+    Go(200);
+    EXPECT_TRUE(IsEventSet(kBookClueSeen));
+}
+
 // The start screen is that of the last area reached.
 TEST_F(HouseWithRooftop, TheGameResumesInTheLastAreaReached) {
     struct Start {

@@ -83,7 +83,8 @@ local foot = north:add(node { name = "StandDrawer", at = { -0.653, 0.86, -0.62 }
 the.stand_drawer = room:drawer(foot, { move = { 0, 0, -0.2 } })
 the.knife = foot:add(room:copy(item.key_knife, { name = "KeyKnife", at = { 0, 0.05, 0.08 }, rot = { 90, 0, 0 } }))
 
-room:screen(100, { view = wide(north), left = 400, right = 200,
+-- The menu card's colours read from here, as does the poster on the east wall from its own view.
+room:screen(100, { view = wide(north), left = 400, right = 200, sees = event.pudding_clue_seen,
     spot.go(the.cup_stand, 180, { once = { [event.cup_stand_solved] = 182 } }),
     spot.go(drawer, 150, { once = { [event.pudding_solved] = 151 } }),
     spot.go(the.menu_card, 160),
@@ -131,7 +132,8 @@ the.poster = east:add(node { name = "BookPoster", at = { 1.3, 1.55, -0.01 },
     shape.box { size = { 0.5, 0.62, 0.01 }, color = "#ffffff" },
     shape.decal { size = { 0.46, 0.575 }, at = { 0, 0, -0.006 }, picture = art.book_stack() } })
 
-room:screen(200, { view = wide(east), left = 100, right = 300,
+-- The poster reads from across the room, so seeing this wall is seeing the clue that the lock waits for.
+room:screen(200, { view = wide(east), left = 100, right = 300, sees = event.book_clue_seen,
     spot.go({ book_box, cubby }, 260, { once = { [event.book_order_solved] = 261 } }),
     spot.go(the.poster, 250),
     spot.noise(low_books, "thump", { move = { 0, 0.01, 0 } }),

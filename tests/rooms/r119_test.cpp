@@ -1,3 +1,4 @@
+#include "engine/canvas/touch.h"
 #include "engine/draw/mesh_renderer.h"
 #include "rooms/r119/controller.h"
 #include "rooms/r119/names.h"
@@ -350,23 +351,51 @@ TEST_F(HouseWithRooftop, TheBalloonReplaysTheEndingOnceBoarded) {
     player->RunUntil([] { return IsEventSet(kRoomClearedEvent); }, "the clear");
 }
 
-// The box takes its pattern only once the marbles have shown it; refused, its buttons all go off, though what was
-// entered stays remembered.
-TEST_F(HouseWithRooftop, TheRooftopBoxWaitsForTheMarbles) {
+// Neither the box nor the board that gives its pattern can be opened until the marbles are flicked: the buttons lie
+// under a blue cover like the board's, and a tap on either only rattles. Once uncovered, on every shape of screen,
+// each peg is tapped where it is drawn, the OK lies clear of the back button, and the pattern entered peg by peg
+// opens it.
+TEST_F(HouseWithRooftop, TheRooftopBoxIsCoveredUntilTheMarblesAndThenTakesItsPattern) {
+    ContinueWith({Before(kMarbleFlicked)});
+    Go(600);
+    EXPECT_FALSE(player->CanTap("ScreenButton640")) << "the box's screen is shut while its buttons are covered";
+    EXPECT_TRUE(RoomNode("OkujoBox/OkujoBoxLid/OkujoBoxCover")->IsActive());
+    const Quat covered = RoomNode("OkujoBox/OkujoBoxLid/OkujoBoxCover")->Rotation();
+    Go(630);
+    EXPECT_FALSE(player->CanTap("ScreenButton532")) << "the board's pattern stays covered until the marbles";
+    EXPECT_EQ(RoomNode("OkujoBox/OkujoBoxLid/OkujoBoxCover")->Rotation(), covered);
+
     const std::string pattern = "0101000100000010010010010";
-    for (bool flicked : {false, true}) {
-        SCOPED_TRACE(flicked);
-        ContinueWith({Before(flicked ? kRooftopBoxSolved : kMarbleFlicked)});
-        App::shikakePass["BoxButton"] = pattern;
+    for (glm::ivec2 size : {glm::ivec2{540, 960}, {720, 960}, {540, 1170}}) {
+        SCOPED_TRACE(fmt::format("{}x{}", size.x, size.y));
+        options.size = size;
+        ContinueWith({Before(kRooftopBoxSolved)});
+        EXPECT_NE(RoomNode("OkujoBox/OkujoBoxLid/OkujoBoxCover")->Rotation(), covered) << "the cover stands open";
         Go(640);
-        player->TapAndSettle("OKButton");
-        EXPECT_EQ(IsEventSet(kRooftopBoxSolved), flicked);
-        if (!flicked) {
-            EXPECT_EQ(App::shikakePass["BoxButton"], pattern);
-            NodeRef second = RoomNode(fmt::format("{}/r119_okujo_box_button/r119_okujo_box_button2", kRooftopBoxPath));
-            EXPECT_EQ(second->Get<MeshRenderer>()->color, kWhite) << "shown released";
+        for (std::string name : {"OKButton", "BoxButton1", "BoxButton6", "BoxButton21", "BoxButton25"}) {
+            auto target = player->FindTarget(name);
+            ASSERT_TRUE(target) << name;
+            const Vec2 low = target->rect.min + 2.0f, high = target->rect.Max() - 2.0f;
+            for (Vec2 corner : {low, Vec2(high.x, low.y), Vec2(low.x, high.y), high})
+                EXPECT_EQ(NodeAt(corner), target->node) << name << " is covered at " << corner.x << "," << corner.y;
         }
+        for (size_t i = 0; i < pattern.size(); ++i)
+            if (pattern[i] == '1') player->TapAndSettle(fmt::format("BoxButton{}", i + 1));
+        EXPECT_EQ(App::shikakePass["BoxButton"], pattern);
+        player->TapAndSettle("OKButton");
+        EXPECT_TRUE(IsEventSet(kRooftopBoxSolved));
     }
+}
+
+// The kitchen's two clue posters read from their walls' wide views, so a lock that waits for its clue takes the
+// answer read there, with no closer look at the poster first.
+TEST_F(HouseWithRooftop, TheKitchenPostersCountAsSeenFromTheirWalls) {
+    ContinueWith({});
+    EXPECT_FALSE(IsEventSet(kBookClueSeen));
+    Go(100);
+    EXPECT_TRUE(IsEventSet(kPuddingClueSeen));
+    Go(200);
+    EXPECT_TRUE(IsEventSet(kBookClueSeen));
 }
 
 // The start screen is that of the last area reached.

@@ -27,8 +27,14 @@ local function knife(open)
         node { name = "Key", shape.torus { radius = 0.016, thickness = 0.006, rot = { 90, 0, 0 }, color = "#c9a23a" },
             shape.cylinder { radius = 0.005, from = { 0.02, 0, 0 }, to = { 0.08, 0, 0 }, color = "#c9a23a" },
             shape.box { size = { 0.012, 0.02, 0.004 }, at = { 0.075, -0.01, 0 }, color = "#c9a23a" } },
+        -- A pointed blade with a bright edge and a rivet at its pivot, so that it reads as a knife. Folded, it lies
+        -- along the key's shank; opened, it swings out beyond the bow.
         node { name = "Blade", rot = { 0, 0, open and -180 or 0 },
-            shape.box { size = { 0.06, 0.012, 0.003 }, at = { -0.04, 0, 0.01 }, color = "#cfd6dc", gloss = 0.8 } },
+            shape.extrude { outline = outline.path("M0 0L0 16L70 16Q90 14 100 0Z", 0.066), depth = 0.003,
+                at = { 0.043, -0.002, 0.01 }, color = "#aeb8c2", gloss = 0.8 },
+            shape.box { size = { 0.05, 0.002, 0.0032 }, at = { 0.038, 0.004, 0.01 }, color = "#eef2f5", gloss = 0.9 },
+            shape.cylinder { radius = 0.003, height = 0.005, rot = { 90, 0, 0 }, at = { 0.012, -0.002, 0.01 },
+                color = "#6a7078" } },
     }
 end
 room:item(item.key_knife, { model = knife(false), roll = 30 })
@@ -44,17 +50,20 @@ the.ladder_model = function(height)
         times(math.floor(height / 0.3), function(k) return shape.box { size = { 0.4, 0.03, 0.03 },
             at = { 0, k * 0.3, 0 } } end) }
 end
-room:item(item.ladder, { model = the.ladder_model(1.5), pitch = 10, zoom = { scale = 0.25 } })
+room:item(item.ladder, { model = the.ladder_model(1.5), pitch = 10, roll = 35 })
 
 -- The mouse figure: its back has a slot that takes the wind-up key.
 local function figure(key)
     return group {
-        node { name = "Figure", color = "#b8c0c8", gloss = 0.6,
+        -- Centred on its own length, so that it stays in frame as it turns in the close-up; a tail says mouse.
+        node { name = "Figure", at = { 0, 0, -0.012 }, color = "#b8c0c8", gloss = 0.6,
+            shape.cylinder { radius = 0.002, from = { 0, 0.015, -0.032 }, to = { 0, 0.028, -0.06 } },
             shape.ellipsoid { size = { 0.05, 0.04, 0.07 }, at = { 0, 0.025, 0 } },
             shape.sphere { radius = 0.018, at = { 0, 0.035, 0.04 } },
             both(function(side) return shape.sphere { radius = 0.01, at = { side * 0.015, 0.055, 0.035 } } end),
-            shape.box { size = { 0.012, 0.004, 0.004 }, at = { 0, 0.045, -0.03 }, color = "#3a2a20" },
-            key and shape.torus { radius = 0.012, thickness = 0.004, at = { 0, 0.06, -0.03 }, color = "#c9a23a" } },
+            shape.box { size = { 0.012, 0.004, 0.006 }, at = { 0, 0.039, -0.025 }, color = "#3a2a20" },
+            key and shape.torus { radius = 0.012, thickness = 0.004, rot = { 0, 0, 90 }, at = { 0, 0.053, -0.025 },
+                color = "#c9a23a" } },
     }
 end
 room:item(item.mouse_figure, { model = figure(false), yaw = 40 })
@@ -63,9 +72,14 @@ room:item(item.wind_up_key, { model = group { color = "#c9a23a", gloss = 0.6,
     shape.cylinder { radius = 0.003, from = { 0, -0.014, 0 }, to = { 0, -0.04, 0 } } } })
 room:item(item.tin_mouse, { model = figure(true), yaw = 40 })
 
+-- A flat paint brush: a wooden handle, a metal ferrule, and bristles that fan out, dark at the root and tipped with
+-- paint.
 room:item(item.brush, { roll = 40, model = group {
-    shape.cylinder { radius = 0.006, from = { -0.08, 0, 0 }, to = { 0.04, 0, 0 }, color = art.WOOD },
-    shape.box { size = { 0.03, 0.02, 0.008 }, at = { 0.055, 0, 0 }, color = "#f2f0ea" } } })
+    shape.cylinder { radius = 0.006, from = { -0.08, 0, 0 }, to = { 0.03, 0, 0 }, color = art.WOOD },
+    shape.box { size = { 0.016, 0.016, 0.009 }, at = { 0.036, 0, 0 }, color = "#aab2ba", gloss = 0.7 },
+    shape.extrude { outline = outline.path("M0 30L0 70L100 100L100 0Z", 0.03), depth = 0.006,
+        at = { 0.058, 0, 0 }, color = "#d9b27c" },
+    shape.box { size = { 0.008, 0.03, 0.0065 }, at = { 0.07, 0, 0 }, color = "#d8483e" } } })
 
 local function box(open)
     return group {

@@ -83,7 +83,8 @@ local foot = north:add(node { name = "StandDrawer", at = { -0.653, 0.86, -0.62 }
 the.stand_drawer = room:drawer(foot, { move = { 0, 0, -0.2 } })
 the.knife = foot:add(room:copy(item.key_knife, { name = "KeyKnife", at = { 0, 0.05, 0.08 }, rot = { 90, 0, 0 } }))
 
-room:screen(100, { view = wide(north), left = 400, right = 200,
+-- The menu card's colours read from here, as does the poster on the east wall from its own view.
+room:screen(100, { view = wide(north), left = 400, right = 200, sees = event.pudding_clue_seen,
     spot.go(the.cup_stand, 180, { once = { [event.cup_stand_solved] = 182 } }),
     spot.go(drawer, 150, { once = { [event.pudding_solved] = 151 } }),
     spot.go(the.menu_card, 160),
@@ -131,7 +132,8 @@ the.poster = east:add(node { name = "BookPoster", at = { 1.3, 1.55, -0.01 },
     shape.box { size = { 0.5, 0.62, 0.01 }, color = "#ffffff" },
     shape.decal { size = { 0.46, 0.575 }, at = { 0, 0, -0.006 }, picture = art.book_stack() } })
 
-room:screen(200, { view = wide(east), left = 100, right = 300,
+-- The poster reads from across the room, so seeing this wall is seeing the clue that the lock waits for.
+room:screen(200, { view = wide(east), left = 100, right = 300, sees = event.book_clue_seen,
     spot.go({ book_box, cubby }, 260, { once = { [event.book_order_solved] = 261 } }),
     spot.go(the.poster, 250),
     spot.noise(low_books, "thump", { move = { 0, 0.01, 0 } }),
@@ -221,7 +223,7 @@ room:screen(300, { view = wide(south), left = 200, right = 400,
     spot.go(rope, 330, { before = event.rope_cut, pad = 24 }),
     spot.go(window, 121),
     spot.go(door, 310, { once = { [event.door_unlocked] = 943 } }),
-    spot.go(ladder, 333, { after = event.rope_cut }),
+    spot.go(ladder, 333, { after = event.rope_cut, pose = the.loft_ladder.opened }),
 })
 room:screen(330, { view = close({ rope, ladder }, { pitch = -10, margin = 0.2, fov = 50 }), back = 300,
     once = { [event.rope_cut] = 332 },
@@ -233,7 +235,9 @@ room:screen(330, { view = close({ rope, ladder }, { pitch = -10, margin = 0.2, f
     spot.stuck(ladder, { shake = rope, turn = { 0, 0, 3 }, before = event.rope_cut }) })
 room:screen(332, { view = 330, back = 300, once = { [event.loft_ladder_down] = 333 },
     spot.go(ladder, 333) })
-room:screen(333, { view = close(ladder, { pitch = -15, margin = 0.2, fov = 56 }), back = 300,
+-- The ladder as it stands let down, from the room: its framing is not that of the folded ladder under the ceiling.
+room:screen(333, { view = camera { on = south, at = { -1.1, 1.45, -3.0 }, look = { -1.2, 1.5, 0 }, fov = 66 },
+    back = 300,
     pose = the.loft_ladder.opened, sees = event.loft_ladder_down, on_arrive = the.loft_ladder.open,
     spot.send(ladder, "AgaruHashigo", { name = "ClimbUp", leads = 500 }) })
 room:screen(310, { view = close(door, { margin = 0.3, fov = 50 }), back = 300,

@@ -12,6 +12,12 @@ room:add(group { color = "#9a6a3e", shadow = false,
     shape.box { size = { 5.2, 0.08, 3.7 }, at = { 22.5, 2.7, 1.25 } },
     shape.box { size = { 2.1, 0.08, 0.8 }, at = { 20.95, 2.7, -1.0 } },
     shape.box { size = { 2.1, 0.08, 0.8 }, at = { 24.05, 2.7, -1.0 } } })
+-- The gable boards that close the walls up to the roof.
+room:add(group { color = "#c9a477", shadow = false,
+    shape.box { size = { 5.0, 0.32, 0.04 }, on = { 22.5, 2.38, -3.0 } },
+    shape.box { size = { 5.0, 0.32, 0.04 }, on = { 22.5, 2.38, 3.0 } },
+    shape.box { size = { 0.04, 0.32, 6.0 }, on = { 20.0, 2.38, 0 } },
+    shape.box { size = { 0.04, 0.32, 6.0 }, on = { 25.0, 2.38, 0 } } })
 -- The skylight, hinged at its far edge: it opens upward.
 local skylight = room:add(node { name = "Skylight", at = { 22.5, 2.64, -1.4 },
     shape.box { size = { 1.0, 0.06, 0.8 }, at = { 0, 0, 0.4 }, color = "#f8f2e6" },
@@ -34,7 +40,8 @@ local opening = room:add(node { name = "LoftOpening", at = { 21.0, 0.005, 1.8 },
 L.west:add(props.floor_lamp { at = { 1.5, 0, -0.5 } }, furniture.chest { at = { -1.5, 0, -0.3 }, drawers = 2 })
 L.north:add(interior.window { at = { 0, 1.4, 0 }, width = 0.8, height = 0.6 })
 
-room:screen(500, { view = camera { at = { 22.5, 1.6, -2.8 }, look = { 22.6, 1.3, 1.0 }, fov = 72 }, unlocked = true,
+-- Looking up a little, so that the skylight lies clear of the buttons at the top and the hatches above the item bar.
+room:screen(500, { view = camera { at = { 22.5, 1.6, -2.8 }, look = { 22.6, 2.0, 1.0 }, fov = 80 }, unlocked = true,
     spot.go(skylight_hole, 510, { once = { [event.skylight_open] = 512 } }),
     spot.go(hatch, 520, { once = { [event.ladder_placed] = 521 } }),
     spot.send(opening, "OriruLoftHashigo", { leads = 100 }),

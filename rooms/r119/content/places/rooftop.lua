@@ -94,27 +94,42 @@ end
 board:add(group(pattern))
 local cover = board:add(node { name = "BoardCover", at = { 0.31, 0.006, 0 },
     shape.box { size = { 0.62, 0.006, 0.62 }, on = { -0.31, 0, 0 }, color = "#3f6fc4" } })
-the.board_cover = room:door(cover, { turn = { 0, 0, -120 }, open_once = event.marble_flicked })
+-- On the cover, a pale blue ring marks the place where the blue mouse's own marble is missing.
+local marble_ring = cover:add(node { name = "MarbleRing", at = { -0.58, 0.008, -0.06 },
+    shape.torus { radius = 0.03, thickness = 0.006, color = "#8fd0f4", glow = 0.3 },
+    shape.cylinder { radius = 0.027, height = 0.001, color = "#2f5aa8" } })
+
 
 -- The box of buttons, its lid tagged for the answer's pages.
 local box = room:add(node { name = "OkujoBox", at = { -9.2, DECK, -5.6 },
     parts.open_box({ 0.7, 0.5, 0.5 }, "#4b9b8b", "#e8dcc4") })
-local lid = box:add(node { name = "OkujoBoxLid", tag = "Hiraki5", at = { 0, 0.5, -0.25 } })
+-- The lid is a solid plate, so that the box reads as shut; the buttons stand on it in a square grid like the board's.
+local lid = box:add(node { name = "OkujoBoxLid", tag = "Hiraki5", at = { 0, 0.5, -0.25 },
+    shape.box { size = { 0.72, 0.02, 0.52 }, on = { 0, 0.01, 0.25 }, color = "#3f8a7a" } })
 local BOX_TOP = vec(-9.2, DECK + 0.52, -5.6)
+local PITCH = 0.095
 local button_set = lid:add(node { name = "r119_okujo_box_buttonGrp", at = { 0, 0.01, 0.25 },
-    shape.box { size = { 0.72, 0.02, 0.52 }, on = { 0, 0, 0 }, color = "#3f8a7a" },
     times(25, function(i) local r, c = (i - 1) // 5, (i - 1) % 5
-        return shape.cylinder { radius = 0.03, height = 0.015, on = { (2 - c) * 0.11, 0.02, (r - 2) * 0.08 },
+        return shape.cylinder { radius = 0.03, height = 0.015, on = { (2 - c) * 0.11, 0.02, (r - 2) * PITCH },
             color = "#ffffff" } end) })
 local singles = {}
 for i = 1, 25 do
     local r, c = (i - 1) // 5, (i - 1) % 5
-    singles[i] = node { name = "r119_okujo_box_button" .. i, at = BOX_TOP + vec((2 - c) * 0.11, 0.03, (r - 2) * 0.08),
+    singles[i] = node { name = "r119_okujo_box_button" .. i,
+        at = BOX_TOP + vec((2 - c) * 0.11, 0.03, (r - 2) * PITCH),
         shape.cylinder { radius = 0.032, height = 0.018, color = "#ffffff" } }
 end
+-- Until the blue mouse has flicked her marbles, the buttons lie under a blue glass cover like the board's own; the
+-- two covers open together.
+local box_cover = lid:add(node { name = "OkujoBoxCover", at = { 0.37, 0.065, 0.25 },
+    shape.box { size = { 0.74, 0.01, 0.54 }, on = { -0.37, 0, 0 }, color = "#3f6fc4" },
+    shape.box { size = { 0.74, 0.045, 0.01 }, on = { -0.37, -0.045, 0.265 }, color = "#3f6fc4" },
+    shape.box { size = { 0.74, 0.045, 0.01 }, on = { -0.37, -0.045, -0.265 }, color = "#3f6fc4" } })
 room.mechanisms:add(node { name = "ShikakeOkujoBox",
     node { name = "r119_okujo_box_button", active = false, table.unpack(singles) } }):add(C.R119ShikakeOkujoBox {
     m_ButtonGrpObj = button_set, m_ButtonKoObj = "r119_okujo_box_button" })
+the.board_cover = room:door(cover, { turn = { 0, 0, -120 }, open_once = event.marble_flicked,
+    second = { box_cover, { 0, 0, -120 } } })
 the.box_lid = room:door(lid, { turn = { -100, 0, 0 }, open_once = event.rooftop_box_solved })
 the.spanner = box:add(room:copy(item.spanner, { name = "Spanner", at = { 0, 0.3, 0 }, scale = 1.5 }))
 
@@ -208,12 +223,13 @@ room:screen(600, { view = camera { at = { -9.5, 11, -0.5 }, look = { -9.7, 7.8, 
     spot.go(skylight_top, 500),
     spot.go({ cushion }, 610),
     spot.go({ the.blue, the.board_cover.node }, 630, { once = { [event.marble_flicked] = 532 } }),
-    spot.go(box, 640, { once = { [event.rooftop_box_solved] = 642 } }),
+    spot.go(box, 640, { after = event.marble_flicked, once = { [event.rooftop_box_solved] = 642 } }),
+    spot.stuck(box, { before = event.marble_flicked, shake = box_cover }),
     spot.go({ rail_ladder, bolt_l }, 620, { once = { [event.both_bolts_removed] = 625 } }),
     spot.go({ the.pink, easel }, 540),
     spot.go(balloon, 561, { after = event.balloon_paint_given }),
     spot.go(chest, 570, { once = { [event.cloud_word_solved] = 571 } }),
-    spot.go(cloud_can, 575),
+    spot.go(cloud_can, 575, { pad = 16 }),
 })
 room:screen(610, { view = close(cushion, { pitch = 30, margin = 0.4, fov = 46 }), back = 600,
     on_leave = "OrosuCusion",
@@ -227,20 +243,22 @@ room:screen(612, { view = close(the.marble, { pitch = 50, margin = 0.15, fov = 4
     spot.take(the.marble, item.marble, { sets = event.marble_taken }) })
 room:screen(630, { view = camera { at = { -11.1, 9.3, -3.9 }, look = { -11.1, 8.2, -6.85 }, fov = 50 }, back = 600,
     once = { [event.marble_flicked] = 532 },
-    spot.use(the.blue, item.marble, { sets = event.marble_flicked, send = send("CharaNezumiBlue", "OkuOhajiki"),
-        cinema = true, leads = 532 }),
-    spot.go(board, 532) })
+    spot.use({ the.blue, marble_ring }, item.marble, { sets = event.marble_flicked,
+        send = send("CharaNezumiBlue", "OkuOhajiki"), cinema = true, leads = 532, layer = 1 }),
+    -- The board's cover stays shut until the blue mouse knocks it open: a tap before that only rattles it.
+    spot.go(board, 532, { after = event.marble_flicked }),
+    spot.stuck(board, { before = event.marble_flicked, shake = cover }) })
 room:screen(532, { view = close(board, { yaw = 180, pitch = 70, margin = 0.12, fov = 40, safe = PHOTO_AREA }),
     back = 600,
     pose = the.board_cover.opened, on_arrive = the.board_cover.open })
-room:screen(640, { view = close(box, { yaw = 180, pitch = 45, margin = 0.1, fov = 46 }), back = 600,
+room:screen(640, { view = close(lid, { yaw = 180, pitch = 68, margin = 0.25, fov = 46 }), back = 600,
     once = { [event.rooftop_box_solved] = 642 },
     { build = function(_, screen)
         local buttons = node { name = "GrpButtonObj" }
         for i = 1, 25 do
             buttons:add(screen:area(singles[i], { name = "BoxButton" .. i, tap = "OnButton" .. i }))
         end
-        buttons:add(ui.button { name = "OKButton", at = { 0, -330 }, size = { 180, 88 }, text = "OK",
+        buttons:add(ui.button { name = "OKButton", at = { 0, -250 }, size = { 180, 88 }, text = "OK",
             tap = "OnOKButton" })
         local paths = {}
         for i = 1, 25 do paths[i] = "r119_okujo_box_button" .. i end
@@ -276,7 +294,8 @@ room:screen(540, { view = PAINTER_VIEW, back = 600,
         return node { name = "UnitShikake", tag = "UnitShikake", C.R119ShikakeNezumiPinkScreen {},
             screen:area(the.pink, { name = "PinkMouse", tap = "OnNezumiButton", pad = 20 }) }
     end },
-    spot.go(the.candle1, 550, { after = event.rainbow_painted, before = event.candle1_taken }) })
+    spot.go(the.candle1, 550, { after = event.rainbow_painted, before = event.candle1_taken }),
+    spot.go(cloud_can, 575, { pad = 20 }) })
 room:screen(556, { view = PAINTER_VIEW,
     cinema = true,
     on_arrive = send("CharaNezumi", "DrawCanvas"), leads = 550 })

@@ -42,6 +42,13 @@ for g, group_spec in ipairs(GROUPS) do
         shape.box { size = { 0.4, 0.4, 0.02 }, on = { -22.53, y - 0.03, back_z }, color = "#6a4428" },
         shape.decal { picture = lock.symbol.picture(({ "IV", "VII", "II", "IX" })[g]), size = 0.12,
             at = { -22.53, y + 0.14, back_z - way * 0.012 }, rot = { 0, way < 0 and 180 or 0, 0 } } })
+    -- A card at the front of each shelf, in the shelf's colour, faces the aisle and shows the same numeral large.
+    local front = -22.6 + count * 0.07 + 0.01
+    books_root:add(group { shape.box { size = { 0.012, 0.24, 0.22 }, on = { front, y, zs[1] },
+        color = SHELF_COLOURS[g] },
+        shape.box { size = { 0.004, 0.2, 0.18 }, on = { front + 0.008, y + 0.02, zs[1] }, color = "#f8f2e6" },
+        shape.decal { picture = lock.symbol.picture(({ "IV", "VII", "II", "IX" })[g]), size = 0.17,
+            at = { front + 0.0105, y + 0.12, zs[1] }, rot = { 0, -90, 0 } } })
 end
 local loose = books_root:add(node { name = "r119_2heya_hondana_book", at = { -22.2, 0.02, -6.5 },
     shape.box { size = { 0.2, 0.04, 0.26 }, on = { 0, 0, 0 }, color = "#c8683e" } })
@@ -69,7 +76,9 @@ local globe = S.north:add(node { name = "Globe", at = { 0.5, 0, -0.4 },
     shape.sphere { radius = 0.22, at = { 0, 1.1, 0 }, color = "#6fb0e0" },
     shape.decal { picture = art.dice(art.key_codes[3]), size = { 0.3, 0.12 }, at = { 0, 0.85, -0.03 } } })
 
-room:screen(700, { view = wide(S.north), left = 750, right = 900,
+-- Stood further back than the other walls, so that both bookcases, the numeral box and the ladder up are in view.
+room:screen(700, { view = camera { on = S.north, at = { 0, 1.65, -6.5 }, look = { 0, 1.0, 0 }, fov = 68 }, left = 750,
+    right = 900,
     spot.send(foot, "NoboruHashigo", { leads = 500 }),
     spot.go({ groups[1][1], groups[3][1] }, 720),
     spot.go(roman_box, 730, { once = { [event.roman_wheels_solved] = 731 } }),
@@ -80,7 +89,7 @@ room:screen(710, { view = close(the.figure, { margin = 0.3, fov = 40 }), back = 
     spot.take(the.figure, item.mouse_figure, { sets = event.figure_taken }) })
 room:screen(715, { view = close(globe, { margin = 0.05, fov = 40, safe = PHOTO_AREA }), back = 700,
     sees = event.key_clue2_seen })
-room:screen(720, { view = camera { at = { -24.5, 1.25, -16.4 }, look = { -24.5, 1.0, -12.6 }, fov = 62 }, back = 700,
+room:screen(720, { view = camera { at = { -24.47, 1.3, -17.0 }, look = { -24.47, 1.1, -12.6 }, fov = 56 }, back = 700,
     (function()
         local list = {}
         for g, name in ipairs { "LU", "LD", "RU", "RD" } do
@@ -148,7 +157,10 @@ local basket = W:add(node { name = "Basket", at = { 0.4, 0, -0.4 },
 the.candle3 = basket:add(room:copy(item.candle3, { name = "Candle3", at = { 0.08, 0.27, 0 }, rot = { 0, 0, 80 },
     scale = 1.5 }))
 
-room:screen(750, { view = wide(W), left = 940, right = 700,
+-- A wider lens than the other walls', to take in the train and the clock at the wall's two ends from in front of the
+-- bookcases.
+room:screen(750, { view = camera { on = W, at = { 0, 1.6, -5.1 }, look = { 0, 1.0, 0 }, fov = 78 }, left = 940,
+    right = 700,
     spot.go({ train, hatch }, 740, { once = { [event.train_hatch_open] = 742 } }),
     spot.go(the.treasure_box, 745, { pad = 40 }),
     spot.go(mat, 780, { once = { [event.tin_mouse_placed] = 783 } }),

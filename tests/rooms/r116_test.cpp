@@ -435,6 +435,24 @@ TEST_F(WinterHouse, TheBlueMouseDozesAfterTenSecondsAndRefusesTheCoinUntilWoken)
     EXPECT_THAT(Bar(), IsEmpty());
 }
 
+// The capped juice poured on the glasses shows itself close up, where a tap twists its cap off; closing the view
+// leads on to the pouring. Tapped empty, the glasses only clink.
+TEST_F(WinterHouse, TheCappedJuiceOnTheGlassesShowsItselfToBeOpened) {
+    ContinueWith({Before(kJuiceOpened), {kJuice}});
+    Go(kJuiceScreen);
+    player->TapAndSettle("Glasses");
+    EXPECT_FALSE(TryFindTagged(tag::kZoomItemBoard)) << "nothing in hand, nothing to show";
+    Select(kJuice);
+    player->TapAndSettle("Glasses");
+    ASSERT_TRUE(TryFindTagged(tag::kZoomItemBoard));
+    player->TapAndSettle("ItemButton");
+    EXPECT_TRUE(IsEventSet(kJuiceOpened));
+    player->TapAndSettle("CloseButton");
+    EXPECT_EQ(player->State()["screen"], kJuiceHeightsScreen);
+    EXPECT_EQ(Bar(), Items{kOpenJuice});
+    EXPECT_THAT(player->Faults(), IsEmpty());
+}
+
 // The five-wheel shape locks of the globe house each keep what was entered on them: turning the planter chest's
 // wheels leaves the figure cabinet's as they were, and the other way round.
 TEST_F(WinterHouse, EachShapeLockKeepsItsOwnEntry) {

@@ -27,7 +27,11 @@ room:add(group { at = { SHELF.x, 0, SHELF.z }, color = WOOD, shape.box { size = 
 local hatch = room:add(node { name = "Hatch", at = { SHELF.x, SHELF.y - 0.78, SHELF.z + 0.24 },
     shape.box { size = { 0.5, 0.4, 0.03 }, on = { 0, 0, 0 }, color = "#8a5a34" },
     shape.sphere { radius = 0.025, at = { 0, 0.34, 0.03 }, color = "#e2b340" } })
-local coin = room:add(room:copy(item.coin, { name = "Coin", at = { SHELF.x, SHELF.y - 0.58, SHELF.z + 0.225 } }))
+-- Behind the hatch, a dark nook with the snowflake coin standing in it, face out, large enough to read as a coin.
+room:add(group { at = { SHELF.x, SHELF.y - 0.78, SHELF.z + 0.2125 }, shape.box { size = { 0.44, 0.34, 0.005 },
+    on = { 0, 0.03, 0 }, color = "#3a2616" } })
+local coin = room:add(room:copy(item.coin, { name = "Coin", at = { SHELF.x, SHELF.y - 0.57, SHELF.z + 0.222 },
+    rot = { 0, 180, 0 }, scale = 2.6 }))
 local houses = room.mechanisms:add(node { name = "ShikakeOkimonoHouse",
     C.R116ShikakeOkimonoHouse { m_AkariObj = windows, m_HatchObj = hatch } })
 local houses_view = camera { at = { SHELF.x, 1.75, -0.8 }, look = { SHELF.x, 1.0, -4.2 }, fov = 58 }

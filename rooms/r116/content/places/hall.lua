@@ -338,7 +338,8 @@ room:add(group { at = JUICE, color = WOOD, shape.box { size = { 0.5, 0.05, 0.9 }
 local juice_root = room.mechanisms:add(node { name = "ShikakeJuice" })
 local levels_group = juice_root:add(node { name = "r116_juice" })
 local glasses, levels, all_levels = {}, {}, {}
-local empty_glasses = room:add(node { name = "EmptyGlasses" })
+local empty_glasses = room:add(node { name = "EmptyGlasses", C.Rattle { m_SoundName = "PlayOpenTableGalssSound",
+    m_Move = { 0, 0.008, 0 } } })
 for g = 1, 4 do
     local z = JUICE.z + (g - 2.5) * 0.2
     empty_glasses:add(group { at = { JUICE.x, 0.8, z }, shape.lathe { profile = { { 0.045, 0 }, { 0.055, 0.2 } },
@@ -365,8 +366,9 @@ for g = 1, 4 do
 end
 local juice_view = camera { at = JUICE + vec(1.75, 1.3, 0), look = JUICE + vec(-0.6, 1.0, 0), fov = 50 }
 room:screen(330, { view = juice_view, back = 300, once = { [event.juice_opened] = 331 },
-    -- Empty until there is juice to pour: they clink together.
-    spot.stuck(the.glasses, { sound = "PlayOpenTableGalssSound", shake = empty_glasses, move = { 0, 0.008, 0 } }) })
+    -- Empty until there is juice to pour: they clink together, and the capped bottle in hand shows itself close up.
+    spot.tap(the.glasses, "OnGlasses", { name = "Glasses",
+        component = C.R116JuiceGlassesButton { m_GlassesPath = room:path(empty_glasses) } }) })
 local juice_lock = lock.stepper { class = "R116ShikakeJuiceTakasaObj4", parts = levels, areas = glass_areas,
     answer = art.juice_answer, uses_up = item.open_juice, sets = event.juice_solved, next = 332 }
 room:screen(331, { view = juice_view, back = 300, once = { [event.juice_solved] = 332 }, juice_lock })

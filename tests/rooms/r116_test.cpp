@@ -399,14 +399,22 @@ TEST_F(WinterHouse, TheZoomCloseButtonShowsItsCross) {
     }
 }
 
-// The opened chest stands with its lid raised about the back edge, not sunk into the box.
-TEST_F(WinterHouse, TheOpenedChestRaisesItsLid) {
-    ContinueWith({Before(kMatchTaken)});
-    Go(131);
-    player->Seconds(1);
-    NodeRef lid = RoomNode("WoodBoxLid");
-    EXPECT_LT(lid->Forward().y, -0.5f) << "the lid's front edge points up";
-    EXPECT_TRUE(RoomNode("Match")->IsActive());
+// Each opened box stands with its lid raised about the back edge, not sunk into the box, and its prize in sight.
+TEST_F(WinterHouse, TheOpenedBoxesRaiseTheirLids) {
+    struct Box {
+        int taken, screen;
+        const char *lid, *prize;
+    };
+    for (const Box& box : {Box{kMatchTaken, 131, "WoodBoxLid", "Match"},
+                           Box{kHouseKey3Taken, kDigitLockOpenScreen, "DigitBoxLid", "HouseKey3"},
+                           Box{kHouseKey1Taken, 608, "PlanterChestLid", "HouseKey1"}}) {
+        SCOPED_TRACE(box.lid);
+        ContinueWith({Before(box.taken)});
+        Go(box.screen);
+        player->Seconds(1);
+        EXPECT_LT(RoomNode(box.lid)->Forward().y, -0.5f) << "the lid's front edge points up";
+        EXPECT_TRUE(RoomNode(box.prize)->IsActive());
+    }
 }
 
 // Once the last key has turned, a room left before the clear screen opens the door again and shows the ending.

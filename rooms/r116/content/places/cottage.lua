@@ -151,10 +151,13 @@ room:screen(655, { view = facing(variant_picture, { margin = 0.1, safe = PHOTO_A
 room:add(group { at = { -21.1, 0, 0.6 }, furniture.cabinet { size = { 0.5, 0.8, 0.9 }, doors = 1, rows = 1 },
     rot = { 0, 90, 0 } })
 local box = room:add(group { name = "DigitBox", at = { -21.15, 0.8, 0.6 }, rot = { 0, 90, 0 }, color = "#3b6fc4",
-    shape.box { size = { 0.4, 0.26, 0.36 }, on = { 0, 0, 0 }, bevel = 0.01 } })
+    shape.box { size = { 0.4, 0.26, 0.36 }, on = { 0, 0, 0 }, bevel = 0.01 },
+    -- The dark inside, under the lid.
+    shape.box { size = { 0.34, 0.004, 0.3 }, on = { 0, 0.26, 0 }, color = "#1e2c48" } })
 local box_lid = box:add(node { name = "DigitBoxLid", at = { 0, 0.26, 0.18 },
     shape.box { size = { 0.42, 0.03, 0.38 }, on = { 0, 0, -0.18 }, color = "#2c5aa8" } })
-the.digit_lid = room:door(box_lid, { turn = { -100, 0, 0 }, open_once = event.digit_lock_open })
+-- The lid lifts about its back edge, away from the room.
+the.digit_lid = room:door(box_lid, { turn = { 100, 0, 0 }, open_once = event.digit_lock_open })
 local key3 = box:add(room:copy(item.house_key3, { name = "HouseKey3", at = { 0, 0.275, 0 }, rot = { -90, 0, 0 } }))
 local digits = lock.digits { class = "R116ShikakeNezumiSuji3Screen", on = box, width = 0.32, style = "steel",
     motif = false, answer = art.figure_codes[1], sets = event.digit_lock_open, next = 661 }
@@ -214,10 +217,11 @@ end
 planter_screen(605, "R116ShikakePlanterScreenL", 1, -24.9)
 planter_screen(606, "R116ShikakePlanterScreenR", 3, -23.7)
 local chest = room:add(group { name = "PlanterChest", at = { -22.0, 0, 2.2 }, color = "#8a5a34",
-    shape.box { size = { 0.7, 0.5, 0.45 }, on = { 0, 0, 0 }, bevel = 0.01 } })
+    shape.box { size = { 0.7, 0.5, 0.45 }, on = { 0, 0, 0 }, bevel = 0.01 },
+    shape.box { size = { 0.62, 0.004, 0.37 }, on = { 0, 0.5, 0 }, color = "#3a2418" } })
 local chest_lid = chest:add(node { name = "PlanterChestLid", at = { 0, 0.5, 0.22 },
     shape.box { size = { 0.72, 0.05, 0.47 }, on = { 0, 0, -0.22 }, color = "#6e4325" } })
-the.chest_lid = room:door(chest_lid, { turn = { -100, 0, 0 }, open_once = event.planter_lock_open })
+the.chest_lid = room:door(chest_lid, { turn = { 100, 0, 0 }, open_once = event.planter_lock_open })
 local key1 = chest:add(room:copy(item.house_key1, { name = "HouseKey1", at = { 0, 0.515, 0 }, rot = { -90, 0, 0 } }))
 local planter_lock = lock.shapes { on = chest, at = { 0, 0.25, -0.23 }, width = 0.6, style = "wood", motif = false,
     answer = art.planter_answer, labels = { "1", "2", "3", "4", "5" },

@@ -167,11 +167,14 @@ room:screen(870, { view = camera { at = TABLE + vec(0, 2.1, -0.6), look = TABLE 
 -- The figure cabinet and its picture snowman.
 local CAB = vec(-37.0, 0, 1.7)
 local cabinet = room:add(group { name = "FigureCabinet", at = CAB, parts.carcass(0.8, 0.9, 0.5, 0, "#7d9cc0", 1) })
-local cab_lid = cabinet:add(node { name = "FigureCabinetDoor", at = { -0.38, 0.1, -0.26 },
-    shape.box { size = { 0.76, 0.7, 0.03 }, on = { 0.38, 0, 0 }, color = "#6a8ab0" } })
+local cab_lid = cabinet:add(node { name = "FigureCabinetDoor", at = { -0.38, 0.02, -0.26 },
+    shape.box { size = { 0.76, 0.86, 0.03 }, on = { 0.38, 0, 0 }, color = "#6a8ab0" } })
 the.figure_cabinet = cabinet
 the.cab_door = room:door(cab_lid, { turn = { 0, -100, 0 }, open_once = event.figure_lock_open })
-local key5 = cabinet:add(room:copy(item.house_key5, { name = "HouseKey5", at = { 0, 0.53, -0.05 } }))
+-- The key lies on a white cloth on the cabinet's floor, and the lock is on the door, so that it swings away with it.
+cabinet:add(group { shape.box { size = { 0.3, 0.006, 0.22 }, on = { 0, 0.03, -0.08 }, color = "#fbf1dc" } })
+local key5 = cabinet:add(room:copy(item.house_key5, { name = "HouseKey5", at = { 0, 0.045, -0.08 }, rot = { -90, 0,
+    0 } }))
 local picture_snowman = room:add(node { name = "r116_okimono_yukidaruma_button", at = CAB + vec(0, 0.9, 0),
     color = "#ffffff", shape.sphere { radius = 0.1, at = { 0, 0.1, 0 } }, shape.sphere { radius = 0.07,
         at = { 0, 0.25, 0 } }, shape.cone { radius = 0.012, height = 0.05, at = { 0, 0.25, -0.07 },
@@ -194,7 +197,7 @@ room:screen(821, { view = snowman_view, back = 840, sees = event.snowman_picture
                 m_SujiImage = digit_image, m_KesshoImage = crystal_image },
             screen:area(picture_snowman, { name = "PictureSnowman", tap = "OnYukidarumaButton", pad = 20 }) }
     end })
-local figure_lock = lock.shapes { on = cabinet, at = { 0, 0.45, -0.28 }, width = 0.66, style = "night", motif = false,
+local figure_lock = lock.shapes { on = cab_lid, at = { 0.38, 0.43, -0.02 }, width = 0.66, style = "night", motif = false,
     answer = art.figure_answer, symbols = art.crystal_symbols, labels = { "1", "2", "3", "4", "5" },
     needs = event.snowman_pictures_seen, sets = event.figure_lock_open, next = 822 }
 room:screen(820, { view = figure_lock.view, back = 840, once = { [event.figure_lock_open] = 822 }, figure_lock })

@@ -197,8 +197,8 @@ room:screen(821, { view = snowman_view, back = 840, sees = event.snowman_picture
                 m_SujiImage = digit_image, m_KesshoImage = crystal_image },
             screen:area(picture_snowman, { name = "PictureSnowman", tap = "OnYukidarumaButton", pad = 20 }) }
     end })
-local figure_lock = lock.shapes { on = cab_lid, at = { 0.38, 0.43, -0.02 }, width = 0.66, style = "night", motif = false,
-    answer = art.figure_answer, symbols = art.crystal_symbols, labels = { "1", "2", "3", "4", "5" },
+local figure_lock = lock.shapes { on = cab_lid, at = { 0.38, 0.43, -0.02 }, width = 0.66, style = "night",
+    motif = false, answer = art.figure_answer, symbols = art.crystal_symbols, labels = { "1", "2", "3", "4", "5" },
     needs = event.snowman_pictures_seen, sets = event.figure_lock_open, next = 822 }
 room:screen(820, { view = figure_lock.view, back = 840, once = { [event.figure_lock_open] = 822 }, figure_lock })
 room:screen(822, { view = facing(cabinet, { pitch = 20, margin = 0.2 }), pose = the.cab_door.opened, back = 840,

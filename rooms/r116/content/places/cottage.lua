@@ -192,9 +192,13 @@ room:add(group { at = { -24.3, 0.85, 2.45 }, color = CREAM, shape.box { size = {
 local planters = {}
 for i = 1, 5 do
     local back = lock.symbol.picture(art.planter_answer[i])
+    -- Its number on the front is the chest's slot that its shape goes in.
+    local number = svg { size = { 100, 100 }, svg.circle { cx = 50, cy = 50, r = 46, fill = "#fbf1dc",
+        stroke = "#8a5a34", stroke_width = 6 }, art.text(50, 72, 64, tostring(i), "#5e3a1c") }
     planters[i] = node { name = "r116_ie_planter" .. i, at = { -25.5 + (i - 1) * 0.6, 0.9, 2.45 },
         -- Its back faces the window, away from the room.
         shape.box { size = { 0.36, 0.2, 0.2 }, on = { 0, 0, 0 }, color = "#d9805f", bevel = 0.01 },
+        shape.decal { picture = number, size = 0.12, at = { 0, 0.1, -0.102 } },
         shape.decal { picture = back, size = 0.14, at = { 0, 0.1, 0.102 }, rot = { 0, 180, 0 } },
         shape.cylinder { radius = 0.006, from = { 0, 0.2, 0 }, to = { 0, 0.38, 0 }, color = "#3f7a55" },
         shape.sphere { radius = 0.045, at = { 0, 0.4, 0 }, color = ({ "#f06aa0", "#f2d23c", "#ffffff", "#9cc4f0",

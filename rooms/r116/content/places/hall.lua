@@ -402,14 +402,15 @@ local decorations = {}
 for i = 1, 5 do
     local angle = math.rad(-60 + (i - 1) * 30)
     decorations[i] = cake:add(node { name = "CakeDecoration" .. i,
-        at = { 0.16 * math.sin(angle), 0.17, -0.16 * math.cos(angle) },
-        shape.decal { picture = art.cake_icons[i], size = 0.07, at = { 0, 0.035, 0 }, rot = { -30, 0, 0 } } })
+        at = { 0.175 * math.sin(angle), 0.17, -0.175 * math.cos(angle) },
+        shape.decal { picture = art.cake_icons[i], size = 0.08, at = { 0, 0.035, 0 }, rot = { -30, 0, 0 } } })
 end
 the.cake = cake
 the.board = board
 the.juice_lock = juice_lock
+-- A decoration lights up in its own colours, as the list draws it; the dark ones are only dimmed.
 local cake_lock = lock.order { parts = decorations, count = 5, answer = art.cake_answer,
-    sets = event.bear_cake_open, next = 341 }
+    fields = { m_OffColor = "#8c8c8c", m_OnColor = "#ffffff" }, sets = event.bear_cake_open, next = 341 }
 room:screen(340, { view = camera { at = CAKE + vec(0, 1.35, -0.75), look = CAKE + vec(0, 0.85, 0), fov = 46 },
     back = 300, once = { [event.bear_cake_open] = 341 }, cake_lock })
 room:screen(341, { view = camera { at = CAKE + vec(0, 1.5, -0.62), look = CAKE + vec(0, 0.5, -0.32), fov = 46 },

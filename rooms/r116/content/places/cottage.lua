@@ -256,8 +256,10 @@ local fridge_lock = lock.shapes { on = fridge_door, at = { -0.375, 0.15, -0.076 
 local fridge_view = camera { at = { -25.3, 1.3, -0.6 }, look = { -27.6, 1.05, -0.6 }, fov = 50 }
 room:screen(625, { view = fridge_view, back = 630, sees = { event.fridge_clue1_seen, event.fridge_clue2_seen },
     once = { [event.fridge_open] = 628 }, fridge_lock })
-room:screen(626, { view = facing(magnets[1], { margin = 0.05 }), back = 630, sees = event.fridge_clue1_seen })
-room:screen(627, { view = facing(magnets[2], { margin = 0.05 }), back = 630, sees = event.fridge_clue2_seen })
+-- Either magnet's close view shows both whole, clear of the buttons and the item bar.
+local magnets_view = camera { at = { -26.6, 1.44, -0.6 }, look = { -27.21, 1.44, -0.6 }, fov = 50 }
+room:screen(626, { view = magnets_view, back = 630, sees = { event.fridge_clue1_seen, event.fridge_clue2_seen } })
+room:screen(627, { view = magnets_view, back = 630, sees = { event.fridge_clue1_seen, event.fridge_clue2_seen } })
 room:screen(628, { view = camera { at = { -25.9, 1.5, -0.3 }, look = { -27.6, 1.0, -0.6 }, fov = 54 },
     pose = fridge_open.opened, back = 630, on_arrive = fridge_open.open,
     spot.take(milk, item.milk, { sets = event.milk_taken }), spot.take(eggs, item.eggs, { sets = event.eggs_taken }) })

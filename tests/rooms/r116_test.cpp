@@ -461,6 +461,18 @@ TEST_F(WinterHouse, TheCappedJuiceOnTheGlassesShowsItselfToBeOpened) {
     EXPECT_THAT(player->Faults(), IsEmpty());
 }
 
+// A little house tapped without its key rattles its door, and takes nothing.
+TEST_F(WinterHouse, AHouseDoorWithoutItsKeyRattles) {
+    ContinueWith({Before(kHouse1Lit)});
+    Go(850);
+    NodeRef door = RoomNode("HouseDoor1");
+    const Vec3 at = door->Position();
+    player->TapAndSettle("HouseDoor1");
+    EXPECT_GT(glm::length(door->Position() - at), 1e-3f);
+    EXPECT_FALSE(IsEventSet(kHouse1Lit));
+    EXPECT_THAT(player->Faults(), IsEmpty());
+}
+
 // The five-wheel shape locks of the globe house each keep what was entered on them: turning the planter chest's
 // wheels leaves the figure cabinet's as they were, and the other way round.
 TEST_F(WinterHouse, EachShapeLockKeepsItsOwnEntry) {

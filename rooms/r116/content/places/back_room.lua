@@ -17,7 +17,8 @@ for i = 1, 5 do
         shape.extrude { outline = { { -0.2, 0 }, { 0.2, 0 }, { 0, 0.18 } }, depth = 0.38, at = { 0, 0.34, 0 },
             color = "#c8604d" } })
     doors[i] = room:add(node { name = "HouseDoor" .. i, at = { x, SHELF.y + 0.1, SHELF.z + 0.175 },
-        shape.box { size = { 0.11, 0.2, 0.01 }, color = the.key_colours[i] } })
+        shape.box { size = { 0.11, 0.2, 0.01 }, color = the.key_colours[i] },
+        C.Rattle { m_SoundName = "PlayLockKeySound", m_Move = { 0.006, 0, 0 } } })
     windows[i] = room:add(node { name = "HouseWindow" .. i, at = { x - 0.09, SHELF.y + 0.2, SHELF.z + 0.176 },
         active = false, shape.box { size = { 0.08, 0.08, 0.005 }, color = "#ffe680", glow = 1 } })
 end

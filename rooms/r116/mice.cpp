@@ -316,10 +316,10 @@ private:
     }
 
     Routine CoTokasuKori() {
-        if (m_IceBlockObj) Animate(m_IceBlockObj).ScaleTo(0.4f, 2);
-        co_await Seconds(2);
+        // The ice shrinks all the while until the mouse shakes itself free, so that the thaw never stands still.
+        if (m_IceBlockObj) Animate(m_IceBlockObj).ScaleTo(0.3f, 3);
+        co_await Seconds(3);
         DeleteIceBlock();
-        co_await Seconds(1);
         Anim()->SetTrigger("toketa");
         co_await Seconds(1);
         SendToRoom("PlaySoundThankYou");

@@ -61,7 +61,10 @@ local pot = room:add(node { name = "Pot", at = { -25.2, TOP, -2.75 },
 local bowl_at = vec(-23.5, TOP, -2.46)
 -- A blue mixing bowl, so that it stands out on the white counter.
 room:add(group { at = bowl_at, shape.lathe { profile = { { 0.06, 0 }, { 0.15, 0.09 }, { 0.16, 0.1 } },
-    color = "#7fa8d6", gloss = 0.6 } })
+    color = "#7fa8d6", gloss = 0.6 },
+    -- Its hollow: a shaded inside under a pale rim.
+    shape.cylinder { radius = 0.152, height = 0.004, on = { 0, 0.097, 0 }, color = "#e9f1fa" },
+    shape.cylinder { radius = 0.135, height = 0.004, on = { 0, 0.099, 0 }, color = "#4d77a8" } })
 local function leftover(name, at, ...) return room:add(node { name = name, at = at, active = false, ... }) end
 local shells = leftover("TamagoKara", bowl_at + vec(0.3, 0, 0.1), shape.ellipsoid { size = { 0.05, 0.03, 0.04 },
     color = "#fff4e2" }, shape.ellipsoid { size = { 0.05, 0.03, 0.04 }, at = { 0.06, 0, 0.02 }, color = "#fff4e2" })
@@ -284,20 +287,19 @@ room:screen(671, { view = camera { at = { -24.8, 1.7, -1.2 }, look = { -23.4, 1.
 room:screen(672, { view = camera { at = { -25.3, 1.6, -1.2 }, look = { -26.0, 0.95, -2.6 }, fov = 50 },
     cinema = true, on_arrive = send(kitchen, "HotCakeNoseruSara"), leads = 692 })
 
--- The pink mouse on its stool, with its bubbles.
-local function bubble(name, picture)
-    return ui.image { name = name, picture = picture, at = { 150, 260 }, size = { 190, 190 } }
-end
-local ask_cocoa = bubble("FukidashiCocoa", room:picture(item.cocoa))
-local ask_cake = bubble("FukidashiHotCake", svg { size = { 100, 100 }, svg.circle { cx = 50, cy = 50, r = 48,
-    fill = "#ffffff" }, svg.ellipse { cx = 50, cy = 58, rx = 34, ry = 12, fill = "#c8803a" },
-    svg.ellipse { cx = 50, cy = 48, rx = 34, ry = 12, fill = "#d99550" } })
+-- The pink mouse on its stool, with its thought bubbles: the cocoa it wants, then the hot cake.
+local thought = require "kit.room.bubble"
+local cake_wish = svg { size = { 100, 100 }, svg.ellipse { cx = 50, cy = 58, rx = 34, ry = 12, fill = "#c8803a" },
+    svg.ellipse { cx = 50, cy = 48, rx = 34, ry = 12, fill = "#d99550" } }
 local mouse_view = camera { at = { -25.4, 1.45, -1.6 }, look = { -26.6, 0.95, -2.85 }, fov = 48 }
 room:screen(690, { view = mouse_view, back = 600,
     function(screen)
+        local area = screen:area(mouse_at, { name = "PinkMouse", tap = "OnNezumiButton" })
+        local ask_cocoa = node { name = "FukidashiCocoa", thought(area, room:picture(item.cocoa), { 150, 260 }) }
+        local ask_cake = node { name = "FukidashiHotCake", thought(area, cake_wish, { 150, 260 }) }
         return node { name = "UnitShikake", tag = "UnitShikake", ask_cocoa, ask_cake,
             C.R116ShikakeNezumiPinkScreen { m_FukidashiCocoaObj = ask_cocoa, m_FukidashiHotCakeObj = ask_cake },
-            screen:area(mouse_at, { name = "PinkMouse", tap = "OnNezumiButton" }) }
+            area }
     end,
     leads = { { 691, when = all(happened(event.cocoa_given), no(happened(event.mix_received))) } } })
 room:screen(691, { view = mouse_view, cinema = true, on_arrive = "WatasuCocoa", leads = 690 })

@@ -388,6 +388,12 @@ public:
             SaveEvent(kHouseKey4Received);
             GetItem(kHouseKey4);
             SendTo(tag::kCharaNezumi, "WatashitaKey4");
+        } else if (NodeRef wish = m_FukidashiCocoaObj->IsActive() ? m_FukidashiCocoaObj : m_FukidashiHotCakeObj;
+                   wish->IsActive()) {
+            // Not what it wants: its wish swells, to say so again.
+            wish->Send("OnRattle");
+        } else {
+            PlaySound("PlayOpenCorkSound");
         }
     }
 

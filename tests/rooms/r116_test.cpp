@@ -473,6 +473,19 @@ TEST_F(WinterHouse, AHouseDoorWithoutItsKeyRattles) {
     EXPECT_THAT(player->Faults(), IsEmpty());
 }
 
+// The pink mouse tapped with nothing that it wants swells its wish again, and takes nothing.
+TEST_F(WinterHouse, ThePinkMouseTappedEmptyRepeatsItsWish) {
+    ContinueWith({Before(kCocoaGiven)});
+    Go(kPinkMouseScreen);
+    NodeRef wish = FindTagged(tag::kUnitShikake)->Find("FukidashiCocoa");
+    ASSERT_TRUE(wish->IsActive());
+    const Vec3 size = wish->Scale();
+    player->TapAndSettle("PinkMouse");
+    EXPECT_GT(glm::length(wish->Scale() - size), 1e-3f);
+    EXPECT_FALSE(IsEventSet(kCocoaGiven));
+    EXPECT_THAT(player->Faults(), IsEmpty());
+}
+
 // The five-wheel shape locks of the globe house each keep what was entered on them: turning the planter chest's
 // wheels leaves the figure cabinet's as they were, and the other way round.
 TEST_F(WinterHouse, EachShapeLockKeepsItsOwnEntry) {

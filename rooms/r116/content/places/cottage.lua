@@ -295,8 +295,12 @@ local mouse_view = camera { at = { -25.4, 1.45, -1.6 }, look = { -26.6, 0.95, -2
 room:screen(690, { view = mouse_view, back = 600,
     function(screen)
         local area = screen:area(mouse_at, { name = "PinkMouse", tap = "OnNezumiButton" })
-        local ask_cocoa = node { name = "FukidashiCocoa", thought(area, room:picture(item.cocoa), { 150, 260 }) }
-        local ask_cake = node { name = "FukidashiHotCake", thought(area, cake_wish, { 150, 260 }) }
+        local function wish(name, picture)
+            return node { name = name, thought(area, picture, { 150, 260 }),
+                C.Rattle { m_SoundName = "PlayOpenCorkSound", m_Swell = 0.12 } }
+        end
+        local ask_cocoa = wish("FukidashiCocoa", room:picture(item.cocoa))
+        local ask_cake = wish("FukidashiHotCake", cake_wish)
         return node { name = "UnitShikake", tag = "UnitShikake", ask_cocoa, ask_cake,
             C.R116ShikakeNezumiPinkScreen { m_FukidashiCocoaObj = ask_cocoa, m_FukidashiHotCakeObj = ask_cake },
             area }

@@ -1,4 +1,5 @@
 #include "core/core.h"
+#include "core/inventory/item_controller.h"
 #include "core/inventory/zoom_board.h"
 #include "engine/canvas/canvas.h"
 #include "rooms/r116/controller.h"
@@ -72,6 +73,20 @@ class R116ShikakeJuiceTakasaObj4 : public StepperUnit {
 };
 DOORS_UNIT(R116ShikakeJuiceTakasaObj4, StepperUnit,
            kind.Buttons(4).PathList().Answer("m_Kaito").Key("Takasa4").DeleteItem().Message());
+
+// The empty glasses clink when tapped. With the juice still capped in hand, they show the bottle close up instead,
+// where a tap on it twists the cap off.
+class R116JuiceGlassesButton : public Component {
+public:
+    std::string m_GlassesPath;
+
+    void OnGlasses() {
+        if (!IsItemSelected(kJuice)) return RoomObject(m_GlassesPath)->Send("OnRattle");
+        PlaySound("PlaySwitchSound");
+        SendTo(tag::kItemController, "DispZoomItemBoard", ZoomItemInfo{kJuice, Const::ZoomItemType::ZOOM_ITEM});
+    }
+};
+DOORS_COMPONENT(R116JuiceGlassesButton, FIELDS(m_GlassesPath), OPERATIONS(OnGlasses));
 
 // The zoom view: a wintry ground for every item, a grey close button for the kettle, the coin that turns over and
 // the juice that opens.

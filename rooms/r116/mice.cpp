@@ -316,10 +316,10 @@ private:
     }
 
     Routine CoTokasuKori() {
-        if (m_IceBlockObj) Animate(m_IceBlockObj).ScaleTo(0.4f, 2);
-        co_await Seconds(2);
+        // The ice shrinks all the while until the mouse shakes itself free, so that the thaw never stands still.
+        if (m_IceBlockObj) Animate(m_IceBlockObj).ScaleTo(0.3f, 3);
+        co_await Seconds(3);
         DeleteIceBlock();
-        co_await Seconds(1);
         Anim()->SetTrigger("toketa");
         co_await Seconds(1);
         SendToRoom("PlaySoundThankYou");
@@ -388,6 +388,12 @@ public:
             SaveEvent(kHouseKey4Received);
             GetItem(kHouseKey4);
             SendTo(tag::kCharaNezumi, "WatashitaKey4");
+        } else if (NodeRef wish = m_FukidashiCocoaObj->IsActive() ? m_FukidashiCocoaObj : m_FukidashiHotCakeObj;
+                   wish->IsActive()) {
+            // Not what it wants: its wish swells, to say so again.
+            wish->Send("OnRattle");
+        } else {
+            PlaySound("PlayOpenCorkSound");
         }
     }
 

@@ -57,7 +57,8 @@ public:
         if (m_OnButton || Once(m_EventNo.at(m_HouseNo))) return;
         m_OnButton = true;
         if (!IsItemSelected(m_ItemNo.at(m_HouseNo))) {
-            PlaySound("PlayLockKeySound");
+            // Locked without its key: the little door rattles in its frame.
+            RoomObject(fmt::format("HouseDoor{}", m_HouseNo + 1))->Send("OnRattle");
             m_OnButton = false;
             return;
         }

@@ -399,14 +399,22 @@ TEST_F(WinterHouse, TheZoomCloseButtonShowsItsCross) {
     }
 }
 
-// The opened chest stands with its lid raised about the back edge, not sunk into the box.
-TEST_F(WinterHouse, TheOpenedChestRaisesItsLid) {
-    ContinueWith({Before(kMatchTaken)});
-    Go(131);
-    player->Seconds(1);
-    NodeRef lid = RoomNode("WoodBoxLid");
-    EXPECT_LT(lid->Forward().y, -0.5f) << "the lid's front edge points up";
-    EXPECT_TRUE(RoomNode("Match")->IsActive());
+// Each opened box stands with its lid raised about the back edge, not sunk into the box, and its prize in sight.
+TEST_F(WinterHouse, TheOpenedBoxesRaiseTheirLids) {
+    struct Box {
+        int taken, screen;
+        const char *lid, *prize;
+    };
+    for (const Box& box : {Box{kMatchTaken, 131, "WoodBoxLid", "Match"},
+                           Box{kHouseKey3Taken, kDigitLockOpenScreen, "DigitBoxLid", "HouseKey3"},
+                           Box{kHouseKey1Taken, 608, "PlanterChestLid", "HouseKey1"}}) {
+        SCOPED_TRACE(box.lid);
+        ContinueWith({Before(box.taken)});
+        Go(box.screen);
+        player->Seconds(1);
+        EXPECT_LT(RoomNode(box.lid)->Forward().y, -0.5f) << "the lid's front edge points up";
+        EXPECT_TRUE(RoomNode(box.prize)->IsActive());
+    }
 }
 
 // Once the last key has turned, a room left before the clear screen opens the door again and shows the ending.
@@ -433,6 +441,49 @@ TEST_F(WinterHouse, TheBlueMouseDozesAfterTenSecondsAndRefusesTheCoinUntilWoken)
     player->Seconds(1);
     EXPECT_TRUE(IsEventSet(kCoinGiven));
     EXPECT_THAT(Bar(), IsEmpty());
+}
+
+// The capped juice poured on the glasses shows itself close up, where a tap twists its cap off; closing the view
+// leads on to the pouring. Tapped empty, the glasses only clink.
+TEST_F(WinterHouse, TheCappedJuiceOnTheGlassesShowsItselfToBeOpened) {
+    ContinueWith({Before(kJuiceOpened), {kJuice}});
+    Go(kJuiceScreen);
+    player->TapAndSettle("Glasses");
+    EXPECT_FALSE(TryFindTagged(tag::kZoomItemBoard)) << "nothing in hand, nothing to show";
+    Select(kJuice);
+    player->TapAndSettle("Glasses");
+    ASSERT_TRUE(TryFindTagged(tag::kZoomItemBoard));
+    player->TapAndSettle("ItemButton");
+    EXPECT_TRUE(IsEventSet(kJuiceOpened));
+    player->TapAndSettle("CloseButton");
+    EXPECT_EQ(player->State()["screen"], kJuiceHeightsScreen);
+    EXPECT_EQ(Bar(), Items{kOpenJuice});
+    EXPECT_THAT(player->Faults(), IsEmpty());
+}
+
+// A little house tapped without its key rattles its door, and takes nothing.
+TEST_F(WinterHouse, AHouseDoorWithoutItsKeyRattles) {
+    ContinueWith({Before(kHouse1Lit)});
+    Go(850);
+    NodeRef door = RoomNode("HouseDoor1");
+    const Vec3 at = door->Position();
+    player->TapAndSettle("HouseDoor1");
+    EXPECT_GT(glm::length(door->Position() - at), 1e-3f);
+    EXPECT_FALSE(IsEventSet(kHouse1Lit));
+    EXPECT_THAT(player->Faults(), IsEmpty());
+}
+
+// The pink mouse tapped with nothing that it wants swells its wish again, and takes nothing.
+TEST_F(WinterHouse, ThePinkMouseTappedEmptyRepeatsItsWish) {
+    ContinueWith({Before(kCocoaGiven)});
+    Go(kPinkMouseScreen);
+    NodeRef wish = FindTagged(tag::kUnitShikake)->Find("FukidashiCocoa");
+    ASSERT_TRUE(wish->IsActive());
+    const Vec3 size = wish->Scale();
+    player->TapAndSettle("PinkMouse");
+    EXPECT_GT(glm::length(wish->Scale() - size), 1e-3f);
+    EXPECT_FALSE(IsEventSet(kCocoaGiven));
+    EXPECT_THAT(player->Faults(), IsEmpty());
 }
 
 // The five-wheel shape locks of the globe house each keep what was entered on them: turning the planter chest's

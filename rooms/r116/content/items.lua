@@ -103,16 +103,35 @@ room:item(item.coin, { model = group { color = "#e2b340", gloss = 0.8,
     shape.cylinder { radius = 0.04, height = 0.006, rot = { 90, 0, 0 }, at = { 0, 0, 0.003 } },
     shape.decal { picture = coin_face, size = 0.078, at = { 0, 0, -0.0035 } },
     shape.decal { picture = coin_back, size = 0.078, at = { 0, 0, 0.0035 }, rot = { 0, 180, 0 } } } })
+-- The juice: an orange on its label, and a ridged screw cap with a white arrow round it that shows it twists off.
+local juice_label = svg { size = { 60, 80 }, svg.rect { width = 60, height = 80, rx = 8, fill = "#fff4de" },
+    svg.circle { cx = 30, cy = 46, r = 20, fill = "#ff8a1a" },
+    svg.circle { cx = 30, cy = 46, r = 13, fill = "#ffc05a" },
+    svg.path { d = "M30 27q8-12 18-8q-6 10-18 8z", fill = "#3f9a55" } }
+local twist_arrow = svg { size = { 120, 60 },
+    svg.path { d = "M14 22q46 34 92 0", fill = "none", stroke = "#2a5a36", stroke_width = 16,
+        stroke_linecap = "round" },
+    svg.path { d = "M14 22q46 34 92 0", fill = "none", stroke = "#ffffff", stroke_width = 9, stroke_linecap = "round" },
+    svg.path { d = "M92 4l22 8-16 18z", fill = "#ffffff", stroke = "#2a5a36", stroke_width = 3 } }
 local function juice(open)
-    return group {
-        shape.cylinder { radius = 0.035, height = 0.16, on = { 0, -0.09, 0 }, color = "#f59a2e", alpha = 0.9 },
-        shape.decal { picture = svg { size = { 60, 60 }, svg.circle { cx = 30, cy = 30, r = 26, fill = "#ff8a1a" },
-            svg.circle { cx = 30, cy = 30, r = 18, fill = "#ffc05a" } }, size = 0.05, at = { 0, -0.01, -0.036 } },
-        not open and shape.cylinder { radius = 0.02, height = 0.025, on = { 0, 0.07, 0 }, color = "#3f9a55" } or
-            shape.torus { radius = 0.018, thickness = 0.006, at = { 0, 0.072, 0 }, rot = { 90, 0, 0 },
-                color = "#3f9a55" } }
+    local cap = {}
+    if not open then
+        cap[#cap + 1] = shape.cylinder { radius = 0.024, height = 0.03, on = { 0, 0.07, 0 }, color = "#3f9a55" }
+        for i = 1, 16 do
+            local turn = (i - 0.5) * math.pi / 8
+            cap[#cap + 1] = shape.box { size = { 0.004, 0.028, 0.004 }, at = { math.sin(turn) * 0.024, 0.085,
+                math.cos(turn) * 0.024 }, rot = { 0, math.deg(turn), 0 }, color = "#2f7f44" }
+        end
+        cap[#cap + 1] = shape.decal { picture = twist_arrow, size = { 0.07, 0.035 }, at = { 0, 0.083, -0.027 } }
+    else
+        cap[#cap + 1] = shape.torus { radius = 0.018, thickness = 0.006, at = { 0, 0.072, 0 }, rot = { 90, 0, 0 },
+            color = "#3f9a55" }
+    end
+    return group { shape.cylinder { radius = 0.035, height = 0.16, on = { 0, -0.09, 0 }, color = "#f59a2e",
+        alpha = 0.9 }, shape.decal { picture = juice_label, size = { 0.045, 0.06 }, at = { 0, -0.015, -0.036 } },
+        table.unpack(cap) }
 end
-room:item(item.juice, { model = juice(false) })
-room:item(item.open_juice, { model = juice(true) })
+room:item(item.juice, { yaw = 0, model = juice(false) })
+room:item(item.open_juice, { yaw = 0, model = juice(true) })
 -- The memo numbers the bear cake's decorations in the order to press them.
 room:item(item.memo, { model = props.memo { size = { 0.12, 0.2 }, picture = art.memo_picture } })

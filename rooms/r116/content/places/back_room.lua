@@ -17,7 +17,8 @@ for i = 1, 5 do
         shape.extrude { outline = { { -0.2, 0 }, { 0.2, 0 }, { 0, 0.18 } }, depth = 0.38, at = { 0, 0.34, 0 },
             color = "#c8604d" } })
     doors[i] = room:add(node { name = "HouseDoor" .. i, at = { x, SHELF.y + 0.1, SHELF.z + 0.175 },
-        shape.box { size = { 0.11, 0.2, 0.01 }, color = the.key_colours[i] } })
+        shape.box { size = { 0.11, 0.2, 0.01 }, color = the.key_colours[i] },
+        C.Rattle { m_SoundName = "PlayLockKeySound", m_Move = { 0.006, 0, 0 } } })
     windows[i] = room:add(node { name = "HouseWindow" .. i, at = { x - 0.09, SHELF.y + 0.2, SHELF.z + 0.176 },
         active = false, shape.box { size = { 0.08, 0.08, 0.005 }, color = "#ffe680", glow = 1 } })
 end
@@ -27,7 +28,11 @@ room:add(group { at = { SHELF.x, 0, SHELF.z }, color = WOOD, shape.box { size = 
 local hatch = room:add(node { name = "Hatch", at = { SHELF.x, SHELF.y - 0.78, SHELF.z + 0.24 },
     shape.box { size = { 0.5, 0.4, 0.03 }, on = { 0, 0, 0 }, color = "#8a5a34" },
     shape.sphere { radius = 0.025, at = { 0, 0.34, 0.03 }, color = "#e2b340" } })
-local coin = room:add(room:copy(item.coin, { name = "Coin", at = { SHELF.x, SHELF.y - 0.58, SHELF.z + 0.225 } }))
+-- Behind the hatch, a dark nook with the snowflake coin standing in it, face out, large enough to read as a coin.
+room:add(group { at = { SHELF.x, SHELF.y - 0.78, SHELF.z + 0.2125 }, shape.box { size = { 0.44, 0.34, 0.005 },
+    on = { 0, 0.03, 0 }, color = "#3a2616" } })
+local coin = room:add(room:copy(item.coin, { name = "Coin", at = { SHELF.x, SHELF.y - 0.57, SHELF.z + 0.222 },
+    rot = { 0, 180, 0 }, scale = 2.6 }))
 local houses = room.mechanisms:add(node { name = "ShikakeOkimonoHouse",
     C.R116ShikakeOkimonoHouse { m_AkariObj = windows, m_HatchObj = hatch } })
 local houses_view = camera { at = { SHELF.x, 1.75, -0.8 }, look = { SHELF.x, 1.0, -4.2 }, fov = 58 }
@@ -163,11 +168,14 @@ room:screen(870, { view = camera { at = TABLE + vec(0, 2.1, -0.6), look = TABLE 
 -- The figure cabinet and its picture snowman.
 local CAB = vec(-37.0, 0, 1.7)
 local cabinet = room:add(group { name = "FigureCabinet", at = CAB, parts.carcass(0.8, 0.9, 0.5, 0, "#7d9cc0", 1) })
-local cab_lid = cabinet:add(node { name = "FigureCabinetDoor", at = { -0.38, 0.1, -0.26 },
-    shape.box { size = { 0.76, 0.7, 0.03 }, on = { 0.38, 0, 0 }, color = "#6a8ab0" } })
+local cab_lid = cabinet:add(node { name = "FigureCabinetDoor", at = { -0.38, 0.02, -0.26 },
+    shape.box { size = { 0.76, 0.86, 0.03 }, on = { 0.38, 0, 0 }, color = "#6a8ab0" } })
 the.figure_cabinet = cabinet
 the.cab_door = room:door(cab_lid, { turn = { 0, -100, 0 }, open_once = event.figure_lock_open })
-local key5 = cabinet:add(room:copy(item.house_key5, { name = "HouseKey5", at = { 0, 0.53, -0.05 } }))
+-- The key lies on a white cloth on the cabinet's floor, and the lock is on the door, so that it swings away with it.
+cabinet:add(group { shape.box { size = { 0.3, 0.006, 0.22 }, on = { 0, 0.03, -0.08 }, color = "#fbf1dc" } })
+local key5 = cabinet:add(room:copy(item.house_key5, { name = "HouseKey5", at = { 0, 0.045, -0.08 }, rot = { -90, 0,
+    0 } }))
 local picture_snowman = room:add(node { name = "r116_okimono_yukidaruma_button", at = CAB + vec(0, 0.9, 0),
     color = "#ffffff", shape.sphere { radius = 0.1, at = { 0, 0.1, 0 } }, shape.sphere { radius = 0.07,
         at = { 0, 0.25, 0 } }, shape.cone { radius = 0.012, height = 0.05, at = { 0, 0.25, -0.07 },
@@ -190,8 +198,8 @@ room:screen(821, { view = snowman_view, back = 840, sees = event.snowman_picture
                 m_SujiImage = digit_image, m_KesshoImage = crystal_image },
             screen:area(picture_snowman, { name = "PictureSnowman", tap = "OnYukidarumaButton", pad = 20 }) }
     end })
-local figure_lock = lock.shapes { on = cabinet, at = { 0, 0.45, -0.28 }, width = 0.66, style = "night", motif = false,
-    answer = art.figure_answer, symbols = art.crystal_symbols, labels = { "1", "2", "3", "4", "5" },
+local figure_lock = lock.shapes { on = cab_lid, at = { 0.38, 0.43, -0.02 }, width = 0.66, style = "night",
+    motif = false, answer = art.figure_answer, symbols = art.crystal_symbols, labels = { "1", "2", "3", "4", "5" },
     needs = event.snowman_pictures_seen, sets = event.figure_lock_open, next = 822 }
 room:screen(820, { view = figure_lock.view, back = 840, once = { [event.figure_lock_open] = 822 }, figure_lock })
 room:screen(822, { view = facing(cabinet, { pitch = 20, margin = 0.2 }), pose = the.cab_door.opened, back = 840,

@@ -61,7 +61,10 @@ local pot = room:add(node { name = "Pot", at = { -25.2, TOP, -2.75 },
 local bowl_at = vec(-23.5, TOP, -2.46)
 -- A blue mixing bowl, so that it stands out on the white counter.
 room:add(group { at = bowl_at, shape.lathe { profile = { { 0.06, 0 }, { 0.15, 0.09 }, { 0.16, 0.1 } },
-    color = "#7fa8d6", gloss = 0.6 } })
+    color = "#7fa8d6", gloss = 0.6 },
+    -- Its hollow: a shaded inside under a pale rim.
+    shape.cylinder { radius = 0.152, height = 0.004, on = { 0, 0.097, 0 }, color = "#e9f1fa" },
+    shape.cylinder { radius = 0.135, height = 0.004, on = { 0, 0.099, 0 }, color = "#4d77a8" } })
 local function leftover(name, at, ...) return room:add(node { name = name, at = at, active = false, ... }) end
 local shells = leftover("TamagoKara", bowl_at + vec(0.3, 0, 0.1), shape.ellipsoid { size = { 0.05, 0.03, 0.04 },
     color = "#fff4e2" }, shape.ellipsoid { size = { 0.05, 0.03, 0.04 }, at = { 0.06, 0, 0.02 }, color = "#fff4e2" })
@@ -151,10 +154,13 @@ room:screen(655, { view = facing(variant_picture, { margin = 0.1, safe = PHOTO_A
 room:add(group { at = { -21.1, 0, 0.6 }, furniture.cabinet { size = { 0.5, 0.8, 0.9 }, doors = 1, rows = 1 },
     rot = { 0, 90, 0 } })
 local box = room:add(group { name = "DigitBox", at = { -21.15, 0.8, 0.6 }, rot = { 0, 90, 0 }, color = "#3b6fc4",
-    shape.box { size = { 0.4, 0.26, 0.36 }, on = { 0, 0, 0 }, bevel = 0.01 } })
+    shape.box { size = { 0.4, 0.26, 0.36 }, on = { 0, 0, 0 }, bevel = 0.01 },
+    -- The dark inside, under the lid.
+    shape.box { size = { 0.34, 0.004, 0.3 }, on = { 0, 0.26, 0 }, color = "#1e2c48" } })
 local box_lid = box:add(node { name = "DigitBoxLid", at = { 0, 0.26, 0.18 },
     shape.box { size = { 0.42, 0.03, 0.38 }, on = { 0, 0, -0.18 }, color = "#2c5aa8" } })
-the.digit_lid = room:door(box_lid, { turn = { -100, 0, 0 }, open_once = event.digit_lock_open })
+-- The lid lifts about its back edge, away from the room.
+the.digit_lid = room:door(box_lid, { turn = { 100, 0, 0 }, open_once = event.digit_lock_open })
 local key3 = box:add(room:copy(item.house_key3, { name = "HouseKey3", at = { 0, 0.275, 0 }, rot = { -90, 0, 0 } }))
 local digits = lock.digits { class = "R116ShikakeNezumiSuji3Screen", on = box, width = 0.32, style = "steel",
     motif = false, answer = art.figure_codes[1], sets = event.digit_lock_open, next = 661 }
@@ -189,9 +195,13 @@ room:add(group { at = { -24.3, 0.85, 2.45 }, color = CREAM, shape.box { size = {
 local planters = {}
 for i = 1, 5 do
     local back = lock.symbol.picture(art.planter_answer[i])
+    -- Its number on the front is the chest's slot that its shape goes in.
+    local number = svg { size = { 100, 100 }, svg.circle { cx = 50, cy = 50, r = 46, fill = "#fbf1dc",
+        stroke = "#8a5a34", stroke_width = 6 }, art.text(50, 72, 64, tostring(i), "#5e3a1c") }
     planters[i] = node { name = "r116_ie_planter" .. i, at = { -25.5 + (i - 1) * 0.6, 0.9, 2.45 },
         -- Its back faces the window, away from the room.
         shape.box { size = { 0.36, 0.2, 0.2 }, on = { 0, 0, 0 }, color = "#d9805f", bevel = 0.01 },
+        shape.decal { picture = number, size = 0.12, at = { 0, 0.1, -0.102 } },
         shape.decal { picture = back, size = 0.14, at = { 0, 0.1, 0.102 }, rot = { 0, 180, 0 } },
         shape.cylinder { radius = 0.006, from = { 0, 0.2, 0 }, to = { 0, 0.38, 0 }, color = "#3f7a55" },
         shape.sphere { radius = 0.045, at = { 0, 0.4, 0 }, color = ({ "#f06aa0", "#f2d23c", "#ffffff", "#9cc4f0",
@@ -214,10 +224,11 @@ end
 planter_screen(605, "R116ShikakePlanterScreenL", 1, -24.9)
 planter_screen(606, "R116ShikakePlanterScreenR", 3, -23.7)
 local chest = room:add(group { name = "PlanterChest", at = { -22.0, 0, 2.2 }, color = "#8a5a34",
-    shape.box { size = { 0.7, 0.5, 0.45 }, on = { 0, 0, 0 }, bevel = 0.01 } })
+    shape.box { size = { 0.7, 0.5, 0.45 }, on = { 0, 0, 0 }, bevel = 0.01 },
+    shape.box { size = { 0.62, 0.004, 0.37 }, on = { 0, 0.5, 0 }, color = "#3a2418" } })
 local chest_lid = chest:add(node { name = "PlanterChestLid", at = { 0, 0.5, 0.22 },
     shape.box { size = { 0.72, 0.05, 0.47 }, on = { 0, 0, -0.22 }, color = "#6e4325" } })
-the.chest_lid = room:door(chest_lid, { turn = { -100, 0, 0 }, open_once = event.planter_lock_open })
+the.chest_lid = room:door(chest_lid, { turn = { 100, 0, 0 }, open_once = event.planter_lock_open })
 local key1 = chest:add(room:copy(item.house_key1, { name = "HouseKey1", at = { 0, 0.515, 0 }, rot = { -90, 0, 0 } }))
 local planter_lock = lock.shapes { on = chest, at = { 0, 0.25, -0.23 }, width = 0.6, style = "wood", motif = false,
     answer = art.planter_answer, labels = { "1", "2", "3", "4", "5" },
@@ -248,8 +259,10 @@ local fridge_lock = lock.shapes { on = fridge_door, at = { -0.375, 0.15, -0.076 
 local fridge_view = camera { at = { -25.3, 1.3, -0.6 }, look = { -27.6, 1.05, -0.6 }, fov = 50 }
 room:screen(625, { view = fridge_view, back = 630, sees = { event.fridge_clue1_seen, event.fridge_clue2_seen },
     once = { [event.fridge_open] = 628 }, fridge_lock })
-room:screen(626, { view = facing(magnets[1], { margin = 0.05 }), back = 630, sees = event.fridge_clue1_seen })
-room:screen(627, { view = facing(magnets[2], { margin = 0.05 }), back = 630, sees = event.fridge_clue2_seen })
+-- Either magnet's close view shows both whole, clear of the buttons and the item bar.
+local magnets_view = camera { at = { -26.6, 1.44, -0.6 }, look = { -27.21, 1.44, -0.6 }, fov = 50 }
+room:screen(626, { view = magnets_view, back = 630, sees = { event.fridge_clue1_seen, event.fridge_clue2_seen } })
+room:screen(627, { view = magnets_view, back = 630, sees = { event.fridge_clue1_seen, event.fridge_clue2_seen } })
 room:screen(628, { view = camera { at = { -25.9, 1.5, -0.3 }, look = { -27.6, 1.0, -0.6 }, fov = 54 },
     pose = fridge_open.opened, back = 630, on_arrive = fridge_open.open,
     spot.take(milk, item.milk, { sets = event.milk_taken }), spot.take(eggs, item.eggs, { sets = event.eggs_taken }) })
@@ -274,20 +287,23 @@ room:screen(671, { view = camera { at = { -24.8, 1.7, -1.2 }, look = { -23.4, 1.
 room:screen(672, { view = camera { at = { -25.3, 1.6, -1.2 }, look = { -26.0, 0.95, -2.6 }, fov = 50 },
     cinema = true, on_arrive = send(kitchen, "HotCakeNoseruSara"), leads = 692 })
 
--- The pink mouse on its stool, with its bubbles.
-local function bubble(name, picture)
-    return ui.image { name = name, picture = picture, at = { 150, 260 }, size = { 190, 190 } }
-end
-local ask_cocoa = bubble("FukidashiCocoa", room:picture(item.cocoa))
-local ask_cake = bubble("FukidashiHotCake", svg { size = { 100, 100 }, svg.circle { cx = 50, cy = 50, r = 48,
-    fill = "#ffffff" }, svg.ellipse { cx = 50, cy = 58, rx = 34, ry = 12, fill = "#c8803a" },
-    svg.ellipse { cx = 50, cy = 48, rx = 34, ry = 12, fill = "#d99550" } })
+-- The pink mouse on its stool, with its thought bubbles: the cocoa it wants, then the hot cake.
+local thought = require "kit.room.bubble"
+local cake_wish = svg { size = { 100, 100 }, svg.ellipse { cx = 50, cy = 58, rx = 34, ry = 12, fill = "#c8803a" },
+    svg.ellipse { cx = 50, cy = 48, rx = 34, ry = 12, fill = "#d99550" } }
 local mouse_view = camera { at = { -25.4, 1.45, -1.6 }, look = { -26.6, 0.95, -2.85 }, fov = 48 }
 room:screen(690, { view = mouse_view, back = 600,
     function(screen)
+        local area = screen:area(mouse_at, { name = "PinkMouse", tap = "OnNezumiButton" })
+        local function wish(name, picture)
+            return node { name = name, thought(area, picture, { 150, 260 }),
+                C.Rattle { m_SoundName = "PlayOpenCorkSound", m_Swell = 0.12 } }
+        end
+        local ask_cocoa = wish("FukidashiCocoa", room:picture(item.cocoa))
+        local ask_cake = wish("FukidashiHotCake", cake_wish)
         return node { name = "UnitShikake", tag = "UnitShikake", ask_cocoa, ask_cake,
             C.R116ShikakeNezumiPinkScreen { m_FukidashiCocoaObj = ask_cocoa, m_FukidashiHotCakeObj = ask_cake },
-            screen:area(mouse_at, { name = "PinkMouse", tap = "OnNezumiButton" }) }
+            area }
     end,
     leads = { { 691, when = all(happened(event.cocoa_given), no(happened(event.mix_received))) } } })
 room:screen(691, { view = mouse_view, cinema = true, on_arrive = "WatasuCocoa", leads = 690 })

@@ -338,7 +338,8 @@ room:add(group { at = JUICE, color = WOOD, shape.box { size = { 0.5, 0.05, 0.9 }
 local juice_root = room.mechanisms:add(node { name = "ShikakeJuice" })
 local levels_group = juice_root:add(node { name = "r116_juice" })
 local glasses, levels, all_levels = {}, {}, {}
-local empty_glasses = room:add(node { name = "EmptyGlasses" })
+local empty_glasses = room:add(node { name = "EmptyGlasses", C.Rattle { m_SoundName = "PlayOpenTableGalssSound",
+    m_Move = { 0, 0.008, 0 } } })
 for g = 1, 4 do
     local z = JUICE.z + (g - 2.5) * 0.2
     empty_glasses:add(group { at = { JUICE.x, 0.8, z }, shape.lathe { profile = { { 0.045, 0 }, { 0.055, 0.2 } },
@@ -365,8 +366,9 @@ for g = 1, 4 do
 end
 local juice_view = camera { at = JUICE + vec(1.75, 1.3, 0), look = JUICE + vec(-0.6, 1.0, 0), fov = 50 }
 room:screen(330, { view = juice_view, back = 300, once = { [event.juice_opened] = 331 },
-    -- Empty until there is juice to pour: they clink together.
-    spot.stuck(the.glasses, { sound = "PlayOpenTableGalssSound", shake = empty_glasses, move = { 0, 0.008, 0 } }) })
+    -- Empty until there is juice to pour: they clink together, and the capped bottle in hand shows itself close up.
+    spot.tap(the.glasses, "OnGlasses", { name = "Glasses",
+        component = C.R116JuiceGlassesButton { m_GlassesPath = room:path(empty_glasses) } }) })
 local juice_lock = lock.stepper { class = "R116ShikakeJuiceTakasaObj4", parts = levels, areas = glass_areas,
     answer = art.juice_answer, uses_up = item.open_juice, sets = event.juice_solved, next = 332 }
 room:screen(331, { view = juice_view, back = 300, once = { [event.juice_solved] = 332 }, juice_lock })
@@ -400,14 +402,15 @@ local decorations = {}
 for i = 1, 5 do
     local angle = math.rad(-60 + (i - 1) * 30)
     decorations[i] = cake:add(node { name = "CakeDecoration" .. i,
-        at = { 0.16 * math.sin(angle), 0.17, -0.16 * math.cos(angle) },
-        shape.decal { picture = art.cake_icons[i], size = 0.07, at = { 0, 0.035, 0 }, rot = { -30, 0, 0 } } })
+        at = { 0.175 * math.sin(angle), 0.17, -0.175 * math.cos(angle) },
+        shape.decal { picture = art.cake_icons[i], size = 0.08, at = { 0, 0.035, 0 }, rot = { -30, 0, 0 } } })
 end
 the.cake = cake
 the.board = board
 the.juice_lock = juice_lock
+-- A decoration lights up in its own colours, as the list draws it; the dark ones are only dimmed.
 local cake_lock = lock.order { parts = decorations, count = 5, answer = art.cake_answer,
-    sets = event.bear_cake_open, next = 341 }
+    fields = { m_OffColor = "#8c8c8c", m_OnColor = "#ffffff" }, sets = event.bear_cake_open, next = 341 }
 room:screen(340, { view = camera { at = CAKE + vec(0, 1.35, -0.75), look = CAKE + vec(0, 0.85, 0), fov = 46 },
     back = 300, once = { [event.bear_cake_open] = 341 }, cake_lock })
 room:screen(341, { view = camera { at = CAKE + vec(0, 1.5, -0.62), look = CAKE + vec(0, 0.5, -0.32), fov = 46 },

@@ -83,7 +83,7 @@ room:screen(505, { view = camera { at = { 41.6, 1.05, 2.7 }, look = { 41.84, 0.3
     once = { [event.ice_melted] = 512 },
     -- Frozen in its ice, it thinks of the kettle from the moment the player comes close.
     spot.wish(the.frozen_at, item.kettle, { sets = event.ice_melted, next = 506 }) })
-room:screen(506, { view = camera { at = { 41.0, 1.9, -0.6 }, look = { 45.0, 0.3, 2.6 }, fov = 64 }, cinema = true,
+room:screen(506, { view = camera { at = { 41.0, 1.5, 5.6 }, look = { 42.2, 0.3, 2.4 }, fov = 60 }, cinema = true,
     on_arrive = "TokasuNezumiKori", leads = 512 })
 room:screen(512, { view = camera { at = { 43.6, 1.6, 0.2 }, look = { 46.5, 0.7, 2.1 }, fov = 56 }, back = 500,
     spot.go(doorway, 600, { name = "Doorway" }) })

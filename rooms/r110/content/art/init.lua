@@ -149,11 +149,12 @@ function art.turn_sign(cx, cy, r, ink)
     local ry = r * 0.42
     return svg.path { d = ("M%.1f %.1fA%.1f %.1f 0 0 1 %.1f %.1f"):format(cx - r, cy, r, ry, cx + r, cy), fill = "none",
         stroke = ink, stroke_width = r * 0.13, stroke_dasharray = ("%.1f %.1f"):format(r * 0.2, r * 0.16) }
-        .. svg.path { d = ("M%.1f %.1fA%.1f %.1f 0 0 0 %.1f %.1f"):format(cx - r, cy, r, ry, cx + r * 0.8, cy + ry * 0.6),
-            fill = "none", stroke = ink, stroke_width = r * 0.2, stroke_linecap = "round" }
+        .. svg.path { d = ("M%.1f %.1fA%.1f %.1f 0 0 0 %.1f %.1f"):format(cx - r, cy, r, ry, cx + r * 0.8,
+            cy + ry * 0.6), fill = "none", stroke = ink, stroke_width = r * 0.2, stroke_linecap = "round" }
         .. svg.path { d = ("M%.1f %.1fL%.1f %.1fL%.1f %.1fZ"):format(cx + r * 1.12, cy + ry * 0.1, cx + r * 0.5,
             cy + ry * 0.25, cx + r * 0.95, cy + ry * 1.35), fill = ink }
-        .. svg.rect { x = cx - r * 0.07, y = cy - r * 0.75, width = r * 0.14, height = r * 1.5, rx = r * 0.07, fill = ink }
+        .. svg.rect { x = cx - r * 0.07, y = cy - r * 0.75, width = r * 0.14, height = r * 1.5, rx = r * 0.07,
+            fill = ink }
 end
 
 -- The bookmark's front: the sign that it turns, on the yellow of the card.

@@ -17,8 +17,12 @@ the.deck_door = room:add(node { name = "WoodDeckDoor", at = the.code { deck.at, 
         -- The handle, with the keyhole of the veranda key under it.
         node { name = "DeckHandle", at = { -deck.width / 2 + 0.08, 1.0, -0.04 },
             shape.box { size = { 0.05, 0.16, 0.03 }, color = "#7fb7d8", gloss = 0.6 },
-            shape.cylinder { radius = 0.018, height = 0.01, rot = { 90, 0, 0 }, at = { 0, -0.13, -0.01 },
-                color = "#33302f" } } } })
+            -- A brass plate with a keyhole's round and slot, so that the key's place reads at a glance.
+            shape.box { size = { 0.06, 0.1, 0.008 }, at = { 0, -0.14, -0.012 }, color = "#e2b340", gloss = 0.6,
+                bevel = 0.004 },
+            shape.cylinder { radius = 0.012, height = 0.01, rot = { 90, 0, 0 }, at = { 0, -0.125, -0.016 },
+                color = "#33302f" },
+            shape.box { size = { 0.01, 0.03, 0.01 }, at = { 0, -0.145, -0.016 }, color = "#33302f" } } } })
 the.deck_lock = the.deck_door:find "DeckHandle"
 
 -- The window, and the balloon over the sea, which only the noon brings.

@@ -61,7 +61,8 @@ room:screen(200, { view = wide({ 1.4, 1.5, -0.9 }, { 4.9, 0.9, 0.6 }), left = 10
         { [event.sky_word_solved] = 390 } } }),
     -- The door itself is shut until a word on the panel beside it opens it, so a tap on it goes to that panel; then
     -- it leads to what it opened on.
-    spot.go(the.door, 380, { before = event.ladder_word_solved, once = { [event.door_cover_open] = 381 } }),
+    spot.go(the.door, 380, { before = event.ladder_word_solved, once = { [event.door_cover_open] = 381 },
+        name = "ShutDoor" }),
     spot.go(the.door, 387, { after = event.ladder_word_solved, once = { [event.sky_word_solved] = 390 } }),
     spot.go(the.box_shelf, 700, { once = { [event.present_box_open] = 723 } }),
     spot.go(the.shelf, 250),

@@ -6,7 +6,7 @@ local WOOD, DARK, CREAM, INK = "#c48f55", "#7c4e2c", "#fbf1dc", "#33302f"
 local south = the.wall.south
 
 -- The counter, and its four chairs, which turn a quarter at a tap. Their fronts face the counter at the start.
-the.counter = the.house:add(group { at = { -1.0, 0, -1.95 },
+the.counter = the.house:add(node { name = "Counter", at = { -1.0, 0, -1.95 },
     shape.box { size = { 2.0, 0.9, 0.5 }, on = { 0, 0, 0 }, color = "#eaf2f5" },
     shape.box { size = { 2.1, 0.05, 0.6 }, on = { 0, 0.9, 0 }, color = WOOD } })
 local chairs = the.stand(room.mechanisms, "ShikakeCounterChair", { -1.0, 0, -1.35 }, 180)
@@ -18,7 +18,7 @@ for i = 1, 4 do
         shape.cylinder { radius = 0.15, height = 0.03, on = { 0, 0, 0 }, color = DARK },
         -- The back is set round on the chair so that, at each of the chair's four stops, it stands square to the
         -- counter: away from it at the start, then to the left, against it, and to the right.
-        group { rot = { 0, 60, 0 },
+        node { name = "Back", rot = { 0, 60, 0 },
             shape.box { size = { 0.3, 0.3, 0.04 }, on = { 0, 0.65, 0.15 }, color = "#d2475a" } } })
 end
 chairs:add(C.R110ShikakeCounterChair { m_ChairObj = the.chair_nodes })

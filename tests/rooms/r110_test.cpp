@@ -632,6 +632,18 @@ TEST_F(SeasideHouse, ATapOnTheShutFrontDoorGoesToItsPanel) {
     EXPECT_EQ(App::nowScreenNo, 380);
 }
 
+// The dice cookie that the mouse holds up is the clue of the cabinet's lock: the lock is a tap away from that view,
+// and Back returns to the cookie.
+TEST_F(SeasideHouse, TheCabinetsLockIsATapAwayFromTheDiceCookie) {
+    PlayUpTo(kDiceCookieSolved);
+    Go(471);
+    ASSERT_EQ(App::nowScreenNo, 471);
+    player->TapAndSettle("CabinetLock");
+    EXPECT_EQ(App::nowScreenNo, 140);
+    player->TapAndSettle("BackButton");
+    EXPECT_EQ(App::nowScreenNo, 471);
+}
+
 // Quick taps on the wooden box's drums, one a frame, all count, and an OK tapped at once after them judges all of them.
 TEST_F(SeasideHouse, QuickTapsOnTheWoodenBoxAllCount) {
     PlayUpTo(kWoodenBoxOpen);

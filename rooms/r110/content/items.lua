@@ -51,7 +51,6 @@ local function book(spine)
 end
 the.bookmark_model = group {
     shape.box { size = { 0.06, 0.15, 0.003 }, color = "#f7c948" },
-    shape.decal { picture = the.art.bookmark_front, size = { 0.058, 0.142 }, at = { 0, 0, -0.002 } },
     shape.decal { picture = the.art.bookmark_back, size = { 0.058, 0.142 }, rot = { 0, 180, 0 }, at = { 0, 0, 0.002 } },
     shape.cylinder { radius = 0.004, from = { 0, 0.075, 0 }, to = { 0, 0.11, -0.01 }, color = "#d2475a" },
 }
@@ -111,7 +110,7 @@ local function fan(back)
 end
 the.fan_front = svg { size = { 100, 100 }, svg.circle { cx = 50, cy = 50, r = 48, fill = "#fbf1dc" },
     svg.path { d = "M20 70Q50 20 80 70", stroke = "#4d86b3", stroke_width = 8, fill = "none" },
-    svg.circle { cx = 72, cy = 30, r = 10, fill = "#f3b93c" }, the.art.turn_sign(50, 82, 16, "#4d86b3") }
+    svg.circle { cx = 72, cy = 30, r = 10, fill = "#f3b93c" } }
 room:item(item.fan, { model = node { name = "r110_item_uchiwa_holder",
     node { name = "r110_item_uchiwa", fan(the.fan_front), group { rot = { 0, 180, 0 }, fan(the.fan_back) } } } })
 room:item(item.fan_turned_over, { model = group { rot = { 0, 180, 0 }, fan(the.fan_front),

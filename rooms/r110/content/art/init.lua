@@ -143,24 +143,6 @@ do
         svg.path { d = "M0 170H200V200H0z", fill = "#ecd9a8" }, table.concat(flags) }
 end
 
--- The sign on the front of a thing whose other side holds something: a ring seen at a slant about an upright line,
--- its near half whole and ending in an arrow, its far half dashed, as a thing looks when it is turned round.
-function art.turn_sign(cx, cy, r, ink)
-    local ry = r * 0.42
-    return svg.path { d = ("M%.1f %.1fA%.1f %.1f 0 0 1 %.1f %.1f"):format(cx - r, cy, r, ry, cx + r, cy), fill = "none",
-        stroke = ink, stroke_width = r * 0.13, stroke_dasharray = ("%.1f %.1f"):format(r * 0.2, r * 0.16) }
-        .. svg.path { d = ("M%.1f %.1fA%.1f %.1f 0 0 0 %.1f %.1f"):format(cx - r, cy, r, ry, cx + r * 0.8,
-            cy + ry * 0.6), fill = "none", stroke = ink, stroke_width = r * 0.2, stroke_linecap = "round" }
-        .. svg.path { d = ("M%.1f %.1fL%.1f %.1fL%.1f %.1fZ"):format(cx + r * 1.12, cy + ry * 0.1, cx + r * 0.5,
-            cy + ry * 0.25, cx + r * 0.95, cy + ry * 1.35), fill = ink }
-        .. svg.rect { x = cx - r * 0.07, y = cy - r * 0.75, width = r * 0.14, height = r * 1.5, rx = r * 0.07,
-            fill = ink }
-end
-
--- The bookmark's front: the sign that it turns, on the yellow of the card.
-art.bookmark_front = svg { size = { 80, 196 }, svg.rect { width = 80, height = 196, fill = "#f7c948" },
-    art.turn_sign(40, 150, 26, "#8a5a1c") }
-
 -- The bookmark's back: the wooden box's five dials, top to bottom, each a band of dots in rows of five.
 art.box_code = { 6, 2, 3, 9, 5 }
 do

@@ -48,6 +48,7 @@ private:
     void TurnUchiwa() {
         if (m_OnTurnUchiwa) return;
         m_OnTurnUchiwa = true;
+        PlaySound("PlayOpenMemoSound");
         if (!m_UchiwaObj) m_UchiwaObj = Model()->Find("r110_item_uchiwa");
         Animate(m_UchiwaObj).TurnBy(kHalfTurn, kTurnTime).Then(this, [this] {
             SaveEvent(kFanTurned);
@@ -65,6 +66,7 @@ private:
 
     void TurnShiori() {
         SaveEvent(kBookmarkTurned);
+        PlaySound("PlayOpenMemoSound");
         if (!m_ShioriObj) m_ShioriObj = Model()->Find("r110_item_shiori");
         Animate(m_ShioriObj).TurnBy(kHalfTurn, kTurnTime);
     }

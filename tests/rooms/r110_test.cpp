@@ -598,6 +598,52 @@ TEST_F(SeasideHouse, TheMittenShowsTheClockRunOnToNoon) {
     EXPECT_NEAR(std::remainder(hourOnClock.back(), 360.0f), 0, 0.5f);
 }
 
+// The drawing of the chairs shows each back square to the counter: the first chair's to the left, the second's and
+// the fourth's to the right, the third's against the counter. The chairs' backs stand so at the answer, and away from
+// the counter before any turn, so that each stop of a chair reads as one way of the drawing.
+TEST_F(SeasideHouse, EachChairsBackStandsAsTheDrawingShowsIt) {
+    PlayUpTo(kChairsSolved);
+    NodeRef chairs = RoomObject(kChairsPath);
+    auto back = [&](int chair) {
+        Vec3 way = chairs->Find(fmt::format("Chair{}/Back", chair))->Forward();
+        return glm::normalize(Vec3(way.x, 0, way.z));
+    };
+    auto at = [&](int chair) { return chairs->Find(fmt::format("Chair{}", chair))->WorldPosition(); };
+    // The counter lies behind the chairs, as the room sees them; the first chair stands on the left.
+    const Vec3 middle = (at(2) + at(3)) * 0.5f, counter = RoomObject("Counter")->WorldPosition();
+    const Vec3 toCounter = glm::normalize(Vec3(counter.x - middle.x, 0, counter.z - middle.z));
+    const Vec3 left = glm::normalize(at(1) - at(2));
+    ASSERT_NEAR(glm::dot(left, toCounter), 0, 1e-3f);
+    for (int chair = 1; chair <= 4; ++chair) EXPECT_GT(glm::dot(back(chair), -toCounter), 0.999f) << chair;
+    Walkthrough(*player).Play(kChairsSolved);
+    ASSERT_TRUE(IsEventSet(kChairsSolved));
+    EXPECT_GT(glm::dot(back(1), left), 0.999f);
+    EXPECT_GT(glm::dot(back(2), -left), 0.999f);
+    EXPECT_GT(glm::dot(back(3), toCounter), 0.999f);
+    EXPECT_GT(glm::dot(back(4), -left), 0.999f);
+}
+
+// The front door does not open to a tap until its word is found: a tap on it goes to the panel beside it that opens
+// it, from the first visit on.
+TEST_F(SeasideHouse, ATapOnTheShutFrontDoorGoesToItsPanel) {
+    Begin();
+    Go(200);
+    player->TapAndSettle("ShutDoor");
+    EXPECT_EQ(App::nowScreenNo, 380);
+}
+
+// The dice cookie that the mouse holds up is the clue of the cabinet's lock: the lock is a tap away from that view,
+// and Back returns to the cookie.
+TEST_F(SeasideHouse, TheCabinetsLockIsATapAwayFromTheDiceCookie) {
+    PlayUpTo(kDiceCookieSolved);
+    Go(471);
+    ASSERT_EQ(App::nowScreenNo, 471);
+    player->TapAndSettle("CabinetLock");
+    EXPECT_EQ(App::nowScreenNo, 140);
+    player->TapAndSettle("BackButton");
+    EXPECT_EQ(App::nowScreenNo, 471);
+}
+
 // Quick taps on the wooden box's drums, one a frame, all count, and an OK tapped at once after them judges all of them.
 TEST_F(SeasideHouse, QuickTapsOnTheWoodenBoxAllCount) {
     PlayUpTo(kWoodenBoxOpen);

@@ -33,9 +33,9 @@ answers[event.clock_chess_solved] = {
 }
 answers[event.chairs_solved] = {
     on_start = send(the.chairs, "BackUpChairForHint"), on_close = send(the.chairs, "ModosuChairForHint"),
+    -- The drawing, then the chairs turned as it shows them: where each back stands is all there is to it.
     page(305, { text = say.note_directions, mark.ring(the.chair_picture) }),
-    card { text = say.each_stands_for, mark.row(the.art.chair_turns, { numbered = true }) },
-    page(300, { text = say.the_answer, send = send(the.chairs, "SetSeikaiChairForHint") }),
+    page(300, { text = say.arrange_like_this, send = send(the.chairs, "SetSeikaiChairForHint") }),
 }
 answers[event.fox_solved] = {
     card { text = say.press_in_order, mark.sign(the.fan_back, { size = 320 }) },

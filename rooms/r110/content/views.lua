@@ -59,8 +59,10 @@ room:screen(200, { view = wide({ 1.4, 1.5, -0.9 }, { 4.9, 0.9, 0.6 }), left = 10
     spot.go({ the.cover, the.letter_plate }, 380, { once = { { [event.door_cover_open] = 381 },
         { [event.ladder_word_solved] = 387 },
         { [event.sky_word_solved] = 390 } } }),
-    -- The door itself is shut until a word on the panel beside it opens it; then it leads to what it opened on.
-    spot.stuck(the.door, { shake = true, before = event.ladder_word_solved }),
+    -- The door itself is shut until a word on the panel beside it opens it, so a tap on it goes to that panel; then
+    -- it leads to what it opened on.
+    spot.go(the.door, 380, { before = event.ladder_word_solved, once = { [event.door_cover_open] = 381 },
+        name = "ShutDoor" }),
     spot.go(the.door, 387, { after = event.ladder_word_solved, once = { [event.sky_word_solved] = 390 } }),
     spot.go(the.box_shelf, 700, { once = { [event.present_box_open] = 723 } }),
     spot.go(the.shelf, 250),
@@ -138,7 +140,10 @@ room:screen(460, { view = at_oven, cinema = true,
 local showing_plate = camera { at = { -4.35, 1.55, -0.55 }, look = { -5.35, 1.25, 1.6 }, fov = 52 }
 room:screen(461, { view = showing_plate, back = 400 })
 room:screen(470, { view = 460, cinema = true, on_arrive = send(the.oven, "YaketaCookieSaikoro") })
-room:screen(471, { view = showing_plate, back = 400 })
+-- The dice cookie is the clue of the cabinet's lock below, so that lock stands clear of the bar here, and is a tap
+-- away.
+room:screen(471, { view = camera { at = { -4.35, 1.5, -0.55 }, look = { -5.35, 1.0, 1.6 }, fov = 54 }, back = 400,
+    cabinet_lock_spot() })
 
 -- The frogs, which jump when tapped, and the sill drawer under them.
 room:screen(121, { view = camera { at = { -3.5, 1.2, 0.8 }, look = { -3.5, 0.98, 2.1 }, fov = 62 }, back = 400,

@@ -30,7 +30,11 @@ the.ladder_fixed = the.house:add(node { name = "SetItemNawaBashigo", active = fa
 local mount = room:add(node { name = "CoverMount", at = the.code { 4.85, 1.54, 0.15 }, rot = { 0, -90, 0 } })
 the.cover = mount:add(node { name = "DoorShikakeCover",
     group { scale = 1 / the.UNIT, shape.box { size = { 0.54, 0.34, 0.03 }, at = { 0, -0.17, -0.05 }, color = WOOD },
-        shape.box { size = { 0.05, 0.08, 0.01 }, at = { 0, -0.2, -0.07 }, color = "#e2b340" } } })
+        -- The brass plate of its lock, with a keyhole's round and slot.
+        shape.box { size = { 0.07, 0.1, 0.01 }, at = { 0, -0.2, -0.07 }, color = "#e2b340", bevel = 0.003 },
+        shape.cylinder { radius = 0.013, height = 0.006, rot = { 90, 0, 0 }, at = { 0, -0.187, -0.076 },
+            color = "#33302f" },
+        shape.box { size = { 0.01, 0.03, 0.006 }, at = { 0, -0.207, -0.076 }, color = "#33302f" } } })
 the.keyhole = region { on = the.cover, at = { 0, -0.6, -0.2 }, size = { 0.6, 0.6, 0.3 } }
 the.letter_plate = the.house:add(group { name = "LetterPlate", at = { 4.88, 1.25, 0.15 }, rot = { 0, 90, 0 },
     shape.box { size = { 0.5, 0.3, 0.02 }, on = { 0, -0.02, 0 }, color = CREAM } })

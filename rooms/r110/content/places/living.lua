@@ -17,8 +17,12 @@ the.deck_door = room:add(node { name = "WoodDeckDoor", at = the.code { deck.at, 
         -- The handle, with the keyhole of the veranda key under it.
         node { name = "DeckHandle", at = { -deck.width / 2 + 0.08, 1.0, -0.04 },
             shape.box { size = { 0.05, 0.16, 0.03 }, color = "#7fb7d8", gloss = 0.6 },
-            shape.cylinder { radius = 0.018, height = 0.01, rot = { 90, 0, 0 }, at = { 0, -0.13, -0.01 },
-                color = "#33302f" } } } })
+            -- A brass plate with a keyhole's round and slot, so that the key's place reads at a glance.
+            shape.box { size = { 0.06, 0.1, 0.008 }, at = { 0, -0.14, -0.012 }, color = "#e2b340", gloss = 0.6,
+                bevel = 0.004 },
+            shape.cylinder { radius = 0.012, height = 0.01, rot = { 90, 0, 0 }, at = { 0, -0.125, -0.016 },
+                color = "#33302f" },
+            shape.box { size = { 0.01, 0.03, 0.01 }, at = { 0, -0.145, -0.016 }, color = "#33302f" } } } })
 the.deck_lock = the.deck_door:find "DeckHandle"
 
 -- The window, and the balloon over the sea, which only the noon brings.
@@ -33,8 +37,11 @@ local balloon_body = node { name = "BalloonBody", group { scale = 1.4,
     times(4, function(i)
         local colors = { red = "#d8483e", yellow = "#f8d04a", blue = "#3568c4", green = "#4fa862" }
         local key = the.art.balloon_answer[i]
-        return shape.cylinder { radius = 0.5 - math.abs(i - 2.5) * 0.1, height = 0.25, on = { 0, 1.0 - i * 0.25, 0 },
-            color = colors[key] }
+        local radius = 0.5 - math.abs(i - 2.5) * 0.1
+        -- Each stripe carries its place in dots, as the box's lamps count them, which the binoculars bring near.
+        return { shape.cylinder { radius = radius, height = 0.25, on = { 0, 1.0 - i * 0.25, 0 }, color = colors[key] },
+            shape.decal { picture = the.dots(i, "#fbf1dc"), size = 0.2, at = { 0, 1.125 - i * 0.25, radius + 0.004 },
+                rot = { 0, 180, 0 } } }
     end),
     both(function(s) return shape.cylinder { radius = 0.01, from = { s * 0.3, 0, 0 }, to = { s * 0.12, -0.35, 0 },
         color = "#7c4e2c" } end),

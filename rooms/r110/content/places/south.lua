@@ -6,7 +6,7 @@ local WOOD, DARK, CREAM, INK = "#c48f55", "#7c4e2c", "#fbf1dc", "#33302f"
 local south = the.wall.south
 
 -- The counter, and its four chairs, which turn a quarter at a tap. Their fronts face the counter at the start.
-the.counter = the.house:add(group { at = { -1.0, 0, -1.95 },
+the.counter = the.house:add(node { name = "Counter", at = { -1.0, 0, -1.95 },
     shape.box { size = { 2.0, 0.9, 0.5 }, on = { 0, 0, 0 }, color = "#eaf2f5" },
     shape.box { size = { 2.1, 0.05, 0.6 }, on = { 0, 0.9, 0 }, color = WOOD } })
 local chairs = the.stand(room.mechanisms, "ShikakeCounterChair", { -1.0, 0, -1.35 }, 180)
@@ -16,33 +16,36 @@ for i = 1, 4 do
         shape.cylinder { radius = 0.17, height = 0.05, on = { 0, 0.6, 0 }, color = "#d2475a" },
         shape.cylinder { radius = 0.03, height = 0.6, on = { 0, 0, 0 }, color = DARK },
         shape.cylinder { radius = 0.15, height = 0.03, on = { 0, 0, 0 }, color = DARK },
-        shape.box { size = { 0.3, 0.3, 0.04 }, on = { 0, 0.65, 0.15 }, color = "#d2475a" } })
+        -- The back is set round on the chair so that, at each of the chair's four stops, it stands square to the
+        -- counter: away from it at the start, then to the left, against it, and to the right.
+        node { name = "Back", rot = { 0, 60, 0 },
+            shape.box { size = { 0.3, 0.3, 0.04 }, on = { 0, 0.65, 0.15 }, color = "#d2475a" } } })
 end
 chairs:add(C.R110ShikakeCounterChair { m_ChairObj = the.chair_nodes })
 the.chairs = chairs
 
--- The drawing of the chairs from above, each turned as the counter wants it. A chair's back stands where the chair
--- really puts it, seen from the room with the counter at the top: 120 degrees clockwise from the counter at the start,
--- and a quarter further at each tap.
+-- The drawing of the chairs from above, with the counter at the top, each with its back where the chair wants it.
+-- The backs stand square to the counter, as the chairs' do: below the seat at the start, then left, above and
+-- right, a quarter at each tap, as the chairs turn seen from the room.
 local function chair_drawing()
     local parts = {}
     for i, turns in ipairs(the.art.chair_turns) do
-        local x, a = 40 + (i - 1) * 60, math.rad(120 + 90 * turns)
-        local out, side = { math.sin(a), -math.cos(a) }, { math.cos(a), math.sin(a) }
+        local x, a = 35 + (i - 1) * 70, math.rad(90 * turns)
+        local out, side = { -math.sin(a), math.cos(a) }, { math.cos(a), math.sin(a) }
         local corners = {}
-        -- The back is wider than the seat, as the stools' backs are, and stands off it by a gap.
-        for _, c in ipairs { { 22, -24 }, { 29, -24 }, { 29, 24 }, { 22, 24 } } do
+        -- The back stands off the seat by a gap, so that it reads as a back and not as a part of the seat.
+        for _, c in ipairs { { 20, -19 }, { 27, -19 }, { 27, 19 }, { 20, 19 } } do
             corners[#corners + 1] = ("%.1f %.1f"):format(x + out[1] * c[1] + side[1] * c[2],
-                80 + out[2] * c[1] + side[2] * c[2])
+                92 + out[2] * c[1] + side[2] * c[2])
         end
         -- Seat and back in the chairs' own red, outlined, so that they read as the stools seen from above.
-        parts[#parts + 1] = svg.circle { cx = x, cy = 80, r = 20, fill = "#d2475a", stroke = INK, stroke_width = 2 }
-            .. svg.circle { cx = x, cy = 80, r = 12, fill = "none", stroke = "#f08a98", stroke_width = 2 }
+        parts[#parts + 1] = svg.circle { cx = x, cy = 92, r = 17, fill = "#d2475a", stroke = INK, stroke_width = 2 }
+            .. svg.circle { cx = x, cy = 92, r = 10, fill = "none", stroke = "#f08a98", stroke_width = 2 }
             .. svg.path { d = "M" .. table.concat(corners, "L") .. "Z", fill = "#d2475a", stroke = INK,
                 stroke_width = 2 }
     end
-    return svg { size = { 260, 140 }, svg.rect { width = 260, height = 140, fill = CREAM },
-        svg.rect { x = 10, y = 20, width = 240, height = 22, fill = WOOD }, table.concat(parts) }
+    return svg { size = { 280, 150 }, svg.rect { width = 280, height = 150, fill = CREAM },
+        svg.rect { x = 8, y = 18, width = 264, height = 24, fill = WOOD }, table.concat(parts) }
 end
 the.chair_picture = south:add(props.painting { at = { -0.45, 1.82, 0 }, size = { 0.55, 0.32 },
     picture = chair_drawing() })

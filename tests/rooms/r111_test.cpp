@@ -145,6 +145,18 @@ TEST_F(StorybookRoom, TheQueensOrderStaysInHerBalloonBetweenShowings) {
     EXPECT_TRUE(row->IsActiveSelf()) << "after a showing asked for";
 }
 
+// The soldiers' rack shows the padlock while the soldiers stand there to be knocked over, and not once they have let
+// the queen go: nothing is left locked there.
+TEST_F(StorybookRoom, TheRackShowsThePadlockOnlyWhileItsSoldiersWait) {
+    const auto padlockShown = [] { return InterfaceObject("GameUIObj/GameUICanvas/MenuObj/LockImageObj")->IsActive(); };
+    ContinueWith({kUpToSoldiers, {kStorybook}});
+    Go(kQueenScreen);
+    EXPECT_TRUE(padlockShown()) << "the soldiers wait";
+    ContinueWith({With(kUpToSoldiers, {kQueenShowedSpades, kSoldiersSolved, kLastKeyTaken}), {kStorybook, kLastKey}});
+    Go(kQueenScreen);
+    EXPECT_FALSE(padlockShown()) << "the soldiers are done";
+}
+
 // Each use that wants a size refuses the others, and keeps the item and every flag as they were; sizes are saved,
 // so they stand as they were after the room is entered again.
 TEST_F(StorybookRoom, UsesThatWantASizeRefuseTheOthersAndSizesSurviveReEntry) {

@@ -176,8 +176,9 @@ room:screen(540, { view = camera { at = { -12.0, 4.6, 5.6 }, look = { -17.8, 4.1
             svg.circle { cx = 120, cy = 110, r = 108, fill = "#fff", stroke = "#2a2026", stroke_width = 6 },
             svg.path { d = "M90 210l-40 28l10 -40z", fill = "#fff", stroke = "#2a2026", stroke_width = 6 } },
             size = { 240, 240 }, at = { -120, 290 } }
-        local row = ui.image { name = "SpadeRow", picture = the.art.spade_row, size = { 120, 540 },
-            at = { -262, 200 } }
+        -- Clear of the screen's left edge and of the menu button, its tail just over the queen's head.
+        local row = ui.image { name = "SpadeRow", picture = the.art.spade_row, size = { 90, 405 },
+            at = { -213, 178 } }
         local area = screen:area(the.queen, { name = "Queen", tap = "OnQueenButton" })
         area:add(C.R111ShikakeQueen { m_FukidashiObj = balloon, m_SpadeRowObj = row, m_SpadeObj = cards })
         return { balloon, row, cards, area }

@@ -1,3 +1,4 @@
+#include "engine/draw/camera.h"
 #include "rooms/r111/controller.h"
 #include "rooms/r111/sizes.h"
 #include "support/room_test.h"
@@ -46,6 +47,27 @@ TEST_F(StorybookRoom, AQuitRightAfterTheKeyWentInStillReachesTheClear) {
     ASSERT_FALSE(IsEventSet(kRoomClearedEvent));
     Finish();
     EXPECT_TRUE(IsEventSet(kRoomClearedEvent));
+}
+
+// A tap on the mouse shows its whole jump on the mushrooms, from the garden's side of the hedge: it stays in the
+// picture from its shelf to its last hop.
+TEST_F(StorybookRoom, TheMousesJumpIsSeenFromItsShelfToItsLastHop) {
+    ContinueWith({{}, {}});
+    Go(100);
+    player->Tap("ScreenButton130");
+    NodeRef mouse = RoomObject(kMousePath);
+    Rect seen = Camera::Main()->PixelRect();
+    for (int tenth = 1; tenth <= 100; ++tenth) {
+        player->Seconds(0.1f);
+        if (App::nowScreenNo != 130) break;
+        if (tenth == 1) {
+            EXPECT_GT(Camera::Main()->GetNode().WorldPosition().z, mouse->WorldPosition().z) << "on the garden's side";
+        }
+        Vec3 at = Camera::Main()->ToScreen(mouse->WorldPosition() + Vec3(0, 0.3f, 0));
+        EXPECT_TRUE(at.z > 0 && seen.Contains({at.x, at.y})) << "at " << tenth / 10.f << " s";
+    }
+    player->Settle();
+    EXPECT_EQ(App::nowScreenNo, 240) << "it ends on the mushrooms";
 }
 
 // The first winks were cut short by a quit: the lock that they are the clue of still opens, once a tap on the cat

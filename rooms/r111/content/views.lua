@@ -69,7 +69,8 @@ room:screen(120, { view = the.card_lock.view, back = 100, the.card_lock })
 room:screen(121, { view = facing(the.card_box, { pitch = 40, margin = 0.2, pose = the.card_box_lid.opened }),
     pose = the.card_box_lid.opened, back = 100, on_arrive = the.card_box_lid.open,
     spot.take(the.storybook, item.storybook, { sets = event.storybook_taken }) })
-room:screen(130, { view = facing({ the.mouse, the.big_mushroom, the.small_mushroom }, { margin = 0.1 }), cinema = true,
+-- The mouse's jump, seen from the garden: its shelf, both mushrooms, and the lawn where it lands.
+room:screen(130, { view = camera { at = { 2.1, 4.4, 5.2 }, look = { 2.1, 3.5, -4.2 }, fov = 56 }, cinema = true,
     on_arrive = send(the.kinoko, "PlayKinokoAnimeNezumiKun"), leads = 240 })
 
 -- The mushrooms.

@@ -191,10 +191,10 @@ room:screen(545, { view = facing(the.last_key, { margin = 0.5 }), back = 500,
         send = send(the.trump, "UnDispGetItemLastKey") }) })
 
 -- The way out.
-room:screen(800, { view = facing(the.escape_page, { margin = 0.15 }), cinema = true, on_arrive = "EscapeRoomProc",
+room:screen(800, { view = facing(the.escape_sheet, { margin = 0.15 }), cinema = true, on_arrive = "EscapeRoomProc",
     leads = 801 })
 room:screen(801, { view = 800, cinema = true })
-room:camera(facing(the.escape_page, { margin = 0.1, pose = { [the.escape_page] = { active = true } } }), 900)
+room:camera(facing(the.escape_sheet, { margin = 0.1, pose = { [the.escape_page] = { active = true } } }), 900)
 
 room:tile { view = 100 }
 room:ending { view = 900, pose = the.escape_open }

@@ -38,7 +38,8 @@ the.art.cards = svg { size = { 330, 150 }, card(8, "3"), card(120, "1"), card(23
 -- The macaron menu: four macarons in the order of the box's buttons, numbered.
 the.art.macaron_keys = { "pink", "green", "yellow", "sky" }
 the.art.macaron_answer = { "yellow", "pink", "sky", "green" }
-local MACARON = { pink = "#f29ab8", green = "#9ed48a", yellow = "#f6d35a", sky = "#8cc8f0" }
+-- In the very colours of the box's buttons.
+local MACARON = require("kit.lock.symbols").colors
 local function macaron(x, name, number)
     local c = MACARON[name]
     return svg.ellipse { cx = x, cy = 70, rx = 34, ry = 14, fill = c, stroke = INK, stroke_width = 2 }

@@ -100,7 +100,9 @@ local function box(open)
             shape.box { size = { 0.03, 0.035, 0.004 }, at = { 0, 0.002, 0.002 }, color = GOLD },
             shape.box { size = { 0.006, 0.014, 0.004 }, at = { 0, 0, -0.001 }, color = INK } },
         lid,
-        open and group { at = { 0, 0.05, 0 }, rot = { 0, 0, 90 }, scale = 0.4, the.trumpet_model:clone {} } or false,
+        -- The trumpet lies along the open box, bell and valves in plain sight.
+        open and group { at = { -0.022, 0.072, 0 }, rot = { 0, 12, 0 }, scale = 0.45, the.trumpet_model:clone {} }
+            or false,
     }
 end
 

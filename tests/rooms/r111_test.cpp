@@ -118,6 +118,16 @@ TEST_F(StorybookRoom, TheWatchLeadsCloseUpWhileShutAndToItsLockOnceOpen) {
     EXPECT_EQ(App::nowScreenNo, kClockLockScreen);
 }
 
+// The corner of paper that peeks out from under the heart mat goes once the mat is up: the drawing lies there alone.
+TEST_F(StorybookRoom, TheCornerUnderTheMatGivesWayToTheDrawing) {
+    ContinueWith({std::vector<int>(kUpToSoldiers.begin(), kUpToSoldiers.begin() + 11), {kStorybook}});
+    EXPECT_TRUE(RoomObject(kMatCluePeekPath)->IsActive());
+    EXPECT_FALSE(RoomObject(kMatCluePath)->IsActive());
+    Walkthrough(*player).Play(kHeartMatTurnedUp);
+    EXPECT_FALSE(RoomObject(kMatCluePeekPath)->IsActive());
+    EXPECT_TRUE(RoomObject(kMatCluePath)->IsActive());
+}
+
 // Two bottles that change places both come to rest on the shelf, neither left raised as if still picked.
 TEST_F(StorybookRoom, SwappedBottlesBothComeToRest) {
     ContinueWith({std::vector<int>(kUpToSoldiers.begin(), kUpToSoldiers.begin() + 13), {kStorybook}});

@@ -103,6 +103,8 @@ room:screen(231, { view = 230, back = 100, spot.take(the.frame, item.frame, { se
 room:screen(150, { view = facing({ the.menu, the.macaron_box, the.cookie_box, the.cup }, { pitch = 35, margin = 0.05 }),
     back = 300, sees = event.macaron_menu_seen,
     spot.go(the.menu, 151),
+    -- The cookie cabinet shows at the table's far edge, and leads where it does from the wide view.
+    spot.go(the.cabinet, 610, { once = { [event.cookie_buttons_solved] = 611 } }),
     spot.go(the.macaron_box, 220, { once = { [event.macaron_box_open] = 221 } }),
     spot.send(the.cookie_box, "OpenCookieBoxFuta", { before = event.cookie_box_open, sets = event.cookie_box_open,
         leads = 160 }),

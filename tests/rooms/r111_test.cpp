@@ -128,6 +128,17 @@ TEST_F(StorybookRoom, TheCornerUnderTheMatGivesWayToTheDrawing) {
     EXPECT_TRUE(RoomObject(kMatCluePath)->IsActive());
 }
 
+// A lit cookie, tapped again, goes out with every one pressed after it, so that a slip is mended without starting
+// over; the right five then open the drawer.
+TEST_F(StorybookRoom, ALitCookieTappedAgainGoesOutWithThoseAfterIt) {
+    ContinueWith({With(std::vector<int>(kUpToSoldiers.begin(), kUpToSoldiers.begin() + 8), {kBookmarkTurned}),
+                  {kStorybook, kBookmarkTurnedOver}});
+    Go(610);
+    for (const char* cookie : {"Cookie3", "Cookie8", "Cookie5", "Cookie2", "Cookie5"}) player->TapAndSettle(cookie);
+    for (const char* cookie : {"Cookie4", "Cookie1", "Cookie6", "OKButton"}) player->TapAndSettle(cookie);
+    EXPECT_TRUE(IsEventSet(kCookieButtonsSolved));
+}
+
 // Two bottles that change places both come to rest on the shelf, neither left raised as if still picked.
 TEST_F(StorybookRoom, SwappedBottlesBothComeToRest) {
     ContinueWith({std::vector<int>(kUpToSoldiers.begin(), kUpToSoldiers.begin() + 13), {kStorybook}});

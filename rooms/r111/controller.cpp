@@ -74,9 +74,12 @@ void Room111Controller::SetMatWeight(float weight) {
 }
 
 // The drawing of the bottles lies wholly under the mat: it shows once the mat has been turned up, or while a hint
-// turns it up, so that it is never read before the bottles can take its order.
+// turns it up, so that it is never read before the bottles can take its order. Until then only a corner of paper
+// peeks out from under the flap; the drawing itself takes its place.
 void Room111Controller::ShowMatClue(bool matUp) {
-    RoomObject(kMatCluePath)->SetActive(matUp || Once(kHeartMatTurnedUp));
+    bool shown = matUp || Once(kHeartMatTurnedUp);
+    RoomObject(kMatCluePath)->SetActive(shown);
+    RoomObject(kMatCluePeekPath)->SetActive(!shown);
 }
 
 void Room111Controller::MekuruHeartMat() {

@@ -1,4 +1,5 @@
-// Nine cookie buttons in a drawer: each press lights one, and five in the right order open the drawer's back.
+// Nine cookie buttons in a drawer: each press lights one, a lit one pressed again goes out with those after it, and
+// five in the right order open the drawer's back.
 #include "core/core.h"
 #include "engine/draw/mesh_renderer.h"
 #include "rooms/r111/names.h"
@@ -17,8 +18,10 @@ public:
         m_InputAngo.fill(0);
         m_InputAngoIndex = 0;
     }
+    // A lit one goes out again, with every one pressed after it.
     void TapButton(int button) {
-        if (CheckInputAngo(button + 1)) return;
+        auto lit = std::ranges::find(m_InputAngo, button + 1);
+        if (lit != m_InputAngo.end()) return PutOutFrom(static_cast<size_t>(lit - m_InputAngo.begin()));
         PlaySound("PlayButtonTapSound");
         m_ButtonRenderer.at(button)->color = m_OnColor;
         m_InputAngo.at(m_InputAngoIndex) = button + 1;
@@ -35,6 +38,14 @@ public:
     const std::array<int, 9>& Input() const { return m_InputAngo; }
 
 private:
+    void PutOutFrom(size_t index) {
+        PlaySound("PlayButtonTapSound");
+        for (size_t i = index; i < m_InputAngo.size(); ++i) {
+            if (m_InputAngo[i] != 0) m_ButtonRenderer.at(m_InputAngo[i] - 1)->color = m_OffColor;
+            m_InputAngo[i] = 0;
+        }
+        m_InputAngoIndex = index;
+    }
     void OnCreate() override {
         for (int k = 1; k <= 9; ++k)
             m_ButtonRenderer.at(k - 1) =

@@ -330,7 +330,8 @@ private:
         if (size != Size::Big) {
             Animate(blade).MoveTo(Axis::y, size == Size::Small ? kKeyOut - 0.1f : kKeyIn + 0.08f, 1.5f);
             co_await Seconds(2);
-            NodeRef cross = MakeUnderHolder(m_BatuPrefab, {0, 0.1f, -0.6f}, {0, 0, 0}, 0.6f);
+            // Beside the keyhole, clear of the size drawn on the lid.
+            NodeRef cross = MakeUnderHolder(m_BatuPrefab, {-0.2f, -0.06f, -0.6f}, {0, 0, 0}, 0.5f);
             // The gauge of sizes swells and the refusal sounds: it is the size that is wrong.
             m_KinokoObj->Send("OnRattle");
             co_await Seconds(1.5f);

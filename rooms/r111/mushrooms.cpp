@@ -160,7 +160,8 @@ Routine R111ShikakeKinoko::CoMouseJumps() {
     bounce();
     DispSmokeEffect({2.03f, 3.889f, -4.067f}, 0.8f);
     mouse->SetScale(1);
-    hop({2.02f, -1, -2.88f}, 3, 3);
+    // Down onto the lawn, and off toward the tea things.
+    hop({3.6f, 0, -2.88f}, 3, 3);
     co_await Seconds(1.5f);
     fall();
     co_await Seconds(2);

@@ -98,7 +98,8 @@ enum Screen {
 // Below the room controller.
 constexpr std::string_view kMousePath = "r111_chara_nezumi", kKinokoPath = "ShikakeObj/ShikakeKinoko",
                            kBottlePath = "ShikakeObj/ShikakeBottle", kMatCluePath = "MatClue",
-                           kCookieButtonPath = "ShikakeObj/ShikakeCookieButton", kNekoPath = "ShikakeObj/ShikakeNeko",
-                           kTrumpPath = "ShikakeObj/ShikakeTrump", kUsagiPath = "ShikakeObj/ShikakeUsagi";
+                           kMatCluePeekPath = "MatCluePeek", kCookieButtonPath = "ShikakeObj/ShikakeCookieButton",
+                           kNekoPath = "ShikakeObj/ShikakeNeko", kTrumpPath = "ShikakeObj/ShikakeTrump",
+                           kUsagiPath = "ShikakeObj/ShikakeUsagi";
 
 }  // namespace doors::r111

@@ -68,9 +68,10 @@ private:
         Animate(m_SetItemRappaObj).MoveTo(Axis::y, sinkTo, 0.3f);
         co_await Seconds(1);
         NodeRef cross = Instantiate(m_BatuPrefab, GetNode());
-        cross->SetPosition({-13.342f, 2.941f, -2.687f});
+        // Large, and in front of the rabbit's face, so that the refusal is not missed.
+        cross->SetPosition({-13.25f, 2.45f, -2.25f});
         cross->SetEuler({0, 19.92f, 0});
-        cross->SetScale(0.6f);
+        cross->SetScale(1.4f);
         PlaySound(kRefusalSound);
         co_await Seconds(1.5f);
         cross->Destroy();

@@ -203,6 +203,13 @@ public:
         });
     }
 
+    // Once the soldiers have let the queen go, nothing here is locked: the rack shows no padlock and takes no taps.
+    void MoveEnd() override {
+        if (!Once(kSoldiersSolved)) return UnitShikake::MoveEnd();
+        DispLockImage(false);
+        HideButtons();
+    }
+
 private:
     void SetUp() override { m_ShikakeTrump = RoomObject(kTrumpPath)->Get<R111ShikakeTrump>(); }
     void TapTrumpHeiCallback(bool opened) {

@@ -1,3 +1,4 @@
+#include "engine/draw/camera.h"
 #include "rooms/r111/controller.h"
 #include "rooms/r111/sizes.h"
 #include "support/room_test.h"
@@ -48,6 +49,27 @@ TEST_F(StorybookRoom, AQuitRightAfterTheKeyWentInStillReachesTheClear) {
     EXPECT_TRUE(IsEventSet(kRoomClearedEvent));
 }
 
+// A tap on the mouse shows its whole jump on the mushrooms, from the garden's side of the hedge: it stays in the
+// picture from its shelf to its last hop.
+TEST_F(StorybookRoom, TheMousesJumpIsSeenFromItsShelfToItsLastHop) {
+    ContinueWith({{}, {}});
+    Go(100);
+    player->Tap("ScreenButton130");
+    NodeRef mouse = RoomObject(kMousePath);
+    Rect seen = Camera::Main()->PixelRect();
+    for (int tenth = 1; tenth <= 100; ++tenth) {
+        player->Seconds(0.1f);
+        if (App::nowScreenNo != 130) break;
+        if (tenth == 1) {
+            EXPECT_GT(Camera::Main()->GetNode().WorldPosition().z, mouse->WorldPosition().z) << "on the garden's side";
+        }
+        Vec3 at = Camera::Main()->ToScreen(mouse->WorldPosition() + Vec3(0, 0.3f, 0));
+        EXPECT_TRUE(at.z > 0 && seen.Contains({at.x, at.y})) << "at " << tenth / 10.f << " s";
+    }
+    player->Settle();
+    EXPECT_EQ(App::nowScreenNo, 240) << "it ends on the mushrooms";
+}
+
 // The first winks were cut short by a quit: the lock that they are the clue of still opens, once a tap on the cat
 // has shown them to their end.
 TEST_F(StorybookRoom, WinksSeenAgainOnATapCountAsSeen) {
@@ -94,6 +116,27 @@ TEST_F(StorybookRoom, TheWatchLeadsCloseUpWhileShutAndToItsLockOnceOpen) {
     ASSERT_TRUE(IsEventSet(kTrumpetGiven));
     TapOn(200, "ScreenButton720");
     EXPECT_EQ(App::nowScreenNo, kClockLockScreen);
+}
+
+// The corner of paper that peeks out from under the heart mat goes once the mat is up: the drawing lies there alone.
+TEST_F(StorybookRoom, TheCornerUnderTheMatGivesWayToTheDrawing) {
+    ContinueWith({std::vector<int>(kUpToSoldiers.begin(), kUpToSoldiers.begin() + 11), {kStorybook}});
+    EXPECT_TRUE(RoomObject(kMatCluePeekPath)->IsActive());
+    EXPECT_FALSE(RoomObject(kMatCluePath)->IsActive());
+    Walkthrough(*player).Play(kHeartMatTurnedUp);
+    EXPECT_FALSE(RoomObject(kMatCluePeekPath)->IsActive());
+    EXPECT_TRUE(RoomObject(kMatCluePath)->IsActive());
+}
+
+// A lit cookie, tapped again, goes out with every one pressed after it, so that a slip is mended without starting
+// over; the right five then open the drawer.
+TEST_F(StorybookRoom, ALitCookieTappedAgainGoesOutWithThoseAfterIt) {
+    ContinueWith({With(std::vector<int>(kUpToSoldiers.begin(), kUpToSoldiers.begin() + 8), {kBookmarkTurned}),
+                  {kStorybook, kBookmarkTurnedOver}});
+    Go(610);
+    for (const char* cookie : {"Cookie3", "Cookie8", "Cookie5", "Cookie2", "Cookie5"}) player->TapAndSettle(cookie);
+    for (const char* cookie : {"Cookie4", "Cookie1", "Cookie6", "OKButton"}) player->TapAndSettle(cookie);
+    EXPECT_TRUE(IsEventSet(kCookieButtonsSolved));
 }
 
 // Two bottles that change places both come to rest on the shelf, neither left raised as if still picked.
@@ -143,6 +186,18 @@ TEST_F(StorybookRoom, TheQueensOrderStaysInHerBalloonBetweenShowings) {
     EXPECT_FALSE(row->IsActiveSelf()) << "while she shows them one at a time";
     player->Settle();
     EXPECT_TRUE(row->IsActiveSelf()) << "after a showing asked for";
+}
+
+// The soldiers' rack shows the padlock while the soldiers stand there to be knocked over, and not once they have let
+// the queen go: nothing is left locked there.
+TEST_F(StorybookRoom, TheRackShowsThePadlockOnlyWhileItsSoldiersWait) {
+    const auto padlockShown = [] { return InterfaceObject("GameUIObj/GameUICanvas/MenuObj/LockImageObj")->IsActive(); };
+    ContinueWith({kUpToSoldiers, {kStorybook}});
+    Go(kQueenScreen);
+    EXPECT_TRUE(padlockShown()) << "the soldiers wait";
+    ContinueWith({With(kUpToSoldiers, {kQueenShowedSpades, kSoldiersSolved, kLastKeyTaken}), {kStorybook, kLastKey}});
+    Go(kQueenScreen);
+    EXPECT_FALSE(padlockShown()) << "the soldiers are done";
 }
 
 // Each use that wants a size refuses the others, and keeps the item and every flag as they were; sizes are saved,

@@ -4,6 +4,22 @@ local _ENV = require "kit.room.words"
 local INK, PAPER, RED = "#3a2a3a", "#fbf3df", "#d8343c"
 the.art = {}
 
+-- The size that a thing wants, drawn as the close view's gauge draws an item's size: three mushrooms, small to big,
+-- on a cream plate, the wanted one lit red. 1 is small, 2 the usual size, 3 big.
+the.art.SIZE_OFF, the.art.SIZE_ON = "#786e64", "#e6463c"
+function the.art.size_badge(size)
+    local parts = { svg.rect { x = 3, y = 3, width = 234, height = 104, rx = 16, fill = "#fff6e8", stroke = INK,
+        stroke_width = 5 } }
+    for i, height in ipairs { 46, 66, 86 } do
+        local k, x = height / 58, 44 + (i - 1) * 74
+        local color = i == size and the.art.SIZE_ON or the.art.SIZE_OFF
+        parts[#parts + 1] = svg.g { transform = ("translate(%g %g) scale(%g)"):format(x - 32 * k, 100 - 58 * k, k),
+            svg.path { d = "M6 34q26-40 52 0z", fill = color, stroke = i == size and INK or "none", stroke_width = 3 },
+            svg.rect { x = 24, y = 34, width = 16, height = 24, rx = 6, fill = color } }
+    end
+    return svg { size = { 240, 110 }, table.unpack(parts) }
+end
+
 -- Three heart cards pinned on the hedge, read left to right: the card box's code.
 the.art.card_code = "315"
 local function card(x, rank)
@@ -22,7 +38,8 @@ the.art.cards = svg { size = { 330, 150 }, card(8, "3"), card(120, "1"), card(23
 -- The macaron menu: four macarons in the order of the box's buttons, numbered.
 the.art.macaron_keys = { "pink", "green", "yellow", "sky" }
 the.art.macaron_answer = { "yellow", "pink", "sky", "green" }
-local MACARON = { pink = "#f29ab8", green = "#9ed48a", yellow = "#f6d35a", sky = "#8cc8f0" }
+-- In the very colours of the box's buttons.
+local MACARON = require("kit.lock.symbols").colors
 local function macaron(x, name, number)
     local c = MACARON[name]
     return svg.ellipse { cx = x, cy = 70, rx = 34, ry = 14, fill = c, stroke = INK, stroke_width = 2 }

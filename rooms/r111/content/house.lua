@@ -24,7 +24,8 @@ local function ground_picture()
 end
 
 room:add(group { shadow = false,
-    shape.plane { size = { 44, 20 }, at = { -7, 0, 1 }, rot = { 90, 0, 0 }, picture = ground_picture(), tile = 2 },
+    -- The lawn runs on well behind every view, so that the way out's page, seen from far back, stands on it too.
+    shape.plane { size = { 44, 40 }, at = { -7, 0, 11 }, rot = { 90, 0, 0 }, picture = ground_picture(), tile = 2 },
     -- The hedge, leafy, with a row of roses along its top.
     shape.box { size = { 40, 9, 0.6 }, on = { -7, 0, the.HEDGE_Z - 0.3 }, color = "#3f8a46", bevel = 0.2 },
     shape.plane { size = { 40, 9 }, at = { -7, 4.5, the.HEDGE_Z + 0.005 }, rot = { 0, 180, 0 }, picture = the.leaves,

@@ -27,14 +27,30 @@ local function leaf(name, front, back, z)
             0 } } or false,
     }
 end
+-- A little gold key with a heart for its bow, drawn pointing right, its tip at (x, y).
+local function drawn_key(x, y)
+    return svg.path { d = svg.outline(outline.heart(30)), transform = ("translate(%d %d) rotate(90)"):format(x - 78, y),
+        fill = GOLD, stroke = INK, stroke_width = 3 }
+        .. svg.path { d = ("M%d %dh62v7h-6v8h-6v-8h-50z"):format(x - 64, y - 4), fill = GOLD, stroke = INK,
+            stroke_width = 3, stroke_linejoin = "round" }
+end
+-- The way out: a door with the heart key drawn going into its keyhole, and the size that the key must have for it.
 local door_page = svg { size = { 300, 390 }, svg.rect { width = 300, height = 390, fill = "#fbf3df" },
-    svg.text { x = 150, y = 60, font_size = 30, text_anchor = "middle", fill = INK, "The way out" },
+    svg.text { x = 150, y = 44, font_size = 30, text_anchor = "middle", fill = INK, "The way out" },
+    svg.embed(the.art.size_badge(1), 80, 60, 140, 64),
     svg.path { d = "M110 330v-140a40 40 0 0 1 80 0v140z", fill = "#8a5a34", stroke = INK, stroke_width = 5 },
-    svg.circle { cx = 170, cy = 270, r = 7, fill = GOLD },
-    svg.path { d = "M166 286h8v16h-8z", fill = INK } }
+    svg.circle { cx = 170, cy = 270, r = 9, fill = GOLD, stroke = INK, stroke_width = 2 },
+    svg.path { d = "M166 286h8v16h-8z", fill = INK },
+    drawn_key(162, 292) }
+the.art.door_page = door_page
+-- The first page, where the bookmark goes back in at its usual size.
 local title_page = svg { size = { 300, 390 }, svg.rect { width = 300, height = 390, fill = "#fbf3df" },
-    svg.text { x = 150, y = 120, font_size = 34, text_anchor = "middle", fill = INK, "Wonderland" },
-    svg.path { d = svg.outline(outline.heart(80)), transform = "translate(150 230)", fill = "#e25a78" } }
+    svg.text { x = 150, y = 100, font_size = 34, text_anchor = "middle", fill = INK, "Wonderland" },
+    svg.path { d = svg.outline(outline.heart(80)), transform = "translate(150 200)", fill = "#e25a78" },
+    svg.rect { x = 40, y = 282, width = 40, height = 58, rx = 5, fill = "#f29ab8", stroke = "#a3456b",
+        stroke_width = 3 },
+    svg.path { d = svg.outline(outline.heart(20)), transform = "translate(60 311)", fill = "#fff" },
+    svg.embed(the.art.size_badge(2), 100, 278, 150, 69) }
 local page_one_back = svg { size = { 300, 390 }, svg.rect { width = 300, height = 390, fill = "#fbf3df" },
     svg.embed(the.art.page_one, 0, 80, 300, 220) }
 local function storybook()
@@ -72,8 +88,10 @@ end
 local function box(open)
     local lid = node { name = "r111_item_box_futa", at = { 0, 0.07, 0.06 }, rot = open and { -110, 0, 0 } or nil,
         shape.box { size = { 0.17, 0.025, 0.13 }, at = { 0, 0.0125, -0.065 }, color = "#2f7fc0", bevel = 0.006 },
-        shape.extrude { outline = outline.star(5, 0.03, 0.014), depth = 0.004, rot = { 90, 0, 0 },
-            at = { 0, 0.027, -0.065 }, color = GOLD },
+        shape.extrude { outline = outline.star(5, 0.024, 0.011), depth = 0.004, rot = { 90, 0, 0 },
+            at = { 0, 0.027, -0.035 }, color = GOLD },
+        -- On the front of the lid, the size at which the box takes its key.
+        shape.decal { picture = the.art.size_badge(3), size = 0.1, at = { 0, 0.0258, -0.1 }, rot = { 90, 0, 0 } },
     }
     return group {
         shape.box { size = { 0.16, 0.07, 0.12 }, on = { 0, 0, 0 }, color = "#3a92d8", bevel = 0.006 },
@@ -82,7 +100,9 @@ local function box(open)
             shape.box { size = { 0.03, 0.035, 0.004 }, at = { 0, 0.002, 0.002 }, color = GOLD },
             shape.box { size = { 0.006, 0.014, 0.004 }, at = { 0, 0, -0.001 }, color = INK } },
         lid,
-        open and group { at = { 0, 0.05, 0 }, rot = { 0, 0, 90 }, scale = 0.4, the.trumpet_model:clone {} } or false,
+        -- The trumpet lies along the open box, bell and valves in plain sight.
+        open and group { at = { -0.022, 0.072, 0 }, rot = { 0, 12, 0 }, scale = 0.45, the.trumpet_model:clone {} }
+            or false,
     }
 end
 

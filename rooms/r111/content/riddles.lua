@@ -33,6 +33,15 @@ the.hints[event.frame_big] = { class = "R111Hint43",
     look(550, the.frame_place, { text = say.note_sizes }),
     use(item.frame, 240, the.big_mushroom, { text = say.use_here }) }
 
+-- Each of the other things that want a size shows it, as the close view's gauge does: the box on its lid, the rabbit
+-- on the sign at its feet, the way out beside its door.
+the.hints[event.box_big] = { card { text = say.note_sizes, mark.sign(room:picture(item.box), { size = 260 }) },
+    use(item.box, 240, the.big_mushroom, { text = say.use_here }) }
+the.hints[event.trumpet_small] = { look(700, the.trumpet_sign, { text = say.note_sizes }),
+    use(item.trumpet, 240, the.small_mushroom, { text = say.use_here }) }
+the.hints[event.key_small] = { card { text = say.note_sizes, mark.sign(the.art.door_page, { size = 420 }) },
+    use(item.last_key, 240, the.small_mushroom, { text = say.use_here }) }
+
 local function wink(message)
     return page(550, { text = say.note_order, send = send(the.neko, message) })
 end

@@ -29,10 +29,12 @@ room:step(event.cat_in_frame, { play = { go(550), hold(item.frame), tap("R111Shi
 room:step(event.winks_seen, { play = { go(550), hold(), tap("R111ShikakeNekoScreen"), wait(11) } })
 room:step(event.wink_lock_solved, { answer = the.answers[event.wink_lock_solved] })
 room:step(event.box_key_taken)
-room:step(event.box_big, { play = { go(240), hold(item.box), tap("BigMushroom"), wait(4) } })
+room:step(event.box_big, { play = { go(240), hold(item.box), tap("BigMushroom"), wait(4)  },
+    hint = the.hints[event.box_big] })
 room:step(event.box_opened, { play = { zoom(item.box, { with = item.box_key, taps = 1 }), wait(6) } })
 room:step(event.trumpet_taken, { play = zoom(item.opened_box, { taps = 1 }) })
-room:step(event.trumpet_small, { play = { go(240), hold(item.trumpet), tap("SmallMushroom"), wait(4) } })
+room:step(event.trumpet_small, { play = { go(240), hold(item.trumpet), tap("SmallMushroom"), wait(4)  },
+    hint = the.hints[event.trumpet_small] })
 room:step(event.trumpet_given, { play = { go(700), hold(item.trumpet), tap("R111ShikakeUsagiScreen") } })
 room:step(event.flags_seen)
 room:step(event.page_seen, { play = zoom(item.storybook, { taps = 2 }) })
@@ -54,6 +56,7 @@ end
 knock[#knock + 1] = wait(2)
 room:step(event.soldiers_solved, { play = knock, answer = the.answers[event.soldiers_solved] })
 room:step(event.last_key_taken)
-room:step(event.key_small, { play = { go(240), hold(item.last_key), tap("SmallMushroom"), wait(4) } })
+room:step(event.key_small, { play = { go(240), hold(item.last_key), tap("SmallMushroom"), wait(4)  },
+    hint = the.hints[event.key_small] })
 room:step(event.last_key_used, { play = { zoom(item.storybook, { with = item.last_key, taps = 3 }), wait(9) } })
 room:step(0, { play = { zoom(item.storybook, { taps = 3 }), wait(4) } })

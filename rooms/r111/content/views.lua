@@ -69,7 +69,8 @@ room:screen(120, { view = the.card_lock.view, back = 100, the.card_lock })
 room:screen(121, { view = facing(the.card_box, { pitch = 40, margin = 0.2, pose = the.card_box_lid.opened }),
     pose = the.card_box_lid.opened, back = 100, on_arrive = the.card_box_lid.open,
     spot.take(the.storybook, item.storybook, { sets = event.storybook_taken }) })
-room:screen(130, { view = facing({ the.mouse, the.big_mushroom, the.small_mushroom }, { margin = 0.1 }), cinema = true,
+-- The mouse's jump, seen from the garden: its shelf, both mushrooms, and the lawn where it lands.
+room:screen(130, { view = camera { at = { 2.1, 4.4, 5.2 }, look = { 2.1, 3.5, -4.2 }, fov = 56 }, cinema = true,
     on_arrive = send(the.kinoko, "PlayKinokoAnimeNezumiKun"), leads = 240 })
 
 -- The mushrooms.
@@ -102,6 +103,8 @@ room:screen(231, { view = 230, back = 100, spot.take(the.frame, item.frame, { se
 room:screen(150, { view = facing({ the.menu, the.macaron_box, the.cookie_box, the.cup }, { pitch = 35, margin = 0.05 }),
     back = 300, sees = event.macaron_menu_seen,
     spot.go(the.menu, 151),
+    -- The cookie cabinet shows at the table's far edge, and leads where it does from the wide view.
+    spot.go(the.cabinet, 610, { once = { [event.cookie_buttons_solved] = 611 } }),
     spot.go(the.macaron_box, 220, { once = { [event.macaron_box_open] = 221 } }),
     spot.send(the.cookie_box, "OpenCookieBoxFuta", { before = event.cookie_box_open, sets = event.cookie_box_open,
         leads = 160 }),
@@ -176,8 +179,9 @@ room:screen(540, { view = camera { at = { -12.0, 4.6, 5.6 }, look = { -17.8, 4.1
             svg.circle { cx = 120, cy = 110, r = 108, fill = "#fff", stroke = "#2a2026", stroke_width = 6 },
             svg.path { d = "M90 210l-40 28l10 -40z", fill = "#fff", stroke = "#2a2026", stroke_width = 6 } },
             size = { 240, 240 }, at = { -120, 290 } }
-        local row = ui.image { name = "SpadeRow", picture = the.art.spade_row, size = { 120, 540 },
-            at = { -262, 200 } }
+        -- Clear of the screen's left edge and of the menu button, its tail just over the queen's head.
+        local row = ui.image { name = "SpadeRow", picture = the.art.spade_row, size = { 90, 405 },
+            at = { -213, 178 } }
         local area = screen:area(the.queen, { name = "Queen", tap = "OnQueenButton" })
         area:add(C.R111ShikakeQueen { m_FukidashiObj = balloon, m_SpadeRowObj = row, m_SpadeObj = cards })
         return { balloon, row, cards, area }
@@ -189,10 +193,10 @@ room:screen(545, { view = facing(the.last_key, { margin = 0.5 }), back = 500,
         send = send(the.trump, "UnDispGetItemLastKey") }) })
 
 -- The way out.
-room:screen(800, { view = facing(the.escape_page, { margin = 0.15 }), cinema = true, on_arrive = "EscapeRoomProc",
+room:screen(800, { view = facing(the.escape_sheet, { margin = 0.15 }), cinema = true, on_arrive = "EscapeRoomProc",
     leads = 801 })
 room:screen(801, { view = 800, cinema = true })
-room:camera(facing(the.escape_page, { margin = 0.1, pose = { [the.escape_page] = { active = true } } }), 900)
+room:camera(facing(the.escape_sheet, { margin = 0.1, pose = { [the.escape_page] = { active = true } } }), 900)
 
 room:tile { view = 100 }
 room:ending { view = 900, pose = the.escape_open }

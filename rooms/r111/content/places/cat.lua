@@ -10,7 +10,9 @@ the.nail = room:add(group { name = "FrameNail", at = { -9.98, 8.45, Z + 0.05 },
 -- Where the frame hangs: a faint outline on the hedge says that something belongs here.
 the.frame_place = room:add(group { name = "FramePlace", at = { -9.98, 6.73, Z + 0.02 }, rot = { 0, 180, 0 },
     shape.extrude { outline = outline.rect(2.6, 3.2, 0.1), holes = { outline.rect(2.4, 3.0, 0.05) }, depth = 0.01,
-        color = "#2e6e36" } })
+        color = "#2e6e36" },
+    -- Inside it, the size of the frame that hangs there; the picture of a hung frame covers it.
+    shape.decal { picture = the.art.size_badge(3), size = 1.3, at = { 0, -0.6, -0.006 } } })
 
 -- The hung frame: its picture is the mesh's second material, which the code tints.
 the.hung_frame = room.mechanisms:add(node { name = "r111_gakubuchi", at = { -9.98, 6.73, -4.919 }, rot = { 0, 180, 0 },

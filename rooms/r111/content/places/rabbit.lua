@@ -4,6 +4,15 @@ local _ENV = require "kit.room.words"
 
 local WHITE, RED, INK = "#fbfbff", "#d8343c", "#2a2026"
 
+-- A sign leaning on the stump: the trumpet that the rabbit wants, and its size.
+the.trumpet_sign = group { name = "TrumpetSign", at = { 0, 0.55, -0.74 }, rot = { -6, 0, 0 },
+    shape.box { size = { 1.0, 0.5, 0.04 }, color = "#fff6e8", bevel = 0.01 },
+    shape.decal { picture = svg { size = { 400, 200 },
+        svg.rect { width = 400, height = 200, rx = 20, fill = "#fff6e8", stroke = INK, stroke_width = 8 },
+        svg.path { d = "M30 92h90l60 -40v96l-60 -40h-90z", fill = "#e8b53c", stroke = INK, stroke_width = 5,
+            stroke_linejoin = "round" },
+        svg.embed(the.art.size_badge(1), 196, 46, 190, 87) }, size = 0.98, at = { 0, 0, -0.022 } } }
+
 the.rabbit = room:add(node { name = "r111_usagi", at = { -13.3, 0, -3.0 }, rot = { 0, 205, 0 },
     shape.cylinder { radius = 0.7, height = 1.0, on = { 0, 0, 0 }, color = "#8a5a34" },
     shape.cylinder { radius = 0.6, height = 0.02, on = { 0, 1.0, 0 }, color = "#e0b07a" },
@@ -22,6 +31,7 @@ the.rabbit = room:add(node { name = "r111_usagi", at = { -13.3, 0, -3.0 }, rot =
         shape.capsule { radius = 0.08, from = { -0.3, 0.75, -0.1 }, to = { -0.2, 0.8, -0.55 }, color = WHITE },
         shape.capsule { radius = 0.08, from = { 0.3, 0.75, -0.1 }, to = { 0.2, 0.8, -0.55 }, color = WHITE },
     },
+    the.trumpet_sign,
     C.Rattle { m_Turn = { 0, 12, 0 } },
 })
 

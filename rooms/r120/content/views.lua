@@ -169,7 +169,7 @@ room:screen(221, { view = 212, cinema = true, pose = { [the.cup_doors[1]] = { ro
 room:screen(230, { view = camera { at = L + vec(3.45, 1.6, -6.1), look = L + vec(3.45, 0.95, -7.2), fov = 50 },
     back = 200,
     lifting(C.R120ShikakeHintCoasterScreen {}, the.coaster, nil, event.coaster_lifted) })
-room:screen(240, { view = camera { at = L + vec(4.9, 1.45, -7.8), look = { 15.3, 0.4, -4.2 }, fov = 50 }, left = 200,
+room:screen(240, { view = camera { at = L + vec(4.7, 2.05, -7.9), look = { 15.3, -3.2, -4.2 }, fov = 60 }, left = 200,
     spot.send(the.winch, "OrosuHanebashi", { before = event.drawbridge_down, sets = event.drawbridge_down,
         leads = 100 }) })
 room:screen(250, { view = camera { at = { 5.1, 5.9, -7.4 }, look = { 5.109, 5.55, -9.0 }, fov = 44 }, back = 200,

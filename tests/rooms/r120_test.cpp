@@ -314,6 +314,32 @@ TEST_F(SeasideCafe, TheChairsRollUpTheBlindOverTheCupsInSight) {
     EXPECT_GT(Named("TeaShelfBlind")->Position().y, down + 0.2f);
 }
 
+// The chairs keep the turns that the player gave them: leaving their view and coming back shows, and judges, the
+// same chairs, so that an answer entered over two visits opens as one entered in one.
+TEST_F(SeasideCafe, TheChairsKeepTheirTurnsWhenThePlayerLeavesAndComesBack) {
+    ContinueWith({Before(kChairsSolved)});
+    player->Settle();
+    TapAndRest("ScreenButton110");
+    ASSERT_EQ(App::nowScreenNo, 110);
+    auto turns = [this] {
+        std::vector<float> turns;
+        for (int chair = 1; chair <= 4; ++chair)
+            turns.push_back(Named(fmt::format("r120_counter_isu{}", chair))->Euler().y);
+        return turns;
+    };
+    const std::vector<float> untouched = turns();
+    TapAndRest("Button1");
+    TapAndRest("Button3");
+    TapAndRest("Button3");
+    const std::vector<float> turned = turns();
+    ASSERT_NE(turned, untouched);
+    TapAndRest("BackButton");
+    TapAndRest("ScreenButton110");
+    ASSERT_EQ(App::nowScreenNo, 110);
+    std::vector<float> back = turns();
+    for (int chair = 0; chair < 4; ++chair) EXPECT_NEAR(back[chair], turned[chair], 0.01f) << "chair " << chair + 1;
+}
+
 // The cake takes the strawberries' counts from a player who counted them in the kitchen's wide view and never looked
 // at a frame close up: once the red frame is wiped clean, nothing hidden stands between the right digits and the lock.
 TEST_F(SeasideCafe, TheCakeTakesItsDigitsWithoutACloseLookAtTheFrames) {

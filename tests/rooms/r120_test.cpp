@@ -340,6 +340,22 @@ TEST_F(SeasideCafe, TheChairsKeepTheirTurnsWhenThePlayerLeavesAndComesBack) {
     for (int chair = 0; chair < 4; ++chair) EXPECT_NEAR(back[chair], turned[chair], 0.01f) << "chair " << chair + 1;
 }
 
+// The coaster, held up to be read, goes back where it lay at a tap on the coaster itself: the tap that puts it back
+// lies over it where it is held, and not in the air where it lay.
+TEST_F(SeasideCafe, TheLiftedCoasterGoesBackAtATapOnIt) {
+    ContinueWith({Before(kCoasterLifted)});
+    Walkthrough(*player).Go({230});
+    ASSERT_EQ(App::nowScreenNo, 230);
+    NodeRef coaster = Named("r120_shop_cup_table_coaster_hint");
+    const Vec3 rest = coaster->Position();
+    TapAndRest("PickUpButton");
+    ASSERT_GT(glm::distance(coaster->Position(), rest), 0.5f);
+    const Vec3 seen = Camera::Main()->ToScreen(coaster->WorldPosition());
+    player->Tap(Vec2(seen.x, seen.y));
+    player->Settle();
+    EXPECT_LT(glm::distance(coaster->Position(), rest), 0.001f);
+}
+
 // The cake takes the strawberries' counts from a player who counted them in the kitchen's wide view and never looked
 // at a frame close up: once the red frame is wiped clean, nothing hidden stands between the right digits and the lock.
 TEST_F(SeasideCafe, TheCakeTakesItsDigitsWithoutACloseLookAtTheFrames) {

@@ -12,8 +12,10 @@ local function lifting(component, thing, lifted_pose, sets)
     return {
         component,
         spot.tap(thing, "OnPickUpButton", { name = "PickUpButton", sets = sets }),
-        spot.tap(region { on = thing, at = { 0, 0, 0 }, size = { 0.001, 0.001, 0.001 } }, "OnModosuButton",
-            { name = "ModosuButton", rect = { 0, -380, 200, 90 } }),
+        -- A clue held up is put back by a tap on it where it is held.
+        lifted_pose and spot.tap(thing, "OnModosuButton", { name = "ModosuButton", pose = lifted_pose })
+            or spot.tap(region { on = thing, at = { 0, 0, 0 }, size = { 0.001, 0.001, 0.001 } }, "OnModosuButton",
+                { name = "ModosuButton", rect = { 0, -380, 200, 90 } }),
     }
 end
 
@@ -166,9 +168,11 @@ room:screen(222, { view = 212, back = 200,
     spot.take(the.rudder, item.rudder, { sets = event.rudder_taken }) })
 room:screen(221, { view = 212, cinema = true, pose = { [the.cup_doors[1]] = { rot = { 0, -180, 0 } } },
     on_arrive = send(the.shop, "OpenHiraki2"), leads = 222 })
+-- The coaster as it is held up to be read, in its rig's space.
+local COASTER_LIFTED = { [the.coaster] = { at = { -0.357, 4.968, -4.753 }, rot = { 130.595, 164.947, 1.833 } } }
 room:screen(230, { view = camera { at = L + vec(3.45, 1.6, -6.1), look = L + vec(3.45, 0.95, -7.2), fov = 50 },
     back = 200,
-    lifting(C.R120ShikakeHintCoasterScreen {}, the.coaster, nil, event.coaster_lifted) })
+    lifting(C.R120ShikakeHintCoasterScreen {}, the.coaster, COASTER_LIFTED, event.coaster_lifted) })
 room:screen(240, { view = camera { at = L + vec(4.7, 2.05, -7.9), look = { 15.3, -3.2, -4.2 }, fov = 60 }, left = 200,
     spot.send(the.winch, "OrosuHanebashi", { before = event.drawbridge_down, sets = event.drawbridge_down,
         leads = 100 }) })

@@ -42,9 +42,10 @@ room:screen(110, { view = CHAIRS, back = 100, once = { [event.chairs_solved] = 1
     lock.stepper { class = "R120ShikakeIsuDial", parts = the.chairs, areas = the.chairs, answer = codes.chair_steps,
         ok = { 0, -330 }, sets = event.chairs_solved, next = 111 } })
 room:screen(115, { view = close(the.chairs_picture), back = 100 })
-room:screen(120, { view = close(the.cup_gate, { pitch = 5, margin = 0.15, fov = 48 }), back = 100,
-    once = { [event.lights_solved] = 113 }, the.light_lock })
-room:screen(112, { view = 120, cinema = true, on_arrive = send(the.light_rig, "OpenCupGate"), leads = 113 })
+-- The door's lock is seen close, with keys to fit a finger; the door opens in a view of the whole of it.
+room:screen(120, { view = the.light_lock.view, back = 100, once = { [event.lights_solved] = 113 }, the.light_lock })
+room:screen(112, { view = close(the.cup_gate, { pitch = 5, margin = 0.15, fov = 48 }), cinema = true,
+    on_arrive = send(the.light_rig, "OpenCupGate"), leads = 113 })
 room:screen(121, { view = close(the.chart), back = 100, sees = event.light_clue_seen })
 room:screen(113, { view = close(the.ladder, { pitch = 5, margin = 0.1, fov = 55 }), back = 100,
     spot.send(the.ladder, "AgaruHashigo", { sets = event.ladder_up, leads = 200 }) })

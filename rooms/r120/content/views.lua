@@ -153,7 +153,8 @@ room:screen(200, { view = camera { at = L + vec(4.4, 1.6, -5.15), look = L + vec
 })
 room:screen(210, { view = the.cushion_lock.view, back = 200, once = { [event.cushion_solved] = 212 },
     the.cushion_lock })
-room:screen(209, { view = 212, cinema = true, on_arrive = send(the.shop, "OpenHiraki1"), leads = 212 })
+-- The shelf's door swings open beside the cushion whose lock opens it, both in sight.
+room:screen(209, { view = 200, cinema = true, on_arrive = send(the.shop, "OpenHiraki1"), leads = 212 })
 room:screen(211, { view = camera { at = L + vec(3.25, 1.6, -6.8), look = L + vec(3.25, 1.9, -9.45), fov = 56 },
     back = 200,
     sees = event.cushion_clue_seen })

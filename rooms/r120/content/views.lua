@@ -172,7 +172,7 @@ room:screen(221, { view = 212, cinema = true, pose = { [the.cup_doors[1]] = { ro
     on_arrive = send(the.shop, "OpenHiraki2"), leads = 222 })
 -- The coaster as it is held up to be read, in its rig's space.
 local COASTER_LIFTED = { [the.coaster] = { at = { -0.357, 4.968, -4.753 }, rot = { 130.595, 164.947, 1.833 } } }
-room:screen(230, { view = camera { at = L + vec(3.45, 1.6, -6.1), look = L + vec(3.45, 0.95, -7.2), fov = 50 },
+room:screen(230, { view = camera { at = L + vec(3.45, 1.6, -6.1), look = L + vec(3.45, 0.95, -7.2), fov = 34 },
     back = 200,
     lifting(C.R120ShikakeHintCoasterScreen {}, the.coaster, COASTER_LIFTED, event.coaster_lifted) })
 room:screen(240, { view = camera { at = L + vec(4.7, 2.05, -7.9), look = { 15.3, -3.2, -4.2 }, fov = 60 }, left = 200,

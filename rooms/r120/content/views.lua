@@ -228,11 +228,13 @@ room:screen(350, { view = camera { at = { 17.5, 3.0, -2.0 }, look = { 20.4, 0.3,
 room:screen(600, { view = camera { at = { 12.2, 3.4, -0.2 }, look = { 18.5, 0.2, -5.6 }, fov = 62 }, left = 300,
     on_arrive = SKY600,
     spot.go(the.crates, 620, { after = event.drawbridge_down }),
-    spot.go(the.gate_slot, 610, { after = event.drawbridge_down, once = { [event.gate_opened] = 617 } }),
+    spot.go({ the.gate_slot, the.gate_wings[1], the.gate_wings[2] }, 610,
+        { after = event.drawbridge_down, once = { [event.gate_opened] = 617 } }),
     spot.stuck(the.bridge, { shake = true, before = event.drawbridge_down }),
     spot.go(the.ship, 350, { after = event.ticket_taken }),
 })
-room:screen(610, { view = close({ the.gate_slot, the.gate_wings }, { pitch = 10, margin = 0.2, fov = 50 }),
+-- The gate seen from the bridge's side, where the post at its end shows the slot for the ticket.
+room:screen(610, { view = camera { at = { 16.3, 1.75, -1.2 }, look = { 18.25, 0.85, -3.2 }, fov = 48 },
     back = 600, once = { [event.gate_opened] = 617 },
     spot.use(the.gate_slot, item.ticket, { sets = event.gate_opened, send = send(the.gate, "OpenGate"),
         cinema = true, leads = 617 }) })

@@ -100,7 +100,7 @@ the.set_ship = oki:add(node { name = "SetItemShip", at = { 10.2, 0.84, -4.1 }, a
     room:copy(item.ship_model, { name = "ShipOnStand", scale = 1.5 }),
     effects.sparkle { at = { 0, 0.15, 0 }, scale = 1, loop = true } })
 the.ticket = oki:add(room:copy(item.ticket, { name = "Ticket", at = { 10.2, 0.9, -3.8 }, rot = { 60, 0, 0 },
-    active = false }))
+    scale = 1.7, active = false }))
 
 -- The real ship: a paddle steamer with the pink mouse aboard, which sails in along the pier.
 the.ship = oki:add(node { name = "Ship", at = { 20.4, -0.45, -7.6 }, active = false,
@@ -139,7 +139,9 @@ gate:add(C.R120ShikakeGate { m_GateLObj = gate_l, m_GateRObj = gate_r })
 the.gate, the.gate_wings = gate, { gate_l, gate_r }
 the.gate_slot = room:add(group { name = "TicketSlot", at = { 18.25, 0, -2.7 },
     shape.box { size = { 0.2, 1.2, 0.2 }, on = { 0, 0, 0 }, color = "#5d6b7d" },
-    shape.box { size = { 0.02, 0.02, 0.12 }, at = { -0.105, 1.0, 0 }, color = codes.INK } })
+    -- The slot that takes the ticket, in a brass plate the ticket's yellow.
+    shape.box { size = { 0.02, 0.16, 0.18 }, at = { -0.105, 1.0, 0 }, color = "#e2b340", gloss = 0.5 },
+    shape.box { size = { 0.02, 0.03, 0.13 }, at = { -0.115, 1.0, 0 }, color = codes.INK } })
 
 -- The mice: the blue one keeps the cafe behind its counter, the pink one comes in on the ship.
 local clips = mouse.clips

@@ -127,7 +127,7 @@ room:screen(870, { view = camera { at = { 0.4, 2.0, -0.5 }, look = { -1.2, 1.85,
     pose = LIFT_UP,
     spot.use(the.dirt, item.wipes, { sets = event.dirt_wiped, send = send(the.pot, "FukuYogore") }),
     spot.go(the.red_frame, 875, { after = event.dirt_wiped, pose = { [the.dirt] = { active = false } } }) })
-room:screen(875, { view = camera { at = { -0.3, 1.95, -0.5 }, look = { -1.2, 1.9, -0.5 }, fov = 36 }, back = 870,
+room:screen(875, { view = camera { at = { -0.3, 1.97, -0.49 }, look = { -1.2, 1.93, -0.49 }, fov = 44 }, back = 870,
     pose = { [the.pot_lift] = { at = { 0, 5.212, 0 } }, [the.dirt] = { active = false } },
     sees = event.cake_clue1_seen })
 room:screen(851, { view = close(the.yellow_frame), back = 800, sees = event.cake_clue2_seen })
@@ -212,7 +212,8 @@ room:screen(355, { view = close(the.stand, { pitch = 20, margin = 0.3, fov = 46 
     spot.unlock(the.keyhole, item.key, { sets = event.key_used, next = 356 }) })
 room:screen(356, { view = 355, back = 300, pose = the.case_lid.opened, on_arrive = the.case_lid.open,
     once = { [event.ship_on_stand] = 358 },
-    spot.use(the.plate, item.ship_model, { keep = true, send = send(the.stand, "OnSetShipButton"), leads = 357 }) })
+    spot.use(the.plate, item.ship_model, { keep = true, send = send(the.stand, "OnSetShipButton"),
+        leads = { { 357, hold = item.ship_model } } }) })
 room:screen(357, { view = 355, cinema = true, pose = the.case_lid.opened,
     on_arrive = send(room.mechanisms:find "ShikakeShipOkiDai", "DetekuruTicket"), leads = 358 })
 -- Once the ticket is in hand, the way back watches the ship come in.
@@ -237,7 +238,7 @@ room:screen(600, { view = camera { at = { 12.2, 3.4, -0.2 }, look = { 18.5, 0.2,
 room:screen(610, { view = camera { at = { 16.3, 1.75, -1.2 }, look = { 18.25, 0.85, -3.2 }, fov = 48 },
     back = 600, once = { [event.gate_opened] = 617 },
     spot.use(the.gate_slot, item.ticket, { sets = event.gate_opened, send = send(the.gate, "OpenGate"),
-        cinema = true, leads = 617 }) })
+        cinema = true, leads = { { 617, hold = item.ticket } } }) })
 room:screen(617, { view = camera { at = { 19.0, 2.1, -1.6 }, look = { 20.4, 0.8, -6.2 }, fov = 52 }, back = 600,
     pose = { [the.gate_wings[1]] = { rot = { 0, -90, 0 } }, [the.gate_wings[2]] = { rot = { 0, 90, 0 } } },
     spot.send(the.ship, "NoruShip", { after = event.ticket_taken, sets = event.boarded }) })

@@ -33,6 +33,7 @@ room:screen(100, { view = camera { at = { 2.05, 1.6, 0.9 }, look = { 2.05, 1.15,
     spot.go(the.chairs_picture, 115),
     spot.go(the.dresser, 150),
     spot.take(the.reacher, item.reacher, { sets = event.reacher_taken }),
+    spot.noise(the.blue_mouse, "squeak"),
 })
 local CHAIRS = camera { at = { 1.65, 3.1, -0.7 }, look = { 1.65, 0.5, -2.85 }, fov = 78 }
 -- The chairs, once turned, roll up the blind over the cups on the shelf: the way on is shown where it opens.
@@ -182,7 +183,8 @@ room:screen(250, { view = camera { at = { 5.1, 5.9, -7.4 }, look = { 5.109, 5.55
     spot.send(the.figurine3, send(the.bird_rig, "GetToriOkimono4"), { holding = item.reacher, one_time = true,
         before = event.figurine3_fetched, sets = event.figurine3_fetched }) })
 room:screen(260, { view = close(the.tray, { pitch = 40, margin = 0.1, fov = 40 }), back = 200,
-    sees = event.menu_clue2_seen })
+    sees = event.menu_clue2_seen,
+    spot.noise(the.tray_dishes[1], "clink"), spot.noise(the.tray_dishes[2], "clink") })
 
 -- 300: the terrace.
 room:screen(300, { view = camera { at = { 10.8, 1.8, 1.8 }, look = { 10.8, 0.8, -6 }, fov = 70 }, left = 100,

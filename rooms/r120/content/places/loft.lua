@@ -95,10 +95,10 @@ local function dish(what, plate, at)
             at = { 0, 0.004, 0 }, color = "#f6ecd8" } or nil, food[what] }
 end
 the.dish = dish
+the.tray_dishes = { dish("ice", codes.menu[3], { -0.13, 0, 0 }), dish("sandwich", codes.menu[4], { 0.13, 0, 0 }) }
 the.tray = room:add(group { name = "Tray", at = L + vec(5.2, 0, -7.6),
     furniture.table { size = { 0.6, 0.75, 0.5 } },
-    group { at = { 0, 0.75, 0 }, dish("ice", codes.menu[3], { -0.13, 0, 0 }),
-        dish("sandwich", codes.menu[4], { 0.13, 0, 0 }) } })
+    group { at = { 0, 0.75, 0 }, the.tray_dishes[1], the.tray_dishes[2] } })
 
 -- The high shelf: the third figurine stands on it, 2.2 m above the loft's floor.
 room:add(group { name = "HighShelf", at = { 5.109, 5.5, -9.12 },

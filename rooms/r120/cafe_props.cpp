@@ -314,6 +314,7 @@ public:
         m_KaitenKakudo = EvenAngles(12, -30);
     }
 };
-DOORS_UNIT(R120ShikakeIsuDial, DialUnit, kind.Buttons(4).PathList().Answer("m_Kaito"));
+// The chairs stay as the player turned them when the view is left, and are judged so on the next visit.
+DOORS_UNIT(R120ShikakeIsuDial, DialUnit, kind.Buttons(4).PathList().Answer("m_Kaito").KeyField("m_PassKey", "R120Isu"));
 
 }  // namespace doors

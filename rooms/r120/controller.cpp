@@ -8,10 +8,10 @@ namespace doors::r120 {
 
 DOORS_COMPONENT(Room120Controller, BASE(RoomController),
                 FIELDS(m_HaneBashiObj, m_WinchObj, m_SkyBoxMaterial, m_HashigoSound, m_HanebashiSound, m_WipeSound,
-                       m_TrumpSound),
+                       m_TrumpSound, m_HornSound),
                 OPERATIONS(SetSkyBoxRotateScreen100, SetSkyBoxRotateScreen300, SetSkyBoxRotateScreen600, AgaruHashigo,
                            OrosuHanebashi, NoruShip, SetClearScreenObject, PlayHashigoSound, PlayWipeSound,
-                           PlayTrumpSound));
+                           PlayTrumpSound, PlayHornSound));
 
 namespace {
 

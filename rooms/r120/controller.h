@@ -28,6 +28,8 @@ public:
     NodeRef m_WinchObj;
     Ref<SkyMaterial> m_SkyBoxMaterial;
     SoundRef m_HashigoSound, m_HanebashiSound, m_WipeSound, m_TrumpSound;
+    // The ship's horn as it comes in to the pier.
+    SoundRef m_HornSound;
 
     Room120Controller() : RoomController({kToriPosKey, kToriKuchibashiKey}) {}
 
@@ -52,6 +54,7 @@ public:
     void PlayHashigoSound() { PlayAudioSound(m_HashigoSound); }
     void PlayWipeSound() { PlayAudioSound(m_WipeSound); }
     void PlayTrumpSound() { PlayAudioSound(m_TrumpSound); }
+    void PlayHornSound() { PlayAudioSound(m_HornSound); }
 
 private:
     void OnCreate() override;

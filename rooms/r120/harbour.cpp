@@ -77,6 +77,7 @@ public:
         m_ShipObj->Show();
         m_ShipObj->Send("StartKaitenPadoru");
         SendTo("CharaNezumi", "InitNezumiShip");
+        SendToRoom("PlayHornSound");
         Animate(m_ShipObj).MoveTo(m_ShipPosBK, kSailTime).Easing(Ease::OutSine).Then(this, [this] {
             m_ShipObj->Send("StopKaitenPadoru");
             SendTo("CharaNezumi", "PlayAnimeFurimuku");

@@ -314,6 +314,48 @@ TEST_F(SeasideCafe, TheChairsRollUpTheBlindOverTheCupsInSight) {
     EXPECT_GT(Named("TeaShelfBlind")->Position().y, down + 0.2f);
 }
 
+// The chairs keep the turns that the player gave them: leaving their view and coming back shows, and judges, the
+// same chairs, so that an answer entered over two visits opens as one entered in one.
+TEST_F(SeasideCafe, TheChairsKeepTheirTurnsWhenThePlayerLeavesAndComesBack) {
+    ContinueWith({Before(kChairsSolved)});
+    player->Settle();
+    TapAndRest("ScreenButton110");
+    ASSERT_EQ(App::nowScreenNo, 110);
+    auto turns = [this] {
+        std::vector<float> turns;
+        for (int chair = 1; chair <= 4; ++chair)
+            turns.push_back(Named(fmt::format("r120_counter_isu{}", chair))->Euler().y);
+        return turns;
+    };
+    const std::vector<float> untouched = turns();
+    TapAndRest("Button1");
+    TapAndRest("Button3");
+    TapAndRest("Button3");
+    const std::vector<float> turned = turns();
+    ASSERT_NE(turned, untouched);
+    TapAndRest("BackButton");
+    TapAndRest("ScreenButton110");
+    ASSERT_EQ(App::nowScreenNo, 110);
+    std::vector<float> back = turns();
+    for (int chair = 0; chair < 4; ++chair) EXPECT_NEAR(back[chair], turned[chair], 0.01f) << "chair " << chair + 1;
+}
+
+// The coaster, held up to be read, goes back where it lay at a tap on the coaster itself: the tap that puts it back
+// lies over it where it is held, and not in the air where it lay.
+TEST_F(SeasideCafe, TheLiftedCoasterGoesBackAtATapOnIt) {
+    ContinueWith({Before(kCoasterLifted)});
+    Walkthrough(*player).Go({230});
+    ASSERT_EQ(App::nowScreenNo, 230);
+    NodeRef coaster = Named("r120_shop_cup_table_coaster_hint");
+    const Vec3 rest = coaster->Position();
+    TapAndRest("PickUpButton");
+    ASSERT_GT(glm::distance(coaster->Position(), rest), 0.5f);
+    const Vec3 seen = Camera::Main()->ToScreen(coaster->WorldPosition());
+    player->Tap(Vec2(seen.x, seen.y));
+    player->Settle();
+    EXPECT_LT(glm::distance(coaster->Position(), rest), 0.001f);
+}
+
 // The cake takes the strawberries' counts from a player who counted them in the kitchen's wide view and never looked
 // at a frame close up: once the red frame is wiped clean, nothing hidden stands between the right digits and the lock.
 TEST_F(SeasideCafe, TheCakeTakesItsDigitsWithoutACloseLookAtTheFrames) {

@@ -149,17 +149,22 @@ function codes.safe_sticker(i)
         symbol(way == "L" and "turn_left" or "turn_right", 100, 95, 46, "#3f5f9a"), all(dots) }
 end
 
--- The coaster's underside: the four figurines on their places, beaks up or down.
+-- The coaster's underside: the four figurines on their places, beaks up or down, two by two in reading order. Each
+-- stands over the dots of its place, as the places on the board are marked.
 function codes.coaster()
     local birds = {}
     for i, turned in ipairs(codes.beaks) do
-        local x = 40 + (i - 1) * 55
-        birds[#birds + 1] = svg.circle { cx = x, cy = 110, r = 20, fill = ({ "#e07a5f", "#81b29a", "#f2cc8f",
+        local x, y = 78 + ((i - 1) % 2) * 88, 84 + ((i - 1) // 2) * 84
+        birds[#birds + 1] = svg.circle { cx = x, cy = y, r = 30, fill = ({ "#e07a5f", "#81b29a", "#f2cc8f",
             "#7aa6d8" })[i] }
         -- A turned beak points up, as the figurines' do; one that is not points straight ahead.
-        birds[#birds + 1] = svg.path { d = turned and ("M%d 106L%d 78L%d 112Z"):format(x + 12, x + 30, x + 20)
-            or ("M%d 102L%d 108L%d 114Z"):format(x + 14, x + 40, x + 14), fill = "#f2a93b" }
-        birds[#birds + 1] = svg.circle { cx = x + 6, cy = 102, r = 4, fill = codes.INK }
+        birds[#birds + 1] = svg.path { d = turned and ("M%d %dL%d %dL%d %dZ"):format(x + 16, y - 6, x + 42, y - 46,
+            x + 30, y + 3) or ("M%d %dL%d %dL%d %dZ"):format(x + 20, y - 12, x + 58, y - 3, x + 20, y + 6),
+            fill = "#f2a93b" }
+        birds[#birds + 1] = svg.circle { cx = x + 9, cy = y - 12, r = 6, fill = codes.INK }
+        for d = 1, i do
+            birds[#birds + 1] = svg.circle { cx = x + (d - (i + 1) / 2) * 14, cy = y + 40, r = 4.5, fill = codes.INK }
+        end
     end
     return svg { size = { 240, 240 }, svg.circle { cx = 120, cy = 120, r = 118, fill = "#f3e2c0" }, all(birds) }
 end

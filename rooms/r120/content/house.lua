@@ -85,4 +85,7 @@ room:bind {
     m_WipeSound = sound { sound.rustle { length = 0.3, gain = 0.5 },
         sound.rustle { at = 0.35, length = 0.3, gain = 0.5 } },
     m_TrumpSound = sound { sound.rustle { length = 0.12, gain = 0.45 } },
+    m_HornSound = sound { sound.tone { freq = 131, length = 0.7, harmonics = { 1, 0.7, 0.45, 0.3, 0.2 }, gain = 0.5 },
+        sound.tone { at = 0.9, freq = 131, length = 1.4, harmonics = { 1, 0.7, 0.45, 0.3, 0.2 }, gain = 0.5 },
+        sound.whoosh { at = 0.3, length = 3.5, gain = 0.2 } },
 }

@@ -12,8 +12,10 @@ local function lifting(component, thing, lifted_pose, sets)
     return {
         component,
         spot.tap(thing, "OnPickUpButton", { name = "PickUpButton", sets = sets }),
-        spot.tap(region { on = thing, at = { 0, 0, 0 }, size = { 0.001, 0.001, 0.001 } }, "OnModosuButton",
-            { name = "ModosuButton", rect = { 0, -380, 200, 90 } }),
+        -- A clue held up is put back by a tap on it where it is held.
+        lifted_pose and spot.tap(thing, "OnModosuButton", { name = "ModosuButton", pose = lifted_pose })
+            or spot.tap(region { on = thing, at = { 0, 0, 0 }, size = { 0.001, 0.001, 0.001 } }, "OnModosuButton",
+                { name = "ModosuButton", rect = { 0, -380, 200, 90 } }),
     }
 end
 
@@ -31,6 +33,7 @@ room:screen(100, { view = camera { at = { 2.05, 1.6, 0.9 }, look = { 2.05, 1.15,
     spot.go(the.chairs_picture, 115),
     spot.go(the.dresser, 150),
     spot.take(the.reacher, item.reacher, { sets = event.reacher_taken }),
+    spot.noise(the.blue_mouse, "squeak"),
 })
 local CHAIRS = camera { at = { 1.65, 3.1, -0.7 }, look = { 1.65, 0.5, -2.85 }, fov = 78 }
 -- The chairs, once turned, roll up the blind over the cups on the shelf: the way on is shown where it opens.
@@ -40,9 +43,10 @@ room:screen(110, { view = CHAIRS, back = 100, once = { [event.chairs_solved] = 1
     lock.stepper { class = "R120ShikakeIsuDial", parts = the.chairs, areas = the.chairs, answer = codes.chair_steps,
         ok = { 0, -330 }, sets = event.chairs_solved, next = 111 } })
 room:screen(115, { view = close(the.chairs_picture), back = 100 })
-room:screen(120, { view = close(the.cup_gate, { pitch = 5, margin = 0.15, fov = 48 }), back = 100,
-    once = { [event.lights_solved] = 113 }, the.light_lock })
-room:screen(112, { view = 120, cinema = true, on_arrive = send(the.light_rig, "OpenCupGate"), leads = 113 })
+-- The door's lock is seen close, with keys to fit a finger; the door opens in a view of the whole of it.
+room:screen(120, { view = the.light_lock.view, back = 100, once = { [event.lights_solved] = 113 }, the.light_lock })
+room:screen(112, { view = close(the.cup_gate, { pitch = 5, margin = 0.15, fov = 48 }), cinema = true,
+    on_arrive = send(the.light_rig, "OpenCupGate"), leads = 113 })
 room:screen(121, { view = close(the.chart), back = 100, sees = event.light_clue_seen })
 room:screen(113, { view = close(the.ladder, { pitch = 5, margin = 0.1, fov = 55 }), back = 100,
     spot.send(the.ladder, "AgaruHashigo", { sets = event.ladder_up, leads = 200 }) })
@@ -124,7 +128,7 @@ room:screen(870, { view = camera { at = { 0.4, 2.0, -0.5 }, look = { -1.2, 1.85,
     pose = LIFT_UP,
     spot.use(the.dirt, item.wipes, { sets = event.dirt_wiped, send = send(the.pot, "FukuYogore") }),
     spot.go(the.red_frame, 875, { after = event.dirt_wiped, pose = { [the.dirt] = { active = false } } }) })
-room:screen(875, { view = camera { at = { -0.3, 1.95, -0.5 }, look = { -1.2, 1.9, -0.5 }, fov = 36 }, back = 870,
+room:screen(875, { view = camera { at = { -0.3, 1.97, -0.49 }, look = { -1.2, 1.93, -0.49 }, fov = 44 }, back = 870,
     pose = { [the.pot_lift] = { at = { 0, 5.212, 0 } }, [the.dirt] = { active = false } },
     sees = event.cake_clue1_seen })
 room:screen(851, { view = close(the.yellow_frame), back = 800, sees = event.cake_clue2_seen })
@@ -150,7 +154,8 @@ room:screen(200, { view = camera { at = L + vec(4.4, 1.6, -5.15), look = L + vec
 })
 room:screen(210, { view = the.cushion_lock.view, back = 200, once = { [event.cushion_solved] = 212 },
     the.cushion_lock })
-room:screen(209, { view = 212, cinema = true, on_arrive = send(the.shop, "OpenHiraki1"), leads = 212 })
+-- The shelf's door swings open beside the cushion whose lock opens it, both in sight.
+room:screen(209, { view = 200, cinema = true, on_arrive = send(the.shop, "OpenHiraki1"), leads = 212 })
 room:screen(211, { view = camera { at = L + vec(3.25, 1.6, -6.8), look = L + vec(3.25, 1.9, -9.45), fov = 56 },
     back = 200,
     sees = event.cushion_clue_seen })
@@ -166,17 +171,20 @@ room:screen(222, { view = 212, back = 200,
     spot.take(the.rudder, item.rudder, { sets = event.rudder_taken }) })
 room:screen(221, { view = 212, cinema = true, pose = { [the.cup_doors[1]] = { rot = { 0, -180, 0 } } },
     on_arrive = send(the.shop, "OpenHiraki2"), leads = 222 })
-room:screen(230, { view = camera { at = L + vec(3.45, 1.6, -6.1), look = L + vec(3.45, 0.95, -7.2), fov = 50 },
+-- The coaster as it is held up to be read, in its rig's space.
+local COASTER_LIFTED = { [the.coaster] = { at = { -0.357, 4.968, -4.753 }, rot = { 130.595, 164.947, 1.833 } } }
+room:screen(230, { view = camera { at = L + vec(3.45, 1.6, -6.1), look = L + vec(3.45, 0.95, -7.2), fov = 34 },
     back = 200,
-    lifting(C.R120ShikakeHintCoasterScreen {}, the.coaster, nil, event.coaster_lifted) })
-room:screen(240, { view = camera { at = L + vec(4.9, 1.45, -7.8), look = { 15.3, 0.4, -4.2 }, fov = 50 }, left = 200,
+    lifting(C.R120ShikakeHintCoasterScreen {}, the.coaster, COASTER_LIFTED, event.coaster_lifted) })
+room:screen(240, { view = camera { at = L + vec(4.7, 2.05, -7.9), look = { 15.3, -3.2, -4.2 }, fov = 60 }, left = 200,
     spot.send(the.winch, "OrosuHanebashi", { before = event.drawbridge_down, sets = event.drawbridge_down,
         leads = 100 }) })
 room:screen(250, { view = camera { at = { 5.1, 5.9, -7.4 }, look = { 5.109, 5.55, -9.0 }, fov = 44 }, back = 200,
     spot.send(the.figurine3, send(the.bird_rig, "GetToriOkimono4"), { holding = item.reacher, one_time = true,
         before = event.figurine3_fetched, sets = event.figurine3_fetched }) })
 room:screen(260, { view = close(the.tray, { pitch = 40, margin = 0.1, fov = 40 }), back = 200,
-    sees = event.menu_clue2_seen })
+    sees = event.menu_clue2_seen,
+    spot.noise(the.tray_dishes[1], "clink"), spot.noise(the.tray_dishes[2], "clink") })
 
 -- 300: the terrace.
 room:screen(300, { view = camera { at = { 10.8, 1.8, 1.8 }, look = { 10.8, 0.8, -6 }, fov = 70 }, left = 100,
@@ -206,7 +214,8 @@ room:screen(355, { view = close(the.stand, { pitch = 20, margin = 0.3, fov = 46 
     spot.unlock(the.keyhole, item.key, { sets = event.key_used, next = 356 }) })
 room:screen(356, { view = 355, back = 300, pose = the.case_lid.opened, on_arrive = the.case_lid.open,
     once = { [event.ship_on_stand] = 358 },
-    spot.use(the.plate, item.ship_model, { keep = true, send = send(the.stand, "OnSetShipButton"), leads = 357 }) })
+    spot.use(the.plate, item.ship_model, { keep = true, send = send(the.stand, "OnSetShipButton"),
+        leads = { { 357, hold = item.ship_model } } }) })
 room:screen(357, { view = 355, cinema = true, pose = the.case_lid.opened,
     on_arrive = send(room.mechanisms:find "ShikakeShipOkiDai", "DetekuruTicket"), leads = 358 })
 -- Once the ticket is in hand, the way back watches the ship come in.
@@ -222,14 +231,16 @@ room:screen(350, { view = camera { at = { 17.5, 3.0, -2.0 }, look = { 20.4, 0.3,
 room:screen(600, { view = camera { at = { 12.2, 3.4, -0.2 }, look = { 18.5, 0.2, -5.6 }, fov = 62 }, left = 300,
     on_arrive = SKY600,
     spot.go(the.crates, 620, { after = event.drawbridge_down }),
-    spot.go(the.gate_slot, 610, { after = event.drawbridge_down, once = { [event.gate_opened] = 617 } }),
+    spot.go({ the.gate_slot, the.gate_wings[1], the.gate_wings[2] }, 610,
+        { after = event.drawbridge_down, once = { [event.gate_opened] = 617 } }),
     spot.stuck(the.bridge, { shake = true, before = event.drawbridge_down }),
     spot.go(the.ship, 350, { after = event.ticket_taken }),
 })
-room:screen(610, { view = close({ the.gate_slot, the.gate_wings }, { pitch = 10, margin = 0.2, fov = 50 }),
+-- The gate seen from the bridge's side, where the post at its end shows the slot for the ticket.
+room:screen(610, { view = camera { at = { 16.3, 1.75, -1.2 }, look = { 18.25, 0.85, -3.2 }, fov = 48 },
     back = 600, once = { [event.gate_opened] = 617 },
     spot.use(the.gate_slot, item.ticket, { sets = event.gate_opened, send = send(the.gate, "OpenGate"),
-        cinema = true, leads = 617 }) })
+        cinema = true, leads = { { 617, hold = item.ticket } } }) })
 room:screen(617, { view = camera { at = { 19.0, 2.1, -1.6 }, look = { 20.4, 0.8, -6.2 }, fov = 52 }, back = 600,
     pose = { [the.gate_wings[1]] = { rot = { 0, -90, 0 } }, [the.gate_wings[2]] = { rot = { 0, 90, 0 } } },
     spot.send(the.ship, "NoruShip", { after = event.ticket_taken, sets = event.boarded }) })

@@ -80,13 +80,19 @@ end
 local stand = room:add(node { name = "ShipStand", at = { 10.2, 0, -4.1 }, rot = { 0, 180, 0 },
     shape.box { size = { 0.6, 0.8, 0.5 }, on = { 0, 0, 0 }, color = "#3f5f9a", bevel = 0.02 },
     shape.decal { size = 0.3, at = { 0, 0.42, -0.252 }, picture = codes.safe_sticker(3) },
-    shape.box { size = { 0.1, 0.1, 0.04 }, on = { 0.22, 0.6, -0.26 }, color = "#e2b340" } })
+    -- The keyhole that the heart key fits: a brass rose with the hole in black, and the key's heart above it.
+    group { at = { 0.2, 0.62, -0.25 },
+        shape.cylinder { radius = 0.06, from = { 0, 0, 0 }, to = { 0, 0, -0.014 }, color = "#d4a53a", gloss = 0.5 },
+        group { at = { 0, 0.008, -0.016 }, color = codes.INK, gloss = 0,
+            shape.extrude { outline = outline.circle(0.016), depth = 0.003 },
+            shape.extrude { outline = { { 0, 0.008 }, { 0.013, -0.036 }, { -0.013, -0.036 } }, depth = 0.003 } },
+        group { at = { 0, 0.1, -0.004 }, lock.symbol.shape("heart", { size = 0.06, color = "#c0392b" }) } } })
 stand:add(C.R120SetShipButton {})
 local case_lid = node { name = "CaseLid", at = { 0, 0.8, 0.25 },
     shape.box { size = { 0.58, 0.5, 0.48 }, on = { 0, 0, -0.24 }, color = "#d8eef0", alpha = 0.3, shadow = false } }
 stand:add(case_lid)
 the.case_lid = room:door(case_lid, { turn = { -110, 0, 0 }, open_once = event.key_used })
-the.stand, the.keyhole = stand, region { on = stand, at = { 0.22, 0.65, -0.27 }, size = { 0.12, 0.12, 0.02 } }
+the.stand, the.keyhole = stand, region { on = stand, at = { 0.2, 0.66, -0.27 }, size = { 0.14, 0.22, 0.02 } }
 local oki = room.mechanisms:add(node { name = "ShikakeShipOkiDai" })
 the.plate = oki:add(node { name = "Plate", at = { 10.2, 0.8, -4.1 },
     shape.box { size = { 0.3, 0.02, 0.2 }, on = { 0, 0, 0 }, color = "#e2b340" } })
@@ -94,7 +100,7 @@ the.set_ship = oki:add(node { name = "SetItemShip", at = { 10.2, 0.84, -4.1 }, a
     room:copy(item.ship_model, { name = "ShipOnStand", scale = 1.5 }),
     effects.sparkle { at = { 0, 0.15, 0 }, scale = 1, loop = true } })
 the.ticket = oki:add(room:copy(item.ticket, { name = "Ticket", at = { 10.2, 0.9, -3.8 }, rot = { 60, 0, 0 },
-    active = false }))
+    scale = 1.7, active = false }))
 
 -- The real ship: a paddle steamer with the pink mouse aboard, which sails in along the pier.
 the.ship = oki:add(node { name = "Ship", at = { 20.4, -0.45, -7.6 }, active = false,
@@ -133,7 +139,9 @@ gate:add(C.R120ShikakeGate { m_GateLObj = gate_l, m_GateRObj = gate_r })
 the.gate, the.gate_wings = gate, { gate_l, gate_r }
 the.gate_slot = room:add(group { name = "TicketSlot", at = { 18.25, 0, -2.7 },
     shape.box { size = { 0.2, 1.2, 0.2 }, on = { 0, 0, 0 }, color = "#5d6b7d" },
-    shape.box { size = { 0.02, 0.02, 0.12 }, at = { -0.105, 1.0, 0 }, color = codes.INK } })
+    -- The slot that takes the ticket, in a brass plate the ticket's yellow.
+    shape.box { size = { 0.02, 0.16, 0.18 }, at = { -0.105, 1.0, 0 }, color = "#e2b340", gloss = 0.5 },
+    shape.box { size = { 0.02, 0.03, 0.13 }, at = { -0.115, 1.0, 0 }, color = codes.INK } })
 
 -- The mice: the blue one keeps the cafe behind its counter, the pink one comes in on the ship.
 local clips = mouse.clips

@@ -78,8 +78,11 @@ the.winch = room:add(node { name = "Winch", at = L + vec(6.1, 0.7, -7.2), rot = 
 -- The tray with two dishes on shaped plates: half of the menu board's clue.
 local function dish(what, plate, at)
     local food = {
-        ice = { shape.sphere { radius = 0.04, at = { 0, 0.04, 0 }, color = "#fbe3ec" },
-            shape.cone { radius = 0.03, from = { 0, 0, 0 }, to = { 0, 0.05, 0 }, color = "#d9a066" } },
+        -- An ice cream cone laid on its side: a wafer cone, checked, with a pink scoop at its open end.
+        ice = { shape.cone { radius = 0.028, from = { 0.02, 0.03, 0 }, to = { -0.075, 0.012, 0 }, color = "#d9a066" },
+            shape.cylinder { radius = 0.03, from = { 0.018, 0.03, 0 }, to = { 0.026, 0.03, 0 }, color = "#b9824a" },
+            shape.sphere { radius = 0.034, at = { 0.045, 0.034, 0 }, color = "#f7b6cf" },
+            shape.sphere { radius = 0.008, at = { 0.05, 0.068, 0 }, color = "#d7263d" } },
         sandwich = { shape.box { size = { 0.1, 0.04, 0.08 }, on = { 0, 0.005, 0 }, color = "#f0d9a0" },
             shape.box { size = { 0.1, 0.01, 0.08 }, on = { 0, 0.02, 0 }, color = "#6fb05a" } },
         cake = { shape.cylinder { radius = 0.045, height = 0.05, on = { 0, 0.005, 0 }, color = "#f7d6e0" },
@@ -92,10 +95,10 @@ local function dish(what, plate, at)
             at = { 0, 0.004, 0 }, color = "#f6ecd8" } or nil, food[what] }
 end
 the.dish = dish
+the.tray_dishes = { dish("ice", codes.menu[3], { -0.13, 0, 0 }), dish("sandwich", codes.menu[4], { 0.13, 0, 0 }) }
 the.tray = room:add(group { name = "Tray", at = L + vec(5.2, 0, -7.6),
     furniture.table { size = { 0.6, 0.75, 0.5 } },
-    group { at = { 0, 0.75, 0 }, dish("ice", codes.menu[3], { -0.13, 0, 0 }),
-        dish("sandwich", codes.menu[4], { 0.13, 0, 0 }) } })
+    group { at = { 0, 0.75, 0 }, the.tray_dishes[1], the.tray_dishes[2] } })
 
 -- The high shelf: the third figurine stands on it, 2.2 m above the loft's floor.
 room:add(group { name = "HighShelf", at = { 5.109, 5.5, -9.12 },

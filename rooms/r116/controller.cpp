@@ -184,6 +184,14 @@ void Room116Controller::MoveSnowGlobe() {
 }
 
 void Room116Controller::MoveGate() {
+    // Nothing leads back into the globe: until the coin has come out of the houses' drawer, the gate only rattles and
+    // the player stays in the globe's world, where the houses wait.
+    if (!IsEventSet(kCoinTaken)) {
+        doors::PlaySound("PlayLockKeySound");
+        Animate(RoomObject(kGateGlassPath)).PunchPosition({0.03f, 0, 0}, 0.4f, 6, 1);
+        GoToScreen(kGateScreen);
+        return;
+    }
     SaveEvent(kBackInRoom);
     m_Fade.Stop();
     m_Fade = Run(CoWhiteFade(

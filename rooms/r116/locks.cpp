@@ -94,8 +94,9 @@ class ZoomItemCameraBoardR116 : public ZoomItemCameraBoard {
 public:
     Color m_NewBGColor = Color::Bytes(206, 226, 240);
 
+    // The coin turns whenever it is tapped: the cards may have been read first, and the hint still asks for it.
     void TurnCoin() {
-        if (Once(kCardLockOpen) || !m_ItemObj) return;
+        if (!m_ItemObj) return;
         if (Until(kCoinFlipped)) SaveEvent(kCoinFlipped);
         PlaySound("PlaySwitchSound");
         Animate(m_ItemObj).TurnBy({0, 180, 0}, 0.2f);

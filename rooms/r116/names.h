@@ -163,6 +163,7 @@ enum Screen {
     kFigureLockScreen = 820,
     kHousesLitScreen = 860,
     kHatchOpenScreen = 861,
+    kGateScreen = 880,
     kClearView = 900,
 };
 
@@ -176,6 +177,6 @@ constexpr std::string_view kGlobePath = "ShikakeObj/ShikakeSnowGlobe", kGatePath
                            kHousesPath = "ShikakeObj/ShikakeOkimonoHouse",
                            kFiguresPath = "ShikakeObj/ShikakeOkimonoNezumi", kJuicePath = "ShikakeObj/ShikakeJuice",
                            kPlanterPath = "ShikakeObj/ShikakePlanter", kTrumpPath = "ShikakeObj/ShikakeTrump",
-                           kPanelPath = "ShikakeObj/ShikakeYukidarumaPanel";
+                           kPanelPath = "ShikakeObj/ShikakeYukidarumaPanel", kGateGlassPath = "GateGlass";
 
 }  // namespace doors::r116

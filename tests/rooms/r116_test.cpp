@@ -355,6 +355,33 @@ TEST_F(WinterHouse, TheWhiteFadeIsACutSceneAndEndsWithTheRoom) {
     EXPECT_FALSE(overlay->IsActive()) << "no white screen is left behind";
 }
 
+// Nothing leads back into the globe, so its gate keeps the player in until the houses' coin is out; the coin turns
+// even after the cards have opened the gate, for its hint comes first.
+TEST_F(WinterHouse, TheGateKeepsThePlayerInTheGlobeUntilTheCoinIsOut) {
+    std::vector<int> events = Before(kHouse5Lit);
+    for (int event : {kCardFlipped, kCardLockOpen}) events.push_back(event);
+    ContinueWith({events});
+    Go(880);
+    player->Tap("ScreenButton881");
+    player->Settle();
+    EXPECT_FALSE(IsEventSet(kBackInRoom));
+    EXPECT_EQ(App::nowScreenNo, kGateScreen);
+
+    ContinueWith({Before(kCoinFlipped), {kCoin}});
+    SaveEvent(kCardFlipped);
+    SaveEvent(kCardLockOpen);
+    TapCell(0);
+    TapCell(0);
+    player->TapAndSettle("ItemButton");
+    EXPECT_TRUE(IsEventSet(kCoinFlipped));
+    player->TapAndSettle("CloseButton");
+    Go(880);
+    player->Tap("ScreenButton881");
+    player->Seconds(4);
+    player->Settle();
+    EXPECT_TRUE(IsEventSet(kBackInRoom));
+}
+
 // Leaving the figures while one is still on its way up puts it back on its place, upright, for good.
 TEST_F(WinterHouse, LeavingDuringAFiguresLiftPutsItBack) {
     ContinueWith({Before(kDigitLockOpen)});

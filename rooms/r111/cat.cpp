@@ -48,6 +48,8 @@ public:
             SaveEvent(kFrameHung);
             PutItem(kFrame);
             SetGakubuchi();
+            // It swings on its hook as it settles.
+            Animate(m_SetItemGakubuchiObj).PunchRotation({0, 0, 4}, 1.0f, 4);
             PlaySound("PlaySetItemSound");
             return done(Once(kFrameBig));
         }
@@ -194,11 +196,9 @@ public:
             if (self) self->TapNekoButtonCallback(opened);
         });
     }
+    // An empty hook is not a lock: the close view shows no padlock.
     void MoveEnd() override {
-        if (Once(kCatInFrame))
-            m_ShikakeNeko->StopAnimeCheshaNeko();
-        else
-            DispLockImage(true);
+        if (Once(kCatInFrame)) m_ShikakeNeko->StopAnimeCheshaNeko();
         m_GrpButtonObj->Show();
     }
 
@@ -209,7 +209,6 @@ private:
             m_Busy = false;
             return;
         }
-        UnlockLockImage();
         SaveEvent(kCatInFrame);
         m_ShikakeNeko->DispNeko();
         UnDispMoveButton();

@@ -9,12 +9,13 @@ DOORS_COMPONENT(Room111Controller, BASE(RoomController),
                 FIELDS(m_ShikakeBottleObj, m_ShikakeTeaCupObj, m_ShikakeKinokoObj, m_ShikakeNekoObj, m_ShikakeUsagiObj,
                        m_ShikakeTrumpObj, m_CookieBoxFutaObj, m_CookieButtonGrpObj, m_CookieButtonObj, m_HeartMatObj,
                        m_EscapePageObj, m_HaikeiObj),
-                FIELDS(m_CatVoiceSound, m_MekuruCurpetSound, m_QueenDronSound, m_FukitobuTrumpSound),
+                FIELDS(m_CatVoiceSound, m_MekuruCurpetSound, m_QueenDronSound, m_FukitobuTrumpSound,
+                       m_MousePatterSound),
                 OPERATIONS(DispCookieButtonGrp, DispCookieButton, SetHaikei, SetHaikeiScreen540, SetHaikeiScreen717,
                            SetHaikeiScreen535, OpenCookieBoxFuta, MekuruHeartMat, ModosuHeartMat, MekuruHeartMatForHint,
                            OrosuHeartMatForHint, ModosuStatusHeartMatForHint),
                 OPERATIONS(PlayMekuruCurpetSound, PlayCatVoiceSound, PlayQueenDronSound, PlayFukitobuTrumpSound,
-                           EscapeRoomProc));
+                           PlayMousePatterSound, EscapeRoomProc));
 
 namespace {
 

@@ -13,7 +13,7 @@ public:
     NodeRef m_ShikakeBottleObj, m_ShikakeTeaCupObj, m_ShikakeKinokoObj, m_ShikakeNekoObj, m_ShikakeUsagiObj,
         m_ShikakeTrumpObj;
     NodeRef m_CookieBoxFutaObj, m_CookieButtonGrpObj, m_CookieButtonObj, m_HeartMatObj, m_EscapePageObj, m_HaikeiObj;
-    SoundRef m_CatVoiceSound, m_MekuruCurpetSound, m_QueenDronSound, m_FukitobuTrumpSound;
+    SoundRef m_CatVoiceSound, m_MekuruCurpetSound, m_QueenDronSound, m_FukitobuTrumpSound, m_MousePatterSound;
 
     void InitRoom() override;
 
@@ -33,6 +33,7 @@ public:
     void PlayCatVoiceSound() { PlaySound(m_CatVoiceSound); }
     void PlayQueenDronSound() { PlaySound(m_QueenDronSound); }
     void PlayFukitobuTrumpSound() { PlaySound(m_FukitobuTrumpSound); }
+    void PlayMousePatterSound() { PlaySound(m_MousePatterSound); }
     void EscapeRoomProc() { Run(CoEscapeRoom()); }
 
     float MatWeight() const;

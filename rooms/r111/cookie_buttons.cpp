@@ -76,7 +76,11 @@ public:
         UnlockLockImage();
         HideButtons();
         SaveEvent(kCookieButtonsSolved);
-        if (Until(kBookmarkAttached)) DeleteItem(kBookmarkTurnedOver);
+        // The card whose back was the clue is given up to the drawer, with the sound of an item set in place.
+        if (Until(kBookmarkAttached)) {
+            if (IsItemHeld(kBookmarkTurnedOver)) PlaySound("PlaySetItemSound");
+            DeleteItem(kBookmarkTurnedOver);
+        }
         UnDispMoveButton();
         After(1, [] {
             SendToRoom("DispCookieButtonGrp");

@@ -74,6 +74,15 @@ private:
         ZoomItemCameraBoard::OnCreate();
         m_ZoomShioriButtonObj = Find("ZoomShioriButton");
         m_ZoomShioriButtonObj->Hide();
+        m_NextPageButtonObj = Find("NextPageButton");
+        m_PrevPageButtonObj = Find("PrevPageButton");
+        ShowPageButtons();
+    }
+    // The open book shows which way its page turns: on to the page under the first, or back to the first.
+    void ShowPageButtons() {
+        bool turning = m_Busy || m_BookStatus == kCloseBook;
+        m_NextPageButtonObj->SetActive(!turning && m_BookStatus != kOpenPage1);
+        m_PrevPageButtonObj->SetActive(!turning && m_BookStatus == kOpenPage1);
     }
     void InitItemProc() override {
         m_BookStatus = kCloseBook;
@@ -87,6 +96,7 @@ private:
     void ItemButtonProc() override {
         if (m_Busy || !m_ItemObj) return;
         m_Busy = true;
+        ShowPageButtons();
         if (BookmarkRules()) return;
         if (m_OnZoomShiori) return EndCloseLook();
         if (IsItemSelected(kLastKey) && m_BookStatus == kOpenPage1) return UseKey();
@@ -95,6 +105,17 @@ private:
         if ((Once(kRoomClearedEvent) || Once(kLastKeyUsed)) && m_BookStatus == kOpenPage1) return LeaveForPage();
         TurnPage();
     }
+
+public:
+    void OnTurnPageButton() {
+        if (m_Busy || !m_ItemObj || m_BookStatus == kCloseBook) return;
+        if (m_OnZoomShiori) EndCloseLook();
+        m_Busy = true;
+        ShowPageButtons();
+        TurnPage();
+    }
+
+private:
     void TurnPage() {
         m_BookStatus = m_BookStatus + 1 == 4 ? kOpenPage1 : m_BookStatus + 1;
         Ref<Animator> animator = m_ItemObj->Get<Animator>();
@@ -114,6 +135,7 @@ private:
             m_ZoomShioriButtonObj->Show();
         }
         m_Busy = false;
+        ShowPageButtons();
     }
     void MoveBook(Vec3 at, Vec3 euler, std::function<void()> then) {
         Sequence()
@@ -122,6 +144,7 @@ private:
             .Call(this, [this, then = std::move(then)] {
                 then();
                 m_Busy = false;
+                ShowPageButtons();
             });
     }
 
@@ -129,6 +152,7 @@ public:
     void OnZoomShioriButton() {
         if (m_Busy || !m_ItemObj) return;
         m_Busy = true;
+        ShowPageButtons();
         if (BookmarkRules()) return;
         m_OnZoomShiori = true;
         MoveBook(m_RestAt + m_ZoomMove, m_RestEuler + m_ZoomEuler, [this] { m_ZoomShioriButtonObj->Hide(); });
@@ -153,6 +177,7 @@ private:
         m_ItemObj->SetEuler(m_RestEuler + m_OpenEuler);
         m_ZoomShioriButtonObj->Show();
         m_Busy = false;
+        ShowPageButtons();
     }
     // True when the tap was theirs.
     bool BookmarkRules() {
@@ -163,6 +188,7 @@ private:
             m_Shiori2Obj->Show();
             PlaySound("PlayGetItemSound");
             m_Busy = false;
+            ShowPageButtons();
             return true;
         }
         if (m_OnZoomShiori) return false;
@@ -170,6 +196,7 @@ private:
             Size size = SizeOf(kBookmark);
             if (size == Size::Normal) {
                 m_Busy = false;
+                ShowPageButtons();
             } else {
                 Run(CoRefuseBookmark(size == Size::Big));
             }
@@ -212,6 +239,7 @@ private:
             if (node) node->Destroy();
         m_CloseButtonObj->Show();
         m_Busy = false;
+        ShowPageButtons();
     }
     Routine CoOpenDoor() {
         SaveEvent(kLastKeyUsed);
@@ -243,14 +271,14 @@ private:
         GetNode().Destroy();
     }
 
-    NodeRef m_ZoomShioriButtonObj, m_Shiori2Obj;
+    NodeRef m_ZoomShioriButtonObj, m_NextPageButtonObj, m_PrevPageButtonObj, m_Shiori2Obj;
     Vec3 m_RestAt{0}, m_RestEuler{0};
     int m_BookStatus = kCloseBook;
     bool m_OnZoomShiori = false, m_Busy = false;
 };
 DOORS_COMPONENT(R111ZoomItemBookBoard, BASE(ZoomItemCameraBoard),
                 FIELDS(m_KeyPrefab, m_BatuPrefab, m_ShioriPrefab, m_OpenMove, m_OpenEuler, m_ZoomMove, m_ZoomEuler),
-                OPERATIONS(OnZoomShioriButton));
+                OPERATIONS(OnZoomShioriButton, OnTurnPageButton));
 
 // Every other item: those that the mushrooms resize show at their size beside a gauge of three mushrooms; the found
 // bookmark turns over, the big box opens with its key, the opened box gives up the trumpet, and the pot steams.

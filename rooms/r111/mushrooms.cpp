@@ -164,7 +164,10 @@ Routine R111ShikakeKinoko::CoMouseJumps() {
     hop({3.6f, 0, -2.88f}, 3, 3);
     co_await Seconds(1.5f);
     fall();
-    co_await Seconds(2);
+    co_await Seconds(1.5f);
+    // It patters off to the tea things.
+    SendToRoom("PlayMousePatterSound");
+    co_await Seconds(0.5f);
     mouse->Send("PlayAnimeTaberu");
     GoToScreen(kMushroomScreen);
 }

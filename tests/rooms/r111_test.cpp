@@ -188,6 +188,43 @@ TEST_F(StorybookRoom, TheQueensOrderStaysInHerBalloonBetweenShowings) {
     EXPECT_TRUE(row->IsActiveSelf()) << "after a showing asked for";
 }
 
+// The open storybook shows an arrow that turns its page, even from the close look at its bookmark's place, and one
+// that turns it back.
+TEST_F(StorybookRoom, TheOpenBooksArrowTurnsItsPageEvenFromTheBookmarksCloseLook) {
+    ContinueWith({std::vector<int>(kUpToSoldiers.begin(), kUpToSoldiers.begin() + 10), {kStorybook}});
+    ASSERT_FALSE(IsEventSet(kPageTurned));
+    TapModel(kStorybook);
+    player->TapAndSettle("ZoomShioriButton");
+    player->TapAndSettle("NextPageButton");
+    EXPECT_TRUE(IsEventSet(kPageTurned));
+    EXPECT_FALSE(FindTagged("ZoomItemBoard")->Find("NextPageButton")->IsActive());
+    player->TapAndSettle("PrevPageButton");
+    EXPECT_TRUE(FindTagged("ZoomItemBoard")->Find("NextPageButton")->IsActive());
+}
+
+// The mat turns up at a tap on it, its flap or the paper's corner, whether or not the book has been read yet.
+TEST_F(StorybookRoom, TheMatTurnsUpAtATapBeforeTheBookIsRead) {
+    ContinueWith({{}, {}});
+    Go(250);
+    player->TapAndSettle("SendMessageButton");
+    EXPECT_TRUE(IsEventSet(kHeartMatTurnedUp));
+}
+
+// The empty hook for the frame is no lock, nor is the shut watch, which waits for the rabbit: neither shows the
+// padlock.
+TEST_F(StorybookRoom, NeitherTheEmptyHookNorTheShutWatchShowsThePadlock) {
+    const auto padlockShown = [] { return InterfaceObject("GameUIObj/GameUICanvas/MenuObj/LockImageObj")->IsActive(); };
+    ContinueWith({{}, {}});
+    Go(kFrameScreen);
+    EXPECT_FALSE(padlockShown()) << "the hook";
+    Go(kShutWatchScreen);
+    player->Tap("SendMessageButton");
+    for (int frame = 0; frame < 30; ++frame) {
+        player->Frames(1);
+        EXPECT_FALSE(padlockShown()) << "the watch";
+    }
+}
+
 // The soldiers' rack shows the padlock while the soldiers stand there to be knocked over, and not once they have let
 // the queen go: nothing is left locked there.
 TEST_F(StorybookRoom, TheRackShowsThePadlockOnlyWhileItsSoldiersWait) {

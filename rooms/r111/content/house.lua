@@ -75,4 +75,7 @@ room:bind {
         sound.sparkle { at = 0.3, length = 0.8, gain = 0.6 } },
     m_FukitobuTrumpSound = sound { sound.whoosh { pitch = { 500, 1400 }, length = 0.35 },
         sound.rustle { at = 0.05, length = 0.2, gain = 0.6 } },
+    -- The mouse's little feet as it runs off to the tea things.
+    m_MousePatterSound = sound { sound.each { times = { 0, 0.12, 0.24, 0.36 },
+        sound.click { pitch = 3200, gain = 0.4 } } },
 }

@@ -38,9 +38,14 @@ end
 local door_page = svg { size = { 300, 390 }, svg.rect { width = 300, height = 390, fill = "#fbf3df" },
     svg.text { x = 150, y = 44, font_size = 30, text_anchor = "middle", fill = INK, "The way out" },
     svg.embed(the.art.size_badge(1), 80, 60, 140, 64),
+    -- Light round the door's edge says that it opens onto somewhere, and its keyhole glints for the key.
+    svg.path { d = "M96 338v-148a54 54 0 0 1 108 0v148z", fill = "#ffe9a0" },
     svg.path { d = "M110 330v-140a40 40 0 0 1 80 0v140z", fill = "#8a5a34", stroke = INK, stroke_width = 5 },
     svg.circle { cx = 170, cy = 270, r = 9, fill = GOLD, stroke = INK, stroke_width = 2 },
+    svg.circle { cx = 170, cy = 294, r = 17, fill = "none", stroke = GOLD, stroke_width = 4 },
     svg.path { d = "M166 286h8v16h-8z", fill = INK },
+    svg.path { d = "M212 262l5 14l14 5l-14 5l-5 14l-5 -14l-14 -5l14 -5z", fill = GOLD, stroke = INK, stroke_width = 2 },
+    svg.path { d = "M226 312l3 8l8 3l-8 3l-3 8l-3 -8l-8 -3l8 -3z", fill = GOLD, stroke = INK, stroke_width = 2 },
     drawn_key(162, 292) }
 the.art.door_page = door_page
 -- The first page, where the bookmark goes back in at its usual size.
@@ -166,8 +171,14 @@ end
 room:zoom_board { fields = { m_KeyPrefab = the.box_key_anim, m_BatuPrefab = the.batu, m_SteamPrefab = effects.steam {},
     m_KinokoObj = gauge, m_KinokoImage = gauge_images }, children = { gauge } }
 
--- The storybook's own board, with a button for a close look at its bookmark's place.
+-- The storybook's own board, with a button for a close look at its bookmark's place and arrows that turn its page.
 room.item_controller.m_BookBoardPrefab = interface.zoom_board("R111ZoomItemBookBoard",
     { m_KeyPrefab = the.last_key_anim, m_BatuPrefab = the.batu, m_ShioriPrefab = the.bookmark_anim,
         m_OpenMove = { 0.3, 0, 2.0 }, m_ZoomMove = { 0.29, 0.02, 1.5 }, m_ZoomEuler = { -6, 0, 0 } },
-    ui.round_button { name = "ZoomShioriButton", icon = "zoom", tap = "OnZoomShioriButton", at = { 200, 220 } })
+    {
+        ui.round_button { name = "ZoomShioriButton", icon = "zoom", tap = "OnZoomShioriButton", at = { 200, 220 } },
+        -- While the book lies open, an arrow by the page's edge turns it: on under the first page, and back.
+        ui.round_button { name = "NextPageButton", icon = "right", tap = "OnTurnPageButton", at = { 200, -228 },
+            color = ui.palette.gold },
+        ui.round_button { name = "PrevPageButton", icon = "left", tap = "OnTurnPageButton", at = { -200, -228 },
+            color = ui.palette.gold } })

@@ -85,11 +85,11 @@ room:screen(240, { view = facing({ the.big_mushroom, the.small_mushroom, above_m
         return node { name = screen:unique "UnitShikake", tag = "UnitShikake", buttons, C.R111ShikakeKinokoScreen {} }
     end })
 
--- The heart mat and what lies under its corner: it turns up once the storybook's page has shown it turned up.
+-- The heart mat and what lies under its flap: a tap on the mat, its flap or the paper's corner turns the flap up, as
+-- the storybook's page shows it.
 room:screen(250, { view = facing({ the.mat_clue, the.mat }, { pitch = 55, margin = 0.1 }), back = 100,
     sees = event.bottle_clue_seen,
-    spot.stuck(the.mat, { before = event.page_turned, shake = true }),
-    spot.send(the.mat, "MekuruHeartMat", { after = event.page_turned, sets = event.heart_mat_turned_up }),
+    spot.send({ the.mat, the.mat_peek }, "MekuruHeartMat", { sets = event.heart_mat_turned_up }),
     spot.go(the.mat_clue, 251, { after = event.heart_mat_turned_up }) })
 room:screen(251, { view = facing(the.mat_clue, { pitch = 80, margin = 0.1 }), back = 250, sees = event.bottle_clue_seen,
     on_arrive = "MekuruHeartMatForHint", on_back = "ModosuStatusHeartMatForHint" })
@@ -150,9 +150,10 @@ room:screen(621, { view = facing(the.paw_box, { pitch = 10, margin = 0.2, pose =
 -- The rabbit, its tune, and its watch.
 room:screen(700, { view = facing(the.rabbit, { margin = 0.2 }), back = 200,
     tapping("R111ShikakeUsagiScreen", the.rabbit, "OnUsagiButton", 710) })
--- The watch while it is shut, the rabbit beside it: its lid will not lift yet.
+-- The watch while it is shut, the rabbit beside it: its lid will not lift yet, and the rabbit, not a key, is what it
+-- waits for, so it shows no padlock.
 room:screen(718, { view = facing({ the.watch, the.watch_lid, the.rabbit }, { margin = 0.15 }), back = 200,
-    spot.stuck(the.watch, { shake = true, turn = { 0, 0, 4 }, padlock = true }) })
+    spot.stuck(the.watch, { shake = true, turn = { 0, 0, 4 } }) })
 room:screen(710, { view = 700, cinema = true, on_arrive = send(the.usagi, "UsagiPlayRappa"), leads = 717 })
 room:screen(717, { view = facing({ the.watch, the.watch_lid }, { margin = 0.2 }), cinema = true,
     on_arrive = { send(the.usagi, "OpenTokeiFuta"), "SetHaikeiScreen717" }, next = { 720, after = 1.2 } })

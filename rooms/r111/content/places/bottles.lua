@@ -47,7 +47,7 @@ the.mat = room:add(node { name = "r111_heart_mat", at = { 1.8, 0.0, 1.8 },
 the.mat_clue = room:add(node { name = "MatClue", at = { 3.0, 0.004, 1.95 }, rot = { 0, 180, 0 },
     shape.decal { picture = the.art.bottle_row, size = 0.9, rot = { 90, 0, 0 } } })
 -- A corner of that paper peeks out from under the flap, so that the wide view hints at something beneath.
-room:add(node { name = "MatCluePeek", at = { 3.28, 0.006, 2.05 }, rot = { 0, 35, 0 },
+the.mat_peek = room:add(node { name = "MatCluePeek", at = { 3.28, 0.006, 2.05 }, rot = { 0, 35, 0 },
     renderer = { castsShadow = false },
     shape.box { size = { 0.42, 0.004, 0.3 }, color = "#fbf3df" },
     shape.box { size = { 0.3, 0.006, 0.04 }, at = { -0.02, 0.001, 0.05 }, color = "#3b7fd0" } })

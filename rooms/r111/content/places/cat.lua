@@ -5,12 +5,25 @@ local _ENV = require "kit.room.words"
 local Z = the.HEDGE_Z
 local PURPLE, PINK, INK = "#8b4fc0", "#f29ab8", "#2a2026"
 
+-- A brass picture hook, its peg out of the hedge and its tip turned up, so that it reads as a place to hang a thing.
 the.nail = room:add(group { name = "FrameNail", at = { -9.98, 8.45, Z + 0.05 },
-    shape.cylinder { radius = 0.06, height = 0.2, rot = { 90, 0, 0 }, at = { 0, 0, -0.1 }, color = "#c9ccd6" } })
--- Where the frame hangs: a faint outline on the hedge says that something belongs here.
+    shape.cylinder { radius = 0.1, height = 0.04, rot = { 90, 0, 0 }, at = { 0, 0, -0.02 }, color = "#c8962c",
+        gloss = 0.8 },
+    shape.cylinder { radius = 0.05, height = 0.3, rot = { 90, 0, 0 }, at = { 0, 0, -0.17 }, color = "#e8b53c",
+        gloss = 0.8 },
+    shape.capsule { radius = 0.05, from = { 0, 0, -0.3 }, to = { 0, 0.16, -0.32 }, color = "#e8b53c", gloss = 0.8 } })
+-- Where the frame hangs: the outline of an empty picture frame, gilt and with corner pieces, and the string it would
+-- hang by drawn up to the hook.
+local FRAME_GOLD = "#f0d27a"
+local function corner(x, y)
+    return shape.box { size = { 0.3, 0.3, 0.01 }, at = { x, y, -0.004 }, color = FRAME_GOLD }
+end
 the.frame_place = room:add(group { name = "FramePlace", at = { -9.98, 6.73, Z + 0.02 }, rot = { 0, 180, 0 },
-    shape.extrude { outline = outline.rect(2.6, 3.2, 0.1), holes = { outline.rect(2.4, 3.0, 0.05) }, depth = 0.01,
-        color = "#2e6e36" },
+    shape.extrude { outline = outline.rect(2.6, 3.2, 0.1), holes = { outline.rect(2.36, 2.96, 0.05) },
+        depth = 0.01, color = FRAME_GOLD },
+    corner(-1.2, 1.5), corner(1.2, 1.5), corner(-1.2, -1.5), corner(1.2, -1.5),
+    shape.tube { path = { { -0.9, 1.6, -0.006 }, { 0, 1.72, -0.006 }, { 0.9, 1.6, -0.006 } }, radius = 0.02,
+        color = "#8a5a34" },
     -- Inside it, the size of the frame that hangs there; the picture of a hung frame covers it.
     shape.decal { picture = the.art.size_badge(3), size = 1.3, at = { 0, -0.6, -0.006 } } })
 

@@ -75,13 +75,13 @@ local function cabinet_lock_spot()
     return spot.go(region { at = { -0.14, 0, -0.045 }, size = { 0.3, 0.14, 0.08 }, on = the.cabinet_door }, 140,
         { once = { [event.dice_cookie_solved] = 142 }, name = "CabinetLock", layer = 3 })
 end
-room:screen(900, { view = wide({ -0.8, 1.5, 1.7 }, { -0.8, 0.9, -2.4 }), left = 200, right = 400,
+room:screen(900, { view = wide({ -0.68, 1.5, 2.1 }, { -0.68, 0.95, -2.4 }), left = 200, right = 400,
     spot.go(the.chairs, 300, { once = { [event.chairs_solved] = 301 } }),
     spot.go(the.counter_chest, 301, { after = event.chairs_solved }),
     spot.stuck(the.counter_chest, { before = event.chairs_solved, shake = the.counter_drawer.node }),
     spot.go(the.chair_picture, 305),
     spot.go(the.clock, 410, { once = { [event.clock_chess_solved] = 411 } }),
-    spot.go(the.cupboard, 130, { once = { [event.star_cookie_solved] = 131 } }),
+    spot.go({ the.cupboard, the.star_panel }, 130, { once = { [event.star_cookie_solved] = 131 } }),
     spot.go(the.jigsaw, 740, { once = { [event.jigsaw_done] = 741 } }),
     spot.go(the.fox, 730, { once = { [event.fox_solved] = 731 } }),
     spot.take(the.memo, item.memo, { sets = event.memo_taken }),

@@ -122,7 +122,8 @@ room:screen(317, { view = facing(the.clock, { margin = 0.5 }), cinema = true,
 -- The oven: its dials, its lamps, and both cookies baked.
 local oven_lock = lock.dials { class = "R110ShikakeOvenDial4", parts = the.oven_dials, positions = 8,
     answer = the.art.oven_answer, needs = event.mouse_tapped, sets = event.oven_lamps_lit, next = 124 }
-local at_oven = camera { at = { -4.5, 1.35, -0.2 }, look = { -5.35, 0.95, 1.6 }, fov = 52 }
+-- Stood back and a little high, so that the plate the mouse holds up over the oven shows whole, clear of the bars.
+local at_oven = camera { at = { -4.35, 1.55, -0.55 }, look = { -5.35, 1.2, 1.6 }, fov = 54 }
 room:screen(120, { view = camera { at = { -5.2, 1.165, 0.6 }, look = { -5.2, 1.165, 1.6 }, fov = 54 }, back = 400,
     oven_lock })
 -- The oven's doors stay shut until the mouse opens them, and rattle in place when tapped, their glass kept behind the
@@ -136,9 +137,8 @@ room:screen(122, { view = at_oven, back = 400, oven_doors() })
 room:screen(124, { view = 122, back = 400, on_arrive = send(the.oven, "DispOvenLamp"), oven_doors() })
 room:screen(460, { view = at_oven, cinema = true,
     on_arrive = send(the.oven, "YaketaCookieStar") })
--- The mouse holds up each plate before it; a step back shows the whole of it.
-local showing_plate = camera { at = { -4.35, 1.55, -0.55 }, look = { -5.35, 1.25, 1.6 }, fov = 52 }
-room:screen(461, { view = showing_plate, back = 400 })
+-- The mouse holds up each plate before it.
+room:screen(461, { view = at_oven, back = 400 })
 room:screen(470, { view = 460, cinema = true, on_arrive = send(the.oven, "YaketaCookieSaikoro") })
 -- The dice cookie is the clue of the cabinet's lock below, so that lock stands clear of the bar here, and is a tap
 -- away.

@@ -47,7 +47,8 @@ end
 room:screen(100, { view = wide({ -0.7, 1.5, -1.9 }, { 2.6, 0.7, 1.7 }), left = 400, right = 200,
     spot.go(region { on = the.house, at = { 3.4, 1.35, 2.1 }, size = { 1.0, 1.1, 0.2 } }, 150),
     spot.go(the.deck_door, 160, { once = { [event.wood_deck_door_open] = 510 } }),
-    spot.go({ the.sofa, the.pink }, 600),
+    -- With the popper in hand, a tap on the mouse goes straight to where it takes it.
+    spot.go({ the.sofa, the.pink }, 600, { with = { [item.popper] = 620 } }),
     spot.go(the.cake_table, 610, { after = event.cake_taken, once = { [event.cake_placed] = 615 } }),
     spot.go(the.used_popper, 500, { after = event.popper_given }),
     spot.go(the.castle, 760),

@@ -95,7 +95,8 @@ local box = room.mechanisms:add(node { name = "PresentBox", at = the.code { 4.08
     both(function(s) return shape.box { size = { 0.06, 0.161, 0.004 }, on = { 0, 0, s * 0.152 }, color = "#fbf1dc" }
     end) })
 the.present_box = box
-the.present_lid = room.mechanisms:add(node { name = "PresentLid", at = the.code { 4.08, 0.395, -0.12 }, rot = { 0, -90, 0 },
+the.present_lid = room.mechanisms:add(node { name = "PresentLid", at = the.code { 4.08, 0.395, -0.12 },
+    rot = { 0, -90, 0 },
     group { scale = 1 / the.UNIT, shape.box { size = { 0.42, 0.04, 0.32 }, on = { 0, -0.02, 0 },
         color = "#f07a9a" } } })
 -- Its four knobs stand on the shelf before it, and turn about their upright axes. Each carries an arrow on its top,

@@ -33,6 +33,10 @@ protected:
     R110GivingScreen(int item, int eventNo, int screenNo) : item(item), eventNo(eventNo), screenNo(screenNo) {}
 
     void OnCreate() override { m_FukidashiObj->Show(); }
+    // The only way here is a tap on the character, so a tap made with the wanted item in hand hands it over at once.
+    void Start() override {
+        if (IsItemSelected(item)) Give();
+    }
     // True if the item was given.
     bool Give() {
         if (!IsItemSelected(item)) {

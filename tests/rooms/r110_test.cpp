@@ -566,6 +566,26 @@ TEST_F(SeasideHouse, TheFirstTapOnTheMouseAfterTheHotCakesShowsItsAsk) {
     }
 }
 
+// A tap on a mouse from the room, made with the item it wants in hand, hands the item over: no second tap.
+TEST_F(SeasideHouse, OneTapFromTheRoomWithTheWantedItemHandsItOver) {
+    const struct {
+        int before, item, from;
+        const char* spot;
+    } rows[] = {
+        {kMittenGiven, kMitten, 400, "ScreenButton110"},
+        {kPopperGiven, kPopper, 100, "ScreenButton600"},
+    };
+    for (const auto& row : rows) {
+        SCOPED_TRACE(row.spot);
+        PlayUpTo(row.before);
+        Go(row.from);
+        Select(row.item);
+        player->Tap(row.spot);
+        player->Settle();
+        EXPECT_TRUE(IsEventSet(row.before));
+    }
+}
+
 // While the pink mouse waits at the cake table, a tap on it from the sofa's view comes to it there.
 TEST_F(SeasideHouse, ATapOnThePinkMouseAtTheCakeComesToTheCakeTable) {
     PlayUpTo(kCakePlaced);

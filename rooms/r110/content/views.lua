@@ -47,7 +47,8 @@ end
 room:screen(100, { view = wide({ -0.7, 1.5, -1.9 }, { 2.6, 0.7, 1.7 }), left = 400, right = 200,
     spot.go(region { on = the.house, at = { 3.4, 1.35, 2.1 }, size = { 1.0, 1.1, 0.2 } }, 150),
     spot.go(the.deck_door, 160, { once = { [event.wood_deck_door_open] = 510 } }),
-    spot.go({ the.sofa, the.pink }, 600),
+    -- With the popper in hand, a tap on the mouse goes straight to where it takes it.
+    spot.go({ the.sofa, the.pink }, 600, { with = { [item.popper] = 620 } }),
     spot.go(the.cake_table, 610, { after = event.cake_taken, once = { [event.cake_placed] = 615 } }),
     spot.go(the.used_popper, 500, { after = event.popper_given }),
     spot.go(the.castle, 760),
@@ -75,13 +76,13 @@ local function cabinet_lock_spot()
     return spot.go(region { at = { -0.14, 0, -0.045 }, size = { 0.3, 0.14, 0.08 }, on = the.cabinet_door }, 140,
         { once = { [event.dice_cookie_solved] = 142 }, name = "CabinetLock", layer = 3 })
 end
-room:screen(900, { view = wide({ -0.8, 1.5, 1.7 }, { -0.8, 0.9, -2.4 }), left = 200, right = 400,
+room:screen(900, { view = wide({ -0.68, 1.5, 2.1 }, { -0.68, 0.95, -2.4 }), left = 200, right = 400,
     spot.go(the.chairs, 300, { once = { [event.chairs_solved] = 301 } }),
     spot.go(the.counter_chest, 301, { after = event.chairs_solved }),
     spot.stuck(the.counter_chest, { before = event.chairs_solved, shake = the.counter_drawer.node }),
     spot.go(the.chair_picture, 305),
     spot.go(the.clock, 410, { once = { [event.clock_chess_solved] = 411 } }),
-    spot.go(the.cupboard, 130, { once = { [event.star_cookie_solved] = 131 } }),
+    spot.go({ the.cupboard, the.star_panel }, 130, { once = { [event.star_cookie_solved] = 131 } }),
     spot.go(the.jigsaw, 740, { once = { [event.jigsaw_done] = 741 } }),
     spot.go(the.fox, 730, { once = { [event.fox_solved] = 731 } }),
     spot.take(the.memo, item.memo, { sets = event.memo_taken }),
@@ -122,7 +123,8 @@ room:screen(317, { view = facing(the.clock, { margin = 0.5 }), cinema = true,
 -- The oven: its dials, its lamps, and both cookies baked.
 local oven_lock = lock.dials { class = "R110ShikakeOvenDial4", parts = the.oven_dials, positions = 8,
     answer = the.art.oven_answer, needs = event.mouse_tapped, sets = event.oven_lamps_lit, next = 124 }
-local at_oven = camera { at = { -4.5, 1.35, -0.2 }, look = { -5.35, 0.95, 1.6 }, fov = 52 }
+-- Stood back and a little high, so that the plate the mouse holds up over the oven shows whole, clear of the bars.
+local at_oven = camera { at = { -4.35, 1.55, -0.55 }, look = { -5.35, 1.2, 1.6 }, fov = 54 }
 room:screen(120, { view = camera { at = { -5.2, 1.165, 0.6 }, look = { -5.2, 1.165, 1.6 }, fov = 54 }, back = 400,
     oven_lock })
 -- The oven's doors stay shut until the mouse opens them, and rattle in place when tapped, their glass kept behind the
@@ -136,9 +138,8 @@ room:screen(122, { view = at_oven, back = 400, oven_doors() })
 room:screen(124, { view = 122, back = 400, on_arrive = send(the.oven, "DispOvenLamp"), oven_doors() })
 room:screen(460, { view = at_oven, cinema = true,
     on_arrive = send(the.oven, "YaketaCookieStar") })
--- The mouse holds up each plate before it; a step back shows the whole of it.
-local showing_plate = camera { at = { -4.35, 1.55, -0.55 }, look = { -5.35, 1.25, 1.6 }, fov = 52 }
-room:screen(461, { view = showing_plate, back = 400 })
+-- The mouse holds up each plate before it.
+room:screen(461, { view = at_oven, back = 400 })
 room:screen(470, { view = 460, cinema = true, on_arrive = send(the.oven, "YaketaCookieSaikoro") })
 -- The dice cookie is the clue of the cabinet's lock below, so that lock stands clear of the bar here, and is a tap
 -- away.

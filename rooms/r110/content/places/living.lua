@@ -88,12 +88,15 @@ the.stool = room:add(node { name = "FumiDai", active = false, at = the.code { 2.
 -- The present box on its shelf by the front door, its lid in the code's numbers.
 the.box_shelf = the.house:add(group { at = { 4.08, 0, -0.12 },
     shape.box { size = { 0.6, 0.22, 0.45 }, on = { 0, 0, 0 }, color = WOOD } })
-local box = room.mechanisms:add(node { name = "PresentBox", at = the.code { 4.08, 0.22, -0.12 }, scale = 1 / the.UNIT,
+-- Its knobs face the room, so that they read from the wall's view as the row of arrows they are.
+local box = room.mechanisms:add(node { name = "PresentBox", at = the.code { 4.08, 0.22, -0.12 }, rot = { 0, -90, 0 },
+    scale = 1 / the.UNIT,
     parts.open_box({ 0.4, 0.16, 0.3 }, "#f07a9a", "#fbe3ea"),
     both(function(s) return shape.box { size = { 0.06, 0.161, 0.004 }, on = { 0, 0, s * 0.152 }, color = "#fbf1dc" }
     end) })
 the.present_box = box
 the.present_lid = room.mechanisms:add(node { name = "PresentLid", at = the.code { 4.08, 0.395, -0.12 },
+    rot = { 0, -90, 0 },
     group { scale = 1 / the.UNIT, shape.box { size = { 0.42, 0.04, 0.32 }, on = { 0, -0.02, 0 },
         color = "#f07a9a" } } })
 -- Its four knobs stand on the shelf before it, and turn about their upright axes. Each carries an arrow on its top,

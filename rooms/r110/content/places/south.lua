@@ -10,6 +10,21 @@ the.counter = the.house:add(node { name = "Counter", at = { -1.0, 0, -1.95 },
     shape.box { size = { 2.0, 0.9, 0.5 }, on = { 0, 0, 0 }, color = "#eaf2f5" },
     shape.box { size = { 2.1, 0.05, 0.6 }, on = { 0, 0.9, 0 }, color = WOOD } })
 local chairs = the.stand(room.mechanisms, "ShikakeCounterChair", { -1.0, 0, -1.35 }, 180)
+-- A round arrow, cream on the chairs' red, that says at a glance from the room that each chair turns.
+local function turn_mark()
+    local points = {}
+    for k = 0, 14 do
+        local a = math.rad(-60 + k * 20)
+        points[#points + 1] = ("%.1f %.1f"):format(50 + 30 * math.cos(a), 50 + 30 * math.sin(a))
+    end
+    local a = math.rad(220)
+    local tip = { 50 + 30 * math.cos(a), 50 + 30 * math.sin(a) }
+    return svg { size = { 100, 100 },
+        svg.path { d = "M" .. table.concat(points, "L"), fill = "none", stroke = CREAM, stroke_width = 10,
+            stroke_linecap = "round" },
+        svg.path { d = ("M%.1f %.1fL%.1f %.1fL%.1f %.1fZ"):format(tip[1] - 16, tip[2] + 8, tip[1] + 14, tip[2] + 12,
+            tip[1] - 2, tip[2] - 16), fill = CREAM } }
+end
 the.chair_nodes = {}
 for i = 1, 4 do
     the.chair_nodes[i] = chairs:add(node { name = "Chair" .. i, at = { -0.75 + (i - 1) * 0.5, 0, 0 },
@@ -19,7 +34,9 @@ for i = 1, 4 do
         -- The back is set round on the chair so that, at each of the chair's four stops, it stands square to the
         -- counter: away from it at the start, then to the left, against it, and to the right.
         node { name = "Back", rot = { 0, 60, 0 },
-            shape.box { size = { 0.3, 0.3, 0.04 }, on = { 0, 0.65, 0.15 }, color = "#d2475a" } } })
+            shape.box { size = { 0.3, 0.3, 0.04 }, on = { 0, 0.65, 0.15 }, color = "#d2475a" },
+            shape.decal { picture = turn_mark(), size = 0.18, at = { 0, 0.8, 0.128 } },
+            shape.decal { picture = turn_mark(), size = 0.18, at = { 0, 0.8, 0.172 }, rot = { 0, 180, 0 } } } })
 end
 chairs:add(C.R110ShikakeCounterChair { m_ChairObj = the.chair_nodes })
 the.chairs = chairs
@@ -31,18 +48,20 @@ local function chair_drawing()
     local parts = {}
     for i, turns in ipairs(the.art.chair_turns) do
         local x, a = 35 + (i - 1) * 70, math.rad(90 * turns)
-        local out, side = { -math.sin(a), math.cos(a) }, { math.cos(a), math.sin(a) }
-        local corners = {}
-        -- The back stands off the seat by a gap, so that it reads as a back and not as a part of the seat.
-        for _, c in ipairs { { 20, -19 }, { 27, -19 }, { 27, 19 }, { 20, 19 } } do
-            corners[#corners + 1] = ("%.1f %.1f"):format(x + out[1] * c[1] + side[1] * c[2],
-                92 + out[2] * c[1] + side[2] * c[2])
+        -- The back is a curved band round the seat's edge, centred on the way it faces (down at the start), as a
+        -- round stool's back looks from above.
+        local middle = math.atan(math.cos(a), -math.sin(a))
+        local arc = {}
+        for k = -4, 4 do
+            local b = middle + math.rad(k * 14)
+            arc[#arc + 1] = ("%.1f %.1f"):format(x + 25 * math.cos(b), 92 + 25 * math.sin(b))
         end
+        local band = "M" .. table.concat(arc, "L")
         -- Seat and back in the chairs' own red, outlined, so that they read as the stools seen from above.
         parts[#parts + 1] = svg.circle { cx = x, cy = 92, r = 17, fill = "#d2475a", stroke = INK, stroke_width = 2 }
             .. svg.circle { cx = x, cy = 92, r = 10, fill = "none", stroke = "#f08a98", stroke_width = 2 }
-            .. svg.path { d = "M" .. table.concat(corners, "L") .. "Z", fill = "#d2475a", stroke = INK,
-                stroke_width = 2 }
+            .. svg.path { d = band, fill = "none", stroke = INK, stroke_width = 12, stroke_linecap = "round" }
+            .. svg.path { d = band, fill = "none", stroke = "#d2475a", stroke_width = 8, stroke_linecap = "round" }
     end
     return svg { size = { 280, 150 }, svg.rect { width = 280, height = 150, fill = CREAM },
         svg.rect { x = 8, y = 18, width = 264, height = 24, fill = WOOD }, table.concat(parts) }

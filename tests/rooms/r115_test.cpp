@@ -142,6 +142,15 @@ TEST_F(GreyStudy, ACradleRocksAtAnythingButItsOwnMoon) {
     EXPECT_EQ(Bar(), (Items{kMoonRed, kGlassBall1}));
     Put(kMoonRed, 1);
     EXPECT_TRUE(Once(kRedMoonPlaced));
+
+    // A filled cradle no longer shows the moon that it wants, whose mark would stand in front of the moon.
+    auto mark = [this](int cradle) { return Named(FindTagged(tag::kRoomController), fmt::format("Ring{}", cradle)); };
+    EXPECT_FALSE(mark(1)->IsActive());
+    EXPECT_TRUE(mark(2)->IsActive());
+    Resume();
+    Go(600);
+    EXPECT_FALSE(mark(1)->IsActive());
+    EXPECT_TRUE(mark(2)->IsActive());
 }
 
 // Once the colour is back, the stand is still there to be looked at: its moons stay in their cradles and the view

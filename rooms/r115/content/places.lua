@@ -43,9 +43,11 @@ for i = 1, 3 do
         shape.torus { radius = 0.062, thickness = 0.012, rot = { 90, 0, 0 }, at = { 0, 0.032, 0 },
             color = MOON_COLORS[i], glow = 0.8 },
         shape.extrude { outline = outline.path("M58 2A50 50 0 1 0 96 72A42 42 0 0 1 58 2Z", 0.07), depth = 0.004,
-            at = { 0, 0.034, 0.012 }, color = MOON_COLORS[i], glow = 0.8 } }
+            at = { 0, 0.034, 0.012 }, color = MOON_COLORS[i] .. "80", glow = 0.5 } }
+    -- A cup with a dark hollow, so that it reads as a place to put something and not as a button.
     the.cradles[i] = the.stand:add(node { name = "Cradle" .. i, at = { MOON_X[i], 0.04, 0 },
         shape.cylinder { radius = 0.06, height = 0.03, on = { 0, 0, 0 }, color = "#d8c8a8" },
+        shape.cylinder { radius = 0.047, height = 0.004, at = { 0, 0.03, 0 }, color = "#3b3128" },
         the.cradle_marks[i] })
     the.stand_moons[i] = the.cradles[i]:add(node { name = "StandMoon" .. i, active = false, at = { 0, 0.08, 0 },
         room:copy(item["moon_" .. ({ "red", "green", "blue" })[i]], {}) })
@@ -60,7 +62,7 @@ end
 the.mechanisms = room.mechanisms
 room.mechanisms:add(the.mech_ScopeSky)
 the.mech_SetMoon = room.mechanisms:add(node { name = "ShikakeSetMoon", C.AudioSource {},
-    C.R115ShikakeSetMoon { m_MoonObj = the.stand_moons, m_CradleObj = the.cradles,
+    C.R115ShikakeSetMoon { m_MoonObj = the.stand_moons, m_CradleObj = the.cradles, m_MarkObj = the.cradle_marks,
     m_ShineSound = times(3, function(i) return sound { sound.sparkle { pitch = 1568 * 1.25 ^ (i - 1) } } end),
     m_ColourSound = sound { sound.sparkle { pitch = 2093, length = 1.6 } },
     m_EffShinePrefab = { shine(1), shine(2), shine(3) },
@@ -399,6 +401,14 @@ the.snowman_plate = the.snowman:add(group { name = "SnowmanPlate", at = { 0, 0.4
         at = { 0, 0, -0.004 } } })
 the.cheese = the.snowman:add(node { name = "CheeseHolder", at = { 0.15, 0.6, -0.08 }, rot = { 0, -20, 0 },
     room:copy(item.cheese, { name = "Cheese" }) })
+-- A brass clamp holds the cheese down until the snowman's lock opens; then it swings up out of the way.
+the.cheese_clamp = room:door(the.snowman:add(node { name = "CheeseClamp", at = { 0.15, 0.68, -0.035 },
+    rot = { 0, -20, 0 },
+    shape.box { size = { 0.05, 0.012, 0.1 }, at = { 0, 0.004, -0.048 }, color = "#c9a13a", gloss = 0.7 },
+    shape.box { size = { 0.05, 0.09, 0.012 }, at = { 0, -0.038, -0.094 }, color = "#c9a13a", gloss = 0.7 },
+    shape.cylinder { radius = 0.01, from = { -0.03, 0, 0 }, to = { 0.03, 0, 0 }, color = "#8a6a20" },
+    shape.box { size = { 0.026, 0.03, 0.008 }, at = { 0, -0.045, -0.102 }, color = "#6b5218", gloss = 0.5 } }),
+    { turn = { 105, 0, 0 }, open_once = event.snowman_solved, sound = "PlayOpenBoxSound" })
 
 -- The constellation board on a low table, in the code's space; its slide holds the last key.
 the.board_table = the.west:add(furniture.table { at = { 0.35, 0, -0.6 }, size = { 0.8, 0.5, 0.6 }, color = WOOD })

@@ -259,7 +259,7 @@ local snowman = lock.sequence { on = the.snowman_base, at = { 0, 0.3, -0.151 }, 
 -- The cheese is held fast until the snowman's lock opens, and says so.
 room:screen(420, { view = facing(the.snowman, { margin = 0.2 }), back = 140, sees = event.snowman_clue_seen,
     once = { [event.snowman_solved] = 421 }, snowman, spot.stuck(the.cheese, { shake = true, padlock = true }) })
-room:screen(421, { view = 420, back = 140,
+room:screen(421, { view = 420, back = 140, pose = the.cheese_clamp.opened, on_arrive = the.cheese_clamp.open,
     spot.take(the.cheese, item.cheese, { sets = event.cheese_taken }) })
 
 local board = { sets = event.board_solved, next = 411 }

@@ -255,6 +255,16 @@ TEST_F(GreyStudy, TheOwlOpensWithEachPartUnderItsShapeAndShakesItsHeadAtAnything
     std::iota(events.begin(), events.end(), 1);
     ContinueWith({events, {kOwlPart1, kOwlPart2, kOwlPart3, kOwlPart4}});
     Go(120);
+    // An empty socket tapped with no part held rattles, and takes nothing.
+    NodeRef socket = Named(FindTagged(tag::kRoomController), "Socket1");
+    ASSERT_TRUE(socket);
+    const Vec3 home = socket->Position();
+    player->Tap("GrpButtonObj/Button1");
+    player->Seconds(0.1f);
+    EXPECT_NE(socket->Position(), home) << "an empty socket answers a tap";
+    player->Settle();
+    EXPECT_EQ(socket->Position(), home);
+    EXPECT_TRUE(player->Get("R115FukuroPartsPos").is_null());
     // The sockets from the right: circle, diamond, triangle, heart; the first two parts change places.
     Put(kOwlPart1, 2);
     Put(kOwlPart2, 1);

@@ -226,7 +226,7 @@ the.owl = OWL:add(group { name = "Owl",
     shape.cone { radius = 0.22, from = { 0.6, 2.9, 0.5 }, to = { 0.85, 3.55, 0.5 }, color = "#7a5a3a" } })
 the.sockets = times(4, function(i)
     local x = ({ 0.648214, 0.215335, -0.217542, -0.650419 })[i]
-    return OWL:add(group { at = { x, -0.005, 0.078 },
+    return OWL:add(node { name = "Socket" .. i, at = { x, -0.005, 0.078 },
         shape.cylinder { radius = 0.2, height = 0.01, rot = { 90, 0, 0 }, color = "#120c08" },
         shape.torus { radius = 0.2, thickness = 0.025, rot = { 90, 0, 0 }, color = "#5a4028" },
         symbol.shape(({ "circle", "diamond", "triangle", "heart" })[i], { size = 0.11, at = { 0, 0.34, -0.006 },
@@ -249,7 +249,7 @@ the.mech_FukuroParts = room.mechanisms:add(node { name = "ShikakeFukuroParts",
     C.R115ShikakeFukuroParts { m_FukuroPartsObj = the.owl_parts,
     m_FukuroPartsPos = { { 0.648214, -0.005014, 0.038443 }, { 0.215335, -0.005014, 0.038443 },
         { -0.217542, -0.005014, 0.038443 }, { -0.650419, -0.005014, 0.038443 } },
-    m_FukuroHirakiObj = the.owl_door, m_GetItemMoonGreenObj = the.green_moon } })
+    m_SocketObj = the.sockets, m_FukuroHirakiObj = the.owl_door, m_GetItemMoonGreenObj = the.green_moon } })
 
 -- The eight cards lie face down on a felt tray in front of the computer, in two rows of four as their clue shows
 -- them, each in its own gold frame: the first four in the far row, which the player sees at the top.

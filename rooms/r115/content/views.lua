@@ -30,11 +30,12 @@ room:screen(140, { view = WEST, left = 130, right = 100,
     spot.go(the.mouse, 450), spot.go(the.snowman, 420), spot.go(the.board, 410), spot.go(the.keyhole, 112) })
 
 -- The dark ring. Too dark to look closer at anything but the window: a tap on the desk makes the switch's lamp swell,
--- and one on the drawn curtains sways them.
-room:screen(510, { view = EAST, right = 520, left = 520,
+-- and one on the drawn curtains sways them. The rest of the room is lost in the dark, so the only way to move is the
+-- one between the two walls that the moon and the switch's lamp light.
+room:screen(510, { view = EAST, left = 520,
     spot.tap(the.switch_plate, "OnDentoButton", { component = C.R115ShikakeDentoSwitchScreen {}, leads = 110 }),
     spot.stuck(the.desk, { shake = the.switch_lamp, swell = 1.2 }) })
-room:screen(520, { view = NORTH, left = 510, right = 510,
+room:screen(520, { view = NORTH, right = 510,
     spot.go(the.stand, 600, { after = event.curtain_open, once = { [event.room_in_colour] = 601 } }),
     spot.stuck(the.curtains, { shake = the.curtain_r, turn = { 0, 0, 3 }, before = event.curtain_open }),
     -- Only the telescope makes out a shape among the faint stars beyond the window.

@@ -344,8 +344,9 @@ the.red_moon = the.low_shelf.drawer[2].inside:add(room:copy(item.moon_red, { nam
 the.owl_part3 = the.low_shelf.drawer[2].inside:add(room:copy(item.owl_part3, { name = "OwlPart3", at = { 0.15, 0.02,
     -0.08 },
     rot = { 90, 0, 0 }, scale = 2 }))
-the.owl_part1 = the.low_shelf.drawer[1].inside:add(room:copy(item.owl_part1, { name = "OwlPart1", at = { 0, 0.02, 0 },
-    rot = { 90, 0, 0 }, scale = 1.5 }))
+-- In the drawer's right half, clear of the dial panel that stands before its left half.
+the.owl_part1 = the.low_shelf.drawer[1].inside:add(room:copy(item.owl_part1, { name = "OwlPart1",
+    at = { 0.2, 0.02, -0.02 }, rot = { 90, 0, 0 }, scale = 1.7 }))
 the.candles = the.south:add(group { name = "Candles", at = { 1.65, 0, -0.3 },
     shape.box { size = { 0.5, 0.5, 0.4 }, on = { 0, 0, 0 }, color = DARK } })
 the.candle_clue = the.south:add(group { name = "CandleClue", at = { 1.65, 1.3, -0.01 },
@@ -435,8 +436,9 @@ the.balls = times(2, function(i)
     return BOARD:add(node { name = "GlassBall" .. i, active = false, room:copy(item["glass_ball" .. i], {}) })
 end)
 the.slide = BOARD:add(node { name = "SeizabanSlide", at = { -5.88, 3.1, -3.881 },
-    shape.box { size = { 0.6, 0.02, 0.1 }, color = WOOD } })
-the.last_key = BOARD:add(room:copy(item.last_key, { name = "LastKey", at = { -5.88, 3.1, -3.93 } }))
+    shape.box { size = { 0.6, 0.045, 0.1 }, color = WOOD } })
+-- The key lies under the slide, clear of the board, so that the slide moving away shows it whole.
+the.last_key = BOARD:add(room:copy(item.last_key, { name = "LastKey", at = { -5.88, 3.085, -3.86 } }))
 local hole_pos = {}
 for i = 1, 19 do hole_pos[i] = { HOLE_X[the.holes[i][1]], 3.13334, HOLE_Z[the.holes[i][2]] } end
 the.hole_pos = hole_pos

@@ -222,7 +222,7 @@ local dial = lock.dials { class = "R115ShikakeDial6Screen", on = the.dial_drawer
     part_names = "r115_tana_hikidashi3_dial%d", answer = codes.dial, positions = 8, needs = event.dial_clue_seen,
     sets = event.dial_solved, next = 441 }
 room:screen(440, { view = dial.view, back = 130, once = { [event.dial_solved] = 441 }, dial })
-room:screen(441, { view = facing(the.dial_drawer.node, { pitch = 50 }), pose = the.dial_drawer.opened, back = 130,
+room:screen(441, { view = facing(the.dial_drawer.node, { pitch = 70 }), pose = the.dial_drawer.opened, back = 130,
     on_arrive = { the.dial_drawer.open, the.low_drawer.close },
     spot.go(the.low_drawer.node, 170),
     spot.take(the.owl_part1, item.owl_part1, { sets = event.owl_part1_taken }) })

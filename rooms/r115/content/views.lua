@@ -302,3 +302,9 @@ room:screen(112, { view = facing(the.keyhole, { margin = 0.4 }), back = 140, onc
 room:screen(111, { view = 112, cinema = true, on_arrive = send "OpenDoor", leads = 113 })
 room:screen(113, { view = WEST, cinema = true })
 room:screen(900, { view = NORTH, cinema = true })
+-- The clear picture shows the window wall as every escape leaves it: the picture whole and raised, the ribbons cut,
+-- the curtains drawn back on the stars and the shape box open.
+local LEFT_AS_DONE = { [the.gaku] = { at = { 0, 5.4, 0 } }, [the.empty_place] = { active = false },
+    [the.tiles[8]] = { active = true }, [the.dark_bay] = { active = true, scale = { 1.2, 1.5, 1 } } }
+for _, ribbon in ipairs(the.ribbons) do LEFT_AS_DONE[ribbon] = { active = false } end
+room:ending { view = 900, pose = { LEFT_AS_DONE, the.curtains_open, the.shape_lid.opened } }

@@ -144,7 +144,9 @@ public:
         m_MoonObj[moon]->Show();
         m_MarkObj[moon]->Hide();
         Animate(m_MoonObj[moon]).PunchScale(Vec3(0.4f), 1, 2);
-        return CheckKaijo();
+        if (CheckKaijo()) return true;
+        if (AreAllEventsSet({kRedMoonPlaced, kGreenMoonPlaced, kBlueMoonPlaced})) Run(Ready());
+        return false;
     }
     // A cradle that is offered anything but its own moon, or nothing, says so and rocks.
     void RefuseMoon(int moon) {
@@ -161,6 +163,12 @@ public:
     void DispEffStars() { MakeEffect(m_EffStarsPrefab, m_StarsPos); }
 
 private:
+    // With all three on the stand in the light, the moons stir together and chime softly: they are ready, and wait.
+    Routine Ready() {
+        co_await Seconds(0.6f);
+        for (NodeRef moon : m_MoonObj) Animate(moon).PunchScale(Vec3(0.3f), 0.8f, 2);
+        PlayClip(m_ShineSound[0]);
+    }
     Routine Shine() {
         for (size_t moon = 0; moon < kMoons.size(); ++moon) {
             m_Shines.push_back(MakeEffect(m_EffShinePrefab[moon], m_ShinePos[moon]));

@@ -103,7 +103,14 @@ TEST_F(GreyStudy, TheSwitchAfterTheThirdMoonBringsTheColourAsTheThirdMoonInTheDa
     Go(600);
     Put(kMoonRed, 1);
     Put(kMoonGreen, 2);
-    Put(kMoonBlue, 3);
+    // The full stand stirs, all three moons together, to show that it is ready and waits.
+    Select(kMoonBlue);
+    player->Tap("GrpButtonObj/Button3");
+    player->Seconds(0.9f);
+    for (int moon = 1; moon <= 3; ++moon)
+        EXPECT_NE(Named(FindTagged(tag::kRoomController), fmt::format("StandMoon{}", moon))->Scale(), Vec3(1))
+            << "moon " << moon;
+    player->Settle();
     EXPECT_TRUE(AreAllEventsSet({kRedMoonPlaced, kGreenMoonPlaced, kBlueMoonPlaced}));
     EXPECT_TRUE(Until(kRoomInColour));
     EXPECT_EQ(Grading().saturation, Room115Controller::kGrey);

@@ -124,7 +124,8 @@ public:
     static constexpr std::array<Moon, 3> kMoons{
         {{kMoonRed, kRedMoonPlaced}, {kMoonGreen, kGreenMoonPlaced}, {kMoonBlue, kBlueMoonPlaced}}};
 
-    std::array<NodeRef, 3> m_MoonObj, m_CradleObj;
+    // Each cradle's mark shows the moon that it wants until that moon sits in it.
+    std::array<NodeRef, 3> m_MoonObj, m_CradleObj, m_MarkObj;
     std::array<Template, 3> m_EffShinePrefab;
     Template m_EffStarsPrefab;
     std::array<Vec3, 3> m_ShinePos{Vec3(7.471f, 3.02f, -5.058f), Vec3(6.974f, 3.02f, -5.058f),
@@ -141,13 +142,18 @@ public:
     bool PutMoonProc(int moon) {
         PlaySound("PlaySetItemSound");
         m_MoonObj[moon]->Show();
+        m_MarkObj[moon]->Hide();
         Animate(m_MoonObj[moon]).PunchScale(Vec3(0.4f), 1, 2);
-        return CheckKaijo();
+        if (CheckKaijo()) return true;
+        if (AreAllEventsSet({kRedMoonPlaced, kGreenMoonPlaced, kBlueMoonPlaced})) Run(Ready());
+        return false;
     }
     // A cradle that is offered anything but its own moon, or nothing, says so and rocks.
     void RefuseMoon(int moon) {
         PlaySound("PlayLockKeySound");
-        if (!m_Refusal.IsPlaying()) m_Refusal = Animate(m_CradleObj[moon]).PunchRotation({0, 0, 12}, 0.5f, 5);
+        if (m_Refusal.IsPlaying()) return;
+        m_Refusal = Animate(m_CradleObj[moon]).PunchPosition({0.02f, 0, 0}, 0.5f, 6);
+        Animate(m_CradleObj[moon]).PunchRotation({0, 0, 12}, 0.5f, 6);
     }
     static bool CheckKaijo() {
         return !Room115Controller::onLight && AreAllEventsSet({kRedMoonPlaced, kGreenMoonPlaced, kBlueMoonPlaced});
@@ -157,6 +163,12 @@ public:
     void DispEffStars() { MakeEffect(m_EffStarsPrefab, m_StarsPos); }
 
 private:
+    // With all three on the stand in the light, the moons stir together and chime softly: they are ready, and wait.
+    Routine Ready() {
+        co_await Seconds(0.6f);
+        for (NodeRef moon : m_MoonObj) Animate(moon).PunchScale(Vec3(0.3f), 0.8f, 2);
+        PlayClip(m_ShineSound[0]);
+    }
     Routine Shine() {
         for (size_t moon = 0; moon < kMoons.size(); ++moon) {
             m_Shines.push_back(MakeEffect(m_EffShinePrefab[moon], m_ShinePos[moon]));
@@ -186,8 +198,8 @@ private:
     Ref<AudioSource> m_AudioSource;
 };
 DOORS_COMPONENT(R115ShikakeSetMoon,
-                FIELDS(m_MoonObj, m_CradleObj, m_EffShinePrefab, m_EffStarsPrefab, m_ShinePos, m_StarsPos, m_ShineSound,
-                       m_ColourSound),
+                FIELDS(m_MoonObj, m_CradleObj, m_MarkObj, m_EffShinePrefab, m_EffStarsPrefab, m_ShinePos, m_StarsPos,
+                       m_ShineSound, m_ColourSound),
                 OPERATIONS(InitProc, ChangeColorRoom, DispEffStars));
 
 // A button over each moon's place on the stand. Only that moon goes there.

@@ -13,7 +13,7 @@ public:
     static constexpr float CONST_HIRAKI_OPEN_POS_Y = 4.914f, kHirakiStartY = 4.55f, kOpenTime = 0.8f;
     using Sockets = std::vector<int>;
 
-    std::array<NodeRef, kSockets> m_FukuroPartsObj;
+    std::array<NodeRef, kSockets> m_FukuroPartsObj, m_SocketObj;
     std::array<Vec3, kSockets> m_FukuroPartsPos{};
     NodeRef m_FukuroHirakiObj, m_GetItemMoonGreenObj;
 
@@ -42,9 +42,13 @@ public:
             PlaySound("PlaySetItemSound");
             PlacePart(*part, socket);
         } else {
-            // An empty socket says so to a tap without a part, and the little door that the parts open starts.
+            // An empty socket says so to a tap without a part: it rattles, and the little door that the parts open
+            // starts.
             PlaySound("PlayLockKeySound");
-            Animate(m_FukuroHirakiObj).PunchScale(Vec3(0.15f), 0.4f, 4);
+            if (!m_Refusal.IsPlaying()) {
+                m_Refusal = Animate(m_SocketObj[socket]).PunchPosition({0.08f, 0, 0}, 0.5f, 6);
+                Animate(m_FukuroHirakiObj).PunchScale(Vec3(0.15f), 0.4f, 4);
+            }
         }
     }
     bool PushOKButton() const { return Once(kBookOpened) && m_FukuroPartsPosPass == kAnswer; }
@@ -99,10 +103,11 @@ private:
     }
 
     Sockets m_FukuroPartsPosPass = kEmpty;
+    Tween m_Refusal;
     Vec3 m_FukuroHirakiPosBK{0};
 };
 DOORS_COMPONENT(R115ShikakeFukuroParts,
-                FIELDS(m_FukuroPartsObj, m_FukuroPartsPos, m_FukuroHirakiObj, m_GetItemMoonGreenObj),
+                FIELDS(m_FukuroPartsObj, m_SocketObj, m_FukuroPartsPos, m_FukuroHirakiObj, m_GetItemMoonGreenObj),
                 OPERATIONS(InitProc, OpenFukuroHiraki, UnDispItemMoonGreen));
 
 // The four socket buttons and the OK. The book must have been opened.

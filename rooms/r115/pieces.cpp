@@ -142,13 +142,15 @@ public:
     Pose m_CurtainLOpen, m_CurtainROpen;
     std::array<NodeRef, 3> m_RibbonObj;
     NodeRef m_ScissorsObj;
+    static constexpr std::array kMoonPlaced{kRedMoonPlaced, kGreenMoonPlaced, kBlueMoonPlaced};
     // The cradles' marks behind the curtain, which the second camera would draw through it.
     std::array<NodeRef, 3> m_CradleMarkObj;
     SoundRef m_CutSound, m_OpenCurtainSound;
 
     void InitProc() {
         for (NodeRef ribbon : m_RibbonObj) ribbon->SetActive(Until(kRibbonsCut));
-        for (NodeRef mark : m_CradleMarkObj) mark->SetActive(Once(kCurtainOpen));
+        for (size_t i = 0; i < m_CradleMarkObj.size(); ++i)
+            m_CradleMarkObj[i]->SetActive(Once(kCurtainOpen) && Until(kMoonPlaced[i]));
         if (Once(kCurtainOpen)) {
             m_CurtainLOpen.ApplyTo(m_CurtainLObj);
             m_CurtainROpen.ApplyTo(m_CurtainRObj);
@@ -158,7 +160,7 @@ public:
     void OpenCurtain() {
         SaveEvent(kCurtainOpen);
         PlayClip(m_OpenCurtainSound);
-        for (NodeRef mark : m_CradleMarkObj) mark->Show();
+        for (size_t i = 0; i < m_CradleMarkObj.size(); ++i) m_CradleMarkObj[i]->SetActive(Until(kMoonPlaced[i]));
         Animate(m_CurtainLObj).ScaleTo(*m_CurtainLOpen.scale, kOpenTime);
         Animate(m_CurtainLObj).MoveTo(*m_CurtainLOpen.position, kOpenTime);
         Animate(m_CurtainRObj).ScaleTo(*m_CurtainROpen.scale, kOpenTime);

@@ -103,7 +103,14 @@ TEST_F(GreyStudy, TheSwitchAfterTheThirdMoonBringsTheColourAsTheThirdMoonInTheDa
     Go(600);
     Put(kMoonRed, 1);
     Put(kMoonGreen, 2);
-    Put(kMoonBlue, 3);
+    // The full stand stirs, all three moons together, to show that it is ready and waits.
+    Select(kMoonBlue);
+    player->Tap("GrpButtonObj/Button3");
+    player->Seconds(0.9f);
+    for (int moon = 1; moon <= 3; ++moon)
+        EXPECT_NE(Named(FindTagged(tag::kRoomController), fmt::format("StandMoon{}", moon))->Scale(), Vec3(1))
+            << "moon " << moon;
+    player->Settle();
     EXPECT_TRUE(AreAllEventsSet({kRedMoonPlaced, kGreenMoonPlaced, kBlueMoonPlaced}));
     EXPECT_TRUE(Until(kRoomInColour));
     EXPECT_EQ(Grading().saturation, Room115Controller::kGrey);
@@ -142,6 +149,15 @@ TEST_F(GreyStudy, ACradleRocksAtAnythingButItsOwnMoon) {
     EXPECT_EQ(Bar(), (Items{kMoonRed, kGlassBall1}));
     Put(kMoonRed, 1);
     EXPECT_TRUE(Once(kRedMoonPlaced));
+
+    // A filled cradle no longer shows the moon that it wants, whose mark would stand in front of the moon.
+    auto mark = [this](int cradle) { return Named(FindTagged(tag::kRoomController), fmt::format("Ring{}", cradle)); };
+    EXPECT_FALSE(mark(1)->IsActive());
+    EXPECT_TRUE(mark(2)->IsActive());
+    Resume();
+    Go(600);
+    EXPECT_FALSE(mark(1)->IsActive());
+    EXPECT_TRUE(mark(2)->IsActive());
 }
 
 // Once the colour is back, the stand is still there to be looked at: its moons stay in their cradles and the view
@@ -246,6 +262,16 @@ TEST_F(GreyStudy, TheOwlOpensWithEachPartUnderItsShapeAndShakesItsHeadAtAnything
     std::iota(events.begin(), events.end(), 1);
     ContinueWith({events, {kOwlPart1, kOwlPart2, kOwlPart3, kOwlPart4}});
     Go(120);
+    // An empty socket tapped with no part held rattles, and takes nothing.
+    NodeRef socket = Named(FindTagged(tag::kRoomController), "Socket1");
+    ASSERT_TRUE(socket);
+    const Vec3 home = socket->Position();
+    player->Tap("GrpButtonObj/Button1");
+    player->Seconds(0.1f);
+    EXPECT_NE(socket->Position(), home) << "an empty socket answers a tap";
+    player->Settle();
+    EXPECT_EQ(socket->Position(), home);
+    EXPECT_TRUE(player->Get("R115FukuroPartsPos").is_null());
     // The sockets from the right: circle, diamond, triangle, heart; the first two parts change places.
     Put(kOwlPart1, 2);
     Put(kOwlPart2, 1);

@@ -39,4 +39,3 @@ room:music(music {
     sections = { verse = { chords = "Dm | Bb | C | A7", tune = "d5 - f | e - c | d - a4 | c#5 - -" } },
 })
 room:tile { view = 100 }
-room:ending { view = 900 }

@@ -43,9 +43,11 @@ for i = 1, 3 do
         shape.torus { radius = 0.062, thickness = 0.012, rot = { 90, 0, 0 }, at = { 0, 0.032, 0 },
             color = MOON_COLORS[i], glow = 0.8 },
         shape.extrude { outline = outline.path("M58 2A50 50 0 1 0 96 72A42 42 0 0 1 58 2Z", 0.07), depth = 0.004,
-            at = { 0, 0.034, 0.012 }, color = MOON_COLORS[i], glow = 0.8 } }
+            at = { 0, 0.034, 0.012 }, color = MOON_COLORS[i] .. "80", glow = 0.5 } }
+    -- A cup with a dark hollow, so that it reads as a place to put something and not as a button.
     the.cradles[i] = the.stand:add(node { name = "Cradle" .. i, at = { MOON_X[i], 0.04, 0 },
         shape.cylinder { radius = 0.06, height = 0.03, on = { 0, 0, 0 }, color = "#d8c8a8" },
+        shape.cylinder { radius = 0.047, height = 0.004, at = { 0, 0.03, 0 }, color = "#3b3128" },
         the.cradle_marks[i] })
     the.stand_moons[i] = the.cradles[i]:add(node { name = "StandMoon" .. i, active = false, at = { 0, 0.08, 0 },
         room:copy(item["moon_" .. ({ "red", "green", "blue" })[i]], {}) })
@@ -60,7 +62,7 @@ end
 the.mechanisms = room.mechanisms
 room.mechanisms:add(the.mech_ScopeSky)
 the.mech_SetMoon = room.mechanisms:add(node { name = "ShikakeSetMoon", C.AudioSource {},
-    C.R115ShikakeSetMoon { m_MoonObj = the.stand_moons, m_CradleObj = the.cradles,
+    C.R115ShikakeSetMoon { m_MoonObj = the.stand_moons, m_CradleObj = the.cradles, m_MarkObj = the.cradle_marks,
     m_ShineSound = times(3, function(i) return sound { sound.sparkle { pitch = 1568 * 1.25 ^ (i - 1) } } end),
     m_ColourSound = sound { sound.sparkle { pitch = 2093, length = 1.6 } },
     m_EffShinePrefab = { shine(1), shine(2), shine(3) },
@@ -224,7 +226,7 @@ the.owl = OWL:add(group { name = "Owl",
     shape.cone { radius = 0.22, from = { 0.6, 2.9, 0.5 }, to = { 0.85, 3.55, 0.5 }, color = "#7a5a3a" } })
 the.sockets = times(4, function(i)
     local x = ({ 0.648214, 0.215335, -0.217542, -0.650419 })[i]
-    return OWL:add(group { at = { x, -0.005, 0.078 },
+    return OWL:add(node { name = "Socket" .. i, at = { x, -0.005, 0.078 },
         shape.cylinder { radius = 0.2, height = 0.01, rot = { 90, 0, 0 }, color = "#120c08" },
         shape.torus { radius = 0.2, thickness = 0.025, rot = { 90, 0, 0 }, color = "#5a4028" },
         symbol.shape(({ "circle", "diamond", "triangle", "heart" })[i], { size = 0.11, at = { 0, 0.34, -0.006 },
@@ -247,7 +249,7 @@ the.mech_FukuroParts = room.mechanisms:add(node { name = "ShikakeFukuroParts",
     C.R115ShikakeFukuroParts { m_FukuroPartsObj = the.owl_parts,
     m_FukuroPartsPos = { { 0.648214, -0.005014, 0.038443 }, { 0.215335, -0.005014, 0.038443 },
         { -0.217542, -0.005014, 0.038443 }, { -0.650419, -0.005014, 0.038443 } },
-    m_FukuroHirakiObj = the.owl_door, m_GetItemMoonGreenObj = the.green_moon } })
+    m_SocketObj = the.sockets, m_FukuroHirakiObj = the.owl_door, m_GetItemMoonGreenObj = the.green_moon } })
 
 -- The eight cards lie face down on a felt tray in front of the computer, in two rows of four as their clue shows
 -- them, each in its own gold frame: the first four in the far row, which the player sees at the top.
@@ -342,8 +344,9 @@ the.red_moon = the.low_shelf.drawer[2].inside:add(room:copy(item.moon_red, { nam
 the.owl_part3 = the.low_shelf.drawer[2].inside:add(room:copy(item.owl_part3, { name = "OwlPart3", at = { 0.15, 0.02,
     -0.08 },
     rot = { 90, 0, 0 }, scale = 2 }))
-the.owl_part1 = the.low_shelf.drawer[1].inside:add(room:copy(item.owl_part1, { name = "OwlPart1", at = { 0, 0.02, 0 },
-    rot = { 90, 0, 0 }, scale = 1.5 }))
+-- In the drawer's right half, clear of the dial panel that stands before its left half.
+the.owl_part1 = the.low_shelf.drawer[1].inside:add(room:copy(item.owl_part1, { name = "OwlPart1",
+    at = { 0.2, 0.02, -0.02 }, rot = { 90, 0, 0 }, scale = 1.7 }))
 the.candles = the.south:add(group { name = "Candles", at = { 1.65, 0, -0.3 },
     shape.box { size = { 0.5, 0.5, 0.4 }, on = { 0, 0, 0 }, color = DARK } })
 the.candle_clue = the.south:add(group { name = "CandleClue", at = { 1.65, 1.3, -0.01 },
@@ -399,6 +402,14 @@ the.snowman_plate = the.snowman:add(group { name = "SnowmanPlate", at = { 0, 0.4
         at = { 0, 0, -0.004 } } })
 the.cheese = the.snowman:add(node { name = "CheeseHolder", at = { 0.15, 0.6, -0.08 }, rot = { 0, -20, 0 },
     room:copy(item.cheese, { name = "Cheese" }) })
+-- A brass clamp holds the cheese down until the snowman's lock opens; then it swings up out of the way.
+the.cheese_clamp = room:door(the.snowman:add(node { name = "CheeseClamp", at = { 0.15, 0.68, -0.035 },
+    rot = { 0, -20, 0 },
+    shape.box { size = { 0.05, 0.012, 0.1 }, at = { 0, 0.004, -0.048 }, color = "#c9a13a", gloss = 0.7 },
+    shape.box { size = { 0.05, 0.09, 0.012 }, at = { 0, -0.038, -0.094 }, color = "#c9a13a", gloss = 0.7 },
+    shape.cylinder { radius = 0.01, from = { -0.03, 0, 0 }, to = { 0.03, 0, 0 }, color = "#8a6a20" },
+    shape.box { size = { 0.026, 0.03, 0.008 }, at = { 0, -0.045, -0.102 }, color = "#6b5218", gloss = 0.5 } }),
+    { turn = { 105, 0, 0 }, open_once = event.snowman_solved, sound = "PlayOpenBoxSound" })
 
 -- The constellation board on a low table, in the code's space; its slide holds the last key.
 the.board_table = the.west:add(furniture.table { at = { 0.35, 0, -0.6 }, size = { 0.8, 0.5, 0.6 }, color = WOOD })
@@ -425,8 +436,9 @@ the.balls = times(2, function(i)
     return BOARD:add(node { name = "GlassBall" .. i, active = false, room:copy(item["glass_ball" .. i], {}) })
 end)
 the.slide = BOARD:add(node { name = "SeizabanSlide", at = { -5.88, 3.1, -3.881 },
-    shape.box { size = { 0.6, 0.02, 0.1 }, color = WOOD } })
-the.last_key = BOARD:add(room:copy(item.last_key, { name = "LastKey", at = { -5.88, 3.1, -3.93 } }))
+    shape.box { size = { 0.6, 0.045, 0.1 }, color = WOOD } })
+-- The key lies under the slide, clear of the board, so that the slide moving away shows it whole.
+the.last_key = BOARD:add(room:copy(item.last_key, { name = "LastKey", at = { -5.88, 3.085, -3.86 } }))
 local hole_pos = {}
 for i = 1, 19 do hole_pos[i] = { HOLE_X[the.holes[i][1]], 3.13334, HOLE_Z[the.holes[i][2]] } end
 the.hole_pos = hole_pos

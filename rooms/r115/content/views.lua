@@ -30,11 +30,12 @@ room:screen(140, { view = WEST, left = 130, right = 100,
     spot.go(the.mouse, 450), spot.go(the.snowman, 420), spot.go(the.board, 410), spot.go(the.keyhole, 112) })
 
 -- The dark ring. Too dark to look closer at anything but the window: a tap on the desk makes the switch's lamp swell,
--- and one on the drawn curtains sways them.
-room:screen(510, { view = EAST, right = 520, left = 520,
+-- and one on the drawn curtains sways them. The rest of the room is lost in the dark, so the only way to move is the
+-- one between the two walls that the moon and the switch's lamp light.
+room:screen(510, { view = EAST, left = 520,
     spot.tap(the.switch_plate, "OnDentoButton", { component = C.R115ShikakeDentoSwitchScreen {}, leads = 110 }),
     spot.stuck(the.desk, { shake = the.switch_lamp, swell = 1.2 }) })
-room:screen(520, { view = NORTH, left = 510, right = 510,
+room:screen(520, { view = NORTH, right = 510,
     spot.go(the.stand, 600, { after = event.curtain_open, once = { [event.room_in_colour] = 601 } }),
     spot.stuck(the.curtains, { shake = the.curtain_r, turn = { 0, 0, 3 }, before = event.curtain_open }),
     -- Only the telescope makes out a shape among the faint stars beyond the window.
@@ -221,7 +222,7 @@ local dial = lock.dials { class = "R115ShikakeDial6Screen", on = the.dial_drawer
     part_names = "r115_tana_hikidashi3_dial%d", answer = codes.dial, positions = 8, needs = event.dial_clue_seen,
     sets = event.dial_solved, next = 441 }
 room:screen(440, { view = dial.view, back = 130, once = { [event.dial_solved] = 441 }, dial })
-room:screen(441, { view = facing(the.dial_drawer.node, { pitch = 50 }), pose = the.dial_drawer.opened, back = 130,
+room:screen(441, { view = facing(the.dial_drawer.node, { pitch = 70 }), pose = the.dial_drawer.opened, back = 130,
     on_arrive = { the.dial_drawer.open, the.low_drawer.close },
     spot.go(the.low_drawer.node, 170),
     spot.take(the.owl_part1, item.owl_part1, { sets = event.owl_part1_taken }) })
@@ -259,7 +260,7 @@ local snowman = lock.sequence { on = the.snowman_base, at = { 0, 0.3, -0.151 }, 
 -- The cheese is held fast until the snowman's lock opens, and says so.
 room:screen(420, { view = facing(the.snowman, { margin = 0.2 }), back = 140, sees = event.snowman_clue_seen,
     once = { [event.snowman_solved] = 421 }, snowman, spot.stuck(the.cheese, { shake = true, padlock = true }) })
-room:screen(421, { view = 420, back = 140,
+room:screen(421, { view = 420, back = 140, pose = the.cheese_clamp.opened, on_arrive = the.cheese_clamp.open,
     spot.take(the.cheese, item.cheese, { sets = event.cheese_taken }) })
 
 local board = { sets = event.board_solved, next = 411 }
@@ -301,3 +302,9 @@ room:screen(112, { view = facing(the.keyhole, { margin = 0.4 }), back = 140, onc
 room:screen(111, { view = 112, cinema = true, on_arrive = send "OpenDoor", leads = 113 })
 room:screen(113, { view = WEST, cinema = true })
 room:screen(900, { view = NORTH, cinema = true })
+-- The clear picture shows the window wall as every escape leaves it: the picture whole and raised, the ribbons cut,
+-- the curtains drawn back on the stars and the shape box open.
+local LEFT_AS_DONE = { [the.gaku] = { at = { 0, 5.4, 0 } }, [the.empty_place] = { active = false },
+    [the.tiles[8]] = { active = true }, [the.dark_bay] = { active = true, scale = { 1.2, 1.5, 1 } } }
+for _, ribbon in ipairs(the.ribbons) do LEFT_AS_DONE[ribbon] = { active = false } end
+room:ending { view = 900, pose = { LEFT_AS_DONE, the.curtains_open, the.shape_lid.opened } }

@@ -274,7 +274,10 @@ room:screen(340, { view = wiring_view, back = 334, pose = the.plate_off,
     unit(C.R121ShikakeHaisenScreen {},
         times(16, function(k) return { the.tiles[k], "OnHaisenButton" .. k, "Tile" .. k } end)),
     leads = { { 341, when = all(happened(event.workshop_wired), no(on_screen(342))) }, { 345 } } })
-room:screen(341, { view = camera { on = H, at = P(-12, 6, -1), look = P(-15.5, 3, -8), fov = 60 }, cinema = true,
+-- The workshop's door, seen from west of the console's end so that the console does not stand in the way.
+local workshop_view = camera { on = H, at = P(-17.0, 6.4, -1.6), look = P(-15.8, 2.9, -9.5), fov = 64 }
+room:screen(341, { view = workshop_view,
+    cinema = true,
     on_arrive = send(the.haisen, "OpenKoboDoor"), leads = 342 })
 room:screen(342, { view = 341, back = 100, pose = the.kobo_open, spot.go(the.workshop_shelf, 900) })
 local clock_view = from_north(-7.25, 4.3, -5.4, 4.4, 0.3, 40)

@@ -54,8 +54,9 @@ local function blue_states(m)
         anim.trigger { "chipWatashita", from = { "chipDasuStatus", "chipDasuAnim" }, to = "chipWatashitaAnim" },
     }
 end
+-- It faces out of its door, toward the player.
 local blue = room:add(mouse { name = "r121_chara_nezumi_blue", at = { 10.026, 0.152, -1.072 }, height = 1.1,
-    fur = "#7fb6e8", belly = "#eef6ff", states = blue_states })
+    facing = 180, fur = "#7fb6e8", belly = "#eef6ff", states = blue_states })
 blue:set { tag = "CharaNezumiBlue" }
 local bubble = blue.nose:add(node { name = "Chotin", at = { 0.05, 0.05, -0.05 },
     shape.sphere { radius = 0.09, color = "#dff3ff", alpha = 0.6, gloss = 0.9 } })

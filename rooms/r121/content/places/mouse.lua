@@ -68,7 +68,7 @@ blue:add(C.AudioSource {}, C.R121CharaNezumiBlue { m_ChotinObj = bubble, m_Chees
     m_NeikiSuSound = sound { sound.whoosh { length = 1.1, gain = 0.2 } } })
 the.blue_mouse = blue
 -- Where the mouse stands once awake, in its doorway: what the answer rings.
-the.mouse_standing = region { on = the.mouse_house, at = { -0.57, 0.7, 0.13 }, size = { 0.8, 1.3, 0.9 } }
+the.mouse_standing = region { on = the.mouse_house, at = { -0.57, 0.45, 0.13 }, size = { 0.8, 1.0, 0.9 } }
 
 -- The planter on its stool, with the laboratory key under it.
 -- It stands to the south of the doorway, so that the door, the mouse and the card inside read past it.

@@ -98,8 +98,7 @@ private:
 
 class R121Hint3 : public LiftPages {
 public:
-    R121Hint3()
-        : LiftPages(kPlanterPath, {8.207378f, 1.262946f, -1.217417f}, {8.207378f, 1.535f, -1.217417f}, {0, 2}, 3) {}
+    R121Hint3() : LiftPages(kPlanterPath, {8.0f, 1.262946f, -2.4f}, {8.0f, 1.535f, -2.4f}, {0, 2}, 3) {}
 };
 class R121Hint24 : public LiftPages {
 public:

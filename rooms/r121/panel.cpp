@@ -184,6 +184,7 @@ public:
     void HazusuPanel() { Run(CoHazusuPanel()); }
     void OpenHatch() { Run(CoOpenHatch()); }
     void OpenSlide() {
+        SendToRoom("PlayPanelSlideSound");
         Animate(m_SlideObj).MoveTo(Axis::x, 2.387f, 0.8f).Then(this, [this] {
             m_SlideObj->Hide();
             GoToScreen(kUpperCoverGoneScreen);
@@ -217,6 +218,7 @@ private:
     }
     Routine CoOpenHatch() {
         for (NodeRef button : m_ButtonObj) button->Show();
+        SendToRoom("PlayPanelSlideSound");
         NodeRef ko1 = m_HatchObj[0]->Find("r121_control_panel_hatchL_ko1");
         NodeRef ko2 = m_HatchObj[0]->Find("r121_control_panel_hatchL_ko2");
         NodeRef ko3 = m_Hatch2Obj[1]->Find("r121_control_panel_hatchR2_2");

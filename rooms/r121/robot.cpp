@@ -185,6 +185,7 @@ private:
     Routine CoMoveCrane(int returnScreen) {
         GoToScreen(kCraneScreen);
         co_await Seconds(0.5f);
+        SendToRoom("PlayPanelSlideSound");
         Animate(m_CraneObj).TurnBy({0, kCraneOver - kCraneRest, 0}, 2);
         co_await Seconds(1.6f);
         Settle(m_CraneArmObj, 2.2f);
@@ -194,6 +195,7 @@ private:
     Routine CoOrosuBody(int returnScreen) {
         GoToScreen(kCraneScreen);
         co_await Seconds(0.5f);
+        SendToRoom("PlayPanelSlideSound");
         Animate(m_CraneArmObj).MoveTo(Axis::y, kHoistDown, 1.5f);
         co_await Seconds(1.5f);
         Join();
@@ -202,6 +204,7 @@ private:
         co_await Seconds(1);
         Animate(m_CraneArmObj).MoveTo(Axis::y, kHoistUp, 1);
         co_await Seconds(1.5f);
+        SendToRoom("PlayPanelSlideSound");
         Animate(m_CraneObj).TurnBy({0, kCraneAway, 0}, 2);
         co_await Seconds(1.6f);
         Settle(m_CraneArmObj, 2.2f);
@@ -209,6 +212,7 @@ private:
         GoToScreen(returnScreen);
     }
     Routine CoStandby(NodeRef machine, float x, int screenNo) {
+        SendToRoom("PlayPanelSlideSound");
         Animate(machine).MoveTo(Axis::x, x, 2);
         co_await Seconds(1.6f);
         Settle(machine->Children().back(), 1.4f);
@@ -216,6 +220,7 @@ private:
         GoToScreen(screenNo);
     }
     Routine CoArm(NodeRef machine, NodeRef arm, float fitX, float homeX, Vec3 fitted, int otherwise) {
+        SendToRoom("PlayPanelSlideSound");
         Animate(machine).MoveTo(Axis::x, fitX, 1.5f).Easing(Ease::Linear);
         co_await Seconds(1.5f);
         Join();
@@ -227,6 +232,7 @@ private:
         GoOnOrFinale(otherwise);
     }
     Routine CoHead() {
+        SendToRoom("PlayPanelSlideSound");
         Animate(m_RoboNezumiHeadObj).MoveTo(kHeadFitted, 2);
         co_await Seconds(2);
         Join();

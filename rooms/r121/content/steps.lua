@@ -98,10 +98,18 @@ room:step(event.clock_wired, { answer = { class = "R121Answer30", page(340, { te
     play = { wiring(CLOCK, 6), wait(happened(event.clock_wired)), settle_on(346) } })
 room:step(event.clock_letters_solved, { hint = { look(346, the.clock), look(520, the.padlock) },
     answer = { page(346, { text = say.note_letters }) } })
+-- Each valve's gauges give one digit: how many of its needles stop on their red marks. The wheels drawn over the
+-- digits give the valves' order.
+local COUNT_NEEDLES = tr "Count the needles that stop on their red marks."
+local ONE_DIGIT_EACH = tr "One digit for each valve, in the order of the wheels above the digits."
+local function gauge_answer(k, screen)
+    return page(screen, { text = COUNT_NEEDLES, mark.pin(the.gauges[k], art.gauges[k], { side = "below" }) })
+end
 room:step(event.gauge_digits_solved, { hint = { class = "R121Hint32", look(733, the.gauges[1]),
-    page(713, { text = say.count_them }), look(115, the.digit_plate) },
-    answer = { class = "R121Answer32", page(733, { text = say.count_them }), page(713, { text = say.count_them }),
-        page(373, { text = say.count_them }), page(911, { text = say.count_them }) } })
+    page(713, { text = COUNT_NEEDLES }),
+    look(115, the.digit_plate, { text = ONE_DIGIT_EACH }) },
+    answer = { class = "R121Answer32", gauge_answer(1, 733), gauge_answer(2, 713), gauge_answer(3, 373),
+        gauge_answer(4, 911) } })
 room:step(event.capsule1_clue_seen)
 room:step(event.right_arm_fitted, { answer = { page(905, { text = say.note_order }) } })
 room:step(event.capsule2_clue_seen)
@@ -110,7 +118,7 @@ room:step(event.water_taken)
 room:step(event.tube_poured)
 room:step(event.beakers_solved, { answer = { class = "R121Answer38", page(140, { text = say.note_heights }) } })
 room:step(event.cheese_taken)
-room:step(event.cheese_given, { answer = { use(item.cheese, 381, the.blue_mouse, { text = say.give_this }) },
+room:step(event.cheese_given, { answer = { use(item.cheese, 381, the.mouse_standing, { text = say.give_this }) },
     play = { go(381), hold(item.cheese), tap "MouseRoomButton", wait(4.5) } })
 room:step(event.chip1_received, { play = { go(381), tap "MouseRoomButton", wait(1) } })
 room:step(event.rings_clue_seen)

@@ -77,7 +77,7 @@ room:screen(400, { view = wide({ -1.0, 1.4, -0.6 }, { 3.2, 0.4, -0.6 }, 60), lef
 })
 
 -- The mouse's door, its room, and the planter.
-local mouse_view = camera { on = H, at = P(4.2, 3.2, -1.3), look = P(10.4, 1.2, -1.2), fov = 48 }
+local mouse_view = camera { on = H, at = P(5.4, 2.5, -1.1), look = P(10.2, 0.9, -1.15), fov = 44 }
 room:screen(380, { view = mouse_view, back = 400,
     function(screen)
         local knocks = times(3, function(i) return ui.image { name = "Knock" .. i, at = { -160 + i * 80,
@@ -163,7 +163,8 @@ room:screen(220, { view = close({ the.bookshelf }, { yaw = 0, pitch = 15, margin
             screen:area(the.book, { name = "BookButton", tap = "OnBookButton" }) }
     end })
 room:screen(230, { view = close(the.portrait, { margin = 0.1, fov = 44 }), back = 212 })
-room:screen(232, { view = close(the.poster, { margin = 0.1, fov = 44 }), back = 213, sees = event.box_right_clue_seen })
+room:screen(232, { view = close(the.poster, { margin = 0.25, fov = 44 }), back = 213,
+    sees = event.box_right_clue_seen })
 room:screen(234, { view = close(the.flask_label, { margin = 0.1, fov = 44 }), back = 212,
     sees = event.rings_clue_seen })
 room:screen(240, { view = the.shape_lock.view, back = 212, once = { [event.shapes_solved] = 241 }, the.shape_lock })
@@ -273,7 +274,10 @@ room:screen(340, { view = wiring_view, back = 334, pose = the.plate_off,
     unit(C.R121ShikakeHaisenScreen {},
         times(16, function(k) return { the.tiles[k], "OnHaisenButton" .. k, "Tile" .. k } end)),
     leads = { { 341, when = all(happened(event.workshop_wired), no(on_screen(342))) }, { 345 } } })
-room:screen(341, { view = camera { on = H, at = P(-12, 6, -1), look = P(-15.5, 3, -8), fov = 60 }, cinema = true,
+-- The workshop's door, seen from west of the console's end so that the console does not stand in the way.
+local workshop_view = camera { on = H, at = P(-17.0, 6.4, -1.6), look = P(-15.8, 2.9, -9.5), fov = 64 }
+room:screen(341, { view = workshop_view,
+    cinema = true,
     on_arrive = send(the.haisen, "OpenKoboDoor"), leads = 342 })
 room:screen(342, { view = 341, back = 100, pose = the.kobo_open, spot.go(the.workshop_shelf, 900) })
 local clock_view = from_north(-7.25, 4.3, -5.4, 4.4, 0.3, 40)
@@ -358,9 +362,12 @@ local function valve_unit(k, leads)
 end
 local GAUGE_VIEWS = {
     function(near) return from_north(-11.25, 2.9, -5.5, near and 3.8 or 4.6, 1.3, 44) end,
-    function(near) return from_side(-9.2, 2.6, -1.3, near and 3.6 or 5.0, 0.4, 44) end,
-    function(near) return from_side(9.0, 2.5, -3.7, near and -3.6 or -5.2, 0.5, 44) end,
-    function(near) return from_side(-13.5, 2.6, -10.9, near and 3.8 or 5.2, 0.4, 44) end,
+    -- Valve 2 stands beside the shelf's cabinet: any nearer and the camera is inside it.
+    function() return from_side(-9.2, 2.6, -1.3, 5.0, 0.4, 44) end,
+    -- Valve 3 is seen from past the planter, so that the pot stands clear of its gauges and wheel.
+    function() return from_side(9.0, 2.6, -3.7, -3.6, 0.5, 56) end,
+    -- Valve 4, in the workshop, is seen from inside its glass wall.
+    function() return from_side(-13.55, 2.55, -10.5, 3.0, 0.3, 66) end,
 }
 local function gauge_view(k, near) return GAUGE_VIEWS[k](near) end
 
@@ -424,7 +431,7 @@ room:screen(900, { view = wide({ -3.9, 1.6, -0.5 }, { -3.9, 0.5, -3.0 }, 62), ba
     spot.go(the.wheels[4], 910, { once = { [event.valve4_closed] = 911 } }),
     spot.take(the.cheese, item.cheese, { sets = event.cheese_taken, send = send("CharaNezumiBlue", "StandUpDoorMae") }),
     spot.go(the.card1, 905) })
-room:screen(905, { view = from_north(-18.4, 6.2, -13.5, 2.4, 0.2, 40), back = 900, sees = event.capsule1_clue_seen })
+room:screen(905, { view = close(the.card1, { margin = 0.12, fov = 44 }), back = 900, sees = event.capsule1_clue_seen })
 room:screen(910, { view = gauge_view(4), back = 900, valve_unit(4, { { 911, when = happened(event.valve4_closed) } }) })
 room:screen(911, { view = gauge_view(4, true), back = 900, valve_unit(4) })
 

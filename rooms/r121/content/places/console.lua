@@ -67,7 +67,7 @@ the.wheels = {
 the.valve_stems = { [2] = region { on = barubu, at = { -9.04, 1.82, -1.35 }, size = { 0.2, 0.8, 0.8 } },
     [3] = region { on = barubu, at = { 8.75, 1.77, -3.7 }, size = { 0.2, 0.8, 0.8 } } }
 local groups, meters = {}, {}
-local GAUGE_AT = { { -11.25, 3.6, -5.45 }, { -9.5, 3.4, -1.3 }, { 9.6, 3.2, -3.7 }, { -13.7, 3.4, -11.6 } }
+local GAUGE_AT = { { -11.25, 3.6, -5.45 }, { -9.5, 3.4, -1.3 }, { 9.6, 3.2, -3.7 }, { -13.7, 3.4, -10.6 } }
 local AXES = { "z", "x", "x", "x" }
 for k = 1, 4 do
     groups[k], meters[k] = gauges(k, GAUGE_AT[k], AXES[k], art.gauges[k], ({ event.valve1_closed,
@@ -259,9 +259,11 @@ the.workshop_fence = room:add(group { name = "WorkshopFence", at = { -19.6, 0, -
         shape.box { size = { 0.6, 1.8, 0.04 }, on = { 1.95, 0, 0.05 }, color = "#8da0ad", alpha = 0.7 },
         shape.box { size = { 0.04, 1.8, 1.6 }, on = { 2.27, 0, -0.8 }, color = "#8da0ad", alpha = 0.7 },
         shape.box { size = { 2.3, 0.05, 0.05 }, on = { 1.15, 1.8, 0 }, color = art.STEEL } } })
-room:add(group { name = "Valve4Pipe", at = { -12.6, 0, -10.3 },
+-- Up from the floor by the wall and a short run into the room, to the stem that the wheel turns.
+room:add(group { name = "Valve4Pipe", at = { -14.0, 0, -10.3 },
     M { shape.cylinder { radius = 0.06, from = { 0, 0, 0 }, to = { 0, 0.44, 0 }, color = art.COPPER },
-        shape.cylinder { radius = 0.06, from = { 0, 0.44, 0 }, to = { -0.3, 0.44, 0 }, color = art.COPPER } } })
+        shape.sphere { radius = 0.06, at = { 0, 0.44, 0 }, color = art.COPPER },
+        shape.cylinder { radius = 0.05, from = { 0, 0.44, 0 }, to = { 0.13, 0.44, 0 }, color = art.COPPER } } })
 the.workshop_shelf = room:add(group { name = "WorkshopShelf", at = { -18.4, 0, -12.8 }, rot = { 0, 180, 0 },
     M { shape.box { size = { 0.8, 0.04, 0.35 }, on = { 0, 0.9, 0 }, color = "#b98a5a" },
         shape.box { size = { 0.8, 0.04, 0.35 }, on = { 0, 0.45, 0 }, color = "#b98a5a" },
@@ -358,8 +360,24 @@ the.beaker_lock = lock.sliders { parts = the.sliders, areas = slider_areas, answ
     name = "BeakerLock", sets = event.beakers_solved, next = 148 }
 
 -- The digit lock of the gauges, and the flask's rings, at the east end of the console.
+-- Over each digit, the wheel of the valve that gives it, round a gauge whose needle stands on its red mark.
+local VALVE_TINTS = { "#e8c14a", "#d9483b", "#3f78c8", "#4f9d5b" }
+local valve_order = svg { size = { 400, 140 },
+    times(4, function(k)
+        local cx = 50 + (k - 1) * 100
+        return { svg.circle { cx = cx, cy = 70, r = 40, fill = "none", stroke = VALVE_TINTS[k], stroke_width = 10 },
+            times(4, function(i)
+                local a = math.rad(45 + i * 90)
+                return svg.line { x1 = cx + math.cos(a) * 24, y1 = 70 + math.sin(a) * 24, x2 = cx + math.cos(a) * 38,
+                    y2 = 70 + math.sin(a) * 38, stroke = VALVE_TINTS[k], stroke_width = 7 }
+            end),
+            svg.circle { cx = cx, cy = 70, r = 22, fill = "#fbfbf6", stroke = art.INK, stroke_width = 3 },
+            svg.rect { x = cx - 5, y = 50, width = 10, height = 9, fill = "#d9483b" },
+            svg.line { x1 = cx, y1 = 72, x2 = cx, y2 = 52, stroke = art.INK, stroke_width = 4 } }
+    end) }
 the.digit_plate = room:add(group { name = "GaugeLockPlate", at = { 0.9, 4.6, -5.38 }, rot = { 0, 180, 0 },
-    M { shape.box { size = { 0.5, 0.3, 0.02 }, color = "#3b4a55" } } })
+    M { shape.box { size = { 0.5, 0.3, 0.02 }, color = "#3b4a55" },
+        shape.decal { size = { 0.113, 0.04 }, at = { 0, 0.048, -0.0115 }, picture = valve_order } } })
 the.digit_lock = lock.digits { on = the.digit_plate, answer = table.concat(art.gauges), style = "steel", motif = false,
     needs = event.body_lowered, sets = event.gauge_digits_solved, next = 111 }
 

@@ -15,7 +15,11 @@ local door_leaf = node { name = "MouseDoorLeaf", at = { 0, 0, 0.9 },
             color = "#ffd8e0" } } }
 the.mouse_door_hinge = node { name = "MouseDoorHinge", at = HOUSE + vec(-1.15, 0, 0), door_leaf }
 the.mouse_house = room:add(group { name = "MouseHouse", at = HOUSE,
-    M { shape.box { size = { 0.02, 0.8, 1.0 }, on = { -0.29, 0, 0 }, color = "#f6e3c4" },
+    -- The front wall, round the doorway that the blue door closes.
+    M { shape.box { size = { 0.02, 0.8, 0.305 }, on = { -0.29, 0, -0.3475 }, color = "#f6e3c4" },
+        shape.box { size = { 0.02, 0.8, 0.275 }, on = { -0.29, 0, 0.3625 }, color = "#f6e3c4" },
+        shape.box { size = { 0.02, 0.3, 1.0 }, on = { -0.29, 0.5, 0 }, color = "#f6e3c4" },
+        shape.box { size = { 0.56, 0.78, 0.02 }, on = { 0.29, 0.01, 0 }, rot = { 0, 90, 0 }, color = "#fbeede" },
         shape.box { size = { 0.6, 0.02, 1.0 }, on = { 0, 0.8, 0 }, color = "#d97b5a" },
         shape.box { size = { 0.6, 0.8, 0.02 }, on = { 0, 0, 0.49 }, color = "#f6e3c4" },
         shape.box { size = { 0.6, 0.8, 0.02 }, on = { 0, 0, -0.49 }, color = "#f6e3c4" },
@@ -50,8 +54,9 @@ local function blue_states(m)
         anim.trigger { "chipWatashita", from = { "chipDasuStatus", "chipDasuAnim" }, to = "chipWatashitaAnim" },
     }
 end
+-- It faces out of its door, toward the player.
 local blue = room:add(mouse { name = "r121_chara_nezumi_blue", at = { 10.026, 0.152, -1.072 }, height = 1.1,
-    fur = "#7fb6e8", belly = "#eef6ff", states = blue_states })
+    facing = 180, fur = "#7fb6e8", belly = "#eef6ff", states = blue_states })
 blue:set { tag = "CharaNezumiBlue" }
 local bubble = blue.nose:add(node { name = "Chotin", at = { 0.05, 0.05, -0.05 },
     shape.sphere { radius = 0.09, color = "#dff3ff", alpha = 0.6, gloss = 0.9 } })
@@ -62,18 +67,21 @@ blue:add(C.AudioSource {}, C.R121CharaNezumiBlue { m_ChotinObj = bubble, m_Chees
     m_NeikiHakuSound = sound { sound.whoosh { length = 0.9, gain = 0.25 } },
     m_NeikiSuSound = sound { sound.whoosh { length = 1.1, gain = 0.2 } } })
 the.blue_mouse = blue
+-- Where the mouse stands once awake, in its doorway: what the answer rings.
+the.mouse_standing = region { on = the.mouse_house, at = { -0.57, 0.45, 0.13 }, size = { 0.8, 1.0, 0.9 } }
 
 -- The planter on its stool, with the laboratory key under it.
-local STOOL = vec(8.207378, 0, -1.217417)
+-- It stands to the south of the doorway, so that the door, the mouse and the card inside read past it.
+local STOOL = vec(8.0, 0, -2.4)
 the.stool = room:add(group { name = "PlanterStool", at = STOOL,
     M { shape.cylinder { radius = 0.18, height = 0.03, on = { 0, 0.285, 0 }, color = "#c9a06a" },
         times(3, function(i) return shape.cylinder { radius = 0.015, from = vec(0.12, 0, 0):turned { 0, i * 120, 0 },
             to = vec(0.06, 0.29, 0):turned { 0, i * 120, 0 }, color = "#8a6a44" } end) } })
-the.lab_key = room:add(room:copy(item.lab_key, { name = "LabKey", at = { 8.207378, 1.262946, -1.217417 } }))
+the.lab_key = room:add(room:copy(item.lab_key, { name = "LabKey", at = STOOL + vec(0, 1.262946, 0) }))
 room:lying(item.lab_key, the.lab_key, event.lab_key_taken)
-the.planter = room:add(node { name = "r121_planter", at = { 8.207378, 1.262946, -1.217417 },
+the.planter = room:add(node { name = "r121_planter", at = STOOL + vec(0, 1.262946, 0),
     M { props.pot { radius = 0.11, height = 0.16 }, props.plant { height = 0.36, at = { 0, 0.14, 0 }, leaves = 7 } } })
-the.planter_up = { [the.planter] = { at = { 8.207378, 1.535, -1.217417 } } }
+the.planter_up = { [the.planter] = { at = STOOL + vec(0, 1.535, 0) } }
 
 -- Valve 3 on a pipe that rises from the floor beside the mouse's house.
 the.valve3_pipe = room:add(group { name = "Valve3Pipe", at = { 9.3, 0, -3.7 },
@@ -93,6 +101,7 @@ local card2 = svg { size = { 200, 120 }, svg.rect { width = 200, height = 120, r
             times(i, function(d) return svg.circle { cx = 8 + (n - 1) * 40 + d * 5, cy = 90, r = 2.5,
                 fill = art.INK } end) }
     end) }
-the.card2 = room:add(group { name = "CapsuleCard2", at = HOUSE + vec(1.1, 1.9, 0.6), rot = { 0, 90, 0 },
+-- It hangs low on the back wall, where it reads through the doorway beside the mouse.
+the.card2 = room:add(group { name = "CapsuleCard2", at = HOUSE + vec(1.1, 1.2, -0.45), rot = { 0, 90, 0 },
     M { shape.box { size = { 0.3, 0.18, 0.005 }, color = "#ffffff" },
         shape.decal { size = { 0.29, 0.17 }, at = { 0, 0, -0.004 }, picture = card2 } } })

@@ -28,9 +28,9 @@ for i = 1, 36 do
         at = { -(column - 2.5) * 0.15, (k - 0.5) * STEP_H, 0.45 - (k - 1) * STEP_D + 0.0015 } })
 end
 -- On the wall over the top step, a board with an arrow pointing up: the stairs climb to the loft.
-south:add(group { name = "UpSign", at = { RACK_AT[1], 2.36, -0.015 },
-    shape.box { size = { 0.26, 0.24, 0.02 }, color = "#6a4428", bevel = 0.01 },
-    group { at = { 0, 0, -0.012 }, lock.symbol.shape("up", { size = 0.17, color = "#ffd27a" }) } })
+south:add(group { name = "UpSign", at = { RACK_AT[1], 2.38, -0.015 },
+    shape.box { size = { 0.34, 0.3, 0.02 }, color = "#6a4428", bevel = 0.01 },
+    group { at = { 0, 0, -0.012 }, lock.symbol.shape("up", { size = 0.22, color = "#ffd27a" }) } })
 -- The hatch in the ceiling over the stairs, lit from the loft above.
 south:add(group { at = { RACK_AT[1], the.HEIGHT - 0.012, -0.45 },
     shape.box { size = { 0.96, 0.01, 0.56 }, color = "#ffe6b0", glow = 0.9 },
@@ -131,5 +131,6 @@ the.marks_view = camera { on = south, at = { RACK_AT[1], 1.55, -3.9 }, look = { 
 the.rack_door_view = camera { on = south, at = { RACK_AT[1], 0.9, -2.6 }, look = { RACK_AT[1], 0.15, -1.2 },
     fov = 50 }
 the.climb_view = camera { on = south, at = { RACK_AT[1], 2.3, -1.4 }, look = { RACK_AT[1], 2.7, -0.75 }, fov = 60 }
-the.climb_area = region { on = rack_rig, at = { 0, 1.85, -0.2 }, size = { 0.95, 0.55, 0.5 } }
-the.marks_area = region { on = rack_rig, at = { 0, 0.95, -0.3 }, size = { 0.95, 1.25, 0.6 } }
+-- The way up is the arrow board over the top step; every riser with its holes opens the marks.
+the.climb_area = region { on = south, at = { RACK_AT[1], 2.38, -0.03 }, size = { 0.5, 0.36, 0.1 } }
+the.marks_area = region { on = rack_rig, at = { 0, 1.2, -0.3 }, size = { 0.95, 1.8, 0.6 } }

@@ -62,14 +62,15 @@ the.lantern_lock = lock.sequence { on = lantern_box, at = { 0, 0.08, -0.062 }, w
     keys = art.lantern_keys, answer = art.lantern_answer, needs = event.lantern_clue_seen,
     sets = event.lantern_buttons_solved, next = 312 }
 
--- The door in the lowest riser of the stairs, with eight buttons, and the bird key in the cubby behind it.
+-- The door in the lowest riser of the stairs, with eight buttons, and the bird key in the cubby behind it. The
+-- buttons start in the lock's first colour, as its view shows them, so that they do not change on their own.
 local rack_door = rack:add(node { name = "RackDoor", at = { 0.42, 0.02, 0.452 },
     shape.box { size = { 0.84, 0.26, 0.012 }, on = { -0.42, 0, 0 }, color = "#b07a48" } })
 the.rack_buttons = {}
 for i = 1, 8 do
     local r, c = (i - 1) // 4, (i - 1) % 4
     the.rack_buttons[i] = rack_door:add(node { name = "r118_kaidan_rack1_hiraki1_button" .. i,
-        at = { -0.69 + (3 - c) * 0.18, 0.19 - r * 0.11, 0.008 }, C.Tinted { color = "#ffffff" },
+        at = { -0.69 + (3 - c) * 0.18, 0.19 - r * 0.11, 0.008 }, renderer = { color = art.rack_palette[1] },
         shape.cylinder { radius = 0.04, height = 0.014, rot = { 90, 0, 0 }, color = "#ffffff" } })
 end
 the.rack_door = room:door(rack_door, { turn = { 0, -100, 0 }, open_once = event.rack_door_solved })

@@ -229,6 +229,21 @@ TEST_F(SweetsHouse, TheSolvedStairsKeepTheirMarksLit) {
     EXPECT_THAT(lit(), ElementsAre(12, 16, 23, 26, 28, 30, 31, 33));
 }
 
+// Quick taps on the shape dials all count, on a dial that still turns and on others meanwhile.
+TEST_F(SweetsHouse, TheShapeDialsTakeEveryQuickTap) {
+    ContinueWith({Before(kShapeDialsSolved)});
+    Go(161);
+    for (std::string_view dial : {"Dial1", "Dial1", "Dial2", "Dial1", "Dial6"}) {
+        player->Tap(dial);
+        player->Frames(1);
+    }
+    player->Settle();
+    EXPECT_EQ(App::shikakePass["Dial6"], "310001");
+    NodeRef dial1 =
+        Mechanism(fmt::format("{}/r118_shikake_zukei_jigsaw/r118_shikake_zukei_jigsaw_dial1", kShapeDialsPath));
+    EXPECT_NEAR(std::remainder(dial1->Euler().z + 135, 360.f), 0, 0.5) << "the dial ends where its entry says";
+}
+
 // With the last key used and the room left before the end, the exit opens again and clears the room.
 TEST_F(SweetsHouse, TheExitReplaysTheEndingOnceTheLastKeyIsUsed) {
     ContinueWith({Before(0)});

@@ -99,7 +99,7 @@ room:screen(200, { view = wide(H.east, 4.0), left = 100, right = 300,
 })
 room:screen(220, { view = the.drum_lock.view, back = 200, once = { [event.drawer_dials_solved] = 221 },
     the.drum_lock })
-room:screen(221, { view = close(the.kitchen_drawer.node, { pitch = 40, margin = 0.2, fov = 46 }), back = 200,
+room:screen(221, { view = close(the.kitchen_drawer.node, { pitch = 30, margin = 0.2, fov = 46 }), back = 200,
     pose = the.kitchen_drawer.opened, on_arrive = the.kitchen_drawer.open,
     spot.take(the.piece2, item.piece2, { sets = event.piece2_taken }) })
 room:screen(230, { view = close(region { on = H.east, at = { 0.05, 0.93, -0.25 }, size = { 0.22, 0.04, 0.22 } },

@@ -79,7 +79,7 @@ local box_open = { [the.dial_box] = { at = { -10.06207, 1.659, -3.116099 } }, [t
     0.764 } } }
 room:screen(167, { view = 161, cinema = true, pose = the.dial_flap.opened,
     on_arrive = send(the.dial_rig, "OpenShikakeZukeiJigsawFuta"), leads = 168 })
-room:screen(168, { view = close(the.dial_box, { pitch = 68, margin = 0.15, fov = 46 }), back = 100,
+room:screen(168, { view = close(the.dial_box, { pitch = 45, margin = 0.15, fov = 46 }), back = 100,
     pose = { the.dial_flap.opened, box_open },
     spot.take(the.last_key, item.last_key, { sets = event.last_key_taken }) })
 room:screen(560, { view = close(the.keyhole, { margin = 0.3, fov = 46 }), back = 100,

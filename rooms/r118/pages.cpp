@@ -1,5 +1,6 @@
 // The answers that pose the room for their pages: the kitchen drawer's dials, the colours of the rack door's
-// buttons, the hourglass with the key cylinder, and the six shape dials. What they move comes back as it was.
+// buttons, the bird box's slides, the hourglass with the key cylinder, and the six shape dials. What they move comes
+// back as it was.
 #include <array>
 
 #include "core/core.h"
@@ -47,6 +48,27 @@ class R118Answer29 : public AnswerBase {
     }
 };
 DOORS_COMPONENT(R118Answer29, BASE(AnswerBase));
+
+// The bird box with the slides of the second and fifth birds pushed up, on its last page.
+class R118Answer34 : public AnswerBase {
+    void BackUpGameObjectState() override {
+        for (int i = 0; i < 5; ++i) m_SlideObj[i] = Borrow(fmt::format("{}/Slide{}", kBirdBoxPath, i + 1));
+    }
+    void SetObjectState() override {
+        // The slides' heights in the box's rig, down and pushed up.
+        static constexpr float kSlideDownY = 6.2f, kSlideUpY = 6.5167f;
+        static constexpr std::array<bool, 5> kUp{false, true, false, false, true};
+        if (m_PageNo != 1) return;
+        for (int i = 0; i < 5; ++i) {
+            Vec3 at = m_SlideObj[i]->Position();
+            at.y = kUp[i] ? kSlideUpY : kSlideDownY;
+            m_SlideObj[i]->SetPosition(at);
+        }
+    }
+
+    std::array<NodeRef, 5> m_SlideObj;
+};
+DOORS_COMPONENT(R118Answer34, BASE(AnswerBase));
 
 // The hourglass shows its underside on the third page; then the cylinder takes the five positions of the code.
 class R118Answer50 : public AnswerBase {

@@ -115,16 +115,17 @@ class R118ShikakeKaidanPanel : public Component {
 public:
     NodeRef m_PanelButtonGrpObj;
 
+    // Once solved, the stairs keep the answer lit wherever they are seen from.
     void InitProc() {
-        m_PanelButtonGrpObj->Hide();
-        m_OnPanelButton.fill(0);
-        for (NodeRef mark : m_PanelButtonObj) mark->Hide();
+        m_OnPanelButton = Once(kStairsPanelSolved) ? kStairsAnswer : std::array<int, kMarks>{};
+        ShowMarks(m_OnPanelButton);
+        m_PanelButtonGrpObj->SetActive(Once(kStairsPanelSolved));
     }
     void DispPanelButton() {
         ShowMarks(m_OnPanelButton);
         m_PanelButtonGrpObj->Show();
     }
-    void UnDispPanelButton() { m_PanelButtonGrpObj->Hide(); }
+    void UnDispPanelButton() { m_PanelButtonGrpObj->SetActive(Once(kStairsPanelSolved)); }
     void TapPanelButton(int mark, const Done& done) {
         m_OnPanelButton.at(mark) ^= 1;
         m_PanelButtonObj[mark]->SetActive(m_OnPanelButton[mark]);

@@ -1,6 +1,8 @@
 // The box with six shape dials. Each dial has eight positions; when all six are right the box rises and its lid
 // slides open. What has been set is kept while the player stays in the room.
+#include <algorithm>
 #include <array>
+#include <utility>
 
 #include "core/core.h"
 #include "core/state/digits.h"
@@ -68,8 +70,13 @@ public:
     void OnButton4() { ButtonProc(3); }
     void OnButton5() { ButtonProc(4); }
     void OnButton6() { ButtonProc(5); }
+    // An OK while dials still turn is judged once they stop.
     void OnOKButton() {
-        if (m_OnKaiten || m_Solved) return;
+        if (m_Solved) return;
+        if (Turning()) {
+            m_OKWaiting = true;
+            return;
+        }
         if (!CheckHint() || shikakeDial6Pass != m_Ango) return PlaySound("PlayLockKeySound");
         m_Solved = true;
         UnlockLockImage();
@@ -99,51 +106,55 @@ private:
             for (NodeRef dial : m_DialObj) dial->SetRotation({1, 0, 0, 0});
         }
     }
-    bool IsBusy() const override { return m_OnKaiten; }
+    bool IsBusy() const override { return Turning(); }
+    bool Turning() const {
+        return std::ranges::any_of(m_OnKaiten, [](bool on) { return on; });
+    }
     bool CheckHint() const { return AreAllEventsSet({kJigsawOpened, kStarClueSeen}); }
     void PlayDialSwitchSound() { PlayOwnSound(m_AudioSource); }
 
+    // Every tap counts, however quick: each dial turns on its own, and a tap on a dial that still turns goes on from
+    // where it has got to.
     void ButtonProc(int dial) {
-        if (m_OnKaiten || m_Solved) return;
+        if (m_Solved) return;
         PlayDialSwitchSound();
         int& position = shikakeDial6Pass.at(dial);
-        m_StartKakudo = m_KaitenKakudo.at(position);
+        m_StartKakudo[dial] = m_OnKaiten[dial] ? m_Angle[dial] : m_KaitenKakudo.at(position);
         position = (position + 1) % kPositions;
         std::string kept;
         for (int each : shikakeDial6Pass) kept += static_cast<char>('0' + each);
         App::shikakePass[std::string(PASS_KEY_DIAL6)] = kept;
-        m_EndKakudo = m_KaitenKakudo.at(position);
-        StartKaitenProc(dial);
-    }
-    void StartKaitenProc(int dial) {
+        m_EndKakudo[dial] = m_KaitenKakudo.at(position);
+        m_Timer[dial] = 0;
+        m_OnKaiten[dial] = true;
         App::onMoveLock = true;
-        m_Timer = 0;
-        m_KaitenIdx = dial;
-        m_OnKaiten = true;
     }
     void Update() override {
-        if (!m_OnKaiten) return;
-        m_Timer += DeltaTime() * 8;
-        float difference = std::fmod(m_EndKakudo - m_StartKakudo, 360.f);
-        if (difference < 0) difference += 360;
-        if (difference > 180) difference -= 360;
-        const float angle = m_StartKakudo + difference * std::clamp(m_Timer, 0.f, 1.f);
-        Vec3 euler(0);
-        euler[std::clamp(Type, 0, 2)] = angle;
-        m_DialObj[m_KaitenIdx]->SetEuler(euler);
-        if (m_Timer > 1) {
-            m_OnKaiten = false;
-            App::onMoveLock = false;
+        if (!Turning()) return;
+        for (int dial = 0; dial < kDials; ++dial) {
+            if (!m_OnKaiten[dial]) continue;
+            m_Timer[dial] += DeltaTime() * 8;
+            float difference = std::fmod(m_EndKakudo[dial] - m_StartKakudo[dial], 360.f);
+            if (difference < 0) difference += 360;
+            if (difference > 180) difference -= 360;
+            m_Angle[dial] = m_StartKakudo[dial] + difference * std::clamp(m_Timer[dial], 0.f, 1.f);
+            Vec3 euler(0);
+            euler[std::clamp(Type, 0, 2)] = m_Angle[dial];
+            m_DialObj[dial]->SetEuler(euler);
+            if (m_Timer[dial] > 1) m_OnKaiten[dial] = false;
         }
+        if (Turning()) return;
+        App::onMoveLock = false;
+        if (std::exchange(m_OKWaiting, false)) OnOKButton();
     }
 
     Ref<AudioSource> m_AudioSource;
     NodeRef m_GrpButtonObj;
     std::array<NodeRef, kDials> m_DialObj;
     std::vector<int> shikakeDial6Pass = std::vector<int>(kDials);
-    float m_StartKakudo = 0, m_EndKakudo = 0, m_Timer = 0;
-    int m_KaitenIdx = 0;
-    bool m_OnKaiten = false, m_Solved = false;
+    std::array<float, kDials> m_StartKakudo{}, m_EndKakudo{}, m_Timer{}, m_Angle{};
+    std::array<bool, kDials> m_OnKaiten{};
+    bool m_Solved = false, m_OKWaiting = false;
 };
 DOORS_COMPONENT(R118ShikakeZukeiDial6Screen, FIELDS(m_Ango, Type, m_KaitenKakudo),
                 OPERATIONS(MoveEnd, OnButton1, OnButton2, OnButton3, OnButton4, OnButton5, OnButton6, OnOKButton));

@@ -194,6 +194,56 @@ TEST_F(SweetsHouse, TheClimbLocksAtOnceAndTakesOneTap) {
     EXPECT_TRUE(IsEventSet(kLoftSeen));
 }
 
+// In the stairs' own view every riser's holes open the marks, the top row too; only the arrow board climbs.
+TEST_F(SweetsHouse, TheStairsHolesOpenTheMarksAndOnlyTheArrowClimbs) {
+    ContinueWith({Before(kStairsPanelSolved)});
+    for (int mark : {1, 6, 31, 36}) {
+        Go(kStairsScreen);
+        NodeRef hole = Mechanism(
+            fmt::format("{}/r118_shikake_kaidan_panel/r118_shikake_kaidan_panel_button{}", kStairsPanelPath, mark));
+        player->Tap(Vec2(Camera::Main()->ToScreen(hole->WorldPosition())));
+        player->Settle();
+        EXPECT_EQ(App::nowScreenNo, 380) << "mark " << mark;
+    }
+    Go(kStairsScreen);
+    player->TapAndSettle("Stairs");
+    EXPECT_EQ(App::nowScreenNo, kLoftScreen);
+}
+
+// Once solved, the stairs keep their lit holes: on leaving the marks and after a reload.
+TEST_F(SweetsHouse, TheSolvedStairsKeepTheirMarksLit) {
+    ContinueWith({Before(kStairsPanelSolved)});
+    PlayUpTo(kBookmarkTaken);
+    auto lit = [] {
+        NodeRef marks = Mechanism(fmt::format("{}/r118_shikake_kaidan_panel", kStairsPanelPath));
+        std::vector<int> on;
+        if (!marks->IsActive()) return on;
+        for (int mark = 1; mark <= 36; ++mark)
+            if (marks->Find(fmt::format("r118_shikake_kaidan_panel_button{}", mark))->IsActiveSelf())
+                on.push_back(mark);
+        return on;
+    };
+    Go(kStairsScreen);
+    EXPECT_THAT(lit(), ElementsAre(12, 16, 23, 26, 28, 30, 31, 33));
+    Resume();
+    EXPECT_THAT(lit(), ElementsAre(12, 16, 23, 26, 28, 30, 31, 33));
+}
+
+// Quick taps on the shape dials all count, on a dial that still turns and on others meanwhile.
+TEST_F(SweetsHouse, TheShapeDialsTakeEveryQuickTap) {
+    ContinueWith({Before(kShapeDialsSolved)});
+    Go(161);
+    for (std::string_view dial : {"Dial1", "Dial1", "Dial2", "Dial1", "Dial6"}) {
+        player->Tap(dial);
+        player->Frames(1);
+    }
+    player->Settle();
+    EXPECT_EQ(App::shikakePass["Dial6"], "310001");
+    NodeRef dial1 =
+        Mechanism(fmt::format("{}/r118_shikake_zukei_jigsaw/r118_shikake_zukei_jigsaw_dial1", kShapeDialsPath));
+    EXPECT_NEAR(std::remainder(dial1->Euler().z + 135, 360.f), 0, 0.5) << "the dial ends where its entry says";
+}
+
 // With the last key used and the room left before the end, the exit opens again and clears the room.
 TEST_F(SweetsHouse, TheExitReplaysTheEndingOnceTheLastKeyIsUsed) {
     ContinueWith({Before(0)});

@@ -65,7 +65,10 @@ room:step(event.bird_key_taken)
 room:step(event.bird_key_used, { play = { go(810), hold(item.bird_key), tap(the.bird_door),
     wait(on_screen(815)) } })
 room:step(event.birds_arrived)
-room:step(event.bird_box_solved, { play = (function()
+-- The birds on the perch, left to right, stand high or low as the slides of the box must.
+room:step(event.bird_box_solved, { hint = { look(821, the.bird_box), look(800, the.perch_at,
+    { text = say.this_is_a_clue }) }, answer = { class = "R118Answer34", look(800, the.perch_at,
+    { text = say.note_positions }), page(821, { text = say.the_answer }) }, play = (function()
     local actions = { go(821) }
     local up = { 0, 1, 0, 0, 1 }
     for i = 1, 5 do

@@ -79,7 +79,7 @@ local box_open = { [the.dial_box] = { at = { -10.06207, 1.659, -3.116099 } }, [t
     0.764 } } }
 room:screen(167, { view = 161, cinema = true, pose = the.dial_flap.opened,
     on_arrive = send(the.dial_rig, "OpenShikakeZukeiJigsawFuta"), leads = 168 })
-room:screen(168, { view = close(the.dial_box, { pitch = 68, margin = 0.15, fov = 46 }), back = 100,
+room:screen(168, { view = close(the.dial_box, { pitch = 45, margin = 0.15, fov = 46 }), back = 100,
     pose = { the.dial_flap.opened, box_open },
     spot.take(the.last_key, item.last_key, { sets = event.last_key_taken }) })
 room:screen(560, { view = close(the.keyhole, { margin = 0.3, fov = 46 }), back = 100,
@@ -99,7 +99,7 @@ room:screen(200, { view = wide(H.east, 4.0), left = 100, right = 300,
 })
 room:screen(220, { view = the.drum_lock.view, back = 200, once = { [event.drawer_dials_solved] = 221 },
     the.drum_lock })
-room:screen(221, { view = close(the.kitchen_drawer.node, { pitch = 40, margin = 0.2, fov = 46 }), back = 200,
+room:screen(221, { view = close(the.kitchen_drawer.node, { pitch = 30, margin = 0.2, fov = 46 }), back = 200,
     pose = the.kitchen_drawer.opened, on_arrive = the.kitchen_drawer.open,
     spot.take(the.piece2, item.piece2, { sets = event.piece2_taken }) })
 room:screen(230, { view = close(region { on = H.east, at = { 0.05, 0.93, -0.25 }, size = { 0.22, 0.04, 0.22 } },

@@ -94,7 +94,7 @@ the.bird_house, the.bird_door, the.bird_rig = bird_rig, door, bird_rig
 the.perch_at = region { on = bird_rig, at = { 21.9, 6.2, 4.5 },
     size = { 0.6 / BIRD_UNIT, 0.4 / BIRD_UNIT, 1.3 / BIRD_UNIT } }
 
--- The bird box on a stand by the perch: five slides, each pushed up or down.
+-- The bird box on a stand by the perch: five slides, each pushed up or down, each with a bird on it.
 local box = north:add(group { name = "BirdBox", at = { 0.85, 1.05, -0.2 },
     shape.box { size = { 0.62, 0.03, 0.4 }, on = { 0, -0.03, 0 }, color = "#a06a4a" },
     both(function(side) return shape.box { size = { 0.03, 0.2, 0.3 }, on = { side * 0.25, -0.23, 0.05 },
@@ -107,7 +107,9 @@ the.slides = {}
 for i = 1, 5 do
     the.slides[i] = box_rig:add(node { name = "Slide" .. i, at = { (i - 3) * 0.9, 6.2, -1.45 }, box_rig.metres {
         shape.box { size = { 0.06, 0.06, 0.02 }, color = "#6fa0c8" },
-        shape.text { text = tostring(i), height = 0.03, bold = true, color = "#ffffff", at = { 0, 0, -0.011 } } } })
+        shape.text { text = tostring(i), height = 0.03, bold = true, color = "#ffffff", at = { 0, 0, -0.011 } },
+        -- A little blue bird rides on each slide, up or down with it, as the birds sit high or low on the perch.
+        group { at = { 0, 0.03, 0 }, rot = { 0, -25, 0 }, scale = 0.32, bird_body("#7fb0d8") } } })
 end
 box_rig:add(C.R118ShikakeSubako { m_SlideObj = the.slides })
 local box_lid = box_rig:add(node { name = "BirdBoxLid", at = { 0, 7.2, 1.3 }, box_rig.metres {

@@ -54,7 +54,12 @@ for row = 1, 4 do
 end
 local cloth = panel:add(node { name = "ShikakePanelGrp",
     shape.box { size = { 0.42, 0.56, 0.01 }, color = "#3f5f9a", bevel = 0.004 },
-    shape.text { text = "甘", height = 0.14, color = "#f6ecd8", at = { 0, 0.02, -0.006 } } })
+    shape.text { text = "甘", height = 0.14, color = "#f6ecd8", at = { 0, 0.02, -0.006 } },
+    -- It hangs from a rod like a shop curtain, and a red tassel at its hem asks to be pulled up.
+    shape.cylinder { radius = 0.012, from = { -0.24, 0.285, -0.01 }, to = { 0.24, 0.285, -0.01 }, color = "#6a4428" },
+    shape.cylinder { radius = 0.005, from = { 0, -0.28, -0.01 }, to = { 0, -0.32, -0.01 }, color = "#c0392b" },
+    shape.sphere { radius = 0.022, at = { 0, -0.33, -0.01 }, color = "#d9b04a" },
+    shape.cone { radius = 0.032, from = { 0, -0.43, -0.01 }, to = { 0, -0.345, -0.01 }, color = "#c0392b" } })
 panel:add(C.R118ShikakeZukeiPanel { m_ShikakePanelGrpObj = cloth, m_ShikakePanelKoObj = tiles,
     m_ZukeiTexture = the.tile_pictures })
 the.panel = panel

@@ -28,9 +28,9 @@ for i = 1, 36 do
         at = { -(column - 2.5) * 0.15, (k - 0.5) * STEP_H, 0.45 - (k - 1) * STEP_D + 0.0015 } })
 end
 -- On the wall over the top step, a board with an arrow pointing up: the stairs climb to the loft.
-south:add(group { name = "UpSign", at = { RACK_AT[1], 2.36, -0.015 },
-    shape.box { size = { 0.26, 0.24, 0.02 }, color = "#6a4428", bevel = 0.01 },
-    group { at = { 0, 0, -0.012 }, lock.symbol.shape("up", { size = 0.17, color = "#ffd27a" }) } })
+south:add(group { name = "UpSign", at = { RACK_AT[1], 2.38, -0.015 },
+    shape.box { size = { 0.34, 0.3, 0.02 }, color = "#6a4428", bevel = 0.01 },
+    group { at = { 0, 0, -0.012 }, lock.symbol.shape("up", { size = 0.22, color = "#ffd27a" }) } })
 -- The hatch in the ceiling over the stairs, lit from the loft above.
 south:add(group { at = { RACK_AT[1], the.HEIGHT - 0.012, -0.45 },
     shape.box { size = { 0.96, 0.01, 0.56 }, color = "#ffe6b0", glow = 0.9 },
@@ -62,14 +62,15 @@ the.lantern_lock = lock.sequence { on = lantern_box, at = { 0, 0.08, -0.062 }, w
     keys = art.lantern_keys, answer = art.lantern_answer, needs = event.lantern_clue_seen,
     sets = event.lantern_buttons_solved, next = 312 }
 
--- The door in the lowest riser of the stairs, with eight buttons, and the bird key in the cubby behind it.
+-- The door in the lowest riser of the stairs, with eight buttons, and the bird key in the cubby behind it. The
+-- buttons start in the lock's first colour, as its view shows them, so that they do not change on their own.
 local rack_door = rack:add(node { name = "RackDoor", at = { 0.42, 0.02, 0.452 },
     shape.box { size = { 0.84, 0.26, 0.012 }, on = { -0.42, 0, 0 }, color = "#b07a48" } })
 the.rack_buttons = {}
 for i = 1, 8 do
     local r, c = (i - 1) // 4, (i - 1) % 4
     the.rack_buttons[i] = rack_door:add(node { name = "r118_kaidan_rack1_hiraki1_button" .. i,
-        at = { -0.69 + (3 - c) * 0.18, 0.19 - r * 0.11, 0.008 }, C.Tinted { color = "#ffffff" },
+        at = { -0.69 + (3 - c) * 0.18, 0.19 - r * 0.11, 0.008 }, renderer = { color = art.rack_palette[1] },
         shape.cylinder { radius = 0.04, height = 0.014, rot = { 90, 0, 0 }, color = "#ffffff" } })
 end
 the.rack_door = room:door(rack_door, { turn = { 0, -100, 0 }, open_once = event.rack_door_solved })
@@ -131,5 +132,6 @@ the.marks_view = camera { on = south, at = { RACK_AT[1], 1.55, -3.9 }, look = { 
 the.rack_door_view = camera { on = south, at = { RACK_AT[1], 0.9, -2.6 }, look = { RACK_AT[1], 0.15, -1.2 },
     fov = 50 }
 the.climb_view = camera { on = south, at = { RACK_AT[1], 2.3, -1.4 }, look = { RACK_AT[1], 2.7, -0.75 }, fov = 60 }
-the.climb_area = region { on = rack_rig, at = { 0, 1.85, -0.2 }, size = { 0.95, 0.55, 0.5 } }
-the.marks_area = region { on = rack_rig, at = { 0, 0.95, -0.3 }, size = { 0.95, 1.25, 0.6 } }
+-- The way up is the arrow board over the top step; every riser with its holes opens the marks.
+the.climb_area = region { on = south, at = { RACK_AT[1], 2.38, -0.03 }, size = { 0.5, 0.36, 0.1 } }
+the.marks_area = region { on = rack_rig, at = { 0, 1.2, -0.3 }, size = { 0.95, 1.8, 0.6 } }

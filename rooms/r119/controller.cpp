@@ -12,7 +12,7 @@ DOORS_COMPONENT(Room119Controller, BASE(RoomController),
                 OPERATIONS(DeleteRoomData, DebugSaveProc, DebugLoadProc, SaveCoffeeCupPos, SaveOnTurnCoffeeCup,
                            CutMadoRope, PlayRopeKiruSound, MochiageruCusion, OrosuCusion, HazusuBoltL, HazusuBoltR,
                            PlayBoltSound, SetHashigo, AgaruHashigo, OriruHashigo, OriruLoftHashigo, NoboruHashigo,
-                           OpenDoor, Open2heyaRack1Hiraki1, CheckCloseOpen2heyaRack1Hiraki1, OpenTrainHatch,
+                           OpenDoor, Open2heyaRack1Hiraki1, CheckCloseOpen2heyaRack1Hiraki1, OpenTrainHatch, PassBooks,
                            DispEffCandleFire, SetClearScreenObject, PlayFireSound, PlaySmokeSound, PlayHashigoSound,
                            PlayDrawPictureSound));
 
@@ -104,6 +104,7 @@ void Room119Controller::MatchStandToItems() {
 
 void Room119Controller::InitRoom() {
     LoadRoomData();
+    if (!Until(kRomanWheelsSolved)) PassBooks();
     for (NodeRef child : RoomObject("ShikakeObj")->Children()) child->SendOptional("InitProc");
     SendToOptional(tag::kCharaNezumi, "InitCharaNezumiPink");
     SendToOptional(tag::kCharaNezumiBlue, "InitCharaNezumiAo");
@@ -190,6 +191,10 @@ void Room119Controller::Open2heyaRack1Hiraki1() {
 void Room119Controller::CheckCloseOpen2heyaRack1Hiraki1() {
     if (Until(kTorchTaken)) return;
     Animate(m_2heyaRack1Hiraki1Obj).TurnBy(-kRackDoorOpen, kRackTime);
+}
+
+void Room119Controller::PassBooks() {
+    for (int books : {kBooksLUMoved, kBooksLDMoved, kBooksRUMoved, kBooksRDMoved}) SaveEvent(books);
 }
 
 void Room119Controller::OpenTrainHatch() {

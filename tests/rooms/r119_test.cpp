@@ -107,6 +107,15 @@ TEST_F(HouseWithRooftop, TheKeyLocksHintWaitsForTheVariantsClue) {
     EXPECT_EQ(GetHintNo::SetHintNo(Const::STAGE::ROOM119), kKeyLockSolved);
 }
 
+// The books only slide: once the numeral box is open, the hint moves on past them, whether the box was opened in
+// this visit (the lock says so) or the game was saved with it open.
+TEST_F(HouseWithRooftop, TheHintLeavesTheBooksOnceTheNumeralBoxIsOpen) {
+    std::vector<int> events = Before(kBooksLUMoved);
+    events.push_back(kRomanWheelsSolved);
+    ContinueWith({events});
+    EXPECT_EQ(GetHintNo::SetHintNo(Const::STAGE::ROOM119), kWindUpKeyTaken);
+}
+
 // Cups stacked and turned stand as they were after a reload; a new game empties the stand and keeps the variant.
 TEST_F(HouseWithRooftop, TheStandSurvivesAReloadAndANewGameEmptiesItButKeepsTheVariant) {
     ContinueWithVariant(2, {Before(kCupStandSolved), {kCup1, kCup2, kCup3, kCup4}});

@@ -103,7 +103,7 @@ room:screen(720, { view = camera { at = { -24.47, 1.3, -17.0 }, look = { -24.47,
     end)() })
 room:screen(730, { view = numerals.view, back = 700, once = { [event.roman_wheels_solved] = 731 }, numerals })
 room:screen(731, { view = close(roman_box, { pitch = 40, margin = 0.2 }), back = 700,
-    pose = the.roman_lid.opened, on_arrive = the.roman_lid.open,
+    pose = the.roman_lid.opened, on_arrive = { the.roman_lid.open, "PassBooks" },
     spot.take(the.wind_up_key, item.wind_up_key, { sets = event.wind_up_key_taken }) })
 
 -- West: the toy train with its hatch, the treasure box by it, the tin mouse's table, the clock and a basket.

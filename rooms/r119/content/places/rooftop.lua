@@ -1,6 +1,7 @@
 -- The rooftop, a garden deck at y 7.58 under the open sky: the swing with its cushion, the blue mouse's bench and
 -- marble board, the box of 25 buttons, the ladder bolted to the railing, and the painter mouse at her easel.
 local _ENV = require "kit.room.words"
+local bubble = require "kit.room.bubble"
 local art = the.art
 
 local DECK = 7.58
@@ -288,8 +289,22 @@ room:screen(625, { view = 620, back = 600,
 -- The painter's corner, seen from the deck.
 local PAINTER_VIEW = camera { at = { -12.9, 8.7, -13.2 }, look = { -13.0, 8.15, -16.2 }, fov = 50 }
 local EASEL_VIEW = camera { at = { -12.7, 8.8, -13.9 }, look = { -12.8, 8.1, -16.4 }, fov = 48 }
+-- Until her rainbow is painted, the painter dreams of the brush and the rainbow paint that she lacks.
+local painter_wish = svg { size = { 200, 120 }, density = 2,
+    svg.embed(room:picture(item.brush), 0, 10, 100, 100),
+    svg.embed(room:picture(item.rainbow_paint), 100, 10, 100, 100) }
+local function painter_dreams(screen)
+    local rect = screen:rect(the.pink)
+    local area = node { name = "PainterWish", at = { rect.x, rect.y + rect.h * 0.3 },
+        size = { rect.w * 0.3, rect.h * 0.3 } }
+    local freed = node { name = "Painted", active = false }
+    local wish = bubble(area, painter_wish)
+    area:add(wish, freed, C.SolvedLook { m_EventNo = event.rainbow_painted, m_UnsolvedObj = { wish },
+        m_SolvedObj = freed })
+    return area
+end
 room:screen(540, { view = PAINTER_VIEW, back = 600,
-    on_arrive = send("CharaNezumi", "FurimukuNezumi"),
+    on_arrive = send("CharaNezumi", "FurimukuNezumi"), painter_dreams,
     { build = function(_, screen)
         return node { name = "UnitShikake", tag = "UnitShikake", C.R119ShikakeNezumiPinkScreen {},
             screen:area(the.pink, { name = "PinkMouse", tap = "OnNezumiButton", pad = 20 }) }

@@ -24,7 +24,8 @@ namespace {
 
 constexpr Vec3 kDoorOpen{0, 110, 0}, kRackDoorOpen{0, 0, 90}, kHatchOpen{0, 110, 0};
 constexpr float kClimbLookTime = 2.4f;
-constexpr float kCusionUpY = 8.705f, kCusionTime = 0.2f, kDoorTime = 1.2f, kRackTime = 0.8f, kHatchTime = 0.8f;
+// The cushion slides along the seat, off the marble, and still rests on it.
+constexpr float kCusionAsideX = -6.75f, kCusionTime = 0.2f, kDoorTime = 1.2f, kRackTime = 0.8f, kHatchTime = 0.8f;
 
 }  // namespace
 
@@ -143,7 +144,7 @@ void Room119Controller::CutMadoRope() {
     m_MadoRopeObj->Hide();
 }
 
-void Room119Controller::MochiageruCusion() { Animate(m_CusionObj).MoveTo(Axis::y, kCusionUpY, kCusionTime); }
+void Room119Controller::MochiageruCusion() { Animate(m_CusionObj).MoveTo(Axis::x, kCusionAsideX, kCusionTime); }
 
 void Room119Controller::HazusuBolt(NodeRef bolt) {
     PlayAudioSound(m_NejiSound);

@@ -12,7 +12,7 @@ DOORS_COMPONENT(Room119Controller, BASE(RoomController),
                 OPERATIONS(DeleteRoomData, DebugSaveProc, DebugLoadProc, SaveCoffeeCupPos, SaveOnTurnCoffeeCup,
                            CutMadoRope, PlayRopeKiruSound, MochiageruCusion, OrosuCusion, HazusuBoltL, HazusuBoltR,
                            PlayBoltSound, SetHashigo, AgaruHashigo, OriruHashigo, OriruLoftHashigo, NoboruHashigo,
-                           OpenDoor, Open2heyaRack1Hiraki1, CheckCloseOpen2heyaRack1Hiraki1, OpenTrainHatch,
+                           OpenDoor, Open2heyaRack1Hiraki1, CheckCloseOpen2heyaRack1Hiraki1, OpenTrainHatch, PassBooks,
                            DispEffCandleFire, SetClearScreenObject, PlayFireSound, PlaySmokeSound, PlayHashigoSound,
                            PlayDrawPictureSound));
 
@@ -24,7 +24,8 @@ namespace {
 
 constexpr Vec3 kDoorOpen{0, 110, 0}, kRackDoorOpen{0, 0, 90}, kHatchOpen{0, 110, 0};
 constexpr float kClimbLookTime = 2.4f;
-constexpr float kCusionUpY = 8.705f, kCusionTime = 0.2f, kDoorTime = 1.2f, kRackTime = 0.8f, kHatchTime = 0.8f;
+// The cushion slides along the seat, off the marble, and still rests on it.
+constexpr float kCusionAsideX = -6.75f, kCusionTime = 0.2f, kDoorTime = 1.2f, kRackTime = 0.8f, kHatchTime = 0.8f;
 
 }  // namespace
 
@@ -104,6 +105,7 @@ void Room119Controller::MatchStandToItems() {
 
 void Room119Controller::InitRoom() {
     LoadRoomData();
+    if (!Until(kRomanWheelsSolved)) PassBooks();
     for (NodeRef child : RoomObject("ShikakeObj")->Children()) child->SendOptional("InitProc");
     SendToOptional(tag::kCharaNezumi, "InitCharaNezumiPink");
     SendToOptional(tag::kCharaNezumiBlue, "InitCharaNezumiAo");
@@ -142,7 +144,7 @@ void Room119Controller::CutMadoRope() {
     m_MadoRopeObj->Hide();
 }
 
-void Room119Controller::MochiageruCusion() { Animate(m_CusionObj).MoveTo(Axis::y, kCusionUpY, kCusionTime); }
+void Room119Controller::MochiageruCusion() { Animate(m_CusionObj).MoveTo(Axis::x, kCusionAsideX, kCusionTime); }
 
 void Room119Controller::HazusuBolt(NodeRef bolt) {
     PlayAudioSound(m_NejiSound);
@@ -190,6 +192,10 @@ void Room119Controller::Open2heyaRack1Hiraki1() {
 void Room119Controller::CheckCloseOpen2heyaRack1Hiraki1() {
     if (Until(kTorchTaken)) return;
     Animate(m_2heyaRack1Hiraki1Obj).TurnBy(-kRackDoorOpen, kRackTime);
+}
+
+void Room119Controller::PassBooks() {
+    for (int books : {kBooksLUMoved, kBooksLDMoved, kBooksRUMoved, kBooksRDMoved}) SaveEvent(books);
 }
 
 void Room119Controller::OpenTrainHatch() {

@@ -57,6 +57,8 @@ public:
     void Open2heyaRack1Hiraki1();
     void CheckCloseOpen2heyaRack1Hiraki1();
     void OpenTrainHatch();
+    // The books only slide; once the numeral box is open they are no step of the way left to take.
+    void PassBooks();
     void DispEffCandleFire() { SendToShikake("ShikakeCandle", "DispEffCandleFire"); }
     void SetClearScreenObject();
 

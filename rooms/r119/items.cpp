@@ -16,7 +16,7 @@ namespace {
 using Room = Room119Controller;
 
 constexpr Vec3 CONST_CLOSE_KNIFE_POS{-0.003f, -0.006f, 0.015f}, CONST_CLOSE_KNIFE_ROTATE{-70.26f, 33.931f, -4.804f};
-constexpr Vec3 CONST_OPEN_KNIFE_POS{-0.06f, -0.46f, -0.099f}, CONST_OPEN_KNIFE_ROTATE{-70.26f, 33.931f, 101.911f};
+constexpr Vec3 CONST_OPEN_KNIFE_POS{0.02f, -0.006f, -0.04f}, CONST_OPEN_KNIFE_ROTATE{-70.26f, 33.931f, 101.911f};
 constexpr Vec3 kKnifeKeyEndPos{0.0176f, 0.3208f, 0.2033f}, kSparkleAt{0.105f, -0.013f, 1.929f};
 constexpr Vec3 kBoxOpenPos{0.01f, -0.144f, 0.05f};
 constexpr float kKnifeTime = 0.2f, kCupTurnTime = 0.35f, kFigureTurn = 141.44f, kBoxOpenTime = 0.8f;

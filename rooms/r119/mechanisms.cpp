@@ -338,6 +338,8 @@ public:
             App::SaveItemInfoProc();
         }
         SendToRoom("CutMadoRope");
+        // Freed, the ladder swings down; the view steps back so that it is seen whole as it comes.
+        GoToScreen(kRopeCutScreen);
     }
 };
 DOORS_COMPONENT(R119ShikakeMadoRopeScreen, OPERATIONS(OnRopeButton));

@@ -107,6 +107,35 @@ TEST_F(HouseWithRooftop, TheKeyLocksHintWaitsForTheVariantsClue) {
     EXPECT_EQ(GetHintNo::SetHintNo(Const::STAGE::ROOM119), kKeyLockSolved);
 }
 
+// The books only slide: once the numeral box is open, the hint moves on past them, whether the box was opened in
+// this visit (the lock says so) or the game was saved with it open.
+TEST_F(HouseWithRooftop, TheHintLeavesTheBooksOnceTheNumeralBoxIsOpen) {
+    std::vector<int> events = Before(kBooksLUMoved);
+    events.push_back(kRomanWheelsSolved);
+    ContinueWith({events});
+    EXPECT_EQ(GetHintNo::SetHintNo(Const::STAGE::ROOM119), kWindUpKeyTaken);
+}
+
+// Freed by the cut, the ladder stands let down at once, so that the wall's wide view shows it where its tap leads.
+TEST_F(HouseWithRooftop, TheLadderStandsOnceTheRopeIsCut) {
+    auto ladder = [] {
+        std::function<NodeRef(NodeRef)> find = [&](NodeRef node) -> NodeRef {
+            if (node->Name() == "LoftLadder") return node;
+            for (NodeRef child : node->Children())
+                if (NodeRef found = find(child)) return found;
+            return nullptr;
+        };
+        NodeRef found = find(FindTagged(tag::kRoomController));
+        EXPECT_TRUE(found);
+        return found;
+    };
+    ContinueWith({Before(kRopeCut)});
+    const Quat folded = ladder()->Rotation();
+    ContinueWith({Before(kLoftLadderDown)});
+    Go(300);
+    EXPECT_NE(ladder()->Rotation(), folded) << "the ladder stays folded under the ceiling";
+}
+
 // Cups stacked and turned stand as they were after a reload; a new game empties the stand and keeps the variant.
 TEST_F(HouseWithRooftop, TheStandSurvivesAReloadAndANewGameEmptiesItButKeepsTheVariant) {
     ContinueWithVariant(2, {Before(kCupStandSolved), {kCup1, kCup2, kCup3, kCup4}});

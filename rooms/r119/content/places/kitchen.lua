@@ -169,7 +169,8 @@ the.pots = pots
 local ladder = south:add(node { name = "LoftLadder", at = { -1.2, 2.95, -0.25 },
     group { rot = { 96, 0, 0 }, group { at = { 0, -3.0, 0 }, the.ladder_model(3.0) } } })
 the.loft_ladder_node = ladder
-the.loft_ladder = room:door(ladder, { turn = { -96, 0, 0 }, open_once = event.loft_ladder_down })
+-- Once the rope is cut, nothing holds it up: it stands let down from then on.
+the.loft_ladder = room:door(ladder, { turn = { -96, 0, 0 }, open_once = event.rope_cut })
 -- A thick twisted rope, knotted at both ends, so that it reads as rope and not as a stick.
 local rope = south:add(node { name = "MadoRope", at = { -0.2, 1.6, -0.1 },
     shape.cylinder { radius = 0.024, from = { 0, 0, 0 }, to = { -1.0, 1.3, -0.15 }, color = "#d9b27c" },
@@ -233,8 +234,10 @@ room:screen(330, { view = close({ rope, ladder }, { pitch = -10, margin = 0.2, f
     end },
     -- The ladder is held up by the rope: a tap on it tugs at the rope.
     spot.stuck(ladder, { shake = rope, turn = { 0, 0, 3 }, before = event.rope_cut }) })
-room:screen(332, { view = 330, back = 300, once = { [event.loft_ladder_down] = 333 },
-    spot.go(ladder, 333) })
+-- The rope just cut: the ladder swings down, seen whole from across the room.
+room:screen(332, { view = camera { on = south, at = { -0.6, 1.5, -4.6 }, look = { -1.0, 1.45, 0 }, fov = 64 },
+    back = 300, once = { [event.loft_ladder_down] = 333 }, pose = the.loft_ladder.opened,
+    on_arrive = { the.loft_ladder.open, "PlayHashigoSound" }, spot.go(ladder, 333) })
 -- The ladder as it stands let down, from the room: its framing is not that of the folded ladder under the ceiling.
 room:screen(333, { view = camera { on = south, at = { -1.1, 1.45, -3.0 }, look = { -1.2, 1.5, 0 }, fov = 66 },
     back = 300,

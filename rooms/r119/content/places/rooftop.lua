@@ -1,6 +1,7 @@
 -- The rooftop, a garden deck at y 7.58 under the open sky: the swing with its cushion, the blue mouse's bench and
 -- marble board, the box of 25 buttons, the ladder bolted to the railing, and the painter mouse at her easel.
 local _ENV = require "kit.room.words"
+local bubble = require "kit.room.bubble"
 local art = the.art
 
 local DECK = 7.58
@@ -101,12 +102,13 @@ local marble_ring = cover:add(node { name = "MarbleRing", at = { -0.58, 0.008, -
 
 
 -- The box of buttons, its lid tagged for the answer's pages.
-local box = room:add(node { name = "OkujoBox", at = { -9.2, DECK, -5.6 },
+-- It stands on the deck beside the terrace, clear of its edge at x -9.4.
+local box = room:add(node { name = "OkujoBox", at = { -8.95, DECK, -5.6 },
     parts.open_box({ 0.7, 0.5, 0.5 }, "#4b9b8b", "#e8dcc4") })
 -- The lid is a solid plate, so that the box reads as shut; the buttons stand on it in a square grid like the board's.
 local lid = box:add(node { name = "OkujoBoxLid", tag = "Hiraki5", at = { 0, 0.5, -0.25 },
     shape.box { size = { 0.72, 0.02, 0.52 }, on = { 0, 0.01, 0.25 }, color = "#3f8a7a" } })
-local BOX_TOP = vec(-9.2, DECK + 0.52, -5.6)
+local BOX_TOP = vec(-8.95, DECK + 0.52, -5.6)
 local PITCH = 0.095
 local button_set = lid:add(node { name = "r119_okujo_box_buttonGrp", at = { 0, 0.01, 0.25 },
     times(25, function(i) local r, c = (i - 1) // 5, (i - 1) % 5
@@ -237,8 +239,9 @@ room:screen(610, { view = close(cushion, { pitch = 30, margin = 0.4, fov = 46 })
         return node { name = "UnitShikake", tag = "UnitShikake", C.R119ShikakeCusionScreen {},
             screen:area(cushion, { name = "Cushion", tap = "OnCusionButton", pad = 30 }) }
     end, leads = { { 612, when = no(happened(event.marble_taken)) } } } })
-room:screen(612, { view = close(the.marble, { pitch = 50, margin = 0.15, fov = 40 }), back = 610,
-    pose = { [cushion] = { at = { -6.420789, 8.705, -11.20696 } } },
+-- Back from the marble goes straight to the deck: the cushion's view has nothing more to give.
+room:screen(612, { view = close(the.marble, { pitch = 50, margin = 0.15, fov = 40 }), back = 600,
+    pose = { [cushion] = { at = { -6.75, 8.438502, -11.20696 } } },
     on_arrive = "MochiageruCusion", on_leave = "OrosuCusion",
     spot.take(the.marble, item.marble, { sets = event.marble_taken }) })
 room:screen(630, { view = camera { at = { -11.1, 9.3, -3.9 }, look = { -11.1, 8.2, -6.85 }, fov = 50 }, back = 600,
@@ -288,8 +291,22 @@ room:screen(625, { view = 620, back = 600,
 -- The painter's corner, seen from the deck.
 local PAINTER_VIEW = camera { at = { -12.9, 8.7, -13.2 }, look = { -13.0, 8.15, -16.2 }, fov = 50 }
 local EASEL_VIEW = camera { at = { -12.7, 8.8, -13.9 }, look = { -12.8, 8.1, -16.4 }, fov = 48 }
+-- Until her rainbow is painted, the painter dreams of the brush and the rainbow paint that she lacks.
+local painter_wish = svg { size = { 200, 120 }, density = 2,
+    svg.embed(room:picture(item.brush), 0, 10, 100, 100),
+    svg.embed(room:picture(item.rainbow_paint), 100, 10, 100, 100) }
+local function painter_dreams(screen)
+    local rect = screen:rect(the.pink)
+    local area = node { name = "PainterWish", at = { rect.x, rect.y + rect.h * 0.3 },
+        size = { rect.w * 0.3, rect.h * 0.3 } }
+    local freed = node { name = "Painted", active = false }
+    local wish = bubble(area, painter_wish)
+    area:add(wish, freed, C.SolvedLook { m_EventNo = event.rainbow_painted, m_UnsolvedObj = { wish },
+        m_SolvedObj = freed })
+    return area
+end
 room:screen(540, { view = PAINTER_VIEW, back = 600,
-    on_arrive = send("CharaNezumi", "FurimukuNezumi"),
+    on_arrive = send("CharaNezumi", "FurimukuNezumi"), painter_dreams,
     { build = function(_, screen)
         return node { name = "UnitShikake", tag = "UnitShikake", C.R119ShikakeNezumiPinkScreen {},
             screen:area(the.pink, { name = "PinkMouse", tap = "OnNezumiButton", pad = 20 }) }

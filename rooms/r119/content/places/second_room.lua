@@ -103,7 +103,7 @@ room:screen(720, { view = camera { at = { -24.47, 1.3, -17.0 }, look = { -24.47,
     end)() })
 room:screen(730, { view = numerals.view, back = 700, once = { [event.roman_wheels_solved] = 731 }, numerals })
 room:screen(731, { view = close(roman_box, { pitch = 40, margin = 0.2 }), back = 700,
-    pose = the.roman_lid.opened, on_arrive = the.roman_lid.open,
+    pose = the.roman_lid.opened, on_arrive = { the.roman_lid.open, "PassBooks" },
     spot.take(the.wind_up_key, item.wind_up_key, { sets = event.wind_up_key_taken }) })
 
 -- West: the toy train with its hatch, the treasure box by it, the tin mouse's table, the clock and a basket.
@@ -117,7 +117,9 @@ local train = W:add(node { name = "Train", at = { -1.5, 0, -0.6 },
 local hatch = room:add(node { name = "TrainHatch", at = { -30.55, 0.385, -15.1 },
     shape.box { size = { 0.3, 0.02, 0.26 }, on = { 0.15, 0, 0 }, color = "#b8322a" } })
 room:bind { m_TrainHatchObj = hatch }
-the.box_key = room:add(room:copy(item.box_key, { name = "BoxKey", at = { -30.4, 0.39, -15.0 }, rot = { 90, 0, 0 } }))
+-- The key lies flat in the middle of the hatch's square, whole under the shut lid.
+the.box_key = room:add(room:copy(item.box_key, { name = "BoxKey", at = { -30.4, 0.385, -15.1 }, rot = { 90, 0, 0 },
+    scale = 0.8 }))
 the.treasure_box = W:add(room:copy(item.treasure_box, { name = "TreasureBox", at = { 1.0, 0, -0.5 }, scale = 3 }))
 local tin_table = room:add(group { shape.box { size = { 0.8, 0.66, 1.3 }, on = { -29.62, 0, -13.9 },
     color = "#a0703e" },

@@ -33,9 +33,8 @@ public:
             ChangeObjectPosition(std::move(done), slot);
         }
     }
-    bool TapOKButton() const {
-        return AreAllEventsSet({kPageTurned, kHeartMatTurnedUp, kBottleClueSeen}) && m_Pass == kKaito;
-    }
+    // The order is taken once the drawing under the mat can have been read; the storybook's page only points there.
+    bool TapOKButton() const { return AreAllEventsSet({kHeartMatTurnedUp, kBottleClueSeen}) && m_Pass == kKaito; }
     void OrosuBottle() {
         for (const NodeRef& bottle : m_NarabikaeObj) bottle->SetPosition(Axis::y, m_DownPosY);
         m_PickUpObjNo = kPickUpNashi;

@@ -28,9 +28,9 @@ public:
         if (m_InputAngoIndex < 8) ++m_InputAngoIndex;
     }
     bool CheckInputAngo(int number) const { return std::ranges::find(m_InputAngo, number) != m_InputAngo.end(); }
-    // A wrong OK puts every button out.
+    // A wrong OK puts every button out. The order is taken once the card's back, its only clue, can have been read.
     bool OKButton() {
-        if (AreAllEventsSet({kBookmarkTurned, kCookieBoxOpen, kBookOpened}) && m_InputAngo == kKaito) return true;
+        if (Once(kBookmarkTurned) && m_InputAngo == kKaito) return true;
         PlaySound("PlayLockKeySound");
         ClearColor();
         return false;

@@ -104,6 +104,30 @@ TEST_F(StorybookRoom, LocksTakeTheirAnswerOnceTheClueWasReadFromTheWiderView) {
     }
 }
 
+// The bottles and the cookie drawer take their right answer as soon as their clue can have been read: the drawing
+// under the mat before the storybook's page is turned, the card's back before the book or the cookie box is opened.
+TEST_F(StorybookRoom, LocksTakeTheirAnswerOnceTheirOwnClueWasRead) {
+    struct Row {
+        std::vector<int> events, clue;
+        int solved;
+    };
+    const std::vector<Row> rows{
+        {{kCardsSeen}, {kHeartMatTurnedUp}, kBottlesSolved},
+        {{kCardsSeen, kCardBoxOpen, kStorybookTaken, kMacaronMenuSeen, kMacaronBoxOpen, kBookmarkTaken},
+         {kBookmarkTurned},
+         kCookieButtonsSolved},
+    };
+    for (const Row& row : rows) {
+        ContinueWith({row.events, {kStorybook, kBookmark}});
+        for (int step : row.clue) Walkthrough(*player).Play(step);
+        ASSERT_FALSE(IsEventSet(kPageTurned));
+        ASSERT_FALSE(IsEventSet(kBookOpened));
+        ASSERT_FALSE(IsEventSet(kCookieBoxOpen));
+        Walkthrough(*player).Play(row.solved);
+        EXPECT_TRUE(IsEventSet(row.solved)) << "lock of event " << row.solved;
+    }
+}
+
 // The watch by the rabbit answers a tap at every stage: shut, it shows itself close up with the rabbit beside it,
 // and once the rabbit has its trumpet it leads to the clock's lock.
 TEST_F(StorybookRoom, TheWatchLeadsCloseUpWhileShutAndToItsLockOnceOpen) {

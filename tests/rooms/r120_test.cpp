@@ -367,6 +367,31 @@ TEST_F(SeasideCafe, TheCakeTakesItsDigitsWithoutACloseLookAtTheFrames) {
     EXPECT_THAT(player->Faults(), testing::IsEmpty());
 }
 
+// The menu board and the green box take their answers from a player who read the plates or the cups from a wide
+// view and never came close, and once each is solved the hints move on past the looks it no longer needs; so does
+// the cake's, counted from the kitchen's wide view.
+TEST_F(SeasideCafe, ALockTakesItsAnswerWithoutACloseLookAndItsHintsMoveOnOnceSolved) {
+    struct Case {
+        int solved;
+        std::vector<int> looks;
+    };
+    const Case cases[] = {
+        {kMenuSolved, {kMenuClueSeen, kMenuClue2Seen}},
+        {kTeaSolved, {kTeaClueSeen}},
+        {kCakeSolved, {kCakeClue1Seen, kCakeClue2Seen, kCakeClue3Seen, kCakeClue4Seen}},
+    };
+    for (const Case& c : cases) {
+        std::vector<int> events = Before(c.solved);
+        for (int seen : c.looks) std::erase(events, seen);
+        ContinueWith({events});
+        Walkthrough(*player).Play(c.solved);
+        EXPECT_TRUE(IsEventSet(c.solved)) << c.solved;
+        App::nowScreenNo = 100;
+        const int next = *(std::ranges::find(kOrder, c.solved) + 1);
+        EXPECT_EQ(GetHintNo::SetHintNo(Const::STAGE::ROOM120), next) << "after " << c.solved;
+    }
+}
+
 // The safe takes its turns from a player who read the coffee cup's sticker round the cup's foot without lifting it.
 TEST_F(SeasideCafe, TheSafeTakesItsTurnsWithoutTheCupLifted) {
     std::vector<int> events = Before(kSafeOpened);

@@ -4,7 +4,8 @@ local _ENV = require "kit.room.words"
 local codes = the.codes
 local UNIT = 0.5
 
--- The menu board: four dishes drawn on it, each over a shape wheel.
+-- The menu board: four dishes drawn on it, each over a shape wheel. The plates can be read from the terrace and the
+-- loft as well as close up, so the wheels take the right shapes whatever view they were read from.
 the.menu = room:add(group { name = "MenuBoard", at = { 9.2, 0, -6.3 }, rot = { 0, 160, 0 },
     shape.box { size = { 0.7, 1.0, 0.04 }, on = { 0, 0.5, 0 }, color = "#2f3b36", bevel = 0.01 },
     both(function(side) return shape.box { size = { 0.05, 1.5, 0.05 }, on = { side * 0.36, 0, 0.02 },
@@ -12,8 +13,7 @@ the.menu = room:add(group { name = "MenuBoard", at = { 9.2, 0, -6.3 }, rot = { 0
     times(4, function(i) return group { at = { -0.24 + (i - 1) * 0.16, 1.12, -0.03 },
         the.dish(codes.dishes[i], nil, { 0, -0.03, 0 }) } end) })
 the.menu_lock = lock.shapes { on = the.menu, at = { 0, 0.8, -0.021 }, width = 0.6, symbols = codes.menu_symbols,
-    answer = codes.menu, style = "wood", needs = { event.menu_clue_seen, event.menu_clue2_seen },
-    sets = event.menu_solved, next = 361 }
+    answer = codes.menu, style = "wood", sets = event.menu_solved, next = 361 }
 -- The menu board's box below: the first figurine is in it.
 local menu_box = room:add(group { name = "MenuBox", at = { 9.2, 0.2, -6.3 }, rot = { 0, 160, 0 },
     both(function(side) return shape.box { size = { 0.04, 0.2, 0.3 }, on = { side * 0.3, 0, 0 }, color = "#5e3c24" }

@@ -51,6 +51,7 @@ public:
     // A solved lock no longer needs the close looks at its clue, so they no longer hold the hints.
     void SeeMenuClues() { SaveEvent(kMenuClueSeen, kMenuClue2Seen); }
     void SeeTeaClue() { SaveEvent(kTeaClueSeen); }
+    void SeeSafeClues() { SaveEvent(kCupLifted); }
     void SeeCakeClues() {
         SaveEvent(kCakeClue1Seen, kCakeClue2Seen);
         SaveEvent(kCakeClue3Seen, kCakeClue4Seen);

@@ -368,22 +368,23 @@ TEST_F(SeasideCafe, TheCakeTakesItsDigitsWithoutACloseLookAtTheFrames) {
 }
 
 // The menu board and the green box take their answers from a player who read the plates or the cups from a wide
-// view and never came close, and once each is solved the hints move on past the looks it no longer needs; so does
-// the cake's, counted from the kitchen's wide view.
+// view and never came close, and once each is solved the hints move on past the looks it no longer needs; so do the
+// cake's, counted from the kitchen's wide view, and the safe's, whose cup sticker is read round the cup's foot.
 TEST_F(SeasideCafe, ALockTakesItsAnswerWithoutACloseLookAndItsHintsMoveOnOnceSolved) {
     struct Case {
         int solved;
-        std::vector<int> looks;
+        std::vector<int> looks, bar = {};
     };
     const Case cases[] = {
         {kMenuSolved, {kMenuClueSeen, kMenuClue2Seen}},
         {kTeaSolved, {kTeaClueSeen}},
         {kCakeSolved, {kCakeClue1Seen, kCakeClue2Seen, kCakeClue3Seen, kCakeClue4Seen}},
+        {kSafeOpened, {kCupLifted}, {kMemoHalf, kMemoHalf2}},
     };
     for (const Case& c : cases) {
         std::vector<int> events = Before(c.solved);
         for (int seen : c.looks) std::erase(events, seen);
-        ContinueWith({events});
+        ContinueWith({events, c.bar});
         Walkthrough(*player).Play(c.solved);
         EXPECT_TRUE(IsEventSet(c.solved)) << c.solved;
         App::nowScreenNo = 100;

@@ -95,7 +95,7 @@ room:screen(163, { view = camera { at = { 0.5, 1.9, -2.8 }, look = { 0.5, 1.35, 
         hide = false }) })
 room:screen(140, { view = the.safe_lock.view, back = 100, once = { [event.safe_opened] = 141 }, the.safe_lock })
 room:screen(141, { view = close(the.safe, { pitch = 20, margin = 0.3, fov = 44 }), back = 100,
-    pose = the.safe_door.opened, on_arrive = the.safe_door.open,
+    pose = the.safe_door.opened, on_arrive = { the.safe_door.open, send "SeeSafeClues" },
     spot.take(the.paddle, item.paddle, { sets = event.paddle_taken }) })
 room:screen(150, { view = camera { at = { 4.36, 2.55, -2.7 }, look = { 4.36, 2.15, -3.9 }, fov = 44 }, back = 100,
     spot.send(the.figurine1, send(the.bird_rig, "GetToriOkimono2"), { holding = item.reacher, one_time = true,

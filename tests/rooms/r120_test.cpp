@@ -393,6 +393,25 @@ TEST_F(SeasideCafe, ALockTakesItsAnswerWithoutACloseLookAndItsHintsMoveOnOnceSol
     }
 }
 
+// The stand's plate takes only the finished model: tapped with one still missing parts, it rattles and keeps it.
+TEST_F(SeasideCafe, TheStandRattlesAtAnUnfinishedModel) {
+    ContinueWith({Before(kTopAttached, {kKeyUsed}), {kHull, kShipTop, kPaddle, kRudder}});
+    ZoomWith(kShipTop, kHull);
+    Walkthrough(*player).CloseBoards();
+    Go(356);
+    Select(kShipModel);
+    NodeRef plate = FindTagged(tag::kRoomController)->Find("ShikakeObj/ShikakeShipOkiDai/Plate");
+    ASSERT_TRUE(plate);
+    const Vec3 at = plate->Position(), turn = plate->Euler();
+    player->Tap("UseItemButton14");
+    player->Frames(6);
+    EXPECT_GT(glm::length(plate->Position() - at) + glm::length(plate->Euler() - turn), 1e-3f);
+    player->Settle();
+    EXPECT_FALSE(IsEventSet(kShipOnStand));
+    EXPECT_THAT(Bar(), testing::Contains(kShipModel));
+    EXPECT_THAT(player->Faults(), testing::IsEmpty());
+}
+
 // The safe takes its turns from a player who read the coffee cup's sticker round the cup's foot without lifting it.
 TEST_F(SeasideCafe, TheSafeTakesItsTurnsWithoutTheCupLifted) {
     std::vector<int> events = Before(kSafeOpened);

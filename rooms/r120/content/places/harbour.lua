@@ -94,8 +94,22 @@ stand:add(case_lid)
 the.case_lid = room:door(case_lid, { turn = { -110, 0, 0 }, open_once = event.key_used })
 the.stand, the.keyhole = stand, region { on = stand, at = { 0.2, 0.66, -0.27 }, size = { 0.14, 0.22, 0.02 } }
 local oki = room.mechanisms:add(node { name = "ShikakeShipOkiDai" })
+-- The plate is the model ship's berth: the ship's outline is drawn on it, hull, cabin, funnel and paddle wheel.
+local function berth()
+    local function dashed(o)
+        o.stroke, o.stroke_width, o.fill, o.stroke_linejoin, o.stroke_dasharray = codes.INK, 7, "none", "round", "14 8"
+        return o
+    end
+    return svg { size = { 300, 200 }, svg.rect { width = 300, height = 200, rx = 14, fill = "#e2b340" },
+        svg.path(dashed { d = "M30 120H270L240 170H60Z" }), svg.path(dashed { d = "M95 120V75H195V120" }),
+        svg.path(dashed { d = "M165 75V35H190V75" }), svg.circle(dashed { cx = 230, cy = 120, r = 32 }) }
+end
 the.plate = oki:add(node { name = "Plate", at = { 10.2, 0.8, -4.1 },
-    shape.box { size = { 0.3, 0.02, 0.2 }, on = { 0, 0, 0 }, color = "#e2b340" } })
+    shape.box { size = { 0.3, 0.02, 0.2 }, on = { 0, 0, 0 }, color = "#e2b340" },
+    shape.decal { picture = berth(), size = { 0.28, 0.187 }, at = { 0, 0.02, 0 }, rot = { 90, 0, 0 } },
+    -- and on a board at its back, turned to the terrace, so that it is read from wherever the stand is seen.
+    shape.box { size = { 0.3, 0.2, 0.012 }, on = { 0, 0.01, -0.094 }, color = "#e2b340" },
+    shape.decal { picture = berth(), size = { 0.28, 0.187 }, at = { 0, 0.11, -0.087 }, rot = { 0, 180, 0 } } })
 the.set_ship = oki:add(node { name = "SetItemShip", at = { 10.2, 0.84, -4.1 }, active = false,
     room:copy(item.ship_model, { name = "ShipOnStand", scale = 1.5 }),
     effects.sparkle { at = { 0, 0.15, 0 }, scale = 1, loop = true } })

@@ -242,7 +242,9 @@ room:screen(610, { view = camera { at = { 16.3, 1.75, -1.2 }, look = { 18.25, 0.
     back = 600, once = { [event.gate_opened] = 617 },
     spot.use(the.gate_slot, item.ticket, { sets = event.gate_opened, send = send(the.gate, "OpenGate"),
         cinema = true, leads = { { 617, hold = item.ticket } } }) })
+-- Through the open gate, the pink mouse on deck turns and waves the player aboard.
 room:screen(617, { view = camera { at = { 19.0, 2.1, -1.6 }, look = { 20.4, 0.8, -6.2 }, fov = 52 }, back = 600,
+    on_arrive = send(the.pink_mouse, "PlayAnimeFurimuku"),
     pose = { [the.gate_wings[1]] = { rot = { 0, -90, 0 } }, [the.gate_wings[2]] = { rot = { 0, 90, 0 } } },
     spot.send(the.ship, "NoruShip", { after = event.ticket_taken, sets = event.boarded }) })
 room:screen(620, { view = camera { at = { 16.75, 2.3, -0.7 }, look = { 16.75, 0.25, -5.0 }, fov = 56 }, back = 600 })

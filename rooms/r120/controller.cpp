@@ -11,7 +11,7 @@ DOORS_COMPONENT(Room120Controller, BASE(RoomController),
                        m_TrumpSound, m_HornSound),
                 OPERATIONS(SetSkyBoxRotateScreen100, SetSkyBoxRotateScreen300, SetSkyBoxRotateScreen600, AgaruHashigo,
                            OrosuHanebashi, NoruShip, SetClearScreenObject, PlayHashigoSound, PlayWipeSound,
-                           PlayTrumpSound, PlayHornSound));
+                           PlayTrumpSound, PlayHornSound, SeeMenuClues, SeeTeaClue, SeeCakeClues, SeeSafeClues));
 
 namespace {
 

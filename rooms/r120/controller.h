@@ -48,6 +48,14 @@ public:
     void OrosuHanebashi();
     // Boarding the ship ends the room; once boarded, the same tap plays the ending again.
     void NoruShip();
+    // A solved lock no longer needs the close looks at its clue, so they no longer hold the hints.
+    void SeeMenuClues() { SaveEvent(kMenuClueSeen, kMenuClue2Seen); }
+    void SeeTeaClue() { SaveEvent(kTeaClueSeen); }
+    void SeeSafeClues() { SaveEvent(kCupLifted); }
+    void SeeCakeClues() {
+        SaveEvent(kCakeClue1Seen, kCakeClue2Seen);
+        SaveEvent(kCakeClue3Seen, kCakeClue4Seen);
+    }
     void SetClearScreenObject();
 
     void PlayAudioSound(SoundRef clip) { PlayOwnSound(m_AudioSource, std::move(clip)); }

@@ -16,9 +16,13 @@ constexpr float kPaddleSpeed = 120, kPaddleRestSpeed = 12, kSlowTime = 2;
 
 class R120SetShipButton : public Component {
 public:
-    // Only the finished model, selected, goes on the stand.
+    // Only the finished model, selected, goes on the stand; the plate rattles at one still missing parts.
     void OnSetShipButton() {
-        if (!IsItemSelected(kShipModel) || Until(kShipComplete)) return;
+        if (!IsItemSelected(kShipModel)) return;
+        if (Until(kShipComplete)) {
+            ShikakeObject("ShikakeShipOkiDai")->Find("Plate")->Send("OnRattle");
+            return;
+        }
         SaveEvent(kShipOnStand);
         DeleteItem(kShipModel);
         ShikakeObject("ShikakeShipOkiDai")->Send("DispSetItemShip");

@@ -367,6 +367,51 @@ TEST_F(SeasideCafe, TheCakeTakesItsDigitsWithoutACloseLookAtTheFrames) {
     EXPECT_THAT(player->Faults(), testing::IsEmpty());
 }
 
+// The menu board and the green box take their answers from a player who read the plates or the cups from a wide
+// view and never came close, and once each is solved the hints move on past the looks it no longer needs; so do the
+// cake's, counted from the kitchen's wide view, and the safe's, whose cup sticker is read round the cup's foot.
+TEST_F(SeasideCafe, ALockTakesItsAnswerWithoutACloseLookAndItsHintsMoveOnOnceSolved) {
+    struct Case {
+        int solved;
+        std::vector<int> looks, bar = {};
+    };
+    const Case cases[] = {
+        {kMenuSolved, {kMenuClueSeen, kMenuClue2Seen}},
+        {kTeaSolved, {kTeaClueSeen}},
+        {kCakeSolved, {kCakeClue1Seen, kCakeClue2Seen, kCakeClue3Seen, kCakeClue4Seen}},
+        {kSafeOpened, {kCupLifted}, {kMemoHalf, kMemoHalf2}},
+    };
+    for (const Case& c : cases) {
+        std::vector<int> events = Before(c.solved);
+        for (int seen : c.looks) std::erase(events, seen);
+        ContinueWith({events, c.bar});
+        Walkthrough(*player).Play(c.solved);
+        EXPECT_TRUE(IsEventSet(c.solved)) << c.solved;
+        App::nowScreenNo = 100;
+        const int next = *(std::ranges::find(kOrder, c.solved) + 1);
+        EXPECT_EQ(GetHintNo::SetHintNo(Const::STAGE::ROOM120), next) << "after " << c.solved;
+    }
+}
+
+// The stand's plate takes only the finished model: tapped with one still missing parts, it rattles and keeps it.
+TEST_F(SeasideCafe, TheStandRattlesAtAnUnfinishedModel) {
+    ContinueWith({Before(kTopAttached, {kKeyUsed}), {kHull, kShipTop, kPaddle, kRudder}});
+    ZoomWith(kShipTop, kHull);
+    Walkthrough(*player).CloseBoards();
+    Go(356);
+    Select(kShipModel);
+    NodeRef plate = FindTagged(tag::kRoomController)->Find("ShikakeObj/ShikakeShipOkiDai/Plate");
+    ASSERT_TRUE(plate);
+    const Vec3 at = plate->Position(), turn = plate->Euler();
+    player->Tap("UseItemButton14");
+    player->Frames(6);
+    EXPECT_GT(glm::length(plate->Position() - at) + glm::length(plate->Euler() - turn), 1e-3f);
+    player->Settle();
+    EXPECT_FALSE(IsEventSet(kShipOnStand));
+    EXPECT_THAT(Bar(), testing::Contains(kShipModel));
+    EXPECT_THAT(player->Faults(), testing::IsEmpty());
+}
+
 // The safe takes its turns from a player who read the coffee cup's sticker round the cup's foot without lifting it.
 TEST_F(SeasideCafe, TheSafeTakesItsTurnsWithoutTheCupLifted) {
     std::vector<int> events = Before(kSafeOpened);

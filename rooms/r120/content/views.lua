@@ -77,16 +77,17 @@ room:screen(131, { view = camera { at = { 2.4, 1.52, -3.0 }, look = { 2.35, 1.1,
 room:screen(132, { view = camera { at = { 2.23, 1.75, -3.05 }, look = { 2.225, 1.12, -3.46 }, fov = 44 },
     back = 100,
     spot.take(the.ship_top, item.ship_top, { sets = event.ship_top_taken }) })
+-- The cups are counted wherever the rolled-up blind shows them, so the can takes its marks once the blind is up.
 the.tea_lock = lock.heights { on = the.tea_body, at = { 0, 0.15, -0.145 }, width = 0.26,
         class = "R120ShikakeTeaCanTakasa4",
         marks = 5, answer = codes.tea,
-        colors = codes.tea_colors, needs = event.tea_clue_seen,
+        colors = codes.tea_colors, needs = event.chairs_solved,
         sets = event.tea_solved, next = 162 }
 room:screen(160, { view = the.tea_lock.view, back = 100, once = { [event.tea_solved] = 163 }, the.tea_lock })
 room:screen(161, { view = close(the.tea_shelf, { pitch = 5, margin = 0.1, fov = 44 }), back = 100,
     sees = event.tea_clue_seen })
 room:screen(162, { view = camera { at = { 0.5, 1.8, -2.95 }, look = { 0.5, 1.35, -3.65 }, fov = 44 }, glide = SLOW,
-    cinema = true, on_start = send(the.tea_can, "OpenCanFuta"), leads = 163 })
+    cinema = true, on_start = send(the.tea_can, "OpenCanFuta"), on_arrive = send "SeeTeaClue", leads = 163 })
 room:screen(163, { view = camera { at = { 0.5, 1.9, -2.8 }, look = { 0.5, 1.35, -3.65 }, fov = 44 }, back = 100,
     pose = { [the.tea_lid] = { at = { 5.372, 1.4395, -4.7499 },
     rot = { -70, 0, 0 } } },
@@ -94,7 +95,7 @@ room:screen(163, { view = camera { at = { 0.5, 1.9, -2.8 }, look = { 0.5, 1.35, 
         hide = false }) })
 room:screen(140, { view = the.safe_lock.view, back = 100, once = { [event.safe_opened] = 141 }, the.safe_lock })
 room:screen(141, { view = close(the.safe, { pitch = 20, margin = 0.3, fov = 44 }), back = 100,
-    pose = the.safe_door.opened, on_arrive = the.safe_door.open,
+    pose = the.safe_door.opened, on_arrive = { the.safe_door.open, send "SeeSafeClues" },
     spot.take(the.paddle, item.paddle, { sets = event.paddle_taken }) })
 room:screen(150, { view = camera { at = { 4.36, 2.55, -2.7 }, look = { 4.36, 2.15, -3.9 }, fov = 44 }, back = 100,
     spot.send(the.figurine1, send(the.bird_rig, "GetToriOkimono2"), { holding = item.reacher, one_time = true,
@@ -136,7 +137,7 @@ room:screen(852, { view = close(the.green_frame), back = 800, sees = event.cake_
 room:screen(853, { view = close(the.blue_frame), back = 800, sees = event.cake_clue4_seen })
 room:screen(860, { view = the.cake_lock.view, back = 800, once = { [event.cake_solved] = 861 }, the.cake_lock })
 room:screen(861, { view = close(the.cake_drawer.node, { pitch = 60, margin = 0.2, fov = 44 }), back = 800,
-    pose = the.cake_drawer.opened, on_arrive = the.cake_drawer.open,
+    pose = the.cake_drawer.opened, on_arrive = { the.cake_drawer.open, send "SeeCakeClues" },
     spot.take(the.memo_half, item.memo_half, { sets = event.memo_half_taken }) })
 
 -- 200: the loft.
@@ -200,7 +201,7 @@ room:screen(300, { view = camera { at = { 10.8, 1.8, 1.8 }, look = { 10.8, 0.8, 
 room:screen(360, { view = close(the.menu, { pitch = 5, margin = 0.04, fov = 44 }), back = 300,
     once = { [event.menu_solved] = 361 }, the.menu_lock })
 room:screen(361, { view = close(the.figurine0, { pitch = 50, margin = 0.3, fov = 44 }), back = 300,
-    pose = the.menu_flap.opened, on_arrive = the.menu_flap.open,
+    pose = the.menu_flap.opened, on_arrive = { the.menu_flap.open, send "SeeMenuClues" },
     spot.take(the.figurine0, item.figurine0, { sets = event.figurine0_taken }) })
 room:screen(330, { view = camera { at = { 10.4, 1.55, -2.2 }, look = { 10.4, 0.7, -1.7 }, fov = 54 }, back = 300,
     sees = event.menu_clue_seen,
@@ -241,7 +242,9 @@ room:screen(610, { view = camera { at = { 16.3, 1.75, -1.2 }, look = { 18.25, 0.
     back = 600, once = { [event.gate_opened] = 617 },
     spot.use(the.gate_slot, item.ticket, { sets = event.gate_opened, send = send(the.gate, "OpenGate"),
         cinema = true, leads = { { 617, hold = item.ticket } } }) })
+-- Through the open gate, the pink mouse on deck turns and waves the player aboard.
 room:screen(617, { view = camera { at = { 19.0, 2.1, -1.6 }, look = { 20.4, 0.8, -6.2 }, fov = 52 }, back = 600,
+    on_arrive = send(the.pink_mouse, "PlayAnimeFurimuku"),
     pose = { [the.gate_wings[1]] = { rot = { 0, -90, 0 } }, [the.gate_wings[2]] = { rot = { 0, 90, 0 } } },
     spot.send(the.ship, "NoruShip", { after = event.ticket_taken, sets = event.boarded }) })
 room:screen(620, { view = camera { at = { 16.75, 2.3, -0.7 }, look = { 16.75, 0.25, -5.0 }, fov = 56 }, back = 600 })

@@ -4,7 +4,8 @@ local _ENV = require "kit.room.words"
 local codes = the.codes
 local UNIT = 0.5
 
--- The menu board: four dishes drawn on it, each over a shape wheel.
+-- The menu board: four dishes drawn on it, each over a shape wheel. The plates can be read from the terrace and the
+-- loft as well as close up, so the wheels take the right shapes whatever view they were read from.
 the.menu = room:add(group { name = "MenuBoard", at = { 9.2, 0, -6.3 }, rot = { 0, 160, 0 },
     shape.box { size = { 0.7, 1.0, 0.04 }, on = { 0, 0.5, 0 }, color = "#2f3b36", bevel = 0.01 },
     both(function(side) return shape.box { size = { 0.05, 1.5, 0.05 }, on = { side * 0.36, 0, 0.02 },
@@ -12,8 +13,7 @@ the.menu = room:add(group { name = "MenuBoard", at = { 9.2, 0, -6.3 }, rot = { 0
     times(4, function(i) return group { at = { -0.24 + (i - 1) * 0.16, 1.12, -0.03 },
         the.dish(codes.dishes[i], nil, { 0, -0.03, 0 }) } end) })
 the.menu_lock = lock.shapes { on = the.menu, at = { 0, 0.8, -0.021 }, width = 0.6, symbols = codes.menu_symbols,
-    answer = codes.menu, style = "wood", needs = { event.menu_clue_seen, event.menu_clue2_seen },
-    sets = event.menu_solved, next = 361 }
+    answer = codes.menu, style = "wood", sets = event.menu_solved, next = 361 }
 -- The menu board's box below: the first figurine is in it.
 local menu_box = room:add(group { name = "MenuBox", at = { 9.2, 0.2, -6.3 }, rot = { 0, 160, 0 },
     both(function(side) return shape.box { size = { 0.04, 0.2, 0.3 }, on = { side * 0.3, 0, 0 }, color = "#5e3c24" }
@@ -94,8 +94,22 @@ stand:add(case_lid)
 the.case_lid = room:door(case_lid, { turn = { -110, 0, 0 }, open_once = event.key_used })
 the.stand, the.keyhole = stand, region { on = stand, at = { 0.2, 0.66, -0.27 }, size = { 0.14, 0.22, 0.02 } }
 local oki = room.mechanisms:add(node { name = "ShikakeShipOkiDai" })
+-- The plate is the model ship's berth: the ship's outline is drawn on it, hull, cabin, funnel and paddle wheel.
+local function berth()
+    local function dashed(o)
+        o.stroke, o.stroke_width, o.fill, o.stroke_linejoin, o.stroke_dasharray = codes.INK, 7, "none", "round", "14 8"
+        return o
+    end
+    return svg { size = { 300, 200 }, svg.rect { width = 300, height = 200, rx = 14, fill = "#e2b340" },
+        svg.path(dashed { d = "M30 120H270L240 170H60Z" }), svg.path(dashed { d = "M95 120V75H195V120" }),
+        svg.path(dashed { d = "M165 75V35H190V75" }), svg.circle(dashed { cx = 230, cy = 120, r = 32 }) }
+end
 the.plate = oki:add(node { name = "Plate", at = { 10.2, 0.8, -4.1 },
-    shape.box { size = { 0.3, 0.02, 0.2 }, on = { 0, 0, 0 }, color = "#e2b340" } })
+    shape.box { size = { 0.3, 0.02, 0.2 }, on = { 0, 0, 0 }, color = "#e2b340" },
+    shape.decal { picture = berth(), size = { 0.28, 0.187 }, at = { 0, 0.02, 0 }, rot = { 90, 0, 0 } },
+    -- and on a board at its back, turned to the terrace, so that it is read from wherever the stand is seen.
+    shape.box { size = { 0.3, 0.2, 0.012 }, on = { 0, 0.01, -0.094 }, color = "#e2b340" },
+    shape.decal { picture = berth(), size = { 0.28, 0.187 }, at = { 0, 0.11, -0.087 }, rot = { 0, 180, 0 } } })
 the.set_ship = oki:add(node { name = "SetItemShip", at = { 10.2, 0.84, -4.1 }, active = false,
     room:copy(item.ship_model, { name = "ShipOnStand", scale = 1.5 }),
     effects.sparkle { at = { 0, 0.15, 0 }, scale = 1, loop = true } })

@@ -379,6 +379,8 @@ private:
         co_await Seconds(0.2f);
         PlaySound("PlayBookTurnPageSound");
         m_Animator->SetTrigger("openBook");
+        // The bolts' rings are drawn inside the cover: the open book is their clue read.
+        SaveEvent(kBookPageOpened);
     }
 
     Ref<Animator> m_Animator;

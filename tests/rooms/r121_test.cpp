@@ -321,6 +321,24 @@ TEST_F(Laboratory, TheBoxTakesItsCluesReadFromTheShelfWall) {
     Go(213);
     Go(552);
     for (int i : {1, 3, 4, 6, 7, 8, 10, 12, 14, 17, 18, 19}) player->TapAndSettle(fmt::format("BoxButton{}", i + 1));
+    // The box seen from further off shows the buttons as set.
+    player->TapAndSettle("BackButton");
+    const auto colour = [](int n) {
+        const std::string name = fmt::format("Whole{}", n);
+        const std::function<const Node*(const Node&)> below = [&](const Node& node) -> const Node* {
+            if (node.Name() == name) return &node;
+            for (const auto& child : node.OwnedChildren())
+                if (const Node* found = below(*child)) return found;
+            return nullptr;
+        };
+        const Node* whole = below(*RoomObject(kHakoPath));
+        if (!whole) throw std::runtime_error("no " + name);
+        return whole->Get<MeshRenderer>()->color;
+    };
+    EXPECT_EQ(colour(1), kWhite);
+    EXPECT_NE(colour(2), kWhite);
+    EXPECT_NE(colour(11), kWhite);
+    Go(552);
     player->TapAndSettle("OKButton");
     EXPECT_TRUE(IsEventSet(kBoxSolved));
     EXPECT_THAT(player->Faults(), IsEmpty());

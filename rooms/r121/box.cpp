@@ -102,19 +102,22 @@ private:
             m_HakoButtonObj.push_back(
                 m_ShikakeHakoObj->Find(fmt::format("r121_shikake_hako_button/r121_shikake_hako_button{}", i)));
         m_InputAngo = LoadPass(kHakoButtonKey, 20);
+        if (auto box = m_ShikakeHakoObj->TryGet<R121ShikakeHako>()) m_WholeGrpObj = box->m_ButtonGrpObj;
         m_ShikakeHakoObj->Send("UnDispButtonGrp");
         for (int i = 0; i < 20; ++i) Colour(i);
     }
     void OnDestroy() override {
         if (m_ShikakeHakoObj) m_ShikakeHakoObj->Send("DispButtonGrp");
     }
+    // The lid's whole set, shown once the screen is left, keeps the colours as set.
     void Colour(int button) {
-        SetColor(m_HakoButtonObj.at(button), m_InputAngo[button] == 0 ? m_OffColor
-                                             : button < 10            ? m_OnColorLeft
-                                                                      : m_OnColorRight);
+        const Color color = m_InputAngo[button] == 0 ? m_OffColor : button < 10 ? m_OnColorLeft : m_OnColorRight;
+        SetColor(m_HakoButtonObj.at(button), color);
+        if (m_WholeGrpObj)
+            if (NodeRef whole = m_WholeGrpObj->Find(fmt::format("Whole{}", button + 1))) SetColor(whole, color);
     }
 
-    NodeRef m_ShikakeHakoObj, m_GrpButtonObj;
+    NodeRef m_ShikakeHakoObj, m_GrpButtonObj, m_WholeGrpObj;
     Refusal m_Refusal;
     std::vector<NodeRef> m_HakoButtonObj;
     std::vector<int> m_InputAngo = std::vector<int>(20, 0);
@@ -379,6 +382,8 @@ private:
         co_await Seconds(0.2f);
         PlaySound("PlayBookTurnPageSound");
         m_Animator->SetTrigger("openBook");
+        // The bolts' rings are drawn inside the cover: the open book is their clue read.
+        SaveEvent(kBookPageOpened);
     }
 
     Ref<Animator> m_Animator;

@@ -243,6 +243,28 @@ TEST_F(Laboratory, TheBoltsTakeTheBooksRingsTappedQuicklyInAnyOrder) {
     EXPECT_THAT(player->Faults(), IsEmpty());
 }
 
+// The bolts' rings are on show as soon as the book's cover opens: with the page seen no further, the right count is
+// taken, and a tap straight after a refused count already counts.
+TEST_F(Laboratory, TheBoltsTakeTheRingsSeenOnTheOpenedCover) {
+    ContinueWith({Before(kBookPageOpened), {kSpanner}});
+    Go(220);
+    player->TapAndSettle("BookButton");
+    Go(730);
+    Select(kSpanner);
+    player->Tap("OKButton");
+    player->Frames(2);
+    player->Tap("Bolt1");
+    player->Frames(3);
+    EXPECT_TRUE(FindTagged(tag::kUnitShikake)->Find("GuideImage/GuideImage1_1")->IsActive())
+        << "a tap after a refusal counts";
+    const int rings[] = {0, 1, 3, 2, 4};
+    for (int bolt = 2; bolt <= 4; ++bolt)
+        for (int turn = 0; turn < rings[bolt]; ++turn) player->TapAndSettle(fmt::format("Bolt{}", bolt));
+    player->TapAndSettle("OKButton");
+    EXPECT_TRUE(IsEventSet(kBoltsRemoved));
+    EXPECT_THAT(player->Faults(), IsEmpty());
+}
+
 // The flask's label draws each ring's white mark where the dial must show it: red down, yellow up and to the left,
 // green and blue to the right. Turned to the answer, the dial's marks point there on the screen, and it opens.
 TEST_F(Laboratory, TheRingsOpenWithTheirMarksWhereTheLabelDrawsThem) {
@@ -290,6 +312,36 @@ TEST_F(Laboratory, TheBoxStudsLieAsTheirCluesDrawThem) {
             EXPECT_LT(at(i).x, at(i + 10).x - 100) << "the purple half on the left";
         }
     }
+}
+
+// Both halves' clues can be read on the shelf's wall, the book's cover and the poster above it: seen from there
+// alone, the box takes them.
+TEST_F(Laboratory, TheBoxTakesItsCluesReadFromTheShelfWall) {
+    ContinueWith({Before(kBoxLeftClueSeen)});
+    Go(213);
+    Go(552);
+    for (int i : {1, 3, 4, 6, 7, 8, 10, 12, 14, 17, 18, 19}) player->TapAndSettle(fmt::format("BoxButton{}", i + 1));
+    // The box seen from further off shows the buttons as set.
+    player->TapAndSettle("BackButton");
+    const auto colour = [](int n) {
+        const std::string name = fmt::format("Whole{}", n);
+        const std::function<const Node*(const Node&)> below = [&](const Node& node) -> const Node* {
+            if (node.Name() == name) return &node;
+            for (const auto& child : node.OwnedChildren())
+                if (const Node* found = below(*child)) return found;
+            return nullptr;
+        };
+        const Node* whole = below(*RoomObject(kHakoPath));
+        if (!whole) throw std::runtime_error("no " + name);
+        return whole->Get<MeshRenderer>()->color;
+    };
+    EXPECT_EQ(colour(1), kWhite);
+    EXPECT_NE(colour(2), kWhite);
+    EXPECT_NE(colour(11), kWhite);
+    Go(552);
+    player->TapAndSettle("OKButton");
+    EXPECT_TRUE(IsEventSet(kBoxSolved));
+    EXPECT_THAT(player->Faults(), IsEmpty());
 }
 
 // The patterns count each tap as a clockwise quarter from the drawn rest, and the tile turns that way on the screen:

@@ -153,6 +153,8 @@ room:screen(212, { view = facing({ the.portrait, the.chest, the.box, the.flask_l
 room:screen(213, { view = camera { on = H, at = P(-23.6, 6.4, -8.4), look = P(-23.6, 3.6, 1.6), fov = 62 }, back = 200,
     left = 212,
     pose = the.lab_door_open,
+    -- Both of the box's clues read from here: the book's cover on the shelf and the poster above it.
+    sees = { event.box_left_clue_seen, event.box_right_clue_seen },
     spot.go(the.bookshelf, 220),
     spot.go(the.poster, 232),
 })

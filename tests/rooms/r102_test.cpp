@@ -65,14 +65,7 @@ TEST_F(Room102Test, HePoursNoCupWhileOneIsHeldAndShakesHisHeadInstead) {
     while (IsEventSet(kBrewing)) player->Seconds(1);
     Go(266);
     NodeRef head = RoomObject("r102_robo/r102_A_robo/robo1Root/robo1Body/robo1Head");
-    const Vec3 rest = head->Scale();
-    player->Tap("Cup");
-    float farthest = 0;
-    for (int frame = 0; frame < 40; ++frame) {
-        player->Frames(1);
-        farthest = std::max(farthest, glm::distance(head->Scale(), rest));
-    }
-    EXPECT_GT(farthest, 0.003f) << "the refusal is seen";
+    EXPECT_GT(FarthestAfterTap("Cup", [&] { return head->Scale(); }), 0.003f) << "the refusal is seen";
     player->Settle();
     EXPECT_THAT(Bar(), ElementsAre(kCup1));
     EXPECT_FALSE(IsEventSet(kCup2Taken));

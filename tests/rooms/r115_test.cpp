@@ -278,10 +278,7 @@ TEST_F(GreyStudy, TheOwlOpensWithEachPartUnderItsShapeAndShakesItsHeadAtAnything
     Put(kOwlPart3, 3);
     Put(kOwlPart4, 4);
     NodeRef ok = FindTagged("UnitShikake")->Find("GrpButtonObj/OKButton");
-    const Vec3 rest = ok->Position();
-    player->Tap("GrpButtonObj/OKButton");
-    player->Seconds(0.1f);
-    EXPECT_NE(ok->Position(), rest) << "a refusal is seen";
+    EXPECT_GT(FarthestAfterTap("GrpButtonObj/OKButton", [&] { return ok->Position(); }), 1.f) << "a refusal is seen";
     player->Settle();
     EXPECT_TRUE(Until(kOwlSolved));
 

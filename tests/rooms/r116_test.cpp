@@ -488,29 +488,31 @@ TEST_F(WinterHouse, TheCappedJuiceOnTheGlassesShowsItselfToBeOpened) {
     EXPECT_THAT(player->Faults(), IsEmpty());
 }
 
-// A little house tapped without its key rattles its door, and takes nothing.
-TEST_F(WinterHouse, AHouseDoorWithoutItsKeyRattles) {
-    ContinueWith({Before(kHouse1Lit)});
-    Go(850);
-    NodeRef door = RoomNode("HouseDoor1");
-    const Vec3 at = door->Position();
-    player->TapAndSettle("HouseDoor1");
-    EXPECT_GT(glm::length(door->Position() - at), 1e-3f);
-    EXPECT_FALSE(IsEventSet(kHouse1Lit));
-    EXPECT_THAT(player->Faults(), IsEmpty());
-}
-
-// The pink mouse tapped with nothing that it wants swells its wish again, and takes nothing.
-TEST_F(WinterHouse, ThePinkMouseTappedEmptyRepeatsItsWish) {
-    ContinueWith({Before(kCocoaGiven)});
-    Go(kPinkMouseScreen);
-    NodeRef wish = FindTagged(tag::kUnitShikake)->Find("FukidashiCocoa");
-    ASSERT_TRUE(wish->IsActive());
-    const Vec3 size = wish->Scale();
-    player->TapAndSettle("PinkMouse");
-    EXPECT_GT(glm::length(wish->Scale() - size), 1e-3f);
-    EXPECT_FALSE(IsEventSet(kCocoaGiven));
-    EXPECT_THAT(player->Faults(), IsEmpty());
+// Tapped without what it wants, a little house rattles its door and the pink mouse swells its wish again; neither
+// takes anything.
+TEST_F(WinterHouse, ATapWithoutTheWantedThingAnswersAndTakesNothing) {
+    struct Case {
+        int before, screen;
+        const char* target;
+        std::function<NodeRef()> moved;
+        bool byScale;
+    };
+    const Case cases[] = {
+        {kHouse1Lit, 850, "HouseDoor1", [this] { return RoomNode("HouseDoor1"); }, false},
+        {kCocoaGiven, kPinkMouseScreen, "PinkMouse",
+         [] { return FindTagged(tag::kUnitShikake)->Find("FukidashiCocoa"); }, true},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.target);
+        ContinueWith({Before(c.before)});
+        Go(c.screen);
+        NodeRef thing = c.moved();
+        ASSERT_TRUE(thing->IsActive());
+        EXPECT_GT(FarthestAfterTap(c.target, [&] { return c.byScale ? thing->Scale() : thing->Position(); }), 1e-3f);
+        player->Settle();
+        EXPECT_FALSE(IsEventSet(c.before));
+        EXPECT_THAT(player->Faults(), IsEmpty());
+    }
 }
 
 // The five-wheel shape locks of the globe house each keep what was entered on them: turning the planter chest's

@@ -388,14 +388,8 @@ TEST_F(SweetsHouse, TheBirdHouseDoorRattlesWithoutItsKey) {
         if (held) Select(*held);
         NodeRef door = RoomObject("ShikakeObj/ShikakeBird/BirdDoor");
         const Vec3 rest = door->Position();
-        player->Tap("UseItemButton9");
-        float farthest = 0;
-        for (int frame = 0; frame < 40; ++frame) {
-            player->Frames(1);
-            farthest = std::max(farthest, glm::distance(door->Position(), rest));
-        }
+        EXPECT_GT(FarthestAfterTap("UseItemButton9", [&] { return door->Position(); }), 0.001f) << "the door shakes";
         player->Settle();
-        EXPECT_GT(farthest, 0.001f) << "the door shakes";
         EXPECT_LT(glm::distance(door->Position(), rest), 1e-5f);
         EXPECT_FALSE(IsEventSet(kBirdKeyUsed));
         EXPECT_EQ(App::nowScreenNo, kBirdHouseScreen);

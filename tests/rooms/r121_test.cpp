@@ -17,6 +17,12 @@ class Laboratory : public RoomTest {
 protected:
     Laboratory() : RoomTest(121) {}
 
+    // Taps the parts named `prefix` and a number, the first numbered `first`, each as often as its count says.
+    void EnterCounts(std::string_view prefix, std::initializer_list<int> counts, int first = 1) {
+        int number = first;
+        for (int count : counts) TapTimes(fmt::format("{}{}", prefix, number++), count);
+    }
+
     // Every event of the hint order up to, but not including, `next`, and those given besides.
     static std::vector<int> Before(int next, std::initializer_list<int> also = {}) {
         static const std::vector<int> kOrder{50, 1,  2,  3,  4,  6,  7,  8,  9,  10, 11, 12, 13, 14, 15, 16,
@@ -196,12 +202,9 @@ TEST_F(Laboratory, TheBoltsAreInReachOnEveryShapeAndEveryTapOnThemAnswers) {
 
     Select(kSpanner);
     NodeRef ok = player->FindTarget("OKButton")->node;
-    for (int turn = 0; turn < 2; ++turn) player->TapAndSettle("Bolt4");
+    TapTimes("Bolt4", 2);
     EXPECT_TRUE(FindTagged(tag::kUnitShikake)->Find("GuideImage/GuideImage4_2")->IsActive());
-    const Vec3 okRest = ok->Position();
-    player->Tap("OKButton");
-    player->Frames(8);
-    EXPECT_NE(ok->Position(), okRest) << "a refusal shakes the OK button";
+    EXPECT_GT(FarthestAfterTap("OKButton", [&] { return ok->Position(); }), 1.f) << "a refusal shakes the OK button";
     player->Settle();
     EXPECT_FALSE(IsEventSet(kBoltsRemoved));
     EXPECT_FALSE(FindTagged(tag::kUnitShikake)->Find("GuideImage/GuideImage4_1")->IsActive());
@@ -257,9 +260,7 @@ TEST_F(Laboratory, TheBoltsTakeTheRingsSeenOnTheOpenedCover) {
     player->Frames(3);
     EXPECT_TRUE(FindTagged(tag::kUnitShikake)->Find("GuideImage/GuideImage1_1")->IsActive())
         << "a tap after a refusal counts";
-    const int rings[] = {0, 1, 3, 2, 4};
-    for (int bolt = 2; bolt <= 4; ++bolt)
-        for (int turn = 0; turn < rings[bolt]; ++turn) player->TapAndSettle(fmt::format("Bolt{}", bolt));
+    EnterCounts("Bolt", {3, 2, 4}, 2);
     player->TapAndSettle("OKButton");
     EXPECT_TRUE(IsEventSet(kBoltsRemoved));
     EXPECT_THAT(player->Faults(), IsEmpty());
@@ -270,9 +271,7 @@ TEST_F(Laboratory, TheBoltsTakeTheRingsSeenOnTheOpenedCover) {
 TEST_F(Laboratory, TheRingsOpenWithTheirMarksWhereTheLabelDrawsThem) {
     ContinueWith({Before(kRingsSolved)});
     Go(311);
-    const int turns[] = {4, 1, 6, 6};
-    for (int ring = 1; ring <= 4; ++ring)
-        for (int turn = 0; turn < turns[ring - 1]; ++turn) player->TapAndSettle(fmt::format("Button{}", ring));
+    EnterCounts("Button", {4, 1, 6, 6});
     // Screen y grows downwards: each wanted direction as x and y on the screen.
     const Vec2 wanted[] = {{0, 1}, {-1, -1}, {1, 0}, {1, 0}};
     for (int ring = 1; ring <= 4; ++ring) {
@@ -477,7 +476,7 @@ TEST_F(Laboratory, TheWiringPatternsOpenInEitherOrderAndALateResultIsDropped) {
     EXPECT_FALSE(IsEventSet(kWorkshopWired)) << "the unit had gone when the tile stopped";
     EXPECT_THAT(player->Faults(), IsEmpty());
     Go(340);
-    for (int turn = 0; turn < 4; ++turn) player->TapAndSettle("Tile6");
+    TapTimes("Tile6", 4);
     EXPECT_TRUE(IsEventSet(kWorkshopWired)) << "the tiles keep their turns for the visit";
     Wait(kWorkshopOpenScreen);
 

@@ -87,6 +87,23 @@ protected:
         walkthrough.Select(item);
     }
     Items Bar() const { return player->State()["items"]; }
+    // Taps the target and follows a value of a node (its position, its scale) for that many frames: how far it ever
+    // got from where it was. A rattle or a shake ends where it began, so only its farthest reach shows it.
+    template <class Read>
+    float FarthestAfterTap(std::string_view target, Read read, int frames = 40) {
+        const Vec3 rest = read();
+        player->Tap(target);
+        float farthest = 0;
+        for (int frame = 0; frame < frames; ++frame) {
+            player->Frames(1);
+            farthest = std::max(farthest, glm::distance(read(), rest));
+        }
+        return farthest;
+    }
+    // Taps the target that many times, each time waiting for the game.
+    void TapTimes(std::string_view target, int times) {
+        for (int tap = 0; tap < times; ++tap) player->TapAndSettle(target);
+    }
     // The name of the room's tile on the title.
     std::string Tile() const { return fmt::format("Room{}Button", room); }
 

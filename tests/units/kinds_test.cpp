@@ -1,5 +1,6 @@
 #include "tools/playtest/walkthrough/help_reader.h"
 #include "tools/playtest/walkthrough/walkthrough.h"
+#include "ui/hints/hint_number.h"
 #include "units/lock_test.h"
 
 namespace doors {
@@ -75,6 +76,9 @@ const Row kRows[] = {
 
 class Kinds : public LockTest {
 protected:
+    // Its only need is the sight of the clue (tests/fixtures/locks/kinds.lua); the others wait for the coin.
+    static constexpr const char* kSightOnly = "ButtonOshi2UI";
+
     // The farthest that the OK button strays from `rest` within so many frames.
     float Shaking(NodeRef ok, Vec3 rest, int frames) {
         float farthest = 0;
@@ -114,10 +118,12 @@ protected:
         Visit(kind);
         EXPECT_EQ(std::pair(Entry(), Look()), row.lasts == Leaving ? partial : start) << "on return";
 
-        ClearEvent(locks::kClueSeen);
-        Press((row.lasts == Leaving ? "" : row.first) + " " + row.rest + " OK");
-        ASSERT_FALSE(IsEventSet(event)) << "it opened without its prerequisite";
-        SaveEvent(locks::kClueSeen);
+        if (kind != kSightOnly) {
+            ClearEvent(locks::kCoinTaken);
+            Press((row.lasts == Leaving ? "" : row.first) + " " + row.rest + " OK");
+            ASSERT_FALSE(IsEventSet(event)) << "it opened without its prerequisite";
+            SaveEvent(locks::kCoinTaken);
+        }
 
         if (row.lasts == Nothing) {
             Visit(kind);
@@ -146,6 +152,22 @@ TEST_F(Kinds, EachRefusesRemembersAndOpensByItsTapAreas) {
     for (const ClassInfo* info : AllClasses())
         if (info->name.starts_with("UnitShikake") && info->Base()) registered.insert(info->name);
     EXPECT_EQ(driven, registered);
+}
+
+// A clue merely looked at is no need of the lock's judging: a player who read it in another view, or worked it out,
+// is not refused. Its step is spent with the lock, so the hints go on to the next.
+TEST_F(Kinds, ALockTakesItsAnswerWithItsClueUnseenAndSpendsTheClueStep) {
+    for (int taken : {locks::kPieceTaken, locks::kCoinTaken, locks::kTokenTaken}) SaveEvent(taken);
+    ClearEvent(locks::kClueSeen);
+    EXPECT_EQ(GetHintNo::SetHintNo(App::gameStage), locks::kClueSeen);
+    Visit(kSightOnly);
+    int event = Unit()->m_EventNo;
+    Press("2 1 1");
+    Tap("OK");
+    player->Settle();
+    EXPECT_TRUE(IsEventSet(event)) << "the right answer was refused for want of a sight";
+    EXPECT_FALSE(IsEventSet(locks::kClueSeen));
+    EXPECT_EQ(GetHintNo::SetHintNo(App::gameStage), event + 1) << "the hint stays on the spent sight";
 }
 
 // An OK tapped again while the last refusal still shows is seen to be refused too, and the button then comes to rest

@@ -18,6 +18,7 @@ protected:
     void SetUp() override {
         Launch().Enter(123);
         SaveEvent(locks::kClueSeen);
+        SaveEvent(locks::kCoinTaken);
     }
 
     void Visit(const std::string& kind) {

@@ -12,8 +12,8 @@ std::map<int, HintSelector>& Selectors() {
     return selectors;
 }
 
-int FirstUnset(const std::vector<int>& events, int otherwise) {
-    auto found = std::ranges::find_if_not(events, IsEventSet);
+int FirstUnset(const std::vector<int>& events, int otherwise, const HintSelector::IsDone& isDone) {
+    auto found = std::ranges::find_if_not(events, isDone);
     return found == events.end() ? otherwise : *found;
 }
 
@@ -26,16 +26,23 @@ Ref<HintOrder> OrderOf(int stageNo) {
 
 }  // namespace
 
-DOORS_COMPONENT(HintOrder, FIELDS(m_Events));
+DOORS_COMPONENT(HintOrder, FIELDS(m_Events, m_Sights, m_SightLocks));
 
-int HintSelector::GetHintNo(const std::vector<int>& order) const {
-    int hintNo = SetYusenHintNo(FirstUnset(order, 0));
+bool HintOrder::IsDone(int event) const {
+    if (IsEventSet(event)) return true;
+    for (size_t i = 0; i < m_Sights.size() && i < m_SightLocks.size(); ++i)
+        if (m_Sights[i] == event && IsEventSet(m_SightLocks[i])) return true;
+    return false;
+}
+
+int HintSelector::GetHintNo(const std::vector<int>& order, const IsDone& isDone) const {
+    int hintNo = SetYusenHintNo(FirstUnset(order, 0, isDone), isDone);
     return amend ? amend(hintNo) : hintNo;
 }
 
-int HintSelector::SetYusenHintNo(int hintNo) const {
+int HintSelector::SetYusenHintNo(int hintNo, const IsDone& isDone) const {
     auto row = std::ranges::find(priorities, App::nowScreenNo, &HintPriority::screenNo);
-    return row != priorities.end() && AreAllEventsSet(row->needs) ? FirstUnset(row->events, hintNo) : hintNo;
+    return row != priorities.end() && AreAllEventsSet(row->needs) ? FirstUnset(row->events, hintNo, isDone) : hintNo;
 }
 
 int GetHintNo::SetHintNo(int stageNo) {
@@ -46,7 +53,9 @@ int GetHintNo::SetHintNo(int stageNo) {
     }
     static const HintSelector kNoRules;
     auto found = Selectors().find(stageNo);
-    return (found != Selectors().end() ? found->second : kNoRules).GetHintNo(order->m_Events);
+    return (found != Selectors().end() ? found->second : kNoRules).GetHintNo(order->m_Events, [&order](int event) {
+        return order->IsDone(event);
+    });
 }
 
 const HintSelector& RegisterHintSelector(int stageNo, HintSelector selector) {

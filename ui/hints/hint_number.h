@@ -1,7 +1,9 @@
 #pragma once
 
+#include <functional>
 #include <vector>
 
+#include "core/common/events.h"
 #include "core/state/const.h"
 #include "engine/scene/component.h"
 
@@ -12,6 +14,12 @@ namespace doors {
 // order is written once, by the steps.
 struct HintOrder : Component {
     std::vector<int> m_Events;
+    // In step: the step of `m_Sights[i]`, a clue looked at, is spent once `m_SightLocks[i]`, its lock, is solved. A
+    // lock takes a right answer whether or not its clue was seen there, and the hints go on past it.
+    std::vector<int> m_Sights, m_SightLocks;
+
+    // Whether the step of the event is done, or spent.
+    bool IsDone(int event) const;
 };
 
 // On this screen, once all of `needs` are set, the first unset of `events` comes before the room's order.
@@ -26,9 +34,11 @@ struct HintSelector {
     // The last word, for a room with a rule that these lists cannot express.
     int (*amend)(int hintNo) = nullptr;
 
-    // The first unset event of `order`, as the rules amend it; 0 when every step is done.
-    int GetHintNo(const std::vector<int>& order) const;
-    int SetYusenHintNo(int hintNo) const;
+    using IsDone = std::function<bool(int event)>;
+
+    // The first step of `order` not done, as the rules amend it; 0 when every step is done.
+    int GetHintNo(const std::vector<int>& order, const IsDone& isDone = IsEventSet) const;
+    int SetYusenHintNo(int hintNo, const IsDone& isDone = IsEventSet) const;
 };
 
 struct GetHintNo {

@@ -72,8 +72,19 @@ local function one_or_all(class, field, values)
     return registry.takes_list(class, field) and values or values[1]
 end
 
+-- What the lock waits for before it judges: the states that it needs. Its clue's sight only orders the hints.
+local function states_needed(o, room)
+    local states = {}
+    for _, event in ipairs(util.list(o.needs)) do
+        if not room:is_sight(event) then
+            states[#states + 1] = event
+        end
+    end
+    return states
+end
+
 local function follow_ups(class, o, room)
-    local fields, needs, items = { m_EventNo = o.sets }, util.list(o.needs), util.list(o.uses_up)
+    local fields, needs, items = { m_EventNo = o.sets }, states_needed(o, room), util.list(o.uses_up)
     util.switch(fields, "m_OnMoveScreenAfterUnlock", "m_MoveScreenNo", o.next)
     if #needs > 0 then
         util.switch(fields, "m_OnHint", "m_HintNo", one_or_all(class, "m_HintNo", needs))

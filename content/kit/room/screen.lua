@@ -38,7 +38,7 @@ function Screen.new(room, number, o)
     local self = setmetatable({ room = room, number = number, options = o, place = here(), parts = util.flat(o),
         pose = util.pose(o.pose), fields = {}, areas = {}, names = {}, exits = {}, redirects = {} }, Screen)
     for _, event in ipairs(util.list(o.sees)) do
-        room:note_source(event, self, {})
+        room:note_source(event, self, { sight = true })
     end
     each_part(self.parts, function(part)
         if part.mount then

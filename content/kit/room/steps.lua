@@ -44,6 +44,44 @@ function steps:note_source(event, screen, part)
     table.insert(self.sources[event], { screen = screen.number, part = part })
 end
 
+-- Whether the event only says that the player has looked at something: every screen that sets it `sees` it.
+function steps:is_sight(event)
+    local sources = self.sources[event]
+    if not sources then
+        return false
+    end
+    for _, source in ipairs(sources) do
+        if not source.part.sight then
+            return false
+        end
+    end
+    return true
+end
+
+-- A lock judges the answer alone, not whether its clue was seen: a player who read the clue in another view, or worked
+-- it out, is not refused. So the step of a sight that a lock `needs` is spent once that lock is solved, and the hints
+-- go on past it. Returns the sights and their locks, as two lists in step.
+function steps:spent_sights()
+    local events = {}
+    for event in pairs(self.sources) do
+        events[#events + 1] = event
+    end
+    table.sort(events)
+    local sights, locks = {}, {}
+    for _, event in ipairs(events) do
+        for _, source in ipairs(self.sources[event]) do
+            local part = source.part
+            local needs = part.build and not part.is_spot and part.options and part.options.needs
+            for _, need in ipairs(util.list(needs)) do
+                if self:is_sight(need) then
+                    sights[#sights + 1], locks[#locks + 1] = need, event
+                end
+            end
+        end
+    end
+    return sights, locks
+end
+
 -- Calls `add(kind, number, template)` for every hint and answer.
 function steps:build_help(add)
     for _, step in ipairs(self.steps) do

@@ -327,7 +327,8 @@ room:screen(380, { view = facing({ the.cover, the.letter_plate, the.letter_dots 
     once = { [event.door_cover_open] = 381 },
     spot.unlock(the.keyhole, item.last_key, { sets = event.door_cover_open, send = "OpenDoorShikakeCover",
         next = 381 }),
-    spot.stuck(the.cover, { shake = true, padlock = true, before = event.last_key_taken }) })
+    -- Until the last key is found, any tap on the cover, a wrong key at its keyhole too, rattles it and shows its lock.
+    spot.stuck(the.cover, { shake = true, padlock = true, before = event.last_key_taken, layer = 2 }) })
 room:screen(381, { view = 380, back = 200,
     lock.letters { class = "R110ShikakeDoorMoji6", on = the.letter_plate, answer = the.art.ladder_word,
         sets = event.ladder_word_solved, next = 386, ok = { 0, -290 } } })

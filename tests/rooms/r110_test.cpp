@@ -676,6 +676,21 @@ TEST_F(SeasideHouse, QuickTapsOnTheWoodenBoxAllCount) {
     EXPECT_TRUE(IsEventSet(kWoodenBoxOpen)) << App::shikakePass["Dial5"];
 }
 
+// Quick taps on the chairs, one a frame, each turn a chair a quarter: the right number of them solves the chairs.
+TEST_F(SeasideHouse, QuickTapsOnTheChairsAllCount) {
+    PlayUpTo(kChairsSolved);
+    Go(kChairScreen);
+    const int kTurns[] = {1, 3, 2, 3};
+    for (int chair = 0; chair < 4; ++chair) {
+        for (int tap = 0; tap < kTurns[chair]; ++tap) {
+            player->Tap(fmt::format("Chair{}", chair + 1));
+            player->Frames(1);
+        }
+    }
+    player->Settle();
+    EXPECT_TRUE(IsEventSet(kChairsSolved));
+}
+
 // The wooden box and the book box are seen from two views, the cabinet's lock from several, and the wooden box from
 // the book box's close view too: Back from each returns to the view it was entered from.
 TEST_F(SeasideHouse, BackFromABoxReturnsToTheViewItWasEnteredFrom) {

@@ -34,6 +34,8 @@ void R110ShikakeCounterChair::TurnChair(int chair, Callback done) {
         m_Solved = true;
     }
     PlaySound("PlaySetItemSound");
+    // A tap made while the chair still turns finishes that turn at once, so that each tap counts.
+    Animate(m_ChairObj.at(chair)).CompleteAll();
     Animate(m_ChairObj.at(chair)).TurnBy(kQuarter, kTurnTime).Then(this, [this, done = std::move(done)] {
         if (!m_Solved) return done();
         PlaySound("PlayUnlockKeySound");
@@ -67,9 +69,8 @@ void R110ShikakeCounterChairScreen::Start() {
 }
 
 void R110ShikakeCounterChairScreen::OnChairButton(int chair) {
-    if (Once(kChairsSolved) || m_OnButton) return;
-    m_OnButton = true;
-    m_ShikakeCounterChair->TurnChair(chair, Callback(this, [this] { m_OnButton = false; }));
+    if (Once(kChairsSolved) || App::onMoveLock) return;
+    m_ShikakeCounterChair->TurnChair(chair, Callback(this, [] {}));
 }
 
 }  // namespace doors::r110

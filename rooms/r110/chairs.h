@@ -38,7 +38,6 @@ private:
     void Start() override;
 
     Ref<R110ShikakeCounterChair> m_ShikakeCounterChair;
-    bool m_OnButton = false;
 };
 
 }  // namespace doors::r110

@@ -1,5 +1,8 @@
 #include "rooms/r110/controller.h"
 
+#include <array>
+
+#include "core/navigation/panel_wall.h"
 #include "engine/draw/mesh_renderer.h"
 
 namespace doors::r110 {
@@ -18,7 +21,8 @@ DOORS_COMPONENT(Room110Controller, BASE(RoomController),
                 OPERATIONS(KubaruHotCake, UketoruMiton, ModosuNezumiFromShikakeSaikoro, NezumiMoveSofa,
                            NezumiMiseruCracker, DispStarButtonGRP, DispHotCakeTower, DispSetItemBook, DispSetItemCake,
                            ChangeCakeTexture, DispCrackerTsukatta, UnDispGetItemLastKey, DispSetItemNawaBashigo,
-                           DispHanabi, PlaySetButterSound, PlayCrackerSound, PlayOriruHashigoSound, PlayOvenChinSound));
+                           DispHanabi, PlaySetButterSound, PlayCrackerSound, PlayOriruHashigoSound, PlayOvenChinSound),
+                OPERATIONS(KeepWayBackFromLock));
 
 namespace {
 
@@ -194,6 +198,18 @@ void Room110Controller::OriruNawaBashigo() {
 void Room110Controller::ModosuNezumiFromShikakeSaikoro() {
     m_CharaNezumiBlueObj->Send("ModosuNezumiPos");
     RoomObject(kOvenPath)->Send("CloseOvenTobiraShita");
+}
+
+// A box opened from its lock's close view hands that view's way back on to what lies inside, so that Back leads to
+// where the box was first tapped from and not to the solved lock.
+void Room110Controller::KeepWayBackFromLock() {
+    constexpr std::array<std::pair<int, int>, 2> kOpenedFrom{{{716, 715}, {762, 761}}};
+    for (auto [opened, lock] : kOpenedFrom) {
+        if (App::nowScreenNo != opened || App::beforeScreenNo != lock) continue;
+        Ref<PanelWall> wall = FindTagged(tag::kPanelWall)->Get<PanelWall>();
+        wall->RemoveBackScreenTable(opened);
+        wall->ChangeKeyBackScreenTable(lock, opened);
+    }
 }
 
 void Room110Controller::NezumiMoveSofa() {

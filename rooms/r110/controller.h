@@ -52,6 +52,7 @@ public:
     void UketoruMiton() { m_CharaNezumiBlueObj->Send("UketoruMiton"); }
     void ModosuNezumiFromShikakeSaikoro();
     void NezumiMoveSofa();
+    void KeepWayBackFromLock();
     void NezumiMiseruCracker() { m_CharaNezumiPinkObj->Send("MiseruCracker"); }
     void DispStarButtonGRP() { RoomObject(kStarCookiePath)->Send("DispStarButtonGRP"); }
     void DispHotCakeTower() { m_HotCakeTowerObj->Show(); }

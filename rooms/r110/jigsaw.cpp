@@ -27,6 +27,7 @@ public:
         for (size_t k = 0; k < m_JigsawPuzzleObj.size(); ++k)
             Animate(m_JigsawPuzzleObj[k]).PunchScale(Vec3(kShine), kShineTime).Delay(kSettleTime + k * kShineTime);
         SaveEvent(kJigsawDone);
+        PlaySound("PlayUnlockKeySound");
         RoomObject(kBlueMousePath)->Send("DispNezumiOnHashigo");
         Run(CoDone());
     }

@@ -676,8 +676,23 @@ TEST_F(SeasideHouse, QuickTapsOnTheWoodenBoxAllCount) {
     EXPECT_TRUE(IsEventSet(kWoodenBoxOpen)) << App::shikakePass["Dial5"];
 }
 
-// The wooden box and the book box are seen from two views, the cabinet's lock from several: Back from each returns to
-// the view it was entered from.
+// Quick taps on the chairs, one a frame, each turn a chair a quarter: the right number of them solves the chairs.
+TEST_F(SeasideHouse, QuickTapsOnTheChairsAllCount) {
+    PlayUpTo(kChairsSolved);
+    Go(kChairScreen);
+    const int kTurns[] = {1, 3, 2, 3};
+    for (int chair = 0; chair < 4; ++chair) {
+        for (int tap = 0; tap < kTurns[chair]; ++tap) {
+            player->Tap(fmt::format("Chair{}", chair + 1));
+            player->Frames(1);
+        }
+    }
+    player->Settle();
+    EXPECT_TRUE(IsEventSet(kChairsSolved));
+}
+
+// The wooden box and the book box are seen from two views, the cabinet's lock from several, and the wooden box from
+// the book box's close view too: Back from each returns to the view it was entered from.
 TEST_F(SeasideHouse, BackFromABoxReturnsToTheViewItWasEnteredFrom) {
     PlayUpTo(kBookBoxSolved);
     const struct {
@@ -688,6 +703,7 @@ TEST_F(SeasideHouse, BackFromABoxReturnsToTheViewItWasEnteredFrom) {
                 {200, "ScreenButton715", kWoodenBoxScreen},
                 {100, "ScreenButton761", kBookBoxScreen},
                 {200, "ScreenButton761", kBookBoxScreen},
+                {kBookBoxScreen, "ScreenButton715", kWoodenBoxScreen},
                 {400, "CabinetLock", 140}};
     for (const auto& way : ways) {
         SCOPED_TRACE(fmt::format("{} from {}", way.closeUp, way.from));
@@ -697,6 +713,70 @@ TEST_F(SeasideHouse, BackFromABoxReturnsToTheViewItWasEnteredFrom) {
         player->TapAndSettle("BackButton");
         EXPECT_EQ(App::nowScreenNo, way.from);
     }
+}
+
+// Opened, the boxes are still seen from both views: Back from what lies in them returns to the view they were tapped
+// from.
+TEST_F(SeasideHouse, BackFromAnOpenedBoxReturnsToTheViewItWasEnteredFrom) {
+    PlayUpTo(kBinocularsUsed);
+    ASSERT_TRUE(IsEventSet(kWoodenBoxOpen) && IsEventSet(kBookBoxSolved));
+    const struct {
+        int from;
+        const char* area;
+        int opened;
+    } ways[] = {{100, "ScreenButton715", 716},
+                {200, "ScreenButton715", 716},
+                {100, "ScreenButton761", 762},
+                {200, "ScreenButton761", 762}};
+    for (const auto& way : ways) {
+        SCOPED_TRACE(fmt::format("{} from {}", way.opened, way.from));
+        Go(way.from);
+        player->TapAndSettle(way.area);
+        ASSERT_EQ(App::nowScreenNo, way.opened);
+        player->TapAndSettle("BackButton");
+        EXPECT_EQ(App::nowScreenNo, way.from);
+    }
+}
+
+// Raised at the window before noon, the binoculars show the empty sky beyond it, and are kept for later.
+TEST_F(SeasideHouse, TheBinocularsAnswerAtTheWindowBeforeNoon) {
+    ContinueWith({.events = {kMouseTapped, kBookBoxClueSeen, kBookBoxSolved, kBookTaken, kBookmarkOut, kBookmarkTurned,
+                             kWoodenBoxOpen, kBinocularsTaken},
+                  .bar = {kBinoculars}});
+    Go(150);
+    ASSERT_EQ(App::nowScreenNo, 150);
+    Select(kBinoculars);
+    player->TapAndSettle("BinocularsBeforeNoon");
+    EXPECT_EQ(App::nowScreenNo, 151);
+    EXPECT_FALSE(IsEventSet(kBinocularsUsed));
+    player->TapAndSettle("BackButton");
+    EXPECT_EQ(App::nowScreenNo, 150);
+    EXPECT_THAT(Bar(), testing::Contains(kBinoculars));
+}
+
+// The mouse thinks of hot cakes over the empty plates: a tap on the plates sets her to it as a tap on her does.
+TEST_F(SeasideHouse, ATapOnTheEmptyPlatesStartsTheHandOut) {
+    Begin();
+    Go(110);
+    ASSERT_EQ(App::nowScreenNo, 110);
+    player->TapAndSettle("EmptyPlates");
+    EXPECT_TRUE(IsEventSet(kMouseTapped));
+    EXPECT_EQ(App::nowScreenNo, 312);
+}
+
+// Once the oven is lit, the mitten tried on its upper door goes to the mouse, who takes it and opens the oven.
+TEST_F(SeasideHouse, TheMittenOnTheOvenDoorGoesToTheMouse) {
+    PlayUpTo(kMittenGiven);
+    ASSERT_TRUE(IsEventSet(kOvenLampsLit));
+    Go(122);
+    ASSERT_EQ(App::nowScreenNo, 122);
+    player->TapAndSettle("OvenDoor");
+    EXPECT_EQ(App::nowScreenNo, 113);
+    EXPECT_FALSE(IsEventSet(kMittenGiven));
+    Go(122);
+    Select(kMitten);
+    player->TapAndSettle("OvenDoor");
+    EXPECT_TRUE(IsEventSet(kMittenGiven));
 }
 
 }  // namespace

@@ -98,6 +98,11 @@ room:item(item.binoculars, { model = group { color = "#2f3b45", gloss = 0.5,
         shape.cylinder { radius = 0.03, from = { s * 0.035, 0, -0.05 }, to = { s * 0.035, 0, 0.05 } },
         shape.cylinder { radius = 0.026, from = { s * 0.035, 0, -0.052 }, to = { s * 0.035, 0, -0.054 },
             color = "#8fd0f0", glow = 0.4 },
+        -- The eyepieces, narrower, with their own glass, so that a glass shows from either end.
+        shape.cylinder { radius = 0.019, from = { s * 0.035, 0, 0.05 }, to = { s * 0.035, 0, 0.068 },
+            color = "#1f272e" },
+        shape.cylinder { radius = 0.014, from = { s * 0.035, 0, 0.068 }, to = { s * 0.035, 0, 0.0695 },
+            color = "#8fd0f0", glow = 0.4 },
     } end),
     shape.box { size = { 0.04, 0.02, 0.05 }, color = "#5a6a75" },
 }, pitch = 20 })
@@ -105,10 +110,17 @@ local function fan(back)
     return group {
         shape.extrude { outline = outline.circle(0.09), depth = 0.006, color = "#fbf1dc" },
         shape.decal { picture = back, size = 0.17, at = { 0, 0, -0.004 } },
-        shape.cylinder { radius = 0.008, from = { 0, -0.09, 0 }, to = { 0, -0.2, 0 }, color = BROWN },
+        shape.cylinder { radius = 0.012, from = { 0, -0.085, 0 }, to = { 0, -0.21, 0 }, color = BROWN, bevel = 0.004 },
     }
 end
+-- Its ribs fan out from the handle, as a hand fan's do.
 the.fan_front = svg { size = { 100, 100 }, svg.circle { cx = 50, cy = 50, r = 48, fill = "#fbf1dc" },
+    table.concat(times(9, function(i)
+        local a = math.rad(i * 18)
+        return svg.path { d = string.format("M50 96L%.1f %.1f", 50 + 46 * math.cos(a), 50 - 46 * math.sin(a)),
+            stroke = "#d8c7a4", stroke_width = 2, fill = "none" }
+    end)),
+    svg.circle { cx = 50, cy = 50, r = 47, fill = "none", stroke = "#b8743a", stroke_width = 3 },
     svg.path { d = "M20 70Q50 20 80 70", stroke = "#4d86b3", stroke_width = 8, fill = "none" },
     svg.circle { cx = 72, cy = 30, r = 10, fill = "#f3b93c" } }
 room:item(item.fan, { model = node { name = "r110_item_uchiwa_holder",

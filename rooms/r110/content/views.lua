@@ -103,7 +103,17 @@ room:screen(400, { view = wide({ -3.3, 1.55, -1.9 }, { -4.9, 0.8, 1.9 }), left =
 -- The blue mouse at the table: the first tap begins the hand-out; then it wants the mitten.
 room:screen(110, { view = camera { at = { -2.7, 1.65, -1.6 }, look = { -4.05, 0.45, 0.3 }, fov = 55 }, back = 400,
     once = { [event.mouse_tapped] = 113 },
-    tapping("R110ShikakeNezumiScreen", the.blue, "OnNezumiButton", 311), cabinet_lock_spot() })
+    -- She thinks of hot cakes over the empty plates: a tap on her, or on them, sets her to it.
+    function(screen)
+        local area = screen:area(the.blue, { name = "R110ShikakeNezumiScreen", tap = "OnNezumiButton" })
+        area:add(bubble(area, the.hot_cake_wish))
+        area:add(C.R110ShikakeNezumiScreen {})
+        screen:exit("R110ShikakeNezumiScreen", 311)
+        local plates = screen:area(the.plates, { name = "EmptyPlates", tap = "OnNezumiButton" })
+        plates:add(C.R110ShikakeNezumiScreen {})
+        screen:exit("EmptyPlates", 311)
+        return node { name = "HandOut", area, plates }
+    end, cabinet_lock_spot() })
 room:screen(311, { view = 110, cinema = true,
     on_arrive = "KubaruHotCake", leads = 312 })
 -- After the hand-out, the four stacks side by side beside their mats, seen low so that each cake of them counts. From
@@ -127,10 +137,11 @@ local oven_lock = lock.dials { class = "R110ShikakeOvenDial4", parts = the.oven_
 local at_oven = camera { at = { -4.35, 1.55, -0.55 }, look = { -5.35, 1.2, 1.6 }, fov = 54 }
 room:screen(120, { view = camera { at = { -5.2, 1.165, 0.6 }, look = { -5.2, 1.165, 1.6 }, fov = 54 }, back = 400,
     oven_lock })
--- The oven's doors stay shut until the mouse opens them, and rattle in place when tapped, their glass kept behind the
--- lamp's glow so that the light in the window stays as it is; the cabinet's lock is a step away.
+-- The oven's doors stay shut until the mouse opens them. A tap on the upper one comes to the mouse, who asks for the
+-- mitten to open it with, and takes it at once if it is in hand; the lower one rattles in place, its glass kept behind
+-- the lamp's glow so that the light in the window stays as it is; the cabinet's lock is a step away.
 local function oven_doors()
-    return spot.stuck(the.upper.door, { shake = true, before = event.mitten_given }),
+    return spot.go(the.upper.door, 113, { before = event.mitten_given, name = "OvenDoor" }),
         spot.stuck(the.lower.door, { shake = true, before = event.jigsaw_done }),
         spot.go(the.oven_cabinet, 140, { once = { [event.dice_cookie_solved] = 142 } })
 end
@@ -172,9 +183,13 @@ room:screen(142, { view = camera { at = { -4.75, 0.95, 0.55 }, look = { -5.3, 0.
 -- The window, the balloon seen through the binoculars, and its box of buttons.
 the.window_glass = region { on = the.house, at = { 3.4, 1.35, 2.2 }, size = { 1.0, 0.9, 0.1 } }
 -- From noon the binoculars are raised wherever the balloon's basket is in sight.
+-- Before noon they show the same view, of an empty sky, so that a try is answered.
 local function binoculars_on(thing, o)
-    return spot.use(thing, item.binoculars, { sets = event.binoculars_used, next = 151, after = event.mitten_given,
-        refusal = false, pose = o and o.pose })
+    return spot.group { name = "Binoculars",
+        spot.use(thing, item.binoculars, { sets = event.binoculars_used, next = 151, after = event.mitten_given,
+            refusal = false, pose = o and o.pose }),
+        spot.use(thing, item.binoculars, { keep = true, next = 151, before = event.mitten_given, refusal = false,
+            pose = o and o.pose, name = "BinocularsBeforeNoon" }) }
 end
 room:screen(150, { view = facing({ the.balloon_box, the.window_glass }, { margin = 0.08 }), back = 100,
     binoculars_on(the.window_glass),
@@ -263,10 +278,12 @@ room:screen(760, { view = facing(the.castle, { safe = PHOTO_AREA }), back = 200,
     sees = event.book_box_clue_seen })
 room:screen(761, { view = facing(the.book_box, { pitch = 20, margin = 0.12 }), back = 200, history = true,
     lock.sequence { on = the.book_box, keys = the.art.box_keys, answer = the.art.box_answer,
-        needs = event.book_box_clue_seen, sets = event.book_box_solved, next = 762 } })
+        needs = event.book_box_clue_seen, sets = event.book_box_solved, next = 762 },
+    spot.go(the.wooden_box, 715, { once = { [event.wooden_box_open] = 716 } }) })
 local book_shown = { the.book_lid.opened, the.book_tray.opened }
 room:screen(762, { view = facing({ the.book_box, the.book }, { pitch = 40, margin = 0.12, pose = book_shown }),
-    back = 200, glide = true, pose = book_shown, on_arrive = { the.book_lid.open, the.book_tray.open },
+    back = 200, history = true, glide = true, pose = book_shown,
+    on_arrive = { the.book_lid.open, the.book_tray.open, "KeepWayBackFromLock" },
     spot.take(the.book, item.book, { sets = event.book_taken }) })
 
 -- The wooden box: its drums and the binoculars inside.
@@ -275,8 +292,8 @@ room:screen(715, { view = camera { at = { 3.4, 1.3, 1.6 }, look = { 4.7, 0.85, 1
     lock.dials { class = "R110ShikakeKibakoDial", parts = the.box_dials, positions = 10, answer = the.art.box_code,
         sets = event.wooden_box_open, next = 716, fields = { Type = "x" }, sound = sound { sound.click {} } } })
 room:screen(716, { view = camera { at = { 3.7, 1.6, 1.6 }, look = { 4.65, 0.85, 1.6 }, fov = 45 }, back = 200,
-    pose = the.box_lid.opened, on_arrive = the.box_lid.open, spot.take(the.binoculars, item.binoculars,
-    { sets = event.binoculars_taken }) })
+    history = true, pose = the.box_lid.opened, on_arrive = { the.box_lid.open, "KeepWayBackFromLock" },
+    spot.take(the.binoculars, item.binoculars, { sets = event.binoculars_taken }) })
 
 -- The pink mouse on the sofa, at the cake, and with the popper.
 room:screen(600, { view = camera { at = { 2.3, 1.15, -1.55 }, look = { 2.25, 0.4, 0.35 }, fov = 55 }, back = 100,
@@ -310,7 +327,8 @@ room:screen(380, { view = facing({ the.cover, the.letter_plate, the.letter_dots 
     once = { [event.door_cover_open] = 381 },
     spot.unlock(the.keyhole, item.last_key, { sets = event.door_cover_open, send = "OpenDoorShikakeCover",
         next = 381 }),
-    spot.stuck(the.cover, { shake = true, padlock = true, before = event.last_key_taken }) })
+    -- Until the last key is found, any tap on the cover, a wrong key at its keyhole too, rattles it and shows its lock.
+    spot.stuck(the.cover, { shake = true, padlock = true, before = event.last_key_taken, layer = 2 }) })
 room:screen(381, { view = 380, back = 200,
     lock.letters { class = "R110ShikakeDoorMoji6", on = the.letter_plate, answer = the.art.ladder_word,
         sets = event.ladder_word_solved, next = 386, ok = { 0, -290 } } })

@@ -80,7 +80,7 @@ chest_lid:add(group { shape.box { size = { 0.52, 0.03, 0.32 }, on = { 0, 0, -0.1
 the.counter_drawer = room:door(chest_lid, { turn = { 100, 0, 0 }, open_once = event.chairs_solved })
 the.counter_chest = chest
 the.piece3 = the.house:add(room:copy(item.piece3, { name = "Piece3", at = { -0.57, 0.98, -2.05 }, rot = { 90, 0, 0 } }))
-the.fan = the.house:add(room:copy(item.fan, { name = "Fan", at = { -0.33, 0.98, -2.05 }, rot = { 90, 0, 0 },
+the.fan = the.house:add(room:copy(item.fan, { name = "Fan", at = { -0.33, 0.98, -2.03 }, rot = { 90, 0, 180 },
     scale = 0.8 }))
 
 -- The clock's little door under its face, with the second piece.

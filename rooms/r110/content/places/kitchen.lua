@@ -32,11 +32,20 @@ the.tower = the.chara:add(node { name = "HotCakeTower", active = false,
     times(4, function(i) return group { at = BUTTERS[i], rot = BUTTER_TURNS[i], butter() } end) })
 the.stacks = the.tower
 -- A white plate under each place, there before the cakes come and plainly not one of them.
-the.chara:add(group { times(4, function(i)
+the.plates = the.chara:add(node { name = "Plates", times(4, function(i)
     local at = LANDINGS[i]
     return shape.cylinder { radius = 0.6, height = 0.03, at = { at[1], at[2] - 0.075, at[3] }, color = "#ffffff",
         bevel = 0.01 }
 end) })
+-- What the mouse thinks of while the plates are empty: a stack of hot cakes with butter, on a plate.
+the.hot_cake_wish = svg { size = { 120, 110 },
+    svg.ellipse { cx = 60, cy = 92, rx = 54, ry = 12, fill = "#ffffff", stroke = "#b9b2a8", stroke_width = 3 },
+    table.concat(times(3, function(i)
+        local y = 84 - i * 16
+        return svg.rect { x = 18, y = y - 10, width = 84, height = 20, rx = 10,
+            fill = i % 2 == 0 and "#b9763a" or "#e0a35a", stroke = "#7c4e2c", stroke_width = 2 }
+    end)), svg.rect { x = 46, y = 22, width = 28, height = 12, rx = 3, fill = "#f7e27a", stroke = "#c9a93a",
+        stroke_width = 2 } }
 
 -- A mat under each stack, and a mark beside each of the oven's dials, with as many dots as the stack's place.
 function the.dots(count, tint)

@@ -205,6 +205,18 @@ TEST_F(StorybookRoom, SoldiersHoldTheWayWhileOneFliesStandUpAfterAWrongOrderAndG
     EXPECT_EQ(App::nowScreenNo, kLastKeyScreen);
 }
 
+// Quick taps in the queen's order, each while the soldier before is still falling, all count.
+TEST_F(StorybookRoom, QuickTapsOnTheSoldiersAreKeptUntilTheOneBeforeHasLanded) {
+    ContinueWith({With(kUpToSoldiers, {kQueenShowedSpades}), {kStorybook}});
+    Go(kQueenScreen);
+    for (const char* soldier : {"Soldier1", "Soldier2", "Soldier10", "Soldier12", "Soldier7"}) {
+        player->Tap(soldier);
+        player->Seconds(0.1f);
+    }
+    player->Settle();
+    EXPECT_TRUE(IsEventSet(kSoldiersSolved));
+}
+
 // The queen shows her cards one at a time, and afterwards her balloon keeps all five, so that the order can be read
 // from a view at rest; it goes once the soldiers have let her go.
 TEST_F(StorybookRoom, TheQueensOrderStaysInHerBalloonBetweenShowings) {

@@ -118,6 +118,8 @@ DOORS_COMPONENT(R111ShikakeKinoko, FIELDS(m_ItemObj, m_SmokePrefab, m_BigMushroo
 
 Routine R111ShikakeKinoko::CoMouseJumps() {
     SaveEvent(kMouseJumped);
+    // A squeak as it leaves its shelf, so that its going is heard as well as seen.
+    PlaySound("PlayOpenCorkSound");
     NodeRef mouse = RoomObject(kMousePath);
     Ref<Animator> animator = mouse->Get<Animator>();
     auto bounce = [animator] { animator->SetTrigger("haneru"); };

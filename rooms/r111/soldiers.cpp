@@ -1,5 +1,7 @@
 // Twelve card soldiers before the queen, in three rows of four. Knocked over in the order of the queen's cards, they
 // let her go; in any other, they stand up again.
+#include <deque>
+
 #include "core/core.h"
 #include "engine/draw/mesh_renderer.h"
 #include "rooms/r111/names.h"
@@ -195,8 +197,13 @@ public:
         const auto& input = m_ShikakeTrump->Input();
         return {input.begin(), input.end()};
     }
+    // A tap while a soldier is still falling is kept and played once it has landed, so that quick taps in the
+    // queen's order are not lost.
     void OnSoldier(int index) {
-        if (m_Busy) return;
+        if (m_Busy) {
+            if (m_Waiting.size() < R111ShikakeTrump::kCount) m_Waiting.push_back(index);
+            return;
+        }
         m_Busy = m_HoldsLock = App::onMoveLock = true;
         m_ShikakeTrump->TapTrumpHei(index, [self = Ref<R111ShikakeTrumpScreen>(this)](bool opened) {
             if (self) self->TapTrumpHeiCallback(opened);
@@ -216,8 +223,14 @@ private:
         if (std::exchange(m_HoldsLock, false)) App::onMoveLock = false;
         if (!opened) {
             m_Busy = false;
+            if (!m_Waiting.empty()) {
+                int next = m_Waiting.front();
+                m_Waiting.pop_front();
+                OnSoldier(next);
+            }
             return;
         }
+        m_Waiting.clear();
         UnlockLockImage();
         HideButtons();
         SaveEvent(kSoldiersSolved);
@@ -229,6 +242,7 @@ private:
     }
 
     Ref<R111ShikakeTrump> m_ShikakeTrump;
+    std::deque<int> m_Waiting;
     bool m_Busy = false, m_HoldsLock = false;
 };
 DOORS_COMPONENT(R111ShikakeTrumpScreen, BASE(UnitShikake);

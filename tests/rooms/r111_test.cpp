@@ -93,7 +93,8 @@ TEST_F(StorybookRoom, LocksTakeTheirAnswerOnceTheClueWasReadFromTheWiderView) {
         int readFrom, solved;
     };
     const auto first = [](size_t n) { return std::vector<int>(kUpToSoldiers.begin(), kUpToSoldiers.begin() + n); };
-    const std::vector<Row> rows{{With(first(26), {kPageSeen}), 500, kFlagLockSolved},
+    const std::vector<Row> rows{{{}, 100, kCardBoxOpen},
+                                {With(first(26), {kPageSeen}), 500, kFlagLockSolved},
                                 {first(12), 250, kBottlesSolved},
                                 {first(3), 150, kMacaronBoxOpen}};
     for (const Row& row : rows) {
@@ -126,6 +127,14 @@ TEST_F(StorybookRoom, LocksTakeTheirAnswerOnceTheirOwnClueWasRead) {
         Walkthrough(*player).Play(row.solved);
         EXPECT_TRUE(IsEventSet(row.solved)) << "lock of event " << row.solved;
     }
+}
+
+// The rabbit beside the shut watch takes its trumpet there as in its own close view, and plays.
+TEST_F(StorybookRoom, TheRabbitBesideTheShutWatchTakesItsTrumpet) {
+    const auto first = [](size_t n) { return std::vector<int>(kUpToSoldiers.begin(), kUpToSoldiers.begin() + n); };
+    ContinueWith({first(25), {kStorybook, kTrumpet}});
+    TapOn(718, "R111ShikakeUsagiScreen", kTrumpet);
+    EXPECT_TRUE(IsEventSet(kTrumpetGiven));
 }
 
 // The watch by the rabbit answers a tap at every stage: shut, it shows itself close up with the rabbit beside it,
@@ -194,6 +203,18 @@ TEST_F(StorybookRoom, SoldiersHoldTheWayWhileOneFliesStandUpAfterAWrongOrderAndG
     EXPECT_TRUE(IsEventSet(kSoldiersSolved));
     player->Seconds(4);
     EXPECT_EQ(App::nowScreenNo, kLastKeyScreen);
+}
+
+// Quick taps in the queen's order, each while the soldier before is still falling, all count.
+TEST_F(StorybookRoom, QuickTapsOnTheSoldiersAreKeptUntilTheOneBeforeHasLanded) {
+    ContinueWith({With(kUpToSoldiers, {kQueenShowedSpades}), {kStorybook}});
+    Go(kQueenScreen);
+    for (const char* soldier : {"Soldier1", "Soldier2", "Soldier10", "Soldier12", "Soldier7"}) {
+        player->Tap(soldier);
+        player->Seconds(0.1f);
+    }
+    player->Settle();
+    EXPECT_TRUE(IsEventSet(kSoldiersSolved));
 }
 
 // The queen shows her cards one at a time, and afterwards her balloon keeps all five, so that the order can be read

@@ -38,9 +38,15 @@ end
 local door_page = svg { size = { 300, 390 }, svg.rect { width = 300, height = 390, fill = "#fbf3df" },
     svg.text { x = 150, y = 44, font_size = 30, text_anchor = "middle", fill = INK, "The way out" },
     svg.embed(the.art.size_badge(1), 80, 60, 140, 64),
-    -- Light round the door's edge says that it opens onto somewhere, and its keyhole glints for the key.
-    svg.path { d = "M96 338v-148a54 54 0 0 1 108 0v148z", fill = "#ffe9a0" },
+    -- Light round the door's edge says that it opens onto somewhere, and its keyhole glints for the key. Rays spill
+    -- out round it, and a curved arrow runs from the key into the keyhole: this drawn door is the one to open.
+    svg.path { d = "M150 200l-120 -60M150 200l-130 40M150 200l120 -60M150 200l130 40M150 200l-90 -130M150 200l90 -130",
+        stroke = "#ffd45a", stroke_width = 10, stroke_linecap = "round", opacity = 0.7 },
+    svg.path { d = "M96 338v-148a54 54 0 0 1 108 0v148z", fill = "#ffe9a0", stroke = "#ffd45a", stroke_width = 6 },
     svg.path { d = "M110 330v-140a40 40 0 0 1 80 0v140z", fill = "#8a5a34", stroke = INK, stroke_width = 5 },
+    svg.path { d = "M48 360q-30 -70 60 -66", fill = "none", stroke = "#d8343c", stroke_width = 6,
+        stroke_linecap = "round", stroke_dasharray = "12 8" },
+    svg.path { d = "M100 282l18 12l-20 10z", fill = "#d8343c" },
     svg.circle { cx = 170, cy = 270, r = 9, fill = GOLD, stroke = INK, stroke_width = 2 },
     svg.circle { cx = 170, cy = 294, r = 17, fill = "none", stroke = GOLD, stroke_width = 4 },
     svg.path { d = "M166 286h8v16h-8z", fill = INK },

@@ -29,11 +29,14 @@ end
 -- The wide views.
 -- They lie side by side along the hedge, the tea table on the left and the stage on the right, and the arrows lead
 -- that way.
+-- The heart cards on the hedge read plainly from here, so the card box takes its code once this view has been seen.
 room:screen(100, { view = wide({ 1.4, 4.4, 10.5 }, { 1.4, 2.6, -4.5 }), left = 300, right = 200,
+    sees = event.cards_seen,
     spot.go(the.cards, 110),
     spot.go(the.card_box, 120, { once = { [event.card_box_open] = 121 } }),
     spot.go({ the.big_mushroom, the.small_mushroom }, 240),
-    spot.go(the.bottle_shelf, 230, { once = { [event.bottles_solved] = 231 } }),
+    -- The bottles on the shelf lead there as well as the shelf under them.
+    spot.go({ the.bottle_shelf, table.unpack(the.bottles) }, 230, { once = { [event.bottles_solved] = 231 } }),
     spot.go(the.mat, 250),
     spot.go(the.mouse, 130, { before = event.mouse_jumped }),
 })
@@ -152,8 +155,10 @@ room:screen(700, { view = facing(the.rabbit, { margin = 0.2 }), back = 200,
     tapping("R111ShikakeUsagiScreen", the.rabbit, "OnUsagiButton", 710) })
 -- The watch while it is shut, the rabbit beside it: its lid will not lift yet, and the rabbit, not a key, is what it
 -- waits for, so it shows no padlock.
+-- The rabbit beside it takes what it takes in its own close view.
 room:screen(718, { view = facing({ the.watch, the.watch_lid, the.rabbit }, { margin = 0.15 }), back = 200,
-    spot.stuck(the.watch, { shake = true, turn = { 0, 0, 4 } }) })
+    spot.stuck(the.watch, { shake = true, turn = { 0, 0, 4 } }),
+    tapping("R111ShikakeUsagiScreen", the.rabbit, "OnUsagiButton", 710) })
 room:screen(710, { view = 700, cinema = true, on_arrive = send(the.usagi, "UsagiPlayRappa"), leads = 717 })
 room:screen(717, { view = facing({ the.watch, the.watch_lid }, { margin = 0.2 }), cinema = true,
     on_arrive = { send(the.usagi, "OpenTokeiFuta"), "SetHaikeiScreen717" }, next = { 720, after = 1.2 } })

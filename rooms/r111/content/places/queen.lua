@@ -7,7 +7,8 @@ local RED, WHITE, INK, GOLD = "#d8343c", "#fbfbff", "#2a2026", "#e8b53c"
 room:add(group { name = "Throne", at = { -16.0, 0, -1.15 }, rot = { 0, 60, 0 },
     shape.box { size = { 1.6, 2.0, 1.2 }, on = { 0, 0, 0 }, color = RED, bevel = 0.08 },
     shape.box { size = { 1.6, 2.4, 0.3 }, on = { 0, 2.0, -0.45 }, color = RED, bevel = 0.08 },
-    shape.extrude { outline = outline.heart(1.0), depth = 0.1, at = { 0, 3.6, -0.28 }, color = GOLD },
+    -- Carved in the throne's own red, a shade darker: an ornament, not a thing to take or fit a key to.
+    shape.extrude { outline = outline.heart(1.0), depth = 0.1, at = { 0, 3.6, -0.28 }, color = "#a82630" },
 })
 local rod = node { name = "r111_queen_rod", at = { 0.55, 1.0, -0.3 },
     shape.cylinder { radius = 0.04, from = { 0, 0, 0 }, to = { 0.3, 1.0, 0 }, color = GOLD },

@@ -31,18 +31,19 @@ the.bookmark = room:add(room:copy(item.bookmark, { name = "BookmarkInBox", at = 
 -- The cookie box and its lid, which the code lifts off and lays beside it.
 the.cookie_box = room:add(group { name = "CookieBox", at = { 8.507, TOP, 3.8 },
     shape.box { size = { 0.9, 0.3, 0.6 }, on = { 0, 0, 0 }, color = "#f0b830", bevel = 0.03 },
-    -- A loose heap of cookies of several sizes, some leaning on others: a treat, not a grid of buttons.
-    times(7, function(i)
-        local heap = { { -0.3, 0.28, -0.14, 0.1, 6 }, { -0.06, 0.28, -0.17, 0.08, -10 }, { 0.22, 0.28, -0.12, 0.1, 0 },
-            { -0.25, 0.28, 0.14, 0.09, -8 }, { 0.02, 0.28, 0.09, 0.11, 4 }, { 0.3, 0.28, 0.16, 0.08, 12 },
-            { 0.04, 0.32, 0.07, 0.07, 14 } }
-        local x, y, z, r, tilt = table.unpack(heap[i])
-        -- Raised by half its thickness and by its lean, so that it rests on what is under it.
-        y = y + 0.04 + r * math.sin(math.rad(math.abs(tilt)))
-        return group { at = { x, y, z }, rot = { 0, i * 40, 0 }, group { rot = { tilt, 0, 0 },
-            shape.cylinder { radius = r, height = 0.04, color = i % 3 == 0 and "#8a5230" or "#e0a458" },
-            shape.cylinder { radius = r * 0.45, height = 0.012, on = { 0, 0.04, 0 },
-                color = i % 3 == 0 and "#f6eee4" or "#b8743a" } } }
+    -- Heaped to the brim with cookies all alike, tumbled over one another: a treat to look at, not a set of pieces to
+    -- count or match.
+    times(12, function(i)
+        local heap = { { -0.3, -0.16, 8 }, { -0.08, -0.18, -12 }, { 0.16, -0.15, 6 }, { 0.32, -0.12, -8 },
+            { -0.3, 0.12, -6 }, { -0.08, 0.14, 10 }, { 0.14, 0.12, -10 }, { 0.32, 0.15, 12 },
+            { -0.2, -0.02, 22 }, { 0.04, -0.01, -24 }, { 0.24, 0.02, 20 }, { -0.02, 0.06, 30 } }
+        local x, z, tilt = table.unpack(heap[i])
+        local r = 0.1
+        -- The first eight lie on the bottom; the last four rest, leaning, on top of them.
+        local y = (i <= 8 and 0.28 or 0.34) + 0.04 + r * math.sin(math.rad(math.abs(tilt)))
+        return group { at = { x, y, z }, rot = { 0, i * 47, 0 }, group { rot = { tilt, 0, 0 },
+            shape.cylinder { radius = r, height = 0.04, color = "#e0a458" },
+            shape.cylinder { radius = r * 0.45, height = 0.012, on = { 0, 0.04, 0 }, color = "#b8743a" } } }
     end),
 })
 room:add(shape.cylinder { radius = 0.42, height = 0.05, on = { 8.507, TOP, 4.442 }, color = "#fff" })

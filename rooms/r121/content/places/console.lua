@@ -317,7 +317,14 @@ the.padlock = room:add(node { name = "Jyomae", at = CAB + vec(-1.65, 2.6, 0.2), 
         shape.torus { radius = 0.03, thickness = 0.008, at = { 0, 0.05, 0 }, color = art.STEEL } } })
 room:bind { m_JyomaeObj = the.padlock }
 the.letter_face = the.padlock
-the.letter_lock = lock.letters { on = the.padlock, answer = art.letters, style = "brass", motif = false,
+-- Drawn as the clock is, a dark face with yellow letters under a crest of the clock, so that it reads as the lock
+-- of the clock's letters.
+local clock_crest = svg { size = { 120, 70 }, svg.rect { x = 4, y = 4, width = 112, height = 62, rx = 8,
+    fill = "#14211c", stroke = "#9aa8b2", stroke_width = 6 },
+    svg.circle { cx = 60, cy = 26, r = 5, fill = "#7dff9a" }, svg.circle { cx = 60, cy = 44, r = 5, fill = "#7dff9a" },
+    svg.path { d = "M22 20 L32 50 L42 20 M78 18 L78 52 L98 52", fill = "none", stroke = "#ffd04a", stroke_width = 7 } }
+the.letter_lock = lock.letters { on = the.padlock, answer = art.letters,
+    style = { "night", ink = "#ffd04a" }, motif = clock_crest,
     sets = event.clock_letters_solved, next = 141 }
 
 the.water = room:add(room:copy(item.water_flask, { name = "WaterFlask", at = CAB + vec(1.0, 2.9, -1.0) }))

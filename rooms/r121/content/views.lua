@@ -366,8 +366,9 @@ local function valve_unit(k, leads)
 end
 local GAUGE_VIEWS = {
     function(near) return from_north(-11.25, 2.9, -5.5, near and 3.8 or 4.6, 1.3, 44) end,
-    -- Valve 2 stands beside the shelf's cabinet: any nearer and the camera is inside it.
-    function() return from_side(-9.2, 2.6, -1.3, 5.0, 0.4, 44) end,
+    -- Valve 2 stands beside the shelf's cabinet: any nearer and the camera is inside it. Seen from a little south of
+    -- its line, the microscope on the bench stands clear of its gauges.
+    function() return camera { on = H, at = P(-4.2, 3.0, -2.6), look = P(-9.2, 2.6, -1.3), fov = 44 } end,
     -- Valve 3 is seen from past the planter, so that the pot stands clear of its gauges and wheel.
     function() return from_side(9.0, 2.6, -3.7, -3.6, 0.5, 56) end,
     -- Valve 4, in the workshop, is seen from inside its glass wall.

@@ -210,7 +210,7 @@ panel_mech:add(C.R121ShikakeControlPanel { m_HatchObj = { h1a, h1b }, m_ButtonOb
     m_Hatch2Obj = { h2a, h2b } })
 the.panel_mech = panel_mech
 -- The chip behind the upper cover, and the switches behind the lower one.
-the.chip2 = panel_mech:add(room:copy(item.chip2, { name = "Chip2", at = { 5.64, 2.3, -4.0 }, rot = { -90, 0, 0 } }))
+the.chip2 = panel_mech:add(room:copy(item.chip2, { name = "Chip2", at = { 5.64, 2.3, -4.0 }, rot = { 90, 0, 0 } }))
 
 -- The wiring: sixteen tiles in four rows, a feed at the top right, the door's lamp at the top left and the clock's
 -- wire at the bottom right. Tile k's wire runs to the sides given for its rest; each tap turns it a quarter.

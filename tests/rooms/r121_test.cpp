@@ -266,6 +266,20 @@ TEST_F(Laboratory, TheBoltsTakeTheRingsSeenOnTheOpenedCover) {
     EXPECT_THAT(player->Faults(), IsEmpty());
 }
 
+// The book stands in view on the shelf from both of the study's walls: tapped where it is drawn, from either, it
+// opens the shelf's close view.
+TEST_F(Laboratory, TheBookOpensTheShelfFromEitherWallOfTheStudy) {
+    for (int screen : {212, 213}) {
+        SCOPED_TRACE(fmt::format("screen {}", screen));
+        ContinueWith({Before(kBookPageOpened)});
+        Go(screen);
+        const Vec3 pixel = Camera::Main()->ToScreen(RoomObject(kBookPath)->WorldPosition());
+        player->Tap(Vec2(pixel.x, pixel.y));
+        player->Settle();
+        EXPECT_EQ(App::nowScreenNo, 220);
+    }
+}
+
 // The flask's label draws each ring's white mark where the dial must show it: red down, yellow up and to the left,
 // green and blue to the right. Turned to the answer, the dial's marks point there on the screen, and it opens.
 TEST_F(Laboratory, TheRingsOpenWithTheirMarksWhereTheLabelDrawsThem) {

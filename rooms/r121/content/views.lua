@@ -149,6 +149,8 @@ room:screen(212, { view = facing({ the.portrait, the.chest, the.box, the.flask_l
     spot.go(the.portrait, 230),
     spot.go(the.chest, 240, { once = { [event.shapes_solved] = 241 } }),
     spot.go(the.flask_label, 234),
+    -- The shelf with the book stands in view here as well.
+    spot.go(the.bookshelf, 220),
 })
 room:screen(213, { view = camera { on = H, at = P(-23.6, 6.4, -8.4), look = P(-23.6, 3.6, 1.6), fov = 62 }, back = 200,
     left = 212,
@@ -232,7 +234,7 @@ room:screen(330, { view = from_north(-3.1, 2.4, -5.4, 5.0, 0.8, 46), back = 100,
     spot.go(the.upper_cover, 313, { after = event.rings_solved }),
     spot.stuck(the.upper_cover, { before = event.rings_solved }),
 })
-room:screen(334, { view = from_north(-6.15, 3.0, -5.4, 6.2, 2.2, 48), back = 100, left = 330,
+room:screen(334, { view = from_north(-6.5, 3.0, -5.4, 5.8, 0.5, 52), back = 100, left = 330,
     spot.go({ the.lower_cover, the.screwed_plate }, 310, { after = event.switches_solved }),
     spot.stuck(the.lower_cover, { before = event.switches_solved, padlock = true }),
     spot.go(the.grid_plate, 340, { after = event.panel_removed }),
@@ -342,9 +344,9 @@ room:screen(131, { view = bay_view, cinema = true, glide = 5.5, on_start = send(
 room:screen(132, { view = bay_view, back = 100 })
 room:screen(311, { view = from_north(0.9, 2.2, -5.4, 2.6, 0.2, 40), back = 331, once = { [event.rings_solved] = 313 },
     the.ring_lock })
-room:screen(312, { view = from_north(-3.2, 2.3, -5.4, 3.0, 0.3, 44), cinema = true, glide = 1.6,
+room:screen(312, { view = from_north(-3.3, 3.15, -5.4, 1.8, 0.3, 44), cinema = true, glide = 1.6,
     on_start = send(the.panel_mech, "OpenSlide"), leads = 313 })
-room:screen(313, { view = from_north(-3.2, 2.3, -5.4, 3.0, 0.3, 44), back = 330,
+room:screen(313, { view = from_north(-3.3, 3.15, -5.4, 1.8, 0.3, 44), back = 330,
     pose = { [the.upper_cover] = { active = false } },
     spot.take(the.chip2, item.chip2, { sets = event.chip2_taken }) })
 
@@ -364,8 +366,9 @@ local function valve_unit(k, leads)
 end
 local GAUGE_VIEWS = {
     function(near) return from_north(-11.25, 2.9, -5.5, near and 3.8 or 4.6, 1.3, 44) end,
-    -- Valve 2 stands beside the shelf's cabinet: any nearer and the camera is inside it.
-    function() return from_side(-9.2, 2.6, -1.3, 5.0, 0.4, 44) end,
+    -- Valve 2 stands beside the shelf's cabinet: any nearer and the camera is inside it. Seen from a little south of
+    -- its line, the microscope on the bench stands clear of its gauges.
+    function() return camera { on = H, at = P(-4.2, 3.0, -2.6), look = P(-9.2, 2.6, -1.3), fov = 44 } end,
     -- Valve 3 is seen from past the planter, so that the pot stands clear of its gauges and wheel.
     function() return from_side(9.0, 2.6, -3.7, -3.6, 0.5, 56) end,
     -- Valve 4, in the workshop, is seen from inside its glass wall.

@@ -27,10 +27,12 @@ local placed = room:add(node { name = "SetItemPreparation", at = BENCH + vec(-2.
         shape.box { size = { 0.02, 0.004, 0.02 }, at = { 0, 0.002, 0 }, color = "#9b5bc4" } } })
 room:bind { m_SetItemPreparationObj = placed }
 
--- What the microscope shows: ten cells laid out as the shelf's buttons, joined from the marked one in their order.
-local function cell_at(b) return 40 + ((b - 1) % 5) * 60, 70 + math.floor((b - 1) / 5) * 80 end
+-- What the microscope shows: ten cells laid out as the shelf's buttons, joined from the marked one in their order,
+-- under the shelf's red cross.
+local function cell_at(b) return 40 + ((b - 1) % 5) * 60, 84 + math.floor((b - 1) / 5) * 80 end
 the.cells = (function()
-    local parts = { svg.rect { width = 320, height = 220, fill = "#efe6fa" } }
+    local parts = { svg.rect { x = 151, y = 6, width = 18, height = 48, rx = 3, fill = "#d9483b" },
+        svg.rect { x = 136, y = 21, width = 48, height = 18, rx = 3, fill = "#d9483b" } }
     local d = {}
     for i, b in ipairs(art.drawers) do
         local x, y = cell_at(b)

@@ -17,16 +17,21 @@ local function dial(name, at, axis, mark, stop, start, speed, eventNo, facing)
         group { rot = facing, shape.box { size = { 0.02, 0.26, 0.015 }, at = { 0, 0.11, -0.02 }, color = art.INK } } }
     local face = group { rot = facing,
         shape.cylinder { radius = 0.16, height = 0.03, rot = { 90, 0, 0 }, at = { 0, 0, 0.015 }, color = "#fbfbf6" },
-        shape.torus { radius = 0.16, thickness = 0.02, color = art.STEEL },
-        group { rot = { 0, 0, axis == "x" and mark or mark }, shape.box { size = { 0.05, 0.06, 0.01 },
-            at = { 0, 0.125, -0.006 }, color = "#d9483b" } } }
-    local meter = node { name = name, at = at, face, needle }
+        shape.torus { radius = 0.16, thickness = 0.02, rot = { 90, 0, 0 }, color = art.STEEL } }
+    -- The mark turns as the needle does, about the same axis outside the dial's facing, so that a needle stopped on
+    -- its mark covers it whichever way the gauge faces.
+    local red_mark = group { rot = axis == "x" and { mark, 0, 0 } or { 0, 0, mark }, group { rot = facing,
+        shape.box { size = { 0.05, 0.06, 0.01 }, at = { 0, 0.125, -0.006 }, color = "#d9483b" } } }
+    local meter = node { name = name, at = at, face, red_mark, needle }
     meter:add(C[axis == "x" and "R121MeterHariForX" or "R121MeterHariForZ"] { m_HariStart = { start },
         m_HariStop = { stop }, m_HariObj = { needle }, m_EventNo = eventNo, m_HariKaiten = { speed } })
     return meter
 end
 
--- The gauge group of a valve: six dials, of which `count` stop on their red marks.
+-- The valves' own colours: their wheels, the frames of their gauges and the wheels over the digit lock's digits.
+local VALVE_TINTS = { "#e8c14a", "#d9483b", "#3f78c8", "#4f9d5b" }
+-- The gauge group of a valve: six dials, of which `count` stop on their red marks, on a plate framed in the colour of
+-- the valve's wheel.
 local FACINGS = { { 0, 180, 0 }, { 0, -90, 0 }, { 0, 90, 0 }, { 0, -90, 0 } }
 local function gauges(k, at, axis, count, eventNo)
     local dials = {}
@@ -37,12 +42,13 @@ local function gauges(k, at, axis, count, eventNo)
         local across = (i - 1) % 3 - 1
         local row = math.floor((i - 1) / 3)
         local offset = axis == "x" and { 0, 0.5 - row * 0.42, across * 0.42 } or { across * 0.42, 0.5 - row * 0.42, 0 }
-        dials[i] = dial("Meter" .. k .. "_" .. i, offset, axis, axis == "x" and -mark or -mark, stop,
+        dials[i] = dial("Meter" .. k .. "_" .. i, offset, axis, mark, stop,
             (stop + 170) % 360,
             (i % 2 == 0) and -220 or 200, eventNo, FACINGS[k])
     end
     local plate = group { rot = FACINGS[k],
-        shape.box { size = { 1.4, 1.0, 0.04 }, at = { 0, 0.3, 0.04 }, color = "#3b4a55" } }
+        shape.box { size = { 1.4, 1.0, 0.04 }, at = { 0, 0.3, 0.04 }, color = "#3b4a55" },
+        shape.box { size = { 1.56, 1.16, 0.03 }, at = { 0, 0.3, 0.065 }, color = VALVE_TINTS[k] } }
     return node { name = "MeterHari" .. k, at = at, active = false, plate, dials }, dials
 end
 
@@ -58,10 +64,10 @@ local function wheel(name, at, axis, tint, shown)
                 color = art.STEEL } } })
 end
 the.wheels = {
-    wheel("Barubu1", { -11.25, 2.2, -5.55 }, "z", "#e8c14a", true),
-    wheel("Barubu2", { -9.04, 1.82, -1.35 }, "x", "#d9483b", false),
-    wheel("Barubu3", { 8.75, 1.77, -3.7 }, "x", "#3f78c8", false),
-    wheel("Barubu4", { -13.4, 1.77, -10.3 }, "x", "#4f9d5b", true),
+    wheel("Barubu1", { -11.25, 2.2, -5.55 }, "z", VALVE_TINTS[1], true),
+    wheel("Barubu2", { -9.04, 1.82, -1.35 }, "x", VALVE_TINTS[2], false),
+    wheel("Barubu3", { 8.75, 1.77, -3.7 }, "x", VALVE_TINTS[3], false),
+    wheel("Barubu4", { -13.4, 1.77, -10.3 }, "x", VALVE_TINTS[4], true),
 }
 -- Where the wheels of valves 2 and 3 fit on their stems: the handle is dropped there and the fitted wheel turned.
 the.valve_stems = { [2] = region { on = barubu, at = { -9.04, 1.82, -1.35 }, size = { 0.2, 0.8, 0.8 } },
@@ -204,7 +210,7 @@ panel_mech:add(C.R121ShikakeControlPanel { m_HatchObj = { h1a, h1b }, m_ButtonOb
     m_Hatch2Obj = { h2a, h2b } })
 the.panel_mech = panel_mech
 -- The chip behind the upper cover, and the switches behind the lower one.
-the.chip2 = panel_mech:add(room:copy(item.chip2, { name = "Chip2", at = { 5.64, 2.3, -4.0 }, rot = { -90, 0, 0 } }))
+the.chip2 = panel_mech:add(room:copy(item.chip2, { name = "Chip2", at = { 5.64, 2.3, -4.0 }, rot = { 90, 0, 0 } }))
 
 -- The wiring: sixteen tiles in four rows, a feed at the top right, the door's lamp at the top left and the clock's
 -- wire at the bottom right. Tile k's wire runs to the sides given for its rest; each tap turns it a quarter.
@@ -317,7 +323,15 @@ the.padlock = room:add(node { name = "Jyomae", at = CAB + vec(-1.65, 2.6, 0.2), 
         shape.torus { radius = 0.03, thickness = 0.008, at = { 0, 0.05, 0 }, color = art.STEEL } } })
 room:bind { m_JyomaeObj = the.padlock }
 the.letter_face = the.padlock
-the.letter_lock = lock.letters { on = the.padlock, answer = art.letters, style = "brass", motif = false,
+-- Drawn as the clock is, yellow letters on its dark face under a crest of the clock, so that it reads as the lock of
+-- the clock's letters.
+local clock_crest = svg { size = { 120, 70 }, svg.rect { x = 4, y = 4, width = 112, height = 62, rx = 8,
+    fill = "#14211c", stroke = "#9aa8b2", stroke_width = 6 },
+    svg.circle { cx = 60, cy = 26, r = 5, fill = "#7dff9a" }, svg.circle { cx = 60, cy = 44, r = 5, fill = "#7dff9a" },
+    svg.path { d = "M18 20 H44 V50 H18 Z M76 20 H102 V50 H76 Z", fill = "none", stroke = "#7dff9a",
+        stroke_width = 6 } }
+the.letter_lock = lock.letters { on = the.padlock, answer = art.letters,
+    style = { "night", well = "#14211c", ink = "#ffd04a" }, motif = clock_crest,
     sets = event.clock_letters_solved, next = 141 }
 
 the.water = room:add(room:copy(item.water_flask, { name = "WaterFlask", at = CAB + vec(1.0, 2.9, -1.0) }))
@@ -361,7 +375,6 @@ the.beaker_lock = lock.sliders { parts = the.sliders, areas = slider_areas, answ
 
 -- The digit lock of the gauges, and the flask's rings, at the east end of the console.
 -- Over each digit, the wheel of the valve that gives it, round a gauge whose needle stands on its red mark.
-local VALVE_TINTS = { "#e8c14a", "#d9483b", "#3f78c8", "#4f9d5b" }
 local valve_order = svg { size = { 400, 140 },
     times(4, function(k)
         local cx = 50 + (k - 1) * 100

@@ -102,10 +102,15 @@ room:screen(150, { view = camera { at = { 4.36, 2.55, -2.7 }, look = { 4.36, 2.1
         before = event.figurine1_fetched, sets = event.figurine1_fetched }) })
 
 -- 800: the kitchen.
+local LIFT_UP = { [the.pot_lift] = { at = { 0, 5.212, 0 } } }
 room:screen(800, { view = camera { at = { 3.0, 1.6, -0.1 }, look = { -1.5, 1.1, -0.1 }, fov = 66 }, left = 300,
     right = 100,
-    spot.go(the.chocolates, 810, { once = { [event.chocolates_solved] = 870 } }),
-    spot.go(the.pot_lift, 820, { once = { [event.chocolates_solved] = 870 } }),
+    -- The solved tray only clinks; the shelf is tapped where it stands, and once risen it leads to its dirty top.
+    spot.go(the.chocolates, 810, { before = event.chocolates_solved }),
+    spot.stuck(the.chocolates, { after = event.chocolates_solved, shake = true, turn = { 0, 0, 4 },
+        sound = "PlayOpenTableGalssSound" }),
+    spot.go(the.pot_lift, 820, { before = event.chocolates_solved }),
+    spot.go(the.pot_lift, 870, { after = event.chocolates_solved, pose = LIFT_UP }),
     spot.go(the.cake, 860, { once = { [event.cake_solved] = 861 } }),
     spot.go(the.cake_drawer.node, 860, { once = { [event.cake_solved] = 861 } }),
     spot.go(the.hull, 822, { after = event.chocolates_solved, before = event.hull_taken }),
@@ -118,7 +123,6 @@ room:screen(810, { view = close({ the.chocolates }, { pitch = 40, margin = 0.2, 
     once = { [event.chocolates_solved] = 870 }, the.chocolate_lock })
 room:screen(812, { view = 820, cinema = true, on_arrive = send(the.pot, "AgaruTanaRift"), leads = 822 })
 room:screen(811, { view = close(the.recipe), back = 800 })
-local LIFT_UP = { [the.pot_lift] = { at = { 0, 5.212, 0 } } }
 local POT = camera { at = { 0.4, 1.55, -0.5 }, look = { -1.2, 1.05, -0.5 }, fov = 50 }
 room:screen(820, { view = POT, back = 800,
     spot.stuck(the.pot_lift, { shake = true }) })

@@ -357,8 +357,8 @@ TEST_F(SeasideCafe, TheLiftedCoasterGoesBackAtATapOnIt) {
 }
 
 // Once the chocolates have raised the pot shelf, its dirty top is tapped where it now stands in the kitchen's wide
-// view: with the wipes held, the first tap there comes close and the next, on the dirt, wipes it. The solved tray, tapped, stays
-// the tray and leads nowhere else.
+// view: with the wipes held, the first tap there comes close and the next, on the dirt, wipes it. The solved tray,
+// tapped, stays the tray and leads nowhere else.
 TEST_F(SeasideCafe, TheRisenShelfsDirtIsWipedAtTheFirstRightTaps) {
     ContinueWith({Before(kDirtWiped), {kKey, kHull, kShipTop, kWipes}});
     Go(800);

@@ -161,7 +161,8 @@ room:screen(210, { view = the.cushion_lock.view, back = 200, once = { [event.cus
     the.cushion_lock })
 -- The shelf's door swings open beside the cushion whose lock opens it, both in sight.
 room:screen(209, { view = 200, cinema = true, on_arrive = send(the.shop, "OpenHiraki1"), leads = 212 })
-room:screen(211, { view = camera { at = L + vec(3.25, 1.6, -6.8), look = L + vec(3.25, 1.9, -9.45), fov = 56 },
+room:screen(211, { view = camera { at = L + vec(the.FLAGS_X, 1.6, -6.8), look = L + vec(the.FLAGS_X, 1.9, -9.45),
+    fov = 56 },
     back = 200,
     sees = event.cushion_clue_seen })
 room:screen(212, { view = camera { at = L + vec(4.8, 1.0, -7.7), look = L + vec(4.8, 0.4, -9.3), fov = 46 },

@@ -182,7 +182,7 @@ local COASTER_LIFTED = { [the.coaster] = { at = { -0.357, 4.968, -4.753 }, rot =
 room:screen(230, { view = camera { at = L + vec(3.45, 1.6, -6.1), look = L + vec(3.45, 0.95, -7.2), fov = 34 },
     back = 200,
     lifting(C.R120ShikakeHintCoasterScreen {}, the.coaster, COASTER_LIFTED, event.coaster_lifted) })
-room:screen(240, { view = camera { at = L + vec(4.7, 2.05, -7.9), look = { 15.3, -3.2, -4.2 }, fov = 60 }, left = 200,
+room:screen(240, { view = camera { at = L + vec(4.7, 2.05, -7.9), look = { 15.3, -1.2, -4.2 }, fov = 60 }, left = 200,
     spot.send(the.winch, "OrosuHanebashi", { before = event.drawbridge_down, sets = event.drawbridge_down,
         leads = 100 }) })
 room:screen(250, { view = camera { at = { 5.1, 5.9, -7.4 }, look = { 5.109, 5.55, -9.0 }, fov = 44 }, back = 200,
@@ -211,7 +211,8 @@ room:screen(361, { view = close(the.figurine0, { pitch = 50, margin = 0.3, fov =
 room:screen(330, { view = camera { at = { 10.4, 1.55, -2.2 }, look = { 10.4, 0.7, -1.7 }, fov = 54 }, back = 300,
     sees = event.menu_clue_seen,
     lifting(C.R120ShikakeHintCoffeeScreen {}, the.coffee_cup, nil, event.cup_lifted) })
-room:screen(320, { view = camera { at = { 11.1, 1.5, 0.9 }, look = { 11.15, 0.45, -0.15 }, fov = 52 }, back = 300,
+room:screen(320, { view = camera { at = the.BENCH + vec(-0.3, 1.5, 1.2), look = the.BENCH + vec(-0.25, 0.45, 0.15),
+    fov = 52 }, back = 300,
     lifting(C.R120ShikakeBenchTrumpScreen {}, the.card, nil, event.card_lifted),
     spot.take(the.memo_half2, item.memo_half2, { sets = event.memo_half2_taken }) })
 room:screen(340, { view = close(the.life_ring), back = 300, sees = event.safe_clue_seen })

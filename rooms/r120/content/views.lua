@@ -24,6 +24,8 @@ room:screen(100, { view = camera { at = { 2.05, 1.6, 0.9 }, look = { 2.05, 1.15,
     right = 300, on_arrive = SKY100,
     spot.go(the.chairs, 110, { once = { [event.chairs_solved] = 111 } }),
     spot.go(the.bird_board, 130, { once = { [event.bird_board_solved] = 132 } }),
+    -- The lidded box beside the board is the board's own, and opens with it.
+    spot.go(the.bird_cover, 130, { once = { [event.bird_board_solved] = 132 } }),
     spot.go(the.tea_can, 160, { once = { [event.tea_solved] = 163 } }),
     spot.go(the.tea_shelf, 161, { after = event.chairs_solved }),
     spot.stuck(the.tea_shelf, { before = event.chairs_solved, shake = the.tea_blind.node }),

@@ -356,6 +356,31 @@ TEST_F(SeasideCafe, TheLiftedCoasterGoesBackAtATapOnIt) {
     EXPECT_LT(glm::distance(coaster->Position(), rest), 0.001f);
 }
 
+// Once the chocolates have raised the pot shelf, its dirty top is tapped where it now stands in the kitchen's wide
+// view: with the wipes held, the first tap there comes close and the next, on the dirt, wipes it. The solved tray,
+// tapped, stays the tray and leads nowhere else.
+TEST_F(SeasideCafe, TheRisenShelfsDirtIsWipedAtTheFirstRightTaps) {
+    ContinueWith({Before(kDirtWiped), {kKey, kHull, kShipTop, kWipes}});
+    Go(800);
+    // Where the thing's drawing lies: its first shape, below the groups that place it.
+    auto onScreen = [](std::string_view name) {
+        NodeRef shape = Named(name);
+        while (!shape->Children().empty()) shape = shape->Children().front();
+        const Vec3 seen = Camera::Main()->ToScreen(shape->WorldPosition());
+        return Vec2(seen.x, seen.y);
+    };
+    player->Tap(onScreen("Chocolates"));
+    player->Settle();
+    EXPECT_EQ(App::nowScreenNo, 800) << "the solved tray";
+    Select(kWipes);
+    player->Tap(onScreen("Yogore"));
+    player->Settle();
+    ASSERT_EQ(App::nowScreenNo, 870);
+    TapAndRest("UseItemButton10");
+    EXPECT_TRUE(IsEventSet(kDirtWiped));
+    EXPECT_THAT(player->Faults(), testing::IsEmpty());
+}
+
 // The cake takes the strawberries' counts from a player who counted them in the kitchen's wide view and never looked
 // at a frame close up: once the red frame is wiped clean, nothing hidden stands between the right digits and the lock.
 TEST_F(SeasideCafe, TheCakeTakesItsDigitsWithoutACloseLookAtTheFrames) {

@@ -104,12 +104,19 @@ function codes.chairs_picture()
             end
         end
     end
-    local chairs = {}
+    local chairs, ticks = {}, {}
+    for k = 0, 11 do
+        ticks[#ticks + 1] = svg.path { d = "M0 27V33", stroke = "#2f3b48", stroke_width = 3,
+            transform = ("rotate(%d)"):format(k * 30) }
+    end
     for i, turn in ipairs(codes.chairs) do
+        -- The marks around the foot stay put on the floor; the seat, its stripe and its back turn.
+        chairs[#chairs + 1] = svg.g { transform = ("translate(%d 135)"):format((5 - i) * 70 - 25), all(ticks) }
         chairs[#chairs + 1] = svg.g { transform = ("translate(%d 135) rotate(%g)"):format((5 - i) * 70 - 25, turn),
             svg.circle { cx = 3, cy = 3, r = 25, fill = "#2f3b48" }
                 .. svg.circle { r = 22, fill = "#c0392b" }
                 .. svg.circle { r = 14, fill = "none", stroke = "#e06a5a", stroke_width = 3 }
+                .. svg.path { d = "M0 0V21", stroke = "#fff8ec", stroke_width = 4 }
                 .. svg.path { d = "M-24 24Q0 38 24 24", stroke = "#6a4428", stroke_width = 10, fill = "none",
                     stroke_linecap = "round" } }
     end

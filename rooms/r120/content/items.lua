@@ -26,6 +26,14 @@ local function hull()
         both(function(side) return times(3, function(i) return shape.cylinder { radius = 0.009,
             from = { side * 0.048, 0.035, -0.1 + i * 0.045 }, to = { side * 0.053, 0.035, -0.1 + i * 0.045 },
             color = "#f6ecd8" } end) end),
+        -- Where each part fits, marked in that part's colour: the cabin's red outline on the deck, the wheel's
+        -- blue axle at the stern, and the rudder's brown socket at the bow.
+        both(function(side) return shape.box { size = { 0.004, 0.003, 0.104 }, on = { side * 0.037, 0.061, 0.02 },
+            color = HULL } end),
+        both(function(side) return shape.box { size = { 0.078, 0.003, 0.004 }, on = { 0, 0.061, 0.02 + side * 0.05 },
+            color = HULL } end),
+        shape.cylinder { radius = 0.007, from = { -0.06, 0.04, -0.09 }, to = { 0.06, 0.04, -0.09 }, color = PADDLE },
+        shape.box { size = { 0.012, 0.03, 0.012 }, at = { 0, 0.03, 0.128 }, color = RUDDER },
     }
 end
 local function cabin() return group { at = { 0, 0.054, 0.02 },
@@ -37,8 +45,10 @@ local function wheel() return group { at = { 0, 0.04, -0.09 },
     times(6, function(i)
         return shape.box { size = { 0.022, 0.07, 0.006 }, rot = { i * 30, 0, 0 }, color = PADDLE }
     end) } end
+-- The rudder: a wooden blade under a red hinge in the hull's colour, so it reads as a part of the boat.
 local function rudder() return group { at = { 0, 0.01, 0.14 },
-    shape.box { size = { 0.006, 0.05, 0.03 }, color = RUDDER } } end
+    shape.box { size = { 0.006, 0.05, 0.03 }, color = RUDDER, bevel = 0.002 },
+    shape.box { size = { 0.01, 0.01, 0.034 }, at = { 0, 0.027, 0 }, color = HULL, bevel = 0.002 } } end
 the.ship_parts = { hull = hull, cabin = cabin, wheel = wheel, rudder = rudder }
 
 room:item(item.hull, { pitch = 20, yaw = 110, model = hull() })
@@ -69,9 +79,18 @@ for i = 0, 3 do
     room:item(item["turned_figurine" .. i], { pitch = 10, yaw = 30, model = the.figurine(i + 1, { turned = true }) })
 end
 
+-- A soft packet of wet wipes, the top one pulled half out of its flap, with water drops printed on the front.
 room:item(item.wipes, { pitch = 30, model = group {
     shape.box { size = { 0.12, 0.04, 0.08 }, color = "#7ec8e3", bevel = 0.012 },
-    shape.box { size = { 0.05, 0.006, 0.03 }, at = { 0, 0.022, 0 }, color = "#f6ecd8" } } })
+    shape.box { size = { 0.05, 0.006, 0.03 }, at = { 0, 0.022, 0 }, color = "#f6ecd8" },
+    shape.box { size = { 0.046, 0.026, 0.003 }, at = { 0, 0.036, 0 }, rot = { 12, 0, 6 }, color = "#ffffff",
+        bevel = 0.001 },
+    shape.box { size = { 0.04, 0.018, 0.003 }, at = { 0.003, 0.032, 0.004 }, rot = { -10, 0, -4 }, color = "#f1f4f6",
+        bevel = 0.001 },
+    shape.decal { size = { 0.08, 0.03 }, at = { 0, 0, -0.0405 }, picture = svg { size = { 160, 60 },
+        times(3, function(i) return svg.path { d = ("M%d 10Q%d 30 %d 40A10 10 0 1 1 %d 40Q%d 30 %d 10Z"):format(
+            30 + i * 50 - 50, 40 + i * 50 - 50, 40 + i * 50 - 50, 20 + i * 50 - 50, 20 + i * 50 - 50,
+            30 + i * 50 - 50), fill = "#ffffff" } end) } } } })
 
 -- The memo: each half carries half of the last dial sticker of the safe, so only the two together read.
 local function memo(part)

@@ -54,7 +54,9 @@ room:step(event.ship_top_taken)
 room:step(event.tea_clue_seen)
 room:step(event.tea_solved)
 room:step(event.wipes_taken)
-room:step(event.dirt_wiped)
+-- The dirt is wiped on the risen shelf's top, not on the tray that raised it.
+local LIFT_UP = { [the.pot_lift] = { at = { 0, 5.212, 0 } } }
+room:step(event.dirt_wiped, { hint = { look(800, the.dirt, { pose = LIFT_UP }), use(item.wipes, 870, the.dirt) } })
 room:step(event.cake_clue1_seen)
 room:step(event.cake_clue2_seen)
 room:step(event.cake_clue3_seen)

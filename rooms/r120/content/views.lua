@@ -24,6 +24,8 @@ room:screen(100, { view = camera { at = { 2.05, 1.6, 0.9 }, look = { 2.05, 1.15,
     right = 300, on_arrive = SKY100,
     spot.go(the.chairs, 110, { once = { [event.chairs_solved] = 111 } }),
     spot.go(the.bird_board, 130, { once = { [event.bird_board_solved] = 132 } }),
+    -- The lidded box beside the board is the board's own, and opens with it.
+    spot.go(the.bird_cover, 130, { once = { [event.bird_board_solved] = 132 } }),
     spot.go(the.tea_can, 160, { once = { [event.tea_solved] = 163 } }),
     spot.go(the.tea_shelf, 161, { after = event.chairs_solved }),
     spot.stuck(the.tea_shelf, { before = event.chairs_solved, shake = the.tea_blind.node }),
@@ -102,10 +104,15 @@ room:screen(150, { view = camera { at = { 4.36, 2.55, -2.7 }, look = { 4.36, 2.1
         before = event.figurine1_fetched, sets = event.figurine1_fetched }) })
 
 -- 800: the kitchen.
+local LIFT_UP = { [the.pot_lift] = { at = { 0, 5.212, 0 } } }
 room:screen(800, { view = camera { at = { 3.0, 1.6, -0.1 }, look = { -1.5, 1.1, -0.1 }, fov = 66 }, left = 300,
     right = 100,
-    spot.go(the.chocolates, 810, { once = { [event.chocolates_solved] = 870 } }),
-    spot.go(the.pot_lift, 820, { once = { [event.chocolates_solved] = 870 } }),
+    -- The solved tray only clinks; the shelf is tapped where it stands, and once risen it leads to its dirty top.
+    spot.go(the.chocolates, 810, { before = event.chocolates_solved }),
+    spot.stuck(the.chocolates, { after = event.chocolates_solved, shake = true, turn = { 0, 0, 4 },
+        sound = "PlayOpenTableGalssSound" }),
+    spot.go(the.pot_lift, 820, { before = event.chocolates_solved }),
+    spot.go(the.pot_lift, 870, { after = event.chocolates_solved, pose = LIFT_UP }),
     spot.go(the.cake, 860, { once = { [event.cake_solved] = 861 } }),
     spot.go(the.cake_drawer.node, 860, { once = { [event.cake_solved] = 861 } }),
     spot.go(the.hull, 822, { after = event.chocolates_solved, before = event.hull_taken }),
@@ -118,7 +125,6 @@ room:screen(810, { view = close({ the.chocolates }, { pitch = 40, margin = 0.2, 
     once = { [event.chocolates_solved] = 870 }, the.chocolate_lock })
 room:screen(812, { view = 820, cinema = true, on_arrive = send(the.pot, "AgaruTanaRift"), leads = 822 })
 room:screen(811, { view = close(the.recipe), back = 800 })
-local LIFT_UP = { [the.pot_lift] = { at = { 0, 5.212, 0 } } }
 local POT = camera { at = { 0.4, 1.55, -0.5 }, look = { -1.2, 1.05, -0.5 }, fov = 50 }
 room:screen(820, { view = POT, back = 800,
     spot.stuck(the.pot_lift, { shake = true }) })
@@ -157,7 +163,8 @@ room:screen(210, { view = the.cushion_lock.view, back = 200, once = { [event.cus
     the.cushion_lock })
 -- The shelf's door swings open beside the cushion whose lock opens it, both in sight.
 room:screen(209, { view = 200, cinema = true, on_arrive = send(the.shop, "OpenHiraki1"), leads = 212 })
-room:screen(211, { view = camera { at = L + vec(3.25, 1.6, -6.8), look = L + vec(3.25, 1.9, -9.45), fov = 56 },
+room:screen(211, { view = camera { at = L + vec(the.FLAGS_X, 1.6, -6.8), look = L + vec(the.FLAGS_X, 1.9, -9.45),
+    fov = 56 },
     back = 200,
     sees = event.cushion_clue_seen })
 room:screen(212, { view = camera { at = L + vec(4.8, 1.0, -7.7), look = L + vec(4.8, 0.4, -9.3), fov = 46 },
@@ -177,7 +184,7 @@ local COASTER_LIFTED = { [the.coaster] = { at = { -0.357, 4.968, -4.753 }, rot =
 room:screen(230, { view = camera { at = L + vec(3.45, 1.6, -6.1), look = L + vec(3.45, 0.95, -7.2), fov = 34 },
     back = 200,
     lifting(C.R120ShikakeHintCoasterScreen {}, the.coaster, COASTER_LIFTED, event.coaster_lifted) })
-room:screen(240, { view = camera { at = L + vec(4.7, 2.05, -7.9), look = { 15.3, -3.2, -4.2 }, fov = 60 }, left = 200,
+room:screen(240, { view = camera { at = L + vec(4.7, 2.05, -7.9), look = { 15.3, -1.2, -4.2 }, fov = 60 }, left = 200,
     spot.send(the.winch, "OrosuHanebashi", { before = event.drawbridge_down, sets = event.drawbridge_down,
         leads = 100 }) })
 room:screen(250, { view = camera { at = { 5.1, 5.9, -7.4 }, look = { 5.109, 5.55, -9.0 }, fov = 44 }, back = 200,
@@ -206,7 +213,8 @@ room:screen(361, { view = close(the.figurine0, { pitch = 50, margin = 0.3, fov =
 room:screen(330, { view = camera { at = { 10.4, 1.55, -2.2 }, look = { 10.4, 0.7, -1.7 }, fov = 54 }, back = 300,
     sees = event.menu_clue_seen,
     lifting(C.R120ShikakeHintCoffeeScreen {}, the.coffee_cup, nil, event.cup_lifted) })
-room:screen(320, { view = camera { at = { 11.1, 1.5, 0.9 }, look = { 11.15, 0.45, -0.15 }, fov = 52 }, back = 300,
+room:screen(320, { view = camera { at = the.BENCH + vec(-0.3, 1.5, 1.2), look = the.BENCH + vec(-0.25, 0.45, 0.15),
+    fov = 52 }, back = 300,
     lifting(C.R120ShikakeBenchTrumpScreen {}, the.card, nil, event.card_lifted),
     spot.take(the.memo_half2, item.memo_half2, { sets = event.memo_half2_taken }) })
 room:screen(340, { view = close(the.life_ring), back = 300, sees = event.safe_clue_seen })

@@ -43,8 +43,10 @@ the.coffee = coffee
 -- The bench by the rail with a playing card on it; the card's back has a sticker. The memo's second half lies under
 -- the bench.
 local CARD = vec(10.41812, 0.5459754, -3.504)
-local trump = the.rig("ShikakeBenchTrump", CARD, { 11.4, 0.43, -0.3 }, 0.25)
-the.bench = room:add(group { name = "Bench", at = { 11.4, 0, -0.3 },
+-- It stands back from the terrace's near edge, clear of the arrows and the item bar.
+the.BENCH = vec(11.5, 0, -1.3)
+local trump = the.rig("ShikakeBenchTrump", CARD, the.BENCH + vec(0, 0.43, 0), 0.25)
+the.bench = room:add(group { name = "Bench", at = the.BENCH,
     shape.box { size = { 1.4, 0.05, 0.42 }, on = { 0, 0.38, 0 }, color = "#9a6a40", bevel = 0.01 },
     both(function(side) return shape.box { size = { 0.06, 0.38, 0.36 }, on = { side * 0.6, 0, 0 },
         color = "#5e3c24" } end) })
@@ -56,7 +58,7 @@ the.card = trump:add(node { name = "r120_trump_card2", at = CARD, rot = { 0, 14.
         shape.decal { size = { 0.06, 0.085 }, at = { 0, -0.0012, 0 }, rot = { -90, 0, 0 },
             picture = codes.safe_sticker(4) } } })
 trump:add(C.R120ShikakeBenchTrump { m_TrumpObj = the.card })
-the.memo_half2 = room:add(room:copy(item.memo_half2, { name = "GetItemMemo2", at = { 11.1, 0.01, -0.2 },
+the.memo_half2 = room:add(room:copy(item.memo_half2, { name = "GetItemMemo2", at = the.BENCH + vec(-0.3, 0.01, 0.1),
     rot = { 90, 0, 20 } }))
 
 -- The life ring on the rail carries the first sticker, the stand's plinth the third.

@@ -39,7 +39,7 @@ pot:add(C.R120ShikakeShopPot { m_TanaRiftObj = lift, m_YogoreObj = the.dirt })
 the.pot = pot
 
 -- The chocolates on a board, and the recipe card that gives their order.
-local choc = west:add(group { name = "Chocolates", at = { 2.9, W_Y, -0.4 },
+local choc = west:add(node { name = "Chocolates", at = { 2.9, W_Y, -0.4 },
     shape.box { size = { 0.5, 0.03, 0.3 }, on = { 0, 0, 0 }, color = "#e8d2a8", bevel = 0.008 } })
 the.chocolate_parts = {}
 for i, s in ipairs(codes.chocolates) do

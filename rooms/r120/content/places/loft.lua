@@ -14,8 +14,15 @@ the.cup_table = room:add(group { name = "CupTable", at = L + vec(3.6, 0, -7.4),
     furniture.round_table { radius = 0.3, height = 0.75, pedestal = true } })
 the.coaster = shop:add(node { name = "r120_shop_cup_table_coaster_hint", at = COASTER, rot = { 0, 164.947, 0 },
     group { scale = 1 / UNIT,
-        shape.cylinder { radius = 0.06, height = 0.006, on = { 0, 0, 0 }, color = "#c9945a" },
-        shape.decal { size = 0.11, at = { 0, -0.001, 0 }, rot = { -90, 0, 0 }, picture = codes.coaster() } } })
+        -- A red coaster with a white bird on its face, plain on the wooden table, that gives the birds' order
+        -- underneath.
+        shape.cylinder { radius = 0.07, height = 0.008, on = { 0, 0, 0 }, color = "#d94f3d" },
+        shape.decal { size = 0.1, at = { 0, 0.0085, 0 }, rot = { 90, 0, 0 }, picture = svg { size = { 100, 100 },
+            svg.circle { cx = 50, cy = 50, r = 46, fill = "none", stroke = "#fff8ec", stroke_width = 5 },
+            svg.ellipse { cx = 52, cy = 60, rx = 26, ry = 18, fill = "#fff8ec" },
+            svg.circle { cx = 36, cy = 40, r = 13, fill = "#fff8ec" },
+            svg.path { d = "M24 38L8 42L24 46Z", fill = "#f2a93b" } } },
+        shape.decal { size = 0.13, at = { 0, -0.001, 0 }, rot = { -90, 0, 0 }, picture = codes.coaster() } } })
 local SHELF = vec(4.8, 0, -9.35)
 local function on_back(x, y, z) return { 4.0 - x, y, z } end
 local function shelf_point(x, y, z) return (L + SHELF + vec(x, y, z) - L - vec(3.6, 0.76, -7.4)) / UNIT + COASTER end
@@ -46,12 +53,14 @@ the.shop, the.cup_doors = shop, { door1, door2 }
 the.cup_shelf = region { at = L + SHELF + vec(0, 0.45, 0.15), size = { 1.2, 0.9, 0.05 } }
 
 -- The line of flags, and the bench with the cushion whose wheels each wear a flag's colour.
-the.flags = south:add(group { name = "Flags", at = on_back(3.25, 1.9, -0.05),
-    shape.cylinder { radius = 0.008, from = { -0.8, 0.2, 0 }, to = { 0.8, 0.2, 0 }, color = codes.INK },
-    times(4, function(i) return group { at = { -0.6 + (i - 1) * 0.4, 0.2, -0.01 },
-        shape.extrude { outline = { { -0.15, 0 }, { 0.15, 0 }, { 0, -0.3 } }, depth = 0.01,
+-- The line hangs a little toward the shelf, so that its last flag stays in sight from the loft's door.
+the.FLAGS_X = 3.55
+the.flags = south:add(group { name = "Flags", at = on_back(the.FLAGS_X, 1.9, -0.05),
+    shape.cylinder { radius = 0.008, from = { -0.62, 0.2, 0 }, to = { 0.62, 0.2, 0 }, color = codes.INK },
+    times(4, function(i) return group { at = { -0.45 + (i - 1) * 0.3, 0.2, -0.01 },
+        shape.extrude { outline = { { -0.13, 0 }, { 0.13, 0 }, { 0, -0.27 } }, depth = 0.01,
             color = lock.symbol.color(codes.flag_colors[i]) },
-        group { at = { 0, -0.1, -0.008 }, lock.symbol.shape(codes.cushion[i], { size = 0.1, color = "#fff" }) } }
+        group { at = { 0, -0.09, -0.008 }, lock.symbol.shape(codes.cushion[i], { size = 0.09, color = "#fff" }) } }
     end) })
 local bench = south:add(group { name = "LoftBench", at = on_back(3.25, 0, -0.3),
     shape.box { size = { 1.3, 0.42, 0.45 }, on = { 0, 0, 0 }, color = "#9a6a40" } })

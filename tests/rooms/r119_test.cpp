@@ -41,6 +41,14 @@ std::vector<int> Before(int until) {
     return events;
 }
 
+// The first node of that name at or below `node`, at any depth.
+NodeRef Named(NodeRef node, std::string_view name) {
+    if (node->Name() == name) return node;
+    for (NodeRef child : node->Children())
+        if (NodeRef found = Named(child, name)) return found;
+    return {};
+}
+
 // The house with the rooftop, played from saves that its own steps would leave.
 class HouseWithRooftop : public RoomTest {
 protected:
@@ -369,6 +377,32 @@ TEST_F(HouseWithRooftop, AClimbLocksAtOnceAndASecondRequestIsIgnored) {
     player->Settle();
     EXPECT_EQ(App::nowScreenNo, kLoftScreen);
     EXPECT_FALSE(IsEventSet(kClimbedDown));
+}
+
+// The painter's bubble asks for the brush and the rainbow paint, then for the balloon paint until she has it.
+TEST_F(HouseWithRooftop, ThePainterShowsTheBalloonPaintAsHerNextWish) {
+    const auto balloon_wish = [&](const Progress& progress) {
+        ContinueWith(progress);
+        Go(540);
+        NodeRef root = FindTagged(tag::kCanvasUI);
+        while (root->Parent()) root = root->Parent();
+        EXPECT_TRUE(Named(root, "PainterWish")) << "the painter's bubble is drawn";
+        NodeRef wish = Named(root, "BalloonWish");
+        return wish && wish->IsActive();
+    };
+    EXPECT_FALSE(balloon_wish({Before(kBrushGiven)}));
+    EXPECT_TRUE(balloon_wish({Before(kCandle1Taken)}));
+    EXPECT_FALSE(balloon_wish({Before(kBalloonBoarded)}));
+}
+
+// The opened door of the second room is a way through: a tap on its doorway leads to the kitchen.
+TEST_F(HouseWithRooftop, TheOpenedDoorLeadsThroughToTheKitchen) {
+    ContinueWith({Before(kKeyLockSolved)});
+    Go(940);
+    player->TapAndSettle("ScreenButton941");
+    EXPECT_EQ(App::nowScreenNo, 943);
+    player->TapAndSettle("ThroughDoor");
+    EXPECT_EQ(App::nowScreenNo, 300);
 }
 
 // Once the balloon has been boarded, tapping it again replays the ending, also after a quit before the clear.

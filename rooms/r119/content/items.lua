@@ -124,11 +124,14 @@ room:item(item.candle2, { model = the.candle_model(3), pitch = 15 })
 room:item(item.candle3, { model = the.candle_model(4), pitch = 15 })
 
 local function torch(lit)
-    return group {
-        shape.cylinder { radius = 0.01, from = { 0, -0.12, 0 }, to = { 0, 0.05, 0 }, color = art.WOOD },
-        shape.cylinder { radius = 0.018, height = 0.03, on = { 0, 0.05, 0 }, color = "#6a4428" },
-        lit and shape.ellipsoid { size = { 0.03, 0.06, 0.03 }, at = { 0, 0.1, 0 }, color = "#ffb030", glow = 1 } or nil,
-    }
+    local stick = shape.cylinder { radius = 0.01, from = { 0, -0.12, 0 }, to = { 0, 0.05, 0 }, color = art.WOOD }
+    if lit then
+        return group { stick, shape.cylinder { radius = 0.013, height = 0.02, on = { 0, 0.05, 0 }, color = "#6a4428" },
+            shape.ellipsoid { size = { 0.03, 0.06, 0.03 }, at = { 0, 0.1, 0 }, color = "#ffb030", glow = 1 } }
+    end
+    -- Its red cap, with a pull knob, comes off to light it.
+    return group { stick, shape.cylinder { radius = 0.02, height = 0.04, on = { 0, 0.045, 0 }, color = "#d8483e" },
+        shape.sphere { radius = 0.012, at = { 0, 0.09, 0 }, color = "#f4ead0" } }
 end
 room:item(item.torch, { model = torch(false), roll = 20 })
 room:item(item.lit_torch, { model = torch(true), roll = 20 })

@@ -153,16 +153,17 @@ local pots, pot_bottoms = {}, {}
 for i = 1, 4 do
     local x = ({ 8.894588, 8.486372, 8.089748, 7.693347 })[i]
     pot_bottoms[i] = lock.symbol.picture(art.pot_word:sub(i, i))
+    -- The letter is painted on the pot's back, toward the window, where only a turn shows it.
     pots[i] = node { name = "r119_hachiue" .. i, at = { x, 1.0, -5.82 },
         props.pot { radius = 0.11, height = 0.18, color = art.pot_colours[i] },
         props.flower { at = { 0, 0.16, 0 }, height = 0.22, color = art.pot_colours[i] },
-        shape.decal { picture = pot_bottoms[i], size = 0.12, at = { 0, -0.002, 0 }, rot = { -90, 0, 180 } } }
+        shape.decal { picture = pot_bottoms[i], size = 0.1, at = { 0, 0.09, -0.116 }, rot = { 0, 0, 0 } } }
 end
 room.mechanisms:add(node { name = "ShikakeHachiue", at = { -5.0, 0, 0 },
     table.unpack(pots) }):add(C.R119ShikakeHachiue {
-    -- Each pot lifts just above the sill and tips its foot to the window, in plain sight.
+    -- Each pot turns round where it stands on the sill, and shows its letter.
     m_HachiueObj = pots, m_PickUpPos = times(4, function(i)
-        return { ({ 8.894588, 8.486372, 8.089748, 7.693347 })[i], 1.5, -5.55 }
+        return { ({ 8.894588, 8.486372, 8.089748, 7.693347 })[i], 1.0, -5.82 }
     end) })
 the.pots = pots
 -- The ladder to the loft, folded up under the ceiling and held by a rope from the window's latch.

@@ -114,8 +114,10 @@ local train = W:add(node { name = "Train", at = { -1.5, 0, -0.6 },
     times(3, function(i) return shape.cylinder { radius = 0.08, height = 0.32, rot = { 90, 0, 0 },
         at = { -0.3 + i * 0.2, 0.08, 0 }, color = "#3a2a20" } end),
     shape.decal { picture = art.dice(art.key_codes[1]), size = { 0.42, 0.17 }, at = { 0, 0.25, -0.152 } } })
+-- The roof's lid is yellow against the red body, with a brass knob at its free edge, so that it reads as a lid.
 local hatch = room:add(node { name = "TrainHatch", at = { -30.55, 0.385, -15.1 },
-    shape.box { size = { 0.3, 0.02, 0.26 }, on = { 0.15, 0, 0 }, color = "#b8322a" } })
+    shape.box { size = { 0.3, 0.02, 0.26 }, on = { 0.15, 0, 0 }, color = "#f2c230", bevel = 0.005 },
+    shape.sphere { radius = 0.022, at = { 0.26, 0.03, 0 }, color = "#c9a23a", gloss = 0.7 } })
 room:bind { m_TrainHatchObj = hatch }
 -- The key lies flat in the middle of the hatch's square, whole under the shut lid.
 the.box_key = room:add(room:copy(item.box_key, { name = "BoxKey", at = { -30.4, 0.385, -15.1 }, rot = { 90, 0, 0 },
@@ -239,8 +241,8 @@ local rack_door = room:add(node { name = "RackDoor", at = { -18.2, 1.5, -14.95 }
 room:bind { m_2heyaRack1Hiraki1Obj = rack_door }
 the.torch = rack:add(room:copy(item.torch, { name = "Torch", at = { 0, -0.16, -0.02 }, rot = { 0, 0, 90 },
     scale = 1.5 }))
--- The cabinet of sliders below.
-local cabinet = E:add(node { name = "SliderCabinet", at = { -1.9, 0, -0.3 }, color = "#8fb7a0",
+-- The cabinet of sliders, on the floor between the candle shelf and the rack, in the middle of the wall's view.
+local cabinet = E:add(node { name = "SliderCabinet", at = { 0.5, 0, -0.3 }, color = "#8fb7a0",
     shape.box { size = { 0.7, 0.9, 0.02 }, on = { 0, 0, 0.24 } }, shape.box { size = { 0.7, 0.02, 0.5 }, on = { 0, 0,
         0 } },
     shape.box { size = { 0.7, 0.02, 0.5 }, on = { 0, 0.88, 0 } }, shape.box { size = { 0.7, 0.02, 0.5 }, on = { 0,
@@ -298,15 +300,20 @@ S.south:add(furniture.sofa { at = { -2.6, 0, -0.5 }, color = "#c8683e" }, props.
 local door2 = node { name = "SecondDoor",
     shape.box { size = { 1.0, 2.1, 0.05 }, on = { -0.5, 0, 0 }, color = "#b06a4a" },
     shape.sphere { radius = 0.035, at = { -0.88, 1.0, -0.04 }, color = "#e2b340" } }
-S.south:add(node { name = "Doorway", at = { 0, 0, -0.04 },
-    shape.box { size = { 1.0, 2.1, 0.01 }, on = { 0, 0, 0 }, color = "#3a2a20" } },
-    node { name = "SecondDoorFrame", at = { 0.5, 0, -0.075 }, door2 })
+-- Through the doorway the kitchen shows: its striped wall, its green panelling and its tiled floor.
+local doorway = S.south:add(node { name = "Doorway", at = { 0, 0, -0.04 },
+    shape.box { size = { 1.0, 2.1, 0.01 }, on = { 0, 0, 0 }, color = "#eadbb4" },
+    shape.box { size = { 1.0, 0.8, 0.01 }, on = { 0, 0.25, -0.002 }, color = "#a8c4a4" },
+    times(4, function(i) return shape.box { size = { 0.25, 0.25, 0.01 }, on = { -0.625 + i * 0.25, 0, -0.003 },
+        color = i % 2 == 0 and "#c9a47a" or "#f4ead0" } end) })
+S.south:add(node { name = "SecondDoorFrame", at = { 0.5, 0, -0.075 }, door2 })
 room:bind { m_2heyaDoorObj = door2 }
 room:screen(940, { view = wide(S.south), left = 900, right = 750,
     spot.go(door2, 941, { once = { [event.door_unlocked] = 943 } }) })
 room:screen(941, { view = close(door2, { margin = 0.2, fov = 50 }), back = 940,
     spot.unlock(door2, item.door_key, { name = "SecondDoor", sets = event.door_unlocked, next = 942 }) })
 room:screen(942, { view = 941, cinema = true, on_arrive = "OpenDoor", leads = 943 })
-room:screen(943, { view = camera { at = { -25.0, 1.5, -14.2 }, look = { -25.0, 1.1, -17.0 }, fov = 56 }, back = 940,
+-- The open doorway leads through to the kitchen, whose door is the same one seen from the other side.
+room:screen(943, { view = close(doorway, { margin = 0.35, fov = 50 }), back = 940,
     pose = { [door2] = { rot = { 0, 110, 0 } } },
-    spot.go(door2, 300) })
+    spot.go({ doorway, door2 }, 300, { name = "ThroughDoor" }) })

@@ -1,4 +1,5 @@
 #include "engine/canvas/touch.h"
+#include "engine/draw/camera.h"
 #include "engine/draw/mesh_renderer.h"
 #include "rooms/r119/controller.h"
 #include "rooms/r119/names.h"
@@ -393,6 +394,20 @@ TEST_F(HouseWithRooftop, ThePainterShowsTheBalloonPaintAsHerNextWish) {
     EXPECT_FALSE(balloon_wish({Before(kBrushGiven)}));
     EXPECT_TRUE(balloon_wish({Before(kCandle1Taken)}));
     EXPECT_FALSE(balloon_wish({Before(kBalloonBoarded)}));
+}
+
+// A tap anywhere on the face of the bookshelf's box, top or bottom, opens its lock.
+TEST_F(HouseWithRooftop, TheBookBoxOpensFromATapOnItsFace) {
+    for (float up : {-0.12f, 0.0f, 0.12f}) {
+        ContinueWith({Before(kBookClueSeen)});
+        Go(200);
+        NodeRef root = FindTagged(tag::kCanvasUI);
+        while (root->Parent()) root = root->Parent();
+        const Vec3 face = Named(root, "BookBox")->WorldPosition() + Vec3(0, up, 0);
+        player->Tap(Vec2(Camera::Main()->ToScreen(face)));
+        player->Settle();
+        EXPECT_EQ(App::nowScreenNo, 260) << "at " << up << " up the box";
+    }
 }
 
 // The opened door of the second room is a way through: a tap on its doorway leads to the kitchen.

@@ -114,7 +114,7 @@ local east = K.east
 the.east_chair = east:add(furniture.chair { at = { 1.6, 0, -0.5 }, rot = { 0, 180, 0 } })
 local shelf = east:add(furniture.bookcase { at = { -0.8, 0, -0.2 }, size = { 1.2, 1.9, 0.34 }, rows = 4 })
 local low_books = shelf.shelf[1]:add(props.books { width = 0.9, seed = 3 })
-local high_books = shelf.shelf[3]:add(props.books { width = 0.8, seed = 5 })
+shelf.shelf[3]:add(props.books { width = 0.8, seed = 5 })
 local book_box = east:add(node { name = "BookBox", at = { -0.8, 0.98, -0.3 },
     shape.box { size = { 0.9, 0.34, 0.2 }, color = "#7a5234", bevel = 0.01 } })
 the.book_lock = lock.sequence { on = book_box, width = 0.8, keys = art.book_colours, answer = art.book_order,
@@ -136,9 +136,9 @@ the.poster = east:add(node { name = "BookPoster", at = { 1.3, 1.55, -0.01 },
 room:screen(200, { view = wide(east), left = 100, right = 300, sees = event.book_clue_seen,
     spot.go({ book_box, cubby }, 260, { once = { [event.book_order_solved] = 261 } }),
     spot.go(the.poster, 250),
+    -- The books behind the box are left to it: a tap on the box's face opens its lock.
     spot.noise(low_books, "thump", { move = { 0, 0.01, 0 } }),
-    spot.noise(high_books, "thump", { move = { 0, 0.01, 0 } }),
-    spot.noise(the.east_chair, "thump") })
+    spot.noise(the.east_chair, "thump", { turn = { 0, 6, 0 } }) })
 room:screen(250, { view = close(the.poster, { margin = 0.1, safe = PHOTO_AREA }), back = 200,
     sees = event.book_clue_seen })
 room:screen(260, { view = the.book_lock.view, back = 200, once = { [event.book_order_solved] = 261 }, the.book_lock })

@@ -9,7 +9,7 @@ using namespace r119;
 
 namespace {
 
-constexpr float kFlameStep = 0.5f, kPotLiftTime = 0.5f, kPotDropTime = 0.3f, kPotTilt = -62, kBookTime = 0.2f;
+constexpr float kFlameStep = 0.5f, kPotLiftTime = 0.5f, kPotDropTime = 0.3f, kPotTurn = 180, kBookTime = 0.2f;
 
 }  // namespace
 
@@ -150,17 +150,15 @@ class R119Screen905 : public Component {
 };
 DOORS_COMPONENT(R119Screen905);
 
-// Four pots that are lifted and tilted to show what lies under each.
+// Four pots that turn round where they stand to show the letter on each one's back.
 class R119ShikakeHachiue : public Component {
 public:
     using onTapHachiueComplete = Callback;
     static constexpr int kPots = 4;
 
     std::vector<NodeRef> m_HachiueObj = std::vector<NodeRef>(kPots);
-    std::vector<Vec3> m_PickUpPos{{8.894588f, 1.878f, -5.457f},
-                                  {8.486372f, 1.878f, -5.457f},
-                                  {8.089748f, 1.878f, -5.457f},
-                                  {7.693347f, 1.878f, -5.457f}};
+    std::vector<Vec3> m_PickUpPos{
+        {8.894588f, 1.0f, -5.82f}, {8.486372f, 1.0f, -5.82f}, {8.089748f, 1.0f, -5.82f}, {7.693347f, 1.0f, -5.82f}};
 
     void InitProc() { m_OnPickUp.fill(false); }
     void TapHachiue(int pot, const onTapHachiueComplete& done) {
@@ -169,12 +167,12 @@ public:
             SaveEvent(kPot1Lifted + pot);
             m_OnPickUp[pot] = true;
             PlaySound("PlayShikakeSlideOpenSound");
-            Animate(model).TurnBy({kPotTilt, 0, 0}, kPotLiftTime);
+            Animate(model).TurnBy({0, kPotTurn, 0}, kPotLiftTime);
             Animate(model).MoveTo(m_PickUpPos.at(pot), kPotLiftTime).Then(this, [done] { done(); });
             return;
         }
         m_OnPickUp[pot] = false;
-        Animate(model).TurnBy({-kPotTilt, 0, 0}, kPotDropTime);
+        Animate(model).TurnBy({0, -kPotTurn, 0}, kPotDropTime);
         Animate(model).MoveTo(m_HachiuePosBK.at(pot), kPotDropTime).Then(this, [done] {
             PlaySound("PlaySetItemSound");
             done();
@@ -188,7 +186,7 @@ public:
     void ResetHachiuePosForHint() {
         for (int pot = 0; pot < kPots; ++pot) Stand(pot, m_HachiuePosBK[pot], Vec3(0));
     }
-    void PickUpHachiuePosForHint(int pot) { Stand(pot, m_PickUpPos.at(pot), {kPotTilt, 0, 0}); }
+    void PickUpHachiuePosForHint(int pot) { Stand(pot, m_PickUpPos.at(pot), {0, kPotTurn, 0}); }
 
 private:
     void OnCreate() override {

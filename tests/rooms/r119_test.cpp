@@ -1,4 +1,5 @@
 #include "engine/canvas/touch.h"
+#include "engine/draw/camera.h"
 #include "engine/draw/mesh_renderer.h"
 #include "rooms/r119/controller.h"
 #include "rooms/r119/names.h"
@@ -39,6 +40,14 @@ std::vector<int> Before(int until) {
     if (has(kRainbowPaintGiven)) events.push_back(kRainbowPainted);
     if (has(kFlameHeightsSeen)) events.push_back(kCandlesMelted);
     return events;
+}
+
+// The first node of that name at or below `node`, at any depth.
+NodeRef Named(NodeRef node, std::string_view name) {
+    if (node->Name() == name) return node;
+    for (NodeRef child : node->Children())
+        if (NodeRef found = Named(child, name)) return found;
+    return {};
 }
 
 // The house with the rooftop, played from saves that its own steps would leave.
@@ -369,6 +378,46 @@ TEST_F(HouseWithRooftop, AClimbLocksAtOnceAndASecondRequestIsIgnored) {
     player->Settle();
     EXPECT_EQ(App::nowScreenNo, kLoftScreen);
     EXPECT_FALSE(IsEventSet(kClimbedDown));
+}
+
+// The painter's bubble asks for the brush and the rainbow paint, then for the balloon paint until she has it.
+TEST_F(HouseWithRooftop, ThePainterShowsTheBalloonPaintAsHerNextWish) {
+    const auto balloon_wish = [&](const Progress& progress) {
+        ContinueWith(progress);
+        Go(540);
+        NodeRef root = FindTagged(tag::kCanvasUI);
+        while (root->Parent()) root = root->Parent();
+        EXPECT_TRUE(Named(root, "PainterWish")) << "the painter's bubble is drawn";
+        NodeRef wish = Named(root, "BalloonWish");
+        return wish && wish->IsActive();
+    };
+    EXPECT_FALSE(balloon_wish({Before(kBrushGiven)}));
+    EXPECT_TRUE(balloon_wish({Before(kCandle1Taken)}));
+    EXPECT_FALSE(balloon_wish({Before(kBalloonBoarded)}));
+}
+
+// A tap anywhere on the face of the bookshelf's box, top or bottom, opens its lock.
+TEST_F(HouseWithRooftop, TheBookBoxOpensFromATapOnItsFace) {
+    for (float up : {-0.12f, 0.0f, 0.12f}) {
+        ContinueWith({Before(kBookClueSeen)});
+        Go(200);
+        NodeRef root = FindTagged(tag::kCanvasUI);
+        while (root->Parent()) root = root->Parent();
+        const Vec3 face = Named(root, "BookBox")->WorldPosition() + Vec3(0, up, 0);
+        player->Tap(Vec2(Camera::Main()->ToScreen(face)));
+        player->Settle();
+        EXPECT_EQ(App::nowScreenNo, 260) << "at " << up << " up the box";
+    }
+}
+
+// The opened door of the second room is a way through: a tap on its doorway leads to the kitchen.
+TEST_F(HouseWithRooftop, TheOpenedDoorLeadsThroughToTheKitchen) {
+    ContinueWith({Before(kKeyLockSolved)});
+    Go(940);
+    player->TapAndSettle("ScreenButton941");
+    EXPECT_EQ(App::nowScreenNo, 943);
+    player->TapAndSettle("ThroughDoor");
+    EXPECT_EQ(App::nowScreenNo, 300);
 }
 
 // Once the balloon has been boarded, tapping it again replays the ending, also after a quit before the clear.

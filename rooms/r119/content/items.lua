@@ -61,15 +61,24 @@ local function figure(key)
             shape.ellipsoid { size = { 0.05, 0.04, 0.07 }, at = { 0, 0.025, 0 } },
             shape.sphere { radius = 0.018, at = { 0, 0.035, 0.04 } },
             both(function(side) return shape.sphere { radius = 0.01, at = { side * 0.015, 0.055, 0.035 } } end),
+            -- Its face: black eyes and a pink nose, so that it reads as a mouse from the front.
+            both(function(side) return shape.sphere { radius = 0.0035, at = { side * 0.008, 0.041, 0.055 },
+                color = "#2a1e16" } end),
+            shape.sphere { radius = 0.004, at = { 0, 0.033, 0.058 }, color = "#e88a9a" },
             shape.box { size = { 0.012, 0.004, 0.006 }, at = { 0, 0.039, -0.025 }, color = "#3a2a20" },
-            key and shape.torus { radius = 0.012, thickness = 0.004, rot = { 0, 0, 90 }, at = { 0, 0.053, -0.025 },
-                color = "#c9a23a" } },
+            key and group { at = { 0, 0.053, -0.025 }, color = "#c9a23a", both(function(side)
+                return shape.torus { radius = 0.007, thickness = 0.003, rot = { 0, 0, 90 },
+                    at = { 0, 0.004, side * 0.008 } }
+            end) } or nil },
     }
 end
 room:item(item.mouse_figure, { model = figure(false), yaw = 40 })
+-- A wind-up key: a grip of two loops side by side, like a butterfly's wings, on a short shaft.
 room:item(item.wind_up_key, { model = group { color = "#c9a23a", gloss = 0.6,
-    shape.torus { radius = 0.014, thickness = 0.004, rot = { 90, 0, 0 } },
-    shape.cylinder { radius = 0.003, from = { 0, -0.014, 0 }, to = { 0, -0.04, 0 } } } })
+    both(function(side) return shape.torus { radius = 0.011, thickness = 0.004, rot = { 90, 0, 0 },
+        at = { side * 0.012, 0.004, 0 } } end),
+    shape.cylinder { radius = 0.0035, from = { 0, 0.004, 0 }, to = { 0, -0.04, 0 } },
+    shape.cylinder { radius = 0.005, from = { 0, -0.036, 0 }, to = { 0, -0.04, 0 } } } })
 room:item(item.tin_mouse, { model = figure(true), yaw = 40 })
 
 -- A flat paint brush: a wooden handle, a metal ferrule, and bristles that fan out, dark at the root and tipped with
@@ -124,11 +133,14 @@ room:item(item.candle2, { model = the.candle_model(3), pitch = 15 })
 room:item(item.candle3, { model = the.candle_model(4), pitch = 15 })
 
 local function torch(lit)
-    return group {
-        shape.cylinder { radius = 0.01, from = { 0, -0.12, 0 }, to = { 0, 0.05, 0 }, color = art.WOOD },
-        shape.cylinder { radius = 0.018, height = 0.03, on = { 0, 0.05, 0 }, color = "#6a4428" },
-        lit and shape.ellipsoid { size = { 0.03, 0.06, 0.03 }, at = { 0, 0.1, 0 }, color = "#ffb030", glow = 1 } or nil,
-    }
+    local stick = shape.cylinder { radius = 0.01, from = { 0, -0.12, 0 }, to = { 0, 0.05, 0 }, color = art.WOOD }
+    if lit then
+        return group { stick, shape.cylinder { radius = 0.013, height = 0.02, on = { 0, 0.05, 0 }, color = "#6a4428" },
+            shape.ellipsoid { size = { 0.03, 0.06, 0.03 }, at = { 0, 0.1, 0 }, color = "#ffb030", glow = 1 } }
+    end
+    -- Its red cap, with a pull knob, comes off to light it.
+    return group { stick, shape.cylinder { radius = 0.02, height = 0.04, on = { 0, 0.045, 0 }, color = "#d8483e" },
+        shape.sphere { radius = 0.012, at = { 0, 0.09, 0 }, color = "#f4ead0" } }
 end
 room:item(item.torch, { model = torch(false), roll = 20 })
 room:item(item.lit_torch, { model = torch(true), roll = 20 })

@@ -114,7 +114,7 @@ local east = K.east
 the.east_chair = east:add(furniture.chair { at = { 1.6, 0, -0.5 }, rot = { 0, 180, 0 } })
 local shelf = east:add(furniture.bookcase { at = { -0.8, 0, -0.2 }, size = { 1.2, 1.9, 0.34 }, rows = 4 })
 local low_books = shelf.shelf[1]:add(props.books { width = 0.9, seed = 3 })
-local high_books = shelf.shelf[3]:add(props.books { width = 0.8, seed = 5 })
+shelf.shelf[3]:add(props.books { width = 0.8, seed = 5 })
 local book_box = east:add(node { name = "BookBox", at = { -0.8, 0.98, -0.3 },
     shape.box { size = { 0.9, 0.34, 0.2 }, color = "#7a5234", bevel = 0.01 } })
 the.book_lock = lock.sequence { on = book_box, width = 0.8, keys = art.book_colours, answer = art.book_order,
@@ -136,9 +136,9 @@ the.poster = east:add(node { name = "BookPoster", at = { 1.3, 1.55, -0.01 },
 room:screen(200, { view = wide(east), left = 100, right = 300, sees = event.book_clue_seen,
     spot.go({ book_box, cubby }, 260, { once = { [event.book_order_solved] = 261 } }),
     spot.go(the.poster, 250),
+    -- The books behind the box are left to it: a tap on the box's face opens its lock.
     spot.noise(low_books, "thump", { move = { 0, 0.01, 0 } }),
-    spot.noise(high_books, "thump", { move = { 0, 0.01, 0 } }),
-    spot.noise(the.east_chair, "thump") })
+    spot.noise(the.east_chair, "thump", { turn = { 0, 6, 0 } }) })
 room:screen(250, { view = close(the.poster, { margin = 0.1, safe = PHOTO_AREA }), back = 200,
     sees = event.book_clue_seen })
 room:screen(260, { view = the.book_lock.view, back = 200, once = { [event.book_order_solved] = 261 }, the.book_lock })
@@ -153,16 +153,17 @@ local pots, pot_bottoms = {}, {}
 for i = 1, 4 do
     local x = ({ 8.894588, 8.486372, 8.089748, 7.693347 })[i]
     pot_bottoms[i] = lock.symbol.picture(art.pot_word:sub(i, i))
+    -- The letter is painted on the pot's back, toward the window, where only a turn shows it.
     pots[i] = node { name = "r119_hachiue" .. i, at = { x, 1.0, -5.82 },
         props.pot { radius = 0.11, height = 0.18, color = art.pot_colours[i] },
         props.flower { at = { 0, 0.16, 0 }, height = 0.22, color = art.pot_colours[i] },
-        shape.decal { picture = pot_bottoms[i], size = 0.12, at = { 0, -0.002, 0 }, rot = { -90, 0, 180 } } }
+        shape.decal { picture = pot_bottoms[i], size = 0.1, at = { 0, 0.09, -0.116 }, rot = { 0, 0, 0 } } }
 end
 room.mechanisms:add(node { name = "ShikakeHachiue", at = { -5.0, 0, 0 },
     table.unpack(pots) }):add(C.R119ShikakeHachiue {
-    -- Each pot lifts just above the sill and tips its foot to the window, in plain sight.
+    -- Each pot turns round where it stands on the sill, and shows its letter.
     m_HachiueObj = pots, m_PickUpPos = times(4, function(i)
-        return { ({ 8.894588, 8.486372, 8.089748, 7.693347 })[i], 1.5, -5.55 }
+        return { ({ 8.894588, 8.486372, 8.089748, 7.693347 })[i], 1.0, -5.82 }
     end) })
 the.pots = pots
 -- The ladder to the loft, folded up under the ceiling and held by a rope from the window's latch.

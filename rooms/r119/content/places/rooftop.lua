@@ -295,6 +295,7 @@ local EASEL_VIEW = camera { at = { -12.7, 8.8, -13.9 }, look = { -12.8, 8.1, -16
 local painter_wish = svg { size = { 200, 120 }, density = 2,
     svg.embed(room:picture(item.brush), 0, 10, 100, 100),
     svg.embed(room:picture(item.rainbow_paint), 100, 10, 100, 100) }
+-- Once it is painted, she dreams of the balloon paint for her next picture, until she is given it.
 local function painter_dreams(screen)
     local rect = screen:rect(the.pink)
     local area = node { name = "PainterWish", at = { rect.x, rect.y + rect.h * 0.3 },
@@ -303,6 +304,10 @@ local function painter_dreams(screen)
     local wish = bubble(area, painter_wish)
     area:add(wish, freed, C.SolvedLook { m_EventNo = event.rainbow_painted, m_UnsolvedObj = { wish },
         m_SolvedObj = freed })
+    local given = node { name = "BalloonGiven", active = false }
+    local next_wish = node { name = "BalloonWish", bubble(area, room:picture(item.balloon_paint)) }
+    freed:add(next_wish, given, C.SolvedLook { m_EventNo = event.balloon_paint_given, m_UnsolvedObj = { next_wish },
+        m_SolvedObj = given })
     return area
 end
 room:screen(540, { view = PAINTER_VIEW, back = 600,

@@ -50,8 +50,12 @@ for g, group_spec in ipairs(GROUPS) do
         shape.decal { picture = lock.symbol.picture(({ "IV", "VII", "II", "IX" })[g]), size = 0.17,
             at = { front + 0.0105, y + 0.12, zs[1] }, rot = { 0, -90, 0 } } })
 end
+-- A book dropped on the floor: its two covers and the pages between them.
 local loose = books_root:add(node { name = "r119_2heya_hondana_book", at = { -22.2, 0.02, -6.5 },
-    shape.box { size = { 0.2, 0.04, 0.26 }, on = { 0, 0, 0 }, color = "#c8683e" } })
+    shape.box { size = { 0.2, 0.008, 0.26 }, on = { 0, 0, 0 }, color = "#c8683e" },
+    shape.box { size = { 0.19, 0.024, 0.25 }, on = { 0.005, 0.008, 0 }, color = "#f8f2e6" },
+    shape.box { size = { 0.2, 0.008, 0.26 }, on = { 0, 0.032, 0 }, color = "#c8683e" },
+    shape.box { size = { 0.008, 0.04, 0.26 }, on = { -0.096, 0, 0 }, color = "#a85430" } })
 room.mechanisms:add(books_root):add(C.R119ShikakeHondanaBook { m_LUBookObj = groups[1], m_LDBookObj = groups[2],
     m_RUBookObj = groups[3], m_RDBookObj = groups[4],
     m_RUBookMoveZValue = { -7.46594, -7.3652, -7.4354, -7.5059, -7.5757, -7.6767, -7.60634, -7.53612 } })
@@ -69,8 +73,9 @@ local numerals = lock.numerals { class = "R119ShikakeRomanSuji4Screen", on = rom
     answer = art.numerals, labels = { "red", "yellow", "blue", "green" },
     sets = event.roman_wheels_solved, next = 731 }
 local figure_shelf = S.north:add(furniture.wall_shelf { at = { -0.5, 1.9, 0 } })
+-- It faces the room, so that its face shows and its tail is behind it.
 the.figure = figure_shelf.top:add(room:copy(item.mouse_figure, { name = "MouseFigure", at = { 0, 0, -0.05 },
-    scale = 2 }))
+    rot = { 0, 180, 0 }, scale = 2 }))
 local globe = S.north:add(node { name = "Globe", at = { 0.5, 0, -0.4 },
     shape.cylinder { radius = 0.02, height = 0.9, on = { 0, 0, 0 }, color = art.WOOD },
     shape.sphere { radius = 0.22, at = { 0, 1.1, 0 }, color = "#6fb0e0" },
@@ -84,8 +89,9 @@ room:screen(700, { view = camera { on = S.north, at = { 0, 1.65, -6.5 }, look = 
     spot.go(roman_box, 730, { once = { [event.roman_wheels_solved] = 731 } }),
     spot.go(the.figure, 710),
     spot.go(globe, 715),
+    spot.noise(loose, "thump", { move = { 0, 0.01, 0 } }),
 })
-room:screen(710, { view = close(the.figure, { margin = 0.3, fov = 40 }), back = 700,
+room:screen(710, { view = close(the.figure, { yaw = 180, margin = 0.3, fov = 40 }), back = 700,
     spot.take(the.figure, item.mouse_figure, { sets = event.figure_taken }) })
 room:screen(715, { view = close(globe, { margin = 0.05, fov = 40, safe = PHOTO_AREA }), back = 700,
     sees = event.key_clue2_seen })
@@ -102,7 +108,7 @@ room:screen(720, { view = camera { at = { -24.47, 1.3, -17.0 }, look = { -24.47,
         return table.unpack(list)
     end)() })
 room:screen(730, { view = numerals.view, back = 700, once = { [event.roman_wheels_solved] = 731 }, numerals })
-room:screen(731, { view = close(roman_box, { pitch = 40, margin = 0.2 }), back = 700,
+room:screen(731, { view = close(roman_box, { pitch = 62, margin = 0.2 }), back = 700,
     pose = the.roman_lid.opened, on_arrive = { the.roman_lid.open, "PassBooks" },
     spot.take(the.wind_up_key, item.wind_up_key, { sets = event.wind_up_key_taken }) })
 
@@ -114,8 +120,10 @@ local train = W:add(node { name = "Train", at = { -1.5, 0, -0.6 },
     times(3, function(i) return shape.cylinder { radius = 0.08, height = 0.32, rot = { 90, 0, 0 },
         at = { -0.3 + i * 0.2, 0.08, 0 }, color = "#3a2a20" } end),
     shape.decal { picture = art.dice(art.key_codes[1]), size = { 0.42, 0.17 }, at = { 0, 0.25, -0.152 } } })
+-- The roof's lid is yellow against the red body, with a brass knob at its free edge, so that it reads as a lid.
 local hatch = room:add(node { name = "TrainHatch", at = { -30.55, 0.385, -15.1 },
-    shape.box { size = { 0.3, 0.02, 0.26 }, on = { 0.15, 0, 0 }, color = "#b8322a" } })
+    shape.box { size = { 0.3, 0.02, 0.26 }, on = { 0.15, 0, 0 }, color = "#f2c230", bevel = 0.005 },
+    shape.sphere { radius = 0.022, at = { 0.26, 0.03, 0 }, color = "#c9a23a", gloss = 0.7 } })
 room:bind { m_TrainHatchObj = hatch }
 -- The key lies flat in the middle of the hatch's square, whole under the shut lid.
 the.box_key = room:add(room:copy(item.box_key, { name = "BoxKey", at = { -30.4, 0.385, -15.1 }, rot = { 90, 0, 0 },
@@ -239,8 +247,8 @@ local rack_door = room:add(node { name = "RackDoor", at = { -18.2, 1.5, -14.95 }
 room:bind { m_2heyaRack1Hiraki1Obj = rack_door }
 the.torch = rack:add(room:copy(item.torch, { name = "Torch", at = { 0, -0.16, -0.02 }, rot = { 0, 0, 90 },
     scale = 1.5 }))
--- The cabinet of sliders below.
-local cabinet = E:add(node { name = "SliderCabinet", at = { -1.9, 0, -0.3 }, color = "#8fb7a0",
+-- The cabinet of sliders, on the floor between the candle shelf and the rack, in the middle of the wall's view.
+local cabinet = E:add(node { name = "SliderCabinet", at = { 0.5, 0, -0.3 }, color = "#8fb7a0",
     shape.box { size = { 0.7, 0.9, 0.02 }, on = { 0, 0, 0.24 } }, shape.box { size = { 0.7, 0.02, 0.5 }, on = { 0, 0,
         0 } },
     shape.box { size = { 0.7, 0.02, 0.5 }, on = { 0, 0.88, 0 } }, shape.box { size = { 0.7, 0.02, 0.5 }, on = { 0,
@@ -295,18 +303,29 @@ S.south:add(furniture.sofa { at = { -2.6, 0, -0.5 }, color = "#c8683e" }, props.
 
 -- South: the door to the kitchen.
 -- The code sets the door's own turn, so it hangs in a frame that carries the wall's.
+-- Under the knob, a brass plate with a heart and a keyhole says which key it takes.
 local door2 = node { name = "SecondDoor",
     shape.box { size = { 1.0, 2.1, 0.05 }, on = { -0.5, 0, 0 }, color = "#b06a4a" },
-    shape.sphere { radius = 0.035, at = { -0.88, 1.0, -0.04 }, color = "#e2b340" } }
-S.south:add(node { name = "Doorway", at = { 0, 0, -0.04 },
-    shape.box { size = { 1.0, 2.1, 0.01 }, on = { 0, 0, 0 }, color = "#3a2a20" } },
-    node { name = "SecondDoorFrame", at = { 0.5, 0, -0.075 }, door2 })
+    shape.sphere { radius = 0.035, at = { -0.88, 1.0, -0.04 }, color = "#e2b340" },
+    shape.box { size = { 0.09, 0.2, 0.006 }, at = { -0.88, 0.85, -0.028 }, color = "#c9a23a", gloss = 0.6 },
+    shape.decal { picture = lock.symbol.picture("heart"), size = 0.06, at = { -0.88, 0.9, -0.0315 } },
+    shape.cylinder { radius = 0.011, height = 0.004, rot = { 90, 0, 0 }, at = { -0.88, 0.82, -0.032 },
+        color = "#2a1e16" },
+    shape.box { size = { 0.01, 0.03, 0.004 }, at = { -0.88, 0.8, -0.032 }, color = "#2a1e16" } }
+-- Through the doorway the kitchen shows: its striped wall, its green panelling and its tiled floor.
+local doorway = S.south:add(node { name = "Doorway", at = { 0, 0, -0.04 },
+    shape.box { size = { 1.0, 2.1, 0.01 }, on = { 0, 0, 0 }, color = "#eadbb4" },
+    shape.box { size = { 1.0, 0.8, 0.01 }, on = { 0, 0.25, -0.002 }, color = "#a8c4a4" },
+    times(4, function(i) return shape.box { size = { 0.25, 0.25, 0.01 }, on = { -0.625 + i * 0.25, 0, -0.003 },
+        color = i % 2 == 0 and "#c9a47a" or "#f4ead0" } end) })
+S.south:add(node { name = "SecondDoorFrame", at = { 0.5, 0, -0.075 }, door2 })
 room:bind { m_2heyaDoorObj = door2 }
 room:screen(940, { view = wide(S.south), left = 900, right = 750,
     spot.go(door2, 941, { once = { [event.door_unlocked] = 943 } }) })
 room:screen(941, { view = close(door2, { margin = 0.2, fov = 50 }), back = 940,
     spot.unlock(door2, item.door_key, { name = "SecondDoor", sets = event.door_unlocked, next = 942 }) })
 room:screen(942, { view = 941, cinema = true, on_arrive = "OpenDoor", leads = 943 })
-room:screen(943, { view = camera { at = { -25.0, 1.5, -14.2 }, look = { -25.0, 1.1, -17.0 }, fov = 56 }, back = 940,
+-- The open doorway leads through to the kitchen, whose door is the same one seen from the other side.
+room:screen(943, { view = close(doorway, { margin = 0.35, fov = 50 }), back = 940,
     pose = { [door2] = { rot = { 0, 110, 0 } } },
-    spot.go(door2, 300) })
+    spot.go({ doorway, door2 }, 300, { name = "ThroughDoor" }) })

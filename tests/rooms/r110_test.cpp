@@ -515,6 +515,23 @@ TEST(RoomHints, SixScreensPutTheirOwnStepsFirst) {
 class SeasideHouse : public RoomTest {
 protected:
     SeasideHouse() : RoomTest(110) {}
+
+    // A tap on `area` from the view `from` leads to `to`, and Back from there returns to `from`.
+    struct Way {
+        int from;
+        const char* area;
+        int to;
+    };
+    void ExpectBackLeadsHome(std::initializer_list<Way> ways) {
+        for (const Way& way : ways) {
+            SCOPED_TRACE(fmt::format("{} from {}", way.to, way.from));
+            Go(way.from);
+            player->TapAndSettle(way.area);
+            ASSERT_EQ(App::nowScreenNo, way.to);
+            player->TapAndSettle("BackButton");
+            EXPECT_EQ(App::nowScreenNo, way.from);
+        }
+    }
 };
 
 // The fox is met long before the fan that tells its turns: presses that are right light its dots and open it even so.
@@ -695,24 +712,12 @@ TEST_F(SeasideHouse, QuickTapsOnTheChairsAllCount) {
 // the book box's close view too: Back from each returns to the view it was entered from.
 TEST_F(SeasideHouse, BackFromABoxReturnsToTheViewItWasEnteredFrom) {
     PlayUpTo(kBookBoxSolved);
-    const struct {
-        int from;
-        const char* area;
-        int closeUp;
-    } ways[] = {{100, "ScreenButton715", kWoodenBoxScreen},
-                {200, "ScreenButton715", kWoodenBoxScreen},
-                {100, "ScreenButton761", kBookBoxScreen},
-                {200, "ScreenButton761", kBookBoxScreen},
-                {kBookBoxScreen, "ScreenButton715", kWoodenBoxScreen},
-                {400, "CabinetLock", 140}};
-    for (const auto& way : ways) {
-        SCOPED_TRACE(fmt::format("{} from {}", way.closeUp, way.from));
-        Go(way.from);
-        player->TapAndSettle(way.area);
-        ASSERT_EQ(App::nowScreenNo, way.closeUp);
-        player->TapAndSettle("BackButton");
-        EXPECT_EQ(App::nowScreenNo, way.from);
-    }
+    ExpectBackLeadsHome({{100, "ScreenButton715", kWoodenBoxScreen},
+                         {200, "ScreenButton715", kWoodenBoxScreen},
+                         {100, "ScreenButton761", kBookBoxScreen},
+                         {200, "ScreenButton761", kBookBoxScreen},
+                         {kBookBoxScreen, "ScreenButton715", kWoodenBoxScreen},
+                         {400, "CabinetLock", 140}});
 }
 
 // Opened, the boxes are still seen from both views: Back from what lies in them returns to the view they were tapped
@@ -720,22 +725,10 @@ TEST_F(SeasideHouse, BackFromABoxReturnsToTheViewItWasEnteredFrom) {
 TEST_F(SeasideHouse, BackFromAnOpenedBoxReturnsToTheViewItWasEnteredFrom) {
     PlayUpTo(kBinocularsUsed);
     ASSERT_TRUE(IsEventSet(kWoodenBoxOpen) && IsEventSet(kBookBoxSolved));
-    const struct {
-        int from;
-        const char* area;
-        int opened;
-    } ways[] = {{100, "ScreenButton715", 716},
-                {200, "ScreenButton715", 716},
-                {100, "ScreenButton761", 762},
-                {200, "ScreenButton761", 762}};
-    for (const auto& way : ways) {
-        SCOPED_TRACE(fmt::format("{} from {}", way.opened, way.from));
-        Go(way.from);
-        player->TapAndSettle(way.area);
-        ASSERT_EQ(App::nowScreenNo, way.opened);
-        player->TapAndSettle("BackButton");
-        EXPECT_EQ(App::nowScreenNo, way.from);
-    }
+    ExpectBackLeadsHome({{100, "ScreenButton715", 716},
+                         {200, "ScreenButton715", 716},
+                         {100, "ScreenButton761", 762},
+                         {200, "ScreenButton761", 762}});
 }
 
 // Raised at the window before noon, the binoculars show the empty sky beyond it, and are kept for later.

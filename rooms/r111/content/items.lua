@@ -54,6 +54,22 @@ local door_page = svg { size = { 300, 390 }, svg.rect { width = 300, height = 39
     svg.path { d = "M226 312l3 8l8 3l-8 3l-3 8l-3 -8l-8 -3l8 -3z", fill = GOLD, stroke = INK, stroke_width = 2 },
     drawn_key(162, 292) }
 the.art.door_page = door_page
+-- The note that the queen leaves on her throne with the key: the storybook, opened at its way out, with the heart
+-- key going into the door drawn there. The door to use is in the book, not in the garden.
+the.art.way_out_note = svg { size = { 380, 300 },
+    svg.rect { x = 4, y = 4, width = 372, height = 292, rx = 18, fill = "#fff8ec", stroke = "#d8343c",
+        stroke_width = 8 },
+    -- The book as it lies in the bar: purple, a gold heart on its cover.
+    svg.rect { x = 24, y = 70, width = 92, height = 120, rx = 6, fill = "#6a3fa0", stroke = INK, stroke_width = 4 },
+    svg.rect { x = 24, y = 70, width = 14, height = 120, fill = "#54307f", stroke = INK, stroke_width = 4 },
+    svg.path { d = svg.outline(outline.heart(40)), transform = "translate(77 124)", fill = GOLD },
+    svg.path { d = "M124 130h26v-14l24 22l-24 22v-14h-26z", fill = "#d8343c" },
+    -- Opened: a blank leaf on the left, the way out on the right.
+    svg.rect { x = 182, y = 30, width = 70, height = 198, fill = "#fbf3df", stroke = INK, stroke_width = 3 },
+    svg.rect { x = 252, y = 30, width = 108, height = 198, fill = "#fbf3df", stroke = INK, stroke_width = 3 },
+    svg.embed(door_page, 252, 58, 108, 140),
+    svg.rect { x = 176, y = 226, width = 190, height = 10, rx = 4, fill = "#6a3fa0" },
+    drawn_key(300, 270) }
 -- The first page, where the bookmark goes back in at its usual size.
 local title_page = svg { size = { 300, 390 }, svg.rect { width = 300, height = 390, fill = "#fbf3df" },
     svg.text { x = 150, y = 100, font_size = 34, text_anchor = "middle", fill = INK, "Wonderland" },

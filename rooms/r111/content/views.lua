@@ -64,6 +64,7 @@ room:screen(500, { view = wide({ -12.0, 5.2, 8.5 }, { -18.2, 4.6, -1.2 }), left 
     spot.stuck(the.rack, { before = event.soldiers_came, sound = "PlayTakeBookSound", shake = true,
         turn = { 0, 0, 2 } }),
     spot.go(the.last_key, 545, { after = event.soldiers_solved, before = event.last_key_taken }),
+    spot.go(the.queen_note_card, 545, { after = event.soldiers_solved }),
 })
 
 -- The start: the cards, the card box and the storybook.
@@ -194,7 +195,10 @@ room:screen(540, { view = camera { at = { -12.0, 4.6, 5.6 }, look = { -17.8, 4.1
     end,
     unit("R111ShikakeTrumpScreen", the.soldier_places, { name = "Soldier%d", tap = "OnButton%d" }) })
 room:screen(541, { view = 540, cinema = true, on_arrive = send(the.trump, "DispQueenToLastKey"), leads = 545 })
-room:screen(545, { view = facing(the.last_key, { margin = 0.5 }), back = 500,
+-- The key on the seat, and the queen's note above it, which shows where the key goes.
+room:screen(545, { view = facing({ the.queen_note_card, the.last_key }, { margin = 0.12, yaw = 180,
+    pose = { [the.queen_note] = { active = true } } }), back = 500,
+    pose = { [the.queen_note] = { active = true } },
     spot.take(the.last_key, item.last_key, { sets = event.last_key_taken, hide = false,
         send = send(the.trump, "UnDispGetItemLastKey") }) })
 

@@ -158,7 +158,8 @@ room:screen(700, { view = facing(the.rabbit, { margin = 0.2 }), back = 200,
 -- waits for, so it shows no padlock.
 -- The rabbit beside it takes what it takes in its own close view.
 room:screen(718, { view = facing({ the.watch, the.watch_lid, the.rabbit }, { margin = 0.15 }), back = 200,
-    spot.stuck(the.watch, { shake = true, turn = { 0, 0, 4 } }),
+    -- At a tap the shut lid swings a little from the watch's bow, as one piece with the hours on it, and comes to rest.
+    spot.stuck(the.watch, { shake = the.watch_lid, turn = { 0, 0, 3 } }),
     tapping("R111ShikakeUsagiScreen", the.rabbit, "OnUsagiButton", 710) })
 room:screen(710, { view = 700, cinema = true, on_arrive = send(the.usagi, "UsagiPlayRappa"), leads = 717 })
 room:screen(717, { view = facing({ the.watch, the.watch_lid }, { margin = 0.2 }), cinema = true,

@@ -70,14 +70,18 @@ the.art.way_out_note = svg { size = { 380, 300 },
     svg.embed(door_page, 252, 58, 108, 140),
     svg.rect { x = 176, y = 226, width = 190, height = 10, rx = 4, fill = "#6a3fa0" },
     drawn_key(300, 270) }
--- The first page, where the bookmark goes back in at its usual size.
+-- The first page, where the bookmark goes back in at its usual size: the bookmark, the size it must have, and a
+-- dashed arrow to the dashed place at the page's edge where it goes in.
 local title_page = svg { size = { 300, 390 }, svg.rect { width = 300, height = 390, fill = "#fbf3df" },
-    svg.text { x = 150, y = 100, font_size = 34, text_anchor = "middle", fill = INK, "Wonderland" },
-    svg.path { d = svg.outline(outline.heart(80)), transform = "translate(150 200)", fill = "#e25a78" },
-    svg.rect { x = 40, y = 282, width = 40, height = 58, rx = 5, fill = "#f29ab8", stroke = "#a3456b",
-        stroke_width = 3 },
-    svg.path { d = svg.outline(outline.heart(20)), transform = "translate(60 311)", fill = "#fff" },
-    svg.embed(the.art.size_badge(2), 100, 278, 150, 69) }
+    svg.text { x = 130, y = 80, font_size = 34, text_anchor = "middle", fill = INK, "Wonderland" },
+    svg.path { d = svg.outline(outline.heart(64)), transform = "translate(120 170)", fill = "#e25a78" },
+    svg.rect { x = 224, y = 40, width = 34, height = 300, rx = 4, fill = "none", stroke = "#a3456b",
+        stroke_width = 4, stroke_dasharray = "12 8" },
+    svg.embed(the.art.bookmark_front, 24, 270, 44, 60),
+    svg.embed(the.art.size_badge(2), 74, 272, 120, 55),
+    svg.path { d = "M46 262q20 -60 166 -80", fill = "none", stroke = "#a3456b", stroke_width = 5,
+        stroke_linecap = "round", stroke_dasharray = "10 8" },
+    svg.path { d = "M206 168l18 12l-20 10z", fill = "#a3456b" } }
 local page_one_back = svg { size = { 300, 390 }, svg.rect { width = 300, height = 390, fill = "#fbf3df" },
     svg.embed(the.art.page_one, 0, 80, 300, 220) }
 local function storybook()

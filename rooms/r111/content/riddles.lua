@@ -62,5 +62,7 @@ for turn, number in ipairs(the.art.soldier_answer) do
 end
 the.answers[event.soldiers_solved] = soldier_pages
 
--- With the key at its size, the first page shows the book opened at its door again, as the queen's note has it.
-the.hints[event.last_key_used] = { card { text = say.look_inside, mark.sign(the.art.way_out_note, { size = 440 }) } }
+-- With the key at its size, the first page shows the book opened at its door again, as the queen's note has it; the
+-- second, the key used on the book.
+the.hints[event.last_key_used] = { card { text = say.look_inside, mark.sign(the.art.way_out_note, { size = 440 }) },
+    combine(item.storybook, item.last_key) }

@@ -344,6 +344,16 @@ TEST_F(StorybookRoom, TheKeyRefusedByTheBoxStaysShownUntilTheNextTap) {
     EXPECT_EQ(crosses(scene), 0) << "the board has closed";
 }
 
+// Once the queen has gone, a tap on her throne leads close to what she left there, the key and her note, and her
+// balloon no longer shows.
+TEST_F(StorybookRoom, TheEmptyThroneLeadsToTheQueensNote) {
+    ContinueWith({With(kUpToSoldiers, {kQueenShowedSpades, kSoldiersSolved, kLastKeyTaken}), {kStorybook, kLastKey}});
+    Go(kQueenScreen);
+    player->TapAndSettle("Queen");
+    EXPECT_EQ(App::nowScreenNo, kLastKeyScreen);
+    EXPECT_TRUE(RoomObject("r111_queen_note")->IsActive());
+}
+
 // A screen that is left while the work that it started runs on is not called back: the rabbit's refusal ends in the
 // room, and nothing reaches the screen that is gone.
 TEST_F(StorybookRoom, WorkThatOutlivesItsScreenDoesNotCallItBack) {

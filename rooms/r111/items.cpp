@@ -315,6 +315,7 @@ private:
     }
     void ItemButtonProc() override {
         if (!m_ItemObj) return;
+        ClearRefusal();
         switch (m_ItemNo) {
             case kBox:
                 if (IsItemSelected(kBoxKey)) OpenBoxProc();
@@ -360,11 +361,11 @@ private:
             co_await Seconds(2);
             // Beside the keyhole, clear of the size drawn on the lid.
             NodeRef cross = MakeUnderHolder(m_BatuPrefab, {-0.2f, -0.06f, -0.6f}, {0, 0, 0}, 0.5f);
-            // The gauge of sizes swells and the refusal sounds: it is the size that is wrong.
+            // The gauge of sizes swells and the refusal sounds: it is the size that is wrong. The key stays stuck
+            // short under its cross until the next tap, so that the refusal is still there to be seen.
             m_KinokoObj->Send("OnRattle");
             co_await Seconds(1.5f);
-            key->Destroy();
-            cross->Destroy();
+            m_Refusal = {key, cross};
             UnLockButton();
             co_return;
         }
@@ -385,6 +386,11 @@ private:
             DeleteItem(kBoxKey);
             UnLockButton();
         });
+    }
+    void ClearRefusal() {
+        for (NodeRef& shown : m_Refusal)
+            if (shown) shown->Destroy();
+        m_Refusal.clear();
     }
     void UnLockButton() {
         m_CloseButtonObj->Show();
@@ -407,12 +413,16 @@ private:
         m_CloseButtonObj->Show();
     }
     void OnDestroy() override {
-        // A board taken away in the middle of opening the box lets go of the lock that it held.
+        // A board taken away in the middle of opening the box lets go of the lock that it held, and takes the
+        // refusal that it showed with it.
         if (m_HoldsLock) App::onMoveLock = false;
+        ClearRefusal();
     }
 
     // How far the key's middle stands out of the keyhole: at the start, and once its tip is in.
     static constexpr float kKeyOut = 0.45f, kKeyIn = 0.12f;
+    // The key and the cross of the last refusal, shown until the next tap.
+    std::vector<NodeRef> m_Refusal;
     bool m_OnOpenPot = false, m_OnTurn = false, m_HoldsLock = false;
 };
 DOORS_COMPONENT(ZoomItemCameraBoardR111, BASE(ZoomItemCameraBoard),

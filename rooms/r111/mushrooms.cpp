@@ -167,9 +167,10 @@ Routine R111ShikakeKinoko::CoMouseJumps() {
     co_await Seconds(1.5f);
     fall();
     co_await Seconds(1.5f);
-    // It patters off to the tea things.
+    // It patters off across the lawn toward the tea things, in sight and heard, before the view moves on.
     SendToRoom("PlayMousePatterSound");
-    co_await Seconds(0.5f);
+    Animate(mouse).MoveTo(mouse->Position() + Vec3(0.6f, 0, 0.7f), 1).Easing(Ease::Linear);
+    co_await Seconds(1);
     mouse->Send("PlayAnimeTaberu");
     GoToScreen(kMushroomScreen);
 }

@@ -13,6 +13,8 @@ public:
     std::vector<NodeRef> m_SpadeObj;
 
     void OnQueenButton() {
+        // Once she has gone, her throne leads close to the key and the note that she left on it.
+        if (Once(kSoldiersSolved)) return GoToScreen(kLastKeyScreen);
         if (Until(kSoldiersCame) || m_OnButton) return;
         m_OnButton = true;
         m_Showing = Run(CoDispSpadeHint(false));

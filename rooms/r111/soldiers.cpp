@@ -28,11 +28,14 @@ public:
     std::vector<Template> m_TrumpHeiPrefab;
     std::vector<int> m_Kaito{1, 2, 10, 12, 7};
     NodeRef m_QueenObj, m_GetItemLastKeyObj;
+    // The note that the queen leaves on her throne: it points to the book for the way out.
+    NodeRef m_QueenNoteObj;
     Template m_SmokePrefab;
 
     void InitShikakeTrump() {
         m_QueenObj->SetActive(Until(kSoldiersSolved));
         m_GetItemLastKeyObj->SetActive(Between(kSoldiersSolved, kLastKeyTaken));
+        if (m_QueenNoteObj) m_QueenNoteObj->SetActive(Once(kSoldiersSolved));
         DeleteTrumpHei();
         if (Between(kSoldiersCame, kSoldiersSolved)) {
             for (int i = 0; i < kCount; ++i) {
@@ -163,16 +166,37 @@ private:
         GoToScreen(kQueenScreen);
     }
     Routine CoDispQueenToLastKey() {
+        // The soldiers spin up and away, one after another, and then the queen goes up in a puff: both are seen
+        // and heard before the view moves on to what she leaves behind.
+        for (int i = 0; i < kCount; ++i) {
+            if (!m_TrumpHeiObj[i]) continue;
+            Animate(m_TrumpHeiObj[i]).TurnBy({0, 360, 0}, 0.6f);
+            Animate(m_TrumpHeiObj[i]).MoveTo(Axis::y, m_TrumpHeiObj[i]->Position().y + 1.5f, 0.6f);
+            Animate(m_TrumpHeiObj[i]).ScaleTo(0.05f, 0.6f);
+            if (i % 3 == 0) SendToRoom("PlayFukitobuTrumpSound");
+            co_await Seconds(0.08f);
+        }
+        co_await Seconds(0.6f);
+        DeleteTrumpHei();
         SendToRoom("PlayQueenDronSound");
         NodeRef smoke = Instantiate(m_SmokePrefab, GetNode());
         smoke->SetWorldPosition({-16.5714f, 3.906f, -1.151f});
         smoke->SetWorldEuler({-90, 0, 0});
-        co_await Seconds(0.5f);
-        DeleteTrumpHei();
         m_QueenObj->Find("r111_queen_rod")->Send("StopRod");
+        Animate(m_QueenObj).ScaleTo(0.05f, 0.5f);
+        co_await Seconds(0.5f);
         m_QueenObj->Hide();
-        m_GetItemLastKeyObj->Show();
-        co_await Seconds(1);
+        m_QueenObj->SetScale(1);
+        // Where she sat, her key and her note grow out of the smoke.
+        for (const NodeRef& left : {m_GetItemLastKeyObj, m_QueenNoteObj}) {
+            if (!left) continue;
+            Vec3 scale = left->Scale();
+            left->Show();
+            left->SetScale(scale * 0.05f);
+            Animate(left).ScaleTo(scale, 0.8f);
+        }
+        PlaySound("PlayGetItemSound");
+        co_await Seconds(1.4f);
         GoToScreen(kLastKeyScreen);
     }
 
@@ -182,7 +206,8 @@ private:
     std::array<int, kEntries> m_InputAngo{};
     int m_InputAngoIndex = 0;
 };
-DOORS_COMPONENT(R111ShikakeTrump, FIELDS(m_TrumpHeiPrefab, m_Kaito, m_QueenObj, m_GetItemLastKeyObj, m_SmokePrefab),
+DOORS_COMPONENT(R111ShikakeTrump,
+                FIELDS(m_TrumpHeiPrefab, m_Kaito, m_QueenObj, m_GetItemLastKeyObj, m_QueenNoteObj, m_SmokePrefab),
                 OPERATIONS(InitShikakeTrump, TojoTrumpHei, DispQueenToLastKey, UnDispGetItemLastKey,
                            BackUpTrumpHeiForHint, ModosuTrumpHeiForHint);
                 for (int page = 1; page <= 5; ++page)

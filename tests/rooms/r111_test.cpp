@@ -320,6 +320,40 @@ TEST_F(StorybookRoom, UsesThatWantASizeRefuseTheOthersAndSizesSurviveReEntry) {
     EXPECT_EQ(SizeOf(kTrumpet), Size::Big) << "after re-entry";
 }
 
+// The key on a box of the wrong size is refused, and the refusal stays in sight once all is still again: the key
+// stuck short under a red cross, until the next tap, which tries again, or until the board closes.
+TEST_F(StorybookRoom, TheKeyRefusedByTheBoxStaysShownUntilTheNextTap) {
+    std::vector<int> events(kUpToSoldiers.begin(), kUpToSoldiers.begin() + 21);
+    std::erase(events, kBoxBig);
+    ContinueWith({events, {kBox, kBoxKey}});
+    TapModel(kBox, kBoxKey);
+    player->Settle();
+    // The crosses in sight anywhere on the item's board.
+    std::function<int(const NodeRef&)> crosses = [&](const NodeRef& node) {
+        int count = node->Name() == "Batu" && node->IsActive() ? 1 : 0;
+        for (const NodeRef& child : node->Children()) count += crosses(child);
+        return count;
+    };
+    const NodeRef scene = GameplayController::Instance()->ItemCameraGroup();
+    EXPECT_EQ(crosses(scene), 1) << "after the refusal has played";
+    EXPECT_FALSE(IsEventSet(kBoxOpened));
+    player->TapAndSettle("ItemButton");
+    EXPECT_EQ(crosses(scene), 1) << "the second try is refused in its turn, and the first cross has gone";
+    EXPECT_FALSE(IsEventSet(kBoxOpened));
+    player->TapAndSettle("CloseButton");
+    EXPECT_EQ(crosses(scene), 0) << "the board has closed";
+}
+
+// Once the queen has gone, a tap on her throne leads close to what she left there, the key and her note, and her
+// balloon no longer shows.
+TEST_F(StorybookRoom, TheEmptyThroneLeadsToTheQueensNote) {
+    ContinueWith({With(kUpToSoldiers, {kQueenShowedSpades, kSoldiersSolved, kLastKeyTaken}), {kStorybook, kLastKey}});
+    Go(kQueenScreen);
+    player->TapAndSettle("Queen");
+    EXPECT_EQ(App::nowScreenNo, kLastKeyScreen);
+    EXPECT_TRUE(RoomObject("r111_queen_note")->IsActive());
+}
+
 // A screen that is left while the work that it started runs on is not called back: the rabbit's refusal ends in the
 // room, and nothing reaches the screen that is gone.
 TEST_F(StorybookRoom, WorkThatOutlivesItsScreenDoesNotCallItBack) {

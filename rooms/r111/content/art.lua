@@ -155,7 +155,8 @@ the.art.wink_strip = svg { size = { 520, 128 }, table.unpack(strip) }
 -- The pennants over the stage: the flag lock's word.
 the.art.flag_word = "TART"
 
--- The clock in the tea: its short hand on 2 and its long hand on 10.
+-- The clock in the tea: its long hand on 10, and its short hand where a real clock's is ten minutes before two, just
+-- short of the 2. On the lock, whose hands go from mark to mark, that is the short hand on 2 and the long one on 10.
 the.art.clock_time = { 2, 50 }
 local function hand(angle, length, width)
     local a = math.rad(angle)
@@ -169,7 +170,7 @@ for hour = 1, 12 do
     face[#face + 1] = svg.text { x = 100 + 70 * math.sin(a), y = 110 - 70 * math.cos(a), font_size = 24,
         text_anchor = "middle", fill = INK, tostring(hour) }
 end
-face[#face + 1] = hand(60, 40, 9) .. hand(300, 66, 6) .. svg.circle { cx = 100, cy = 100, r = 7, fill = INK }
+face[#face + 1] = hand(55, 40, 9) .. hand(300, 66, 6) .. svg.circle { cx = 100, cy = 100, r = 7, fill = INK }
 the.art.tea_clock = svg { size = { 200, 200 }, table.unpack(face) }
 
 -- The queen's cards, one at a time in her balloon: the soldiers to knock over, in turn.

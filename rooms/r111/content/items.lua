@@ -54,14 +54,34 @@ local door_page = svg { size = { 300, 390 }, svg.rect { width = 300, height = 39
     svg.path { d = "M226 312l3 8l8 3l-8 3l-3 8l-3 -8l-8 -3l8 -3z", fill = GOLD, stroke = INK, stroke_width = 2 },
     drawn_key(162, 292) }
 the.art.door_page = door_page
--- The first page, where the bookmark goes back in at its usual size.
+-- The note that the queen leaves on her throne with the key: the storybook, opened at its way out, with the heart
+-- key going into the door drawn there. The door to use is in the book, not in the garden.
+the.art.way_out_note = svg { size = { 380, 300 },
+    svg.rect { x = 4, y = 4, width = 372, height = 292, rx = 18, fill = "#fff8ec", stroke = "#d8343c",
+        stroke_width = 8 },
+    -- The book as it lies in the bar: purple, a gold heart on its cover.
+    svg.rect { x = 24, y = 70, width = 92, height = 120, rx = 6, fill = "#6a3fa0", stroke = INK, stroke_width = 4 },
+    svg.rect { x = 24, y = 70, width = 14, height = 120, fill = "#54307f", stroke = INK, stroke_width = 4 },
+    svg.path { d = svg.outline(outline.heart(40)), transform = "translate(77 124)", fill = GOLD },
+    svg.path { d = "M124 130h26v-14l24 22l-24 22v-14h-26z", fill = "#d8343c" },
+    -- Opened: a blank leaf on the left, the way out on the right.
+    svg.rect { x = 182, y = 30, width = 70, height = 198, fill = "#fbf3df", stroke = INK, stroke_width = 3 },
+    svg.rect { x = 252, y = 30, width = 108, height = 198, fill = "#fbf3df", stroke = INK, stroke_width = 3 },
+    svg.embed(door_page, 252, 58, 108, 140),
+    svg.rect { x = 176, y = 226, width = 190, height = 10, rx = 4, fill = "#6a3fa0" },
+    drawn_key(300, 270) }
+-- The first page, where the bookmark goes back in at its usual size: the bookmark, the size it must have, and a
+-- dashed arrow to the dashed place at the page's edge where it goes in.
 local title_page = svg { size = { 300, 390 }, svg.rect { width = 300, height = 390, fill = "#fbf3df" },
-    svg.text { x = 150, y = 100, font_size = 34, text_anchor = "middle", fill = INK, "Wonderland" },
-    svg.path { d = svg.outline(outline.heart(80)), transform = "translate(150 200)", fill = "#e25a78" },
-    svg.rect { x = 40, y = 282, width = 40, height = 58, rx = 5, fill = "#f29ab8", stroke = "#a3456b",
-        stroke_width = 3 },
-    svg.path { d = svg.outline(outline.heart(20)), transform = "translate(60 311)", fill = "#fff" },
-    svg.embed(the.art.size_badge(2), 100, 278, 150, 69) }
+    svg.text { x = 130, y = 80, font_size = 34, text_anchor = "middle", fill = INK, "Wonderland" },
+    svg.path { d = svg.outline(outline.heart(64)), transform = "translate(120 170)", fill = "#e25a78" },
+    svg.rect { x = 224, y = 40, width = 34, height = 300, rx = 4, fill = "none", stroke = "#a3456b",
+        stroke_width = 4, stroke_dasharray = "12 8" },
+    svg.embed(the.art.bookmark_front, 24, 270, 44, 60),
+    svg.embed(the.art.size_badge(2), 74, 272, 120, 55),
+    svg.path { d = "M46 262q20 -60 166 -80", fill = "none", stroke = "#a3456b", stroke_width = 5,
+        stroke_linecap = "round", stroke_dasharray = "10 8" },
+    svg.path { d = "M206 168l18 12l-20 10z", fill = "#a3456b" } }
 local page_one_back = svg { size = { 300, 390 }, svg.rect { width = 300, height = 390, fill = "#fbf3df" },
     svg.embed(the.art.page_one, 0, 80, 300, 220) }
 local function storybook()

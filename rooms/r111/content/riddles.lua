@@ -39,7 +39,8 @@ the.hints[event.box_big] = { card { text = say.note_sizes, mark.sign(room:pictur
     use(item.box, 240, the.big_mushroom, { text = say.use_here }) }
 the.hints[event.trumpet_small] = { look(700, the.trumpet_sign, { text = say.note_sizes }),
     use(item.trumpet, 240, the.small_mushroom, { text = say.use_here }) }
-the.hints[event.key_small] = { card { text = say.note_sizes, mark.sign(the.art.door_page, { size = 420 }) },
+-- The way out's first page shows where the key goes as well as its size: the book, open at its door.
+the.hints[event.key_small] = { card { text = say.note_sizes, mark.sign(the.art.way_out_note, { size = 440 }) },
     use(item.last_key, 240, the.small_mushroom, { text = say.use_here }) }
 
 local function wink(message)
@@ -60,3 +61,8 @@ for turn, number in ipairs(the.art.soldier_answer) do
         mark.sign(the.art.spade_card(number), { at = { 0, 330 }, size = 120 }) })
 end
 the.answers[event.soldiers_solved] = soldier_pages
+
+-- With the key at its size, the first page shows the book opened at its door again, as the queen's note has it; the
+-- second, the key used on the book.
+the.hints[event.last_key_used] = { card { text = say.look_inside, mark.sign(the.art.way_out_note, { size = 440 }) },
+    combine(item.storybook, item.last_key) }

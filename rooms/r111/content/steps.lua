@@ -58,5 +58,6 @@ room:step(event.soldiers_solved, { play = knock, answer = the.answers[event.sold
 room:step(event.last_key_taken)
 room:step(event.key_small, { play = { go(240), hold(item.last_key), tap("SmallMushroom"), wait(4)  },
     hint = the.hints[event.key_small] })
-room:step(event.last_key_used, { play = { zoom(item.storybook, { with = item.last_key, taps = 3 }), wait(9) } })
+room:step(event.last_key_used, { play = { zoom(item.storybook, { with = item.last_key, taps = 3 }), wait(9) },
+    hint = the.hints[event.last_key_used] })
 room:step(0, { play = { zoom(item.storybook, { taps = 3 }), wait(4) } })

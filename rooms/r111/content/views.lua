@@ -64,6 +64,7 @@ room:screen(500, { view = wide({ -12.0, 5.2, 8.5 }, { -18.2, 4.6, -1.2 }), left 
     spot.stuck(the.rack, { before = event.soldiers_came, sound = "PlayTakeBookSound", shake = true,
         turn = { 0, 0, 2 } }),
     spot.go(the.last_key, 545, { after = event.soldiers_solved, before = event.last_key_taken }),
+    spot.go(the.queen_note_card, 545, { after = event.soldiers_solved }),
 })
 
 -- The start: the cards, the card box and the storybook.
@@ -157,7 +158,8 @@ room:screen(700, { view = facing(the.rabbit, { margin = 0.2 }), back = 200,
 -- waits for, so it shows no padlock.
 -- The rabbit beside it takes what it takes in its own close view.
 room:screen(718, { view = facing({ the.watch, the.watch_lid, the.rabbit }, { margin = 0.15 }), back = 200,
-    spot.stuck(the.watch, { shake = true, turn = { 0, 0, 4 } }),
+    -- At a tap the shut lid swings a little from the watch's bow, as one piece with the hours on it, and comes to rest.
+    spot.stuck(the.watch, { shake = the.watch_lid, turn = { 0, 0, 3 } }),
     tapping("R111ShikakeUsagiScreen", the.rabbit, "OnUsagiButton", 710) })
 room:screen(710, { view = 700, cinema = true, on_arrive = send(the.usagi, "UsagiPlayRappa"), leads = 717 })
 room:screen(717, { view = facing({ the.watch, the.watch_lid }, { margin = 0.2 }), cinema = true,
@@ -194,7 +196,10 @@ room:screen(540, { view = camera { at = { -12.0, 4.6, 5.6 }, look = { -17.8, 4.1
     end,
     unit("R111ShikakeTrumpScreen", the.soldier_places, { name = "Soldier%d", tap = "OnButton%d" }) })
 room:screen(541, { view = 540, cinema = true, on_arrive = send(the.trump, "DispQueenToLastKey"), leads = 545 })
-room:screen(545, { view = facing(the.last_key, { margin = 0.5 }), back = 500,
+-- The key on the seat, and the queen's note above it, which shows where the key goes.
+room:screen(545, { view = facing({ the.queen_note_card, the.last_key }, { margin = 0.12, yaw = 180,
+    pose = { [the.queen_note] = { active = true } } }), back = 500,
+    pose = { [the.queen_note] = { active = true } },
     spot.take(the.last_key, item.last_key, { sets = event.last_key_taken, hide = false,
         send = send(the.trump, "UnDispGetItemLastKey") }) })
 

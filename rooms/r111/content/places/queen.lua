@@ -61,11 +61,17 @@ for i = 1, 12 do
     soldiers[i] = soldier(i)
 end
 
+-- What the queen leaves on her throne with the key, propped against its back: the book, opened at the way out.
+the.queen_note_card = node { name = "Card", at = { 0, 2.75, -0.18 }, rot = { -6, 0, 0 },
+    shape.box { size = { 1.3, 1.03, 0.03 }, on = { 0, -0.515, 0 }, color = "#fff8ec" },
+    shape.decal { picture = the.art.way_out_note, size = 1.28, at = { 0, 0, 0.02 }, rot = { 0, 180, 0 } } }
+the.queen_note = room:add(node { name = "r111_queen_note", at = { -16.0, 0, -1.15 }, rot = { 0, 60, 0 },
+    active = false, the.queen_note_card })
 the.last_key = room.mechanisms:add(room:copy(item.last_key, { name = "r111_get_item_last_key",
     at = { -16.0, 2.1, -1.15 }, rot = { 0, 180, 90 }, scale = 4, active = false }))
 local trump = room.mechanisms:add(node { name = "ShikakeTrump" })
 trump:add(C.R111ShikakeTrump { m_TrumpHeiPrefab = soldiers, m_Kaito = the.art.soldier_answer, m_QueenObj = the.queen,
-    m_GetItemLastKeyObj = the.last_key, m_SmokePrefab = effects.puff { scale = 4 } })
+    m_GetItemLastKeyObj = the.last_key, m_QueenNoteObj = the.queen_note, m_SmokePrefab = effects.puff { scale = 4 } })
 the.trump = trump
 room:bind { m_ShikakeTrumpObj = trump }
 -- Where the soldiers stand, for the tap areas: index i in row i // 4 and column i % 4.

@@ -12,14 +12,16 @@ the.cards = room:add(node { name = "PinnedCards", at = { -2.6, 3.3, Z + 0.04 }, 
         color = "#d8343c" } end),
 })
 
--- A red box painted with card suits, shut with a three-digit lock.
+-- A red box painted with the red suits of the cards, hearts and diamonds by turns, shut with a three-digit lock.
 local lid = node { name = "CardBoxLid", at = { 0, 1.2, 0.55 },
     shape.box { size = { 1.9, 0.16, 1.2 }, at = { 0, 0.08, -0.6 }, color = "#c2303a", bevel = 0.04 } }
 the.card_box = room:add(group { name = "CardBox", at = { -2.6, 0, -3.6 }, rot = { 0, 180, 0 },
     shape.box { size = { 1.8, 1.2, 1.1 }, on = { 0, 0, 0 }, color = "#d8343c", bevel = 0.04 },
     shape.box { size = { 1.82, 0.12, 1.12 }, on = { 0, 0.1, 0 }, color = "#f3d36a" },
     times(4, function(i)
-        local suits = { outline.heart(0.28), outline.star(4, 0.16, 0.06), outline.circle(0.12), outline.heart(0.2) }
+        -- A diamond is a four-pointed star whose sides run straight.
+        local heart, diamond = outline.heart(0.24), outline.star(4, 0.16, 0.16 * math.sqrt(0.5))
+        local suits = { heart, diamond, diamond, heart }
         return shape.extrude { outline = suits[i], depth = 0.02, at = { -0.66 + (i - 1) * 0.44, 0.7, -0.56 },
             color = "#fff6e8" }
     end),

@@ -120,8 +120,16 @@ room:screen(311, { view = 110, cinema = true,
 -- then on a tap on the mouse, here or from the room, comes close to it, where it asks for the mitten at once.
 room:screen(312, { view = camera { at = { -2.05, 1.05, -1.35 }, look = { -3.97, 0.48, 0.02 }, fov = 64 }, back = 400,
     spot.go(the.blue, 113), cabinet_lock_spot() })
+-- Until the oven is lit she thinks of its dials, each set to a stack of hers: only then does she want the mitten.
 room:screen(113, { view = 110, back = 400,
-    wanting("R110ShikakeNezumiMitonScreen", the.blue, item.mitten, "OnNezumiButton", 316), cabinet_lock_spot() })
+    function(screen)
+        local area = screen:area(the.blue, { name = "R110ShikakeNezumiMitonScreen", tap = "OnNezumiButton" })
+        local mitten = area:add(bubble(area, screen.room:picture(item.mitten)))
+        local oven = area:add(bubble(area, the.art.oven_wish):set { name = "OvenWish" })
+        area:add(C.R110ShikakeNezumiMitonScreen { m_FukidashiObj = mitten, m_OvenWishObj = oven })
+        screen:exit("R110ShikakeNezumiMitonScreen", 316)
+        return area
+    end, cabinet_lock_spot() })
 -- Noon comes with the mitten, and the frogs hop away off the sill in sight, gone as when the room is entered at noon.
 -- Once the oven's bell has rung, a glance at the clock shows its hands run on to twelve, with a chime, before the oven
 -- is seen.

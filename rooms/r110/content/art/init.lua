@@ -20,6 +20,11 @@ local function stack_mark(count, x, y)
         marks[#marks + 1] = svg.rect { x = x - 9, y = bottom - i * 7, width = 18, height = 6, rx = 2.5,
             fill = "#e0973f", stroke = "#6b3a14", stroke_width = 1.2 }
     end
+    -- Its pat of butter on top, as the mouse puts one on each of hers.
+    if count > 0 then
+        marks[#marks + 1] = svg.rect { x = x - 4, y = bottom - count * 7 - 3, width = 8, height = 4, rx = 1,
+            fill = "#f7e27a", stroke = "#b8962a", stroke_width = 0.8 }
+    end
     return table.concat(marks)
 end
 do
@@ -30,6 +35,11 @@ do
     end
     art.oven_marks = svg { size = { 100, 100 }, svg.circle { cx = 50, cy = 50, r = 49, fill = PAPER },
         table.concat(marks) }
+    -- What the blue mouse thinks of once her stacks are out: one of the oven's dials, its knob turned to a stack.
+    art.oven_wish = svg { size = { 100, 100 }, svg.circle { cx = 50, cy = 50, r = 49, fill = "#e4564a" },
+        svg.circle { cx = 50, cy = 50, r = 45, fill = PAPER }, table.concat(marks),
+        svg.circle { cx = 50, cy = 50, r = 13, fill = "#f3ead8", stroke = INK, stroke_width = 2 },
+        svg.path { d = "M50 50 L80 50", stroke = INK, stroke_width = 5, stroke_linecap = "round" } }
 end
 
 -- The star cookie: sixteen places, eight tips and eight between, in three icings.

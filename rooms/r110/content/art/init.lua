@@ -76,11 +76,12 @@ local function pips(count, x, y)
     return table.concat(list)
 end
 do
+    -- In one row, as they lay in the oven and as the cabinet's wheels stand, so that they read from left to right.
     local cookies = {}
     for i, count in ipairs(art.dice) do
-        local x, y = 55 + ((i - 1) % 2) * 90, 55 + (i > 2 and 90 or 0)
-        cookies[#cookies + 1] = svg.rect { x = x - 35, y = y - 35, width = 70, height = 70, rx = 12, fill = "#f3e2bd",
-            stroke = "#c9823f", stroke_width = 4 } .. pips(count, x, y)
+        local x, y = 28 + (i - 1) * 48, 100
+        cookies[#cookies + 1] = svg.rect { x = x - 22, y = y - 22, width = 44, height = 44, rx = 8, fill = "#f3e2bd",
+            stroke = "#c9823f", stroke_width = 3 } .. pips(count, x, y)
     end
     art.dice_cookies = svg { size = { 200, 200 }, table.concat(cookies) }
     local rows = {}

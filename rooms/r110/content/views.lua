@@ -292,10 +292,12 @@ local book_shown = { the.book_lid.opened, the.book_tray.opened }
 room:screen(762, { view = facing({ the.book_box, the.book }, { pitch = 40, margin = 0.12, pose = book_shown }),
     back = 200, history = true, glide = true, pose = book_shown,
     on_arrive = { the.book_lid.open, the.book_tray.open, "KeepWayBackFromLock" },
+    spot.go(the.wooden_box, 715, { once = { [event.wooden_box_open] = 716 } }),
     spot.take(the.book, item.book, { sets = event.book_taken }) })
 
 -- The wooden box: its drums and the binoculars inside.
-room:screen(715, { view = camera { at = { 3.4, 1.3, 1.6 }, look = { 4.7, 0.85, 1.6 }, fov = 45 }, back = 200,
+-- Stood back far enough that the outer drums keep clear of the screen's edges.
+room:screen(715, { view = camera { at = { 3.1, 1.4, 1.6 }, look = { 4.7, 0.85, 1.6 }, fov = 50 }, back = 200,
     history = true,
     lock.dials { class = "R110ShikakeKibakoDial", parts = the.box_dials, positions = 10, answer = the.art.box_code,
         sets = event.wooden_box_open, next = 716, fields = { Type = "x" }, sound = sound { sound.click {} } } })

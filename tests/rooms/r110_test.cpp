@@ -729,7 +729,15 @@ TEST_F(SeasideHouse, BackFromAnOpenedBoxReturnsToTheViewItWasEnteredFrom) {
     ExpectBackLeadsHome({{100, "ScreenButton715", 716},
                          {200, "ScreenButton715", 716},
                          {100, "ScreenButton761", 762},
-                         {200, "ScreenButton761", 762}});
+                         {200, "ScreenButton761", 762},
+                         {762, "ScreenButton715", 716}});
+}
+
+// The stacks stay on the table after the mouse has gone to the oven: a tap on the table still comes to them.
+TEST_F(SeasideHouse, TheTableComesToTheStacksLongAfterTheHandOut) {
+    PlayUpTo(kBinocularsUsed);
+    ASSERT_TRUE(IsEventSet(kMittenGiven));
+    ExpectBackLeadsHome({{400, "ScreenButton312", 312}});
 }
 
 // Raised at the window before noon, the binoculars show the empty sky beyond it, and are kept for later.

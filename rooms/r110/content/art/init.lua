@@ -174,9 +174,16 @@ do
         table.concat(groups) }
 end
 
--- The balloon's stripes, top to bottom.
+-- The balloon's buttons, and the order of its stripes by the dots on them; the stripes hang in another order, top to
+-- bottom, so that it is the dots, which only the binoculars bring near enough to count, that give the code.
 art.balloon_keys = { "red", "yellow", "blue", "green" }
 art.balloon_answer = { "blue", "red", "green", "yellow" }
+art.balloon_stripes = { "green", "blue", "yellow", "red" }
+function art.balloon_dots(color)
+    for n, key in ipairs(art.balloon_answer) do
+        if key == color then return n end
+    end
+end
 
 -- The clock's four signs, read round from where its hour hand stands at noon.
 art.clock_signs = { "heart", "star", "moon", "leaf" }

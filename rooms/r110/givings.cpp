@@ -32,14 +32,16 @@ public:
 protected:
     R110GivingScreen(int item, int eventNo, int screenNo) : item(item), eventNo(eventNo), screenNo(screenNo) {}
 
-    void OnCreate() override { m_FukidashiObj->Show(); }
+    void OnCreate() override { m_FukidashiObj->SetActive(Wants()); }
     // The only way here is a tap on the character, so a tap made with the wanted item in hand hands it over at once.
     void Start() override {
-        if (IsItemSelected(item)) Give();
+        if (Wants() && IsItemSelected(item)) Give();
     }
+    // Whether the character asks for its item yet.
+    virtual bool Wants() const { return true; }
     // True if the item was given.
     bool Give() {
-        if (!IsItemSelected(item)) {
+        if (!Wants() || !IsItemSelected(item)) {
             Nod(m_FukidashiObj);
             return false;
         }
@@ -58,16 +60,28 @@ private:
 };
 DOORS_COMPONENT(R110GivingScreen, FIELDS(m_FukidashiObj));
 
-// The mittens: the morning ends.
+// The mittens: the morning ends. Until the oven is lit there is nothing in it to take out, and the mouse thinks of
+// its dials instead, set to her stacks.
 class R110ShikakeNezumiMitonScreen : public R110GivingScreen {
 public:
+    NodeRef m_OvenWishObj;
+
     R110ShikakeNezumiMitonScreen() : R110GivingScreen(kMitten, kMittenGiven, kMittenGivenScreen) {}
-    void OnNezumiButton() { Give(); }
+    void OnNezumiButton() {
+        if (!Wants()) Nod(m_OvenWishObj);
+        Give();
+    }
 
 private:
+    void OnCreate() override {
+        R110GivingScreen::OnCreate();
+        m_OvenWishObj->SetActive(!Wants());
+    }
+    bool Wants() const override { return Once(kOvenLampsLit); }
     void OnGiven() override { SendToRoom("MorningToNoon"); }
 };
-DOORS_COMPONENT(R110ShikakeNezumiMitonScreen, BASE(R110GivingScreen), OPERATIONS(OnNezumiButton));
+DOORS_COMPONENT(R110ShikakeNezumiMitonScreen, BASE(R110GivingScreen), FIELDS(m_OvenWishObj),
+                OPERATIONS(OnNezumiButton));
 
 // The party popper.
 class R110ShikakeNezumiCracker : public R110GivingScreen {

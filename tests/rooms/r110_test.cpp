@@ -10,6 +10,7 @@
 #include "rooms/r110/names.h"
 #include "support/room_test.h"
 #include "tools/playtest/walkthrough/walkthrough.h"
+#include "ui/hints/hint_number.h"
 
 namespace doors::r110 {
 
@@ -728,7 +729,15 @@ TEST_F(SeasideHouse, BackFromAnOpenedBoxReturnsToTheViewItWasEnteredFrom) {
     ExpectBackLeadsHome({{100, "ScreenButton715", 716},
                          {200, "ScreenButton715", 716},
                          {100, "ScreenButton761", 762},
-                         {200, "ScreenButton761", 762}});
+                         {200, "ScreenButton761", 762},
+                         {762, "ScreenButton715", 716}});
+}
+
+// The stacks stay on the table after the mouse has gone to the oven: a tap on the table still comes to them.
+TEST_F(SeasideHouse, TheTableComesToTheStacksLongAfterTheHandOut) {
+    PlayUpTo(kBinocularsUsed);
+    ASSERT_TRUE(IsEventSet(kMittenGiven));
+    ExpectBackLeadsHome({{400, "ScreenButton312", 312}});
 }
 
 // Raised at the window before noon, the binoculars show the empty sky beyond it, and are kept for later.
@@ -770,6 +779,37 @@ TEST_F(SeasideHouse, TheMittenOnTheOvenDoorGoesToTheMouse) {
     Select(kMitten);
     player->TapAndSettle("OvenDoor");
     EXPECT_TRUE(IsEventSet(kMittenGiven));
+}
+
+// Until the oven is lit there is nothing in it to take out: the mouse keeps the mitten from her, thinking of the dials,
+// and the hint stays on the oven; once it is lit she takes the mitten.
+TEST_F(SeasideHouse, TheMouseTakesTheMittenOnlyOnceTheOvenIsLit) {
+    ContinueWith({.events = {kMouseTapped, kFrogsJumped, kFrogHeightsSolved, kMittenTaken}, .bar = {kMitten}});
+    Go(113);
+    ASSERT_EQ(App::nowScreenNo, 113);
+    Select(kMitten);
+    player->TapAndSettle("R110ShikakeNezumiMitonScreen");
+    EXPECT_FALSE(IsEventSet(kMittenGiven));
+    EXPECT_EQ(App::nowScreenNo, 113);
+    EXPECT_THAT(Bar(), testing::Contains(kMitten));
+    EXPECT_EQ(GetHintNo::SetHintNo(Const::STAGE::ROOM110), kOvenLampsLit);
+
+    ContinueWith(
+        {.events = {kMouseTapped, kOvenLampsLit, kFrogsJumped, kFrogHeightsSolved, kMittenTaken}, .bar = {kMitten}});
+    Go(113);
+    Select(kMitten);
+    player->TapAndSettle("R110ShikakeNezumiMitonScreen");
+    EXPECT_TRUE(IsEventSet(kMittenGiven));
+}
+
+// With the popper in hand, the hint is on the pink mouse that wants it, and no finished step comes back.
+TEST_F(SeasideHouse, ThePopperInHandHintsAtThePinkMouse) {
+    PlayUpTo(kPopperGiven);
+    ASSERT_THAT(Bar(), testing::Contains(kPopper));
+    for (int screen : {100, 400, 600}) {
+        Go(screen);
+        EXPECT_EQ(GetHintNo::SetHintNo(Const::STAGE::ROOM110), kPopperGiven) << screen;
+    }
 }
 
 }  // namespace

@@ -26,7 +26,7 @@ answers[event.wooden_box_open] = {
     card { text = say.enter_this, mark.row(the.art.box_code) },
 }
 answers[event.balloon_solved] = {
-    page(151, { text = say.top_to_bottom }),
+    page(151, { text = say.small_to_large }),
 }
 answers[event.clock_chess_solved] = {
     page(510, { text = say.note_positions, mark.ring(the.chess) }),

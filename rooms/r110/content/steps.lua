@@ -25,7 +25,9 @@ end
 
 room:step(event.mouse_tapped, { play = { go(110), tap("R110ShikakeNezumiScreen") },
     hint = { look(400, the.kitchen_table), tap_on(110, the.blue) } })
-room:step(event.oven_lamps_lit, { answer = the.answers[event.oven_lamps_lit] })
+-- The stacks are the dials' clue: the hint shows them, then the dials where they are set.
+room:step(event.oven_lamps_lit, { answer = the.answers[event.oven_lamps_lit],
+    hint = { look(312, the.tower, { text = say.count_them }), look(120, the.oven_dials, { text = say.same_mark }) } })
 room:step(event.frogs_jumped, { play = { go(121), tap("R110ShikakeKaeruScreen") },
     hint = { look(400, the.frogs), tap_on(121, the.frogs, { text = say.tap_here }) } })
 room:step(event.frog_heights_solved, { answer = the.answers[event.frog_heights_solved],

@@ -95,7 +95,9 @@ room:screen(400, { view = wide({ -3.3, 1.55, -1.9 }, { -4.9, 0.8, 1.9 }), left =
     spot.go({ the.frogs, the.sill_box }, 121, { before = event.mitten_given }),
     spot.go(the.ladder, 461, { after = event.mitten_given, before = event.star_cookie_solved }),
     rattle(the.blue, "PlayOpenCorkSound", { after = event.mitten_given, layer = 2 }),
-    spot.noise(the.kitchen_table, "thump"),
+    -- Before the hand-out the bare table thumps; after it, it comes to the stacks, which stay to be read.
+    rattle(the.kitchen_table, "PlayTakeBookSound", { before = event.mouse_tapped }),
+    spot.go(the.kitchen_table, 312, { after = event.mouse_tapped }),
     spot.go(the.oven_cabinet, 140, { once = { [event.dice_cookie_solved] = 142 } }),
     cabinet_lock_spot(),
 })
@@ -119,9 +121,17 @@ room:screen(311, { view = 110, cinema = true,
 -- After the hand-out, the four stacks side by side beside their mats, seen low so that each cake of them counts. From
 -- then on a tap on the mouse, here or from the room, comes close to it, where it asks for the mitten at once.
 room:screen(312, { view = camera { at = { -2.05, 1.05, -1.35 }, look = { -3.97, 0.48, 0.02 }, fov = 64 }, back = 400,
-    spot.go(the.blue, 113), cabinet_lock_spot() })
+    spot.go(the.blue, 113, { before = event.mitten_given }), cabinet_lock_spot() })
+-- Until the oven is lit she thinks of its dials, each set to a stack of hers: only then does she want the mitten.
 room:screen(113, { view = 110, back = 400,
-    wanting("R110ShikakeNezumiMitonScreen", the.blue, item.mitten, "OnNezumiButton", 316), cabinet_lock_spot() })
+    function(screen)
+        local area = screen:area(the.blue, { name = "R110ShikakeNezumiMitonScreen", tap = "OnNezumiButton" })
+        local mitten = area:add(bubble(area, screen.room:picture(item.mitten)))
+        local oven = area:add(bubble(area, the.art.oven_wish):set { name = "OvenWish" })
+        area:add(C.R110ShikakeNezumiMitonScreen { m_FukidashiObj = mitten, m_OvenWishObj = oven })
+        screen:exit("R110ShikakeNezumiMitonScreen", 316)
+        return area
+    end, cabinet_lock_spot() })
 -- Noon comes with the mitten, and the frogs hop away off the sill in sight, gone as when the room is entered at noon.
 -- Once the oven's bell has rung, a glance at the clock shows its hands run on to twelve, with a chime, before the oven
 -- is seen.
@@ -195,7 +205,7 @@ room:screen(150, { view = facing({ the.balloon_box, the.window_glass }, { margin
     binoculars_on(the.window_glass),
     lock.sequence { on = the.balloon_box, keys = the.art.balloon_keys, answer = the.art.balloon_answer,
         sets = event.balloon_solved, next = 153, dots = { 0, 330 } } })
-room:screen(151, { view = camera { at = { 3.6, 1.4, 1.9 }, look = { 4.3, 1.42, 9 }, fov = 28 }, back = 150,
+room:screen(151, { view = camera { at = { 3.6, 1.4, 1.9 }, look = { 4.3, 1.95, 9 }, fov = 16 }, back = 150,
     history = true })
 room:screen(153, { view = 150, back = 100, pose = the.balloon_drawer.opened, on_arrive = the.balloon_drawer.open,
     binoculars_on(the.window_glass, { pose = the.balloon_drawer.opened }),
@@ -284,10 +294,12 @@ local book_shown = { the.book_lid.opened, the.book_tray.opened }
 room:screen(762, { view = facing({ the.book_box, the.book }, { pitch = 40, margin = 0.12, pose = book_shown }),
     back = 200, history = true, glide = true, pose = book_shown,
     on_arrive = { the.book_lid.open, the.book_tray.open, "KeepWayBackFromLock" },
+    spot.go(the.wooden_box, 715, { once = { [event.wooden_box_open] = 716 } }),
     spot.take(the.book, item.book, { sets = event.book_taken }) })
 
 -- The wooden box: its drums and the binoculars inside.
-room:screen(715, { view = camera { at = { 3.4, 1.3, 1.6 }, look = { 4.7, 0.85, 1.6 }, fov = 45 }, back = 200,
+-- Stood back far enough that the outer drums keep clear of the screen's edges.
+room:screen(715, { view = camera { at = { 3.1, 1.4, 1.6 }, look = { 4.7, 0.85, 1.6 }, fov = 50 }, back = 200,
     history = true,
     lock.dials { class = "R110ShikakeKibakoDial", parts = the.box_dials, positions = 10, answer = the.art.box_code,
         sets = event.wooden_box_open, next = 716, fields = { Type = "x" }, sound = sound { sound.click {} } } })
@@ -299,7 +311,9 @@ room:screen(716, { view = camera { at = { 3.7, 1.6, 1.6 }, look = { 4.65, 0.85, 
 room:screen(600, { view = camera { at = { 2.3, 1.15, -1.55 }, look = { 2.25, 0.4, 0.35 }, fov = 55 }, back = 100,
     tapping("R110SofaNezumiButton", the.pink, "OnSofaNezumiButton",
         { { 620, when = happened(event.present_box_open) }, { 610, when = happened(event.cake_taken) }, { 601 } }) })
-room:screen(601, { view = camera { at = { 1.85, 0.95, -0.95 }, look = { 2.1, 0.45, 0.3 }, fov = 32 }, back = 600 })
+-- Asleep, she only stirs and squeaks at a tap: what she wants comes later.
+room:screen(601, { view = camera { at = { 1.85, 0.95, -0.95 }, look = { 2.1, 0.4, 0.3 }, fov = 32 }, back = 600,
+    spot.noise(the.pink, "squeak") })
 room:screen(610, { view = facing({ the.cake_table, the.pink }, { pitch = 25, margin = 0.2 }), back = 100,
     wanting("R110ShikakeNezumiCake", the.cake_spot, item.cake, "OnCakeButton") })
 room:screen(615, { view = camera { at = { 2.38, 1.05, -1.15 }, look = { 2.38, 0.43, -0.45 }, fov = 40 }, back = 610 })

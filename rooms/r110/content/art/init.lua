@@ -20,6 +20,11 @@ local function stack_mark(count, x, y)
         marks[#marks + 1] = svg.rect { x = x - 9, y = bottom - i * 7, width = 18, height = 6, rx = 2.5,
             fill = "#e0973f", stroke = "#6b3a14", stroke_width = 1.2 }
     end
+    -- Its pat of butter on top, as the mouse puts one on each of hers.
+    if count > 0 then
+        marks[#marks + 1] = svg.rect { x = x - 4, y = bottom - count * 7 - 3, width = 8, height = 4, rx = 1,
+            fill = "#f7e27a", stroke = "#b8962a", stroke_width = 0.8 }
+    end
     return table.concat(marks)
 end
 do
@@ -30,6 +35,11 @@ do
     end
     art.oven_marks = svg { size = { 100, 100 }, svg.circle { cx = 50, cy = 50, r = 49, fill = PAPER },
         table.concat(marks) }
+    -- What the blue mouse thinks of once her stacks are out: one of the oven's dials, its knob turned to a stack.
+    art.oven_wish = svg { size = { 100, 100 }, svg.circle { cx = 50, cy = 50, r = 49, fill = "#e4564a" },
+        svg.circle { cx = 50, cy = 50, r = 45, fill = PAPER }, table.concat(marks),
+        svg.circle { cx = 50, cy = 50, r = 13, fill = "#f3ead8", stroke = INK, stroke_width = 2 },
+        svg.path { d = "M50 50 L80 50", stroke = INK, stroke_width = 5, stroke_linecap = "round" } }
 end
 
 -- The star cookie: sixteen places, eight tips and eight between, in three icings.
@@ -66,11 +76,12 @@ local function pips(count, x, y)
     return table.concat(list)
 end
 do
+    -- In one row, as they lay in the oven and as the cabinet's wheels stand, so that they read from left to right.
     local cookies = {}
     for i, count in ipairs(art.dice) do
-        local x, y = 55 + ((i - 1) % 2) * 90, 55 + (i > 2 and 90 or 0)
-        cookies[#cookies + 1] = svg.rect { x = x - 35, y = y - 35, width = 70, height = 70, rx = 12, fill = "#f3e2bd",
-            stroke = "#c9823f", stroke_width = 4 } .. pips(count, x, y)
+        local x, y = 28 + (i - 1) * 48, 100
+        cookies[#cookies + 1] = svg.rect { x = x - 22, y = y - 22, width = 44, height = 44, rx = 8, fill = "#f3e2bd",
+            stroke = "#c9823f", stroke_width = 3 } .. pips(count, x, y)
     end
     art.dice_cookies = svg { size = { 200, 200 }, table.concat(cookies) }
     local rows = {}
@@ -163,9 +174,16 @@ do
         table.concat(groups) }
 end
 
--- The balloon's stripes, top to bottom.
+-- The balloon's buttons, and the order of its stripes by the dots on them; the stripes hang in another order, top to
+-- bottom, so that it is the dots, which only the binoculars bring near enough to count, that give the code.
 art.balloon_keys = { "red", "yellow", "blue", "green" }
 art.balloon_answer = { "blue", "red", "green", "yellow" }
+art.balloon_stripes = { "green", "blue", "yellow", "red" }
+function art.balloon_dots(color)
+    for n, key in ipairs(art.balloon_answer) do
+        if key == color then return n end
+    end
+end
 
 -- The clock's four signs, read round from where its hour hand stands at noon.
 art.clock_signs = { "heart", "star", "moon", "leaf" }

@@ -138,7 +138,8 @@ the.oven = oven
 
 -- The plates that the mouse takes out, with what is on them: the clue of the star cookie, and the dice cookies.
 -- Each is held tipped up toward the room, so that what lies on it reads from the oven's view.
-the.star_plate_template = node { name = "StarPlate", group { scale = 1.6, rot = { 65, 0, 0 }, at = { 0, 1.05, 0 },
+-- The star cookie's plate is the larger, so that its sixteen icings read from there.
+the.star_plate_template = node { name = "StarPlate", group { scale = 1.9, rot = { 65, 0, 0 }, at = { 0, 1.25, 0 },
     group { rot = { 0, 202.5, 0 }, shape.cylinder { radius = 0.55, height = 0.05, color = "#f8f3e8" },
         shape.decal { picture = the.art.star_cookie, size = 0.9, rot = { 90, 0, 0 }, at = { 0, 0.06, 0 } } } } }
 the.dice_plate_template = node { name = "DicePlate", group { scale = 1.6, rot = { 65, 0, 0 }, at = { 0, 1.05, 0 },

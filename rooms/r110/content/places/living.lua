@@ -36,12 +36,13 @@ the.house:add(group { at = { win.at, win.y + win.height / 2, 2.2 }, color = "#ff
 local balloon_body = node { name = "BalloonBody", group { scale = 1.4,
     times(4, function(i)
         local colors = { red = "#d8483e", yellow = "#f8d04a", blue = "#3568c4", green = "#4fa862" }
-        local key = the.art.balloon_answer[i]
+        local key = the.art.balloon_stripes[i]
         local radius = 0.5 - math.abs(i - 2.5) * 0.1
-        -- Each stripe carries its place in dots, as the box's lamps count them, which the binoculars bring near.
+        -- Each stripe carries its place in dots, as the box's lamps count them, too small to count but through the
+        -- binoculars.
         return { shape.cylinder { radius = radius, height = 0.25, on = { 0, 1.0 - i * 0.25, 0 }, color = colors[key] },
-            shape.decal { picture = the.dots(i, "#fbf1dc"), size = 0.2, at = { 0, 1.125 - i * 0.25, radius + 0.004 },
-                rot = { 0, 180, 0 } } }
+            shape.decal { picture = the.dots(the.art.balloon_dots(key), "#fbf1dc"), size = 0.055,
+                at = { 0, 1.125 - i * 0.25, radius + 0.004 }, rot = { 0, 180, 0 } } }
     end),
     both(function(s) return shape.cylinder { radius = 0.01, from = { s * 0.3, 0, 0 }, to = { s * 0.12, -0.35, 0 },
         color = "#7c4e2c" } end),

@@ -543,7 +543,8 @@ TEST_F(SeasideHouse, TheFoxTakesItsTurnsBeforeTheFanIsTurnedOver) {
     EXPECT_TRUE(IsEventSet(kFoxSolved));
 }
 
-// The balloon hangs whole in the window from noon, so its stripes open the box whether or not the binoculars were used.
+// The balloon's marks are read through the binoculars, but the right stripes open its box whether or not they were
+// used.
 TEST_F(SeasideHouse, TheBalloonsBoxTakesItsStripesWithoutTheBinoculars) {
     PlayUpTo(kBinocularsTaken);
     ASSERT_FALSE(IsEventSet(kBinocularsUsed));

@@ -155,8 +155,8 @@ the.art.wink_strip = svg { size = { 520, 128 }, table.unpack(strip) }
 -- The pennants over the stage: the flag lock's word.
 the.art.flag_word = "TART"
 
--- The clock in the tea: its long hand on 10, and its short hand where a real clock's is ten minutes before two, just
--- short of the 2. On the lock, whose hands go from mark to mark, that is the short hand on 2 and the long one on 10.
+-- The clock in the tea: ten to three, drawn as a real clock is and as the lock shows it, the long hand on 10 and the
+-- short one most of the way from 2 to 3.
 the.art.clock_time = { 2, 50 }
 local function hand(angle, length, width)
     local a = math.rad(angle)
@@ -170,7 +170,8 @@ for hour = 1, 12 do
     face[#face + 1] = svg.text { x = 100 + 70 * math.sin(a), y = 110 - 70 * math.cos(a), font_size = 24,
         text_anchor = "middle", fill = INK, tostring(hour) }
 end
-face[#face + 1] = hand(55, 40, 9) .. hand(300, 66, 6) .. svg.circle { cx = 100, cy = 100, r = 7, fill = INK }
+face[#face + 1] = hand((the.art.clock_time[1] + the.art.clock_time[2] / 60) * 30, 40, 9)
+    .. hand(the.art.clock_time[2] * 6, 66, 6) .. svg.circle { cx = 100, cy = 100, r = 7, fill = INK }
 the.art.tea_clock = svg { size = { 200, 200 }, table.unpack(face) }
 
 -- The queen's cards, one at a time in her balloon: the soldiers to knock over, in turn.

@@ -186,7 +186,7 @@ room:screen(230, { view = camera { at = L + vec(3.45, 1.6, -6.1), look = L + vec
     lifting(C.R120ShikakeHintCoasterScreen {}, the.coaster, COASTER_LIFTED, event.coaster_lifted) })
 room:screen(240, { view = camera { at = L + vec(4.7, 2.05, -7.9), look = { 15.3, -1.2, -4.2 }, fov = 60 }, left = 200,
     spot.send(the.winch, "OrosuHanebashi", { before = event.drawbridge_down, sets = event.drawbridge_down,
-        leads = 100 }) })
+        leads = 600 }) })
 room:screen(250, { view = camera { at = { 5.1, 5.9, -7.4 }, look = { 5.109, 5.55, -9.0 }, fov = 44 }, back = 200,
     spot.send(the.figurine3, send(the.bird_rig, "GetToriOkimono4"), { holding = item.reacher, one_time = true,
         before = event.figurine3_fetched, sets = event.figurine3_fetched }) })

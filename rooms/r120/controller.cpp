@@ -97,10 +97,11 @@ void Room120Controller::OrosuHanebashi() {
     SaveEvent(kDrawbridgeDown);
     PlayAudioSound(m_HanebashiSound);
     if (m_WinchObj) Animate(m_WinchObj).TurnBy(kWinchTurn, kBridgeTime);
+    // Then the harbour, where the bridge now lies down and the way to the pier is open.
     Animate(m_HaneBashiObj).TurnTo(kBridgeDown, kBridgeTime).Then(this, [this] {
         After(1, [this] {
             m_Lowering = false;
-            GoToScreen(kCafeScreen);
+            GoToScreen(kHarbourScreen);
         });
     });
 }

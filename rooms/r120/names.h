@@ -98,6 +98,7 @@ enum Screen {
     kShipArrivedScreen = 350,
     kTicketRisingScreen = 357,
     kTicketScreen = 358,
+    kHarbourScreen = 600,
     kGateOpenScreen = 617,
     kTeaLidOpenScreen = 163,
     kPotLiftUpScreen = 822,

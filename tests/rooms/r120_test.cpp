@@ -15,7 +15,8 @@ namespace {
 using testing::ElementsAre;
 using testing::ElementsAreArray;
 
-constexpr int kBirdScreen = 130, kSafeScreen = 140, kTerraceScreen = 300, kLadderScreen = 113, kBoardingScreen = 617;
+constexpr int kBirdScreen = 130, kSafeScreen = 140, kTerraceScreen = 300, kLadderScreen = 113, kBoardingScreen = 617,
+              kWinchScreen = 240;
 
 // The hint order, which is that of the steps.
 const std::vector<int> kOrder{2,  4,  5,  7,  9,  10, 11, 12, 13, 14, 50, 15, 16, 17, 18,
@@ -506,6 +507,16 @@ TEST_F(SeasideCafe, TheClimbLocksAtOnceAndASecondRequestIsIgnored) {
     EXPECT_EQ(App::nowScreenNo, kLoftScreen);
     EXPECT_TRUE(Once(kLadderUp));
     EXPECT_FALSE(App::onMoveLock);
+}
+
+// The winch lowers the drawbridge in sight through the window, then shows the harbour where the bridge now lies.
+TEST_F(SeasideCafe, TheWinchEndsOnTheHarbourWithTheBridgeDown) {
+    ContinueWith({Before(kDrawbridgeDown)});
+    Go(kWinchScreen);
+    player->Tap("SendMessageButton");
+    player->Settle();
+    EXPECT_TRUE(Once(kDrawbridgeDown));
+    EXPECT_EQ(App::nowScreenNo, kHarbourScreen);
 }
 
 // Boarding saves its event before the ending; a player who leaves meanwhile finds that the ship takes them aboard

@@ -126,8 +126,9 @@ room:screen(810, { view = close({ the.chocolates }, { pitch = 40, margin = 0.2, 
 room:screen(812, { view = 820, cinema = true, on_arrive = send(the.pot, "AgaruTanaRift"), leads = 822 })
 room:screen(811, { view = close(the.recipe), back = 800 })
 local POT = camera { at = { 0.4, 1.55, -0.5 }, look = { -1.2, 1.05, -0.5 }, fov = 50 }
+-- Before the tray raises it, the shelf and its dirty top rattle under the padlock, tissue or none: that comes later.
 room:screen(820, { view = POT, back = 800,
-    spot.stuck(the.pot_lift, { shake = true }) })
+    spot.stuck(the.pot_lift, { shake = true, padlock = true }) })
 room:screen(822, { view = camera { at = { 0.1, 1.5, -0.5 }, look = { -1.2, 0.95, -0.5 }, fov = 44 }, back = 800,
     pose = LIFT_UP,
     spot.take(the.hull, item.hull, { sets = event.hull_taken }) })
@@ -186,7 +187,7 @@ room:screen(230, { view = camera { at = L + vec(3.45, 1.6, -6.1), look = L + vec
     lifting(C.R120ShikakeHintCoasterScreen {}, the.coaster, COASTER_LIFTED, event.coaster_lifted) })
 room:screen(240, { view = camera { at = L + vec(4.7, 2.05, -7.9), look = { 15.3, -1.2, -4.2 }, fov = 60 }, left = 200,
     spot.send(the.winch, "OrosuHanebashi", { before = event.drawbridge_down, sets = event.drawbridge_down,
-        leads = 100 }) })
+        leads = 600 }) })
 room:screen(250, { view = camera { at = { 5.1, 5.9, -7.4 }, look = { 5.109, 5.55, -9.0 }, fov = 44 }, back = 200,
     spot.send(the.figurine3, send(the.bird_rig, "GetToriOkimono4"), { holding = item.reacher, one_time = true,
         before = event.figurine3_fetched, sets = event.figurine3_fetched }) })

@@ -66,7 +66,8 @@ local bench = south:add(group { name = "LoftBench", at = on_back(3.25, 0, -0.3),
     shape.box { size = { 1.3, 0.42, 0.45 }, on = { 0, 0, 0 }, color = "#9a6a40" } })
 the.cushion = south:add(group { name = "Cushion", at = on_back(3.25, 0.42, -0.12), rot = { -12, 0, 0 },
     shape.box { size = { 0.9, 0.5, 0.14 }, on = { 0, 0, 0 }, color = "#f2c230", bevel = 0.05 } })
-the.cushion_lock = lock.shapes { on = the.cushion, width = 0.6,
+-- Its crest points at the shelf door that it opens, so that, solved, it shows where its work went, not a padlock.
+the.cushion_lock = lock.shapes { on = the.cushion, width = 0.6, motif = "left",
     symbols = codes.cushion_symbols, answer = codes.cushion, labels = codes.flag_colors,
     needs = event.cushion_clue_seen, sets = event.cushion_solved, next = 209 }
 

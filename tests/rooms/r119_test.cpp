@@ -330,6 +330,22 @@ TEST_F(HouseWithRooftop, TheKnifeHidesTheCloseButtonWhileItTurns) {
     }
 }
 
+// Lit, the candles burn down where the player watches, each to its own height, and the screen stays.
+TEST_F(HouseWithRooftop, TheLitCandlesBurnDownInView) {
+    ContinueWith({Before(kCandlesLit), {kLitTorch}});
+    Go(905);
+    Select(kLitTorch);
+    player->Tap("LightCandles");
+    const NodeRef purple = RoomNode(fmt::format("{}/r119_candle5", kCandlePath));
+    player->RunUntil([&] { return purple->Scale().y < 0.5f; }, "the purple candle burning down");
+    EXPECT_FALSE(IsEventSet(kCandlesMelted)) << "still burning";
+    player->RunUntil([] { return !App::onMoveLock; }, "the candles burnt down");
+    EXPECT_TRUE(IsEventSet(kCandlesMelted));
+    EXPECT_EQ(App::nowScreenNo, 905);
+    EXPECT_TRUE(RoomNode(fmt::format("{}/CandleToketa", kCandlePath))->IsActive());
+    EXPECT_THAT(player->Faults(), IsEmpty());
+}
+
 // The candles melt as the screen on which they were lit goes. When it goes with the room, for the title, there is no
 // room left to save in: they melt at the next entry instead.
 TEST_F(HouseWithRooftop, LeavingTheLitCandlesWithTheRoomMeltsThemAtTheNextEntry) {
@@ -337,7 +353,7 @@ TEST_F(HouseWithRooftop, LeavingTheLitCandlesWithTheRoomMeltsThemAtTheNextEntry)
     Go(905);
     Select(kLitTorch);
     player->Tap("LightCandles");
-    player->RunUntil([] { return !App::onMoveLock; }, "the five flames");
+    player->Frames(30);
     ASSERT_TRUE(IsEventSet(kCandlesLit));
     const int stage = App::gameStage;
     App::gameStage = Const::STAGE::TITLE;

@@ -346,6 +346,18 @@ TEST_F(HouseWithRooftop, TheLitCandlesBurnDownInView) {
     EXPECT_THAT(player->Faults(), IsEmpty());
 }
 
+// Once opened, the wall box beside the candles stays open, its torch taken or not, and after a reload.
+TEST_F(HouseWithRooftop, TheWallBoxStaysOpenOnceOpened) {
+    ContinueWith({Before(kTorchTaken)});
+    Walkthrough(*player).Play(kTorchTaken);
+    ASSERT_TRUE(IsEventSet(kTorchTaken));
+    Go(900);
+    player->Settle();
+    EXPECT_NEAR(RoomNode("RackDoor")->Euler().z, 90, 1e-2f) << "shut again on leaving";
+    player->Enter(room, Player::Entry::Continue);
+    EXPECT_NEAR(RoomNode("RackDoor")->Euler().z, 90, 1e-2f) << "shut again after a reload";
+}
+
 // The candles melt as the screen on which they were lit goes. When it goes with the room, for the title, there is no
 // room left to save in: they melt at the next entry instead.
 TEST_F(HouseWithRooftop, LeavingTheLitCandlesWithTheRoomMeltsThemAtTheNextEntry) {

@@ -89,7 +89,7 @@ room:screen(100, { view = wide(north), left = 400, right = 200, sees = event.pud
     spot.go(drawer, 150, { once = { [event.pudding_solved] = 151 } }),
     spot.go(the.menu_card, 160),
     spot.go(the.cup_card, 180, { once = { [event.cup_stand_solved] = 182 } }),
-    spot.noise(the.fridge.door, "squeak", { turn = { 0, -14, 0 } }),
+    spot.noise(the.fridge.door, "squeak", { turn = { 0, -3, 0 } }),
     spot.noise(teapot, "clink"), spot.noise(counter_jar, "clink"),
 })
 room:screen(160, { view = close(the.menu_card, { margin = 0.1, safe = PHOTO_AREA }), back = 100,

@@ -298,7 +298,7 @@ room:screen(625, { view = 620, back = 600,
 
 -- The painter's corner, seen from the deck.
 local PAINTER_VIEW = camera { at = { -12.9, 8.7, -13.2 }, look = { -13.0, 8.15, -16.2 }, fov = 50 }
-local EASEL_VIEW = camera { at = { -12.7, 8.8, -13.9 }, look = { -12.8, 8.1, -16.4 }, fov = 48 }
+local EASEL_VIEW = camera { at = { -12.85, 8.8, -13.7 }, look = { -13.0, 8.1, -16.3 }, fov = 54 }
 -- Until her rainbow is painted, the painter dreams of the brush and the rainbow paint that she lacks.
 local painter_wish = svg { size = { 200, 120 }, density = 2,
     svg.embed(room:picture(item.brush), 0, 10, 100, 100),

@@ -288,6 +288,19 @@ TEST_F(HouseWithRooftop, PaintBeforeBrushAcrossAReloadStillPaintsTheRainbow) {
     EXPECT_TRUE(RoomNode("SoraNiji")->IsActive());
 }
 
+// With the wind-up key chosen, the first tap on the figure in its close-up winds the key in.
+TEST_F(HouseWithRooftop, TheWindUpKeyGoesInAtTheFirstTap) {
+    ContinueWith({Before(kFigureCombined), {kMouseFigure, kWindUpKey}});
+    TapCell(0);
+    TapCell(0);
+    TapCell(1);
+    ASSERT_TRUE(IsItemSelected(kWindUpKey));
+    player->Tap("ZoomItemBoard/ItemButton");
+    player->Settle();
+    EXPECT_TRUE(IsEventSet(kFigureCombined));
+    EXPECT_THAT(Bar(), ElementsAre(kTinMouse));
+}
+
 // The box's key goes as the box is unlocked, a moment before the lid is up. The close button waits for the lid, and
 // a box that was unlocked but left shut opens again at a tap, with no key.
 TEST_F(HouseWithRooftop, AnUnlockedBoxOpensWithoutItsKeyAndTheBoardWaitsForTheLid) {

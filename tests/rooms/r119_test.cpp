@@ -468,6 +468,8 @@ TEST_F(HouseWithRooftop, TheBalloonReplaysTheEndingOnceBoarded) {
     Go(561);
     player->Tap("Balloon");
     player->RunUntil([] { return IsEventSet(kRoomClearedEvent); }, "the clear");
+    // The clear screen comes to rest: the balloon drifts off and then hangs still.
+    EXPECT_NO_THROW(player->Settle());
 }
 
 // Neither the box nor the board that gives its pattern can be opened until the marbles are flicked: the buttons lie

@@ -11,7 +11,7 @@ using namespace r119;
 namespace {
 
 constexpr Vec3 kFacingCanvas{0, 153.1f, 0}, kFacingPlayer{0, 14.4f, 0};
-constexpr float kTurn = 138.7f, kTurnTime = 0.5f;
+constexpr float kTurn = 138.7f, kTurnTime = 0.5f, kBalloonDriftTime = 6;
 constexpr Vec3 kEaselAt{-13.07f, 7.609f, -15.97f}, kAfterDrawAt{-13.286f, 7.609f, -15.556f},
     kPinkClearAt{-11.84f, 7.609f, -16.39f};
 constexpr std::array<Vec3, 4> kPaintAt{{{-12.954f, 8.475f, -16.576f},
@@ -231,7 +231,9 @@ public:
         m_KikyuObj->Show();
         m_KikyuObj->SetPosition({-0.4f, 16.5f, -49.9f});
         m_KikyuSequence.Kill();
-        m_KikyuSequence = Sequence().Append(Animate(m_KikyuObj).MoveTo({35.7f, 38.9f, -80.1f}, 120));
+        // It drifts off for a few seconds and then hangs by the moon, so that the game comes to rest.
+        m_KikyuSequence = Sequence().Append(
+            Animate(m_KikyuObj).MoveTo({35.7f, 38.9f, -80.1f}, kBalloonDriftTime).Easing(Ease::OutSine));
     }
 
 private:

@@ -12,8 +12,8 @@ DOORS_COMPONENT(Room119Controller, BASE(RoomController),
                 OPERATIONS(DeleteRoomData, DebugSaveProc, DebugLoadProc, SaveCoffeeCupPos, SaveOnTurnCoffeeCup,
                            CutMadoRope, PlayRopeKiruSound, MochiageruCusion, OrosuCusion, HazusuBoltL, HazusuBoltR,
                            PlayBoltSound, SetHashigo, AgaruHashigo, OriruHashigo, OriruLoftHashigo, NoboruHashigo,
-                           OpenDoor, Open2heyaRack1Hiraki1, CheckCloseOpen2heyaRack1Hiraki1, OpenTrainHatch, PassBooks,
-                           DispEffCandleFire, SetClearScreenObject, PlayFireSound, PlaySmokeSound, PlayHashigoSound,
+                           OpenDoor, Open2heyaRack1Hiraki1, OpenTrainHatch, PassBooks, DispEffCandleFire,
+                           SetClearScreenObject, PlayFireSound, PlaySmokeSound, PlayHashigoSound,
                            PlayDrawPictureSound));
 
 std::array<int, kCupCount> Room119Controller::m_CoffeeCupPos{9, 9, 9, 9};
@@ -114,11 +114,10 @@ void Room119Controller::InitRoom() {
                  {m_BoltRObj, Until(kBoltRRemoved)},
                  {m_SetItemHashigoObj, Once(kLadderPlaced)}});
     m_HintKeyRenderer->Get<MeshRenderer>()->picture = m_KeyNazoTexture.at(m_KeyNazo);
-    PoseByEvent(
-        {{m_DoorObj, Once(kDoorUnlocked), Turned(kDoorOpen), Turned(Vec3(0))},
-         {m_2heyaDoorObj, Once(kDoorUnlocked), Turned(kDoorOpen), Turned(Vec3(0))},
-         {m_2heyaRack1Hiraki1Obj, Between(kCandleOrderSolved, kTorchTaken), Turned(kRackDoorOpen), Turned(Vec3(0))},
-         {m_TrainHatchObj, Once(kTrainHatchOpen), Turned(kHatchOpen), Turned(Vec3(0))}});
+    PoseByEvent({{m_DoorObj, Once(kDoorUnlocked), Turned(kDoorOpen), Turned(Vec3(0))},
+                 {m_2heyaDoorObj, Once(kDoorUnlocked), Turned(kDoorOpen), Turned(Vec3(0))},
+                 {m_2heyaRack1Hiraki1Obj, Once(kCandleOrderSolved), Turned(kRackDoorOpen), Turned(Vec3(0))},
+                 {m_TrainHatchObj, Once(kTrainHatchOpen), Turned(kHatchOpen), Turned(Vec3(0))}});
     m_CusionObj->SetPosition(m_CusionPosBK);
 }
 
@@ -187,11 +186,6 @@ void Room119Controller::OpenDoor() {
 void Room119Controller::Open2heyaRack1Hiraki1() {
     PlaySound("PlayOpenHirakidoSound2");
     Animate(m_2heyaRack1Hiraki1Obj).TurnBy(kRackDoorOpen, kRackTime);
-}
-
-void Room119Controller::CheckCloseOpen2heyaRack1Hiraki1() {
-    if (Until(kTorchTaken)) return;
-    Animate(m_2heyaRack1Hiraki1Obj).TurnBy(-kRackDoorOpen, kRackTime);
 }
 
 void Room119Controller::PassBooks() {

@@ -55,7 +55,6 @@ public:
     void NoboruHashigo() { Climb(kLoftScreen, kClimbLook); }
     void OpenDoor();
     void Open2heyaRack1Hiraki1();
-    void CheckCloseOpen2heyaRack1Hiraki1();
     void OpenTrainHatch();
     // The books only slide; once the numeral box is open they are no step of the way left to take.
     void PassBooks();

@@ -57,8 +57,10 @@ private:
         switch (m_ItemNo) {
             case kKeyKnife: return Once(kRopeCut) ? ZoomKeyKnife() : TenkaiKeyKnife();
             case kMouseFigure:
-                if (!m_OnTurnNezumi) return TurnNezumi();
-                if (IsItemSelected(kWindUpKey)) CombineProc(kMouseFigure, kWindUpKey, kTinMouse, kFigureCombined);
+                // The key goes in at the first tap that holds it; without it, the first tap shows the slot.
+                if (IsItemSelected(kWindUpKey))
+                    return CombineProc(kMouseFigure, kWindUpKey, kTinMouse, kFigureCombined);
+                if (!m_OnTurnNezumi) TurnNezumi();
                 return;
             // The box opens with its key, and again without it once it has been unlocked: the key may have gone
             // with a board that closed before the lid was up.

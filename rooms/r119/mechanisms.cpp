@@ -9,6 +9,8 @@ using namespace r119;
 
 namespace {
 
+// A candle stands 0.16 high, and its lit flame sits 0.018 over its wax.
+constexpr float kCandleHeight = 0.16f, kFlameOverWax = 0.018f, kMeltTime = 2.5f;
 constexpr float kFlameStep = 0.5f, kPotLiftTime = 0.5f, kPotDropTime = 0.3f, kPotTurn = 180, kBookTime = 0.2f;
 
 }  // namespace
@@ -18,6 +20,8 @@ constexpr float kFlameStep = 0.5f, kPotLiftTime = 0.5f, kPotDropTime = 0.3f, kPo
 class R119ShikakeCandle : public Component {
 public:
     static constexpr int kSlots = 5;
+    // Solved, they stand in the order 3, 5, 4, 1, 2: the slot of each candle.
+    static constexpr std::array<int, kSlots> kSolvedPlace{3, 4, 0, 2, 1};
 
     std::vector<NodeRef> m_CandleObj = std::vector<NodeRef>(kSlots);
     Template m_EffCandleFireTemplate;
@@ -43,8 +47,6 @@ public:
                      {m_CandleObj[2], Once(kCandleSlot2Set)},
                      {m_CandleObj[3], Once(kCandleSlot3Set)},
                      {m_CandleToketaObj, false}});
-        // Solved, they stand in the order 3, 5, 4, 1, 2.
-        static constexpr std::array<int, kSlots> kSolvedPlace{3, 4, 0, 2, 1};
         for (int candle = 0; candle < kSlots; ++candle)
             m_CandleObj[candle]->SetPosition(m_PlacedPos[Once(kCandleOrderSolved) ? kSolvedPlace[candle] : candle]);
     }
@@ -83,6 +85,24 @@ private:
             m_EffCandleFireObj[slot] = MakeFlame(m_EffCandleFirePos[slot]);
             co_await Seconds(kFlameStep);
         }
+        // They burn down in view, each to its own height, the flames sinking with the wax.
+        SendToRoom("PlaySmokeSound");
+        for (int candle = 0; candle < kSlots; ++candle) {
+            const int slot = kSolvedPlace[candle];
+            const float height =
+                m_EffCandleToketaFirePos[slot].y - kFlameOverWax - m_CandleObj[candle]->WorldPosition().y;
+            Animate(m_CandleObj[candle])
+                .ScaleTo(Vec3(1, std::max(height, 0.0f) / kCandleHeight, 1), kMeltTime)
+                .Easing(Ease::InOutSine);
+            if (m_EffCandleFireObj[slot])
+                Animate(m_EffCandleFireObj[slot])
+                    .MoveToWorld(Axis::y, m_EffCandleToketaFirePos[slot].y, kMeltTime)
+                    .Easing(Ease::InOutSine);
+        }
+        co_await Seconds(kMeltTime);
+        SaveEvent(kCandlesMelted);
+        DispCandleToketa();
+        for (NodeRef candle : m_CandleObj) candle->SetScale(Vec3(1));
         EndCinema();
         m_Lighting = false;
     }

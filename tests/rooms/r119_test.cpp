@@ -288,6 +288,19 @@ TEST_F(HouseWithRooftop, PaintBeforeBrushAcrossAReloadStillPaintsTheRainbow) {
     EXPECT_TRUE(RoomNode("SoraNiji")->IsActive());
 }
 
+// With the wind-up key chosen, the first tap on the figure in its close-up winds the key in.
+TEST_F(HouseWithRooftop, TheWindUpKeyGoesInAtTheFirstTap) {
+    ContinueWith({Before(kFigureCombined), {kMouseFigure, kWindUpKey}});
+    TapCell(0);
+    TapCell(0);
+    TapCell(1);
+    ASSERT_TRUE(IsItemSelected(kWindUpKey));
+    player->Tap("ZoomItemBoard/ItemButton");
+    player->Settle();
+    EXPECT_TRUE(IsEventSet(kFigureCombined));
+    EXPECT_THAT(Bar(), ElementsAre(kTinMouse));
+}
+
 // The box's key goes as the box is unlocked, a moment before the lid is up. The close button waits for the lid, and
 // a box that was unlocked but left shut opens again at a tap, with no key.
 TEST_F(HouseWithRooftop, AnUnlockedBoxOpensWithoutItsKeyAndTheBoardWaitsForTheLid) {
@@ -330,6 +343,34 @@ TEST_F(HouseWithRooftop, TheKnifeHidesTheCloseButtonWhileItTurns) {
     }
 }
 
+// Lit, the candles burn down where the player watches, each to its own height, and the screen stays.
+TEST_F(HouseWithRooftop, TheLitCandlesBurnDownInView) {
+    ContinueWith({Before(kCandlesLit), {kLitTorch}});
+    Go(905);
+    Select(kLitTorch);
+    player->Tap("LightCandles");
+    const NodeRef purple = RoomNode(fmt::format("{}/r119_candle5", kCandlePath));
+    player->RunUntil([&] { return purple->Scale().y < 0.5f; }, "the purple candle burning down");
+    EXPECT_FALSE(IsEventSet(kCandlesMelted)) << "still burning";
+    player->RunUntil([] { return !App::onMoveLock; }, "the candles burnt down");
+    EXPECT_TRUE(IsEventSet(kCandlesMelted));
+    EXPECT_EQ(App::nowScreenNo, 905);
+    EXPECT_TRUE(RoomNode(fmt::format("{}/CandleToketa", kCandlePath))->IsActive());
+    EXPECT_THAT(player->Faults(), IsEmpty());
+}
+
+// Once opened, the wall box beside the candles stays open, its torch taken or not, and after a reload.
+TEST_F(HouseWithRooftop, TheWallBoxStaysOpenOnceOpened) {
+    ContinueWith({Before(kTorchTaken)});
+    Walkthrough(*player).Play(kTorchTaken);
+    ASSERT_TRUE(IsEventSet(kTorchTaken));
+    Go(900);
+    player->Settle();
+    EXPECT_NEAR(RoomNode("RackDoor")->Euler().z, 90, 1e-2f) << "shut again on leaving";
+    player->Enter(room, Player::Entry::Continue);
+    EXPECT_NEAR(RoomNode("RackDoor")->Euler().z, 90, 1e-2f) << "shut again after a reload";
+}
+
 // The candles melt as the screen on which they were lit goes. When it goes with the room, for the title, there is no
 // room left to save in: they melt at the next entry instead.
 TEST_F(HouseWithRooftop, LeavingTheLitCandlesWithTheRoomMeltsThemAtTheNextEntry) {
@@ -337,7 +378,7 @@ TEST_F(HouseWithRooftop, LeavingTheLitCandlesWithTheRoomMeltsThemAtTheNextEntry)
     Go(905);
     Select(kLitTorch);
     player->Tap("LightCandles");
-    player->RunUntil([] { return !App::onMoveLock; }, "the five flames");
+    player->Frames(30);
     ASSERT_TRUE(IsEventSet(kCandlesLit));
     const int stage = App::gameStage;
     App::gameStage = Const::STAGE::TITLE;
@@ -427,6 +468,8 @@ TEST_F(HouseWithRooftop, TheBalloonReplaysTheEndingOnceBoarded) {
     Go(561);
     player->Tap("Balloon");
     player->RunUntil([] { return IsEventSet(kRoomClearedEvent); }, "the clear");
+    // The clear screen comes to rest: the balloon drifts off and then hangs still.
+    EXPECT_NO_THROW(player->Settle());
 }
 
 // Neither the box nor the board that gives its pattern can be opened until the marbles are flicked: the buttons lie

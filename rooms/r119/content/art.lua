@@ -141,24 +141,31 @@ function art.key_pointer(place)
             stroke_width = 4 },
             svg.circle { cx = 60, cy = 122, r = 14, fill = art.INK }, svg.circle { cx = 140, cy = 122, r = 14,
                 fill = art.INK },
-            svg.rect { x = 130, y = 22, width = 20, height = 28, fill = art.INK }, blanks(52, 62, 30) },
-        clock = { svg.circle { cx = 100, cy = 46, r = 36, fill = "#ffffff", stroke = art.INK, stroke_width = 6 },
-            svg.circle { cx = 100, cy = 46, r = 4, fill = art.INK },
-            svg.rect { x = 40, y = 96, width = 120, height = 50, rx = 4, fill = art.PAPER, stroke = art.INK,
-                stroke_width = 3 }, blanks(53, 104, 32) },
+            svg.rect { x = 130, y = 22, width = 20, height = 28, fill = art.INK },
+            svg.rect { x = 40, y = 44, width = 70, height = 8, rx = 2, fill = "#f2c230", stroke = art.INK,
+                stroke_width = 2 }, blanks(52, 62, 30) },
+        -- The second room's clock as it hangs: the red ring, the cream face and its numbers, on the blue wall, with
+        -- the plate of three tiles straight under it.
+        clock = { svg.rect { y = 140, width = 200, height = 20, fill = "#56749a" },
+            svg.circle { cx = 100, cy = 50, r = 40, fill = "#f6efdc", stroke = "#d8483e", stroke_width = 10 },
+            svg.circle { cx = 100, cy = 50, r = 4, fill = "#c9a23a" },
+            svg.rect { x = 46, y = 99, width = 108, height = 38, rx = 3, fill = art.PAPER, stroke = art.INK,
+                stroke_width = 2 }, blanks(50, 103, 30) },
         globe = { svg.circle { cx = 100, cy = 44, r = 36, fill = "#6fb0e0", stroke = art.INK, stroke_width = 5 },
             svg.path { d = "M76 34Q96 26 104 42T126 58", stroke = "#4f9a52", stroke_width = 10, fill = "none" },
             svg.rect { x = 96, y = 80, width = 8, height = 70, fill = art.WOOD },
             svg.rect { x = 40, y = 98, width = 120, height = 46, rx = 4, fill = art.PAPER, stroke = art.INK,
                 stroke_width = 3 }, blanks(55, 106, 30) },
     }
-    -- The clock's face has its twelve marks and no hands: it tells no time.
-    for k = 0, 11 do
+    -- The clock's face has its twelve numbers and no hands: it tells no time.
+    for k = 1, 12 do
         local angle = math.pi * k / 6
-        table.insert(shapes.clock, 1 + 2, svg.circle { cx = 100 + 28 * math.sin(angle),
-            cy = 46 - 28 * math.cos(angle), r = 2.5, fill = art.INK })
+        table.insert(shapes.clock, 3, svg.text { x = 100 + 28 * math.sin(angle), y = 50 - 28 * math.cos(angle) + 4,
+            font_size = 11, font_family = "Noto Sans", font_weight = "bold", text_anchor = "middle", fill = art.INK,
+            tostring(k) })
     end
-    return svg { size = { 200, 160 }, svg.rect { width = 200, height = 160, fill = "#f4ead0" },
+    local ground = { train = "#f4ead0", clock = "#e4e6e1", globe = "#f4ead0" }
+    return svg { size = { 200, 160 }, svg.rect { width = 200, height = 160, fill = ground[place] },
         table.unpack(shapes[place]) }
 end
 -- The canvas: clouds at first, then the rainbow, then the balloon.

@@ -66,10 +66,13 @@ local function figure(key)
                 color = "#2a1e16" } end),
             shape.sphere { radius = 0.004, at = { 0, 0.033, 0.058 }, color = "#e88a9a" },
             shape.box { size = { 0.012, 0.004, 0.006 }, at = { 0, 0.039, -0.025 }, color = "#3a2a20" },
-            key and group { at = { 0, 0.053, -0.025 }, color = "#c9a23a", both(function(side)
-                return shape.torus { radius = 0.007, thickness = 0.003, rot = { 0, 0, 90 },
-                    at = { 0, 0.004, side * 0.008 } }
-            end) } or nil },
+            -- Wound in, the key's shaft stands in the slot and its grip just over it.
+            key and group { at = { 0, 0.047, -0.025 }, color = "#c9a23a",
+                shape.cylinder { radius = 0.002, from = { 0, -0.009, 0 }, to = { 0, 0, 0 } },
+                both(function(side)
+                    return shape.torus { radius = 0.007, thickness = 0.003, rot = { 0, 0, 90 },
+                        at = { 0, 0.004, side * 0.008 } }
+                end) } or nil },
     }
 end
 room:item(item.mouse_figure, { model = figure(false), yaw = 40 })

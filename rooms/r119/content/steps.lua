@@ -116,7 +116,7 @@ room:step(event.candle_slot3_set, { play = { go(950), hold(item.candle3), tap("C
 room:step(event.candle_order_solved, { answer = { class = "R119Answer54", look(950), look(952) } })
 room:step(event.torch_taken)
 room:step(event.torch_lit, { play = { zoom(item.torch, { taps = 1 }), wait(0.5) } })
-room:step(event.candles_lit, { play = { go(905), hold(item.lit_torch), tap("LightCandles"), wait(3.5) } })
+room:step(event.candles_lit, { play = { go(905), hold(item.lit_torch), tap("LightCandles"), wait(6.5) } })
 room:step(event.flame_heights_seen, { play = { go(900), go(906) } })
 room:step(event.candle_heights_solved, { answer = { class = "R119Answer58", look(906), look(906), look(960) } })
 room:step(event.door_key_taken)

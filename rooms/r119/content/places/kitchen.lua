@@ -89,7 +89,7 @@ room:screen(100, { view = wide(north), left = 400, right = 200, sees = event.pud
     spot.go(drawer, 150, { once = { [event.pudding_solved] = 151 } }),
     spot.go(the.menu_card, 160),
     spot.go(the.cup_card, 180, { once = { [event.cup_stand_solved] = 182 } }),
-    spot.noise(the.fridge.door, "squeak", { turn = { 0, -14, 0 } }),
+    spot.noise(the.fridge.door, "squeak", { turn = { 0, -3, 0 } }),
     spot.noise(teapot, "clink"), spot.noise(counter_jar, "clink"),
 })
 room:screen(160, { view = close(the.menu_card, { margin = 0.1, safe = PHOTO_AREA }), back = 100,
@@ -260,8 +260,8 @@ frame_back:add(frame)
 the.frame = room:door(frame, { turn = { 0, 100, 0 }, open_once = event.key_lock_solved })
 frame_back:add(shape.box { size = { 0.2, 0.015, 0.07 }, at = { 0, -0.2075, -0.035 }, color = art.WOOD })
 the.balloon_paint = frame_back:add(room:copy(item.balloon_paint, { name = "BalloonPaint", at = { 0, -0.2, -0.04 } }))
-local pointer = west:add(node { name = "r119_hint_key", at = { -0.5, 1.6, -0.02 },
-    shape.decal { picture = art.key_pointer("train"), size = { 0.5, 0.4 } } })
+local pointer = west:add(node { name = "r119_hint_key", at = { -0.55, 1.6, -0.02 },
+    shape.decal { picture = art.key_pointer("train"), size = { 0.6, 0.48 } } })
 room:bind { m_HintKeyRenderer = pointer, m_KeyNazoTexture = {
     art.key_pointer("train"), art.key_pointer("clock"), art.key_pointer("globe") } }
 local key_lock = lock.digits { class = "R119ShikakeKeySuji3Screen", on = frame, width = 0.4, style = "brass",

@@ -37,7 +37,7 @@ room:bind { m_SetItemHashigoObj = placed }
 local opening = room:add(node { name = "LoftOpening", at = { 21.0, 0.005, 1.8 },
     shape.box { size = { 0.8, 0.01, 0.6 }, color = "#2c1d14" },
     group { at = { 0, -1.0, -0.25 }, rot = { -12, 0, 0 }, the.ladder_model(1.4) } })
-L.west:add(props.floor_lamp { at = { 1.5, 0, -0.5 } }, furniture.chest { at = { -1.5, 0, -0.3 }, drawers = 2 })
+L.west:add(props.floor_lamp { at = { 2.2, 0, -0.6 } }, furniture.chest { at = { -1.5, 0, -0.3 }, drawers = 2 })
 L.north:add(interior.window { at = { 0, 1.4, 0 }, width = 0.8, height = 0.6 })
 
 -- Looking up a little, so that the skylight lies clear of the buttons at the top and the hatches above the item bar.

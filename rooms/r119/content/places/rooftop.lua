@@ -69,19 +69,26 @@ local held_clover = the.blue.hand.left:add(node { name = "HeldClover", active = 
     shape.sphere { radius = 0.04, color = "#7fbf6a", gloss = 0.9 } })
 the.blue:add(C.R119CharaNezumiAo { m_OhajikiObj = held_marble, m_OhajikiCloverObj = held_clover })
 
+-- The marbles lie on the board's cover, and swing away with it when it opens: their places are the cover's own, whose
+-- hinge stands at COVER_HINGE on the deck.
+local COVER_HINGE = { -10.29, 8.196, -6.92 }
+local function on_cover(x, y, z) return { x - COVER_HINGE[1], y - COVER_HINGE[2], z - COVER_HINGE[3] } end
 local function marble_node(name, colour, at)
     return node { name = name, at = at, shape.sphere { radius = 0.012, color = colour, gloss = 0.9 } }
 end
-local red = marble_node("Red", "#d8483e", { -10.72, 8.20951, -6.80 })
-local greens = { marble_node("Green1", "#4f9a52", { -10.70, 8.20951, -6.95 }),
-    marble_node("Green2", "#4f9a52", { -10.62, 8.20951, -6.90 }), marble_node("Green3", "#4f9a52", { -10.62, 8.20951,
-        -7.0 }) }
-local placed_marble = marble_node("Placed", "#4fb0e8", { -10.9, 8.20951, -6.98 })
-the.marble_board = room.mechanisms:add(node { name = "ShikakeOhajiki", red, greens[1], greens[2], greens[3],
-    placed_marble, C.AudioSource {} })
+local red = marble_node("Red", "#d8483e", on_cover(-10.72, 8.20951, -6.80))
+local greens = { marble_node("Green1", "#4f9a52", on_cover(-10.70, 8.20951, -6.95)),
+    marble_node("Green2", "#4f9a52", on_cover(-10.62, 8.20951, -6.90)),
+    marble_node("Green3", "#4f9a52", on_cover(-10.62, 8.20951, -7.0)) }
+local placed_marble = marble_node("Placed", "#4fb0e8", on_cover(-10.9, 8.20951, -6.98))
+the.marble_board = room.mechanisms:add(node { name = "ShikakeOhajiki", C.AudioSource {} })
 the.marble_board:add(C.R119ShikakeOhajiki { m_OhajikiRedObj = red, m_OhajikiGreenObj = greens,
     m_SetItemOhajikiObj = placed_marble, m_OhajikiSound1 = sound { sound.click { gain = 0.6 } },
-    m_OhajikiSound2 = sound { sound.clink { gain = 0.6 } } })
+    m_OhajikiSound2 = sound { sound.clink { gain = 0.6 } },
+    CONST_OHAJIKI_RED_POS = on_cover(-10.585, 8.20951, -6.744),
+    CONST_OHAJIKI_GREEN_POS = { on_cover(-10.588, 8.20951, -6.978), on_cover(-10.47, 8.20951, -6.864),
+        on_cover(-10.47, 8.20951, -7.099) },
+    CONST_SET_ITEM_OHAJIKI_POS = on_cover(-10.8278, 8.20951, -6.9787) })
 -- Under the board's glass, the pattern that the marbles knock their cover from.
 local board = room:add(node { name = "MarbleBoard", at = { -10.6, 8.19, -6.92 },
     shape.box { size = { 0.62, 0.01, 0.62 }, on = { 0, -0.01, 0 }, color = "#f4ead0" } })
@@ -94,7 +101,8 @@ for i = 1, 25 do
 end
 board:add(group(pattern))
 local cover = board:add(node { name = "BoardCover", at = { 0.31, 0.006, 0 },
-    shape.box { size = { 0.62, 0.006, 0.62 }, on = { -0.31, 0, 0 }, color = "#3f6fc4" } })
+    shape.box { size = { 0.62, 0.006, 0.62 }, on = { -0.31, 0, 0 }, color = "#3f6fc4" }, red, greens[1], greens[2],
+    greens[3], placed_marble })
 -- On the cover, a pale blue ring marks the place where the blue mouse's own marble is missing.
 local marble_ring = cover:add(node { name = "MarbleRing", at = { -0.58, 0.008, -0.06 },
     shape.torus { radius = 0.03, thickness = 0.006, color = "#8fd0f4", glow = 0.3 },
@@ -290,7 +298,7 @@ room:screen(625, { view = 620, back = 600,
 
 -- The painter's corner, seen from the deck.
 local PAINTER_VIEW = camera { at = { -12.9, 8.7, -13.2 }, look = { -13.0, 8.15, -16.2 }, fov = 50 }
-local EASEL_VIEW = camera { at = { -12.7, 8.8, -13.9 }, look = { -12.8, 8.1, -16.4 }, fov = 48 }
+local EASEL_VIEW = camera { at = { -12.85, 8.8, -13.7 }, look = { -13.0, 8.1, -16.3 }, fov = 54 }
 -- Until her rainbow is painted, the painter dreams of the brush and the rainbow paint that she lacks.
 local painter_wish = svg { size = { 200, 120 }, density = 2,
     svg.embed(room:picture(item.brush), 0, 10, 100, 100),

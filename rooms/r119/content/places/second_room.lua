@@ -283,7 +283,7 @@ room:screen(950, { view = close({ shelf_region, poster }, { yaw = 90, pitch = 5,
     end, leads = { { 952, when = happened(event.all_candles_set) } } } })
 room:screen(952, { view = 950, back = 900, once = { [event.candle_order_solved] = 905 }, swap })
 room:screen(953, { view = camera { at = { -19.7, 1.65, -14.95 }, look = { -18.1, 1.35, -14.95 }, fov = 40 },
-    back = 900, on_leave = "CheckCloseOpen2heyaRack1Hiraki1",
+    back = 900,
     spot.take(the.torch, item.torch, { sets = event.torch_taken }) })
 room:screen(905, { view = 950, back = 900, once = { [event.candles_melted] = 906 },
     C.R119Screen905 {},

@@ -27,8 +27,9 @@ if(CCACHE)
 endif()
 
 find_program(MOLD mold)
+# Code that runs only before main stays together, apart from the rest, so that it costs few pages of memory.
 if(MOLD)
-    add_link_options(-fuse-ld=mold)
+    add_link_options(-fuse-ld=mold -Wl,-z,keep-text-section-prefix)
 endif()
 
 find_package(fmt REQUIRED)

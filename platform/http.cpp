@@ -39,19 +39,23 @@ std::string Failure(CURL* handle, CURLcode result) {
 
 class CurlClient : public HttpClient {
 public:
-    explicit CurlClient(HttpOptions options) : m_Options(std::move(options)) {
-        curl_global_init(CURL_GLOBAL_DEFAULT);
-        m_Multi = curl_multi_init();
-    }
+    explicit CurlClient(HttpOptions options) : m_Options(std::move(options)) {}
 
     ~CurlClient() override {
         while (IsBusy()) Remove(m_Transfers.begin()->first);
+        if (!m_Started) return;
         curl_multi_cleanup(m_Multi);
         curl_global_cleanup();
     }
 
     std::shared_ptr<const HttpRequest> Get(const std::string& url, size_t maxBytes) override {
-        CURL* handle = curl_easy_init();
+        // The library and its TLS start with the first download: most sessions make none.
+        if (!m_Started) {
+            m_Started = true;
+            curl_global_init(CURL_GLOBAL_DEFAULT);
+            m_Multi = curl_multi_init();
+        }
+        CURL* handle = m_Multi ? curl_easy_init() : nullptr;
         if (!handle) return HttpClient::Get(url, maxBytes);
         auto request = std::make_shared<HttpRequest>();
         Transfer& transfer = m_Transfers[handle] = {.request = request, .maxBytes = maxBytes};
@@ -119,6 +123,7 @@ private:
     }
 
     HttpOptions m_Options;
+    bool m_Started = false;
     CURLM* m_Multi = nullptr;
     std::map<CURL*, Transfer> m_Transfers;
 };

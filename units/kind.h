@@ -122,20 +122,19 @@ private:
     int m_Buttons = 0;
 };
 
-// `Described` is the class whose members the description names: the family serves where a kind adds none.
-template <class Class, class Family, class Described>
-bool RegisterUnit(std::string name, void (*describe)(Kind<Described>&)) {
+// The values that content has not set, per class. `Described` is the class whose members the description names: the
+// family serves where a kind adds none.
+template <class Class, class Described>
+typename Kind<Described>::Defaults& UnitDefaults() {
     static typename Kind<Described>::Defaults defaults;
-    ClassInfo& info = AddClass(typeid(Class), std::move(name));
-    info.baseType = &typeid(Family);
-    info.make = []() -> std::unique_ptr<Component> {
-        auto unit = std::make_unique<Class>();
-        for (const auto& apply : defaults) apply(*unit);
-        return unit;
-    };
-    Kind<Described> kind(info, defaults);
-    describe(kind);
-    return true;
+    return defaults;
+}
+
+template <class Class, class Described>
+std::unique_ptr<Component> MakeUnit() {
+    auto unit = std::make_unique<Class>();
+    for (const auto& apply : UnitDefaults<Class, Described>()) apply(*unit);
+    return unit;
 }
 
 }  // namespace doors
@@ -145,10 +144,12 @@ bool RegisterUnit(std::string name, void (*describe)(Kind<Described>&)) {
     class Class final : public Family {};   \
     DOORS_REGISTER_UNIT(Class, Family, Family, __VA_ARGS__)
 
-#define DOORS_REGISTER_UNIT(Class, Family, Described, ...)                                           \
-    [[maybe_unused]] static const bool kRegistered##Class =                                          \
-        ::doors::RegisterUnit<Class, Family, Described>(#Class, [](::doors::Kind<Described>& kind) { \
-            using Self [[maybe_unused]] = Described;                                                 \
-            [[maybe_unused]] auto& builder = kind.builder;                                           \
-            __VA_ARGS__;                                                                             \
+#define DOORS_REGISTER_UNIT(Class, Family, Described, ...)                                          \
+    [[maybe_unused]] static const bool kRegistered##Class = ::doors::DeclareClass(                  \
+        typeid(Class), #Class, &::doors::MakeUnit<Class, Described>, [](::doors::ClassInfo& info) { \
+            info.baseType = &typeid(Family);                                                        \
+            ::doors::Kind<Described> kind(info, ::doors::UnitDefaults<Class, Described>());         \
+            using Self [[maybe_unused]] = Described;                                                \
+            [[maybe_unused]] auto& builder = kind.builder;                                          \
+            __VA_ARGS__;                                                                            \
         })

@@ -18,9 +18,9 @@ struct RoomSkipPanel : SkipPanel {
 
 template <int... stageNo>
 bool RegisterPanels(std::integer_sequence<int, stageNo...>) {
-    return (RegisterClass<RoomSkipPanel<stageNo>>(
-                fmt::format("TestSkipR{}", kFirstRoomNo + stageNo),
-                [](ClassBuilder<RoomSkipPanel<stageNo>>& builder) { builder.template Base<SkipPanel>(); }) &&
+    return (DeclareClass(typeid(RoomSkipPanel<stageNo>), fmt::format("TestSkipR{}", kFirstRoomNo + stageNo),
+                         MakerOf<RoomSkipPanel<stageNo>>(),
+                         [](ClassInfo& info) { info.baseType = &typeid(SkipPanel); }) &&
             ...);
 }
 [[maybe_unused]] const bool kPanelsRegistered = RegisterPanels(std::make_integer_sequence<int, kStageCapacity>());

@@ -126,23 +126,29 @@ private:
     ClassInfo& m_Info;
 };
 
+using MakeComponent = std::unique_ptr<Component> (*)();
+using DescribeClass = void (*)(ClassInfo&);
+
+// Enters a class by its name before main. Its fields, operations and base are described the first time the class is
+// looked up, so a room's code and tables stay out of memory until the room is played.
+bool DeclareClass(const std::type_info& type, std::string_view name, MakeComponent make, DescribeClass describe);
+
 template <class T>
-bool RegisterClass(std::string name, void (*describe)(ClassBuilder<T>&)) {
-    ClassInfo& info = AddClass(typeid(T), std::move(name));
+consteval MakeComponent MakerOf() {
     if constexpr (std::is_default_constructible_v<T>)
-        info.make = []() -> std::unique_ptr<Component> { return std::make_unique<T>(); };
-    ClassBuilder<T> builder(info);
-    describe(builder);
-    return true;
+        return []() -> std::unique_ptr<Component> { return std::make_unique<T>(); };
+    else
+        return nullptr;
 }
 
 }  // namespace doors
 
-#define DOORS_COMPONENT(Class, ...)                                                                        \
-    [[maybe_unused]] static const bool kRegistered##Class =                                                \
-        ::doors::RegisterClass<Class>(#Class, []([[maybe_unused]] ::doors::ClassBuilder<Class>& builder) { \
-            using Self [[maybe_unused]] = Class;                                                           \
-            __VA_ARGS__;                                                                                   \
+#define DOORS_COMPONENT(Class, ...)                                                                            \
+    [[maybe_unused]] static const bool kRegistered##Class =                                                    \
+        ::doors::DeclareClass(typeid(Class), #Class, ::doors::MakerOf<Class>(), [](::doors::ClassInfo& info) { \
+            [[maybe_unused]] ::doors::ClassBuilder<Class> builder(info);                                       \
+            using Self [[maybe_unused]] = Class;                                                               \
+            __VA_ARGS__;                                                                                       \
         })
 #define BASE(Class) builder.template Base<Class>()
 #define FIELDS(...) builder DOORS_FOR_EACH(DOORS_ADD_FIELD, __VA_ARGS__)

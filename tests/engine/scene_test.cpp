@@ -230,5 +230,28 @@ TEST(Registry, RefusesAClassFieldOrOperationOfANameThatItHasAlready) {
     }
 }
 
+// A class is entered by name before main, but what content may reach in it is described only when it is looked up.
+struct Late : Component {
+    int number = 0;
+};
+int g_LateDescriptions = 0;
+[[maybe_unused]] const bool kLateDeclared = DeclareClass(typeid(Late), "Late", MakerOf<Late>(), [](ClassInfo& info) {
+    ++g_LateDescriptions;
+    ClassBuilder<Late>(info).Base<Component>().Field("m_Number", &Late::number);
+});
+
+TEST(Registry, DescribesAClassOnceWhenItIsFirstLookedUp) {
+    ASSERT_EQ(g_LateDescriptions, 0);
+    const ClassInfo* byName = FindClass("Late");
+    ASSERT_NE(byName, nullptr);
+    EXPECT_EQ(g_LateDescriptions, 1);
+    EXPECT_NE(byName->FindField("m_Number"), nullptr);
+    EXPECT_EQ(byName->baseType, &typeid(Component));
+    EXPECT_EQ(FindClass(typeid(Late)), byName);
+    EXPECT_EQ(g_LateDescriptions, 1);
+    ASSERT_NE(byName->make, nullptr);
+    EXPECT_NE(dynamic_cast<Late*>(byName->make().get()), nullptr);
+}
+
 }  // namespace
 }  // namespace doors

@@ -406,13 +406,19 @@ room:screen(732, { view = gauge_view(1), back = 150, pose = the.bolt_plate_off,
 room:screen(733, { view = gauge_view(1, true), back = 732, pose = the.bolt_plate_off,
     valve_unit(1) })
 
+-- Valve 3's handle lies in sight of every view of valve 2: it comes free once valve 2 is shut, and rattles before.
+local function handle3_spots()
+    return spot.take(the.handle3, item.valve3_handle, { sets = event.handle3_taken, after = event.valve2_closed }),
+        spot.stuck(the.handle3, { shake = true, before = event.valve2_closed })
+end
 room:screen(710, { view = gauge_view(2), back = 360, valve_unit(2, { { 711,
-    when = no(happened(event.handle2_fitted)) }, { 712, when = no(happened(event.valve2_closed)) }, { 713 } }) })
-room:screen(711, { view = gauge_view(2), back = 710, valve_unit(2),
+    when = no(happened(event.handle2_fitted)) }, { 712, when = no(happened(event.valve2_closed)) }, { 713 } }),
+    handle3_spots() })
+room:screen(711, { view = gauge_view(2), back = 710, valve_unit(2), handle3_spots(),
     spot.use(the.valve_stems[2], item.valve2_handle, { sets = event.handle2_fitted, send = send(the.barubu,
         "DispSetItemBarubu2"), next = 712 }) })
 room:screen(712, { view = gauge_view(2), back = 710, once = { [event.valve2_closed] = 713 }, valve_unit(2),
-    spot.go(the.wheels[2], 714) })
+    spot.go(the.wheels[2], 714), handle3_spots() })
 room:screen(714, { view = gauge_view(2), cinema = true, glide = 7.5, valve_unit(2), on_start = send(the.barubu,
     "StopMeterHari2"),
     leads = { { 710 }, { 170 } } })

@@ -398,6 +398,9 @@ public:
         // Bare hands cannot turn a bolt: it says so, as every place that wants an item does.
         if (!IsItemSelected(kSpanner)) {
             m_Refusal.Rattle(m_BoltObj[bolt]);
+            // A round head's rattle about its own axis cannot be seen: it swells in its seat as well.
+            if (m_Swell.IsPlaying()) m_Swell.Complete();
+            m_Swell = Animate(m_BoltObj[bolt]).PunchScale(Vec3(0.45f), 0.4f, 4, 1);
             return;
         }
         // A fifth turn starts the bolt again at one, so a miscount is mended on that bolt alone.
@@ -452,6 +455,7 @@ private:
     std::array<NodeRef, 4> m_BoltObj;
     NodeRef m_GrpButtonObj;
     Refusal m_Refusal;
+    Tween m_Swell;
     std::array<int, 4> m_BoltTurnCount{};
     std::array<bool, 4> m_Turning{};
     Ref<AudioSource> m_AudioSource;

@@ -421,6 +421,24 @@ TEST_F(Laboratory, TheBlueHandleIsTakenWhereItIsSeenOnceValveTwoIsShut) {
     }
 }
 
+// The views of one valve share its camera, so Back from any of them leaves the valve: one that went to another of
+// them would seem to do nothing.
+TEST_F(Laboratory, BackFromAnyViewOfAValveLeavesIt) {
+    struct Case {
+        int screen, home, closed;
+    };
+    for (Case c :
+         {Case{712, 360, 0}, Case{713, 360, kValve2Closed}, Case{372, 400, 0}, Case{373, 400, kValve3Closed}}) {
+        SCOPED_TRACE(fmt::format("screen {}", c.screen));
+        std::vector<int> events = ValvesReady();
+        if (c.closed) events.push_back(c.closed);
+        ContinueWith({events});
+        Go(c.screen);
+        player->TapAndSettle("BackButton");
+        EXPECT_EQ(App::nowScreenNo, c.home);
+    }
+}
+
 // Closing a valve brings every needle of its gauge to rest at once: by the time the view comes back, the needles on
 // their red marks are as many as the digit that the valve gives, and no later look reads another count.
 TEST_F(Laboratory, AClosedValvesNeedlesAllRestBeforeItsViewComesBack) {

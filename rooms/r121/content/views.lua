@@ -406,6 +406,7 @@ room:screen(732, { view = gauge_view(1), back = 150, pose = the.bolt_plate_off,
 room:screen(733, { view = gauge_view(1, true), back = 732, pose = the.bolt_plate_off,
     valve_unit(1) })
 
+-- Each view of a valve shares one camera, so Back from any of them leaves the valve, as the first view's does.
 -- Valve 3's handle lies in sight of every view of valve 2: it comes free once valve 2 is shut, and rattles before.
 local function handle3_spots()
     return spot.take(the.handle3, item.valve3_handle, { sets = event.handle3_taken, after = event.valve2_closed }),
@@ -414,28 +415,28 @@ end
 room:screen(710, { view = gauge_view(2), back = 360, valve_unit(2, { { 711,
     when = no(happened(event.handle2_fitted)) }, { 712, when = no(happened(event.valve2_closed)) }, { 713 } }),
     handle3_spots() })
-room:screen(711, { view = gauge_view(2), back = 710, valve_unit(2), handle3_spots(),
+room:screen(711, { view = gauge_view(2), back = 360, valve_unit(2), handle3_spots(),
     spot.use(the.valve_stems[2], item.valve2_handle, { sets = event.handle2_fitted, send = send(the.barubu,
         "DispSetItemBarubu2"), next = 712 }) })
-room:screen(712, { view = gauge_view(2), back = 710, once = { [event.valve2_closed] = 713 }, valve_unit(2),
+room:screen(712, { view = gauge_view(2), back = 360, once = { [event.valve2_closed] = 713 }, valve_unit(2),
     spot.go(the.wheels[2], 714), handle3_spots() })
 room:screen(714, { view = gauge_view(2), cinema = true, glide = 7.5, valve_unit(2), on_start = send(the.barubu,
     "StopMeterHari2"),
     leads = { { 710 }, { 170 } } })
-room:screen(713, { view = gauge_view(2, true), back = 710, valve_unit(2),
+room:screen(713, { view = gauge_view(2, true), back = 360, valve_unit(2),
     spot.take(the.handle3, item.valve3_handle, { sets = event.handle3_taken }) })
 
 room:screen(370, { view = gauge_view(3), back = 400, valve_unit(3, { { 371,
     when = no(happened(event.handle3_fitted)) }, { 372, when = no(happened(event.valve3_closed)) }, { 373 } }) })
-room:screen(371, { view = gauge_view(3), back = 370, valve_unit(3),
+room:screen(371, { view = gauge_view(3), back = 400, valve_unit(3),
     spot.use(the.valve_stems[3], item.valve3_handle, { sets = event.handle3_fitted, send = send(the.barubu,
         "DispSetItemBarubu3"), next = 372 }) })
-room:screen(372, { view = gauge_view(3), back = 370, once = { [event.valve3_closed] = 373 }, valve_unit(3),
+room:screen(372, { view = gauge_view(3), back = 400, once = { [event.valve3_closed] = 373 }, valve_unit(3),
     spot.go(the.wheels[3], 374) })
 room:screen(374, { view = gauge_view(3), cinema = true, glide = 7.0, valve_unit(3), on_start = send(the.barubu,
     "StopMeterHari3"),
     leads = { { 370 }, { 170 } } })
-room:screen(373, { view = gauge_view(3, true), back = 370, valve_unit(3) })
+room:screen(373, { view = gauge_view(3, true), back = 400, valve_unit(3) })
 
 -- The workshop, with valve 4, the cheese and the first capsule's card.
 room:screen(900, { view = wide({ -3.9, 1.6, -0.5 }, { -3.9, 0.5, -3.0 }, 62), back = 100, pose = the.kobo_open,

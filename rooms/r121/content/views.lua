@@ -62,11 +62,11 @@ room:screen(450, { view = wide({ 0.9, 1.7, 0.35 }, { 0.9, 0.9, -2.6 }, 70), left
 })
 room:screen(200, { view = wide({ 1.0, 1.6, -1.2 }, { -4.5, 1.1, -1.2 }, 60), left = 150, right = 300,
     spot.go(the.lab_door, 210, { once = { [event.lab_door_open] = 212 } }) })
-room:screen(300, { view = wide({ -3.6, 1.55, -1.0 }, { -3.6, 0.95, 0.5 }, 60), left = 200, right = 360,
+room:screen(300, { view = wide({ -3.8, 1.65, -1.75 }, { -3.8, 0.95, 0.5 }, 66), left = 200, right = 360,
     spot.go(the.microscope, 512),
     spot.go(the.flasks, 350),
 })
-room:screen(360, { view = wide({ -1.9, 1.4, -1.0 }, { -1.9, 0.6, 0.5 }, 60), left = 300, right = 400,
+room:screen(360, { view = wide({ -1.9, 1.45, -1.5 }, { -1.9, 0.6, 0.5 }, 72), left = 300, right = 400,
     spot.go(the.shelf, 510, { once = { [event.drawers_solved] = 513 } }),
     spot.go(the.valve2_pipe, 710),
 })

@@ -297,7 +297,11 @@ room:screen(140, { view = from_north(5.8, 2.8, -6.2, 6.0, 1.0, 50), back = 450,
     spot.take(the.water, item.water_flask, { sets = event.water_taken }),
     spot.use(the.test_tube, item.water_flask, { sets = event.tube_poured,
         send = send(the.tube_mech, "DispLiquidHint") }),
-    spot.go(the.sliders, 145, { once = { [event.beakers_solved] = 142 } }) })
+    spot.go(the.sliders, 145, { once = { [event.beakers_solved] = 142 } }),
+    spot.go(the.hint_liquid, 144, { after = event.tube_poured }) })
+-- The poured tube and the chart of its layers, near enough to count each bar's height.
+room:screen(144, { view = from_north(5.71, 2.95, -6.2, 2.6, 0.3, 32), back = 140,
+    pose = the.cabinet_door.opened })
 room:screen(145, { view = from_north(5.8, 1.0, -6.0, 3.5, 1.0, 40), back = 140, pose = the.cabinet_door.opened,
     once = { [event.beakers_solved] = 143 }, the.beaker_lock })
 room:screen(148, { view = camera { on = H, at = P(-3, 6, -4.5), look = P(-3, 6.5, -12.6), fov = 60 }, cinema = true,

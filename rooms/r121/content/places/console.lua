@@ -355,6 +355,7 @@ local hint_liquid = tube_mech:add(node { name = "LiquidHint", active = false, M 
         color = art.BEAKER_COLORS[i], alpha = 0.85 } end),
     group { at = { 0.2, 0, 0 }, layers } } })
 tube_mech:add(C.R121ShikakeShikenkan { m_LiquidObj = liquid, m_LiquidHintObj = hint_liquid })
+the.hint_liquid = hint_liquid
 the.test_tube, the.tube_mech = tube, tube_mech
 
 -- The beakers, and a slider for each, standing in a frame whose local z runs upward.

@@ -1,5 +1,7 @@
 // The four steam valves with their gauges, and the panel bolted over valve 1. Closing valves drives the robot's
 // assembly: the second closed brings the crane over, the fourth lowers the body.
+#include <algorithm>
+#include <cmath>
 #include <glm/gtc/quaternion.hpp>
 
 #include "engine/audio_source.h"
@@ -44,7 +46,7 @@ constexpr std::array<Steam, 4> kSteam{{
 constexpr std::array<Vec3, 4> kWheelTurn{{{0, 0, 1080}, {-1080, 0, 0}, {-1080, 0, 0}, {1080, 0, 0}}};
 constexpr std::array<int, 4> kReturnScreen{kValve1ReturnScreen, kValve2ReturnScreen, kValve3ReturnScreen,
                                            kValve4ReturnScreen};
-constexpr float kWheelTime = 4, kNeedleWindow = 10;
+constexpr float kWheelTime = 4, kNeedleSettle = 1.8f;
 const Vec3 kBoltPanelOff{-10.3f, 0.756f, -5.368f};
 constexpr std::array<int, 4> kBoltCode{1, 3, 2, 4};
 
@@ -59,7 +61,8 @@ NodeRef Effect(const Template& source, Vec3 at, Vec3 euler = Vec3(0)) {
 
 }  // namespace
 
-// A gauge of needles that spin while its valve is open and stop on their marks, one by one, once it is closed.
+// A gauge of needles that spin while its valve is open and, once it is closed, all run on to their stops together, so
+// that a look at the gauge right after the valve shuts reads the same as any later look.
 class R121MeterHari : public Component {
 public:
     std::vector<float> m_HariStart = std::vector<float>(2, 0), m_HariStop = std::vector<float>(2, 0);
@@ -67,7 +70,24 @@ public:
     int m_EventNo = 0;
     std::vector<float> m_HariKaiten{360, -360, 360};
 
-    void StopHari() { m_OnStop = true; }
+    void StopHari() {
+        if (!m_OnRotate || m_OnStop) return;
+        m_OnStop = true;
+        m_StopTime = 0;
+        for (size_t i = 0; i < m_HariObj.size(); ++i) {
+            // The needle's turn about its own axis, whichever way the spin has carried the rotation's sign.
+            const Quat rotation = m_HariObj[i]->Rotation();
+            const float along = glm::dot(glm::axis(rotation), Along(m_Axis));
+            const float now = glm::degrees(glm::angle(rotation)) * (along < 0 ? -1.0f : 1.0f);
+            // On in the way it spins, to its stop, in less than one more turn.
+            const bool forward = m_HariKaiten.at(i) >= 0;
+            float run = std::fmod(m_HariStop.at(i) - now, 360.0f);
+            if (forward && run < 0) run += 360;
+            if (!forward && run > 0) run -= 360;
+            m_HariStopFrom[i] = now;
+            m_HariStopTo[i] = now + run;
+        }
+    }
     bool IsTurning() const { return m_OnRotate; }
 
 protected:
@@ -77,44 +97,40 @@ private:
     void OnCreate() override {
         m_HariStopFrom.resize(m_HariObj.size());
         m_HariStopTo.resize(m_HariObj.size());
-        m_OnStopHari.assign(m_HariObj.size(), false);
     }
     void OnEnable() override {
         m_OnRotate = m_OnStop = false;
-        m_OnStopHari.assign(m_HariObj.size(), false);
         if (IsEventSet(m_EventNo)) {
             for (size_t i = 0; i < m_HariObj.size(); ++i) m_HariObj[i]->SetEuler(Along(m_Axis, m_HariStop.at(i)));
             return;
         }
-        for (size_t i = 0; i < m_HariObj.size(); ++i) {
-            m_HariObj[i]->SetEuler(Along(m_Axis, m_HariStart.at(i)));
-            m_HariStopFrom[i] = m_HariStop.at(i) - kNeedleWindow;
-            m_HariStopTo[i] = m_HariStop.at(i) + kNeedleWindow;
-        }
+        for (size_t i = 0; i < m_HariObj.size(); ++i) m_HariObj[i]->SetEuler(Along(m_Axis, m_HariStart.at(i)));
         m_OnRotate = true;
     }
     void OnDisable() override { m_OnRotate = false; }
     void Update() override {
         if (!m_OnRotate) return;
-        for (size_t i = 0; i < m_HariObj.size(); ++i) {
-            if (m_OnStopHari[i]) continue;
-            const float step = glm::radians(m_HariKaiten.at(i) * DeltaTime());
-            m_HariObj[i]->SetRotation(m_HariObj[i]->Rotation() * glm::angleAxis(step, Along(m_Axis)));
+        if (!m_OnStop) {
+            for (size_t i = 0; i < m_HariObj.size(); ++i) {
+                const float step = glm::radians(m_HariKaiten.at(i) * DeltaTime());
+                m_HariObj[i]->SetRotation(m_HariObj[i]->Rotation() * glm::angleAxis(step, Along(m_Axis)));
+            }
+            return;
         }
-        if (!m_OnStop) return;
-        for (size_t i = 0; i < m_HariObj.size(); ++i) {
-            if (m_OnStopHari[i]) continue;
-            const float angle = glm::degrees(glm::angle(m_HariObj[i]->Rotation()));
-            if (angle < m_HariStopFrom[i] || angle > m_HariStopTo[i]) continue;
-            m_HariObj[i]->SetEuler(Along(m_Axis, m_HariStop[i]));
-            m_OnStopHari[i] = true;
+        m_StopTime = std::min(m_StopTime + DeltaTime(), kNeedleSettle);
+        const float t = m_StopTime / kNeedleSettle;
+        const float eased = 1 - (1 - t) * (1 - t);
+        for (size_t i = 0; i < m_HariObj.size(); ++i)
+            m_HariObj[i]->SetEuler(Along(m_Axis, m_HariStopFrom[i] + (m_HariStopTo[i] - m_HariStopFrom[i]) * eased));
+        if (m_StopTime >= kNeedleSettle) {
+            for (size_t i = 0; i < m_HariObj.size(); ++i) m_HariObj[i]->SetEuler(Along(m_Axis, m_HariStop[i]));
+            m_OnRotate = false;
         }
-        if (std::ranges::all_of(m_OnStopHari, [](bool stopped) { return stopped; })) m_OnRotate = false;
     }
 
     Axis m_Axis;
     std::vector<float> m_HariStopFrom, m_HariStopTo;
-    std::vector<bool> m_OnStopHari;
+    float m_StopTime = 0;
     bool m_OnRotate = false, m_OnStop = false;
 };
 
@@ -231,9 +247,9 @@ private:
         co_await Seconds(kWheelTime);
         DestroyGas();
         for (NodeRef meter : Meters(valve)) meter->Send("StopHari");
-        co_await Seconds(2);
+        co_await Seconds(kNeedleSettle);
         if (CheckAssembly()) {
-            co_await Seconds(1);
+            co_await Seconds(0.6f);
             NodeRef robot = RoomObject(kRoboPath);
             if (m_OnCloseAllBarubu) {
                 SaveEvent(kBodyLowered);
@@ -382,6 +398,9 @@ public:
         // Bare hands cannot turn a bolt: it says so, as every place that wants an item does.
         if (!IsItemSelected(kSpanner)) {
             m_Refusal.Rattle(m_BoltObj[bolt]);
+            // A round head's rattle about its own axis cannot be seen: it swells in its seat as well.
+            if (m_Swell.IsPlaying()) m_Swell.Complete();
+            m_Swell = Animate(m_BoltObj[bolt]).PunchScale(Vec3(0.45f), 0.4f, 4, 1);
             return;
         }
         // A fifth turn starts the bolt again at one, so a miscount is mended on that bolt alone.
@@ -436,6 +455,7 @@ private:
     std::array<NodeRef, 4> m_BoltObj;
     NodeRef m_GrpButtonObj;
     Refusal m_Refusal;
+    Tween m_Swell;
     std::array<int, 4> m_BoltTurnCount{};
     std::array<bool, 4> m_Turning{};
     Ref<AudioSource> m_AudioSource;

@@ -406,6 +406,61 @@ TEST_F(Laboratory, EachHandleFitsWhereItsWheelIsDrawn) {
     }
 }
 
+// Valve 3's handle lies in every view of valve 2: once valve 2 is shut, a tap where it is drawn takes it, on the view
+// that the closing comes back to as on the nearer one.
+TEST_F(Laboratory, TheBlueHandleIsTakenWhereItIsSeenOnceValveTwoIsShut) {
+    for (int screen : {kValve2ReturnScreen, kValve2ClosedScreen}) {
+        SCOPED_TRACE(fmt::format("screen {}", screen));
+        ContinueWith({Before(kHandle3Taken, {kHandle2Taken, kHandle2Fitted, kValve2Closed})});
+        Go(screen);
+        const Vec3 pixel = Camera::Main()->ToScreen(RoomObject("Handle3")->WorldPosition());
+        EXPECT_LT(pixel.y, options.size.y - 200) << "above the item bar";
+        player->Tap(Vec2(pixel.x, pixel.y));
+        player->Settle();
+        EXPECT_TRUE(IsEventSet(kHandle3Taken));
+    }
+}
+
+// The views of one valve share its camera, so Back from any of them leaves the valve: one that went to another of
+// them would seem to do nothing.
+TEST_F(Laboratory, BackFromAnyViewOfAValveLeavesIt) {
+    struct Case {
+        int screen, home, closed;
+    };
+    for (Case c :
+         {Case{712, 360, 0}, Case{713, 360, kValve2Closed}, Case{372, 400, 0}, Case{373, 400, kValve3Closed}}) {
+        SCOPED_TRACE(fmt::format("screen {}", c.screen));
+        std::vector<int> events = ValvesReady();
+        if (c.closed) events.push_back(c.closed);
+        ContinueWith({events});
+        Go(c.screen);
+        player->TapAndSettle("BackButton");
+        EXPECT_EQ(App::nowScreenNo, c.home);
+    }
+}
+
+// Closing a valve brings every needle of its gauge to rest at once: by the time the view comes back, the needles on
+// their red marks are as many as the digit that the valve gives, and no later look reads another count.
+TEST_F(Laboratory, AClosedValvesNeedlesAllRestBeforeItsViewComesBack) {
+    ContinueWith({ValvesReady()});
+    Go(kValve2OpenScreen);
+    player->TapAndSettle("ScreenButton714");
+    ASSERT_TRUE(IsEventSet(kValve2Closed));
+    auto onMarks = [] {
+        int count = 0;
+        for (int i = 1; i <= 6; ++i) {
+            const float mark = 30 + float((i * 67 + 2 * 41) % 300);
+            NodeRef needle = RoomObject(fmt::format("{}/MeterHari2/Meter2_{}/Meter2_{}Hari", kBarubuPath, i, i));
+            const Quat onMark = glm::angleAxis(glm::radians(mark), Vec3(1, 0, 0));
+            if (std::abs(glm::dot(needle->Rotation(), onMark)) > 0.9995f) ++count;
+        }
+        return count;
+    };
+    EXPECT_EQ(onMarks(), 5);
+    player->Frames(240);
+    EXPECT_EQ(onMarks(), 5);
+}
+
 // The mouse waits in its doorway for the cheese: the cheese given on the mouse itself is taken, as at its door.
 TEST_F(Laboratory, TheCheeseGivenOnTheMouseItselfIsTaken) {
     ContinueWith({Before(kCheeseGiven), {kCheese}});

@@ -62,11 +62,11 @@ room:screen(450, { view = wide({ 0.9, 1.7, 0.35 }, { 0.9, 0.9, -2.6 }, 70), left
 })
 room:screen(200, { view = wide({ 1.0, 1.6, -1.2 }, { -4.5, 1.1, -1.2 }, 60), left = 150, right = 300,
     spot.go(the.lab_door, 210, { once = { [event.lab_door_open] = 212 } }) })
-room:screen(300, { view = wide({ -3.6, 1.55, -1.0 }, { -3.6, 0.95, 0.5 }, 60), left = 200, right = 360,
+room:screen(300, { view = wide({ -3.8, 1.65, -1.75 }, { -3.8, 0.95, 0.5 }, 66), left = 200, right = 360,
     spot.go(the.microscope, 512),
     spot.go(the.flasks, 350),
 })
-room:screen(360, { view = wide({ -1.9, 1.4, -1.0 }, { -1.9, 0.6, 0.5 }, 60), left = 300, right = 400,
+room:screen(360, { view = wide({ -1.9, 1.45, -1.5 }, { -1.9, 0.6, 0.5 }, 72), left = 300, right = 400,
     spot.go(the.shelf, 510, { once = { [event.drawers_solved] = 513 } }),
     spot.go(the.valve2_pipe, 710),
 })
@@ -297,7 +297,11 @@ room:screen(140, { view = from_north(5.8, 2.8, -6.2, 6.0, 1.0, 50), back = 450,
     spot.take(the.water, item.water_flask, { sets = event.water_taken }),
     spot.use(the.test_tube, item.water_flask, { sets = event.tube_poured,
         send = send(the.tube_mech, "DispLiquidHint") }),
-    spot.go(the.sliders, 145, { once = { [event.beakers_solved] = 142 } }) })
+    spot.go(the.sliders, 145, { once = { [event.beakers_solved] = 142 } }),
+    spot.go(the.hint_liquid, 144, { after = event.tube_poured }) })
+-- The poured tube and the chart of its layers, near enough to count each bar's height.
+room:screen(144, { view = from_north(5.71, 2.95, -6.2, 2.6, 0.3, 32), back = 140,
+    pose = the.cabinet_door.opened })
 room:screen(145, { view = from_north(5.8, 1.0, -6.0, 3.5, 1.0, 40), back = 140, pose = the.cabinet_door.opened,
     once = { [event.beakers_solved] = 143 }, the.beaker_lock })
 room:screen(148, { view = camera { on = H, at = P(-3, 6, -4.5), look = P(-3, 6.5, -12.6), fov = 60 }, cinema = true,
@@ -406,30 +410,37 @@ room:screen(732, { view = gauge_view(1), back = 150, pose = the.bolt_plate_off,
 room:screen(733, { view = gauge_view(1, true), back = 732, pose = the.bolt_plate_off,
     valve_unit(1) })
 
+-- Each view of a valve shares one camera, so Back from any of them leaves the valve, as the first view's does.
+-- Valve 3's handle lies in sight of every view of valve 2: it comes free once valve 2 is shut, and rattles before.
+local function handle3_spots()
+    return spot.take(the.handle3, item.valve3_handle, { sets = event.handle3_taken, after = event.valve2_closed }),
+        spot.stuck(the.handle3, { shake = true, before = event.valve2_closed })
+end
 room:screen(710, { view = gauge_view(2), back = 360, valve_unit(2, { { 711,
-    when = no(happened(event.handle2_fitted)) }, { 712, when = no(happened(event.valve2_closed)) }, { 713 } }) })
-room:screen(711, { view = gauge_view(2), back = 710, valve_unit(2),
+    when = no(happened(event.handle2_fitted)) }, { 712, when = no(happened(event.valve2_closed)) }, { 713 } }),
+    handle3_spots() })
+room:screen(711, { view = gauge_view(2), back = 360, valve_unit(2), handle3_spots(),
     spot.use(the.valve_stems[2], item.valve2_handle, { sets = event.handle2_fitted, send = send(the.barubu,
         "DispSetItemBarubu2"), next = 712 }) })
-room:screen(712, { view = gauge_view(2), back = 710, once = { [event.valve2_closed] = 713 }, valve_unit(2),
-    spot.go(the.wheels[2], 714) })
+room:screen(712, { view = gauge_view(2), back = 360, once = { [event.valve2_closed] = 713 }, valve_unit(2),
+    spot.go(the.wheels[2], 714), handle3_spots() })
 room:screen(714, { view = gauge_view(2), cinema = true, glide = 7.5, valve_unit(2), on_start = send(the.barubu,
     "StopMeterHari2"),
     leads = { { 710 }, { 170 } } })
-room:screen(713, { view = gauge_view(2, true), back = 710, valve_unit(2),
+room:screen(713, { view = gauge_view(2, true), back = 360, valve_unit(2),
     spot.take(the.handle3, item.valve3_handle, { sets = event.handle3_taken }) })
 
 room:screen(370, { view = gauge_view(3), back = 400, valve_unit(3, { { 371,
     when = no(happened(event.handle3_fitted)) }, { 372, when = no(happened(event.valve3_closed)) }, { 373 } }) })
-room:screen(371, { view = gauge_view(3), back = 370, valve_unit(3),
+room:screen(371, { view = gauge_view(3), back = 400, valve_unit(3),
     spot.use(the.valve_stems[3], item.valve3_handle, { sets = event.handle3_fitted, send = send(the.barubu,
         "DispSetItemBarubu3"), next = 372 }) })
-room:screen(372, { view = gauge_view(3), back = 370, once = { [event.valve3_closed] = 373 }, valve_unit(3),
+room:screen(372, { view = gauge_view(3), back = 400, once = { [event.valve3_closed] = 373 }, valve_unit(3),
     spot.go(the.wheels[3], 374) })
 room:screen(374, { view = gauge_view(3), cinema = true, glide = 7.0, valve_unit(3), on_start = send(the.barubu,
     "StopMeterHari3"),
     leads = { { 370 }, { 170 } } })
-room:screen(373, { view = gauge_view(3, true), back = 370, valve_unit(3) })
+room:screen(373, { view = gauge_view(3, true), back = 400, valve_unit(3) })
 
 -- The workshop, with valve 4, the cheese and the first capsule's card.
 room:screen(900, { view = wide({ -3.9, 1.6, -0.5 }, { -3.9, 0.5, -3.0 }, 62), back = 100, pose = the.kobo_open,

@@ -96,7 +96,8 @@ local plate = bolt_mech:add(node { name = "BoltPanel", at = { -11.25, 2.2, -5.3 
 the.bolts = times(4, function(i)
     local x, y = (i % 2 == 1) and -0.95 or 0.95, i <= 2 and 0.8 or -0.8
     return bolt_mech:add(node { name = "r121_shikake_bolt" .. i, at = vec(-11.25 + x, 2.2 + y, -5.2),
-        M { shape.cylinder { radius = 0.03, height = 0.025, rot = { 90, 0, 0 }, at = { 0, 0, -0.012 },
+        -- Six-sided heads, as the book draws them, for the socket key.
+        M { shape.extrude { outline = outline.polygon(6, 0.034), depth = 0.025, at = { 0, 0, -0.012 },
             color = art.STEEL },
             shape.box { size = { 0.04, 0.04, 0.012 }, at = { 0, 0, -0.03 }, color = "#6b7c88" } } })
 end)
@@ -354,6 +355,7 @@ local hint_liquid = tube_mech:add(node { name = "LiquidHint", active = false, M 
         color = art.BEAKER_COLORS[i], alpha = 0.85 } end),
     group { at = { 0.2, 0, 0 }, layers } } })
 tube_mech:add(C.R121ShikakeShikenkan { m_LiquidObj = liquid, m_LiquidHintObj = hint_liquid })
+the.hint_liquid = hint_liquid
 the.test_tube, the.tube_mech = tube, tube_mech
 
 -- The beakers, and a slider for each, standing in a frame whose local z runs upward.

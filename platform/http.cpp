@@ -1,13 +1,75 @@
 #include "platform/http.h"
 
 #include <curl/curl.h>
+#include <dlfcn.h>
 #include <ifaddrs.h>
 #include <net/if.h>
 
+#include <optional>
+
 #include <fmt/format.h>
+
+#include "platform/log.h"
 
 namespace doors {
 namespace {
+
+// The download library and the TLS under it are loaded with the first download, not with the game: most sessions
+// make none, and the title would carry their pages and relocations while it waits.
+struct Curl {
+    decltype(&curl_global_init) global_init;
+    decltype(&curl_global_cleanup) global_cleanup;
+    decltype(&curl_easy_init) easy_init;
+    decltype(&curl_easy_setopt) easy_setopt;
+    decltype(&curl_easy_getinfo) easy_getinfo;
+    decltype(&curl_easy_strerror) easy_strerror;
+    decltype(&curl_easy_cleanup) easy_cleanup;
+    decltype(&curl_multi_init) multi_init;
+    decltype(&curl_multi_add_handle) multi_add_handle;
+    decltype(&curl_multi_remove_handle) multi_remove_handle;
+    decltype(&curl_multi_perform) multi_perform;
+    decltype(&curl_multi_info_read) multi_info_read;
+    decltype(&curl_multi_cleanup) multi_cleanup;
+};
+
+constexpr const char* kCurlLibrary = "libcurl.so.4";
+constexpr const char* kNoLibrary = "the download library cannot be loaded";
+
+// Null, after one logged error, if the library or one of its functions is missing. It stays loaded to the end.
+const Curl* LoadCurl() {
+    static const std::optional<Curl> loaded = []() -> std::optional<Curl> {
+        void* library = dlopen(kCurlLibrary, RTLD_NOW | RTLD_LOCAL);
+        if (!library) {
+            LogError("Downloads are off: {} cannot be loaded ({}).", kCurlLibrary, dlerror());
+            return {};
+        }
+        bool complete = true;
+        auto find = [&]<class Function>(Function& function, const char* name) {
+            function = reinterpret_cast<Function>(dlsym(library, name));
+            if (function) return;
+            LogError("Downloads are off: {} has no {}.", kCurlLibrary, name);
+            complete = false;
+        };
+        Curl curl{};
+        find(curl.global_init, "curl_global_init");
+        find(curl.global_cleanup, "curl_global_cleanup");
+        find(curl.easy_init, "curl_easy_init");
+        find(curl.easy_setopt, "curl_easy_setopt");
+        find(curl.easy_getinfo, "curl_easy_getinfo");
+        find(curl.easy_strerror, "curl_easy_strerror");
+        find(curl.easy_cleanup, "curl_easy_cleanup");
+        find(curl.multi_init, "curl_multi_init");
+        find(curl.multi_add_handle, "curl_multi_add_handle");
+        find(curl.multi_remove_handle, "curl_multi_remove_handle");
+        find(curl.multi_perform, "curl_multi_perform");
+        find(curl.multi_info_read, "curl_multi_info_read");
+        find(curl.multi_cleanup, "curl_multi_cleanup");
+        if (complete) return curl;
+        dlclose(library);
+        return {};
+    }();
+    return loaded ? &*loaded : nullptr;
+}
 
 // A trickle counts as a stall: the player cannot leave the loading board.
 constexpr long kLeastBytesPerSecond = 256;
@@ -28,13 +90,13 @@ size_t Receive(char* bytes, size_t, size_t count, void* context) {
 }
 
 // Only the library's fixed texts are used: its detailed ones can quote the address.
-std::string Failure(CURL* handle, CURLcode result) {
+std::string Failure(const Curl& curl, CURL* handle, CURLcode result) {
     long status = 0;
-    curl_easy_getinfo(handle, CURLINFO_RESPONSE_CODE, &status);
+    curl.easy_getinfo(handle, CURLINFO_RESPONSE_CODE, &status);
     bool answered = result == CURLE_OK || result == CURLE_WRITE_ERROR;
     if (answered && status != 200) return fmt::format("HTTP status {}", status);
     if (result == CURLE_WRITE_ERROR) return kTooLarge;
-    return result == CURLE_OK ? "" : curl_easy_strerror(result);
+    return result == CURLE_OK ? "" : curl.easy_strerror(result);
 }
 
 class CurlClient : public HttpClient {
@@ -43,42 +105,46 @@ public:
 
     ~CurlClient() override {
         while (IsBusy()) Remove(m_Transfers.begin()->first);
-        if (!m_Started) return;
-        curl_multi_cleanup(m_Multi);
-        curl_global_cleanup();
+        if (!m_Curl) return;
+        m_Curl->multi_cleanup(m_Multi);
+        m_Curl->global_cleanup();
     }
 
     std::shared_ptr<const HttpRequest> Get(const std::string& url, size_t maxBytes) override {
-        // The library and its TLS start with the first download: most sessions make none.
         if (!m_Started) {
             m_Started = true;
-            curl_global_init(CURL_GLOBAL_DEFAULT);
-            m_Multi = curl_multi_init();
+            m_Curl = LoadCurl();
+            if (m_Curl) {
+                m_Curl->global_init(CURL_GLOBAL_DEFAULT);
+                m_Multi = m_Curl->multi_init();
+            }
         }
-        CURL* handle = m_Multi ? curl_easy_init() : nullptr;
+        if (!m_Curl) return std::make_shared<HttpRequest>(HttpRequest{.done = true, .error = kNoLibrary});
+        CURL* handle = m_Multi ? m_Curl->easy_init() : nullptr;
         if (!handle) return HttpClient::Get(url, maxBytes);
+        auto setopt = m_Curl->easy_setopt;
         auto request = std::make_shared<HttpRequest>();
         Transfer& transfer = m_Transfers[handle] = {.request = request, .maxBytes = maxBytes};
         long stall = m_Options.stallSeconds;
-        curl_easy_setopt(handle, CURLOPT_URL, url.c_str());
-        curl_easy_setopt(handle, CURLOPT_PROTOCOLS_STR, "http,https");
+        setopt(handle, CURLOPT_URL, url.c_str());
+        setopt(handle, CURLOPT_PROTOCOLS_STR, "http,https");
         // A redirect may not lead from a secure address to a plain one.
-        curl_easy_setopt(handle, CURLOPT_REDIR_PROTOCOLS_STR, url.starts_with("http:") ? "http,https" : "https");
-        curl_easy_setopt(handle, CURLOPT_FOLLOWLOCATION, 1L);
-        curl_easy_setopt(handle, CURLOPT_MAXREDIRS, 5L);
-        curl_easy_setopt(handle, CURLOPT_CONNECTTIMEOUT, stall);
-        curl_easy_setopt(handle, CURLOPT_LOW_SPEED_TIME, stall);
-        curl_easy_setopt(handle, CURLOPT_LOW_SPEED_LIMIT, kLeastBytesPerSecond);
-        curl_easy_setopt(handle, CURLOPT_NOSIGNAL, 1L);
+        setopt(handle, CURLOPT_REDIR_PROTOCOLS_STR, url.starts_with("http:") ? "http,https" : "https");
+        setopt(handle, CURLOPT_FOLLOWLOCATION, 1L);
+        setopt(handle, CURLOPT_MAXREDIRS, 5L);
+        setopt(handle, CURLOPT_CONNECTTIMEOUT, stall);
+        setopt(handle, CURLOPT_LOW_SPEED_TIME, stall);
+        setopt(handle, CURLOPT_LOW_SPEED_LIMIT, kLeastBytesPerSecond);
+        setopt(handle, CURLOPT_NOSIGNAL, 1L);
         // Else giving up on a name lookup would wait for the resolver.
-        curl_easy_setopt(handle, CURLOPT_QUICK_EXIT, 1L);
-        curl_easy_setopt(handle, CURLOPT_WRITEFUNCTION, Receive);
-        curl_easy_setopt(handle, CURLOPT_WRITEDATA, &transfer);
+        setopt(handle, CURLOPT_QUICK_EXIT, 1L);
+        setopt(handle, CURLOPT_WRITEFUNCTION, Receive);
+        setopt(handle, CURLOPT_WRITEDATA, &transfer);
         if (!m_Options.caFile.empty()) {
-            curl_easy_setopt(handle, CURLOPT_CAINFO, m_Options.caFile.c_str());
-            curl_easy_setopt(handle, CURLOPT_CAPATH, nullptr);
+            setopt(handle, CURLOPT_CAINFO, m_Options.caFile.c_str());
+            setopt(handle, CURLOPT_CAPATH, nullptr);
         }
-        curl_multi_add_handle(m_Multi, handle);
+        m_Curl->multi_add_handle(m_Multi, handle);
         return request;
     }
 
@@ -88,8 +154,8 @@ public:
         if (!IsBusy()) return;
 
         int count = 0;
-        curl_multi_perform(m_Multi, &count);
-        while (const CURLMsg* message = curl_multi_info_read(m_Multi, &count))
+        m_Curl->multi_perform(m_Multi, &count);
+        while (const CURLMsg* message = m_Curl->multi_info_read(m_Multi, &count))
             Finish(message->easy_handle, message->data.result);
     }
 
@@ -109,7 +175,7 @@ private:
     void Finish(CURL* handle, CURLcode result) {
         HttpRequest& request = *m_Transfers.at(handle).request.lock();
         request.done = true;
-        request.error = Failure(handle, result);
+        request.error = Failure(*m_Curl, handle, result);
         request.tooLarge = request.error == kTooLarge;
         request.succeeded = request.error.empty();
         if (!request.succeeded) request.body.clear();
@@ -117,13 +183,14 @@ private:
     }
 
     void Remove(CURL* handle) {
-        curl_multi_remove_handle(m_Multi, handle);
-        curl_easy_cleanup(handle);
+        m_Curl->multi_remove_handle(m_Multi, handle);
+        m_Curl->easy_cleanup(handle);
         m_Transfers.erase(handle);
     }
 
     HttpOptions m_Options;
     bool m_Started = false;
+    const Curl* m_Curl = nullptr;
     CURLM* m_Multi = nullptr;
     std::map<CURL*, Transfer> m_Transfers;
 };

@@ -592,6 +592,7 @@ TEST_F(SeasideHouse, OneTapFromTheRoomWithTheWantedItemHandsItOver) {
         const char* spot;
     } rows[] = {
         {kMittenGiven, kMitten, 400, "ScreenButton110"},
+        {kCakePlaced, kCake, 100, "PinkAtTheCake"},
         {kPopperGiven, kPopper, 100, "ScreenButton600"},
     };
     for (const auto& row : rows) {

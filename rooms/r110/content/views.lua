@@ -49,6 +49,10 @@ room:screen(100, { view = wide({ -0.7, 1.5, -1.9 }, { 2.6, 0.7, 1.7 }), left = 4
     spot.go(the.deck_door, 160, { once = { [event.wood_deck_door_open] = 510 } }),
     -- With the popper in hand, a tap on the mouse goes straight to where it takes it.
     spot.go({ the.sofa, the.pink }, 600, { with = { [item.popper] = 620 } }),
+    -- While she waits at the cake table, she is met there, and the cake in hand goes straight to her.
+    spot.go(region { on = the.cake_table, at = { 0, 0.75, 0 }, size = { 0.35, 0.5, 0.35 } }, 610,
+        { after = event.cake_taken, before = event.present_box_open, with = { [item.cake] = 610 },
+            name = "PinkAtTheCake" }),
     spot.go(the.cake_table, 610, { after = event.cake_taken, once = { [event.cake_placed] = 615 } }),
     spot.go(the.used_popper, 500, { after = event.popper_given }),
     spot.go(the.castle, 760),

@@ -114,6 +114,10 @@ public:
 
 private:
     void OnCreate() override { m_FukidashiObj->SetActive(Until(kCakePlaced)); }
+    // A tap on her from the room with the cake in hand puts it down at once.
+    void Start() override {
+        if (Until(kCakePlaced) && IsItemSelected(kCake)) OnCakeButton();
+    }
 };
 DOORS_COMPONENT(R110ShikakeNezumiCake, FIELDS(m_FukidashiObj), OPERATIONS(OnCakeButton));
 

@@ -592,6 +592,7 @@ TEST_F(SeasideHouse, OneTapFromTheRoomWithTheWantedItemHandsItOver) {
         const char* spot;
     } rows[] = {
         {kMittenGiven, kMitten, 400, "ScreenButton110"},
+        {kCakePlaced, kCake, 100, "PinkAtTheCake"},
         {kPopperGiven, kPopper, 100, "ScreenButton600"},
     };
     for (const auto& row : rows) {
@@ -604,6 +605,20 @@ TEST_F(SeasideHouse, OneTapFromTheRoomWithTheWantedItemHandsItOver) {
         EXPECT_TRUE(IsEventSet(row.before));
     }
 }
+
+// The popper tried on her cake, from the room or from the cake's close view, reaches her on the sofa and is given.
+class PopperAtTheCake : public SeasideHouse, public testing::WithParamInterface<std::pair<int, const char*>> {};
+TEST_P(PopperAtTheCake, ReachesTheMouseOnTheSofa) {
+    const auto [from, spot] = GetParam();
+    PlayUpTo(kPopperGiven);
+    Go(from);
+    ASSERT_EQ(App::nowScreenNo, from);
+    Select(kPopper);
+    player->TapAndSettle(spot);
+    EXPECT_TRUE(IsEventSet(kPopperGiven));
+}
+INSTANTIATE_TEST_SUITE_P(SeasideHouse, PopperAtTheCake,
+                         testing::Values(std::pair{100, "ScreenButton615"}, std::pair{615, "PinkOnTheSofa"}));
 
 // While the pink mouse waits at the cake table, a tap on it from the sofa's view comes to it there.
 TEST_F(SeasideHouse, ATapOnThePinkMouseAtTheCakeComesToTheCakeTable) {

@@ -49,7 +49,14 @@ room:screen(100, { view = wide({ -0.7, 1.5, -1.9 }, { 2.6, 0.7, 1.7 }), left = 4
     spot.go(the.deck_door, 160, { once = { [event.wood_deck_door_open] = 510 } }),
     -- With the popper in hand, a tap on the mouse goes straight to where it takes it.
     spot.go({ the.sofa, the.pink }, 600, { with = { [item.popper] = 620 } }),
-    spot.go(the.cake_table, 610, { after = event.cake_taken, once = { [event.cake_placed] = 615 } }),
+    -- While she waits at the cake table, she is met there, and the cake in hand goes straight to her.
+    spot.go(region { on = the.cake_table, at = { 0, 0.75, 0 }, size = { 0.35, 0.5, 0.35 } }, 610,
+        { after = event.cake_taken, before = event.present_box_open, with = { [item.cake] = 610 },
+            name = "PinkAtTheCake" }),
+    spot.go(the.cake_table, 610, { after = event.cake_taken, before = event.present_box_open,
+        once = { [event.cake_placed] = 615 } }),
+    -- Once she is back on the sofa, the popper tried on her cake goes to her there.
+    spot.go(the.cake_table, 615, { after = event.present_box_open, with = { [item.popper] = 620 } }),
     spot.go(the.used_popper, 500, { after = event.popper_given }),
     spot.go(the.castle, 760),
     spot.go(the.book_box, 761, { once = { [event.book_box_solved] = 762 } }),
@@ -316,7 +323,8 @@ room:screen(601, { view = camera { at = { 1.85, 0.95, -0.95 }, look = { 2.1, 0.4
     spot.noise(the.pink, "squeak") })
 room:screen(610, { view = facing({ the.cake_table, the.pink }, { pitch = 25, margin = 0.2 }), back = 100,
     wanting("R110ShikakeNezumiCake", the.cake_spot, item.cake, "OnCakeButton") })
-room:screen(615, { view = camera { at = { 2.38, 1.05, -1.15 }, look = { 2.38, 0.43, -0.45 }, fov = 40 }, back = 610 })
+room:screen(615, { view = camera { at = { 2.38, 1.05, -1.15 }, look = { 2.38, 0.43, -0.45 }, fov = 40 }, back = 610,
+    spot.go(the.pink, 620, { after = event.present_box_open, before = event.popper_given, name = "PinkOnTheSofa" }) })
 room:screen(620, { view = 600, back = 100,
     wanting("R110ShikakeNezumiCracker", the.pink, item.popper, "OnNezumiButton", 621) })
 room:screen(621, { view = 600, cinema = true, on_arrive = "NezumiMiseruCracker" })

@@ -10,19 +10,20 @@ the.deck_door = room:add(node { name = "WoodDeckDoor", at = the.code { deck.at, 
     group { scale = 1 / the.UNIT,
         shape.box { size = { deck.width, deck.height, 0.04 }, on = { 0, 0, 0 }, color = "#bfe3f0", alpha = 0.35,
             gloss = 0.9 },
+        -- A wooden frame and a rail at waist height, so that it reads as a door and not as a mirror.
         shape.extrude { outline = outline.rect(deck.width, deck.height, 0.01),
-            holes = { outline.rect(deck.width - 0.1, deck.height - 0.1, 0.01) }, depth = 0.05, at = { 0,
+            holes = { outline.rect(deck.width - 0.14, deck.height - 0.14, 0.01) }, depth = 0.06, at = { 0,
                 deck.height / 2,
-            0 }, color = "#ffffff" },
-        -- The handle, with the keyhole of the veranda key under it.
-        node { name = "DeckHandle", at = { -deck.width / 2 + 0.08, 1.0, -0.04 },
-            shape.box { size = { 0.05, 0.16, 0.03 }, color = "#7fb7d8", gloss = 0.6 },
-            -- A brass plate with a keyhole's round and slot, so that the key's place reads at a glance.
-            shape.box { size = { 0.06, 0.1, 0.008 }, at = { 0, -0.14, -0.012 }, color = "#e2b340", gloss = 0.6,
+            0 }, color = WOOD },
+        shape.box { size = { deck.width - 0.1, 0.07, 0.06 }, at = { 0, 0.6, 0 }, color = WOOD },
+        -- The handle on the room's side, with the brass plate and keyhole of the veranda key under it.
+        node { name = "DeckHandle", at = { deck.width / 2 - 0.14, 1.05, -0.05 },
+            shape.box { size = { 0.07, 0.24, 0.04 }, color = "#e2b340", gloss = 0.6, bevel = 0.01 },
+            shape.box { size = { 0.09, 0.14, 0.01 }, at = { 0, -0.22, -0.01 }, color = "#e2b340", gloss = 0.6,
                 bevel = 0.004 },
-            shape.cylinder { radius = 0.012, height = 0.01, rot = { 90, 0, 0 }, at = { 0, -0.125, -0.016 },
+            shape.cylinder { radius = 0.018, height = 0.012, rot = { 90, 0, 0 }, at = { 0, -0.2, -0.018 },
                 color = "#33302f" },
-            shape.box { size = { 0.01, 0.03, 0.01 }, at = { 0, -0.145, -0.016 }, color = "#33302f" } } } })
+            shape.box { size = { 0.014, 0.045, 0.012 }, at = { 0, -0.23, -0.018 }, color = "#33302f" } } } })
 the.deck_lock = the.deck_door:find "DeckHandle"
 
 -- The window, and the balloon over the sea, which only the noon brings.

@@ -76,7 +76,8 @@ the.pink_popper = the.pink.hand.right:add(node { name = "Popper", active = false
 the.pink_shadow = the.pink:add(shadow(0.7))
 
 -- The confetti of the popper, falling about the pink mouse.
-the.confetti = effects.sparkle { name = "Confetti" }
+-- The pop of the popper: a flash and a shower of stars, large enough to be seen from the sofa's view.
+the.confetti = node { name = "Confetti", effects.light_burst { scale = 1.2 }, effects.sparkle { scale = 2.6 } }
 
 the.blue:add(C.R110CharaNezumiBlue { m_MitonLObj = the.blue_mittens[1], m_MitonRObj = the.blue_mittens[2],
     m_ShadowObj = the.blue_shadow, m_ArmatureHandLObj = the.blue_hand,

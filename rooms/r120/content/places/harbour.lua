@@ -12,7 +12,12 @@ the.menu = room:add(group { name = "MenuBoard", at = { 9.2, 0, -6.3 }, rot = { 0
         color = "#9a6a40" } end),
     times(4, function(i) return group { at = { -0.24 + (i - 1) * 0.16, 1.12, -0.03 },
         the.dish(codes.dishes[i], nil, { 0, -0.03, 0 }) } end) })
-the.menu_lock = lock.shapes { on = the.menu, at = { 0, 0.8, -0.021 }, width = 0.6, symbols = codes.menu_symbols,
+-- The wheels draw their shapes in one dark ink, as plates are shapes and not colours.
+local inked = {}
+for i, form in ipairs(codes.menu_symbols) do
+    inked[i] = { form, color = "#3a2a20" }
+end
+the.menu_lock = lock.shapes { on = the.menu, at = { 0, 0.8, -0.021 }, width = 0.6, symbols = inked,
     answer = codes.menu, style = "wood", sets = event.menu_solved, next = 361 }
 -- The menu board's box below: the first figurine is in it.
 local menu_box = room:add(group { name = "MenuBox", at = { 9.2, 0.2, -6.3 }, rot = { 0, 160, 0 },
@@ -27,7 +32,7 @@ the.figurine0 = menu_drawer:add(room:copy(item.figurine0, { name = "GetItemToriO
 the.table = room:add(group { name = "TerraceTable", at = { 10.4, 0, -1.6 },
     furniture.round_table { radius = 0.4, height = 0.7, pedestal = true },
     group { at = { 0, 0.7, 0 }, the.dish("cake", codes.menu[1], { -0.2, 0, 0.1 }),
-        the.dish("tea", codes.menu[2], { 0.2, 0, 0.12 }) } })
+        the.dish("tea", codes.menu[2], { 0.2, 0, 0.12 }, { size = 0.24 }) } })
 local CUP = vec(4.79257, 1.353283, -4.479959)
 local coffee = the.rig("ShikakeHintCoffee", CUP, { 10.4, 0.7, -1.8 }, UNIT)
 the.coffee_cup = coffee:add(node { name = "r120_pole_table_coffee", at = CUP,

@@ -179,6 +179,6 @@ the.pink_mouse = the.ship:add(mouse { name = "CharaNezumi", tag = "CharaNezumi",
         anim.trigger { "furimuku" } } end })
 the.pink_mouse:add(C.R120CharaNezumiPink {})
 
--- The second figurine sits on the lamp post's cap, 4 m up.
-the.figurine2 = room:add(the.figurine(3, { name = "GetItemToriOkimono3", at = { 12.47, 4.02, -4.21 } }))
+-- The second figurine sits on the lamp post's cap, 4 m up: a big bird, so that it is seen from the terrace.
+the.figurine2 = room:add(the.figurine(3, { name = "GetItemToriOkimono3", at = { 12.47, 4.02, -4.21 }, scale = 2.6 }))
 room:lying(item.figurine2, the.figurine2, event.figurine2_fetched)

@@ -64,7 +64,7 @@ the.card = trump:add(node { name = "r120_trump_card2", at = CARD, rot = { 0, 14.
             picture = codes.safe_sticker(4) } } })
 trump:add(C.R120ShikakeBenchTrump { m_TrumpObj = the.card })
 the.memo_half2 = room:add(room:copy(item.memo_half2, { name = "GetItemMemo2", at = the.BENCH + vec(-0.3, 0.01, 0.1),
-    rot = { 90, 0, 20 } }))
+    rot = { 90, 0, 20 }, scale = 1.6 }))
 
 -- The life ring on the rail carries the first sticker, the stand's plinth the third.
 the.life_ring = room:add(group { name = "LifeRing", at = { 12.9, 1.0, -6.3 }, rot = { 0, 90, 0 },

@@ -108,9 +108,12 @@ public:
     void AgaruTanaRift() {
         m_Moving = true;
         PlaySound("PlayKaitenPictureSound");
-        Animate(m_TanaRiftObj).MoveTo(Axis::y, kRaisedY, kDoorTime).Then(this, [this] {
-            m_Moving = false;
-            GoToScreen(kPotLiftUpScreen);
+        // The climb is slow, and the risen shelf is held in sight a moment before the view moves on.
+        Animate(m_TanaRiftObj).MoveTo(Axis::y, kRaisedY, kRiseTime).Then(this, [this] {
+            After(kRisenHold, [this] {
+                m_Moving = false;
+                GoToScreen(kPotLiftUpScreen);
+            });
         });
     }
     void FukuYogore() {
@@ -119,7 +122,7 @@ public:
     }
 
 private:
-    static constexpr float kRaisedY = 5.212f;
+    static constexpr float kRaisedY = 5.212f, kRiseTime = 1.6f, kRisenHold = 0.6f;
 
     void OnCreate() override { m_TanaRiftPosBK = m_TanaRiftObj->Position(); }
     bool IsBusy() const override { return m_Moving; }

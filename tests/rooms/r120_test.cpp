@@ -572,5 +572,30 @@ TEST_F(SeasideCafe, TheHintsFollowTheStepsAndSomeScreensPutTheirOwnFirst) {
     }
 }
 
+// The solved tray gives way to a view of the kitchen wall, where the pot shelf is seen all the way up its climb
+// before the view comes close to the hull beneath it.
+TEST_F(SeasideCafe, TheTrayIsFollowedByTheShelfRisingInSight) {
+    ContinueWith({Before(kChocolatesSolved), {kKey}});
+    Go(810);
+    for (const char* button : {"Button3", "Button1", "Button4", "Button2"}) player->TapAndSettle(button);
+    player->Tap("OKButton");
+    player->RunUntil([] { return App::nowScreenNo == 812; }, "the shelf's climb");
+    player->Frames(1);  // the camera moves to the new view on the frame after the screen changes
+    auto shelfInSight = [] {
+        const Ref<Camera> camera = Camera::Main();
+        const Vec3 seen = camera->ToScreen(Named("TanaRift")->WorldPosition());
+        return camera->PixelRect().Contains(Vec2(seen.x, seen.y));
+    };
+    int framesSeen = 0;
+    while (App::nowScreenNo == 812) {
+        EXPECT_TRUE(shelfInSight()) << "after " << framesSeen << " frames";
+        player->Frames(1);
+        ++framesSeen;
+    }
+    EXPECT_GE(framesSeen, 60) << "the climb is watched for a second at least";
+    EXPECT_EQ(App::nowScreenNo, 822);
+    EXPECT_TRUE(IsEventSet(kChocolatesSolved));
+}
+
 }  // namespace
 }  // namespace doors::r120

@@ -93,12 +93,31 @@ room:item(item.wipes, { pitch = 30, model = group {
             30 + i * 50 - 50), fill = "#ffffff" } end) } } } })
 
 -- The memo: each half carries half of the last dial sticker of the safe, so only the two together read.
+-- A half is torn down its middle: the paper's torn side is ragged, and the clock on it stops short of that edge.
+local TEAR = { 0, 0.005, 0.002, 0.006, 0.001, 0.004, 0, 0.006, 0.003, 0.005, 0.001, 0.006, 0 }
+local function torn_half(part, picture)
+    local x, y, side = 0.03, 0.06, part == "left" and 1 or -1
+    local outline = { { -side * x, y }, { side * x, y } }
+    for i, bite in ipairs(TEAR) do
+        outline[#outline + 1] = { side * (x - bite), y - (i - 1) * 2 * y / (#TEAR - 1) }
+    end
+    outline[#outline + 1] = { -side * x, -y }
+    if side < 0 then
+        local reversed = {}
+        for i = #outline, 1, -1 do
+            reversed[#reversed + 1] = outline[i]
+        end
+        outline = reversed
+    end
+    return group { shape.extrude { depth = 0.002, bevel = 0, color = "#fffaf0", outline = outline },
+        shape.decal { picture = picture, size = 0.052, at = { -side * 0.004, 0, -0.001 } } }
+end
 local function memo(part)
     local sticker = codes.safe_sticker(#codes.safe)
-    local shown = part == "whole" and sticker or svg { size = { 100, 200 },
-        svg.embed(sticker, part == "left" and 0 or -100, 0, 200, 200) }
-    local w = part == "whole" and 0.12 or 0.06
-    return props.memo { size = { w, 0.12 }, picture = shown }
+    if part == "whole" then
+        return props.memo { size = { 0.12, 0.12 }, picture = sticker }
+    end
+    return torn_half(part, svg { size = { 100, 200 }, svg.embed(sticker, part == "left" and 0 or -100, 0, 200, 200) })
 end
 room:item(item.memo_half, { model = memo("left"), pitch = 60 })
 room:item(item.memo_half2, { model = memo("right"), pitch = 60 })

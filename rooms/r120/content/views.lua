@@ -123,12 +123,15 @@ room:screen(800, { view = camera { at = { 3.0, 1.6, -0.1 }, look = { -1.5, 1.1, 
 })
 room:screen(810, { view = close({ the.chocolates }, { pitch = 40, margin = 0.2, fov = 40 }), back = 800,
     once = { [event.chocolates_solved] = 870 }, the.chocolate_lock })
-room:screen(812, { view = 820, cinema = true, on_arrive = send(the.pot, "AgaruTanaRift"), leads = 822 })
+-- The camera pulls back to the wall while the shelf rises, so that its whole climb is seen.
+room:screen(812, { view = camera { at = { 2.2, 1.6, -0.5 }, look = { -1.2, 1.45, -0.5 }, fov = 60 }, cinema = true,
+    on_arrive = send(the.pot, "AgaruTanaRift"), leads = 822 })
 room:screen(811, { view = close(the.recipe), back = 800 })
 local POT = camera { at = { 0.4, 1.55, -0.5 }, look = { -1.2, 1.05, -0.5 }, fov = 50 }
 -- Before the tray raises it, the shelf and its dirty top rattle under the padlock, tissue or none: that comes later.
 room:screen(820, { view = POT, back = 800,
-    spot.stuck(the.pot_lift, { shake = true, padlock = true }) })
+    spot.stuck(the.pot_lift, { shake = true, padlock = true, move = { 0, 0.05, 0 }, turn = { 0, 0, 2 },
+        sound = "PlayOpenTableGalssSound" }) })
 room:screen(822, { view = camera { at = { 0.1, 1.5, -0.5 }, look = { -1.2, 0.95, -0.5 }, fov = 44 }, back = 800,
     pose = LIFT_UP,
     spot.take(the.hull, item.hull, { sets = event.hull_taken }) })

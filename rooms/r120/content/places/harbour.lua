@@ -12,7 +12,12 @@ the.menu = room:add(group { name = "MenuBoard", at = { 9.2, 0, -6.3 }, rot = { 0
         color = "#9a6a40" } end),
     times(4, function(i) return group { at = { -0.24 + (i - 1) * 0.16, 1.12, -0.03 },
         the.dish(codes.dishes[i], nil, { 0, -0.03, 0 }) } end) })
-the.menu_lock = lock.shapes { on = the.menu, at = { 0, 0.8, -0.021 }, width = 0.6, symbols = codes.menu_symbols,
+-- The wheels draw their shapes in one dark ink, as plates are shapes and not colours.
+local inked = {}
+for i, form in ipairs(codes.menu_symbols) do
+    inked[i] = { form, color = "#3a2a20" }
+end
+the.menu_lock = lock.shapes { on = the.menu, at = { 0, 0.8, -0.021 }, width = 0.6, symbols = inked,
     answer = codes.menu, style = "wood", sets = event.menu_solved, next = 361 }
 -- The menu board's box below: the first figurine is in it.
 local menu_box = room:add(group { name = "MenuBox", at = { 9.2, 0.2, -6.3 }, rot = { 0, 160, 0 },
@@ -27,7 +32,7 @@ the.figurine0 = menu_drawer:add(room:copy(item.figurine0, { name = "GetItemToriO
 the.table = room:add(group { name = "TerraceTable", at = { 10.4, 0, -1.6 },
     furniture.round_table { radius = 0.4, height = 0.7, pedestal = true },
     group { at = { 0, 0.7, 0 }, the.dish("cake", codes.menu[1], { -0.2, 0, 0.1 }),
-        the.dish("tea", codes.menu[2], { 0.2, 0, 0.12 }) } })
+        the.dish("tea", codes.menu[2], { 0.2, 0, 0.12 }, { size = 0.24 }) } })
 local CUP = vec(4.79257, 1.353283, -4.479959)
 local coffee = the.rig("ShikakeHintCoffee", CUP, { 10.4, 0.7, -1.8 }, UNIT)
 the.coffee_cup = coffee:add(node { name = "r120_pole_table_coffee", at = CUP,
@@ -59,7 +64,7 @@ the.card = trump:add(node { name = "r120_trump_card2", at = CARD, rot = { 0, 14.
             picture = codes.safe_sticker(4) } } })
 trump:add(C.R120ShikakeBenchTrump { m_TrumpObj = the.card })
 the.memo_half2 = room:add(room:copy(item.memo_half2, { name = "GetItemMemo2", at = the.BENCH + vec(-0.3, 0.01, 0.1),
-    rot = { 90, 0, 20 } }))
+    rot = { 90, 0, 20 }, scale = 1.6 }))
 
 -- The life ring on the rail carries the first sticker, the stand's plinth the third.
 the.life_ring = room:add(group { name = "LifeRing", at = { 12.9, 1.0, -6.3 }, rot = { 0, 90, 0 },
@@ -174,6 +179,6 @@ the.pink_mouse = the.ship:add(mouse { name = "CharaNezumi", tag = "CharaNezumi",
         anim.trigger { "furimuku" } } end })
 the.pink_mouse:add(C.R120CharaNezumiPink {})
 
--- The second figurine sits on the lamp post's cap, 4 m up.
-the.figurine2 = room:add(the.figurine(3, { name = "GetItemToriOkimono3", at = { 12.47, 4.02, -4.21 } }))
+-- The second figurine sits on the lamp post's cap, 4 m up: a big bird, so that it is seen from the terrace.
+the.figurine2 = room:add(the.figurine(3, { name = "GetItemToriOkimono3", at = { 12.47, 4.02, -4.21 }, scale = 2.6 }))
 room:lying(item.figurine2, the.figurine2, event.figurine2_fetched)

@@ -86,7 +86,9 @@ the.winch = room:add(node { name = "Winch", at = L + vec(6.1, 0.7, -7.2), rot = 
     shape.cylinder { radius = 0.02, from = { 0.04, 0, -0.2 }, to = { 0.12, 0, -0.2 }, color = "#c0392b" } })
 
 -- The tray with two dishes on shaped plates: half of the menu board's clue.
-local function dish(what, plate, at)
+-- `o.size` widens a plate, so that its corners show clear of a cup.
+local function dish(what, plate, at, o)
+    o = o or {}
     local food = {
         -- An ice cream cone laid on its side: a wafer cone, checked, with a pink scoop at its open end.
         ice = { shape.cone { radius = 0.028, from = { 0.02, 0.03, 0 }, to = { -0.075, 0.012, 0 }, color = "#d9a066" },
@@ -101,8 +103,8 @@ local function dish(what, plate, at)
     }
     -- Without a plate, as the menu board draws it.
     return group { at = at,
-        plate and shape.extrude { outline = lock.symbol.outline(plate, 0.16), depth = 0.008, rot = { 90, 0, 0 },
-            at = { 0, 0.004, 0 }, color = "#f6ecd8" } or nil, food[what] }
+        plate and shape.extrude { outline = lock.symbol.outline(plate, o.size or 0.16), depth = 0.008,
+            rot = { 90, 0, 0 }, at = { 0, 0.004, 0 }, color = "#f6ecd8" } or nil, food[what] }
 end
 the.dish = dish
 the.tray_dishes = { dish("ice", codes.menu[3], { -0.13, 0, 0 }), dish("sandwich", codes.menu[4], { 0.13, 0, 0 }) }

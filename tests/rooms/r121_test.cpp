@@ -406,6 +406,17 @@ TEST_F(Laboratory, EachHandleFitsWhereItsWheelIsDrawn) {
     }
 }
 
+// Valve 4's wheel stands in plain view through the workshop's opened door: a tap on it there goes to its valve, as
+// the hint shows it.
+TEST_F(Laboratory, TheWorkshopsWheelIsTappedWhereTheOpenDoorShowsIt) {
+    ContinueWith({Before(kValve4Closed)});
+    Go(342);
+    const Vec3 pixel = Camera::Main()->ToScreen(RoomObject(fmt::format("{}/Barubu4", kBarubuPath))->WorldPosition());
+    player->Tap(Vec2(pixel.x, pixel.y));
+    player->Settle();
+    EXPECT_EQ(App::nowScreenNo, 910);
+}
+
 // Valve 3's handle lies in every view of valve 2: once valve 2 is shut, a tap where it is drawn takes it, on the view
 // that the closing comes back to as on the nearer one.
 TEST_F(Laboratory, TheBlueHandleIsTakenWhereItIsSeenOnceValveTwoIsShut) {

@@ -90,7 +90,7 @@ local CLOCK = { false, false, false, 1, 1, 2, false, 1, 1, 3, 1, 3, 1, 1, 0, 1 }
 room:step(event.workshop_wired, { answer = { class = "R121Answer26", page(340, { text = say.follow_the_line }),
     page(340, { text = say.the_answer }) },
     play = { wiring(DOOR, 6), wait(happened(event.workshop_wired)), settle_on(342) } })
-room:step(event.valve4_closed, { hint = { look(900, the.wheels[4]), tap_on(910, the.wheels[4]) }, play = { go(910),
+room:step(event.valve4_closed, { hint = { look(342, the.wheels[4]), tap_on(910, the.wheels[4]) }, play = { go(910),
     tap "ValveButton4", wait(happened(event.body_lowered)),
     settle_on(910) } })
 room:step(event.clock_wired, { answer = { class = "R121Answer30", page(340, { text = say.follow_the_line }),

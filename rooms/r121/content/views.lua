@@ -283,7 +283,8 @@ local workshop_view = camera { on = H, at = P(-17.0, 6.4, -1.6), look = P(-15.8,
 room:screen(341, { view = workshop_view,
     cinema = true,
     on_arrive = send(the.haisen, "OpenKoboDoor"), leads = 342 })
-room:screen(342, { view = 341, back = 100, pose = the.kobo_open, spot.go(the.workshop_shelf, 900) })
+room:screen(342, { view = 341, back = 100, pose = the.kobo_open, spot.go(the.workshop_shelf, 900),
+    spot.go(the.wheels[4], 910, { once = { [event.valve4_closed] = 911 } }) })
 local clock_view = from_north(-7.25, 4.3, -5.4, 4.4, 0.3, 40)
 room:screen(345, { view = camera { on = H, at = P(-6.8, 3.6, -2.6), look = P(-6.9, 3.2, -5.4), fov = 50 },
     cinema = true, glide = 4.2,

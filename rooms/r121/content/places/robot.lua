@@ -48,8 +48,13 @@ the.hatch = robo:add(node { name = "RoboHatch", at = { -3.0, 0, -12.65 },
     shape.torus { radius = 2.3, thickness = 0.12, at = { 0, 0.3, 0 }, color = "#f0b43c" },
     times(6, function(i) return shape.box { size = { 0.3, 0.05, 0.8 }, at = vec(1.9, 0.32, 0):turned { 0, i * 60, 0 },
         rot = { 0, i * 60, 0 }, color = "#2b3440" } end) })
+-- A mouse's head painted round the pit, ears to the back wall: the robot that will stand in it is a mouse.
 room:add(group { name = "HatchPit", at = { -3.0, 0.004, -12.65 },
-    shape.cylinder { radius = 2.4, height = 0.01, on = { 0, 0, 0 }, color = "#3b4a55" } })
+    shape.cylinder { radius = 2.4, height = 0.01, on = { 0, 0, 0 }, color = "#3b4a55" },
+    shape.torus { radius = 2.5, thickness = 0.09, at = { 0, 0.02, 0 }, color = "#f0b43c" },
+    both(function(s) return group { at = { s * 2.3, 0.02, -2.1 },
+        shape.cylinder { radius = 1.25, height = 0.01, on = { 0, 0, 0 }, color = "#3b4a55" },
+        shape.torus { radius = 1.3, thickness = 0.09, color = "#f0b43c" } } end) })
 local leg_obj = robo:add(node { name = "RoboLegs", at = { -3.008127, 0.3, -12.65253 }, legs() })
 
 -- The crane: a mast by the bay, its boom swinging over the robot; the hoist carries the body until it is fitted.
@@ -207,7 +212,7 @@ robo:add(C.R121ShikakeRoboNezumi { m_HatchObj = the.hatch, m_RoboNezumiLegObj = 
     m_RoboNezumiArmRObj = arm_r, m_RoboNezumiArmLObj = arm_l, m_RoboNezumiHeadObj = head_obj, m_RoboNezumiEyeObj = eye,
     m_CharaNezumiRoboTemplate = robot_template(), m_WallKowareruObj = wall,
     m_EffRockHitTemplate = effects.puff { name = "RockHit", scale = 6 }, m_LastDoorObj = door, m_FlashRoomObj = lit })
-the.robo, the.robo_head, the.crane = robo, head_obj, crane
+the.robo, the.robo_head, the.robo_body, the.crane = robo, head_obj, body_obj, crane
 
 -- The chip slots: a little console by the robot's right foot, under a hatch; each slot has its chip's colour.
 local CHIPS_UP = vec(3.0, 4.8, 0)

@@ -296,7 +296,7 @@ room:screen(346, { view = clock_view, back = 334 })
 room:screen(520, { view = the.letter_lock.view, back = 450, once = { [event.clock_letters_solved] = 140 },
     the.letter_lock })
 room:opening(141, { "UnDispJyomae", the.cabinet_door.open }, 140, { view = 140 })
-room:screen(140, { view = from_north(5.8, 2.8, -6.2, 6.0, 1.0, 50), back = 450,
+room:screen(140, { view = from_north(5.8, 2.3, -6.2, 6.4, 1.0, 54), back = 450,
     pose = the.cabinet_door.opened, on_arrive = the.cabinet_door.open, on_back = the.cabinet_door.close,
     spot.take(the.water, item.water_flask, { sets = event.water_taken }),
     spot.use(the.test_tube, item.water_flask, { sets = event.tube_poured,

@@ -233,8 +233,10 @@ the.chip_stand = room:add(group { name = "ChipStand", at = CHIPS_UP + vec(0.27, 
             on = { 0.0648 - (i - 1) * 0.0432, 0.26, -0.04 }, color = art.CHIP_COLORS[i] } end) } })
 local chip_hatch = chip_mech:add(node { name = "ChipHatch", at = { 0.27, 1.04, -10.41 },
     M { shape.box { size = { 0.32, 0.015, 0.2 }, at = { 0, 0, -0.1 }, color = "#8da0ad" } } })
+-- A chip set in its slot is drawn to the size of the slot's tile, so that the four stand apart.
 local chips = times(4, function(i)
-    return chip_mech:add(node { name = "r121_set_item_chip" .. i, active = false, M { art.chip(i) } })
+    return chip_mech:add(node { name = "r121_set_item_chip" .. i, active = false,
+        M { group { at = { 0, 0, -0.04 }, scale = 0.5, art.chip(i) } } })
 end)
 chip_mech:add(C.R121ShikakeChip { m_HatchObj = chip_hatch, m_ChipObj = chips })
 the.chip_hatch, the.chip_models, the.chip_mech = chip_hatch, chips, chip_mech

@@ -226,7 +226,7 @@ room:screen(510, { view = close(the.shelf_buttons, { pitch = 12, margin = 0.1, f
     unit(C.R121ShikakeJunbanOshi10Screen { m_Kaito = art.drawers },
         times(10, function(i) return { the.shelf_buttons[i], "OnButton" .. i, "ShelfButton" .. i } end),
         { ok = { 0, -296 }, leads = { { 513, when = happened(event.drawers_solved) } } }) })
-room:screen(513, { view = camera { on = H, at = P(-5.5, 4.6, -2.6), look = P(-5.5, 0.8, 0.4), fov = 46 }, back = 360,
+room:screen(513, { view = camera { on = H, at = P(-5.5, 8.0, -3.9), look = P(-5.5, 1.5, 0.2), fov = 56 }, back = 360,
     pose = the.medicine_drawer.opened, on_arrive = the.medicine_drawer.open,
     spot.take(the.handle2, item.valve2_handle, { sets = event.handle2_taken }) })
 
@@ -314,7 +314,10 @@ room:screen(148, { view = camera { on = H, at = P(-3, 6, -4.5), look = P(-3, 6.5
 local chip_view = from_north(3.7, 5.8, -10.8, 3.0, 2.6, 44)
 room:screen(142, { view = chip_view, cinema = true, glide = 2.4, on_start = send(the.chip_mech, "OpenHatch"),
     leads = 143 })
+-- The cabinet, left open when its blocks lead here, shuts as the player goes back, so that its door does not stand
+-- in the corner's views.
 room:screen(143, { view = chip_view, back = 450, pose = { [the.chip_hatch] = { rot = { 130, 0, 0 } } },
+    on_back = the.cabinet_door.close,
     spot.take(the.chip3, item.chip3, { sets = event.chip3_taken }),
     spot.take(the.chip4, item.chip4, { sets = event.chip4_taken }),
     spot.go(the.chip_stand, 920, { once = { [event.chips_placed] = 923 } }) })
@@ -326,7 +329,7 @@ room:screen(920, { view = from_north(3.27, 5.85, -10.75, 1.2, 1.6, 40), back = 1
         { ok = { 0, -296 }, leads = { { 922, when = happened(event.chips_placed) } } }) })
 room:screen(922, { view = bay_view, cinema = true, glide = 4.6, on_start = send(the.robo, "TurnHead"),
     leads = { { 950, when = happened(event.finale_begun) }, { 923 } } })
-room:screen(923, { view = bay_view, back = 100, bay_spots() })
+room:screen(923, { view = bay_view, back = 100, on_back = the.cabinet_door.close, bay_spots() })
 
 -- The robot's bay, the crane, and the machines that fit the arms.
 room:screen(160, { view = bay_view, back = 100, bay_spots() })

@@ -35,8 +35,11 @@ local function unit(component, areas, o)
 end
 the.unit = unit
 
--- In the bay the robot's parts answer a tap with a clink: its head in the clamp and its body, lamps and all.
-local function bay_spots() return spot.noise(the.robo_head, "clink"), spot.noise(the.robo_body, "clink") end
+-- The bay above the console, where the crane carries the robot's body and the clamp holds its head: the code moves
+-- both from where they are built, so a tap is taken over the whole bay rather than on either part.
+local robot_bay = region { on = the.robo, at = { -3.0, 8.0, -11.0 }, size = { 6.0, 6.0, 6.0 } }
+-- In the bay the robot's parts answer a tap with a clink: its head, its body, lamps and all.
+local function bay_spots() return spot.noise(robot_bay, "clink") end
 local bay_view = camera { on = H, at = P(1.6, 13.5, -4.8), look = P(-3, 4.0, -12.6), fov = 70 }
 
 -- The wide views. Standing by the north wall and turning right: the bay (100), its west side with valve 1 and the
@@ -46,8 +49,8 @@ local function wide_on(things, o) return facing(things, util_merge({ pitch = 14,
 room:screen(100, { view = wide({ -1.5, 2.55, 0.35 }, { -0.9, 0.55, -3.6 }, 76), left = 450, right = 150,
     spot.go({ the.clock, the.grid_plate }, 334),
     spot.go(the.switch_plate, 330),
-    -- The robot's parts lead to its bay; the plates of the capsule locks, at the console's west end, to their view.
-    spot.go({ the.robo_body, the.robo_head }, 160),
+    -- The bay above the console leads to the robot; the capsule locks' plates, at the west end, to their view.
+    spot.go(robot_bay, 160),
     spot.go({ the.capsule1_plate, the.capsule2_plate }, 331),
     spot.go(region { on = H, at = { -0.63, 1.1, -6.35 }, size = { 1.3, 2.1, 0.1 } }, 932,
         { after = event.finale_begun }),
@@ -253,7 +256,9 @@ room:screen(331, { view = facing({ the.digit_plate, the.rings[1], the.capsule1_p
     spot.go(the.rings[1], 311, { once = { [event.rings_solved] = 313 } }),
     spot.go(the.capsule1_plate, 120, { after = event.gauge_digits_solved }),
     spot.go(the.capsule2_plate, 130, { after = event.gauge_digits_solved }),
-    spot.stuck({ the.capsule1_plate, the.capsule2_plate }, { before = event.gauge_digits_solved, padlock = true }),
+    -- Until the gauges' digits open them, each plate rattles and shows the padlock.
+    spot.stuck(the.capsule1_plate, { before = event.gauge_digits_solved, shake = true, padlock = true }),
+    spot.stuck(the.capsule2_plate, { before = event.gauge_digits_solved, shake = true, padlock = true }),
 })
 room:screen(320, { view = from_north(-3.1, 1.5, -5.4, 4.6, 0.9, 44), back = 330,
     once = { [event.switches_solved] = 310 },

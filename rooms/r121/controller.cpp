@@ -28,7 +28,7 @@ DOORS_COMPONENT(Room121Controller, BASE(RoomController),
 
 namespace {
 
-constexpr Vec3 kDoorOpen{0, -110, 0};
+constexpr Vec3 kDoorOpen{0, -160, 0};
 constexpr float kDoorTime = 1.2f;
 const Pose kBluePoseForClear = At({-9.038f, 6.821f, -34.81f}, {0, 0, -38.591f});
 

@@ -432,6 +432,34 @@ TEST_F(Laboratory, TheBlueHandleIsTakenWhereItIsSeenOnceValveTwoIsShut) {
     }
 }
 
+// At the start, the capsule locks' plates lead to their own view rather than to the robot's bay, and there they show
+// the padlock while the gauges' digits are unset; in the bay, the robot's body, moved there by its crane, takes a tap
+// where it is drawn.
+TEST_F(Laboratory, ThePlatesAndTheRobotsBodyEachAnswerATap) {
+    const auto padlockShown = [] { return InterfaceObject("GameUIObj/GameUICanvas/MenuObj/LockImageObj")->IsActive(); };
+    ContinueWith({{}, {}});
+    Go(100);
+    auto plates = player->FindTarget("ScreenButton331");
+    ASSERT_TRUE(plates) << "the plates lead to their view";
+    player->Tap(plates->rect.Center());
+    player->Settle();
+    EXPECT_EQ(App::nowScreenNo, 331);
+    player->Tap("SendMessageButton");
+    bool shown = false;
+    for (int frame = 0; frame < 30 && !shown; ++frame) {
+        player->Frames(1);
+        shown = padlockShown();
+    }
+    EXPECT_TRUE(shown) << "a locked plate shows the padlock";
+
+    Go(160);
+    const Vec3 body =
+        Camera::Main()->ToScreen(RoomObject(kRoboPath)->Find("Crane/CraneHoist/RoboBody")->WorldPosition());
+    auto robot = player->FindTarget("SendMessageButton");
+    ASSERT_TRUE(robot) << "the robot answers a tap";
+    EXPECT_TRUE(robot->rect.Contains(Vec2(body.x, body.y))) << "at " << body.x << "," << body.y;
+}
+
 // The views of one valve share its camera, so Back from any of them leaves the valve: one that went to another of
 // them would seem to do nothing.
 TEST_F(Laboratory, BackFromAnyViewOfAValveLeavesIt) {

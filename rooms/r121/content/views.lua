@@ -35,7 +35,12 @@ local function unit(component, areas, o)
 end
 the.unit = unit
 
-local bay_view = camera { on = H, at = P(-3, 7.2, -8.2), look = P(-3, 4.2, -12.6), fov = 64 }
+-- The bay above the console, where the crane carries the robot's body and the clamp holds its head: the code moves
+-- both from where they are built, so a tap is taken over the whole bay rather than on either part.
+local robot_bay = region { on = the.robo, at = { -3.0, 8.0, -11.0 }, size = { 6.0, 6.0, 6.0 } }
+-- In the bay the robot's parts answer a tap with a clink: its head, its body, lamps and all.
+local function bay_spots() return spot.noise(robot_bay, "clink") end
+local bay_view = camera { on = H, at = P(1.6, 13.5, -4.8), look = P(-3, 4.0, -12.6), fov = 70 }
 
 -- The wide views. Standing by the north wall and turning right: the bay (100), its west side with valve 1 and the
 -- workshop (150), the study's glass wall (200), the bench (300), the mouse's house (400), the bay's east side (450).
@@ -44,7 +49,9 @@ local function wide_on(things, o) return facing(things, util_merge({ pitch = 14,
 room:screen(100, { view = wide({ -1.5, 2.55, 0.35 }, { -0.9, 0.55, -3.6 }, 76), left = 450, right = 150,
     spot.go({ the.clock, the.grid_plate }, 334),
     spot.go(the.switch_plate, 330),
-    spot.go({ the.hatch, the.crane }, 160),
+    -- The bay above the console leads to the robot; the capsule locks' plates, at the west end, to their view.
+    spot.go(robot_bay, 160),
+    spot.go({ the.capsule1_plate, the.capsule2_plate }, 331),
     spot.go(region { on = H, at = { -0.63, 1.1, -6.35 }, size = { 1.3, 2.1, 0.1 } }, 932,
         { after = event.finale_begun }),
 })
@@ -222,7 +229,7 @@ room:screen(510, { view = close(the.shelf_buttons, { pitch = 12, margin = 0.1, f
     unit(C.R121ShikakeJunbanOshi10Screen { m_Kaito = art.drawers },
         times(10, function(i) return { the.shelf_buttons[i], "OnButton" .. i, "ShelfButton" .. i } end),
         { ok = { 0, -296 }, leads = { { 513, when = happened(event.drawers_solved) } } }) })
-room:screen(513, { view = camera { on = H, at = P(-5.5, 4.6, -2.6), look = P(-5.5, 0.8, 0.4), fov = 46 }, back = 360,
+room:screen(513, { view = camera { on = H, at = P(-5.5, 8.0, -3.9), look = P(-5.5, 1.5, 0.2), fov = 56 }, back = 360,
     pose = the.medicine_drawer.opened, on_arrive = the.medicine_drawer.open,
     spot.take(the.handle2, item.valve2_handle, { sets = event.handle2_taken }) })
 
@@ -249,7 +256,9 @@ room:screen(331, { view = facing({ the.digit_plate, the.rings[1], the.capsule1_p
     spot.go(the.rings[1], 311, { once = { [event.rings_solved] = 313 } }),
     spot.go(the.capsule1_plate, 120, { after = event.gauge_digits_solved }),
     spot.go(the.capsule2_plate, 130, { after = event.gauge_digits_solved }),
-    spot.stuck({ the.capsule1_plate, the.capsule2_plate }, { before = event.gauge_digits_solved }),
+    -- Until the gauges' digits open them, each plate rattles and shows the padlock.
+    spot.stuck(the.capsule1_plate, { before = event.gauge_digits_solved, shake = true, padlock = true }),
+    spot.stuck(the.capsule2_plate, { before = event.gauge_digits_solved, shake = true, padlock = true }),
 })
 room:screen(320, { view = from_north(-3.1, 1.5, -5.4, 4.6, 0.9, 44), back = 330,
     once = { [event.switches_solved] = 310 },
@@ -293,7 +302,7 @@ room:screen(346, { view = clock_view, back = 334 })
 room:screen(520, { view = the.letter_lock.view, back = 450, once = { [event.clock_letters_solved] = 140 },
     the.letter_lock })
 room:opening(141, { "UnDispJyomae", the.cabinet_door.open }, 140, { view = 140 })
-room:screen(140, { view = from_north(5.8, 2.8, -6.2, 6.0, 1.0, 50), back = 450,
+room:screen(140, { view = from_north(5.8, 2.3, -6.2, 6.4, 1.0, 54), back = 450,
     pose = the.cabinet_door.opened, on_arrive = the.cabinet_door.open, on_back = the.cabinet_door.close,
     spot.take(the.water, item.water_flask, { sets = event.water_taken }),
     spot.use(the.test_tube, item.water_flask, { sets = event.tube_poured,
@@ -311,7 +320,10 @@ room:screen(148, { view = camera { on = H, at = P(-3, 6, -4.5), look = P(-3, 6.5
 local chip_view = from_north(3.7, 5.8, -10.8, 3.0, 2.6, 44)
 room:screen(142, { view = chip_view, cinema = true, glide = 2.4, on_start = send(the.chip_mech, "OpenHatch"),
     leads = 143 })
+-- The cabinet, left open when its blocks lead here, shuts as the player goes back, so that its door does not stand
+-- in the corner's views.
 room:screen(143, { view = chip_view, back = 450, pose = { [the.chip_hatch] = { rot = { 130, 0, 0 } } },
+    on_back = the.cabinet_door.close,
     spot.take(the.chip3, item.chip3, { sets = event.chip3_taken }),
     spot.take(the.chip4, item.chip4, { sets = event.chip4_taken }),
     spot.go(the.chip_stand, 920, { once = { [event.chips_placed] = 923 } }) })
@@ -323,30 +335,53 @@ room:screen(920, { view = from_north(3.27, 5.85, -10.75, 1.2, 1.6, 40), back = 1
         { ok = { 0, -296 }, leads = { { 922, when = happened(event.chips_placed) } } }) })
 room:screen(922, { view = bay_view, cinema = true, glide = 4.6, on_start = send(the.robo, "TurnHead"),
     leads = { { 950, when = happened(event.finale_begun) }, { 923 } } })
-room:screen(923, { view = bay_view, back = 100 })
+room:screen(923, { view = bay_view, back = 100, on_back = the.cabinet_door.close, bay_spots() })
 
 -- The robot's bay, the crane, and the machines that fit the arms.
-room:screen(160, { view = bay_view, back = 100, spot.noise(the.robo_head, "clink") })
+room:screen(160, { view = bay_view, back = 100, bay_spots() })
 room:screen(170, { view = camera { on = H, at = P(4.5, 9.0, -7.0), look = P(-1.0, 6.6, -13.5), fov = 72 },
     cinema = true,
     glide = 4.0 })
+-- How a panel gives its digit, drawn under the lock: of a panel's six gauges, those whose needle rests on its red
+-- mark are counted, and their count is the digit.
+local function rule_dial(x, y, on)
+    local a = math.rad(on and -90 or 40)
+    return { svg.circle { cx = x, cy = y, r = 24, fill = "#fbfbf6", stroke = "#b8c6cf", stroke_width = 4 },
+        svg.rect { x = x - 5, y = y - 22, width = 10, height = 9, fill = "#d9483b" },
+        svg.line { x1 = x, y1 = y, x2 = x + math.cos(a) * 19, y2 = y + math.sin(a) * 19, stroke = the.art.INK,
+            stroke_width = 4 },
+        on and svg.path { d = ("M%d %d l7 7 l13 -14"):format(x - 10, y + 36), fill = "none", stroke = "#4f9d5b",
+            stroke_width = 5 } or {} }
+end
+local GAUGE_RULE = svg { size = { 420, 170 },
+    svg.rect { x = 4, y = 4, width = 252, height = 162, rx = 14, fill = "#3b4a55", stroke = "#b8c6cf",
+        stroke_width = 5 },
+    times(6, function(i)
+        local on = i == 1 or i == 5
+        return rule_dial(50 + ((i - 1) % 3) * 80, 50 + math.floor((i - 1) / 3) * 74, on)
+    end),
+    svg.path { d = "M276 85 h46 m-16 -16 l16 16 l-16 16", fill = "none", stroke = "#fbfbf6", stroke_width = 7 },
+    svg.rect { x = 338, y = 40, width = 74, height = 90, rx = 10, fill = "#fbfbf6", stroke = "#b8c6cf",
+        stroke_width = 4 },
+    svg.text { x = 375, y = 85 + 60 * 0.36, font_size = 60, font_family = "Noto Sans", font_weight = "bold",
+        text_anchor = "middle", fill = the.art.INK, "2" } }
 room:screen(115, { view = the.digit_lock.view, back = 331, once = { [event.gauge_digits_solved] = 116 },
-    the.digit_lock })
+    the.digit_lock, ui.image { name = "GaugeRule", at = { 0, -250 }, size = { 420, 170 }, picture = GAUGE_RULE } })
 room:screen(111, { view = from_north(-5.0, 5.3, -5.4, 4.0, 0.3, 44), cinema = true, glide = 1.6,
     on_start = send(the.panel_mech, "OpenHatch"), leads = 110 })
 room:screen(110, { view = bay_view, cinema = true, glide = 2.8, on_start = send(the.robo, "ArmMachineRMoveTaikiPos"),
     leads = 114 })
 room:screen(114, { view = bay_view, cinema = true, glide = 2.8, on_start = send(the.robo, "ArmMachineLMoveTaikiPos"),
     leads = 116 })
-room:screen(116, { view = bay_view, back = 100 })
+room:screen(116, { view = bay_view, back = 100, bay_spots() })
 room:screen(120, { view = the.capsule1_lock.view, back = 331, the.capsule1_lock })
 room:screen(121, { view = bay_view, cinema = true, glide = 5.5, on_start = send(the.robo, "KumitateruArmR"),
     leads = { { 950, when = happened(event.finale_begun) }, { 122 } } })
-room:screen(122, { view = bay_view, back = 100 })
+room:screen(122, { view = bay_view, back = 100, bay_spots() })
 room:screen(130, { view = the.capsule2_lock.view, back = 331, the.capsule2_lock })
 room:screen(131, { view = bay_view, cinema = true, glide = 5.5, on_start = send(the.robo, "KumitateruArmL"),
     leads = { { 950, when = happened(event.finale_begun) }, { 132 } } })
-room:screen(132, { view = bay_view, back = 100 })
+room:screen(132, { view = bay_view, back = 100, bay_spots() })
 room:screen(311, { view = from_north(0.9, 2.2, -5.4, 2.6, 0.2, 40), back = 331, once = { [event.rings_solved] = 313 },
     the.ring_lock })
 room:screen(312, { view = from_north(-3.3, 3.15, -5.4, 1.8, 0.3, 44), cinema = true, glide = 1.6,

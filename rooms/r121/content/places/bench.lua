@@ -95,7 +95,8 @@ local button_set = room:add(node { name = "r121_kusuri_tana_hikidashi_button", a
     M(the.shelf_buttons) })
 room:bind { m_KusuriTanaHikidashiButtonGrpObj = drawer:find "r121_kusuri_tana_hikidashi_buttonGrp",
     m_KusuriTanaHikidashiButtonKoObj = button_set }
-the.handle2 = drawer:add(room:copy(item.valve2_handle, { name = "Handle2", at = { 0, 1.0, 0.1 }, rot = { 90, 0, 0 } }))
+the.handle2 = drawer:add(room:copy(item.valve2_handle, { name = "Handle2", at = { 0, 1.0, 0.1 }, rot = { 90, 0, 0 },
+    scale = 2.4 }))
 
 -- Valve 2 by the north wall: its wheel is the handle that the player fits.
 the.valve2_pipe = room:add(group { name = "Valve2Pipe", at = { -9.2, 0, 0.3 },

@@ -410,7 +410,7 @@ the.ring_lock = lock.dials { parts = the.rings, answer = art.rings, positions = 
 
 -- The two capsules' press-order locks, on the arm machines' plates at each side of the bay.
 local function capsule_plate(name, at)
-    return room:add(group { name = name, at = at, rot = { 0, 180, 0 },
+    return room:add(node { name = name, at = at, rot = { 0, 180, 0 },
         M { shape.box { size = { 0.42, 0.28, 0.02 }, color = "#3b4a55" } } })
 end
 the.capsule1_plate = capsule_plate("Capsule1Plate", { -1.0, 4.8, -5.38 })

@@ -48,8 +48,13 @@ the.hatch = robo:add(node { name = "RoboHatch", at = { -3.0, 0, -12.65 },
     shape.torus { radius = 2.3, thickness = 0.12, at = { 0, 0.3, 0 }, color = "#f0b43c" },
     times(6, function(i) return shape.box { size = { 0.3, 0.05, 0.8 }, at = vec(1.9, 0.32, 0):turned { 0, i * 60, 0 },
         rot = { 0, i * 60, 0 }, color = "#2b3440" } end) })
+-- A mouse's head painted round the pit, ears to the back wall: the robot that will stand in it is a mouse.
 room:add(group { name = "HatchPit", at = { -3.0, 0.004, -12.65 },
-    shape.cylinder { radius = 2.4, height = 0.01, on = { 0, 0, 0 }, color = "#3b4a55" } })
+    shape.cylinder { radius = 2.4, height = 0.01, on = { 0, 0, 0 }, color = "#3b4a55" },
+    shape.torus { radius = 2.5, thickness = 0.09, at = { 0, 0.02, 0 }, color = "#f0b43c" },
+    both(function(s) return group { at = { s * 2.3, 0.02, -2.1 },
+        shape.cylinder { radius = 1.25, height = 0.01, on = { 0, 0, 0 }, color = "#3b4a55" },
+        shape.torus { radius = 1.3, thickness = 0.09, color = "#f0b43c" } } end) })
 local leg_obj = robo:add(node { name = "RoboLegs", at = { -3.008127, 0.3, -12.65253 }, legs() })
 
 -- The crane: a mast by the bay, its boom swinging over the robot; the hoist carries the body until it is fitted.
@@ -207,7 +212,7 @@ robo:add(C.R121ShikakeRoboNezumi { m_HatchObj = the.hatch, m_RoboNezumiLegObj = 
     m_RoboNezumiArmRObj = arm_r, m_RoboNezumiArmLObj = arm_l, m_RoboNezumiHeadObj = head_obj, m_RoboNezumiEyeObj = eye,
     m_CharaNezumiRoboTemplate = robot_template(), m_WallKowareruObj = wall,
     m_EffRockHitTemplate = effects.puff { name = "RockHit", scale = 6 }, m_LastDoorObj = door, m_FlashRoomObj = lit })
-the.robo, the.robo_head, the.crane = robo, head_obj, crane
+the.robo, the.robo_head, the.robo_body, the.crane = robo, head_obj, body_obj, crane
 
 -- The chip slots: a little console by the robot's right foot, under a hatch; each slot has its chip's colour.
 local CHIPS_UP = vec(3.0, 4.8, 0)
@@ -228,8 +233,10 @@ the.chip_stand = room:add(group { name = "ChipStand", at = CHIPS_UP + vec(0.27, 
             on = { 0.0648 - (i - 1) * 0.0432, 0.26, -0.04 }, color = art.CHIP_COLORS[i] } end) } })
 local chip_hatch = chip_mech:add(node { name = "ChipHatch", at = { 0.27, 1.04, -10.41 },
     M { shape.box { size = { 0.32, 0.015, 0.2 }, at = { 0, 0, -0.1 }, color = "#8da0ad" } } })
+-- A chip set in its slot is drawn to the size of the slot's tile, so that the four stand apart.
 local chips = times(4, function(i)
-    return chip_mech:add(node { name = "r121_set_item_chip" .. i, active = false, M { art.chip(i) } })
+    return chip_mech:add(node { name = "r121_set_item_chip" .. i, active = false,
+        M { group { at = { 0, 0, -0.04 }, scale = 0.5, art.chip(i) } } })
 end)
 chip_mech:add(C.R121ShikakeChip { m_HatchObj = chip_hatch, m_ChipObj = chips })
 the.chip_hatch, the.chip_models, the.chip_mech = chip_hatch, chips, chip_mech

@@ -417,6 +417,22 @@ TEST_F(Laboratory, TheWorkshopsWheelIsTappedWhereTheOpenDoorShowsIt) {
     EXPECT_EQ(App::nowScreenNo, 910);
 }
 
+// The workshop's door, shut until the wiring is done, says so: it rattles and shows the padlock.
+TEST_F(Laboratory, TheShutWorkshopDoorShowsThePadlock) {
+    ContinueWith({Before(kWorkshopWired)});
+    Go(150);
+    NodeRef door = ShikakeObject("ShikakeHaisen/KoboDoor");
+    const Vec3 rest = door->Position(), pixel = Camera::Main()->ToScreen(door->WorldPosition());
+    player->Tap(Vec2(pixel.x, pixel.y));
+    bool padlock = false, moved = false;
+    for (int frame = 0; frame < 30; ++frame) {
+        player->Frames(1);
+        padlock = padlock || InterfaceObject("GameUIObj/GameUICanvas/MenuObj/LockImageObj")->IsActive();
+        moved = moved || door->Position() != rest;
+    }
+    EXPECT_TRUE(padlock && moved) << "padlock " << padlock << ", rattle " << moved;
+}
+
 // Valve 3's handle lies in every view of valve 2: once valve 2 is shut, a tap where it is drawn takes it, on the view
 // that the closing comes back to as on the nearer one.
 TEST_F(Laboratory, TheBlueHandleIsTakenWhereItIsSeenOnceValveTwoIsShut) {

@@ -238,14 +238,19 @@ define("tap", { options = "component argument sets holding" }, function() end)
 function spot.stuck(thing, o)
     o = o or {}
     -- What rattles ignores taps while it shakes.
-    local options, sound = util.merged({ interval = not o.shake and 0.4 or nil }, o), o.sound or "PlayLockKeySound"
+    -- The padlock shows with a rattle: a thing that is a node shakes itself for it.
+    local shake = o.shake or o.padlock and kind(thing) == "node"
+    if o.padlock and not shake then
+        fail "spot.stuck shows the padlock with a rattle: give it `shake`, a node"
+    end
+    local options, sound = util.merged({ interval = not shake and 0.4 or nil }, o), o.sound or "PlayLockKeySound"
     for _, own in ipairs { "sound", "shake", "move", "turn", "swell", "padlock" } do
         options[own] = nil
     end
-    if not o.shake then
+    if not shake then
         return spot.send(thing, messages.send("AudioMixerController", sound), options)
     end
-    local shaken = o.shake == true and thing or o.shake
+    local shaken = shake == true and thing or shake
     if kind(shaken) ~= "node" then
         fail "spot.stuck shakes a node"
     end

@@ -145,6 +145,24 @@ TEST_F(HouseWithRooftop, TheLadderStandsOnceTheRopeIsCut) {
     EXPECT_NE(ladder()->Rotation(), folded) << "the ladder stays folded under the ceiling";
 }
 
+// A tap on the rope with nothing chosen, or with the knife folded, sets it swaying with the refusal's sound, and
+// leaves it uncut.
+TEST_F(HouseWithRooftop, TheRopeSwaysAtATapWithoutTheOpenBlade) {
+    for (bool knife : {false, true}) {
+        ContinueWith({Before(kRopeCut), {kKeyKnife}});
+        Ref<RefusalProbe> probe = FindTagged(tag::kAudioMixerController)->Add<RefusalProbe>();
+        Go(330);
+        if (knife) Select(kKeyKnife);
+        const NodeRef rope = Named(FindTagged(tag::kRoomController), "MadoRope");
+        const float swing = FarthestAfterTap("Rope", [&] { return glm::eulerAngles(rope->Rotation()); });
+        EXPECT_GT(swing, 0.01f) << (knife ? "the folded knife" : "nothing chosen");
+        EXPECT_EQ(probe->refusals, 1);
+        player->Settle();
+        EXPECT_FALSE(IsEventSet(kRopeCut));
+        EXPECT_TRUE(rope->IsActive());
+    }
+}
+
 // Cups stacked and turned stand as they were after a reload; a new game empties the stand and keeps the variant.
 TEST_F(HouseWithRooftop, TheStandSurvivesAReloadAndANewGameEmptiesItButKeepsTheVariant) {
     ContinueWithVariant(2, {Before(kCupStandSolved), {kCup1, kCup2, kCup3, kCup4}});

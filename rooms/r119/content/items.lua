@@ -47,7 +47,9 @@ room:item(item.spanner, { roll = 30, model = group { color = "#9aa3ad", gloss = 
     shape.torus { radius = 0.014, thickness = 0.006, rot = { 90, 0, 0 }, at = { 0.08, 0, 0 } },
     group { at = { -0.075, 0, 0 }, rot = { 0, 0, 15 },
         shape.box { size = { 0.014, 0.05, 0.007 }, at = { -0.004, 0, 0 } },
-        both(function(side) return shape.box { size = { 0.03, 0.012, 0.007 }, at = { -0.024, side * 0.019, 0 } } end) } } })
+        both(function(side)
+            return shape.box { size = { 0.03, 0.012, 0.007 }, at = { -0.024, side * 0.019, 0 } }
+        end) } } })
 the.ladder_model = function(height)
     return group { color = art.WOOD,
         both(function(side) return shape.box { size = { 0.04, height, 0.04 }, on = { side * 0.2, 0, 0 } } end),

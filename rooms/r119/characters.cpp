@@ -400,16 +400,24 @@ DOORS_COMPONENT(R119CharaNezumiBuriki, FIELDS(m_ZenmaiObj),
 class R119ShikakeNezumiBuriki : public Component {
 public:
     using onWalkNezumiBurikiComplete = Callback;
-    static constexpr float kWalkTime = 10, kLookAhead = 0.05f;
+    static constexpr float kWalkTime = 10, kLookAhead = 0.05f, kMarkReach = 0.03f;
 
     NodeRef m_NezumiBurikiObj;
+    std::vector<NodeRef> m_WalkNumberObj;  // one badge beside each point of the path, lit as the mouse passes it
     std::vector<Vec3> m_WalkPath{{-29.974f, 0.682f, -14.421f},
                                  {-29.974f, 0.682f, -14.062f},
                                  {-29.65f, 0.682f, -14.062f},
                                  {-29.65f, 0.682f, -13.369f},
                                  {-29.274f, 0.682f, -13.369f}};
 
-    void InitProc() { m_NezumiBurikiObj->SetActive(Once(kTinMousePlaced)); }
+    void InitProc() {
+        m_NezumiBurikiObj->SetActive(Once(kTinMousePlaced));
+        for (NodeRef number : m_WalkNumberObj) number->SetActive(Once(kTinMouseWalked));
+    }
+    // Every badge lit, as a finished walk leaves them.
+    void ShowWalkNumbers() {
+        for (NodeRef number : m_WalkNumberObj) number->Show();
+    }
     void SetNezumiBuriki() { m_NezumiBurikiObj->Show(); }
     void WalkNezumiBuriki() {
         m_OnStartWalk = true;
@@ -419,6 +427,7 @@ public:
         m_WalkSequence.Append(AnimateValue(this, 0, 1, kWalkTime, [this](float t) { Walk(t); }).Easing(Ease::Linear))
             .Call(this, [this] {
                 Mouse()->PlayAnimeStop();
+                ShowWalkNumbers();
                 if (App::nowScreenNo == kTinMouseWalkScreen) GoToScreen(kTinMouseWalkedScreen);
             });
     }
@@ -459,6 +468,8 @@ private:
     void Walk(float t) {
         const Vec3 at = PointAt(t), ahead = PointAt(std::min(t + kLookAhead, 1.0f));
         m_NezumiBurikiObj->SetPosition(at);
+        for (size_t i = 0; i < m_WalkNumberObj.size() && i < m_WalkPath.size(); ++i)
+            if (glm::length(at - m_WalkPath[i]) < kMarkReach) m_WalkNumberObj[i]->Show();
         const Vec3 way = ahead - at;
         if (glm::length(way) > 1e-5f) m_NezumiBurikiObj->SetEuler({0, glm::degrees(std::atan2(way.x, way.z)), 0});
     }
@@ -467,7 +478,7 @@ private:
     Sequence m_WalkSequence;
     bool m_OnStartWalk = false;
 };
-DOORS_COMPONENT(R119ShikakeNezumiBuriki, FIELDS(m_NezumiBurikiObj, m_WalkPath),
+DOORS_COMPONENT(R119ShikakeNezumiBuriki, FIELDS(m_NezumiBurikiObj, m_WalkNumberObj, m_WalkPath),
                 OPERATIONS(InitProc, SetNezumiBuriki, WalkNezumiBuriki));
 
 // The screen before the tin mouse: a tap sets it walking again, once its walk is over.
@@ -480,7 +491,10 @@ public:
 
 private:
     Ref<R119ShikakeNezumiBuriki> Walker() const { return RoomObject(kTinMousePath)->Get<R119ShikakeNezumiBuriki>(); }
-    void OnCreate() override { RoomObject(kTinMouseModelPath)->Send("PlayZenmaiSoundChangeScreen"); }
+    void OnCreate() override {
+        RoomObject(kTinMouseModelPath)->Send("PlayZenmaiSoundChangeScreen");
+        Walker()->ShowWalkNumbers();
+    }
     void OnDestroy() override {
         if (NodeRef room = TryFindTagged(tag::kRoomController))
             if (NodeRef mouse = room->TryFind(kTinMouseModelPath)) mouse->Send("StopZenmaiSoundChangeScreen");

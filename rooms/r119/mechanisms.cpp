@@ -344,8 +344,10 @@ class R119ShikakeMadoRopeScreen : public Component {
 public:
     void OnRopeButton() {
         if (Once(kRopeCut)) return GoToScreen(kRopeCutScreen);
-        // The rope is too tough for anything but the knife's open blade.
-        if (!IsItemSelected(kKeyKnife) || Until(kKnifeUnfolded)) return PlaySound("PlayLockKeySound");
+        // The rope is too tough for anything but the knife's open blade: a tap only sets it swaying, with the
+        // refusal's sound that its rattle plays.
+        if (!IsItemSelected(kKeyKnife) || Until(kKnifeUnfolded))
+            return FindTagged(tag::kRoomController)->Get<Room119Controller>()->m_MadoRopeObj->Send("OnRattle");
         SaveEvent(kRopeCut);
         ClearEvent(kKnifeUnfolded);
         SendToAll(tag::kItemCell, "ChangeItemImageOnly", ChangeItemInfo{kOpenKnifeSprite, kKeyKnife});

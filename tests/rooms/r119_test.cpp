@@ -145,6 +145,24 @@ TEST_F(HouseWithRooftop, TheLadderStandsOnceTheRopeIsCut) {
     EXPECT_NE(ladder()->Rotation(), folded) << "the ladder stays folded under the ceiling";
 }
 
+// A tap on the rope with nothing chosen, or with the knife folded, sets it swaying with the refusal's sound, and
+// leaves it uncut.
+TEST_F(HouseWithRooftop, TheRopeSwaysAtATapWithoutTheOpenBlade) {
+    for (bool knife : {false, true}) {
+        ContinueWith({Before(kRopeCut), {kKeyKnife}});
+        Ref<RefusalProbe> probe = FindTagged(tag::kAudioMixerController)->Add<RefusalProbe>();
+        Go(330);
+        if (knife) Select(kKeyKnife);
+        const NodeRef rope = Named(FindTagged(tag::kRoomController), "MadoRope");
+        const float swing = FarthestAfterTap("Rope", [&] { return glm::eulerAngles(rope->Rotation()); });
+        EXPECT_GT(swing, 0.01f) << (knife ? "the folded knife" : "nothing chosen");
+        EXPECT_EQ(probe->refusals, 1);
+        player->Settle();
+        EXPECT_FALSE(IsEventSet(kRopeCut));
+        EXPECT_TRUE(rope->IsActive());
+    }
+}
+
 // Cups stacked and turned stand as they were after a reload; a new game empties the stand and keeps the variant.
 TEST_F(HouseWithRooftop, TheStandSurvivesAReloadAndANewGameEmptiesItButKeepsTheVariant) {
     ContinueWithVariant(2, {Before(kCupStandSolved), {kCup1, kCup2, kCup3, kCup4}});
@@ -357,6 +375,34 @@ TEST_F(HouseWithRooftop, TheLitCandlesBurnDownInView) {
     EXPECT_EQ(App::nowScreenNo, 905);
     EXPECT_TRUE(RoomNode(fmt::format("{}/CandleToketa", kCandlePath))->IsActive());
     EXPECT_THAT(player->Faults(), IsEmpty());
+}
+
+// The tin mouse's walk leaves a numbered badge at each sign it passes, lit in the walk's order, kept when the walk is
+// over and after a reload: the order of the signs can be read at leisure.
+TEST_F(HouseWithRooftop, TheTinMouseLeavesItsRouteNumberedOnTheTable) {
+    ContinueWith({Before(kTinMousePlaced), {kTinMouse}});
+    auto number = [](int i) { return Named(FindTagged(tag::kRoomController), fmt::format("WalkNumber{}", i)); };
+    for (int i = 1; i <= 5; ++i) ASSERT_FALSE(number(i)->IsActive()) << "no badge before the walk, " << i;
+    Go(780);
+    Select(kTinMouse);
+    player->Tap("PlaceTinMouse");
+    // The frame at which each badge first showed: one after another, none together.
+    std::vector<int> lit(5, -1);
+    int frame = 0;
+    player->RunUntil(
+        [&] {
+            ++frame;
+            for (int i = 1; i <= 5; ++i)
+                if (lit[i - 1] < 0 && number(i)->IsActive()) lit[i - 1] = frame;
+            return App::nowScreenNo == kTinMouseWalkedScreen;
+        },
+        "the walk over");
+    for (int i = 1; i < 5; ++i) EXPECT_GT(lit[i], lit[i - 1]) << "badge " << i + 1 << " lit after badge " << i;
+    EXPECT_GT(lit[0], 0);
+    player->Settle();
+    for (int i = 1; i <= 5; ++i) EXPECT_TRUE(number(i)->IsActive()) << "kept after the walk, " << i;
+    Resume();
+    for (int i = 1; i <= 5; ++i) EXPECT_TRUE(number(i)->IsActive()) << "kept after a reload, " << i;
 }
 
 // Once opened, the wall box beside the candles stays open, its torch taken or not, and after a reload.

@@ -41,9 +41,15 @@ room:item(item.key_knife, { model = knife(false), roll = 30 })
 room:item(22, { model = knife(true), roll = 30 })
 
 room:item(item.marble, { model = shape.sphere { radius = 0.015, color = "#4fb0e8", gloss = 0.9 } })
+-- A spanner: a ring at one end and, at the other, an open jaw whose flat-sided mouth takes the railing's hex nuts.
 room:item(item.spanner, { roll = 30, model = group { color = "#9aa3ad", gloss = 0.6,
     shape.box { size = { 0.14, 0.016, 0.006 } },
-    shape.torus { radius = 0.014, thickness = 0.006, rot = { 90, 0, 0 }, at = { 0.08, 0, 0 } } } })
+    shape.torus { radius = 0.014, thickness = 0.006, rot = { 90, 0, 0 }, at = { 0.08, 0, 0 } },
+    group { at = { -0.075, 0, 0 }, rot = { 0, 0, 15 },
+        shape.box { size = { 0.014, 0.05, 0.007 }, at = { -0.004, 0, 0 } },
+        both(function(side)
+            return shape.box { size = { 0.03, 0.012, 0.007 }, at = { -0.024, side * 0.019, 0 } }
+        end) } } })
 the.ladder_model = function(height)
     return group { color = art.WOOD,
         both(function(side) return shape.box { size = { 0.04, height, 0.04 }, on = { side * 0.2, 0, 0 } } end),

@@ -172,13 +172,27 @@ local ladder = south:add(node { name = "LoftLadder", at = { -1.2, 2.95, -0.25 },
 the.loft_ladder_node = ladder
 -- Once the rope is cut, nothing holds it up: it stands let down from then on.
 the.loft_ladder = room:door(ladder, { turn = { -96, 0, 0 }, open_once = event.rope_cut })
--- A thick twisted rope, knotted at both ends, so that it reads as rope and not as a stick.
-local rope = south:add(node { name = "MadoRope", at = { -0.2, 1.6, -0.1 },
-    shape.cylinder { radius = 0.024, from = { 0, 0, 0 }, to = { -1.0, 1.3, -0.15 }, color = "#d9b27c" },
-    shape.cylinder { radius = 0.012, from = { 0.01, -0.012, 0 }, to = { -0.99, 1.288, -0.15 }, color = "#b08850" },
-    shape.sphere { radius = 0.04, at = { 0, 0, 0 }, color = "#c8a070" },
-    shape.sphere { radius = 0.04, at = { -1.0, 1.3, -0.15 }, color = "#c8a070" },
-    shape.cylinder { radius = 0.016, from = { 0, 0, 0 }, to = { 0.03, -0.18, 0.02 }, color = "#d9b27c" } })
+-- A thin pale rope of two twisted strands, knotted at the latch with a loose end hanging, so that it reads as rope
+-- and not as a stick.
+local ROPE_END, TWISTS = { -1.0, 1.3, -0.15 }, 14
+local function along(t, side)
+    local a = t * TWISTS * math.pi
+    return { ROPE_END[1] * t + side * 0.006 * math.cos(a) * 0.6, ROPE_END[2] * t + side * 0.006 * math.cos(a) * 0.8,
+        ROPE_END[3] * t + side * 0.006 * math.sin(a) }
+end
+local strands = {}
+for k = 0, 2 * TWISTS - 1 do
+    for _, side in ipairs { 1, -1 } do
+        strands[#strands + 1] = shape.cylinder { radius = 0.008, from = along(k / (2 * TWISTS), side),
+            to = along((k + 1) / (2 * TWISTS), side), color = side > 0 and "#efe2c0" or "#d8c69c" }
+    end
+end
+local rope = south:add(node { name = "MadoRope", at = { -0.2, 1.6, -0.1 }, group(strands),
+    shape.sphere { radius = 0.026, at = { 0, 0, 0 }, color = "#e6d6ae" },
+    shape.torus { radius = 0.022, thickness = 0.009, rot = { 0, 0, 40 }, at = { 0, 0.005, 0 }, color = "#d8c69c" },
+    shape.sphere { radius = 0.022, at = ROPE_END, color = "#e6d6ae" },
+    shape.cylinder { radius = 0.008, from = { 0, 0, 0 }, to = { 0.03, -0.16, 0.02 }, color = "#efe2c0" },
+    shape.cylinder { radius = 0.008, from = { 0, 0, 0 }, to = { -0.02, -0.13, 0.03 }, color = "#d8c69c" } })
 the.rope = rope
 room:bind { m_MadoRopeObj = rope }
 south:add(node { name = "Doorway", at = { -2.3, 0, -0.04 },

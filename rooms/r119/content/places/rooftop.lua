@@ -148,9 +148,12 @@ local rail_ladder = room:add(node { name = "RailLadder", at = { -8.0, DECK, -17.
     the.ladder_model(2.4) })
 local function bolt(name, z)
     return room:add(node { name = name, at = { z, DECK + 0.9, -17.95 },
-        shape.cylinder { radius = 0.03, height = 0.1, rot = { 0, 0, 90 }, color = "#9aa3ad", gloss = 0.7 },
-        shape.extrude { outline = outline.polygon(6, 0.045), depth = 0.03, rot = { 0, 90, 0 }, at = { 0.06, 0, 0 },
-            color = "#7a8088" } })
+        shape.cylinder { radius = 0.025, height = 0.14, rot = { 90, 0, 0 }, color = "#9aa3ad", gloss = 0.7 },
+        shape.cylinder { radius = 0.1, height = 0.01, rot = { 90, 0, 0 }, at = { 0, 0, 0.035 },
+            color = "#535a63", gloss = 0.5 },
+        -- A big six-sided nut facing the player, flat-sided for the spanner's open jaw.
+        shape.extrude { outline = outline.polygon(6, 0.08), depth = 0.05, at = { 0, 0, 0.065 },
+            color = "#c4ccd6", gloss = 0.7 } })
 end
 local bolt_l, bolt_r = bolt("BoltL", -8.25), bolt("BoltR", -7.75)
 room:bind { m_BoltLObj = bolt_l, m_BoltRObj = bolt_r }

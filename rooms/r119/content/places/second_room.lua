@@ -139,6 +139,15 @@ for i, point in ipairs(walk) do
     mat:add(shape.decal { picture = lock.symbol.picture(art.walk_marks[i]), size = 0.13,
         at = { point[1] + 29.62, 0.001, point[2] + 13.9 }, rot = { 90, 0, 0 } })
 end
+-- Where the mouse has been, each sign keeps a red badge with its place in the walk, so the order stays to be read.
+local walk_numbers = {}
+for i, point in ipairs(walk) do
+    walk_numbers[i] = mat:add(node { name = "WalkNumber" .. i, at = { point[1] + 29.62 + 0.075, 0.004,
+        point[2] + 13.9 - 0.075 },
+        shape.cylinder { radius = 0.045, height = 0.006, on = { 0, 0, 0 }, color = "#d8303a" },
+        shape.decal { picture = lock.symbol.picture(tostring(i), "#ffffff"), size = 0.06, at = { 0, 0.007, 0 },
+            rot = { 90, -90, 0 } } })
+end
 the.tin = mouse { name = "r119_chara_nezumi_buriki", height = 0.2, fur = "#b8c0c8", belly = "#dfe4ea",
     at = { -29.974, 0.682, -14.421 }, rot = { 0, 0, 0 },
     states = function(m)
@@ -149,7 +158,7 @@ local zenmai = the.tin.body:add(node { name = "Zenmai", at = { 0, 0.55, 0.42 },
 the.tin:add(C.AudioSource { clip = sound { sound.ratchet { length = 1.0, gain = 0.4 } }, loop = true },
     C.R119CharaNezumiBuriki { m_ZenmaiObj = zenmai })
 local walker = room.mechanisms:add(node { name = "ShikakeNezumiBuriki", the.tin })
-walker:add(C.R119ShikakeNezumiBuriki { m_NezumiBurikiObj = the.tin })
+walker:add(C.R119ShikakeNezumiBuriki { m_NezumiBurikiObj = the.tin, m_WalkNumberObj = walk_numbers })
 local clock = W:add(props.wall_clock { at = { 1.9, 1.7, -0.02 }, radius = 0.3 })
 local clock_plate = W:add(node { name = "ClockPlate", at = { 1.9, 1.2, -0.02 },
     shape.box { size = { 0.44, 0.2, 0.01 }, color = art.PAPER },
@@ -191,8 +200,8 @@ room:screen(745, { view = close(the.treasure_box, { pitch = 30, margin = 0.3 }),
     spot.take(the.treasure_box, item.treasure_box, { sets = event.treasure_box_taken }) })
 room:screen(780, { view = close(mat, { yaw = -90, pitch = 45, margin = 0.25 }), back = 750,
     once = { [event.tin_mouse_placed] = 783 },
-    spot.use(mat, item.tin_mouse, { sets = event.tin_mouse_placed, send = send(walker, "SetNezumiBuriki"),
-        next = 782 }) })
+    spot.use(mat, item.tin_mouse, { name = "PlaceTinMouse", sets = event.tin_mouse_placed,
+        send = send(walker, "SetNezumiBuriki"), next = 782 }) })
 room:screen(782, { view = 780, cinema = true, on_arrive = send(walker, "WalkNezumiBuriki"), leads = 783 })
 room:screen(783, { view = 780, back = 750, sees = event.tin_mouse_walked,
     { build = function(_, screen)

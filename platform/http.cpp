@@ -51,19 +51,13 @@ const Curl* LoadCurl() {
             complete = false;
         };
         Curl curl{};
-        find(curl.global_init, "curl_global_init");
-        find(curl.global_cleanup, "curl_global_cleanup");
-        find(curl.easy_init, "curl_easy_init");
-        find(curl.easy_setopt, "curl_easy_setopt");
-        find(curl.easy_getinfo, "curl_easy_getinfo");
-        find(curl.easy_strerror, "curl_easy_strerror");
-        find(curl.easy_cleanup, "curl_easy_cleanup");
-        find(curl.multi_init, "curl_multi_init");
-        find(curl.multi_add_handle, "curl_multi_add_handle");
-        find(curl.multi_remove_handle, "curl_multi_remove_handle");
-        find(curl.multi_perform, "curl_multi_perform");
-        find(curl.multi_info_read, "curl_multi_info_read");
-        find(curl.multi_cleanup, "curl_multi_cleanup");
+// Each member is named as its function less the prefix.
+#define DOORS_FIND(member) find(curl.member, "curl_" #member)
+        DOORS_FIND(global_init), DOORS_FIND(global_cleanup), DOORS_FIND(easy_init), DOORS_FIND(easy_setopt);
+        DOORS_FIND(easy_getinfo), DOORS_FIND(easy_strerror), DOORS_FIND(easy_cleanup), DOORS_FIND(multi_init);
+        DOORS_FIND(multi_add_handle), DOORS_FIND(multi_remove_handle), DOORS_FIND(multi_perform);
+        DOORS_FIND(multi_info_read), DOORS_FIND(multi_cleanup);
+#undef DOORS_FIND
         if (complete) return curl;
         dlclose(library);
         return {};

@@ -73,6 +73,14 @@ protected:
         TapCell(0);
         player->Tap("ZoomItemBoard/ItemButton");
     }
+    // Opens the zoom view of the first cell's item, chooses the second's, and taps the model with it.
+    void ZoomFirstAndTapWithSecond(int second) {
+        TapCell(0);
+        TapCell(0);
+        TapCell(1);
+        ASSERT_TRUE(IsItemSelected(second));
+        player->Tap("ZoomItemBoard/ItemButton");
+    }
 };
 
 // Each variant's lock opens to its own code only, and only once the clue that its picture points to has been seen.
@@ -309,11 +317,7 @@ TEST_F(HouseWithRooftop, PaintBeforeBrushAcrossAReloadStillPaintsTheRainbow) {
 // With the wind-up key chosen, the first tap on the figure in its close-up winds the key in.
 TEST_F(HouseWithRooftop, TheWindUpKeyGoesInAtTheFirstTap) {
     ContinueWith({Before(kFigureCombined), {kMouseFigure, kWindUpKey}});
-    TapCell(0);
-    TapCell(0);
-    TapCell(1);
-    ASSERT_TRUE(IsItemSelected(kWindUpKey));
-    player->Tap("ZoomItemBoard/ItemButton");
+    ZoomFirstAndTapWithSecond(kWindUpKey);
     player->Settle();
     EXPECT_TRUE(IsEventSet(kFigureCombined));
     EXPECT_THAT(Bar(), ElementsAre(kTinMouse));
@@ -323,11 +327,7 @@ TEST_F(HouseWithRooftop, TheWindUpKeyGoesInAtTheFirstTap) {
 // a box that was unlocked but left shut opens again at a tap, with no key.
 TEST_F(HouseWithRooftop, AnUnlockedBoxOpensWithoutItsKeyAndTheBoardWaitsForTheLid) {
     ContinueWith({Before(kTreasureBoxOpened), {kTreasureBox, kBoxKey}});
-    TapCell(0);
-    TapCell(0);
-    TapCell(1);
-    ASSERT_TRUE(IsItemSelected(kBoxKey));
-    player->Tap("ZoomItemBoard/ItemButton");
+    ZoomFirstAndTapWithSecond(kBoxKey);
     player->Seconds(0.5f);
     EXPECT_TRUE(IsEventSet(kTreasureBoxOpened));
     EXPECT_EQ(ItemState(kBoxKey), Const::ItemInfo::DELETE_ITEM);

@@ -17,6 +17,13 @@ class Laboratory : public RoomTest {
 protected:
     Laboratory() : RoomTest(121) {}
 
+    // Where the node is drawn on the screen, and a tap there.
+    static Vec2 Drawn(const NodeRef& node) {
+        const Vec3 pixel = Camera::Main()->ToScreen(node->WorldPosition());
+        return {pixel.x, pixel.y};
+    }
+    void TapDrawn(const NodeRef& node) { player->Tap(Drawn(node)); }
+
     // Taps the parts named `prefix` and a number, the first numbered `first`, each as often as its count says.
     void EnterCounts(std::string_view prefix, std::initializer_list<int> counts, int first = 1) {
         int number = first;
@@ -273,8 +280,7 @@ TEST_F(Laboratory, TheBookOpensTheShelfFromEitherWallOfTheStudy) {
         SCOPED_TRACE(fmt::format("screen {}", screen));
         ContinueWith({Before(kBookPageOpened)});
         Go(screen);
-        const Vec3 pixel = Camera::Main()->ToScreen(RoomObject(kBookPath)->WorldPosition());
-        player->Tap(Vec2(pixel.x, pixel.y));
+        TapDrawn(RoomObject(kBookPath));
         player->Settle();
         EXPECT_EQ(App::nowScreenNo, 220);
     }
@@ -381,8 +387,7 @@ TEST_F(Laboratory, AClimbedBlockTakesATapWhereItIsDrawn) {
     const Vec3 floor = block->Position();
     for (int level = 1; level <= 4; ++level) player->TapAndSettle("Button1");
     ASSERT_NE(block->Position(), floor);
-    const Vec3 pixel = Camera::Main()->ToScreen(block->WorldPosition());
-    player->Tap(Vec2(pixel.x, pixel.y));
+    TapDrawn(block);
     player->Settle();
     EXPECT_NEAR(glm::distance(block->Position(), floor), 0, 1e-3) << "the fifth tap brings it down";
 }
@@ -397,10 +402,9 @@ TEST_F(Laboratory, EachHandleFitsWhereItsWheelIsDrawn) {
         ContinueWith({Before(kHandle2Fitted, {kHandle2Taken, kHandle3Taken}), {valve.item}});
         Go(valve.screen);
         Select(valve.item);
-        const Vec3 pixel =
-            Camera::Main()->ToScreen(RoomObject(fmt::format("{}/Barubu{}", kBarubuPath, valve.wheel))->WorldPosition());
+        const Vec2 pixel = Drawn(RoomObject(fmt::format("{}/Barubu{}", kBarubuPath, valve.wheel)));
         EXPECT_LT(pixel.y, options.size.y - 200) << "above the item bar";
-        player->Tap(Vec2(pixel.x, pixel.y));
+        player->Tap(pixel);
         player->Settle();
         EXPECT_TRUE(IsEventSet(valve.fitted));
     }
@@ -411,8 +415,7 @@ TEST_F(Laboratory, EachHandleFitsWhereItsWheelIsDrawn) {
 TEST_F(Laboratory, TheWorkshopsWheelIsTappedWhereTheOpenDoorShowsIt) {
     ContinueWith({Before(kValve4Closed)});
     Go(342);
-    const Vec3 pixel = Camera::Main()->ToScreen(RoomObject(fmt::format("{}/Barubu4", kBarubuPath))->WorldPosition());
-    player->Tap(Vec2(pixel.x, pixel.y));
+    TapDrawn(RoomObject(fmt::format("{}/Barubu4", kBarubuPath)));
     player->Settle();
     EXPECT_EQ(App::nowScreenNo, 910);
 }
@@ -422,8 +425,8 @@ TEST_F(Laboratory, TheShutWorkshopDoorShowsThePadlock) {
     ContinueWith({Before(kWorkshopWired)});
     Go(150);
     NodeRef door = ShikakeObject("ShikakeHaisen/KoboDoor");
-    const Vec3 rest = door->Position(), pixel = Camera::Main()->ToScreen(door->WorldPosition());
-    player->Tap(Vec2(pixel.x, pixel.y));
+    const Vec3 rest = door->Position();
+    TapDrawn(door);
     bool padlock = false, moved = false;
     for (int frame = 0; frame < 30; ++frame) {
         player->Frames(1);
@@ -440,9 +443,9 @@ TEST_F(Laboratory, TheBlueHandleIsTakenWhereItIsSeenOnceValveTwoIsShut) {
         SCOPED_TRACE(fmt::format("screen {}", screen));
         ContinueWith({Before(kHandle3Taken, {kHandle2Taken, kHandle2Fitted, kValve2Closed})});
         Go(screen);
-        const Vec3 pixel = Camera::Main()->ToScreen(RoomObject("Handle3")->WorldPosition());
+        const Vec2 pixel = Drawn(RoomObject("Handle3"));
         EXPECT_LT(pixel.y, options.size.y - 200) << "above the item bar";
-        player->Tap(Vec2(pixel.x, pixel.y));
+        player->Tap(pixel);
         player->Settle();
         EXPECT_TRUE(IsEventSet(kHandle3Taken));
     }

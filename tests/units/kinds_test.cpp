@@ -155,11 +155,13 @@ TEST_F(Kinds, EachRefusesRemembersAndOpensByItsTapAreas) {
 }
 
 // A clue merely looked at is no need of the lock's judging: a player who read it in another view, or worked it out,
-// is not refused. Its step is spent with the lock, so the hints go on to the next.
+// is not refused. Its step is spent with the lock, and so is that of the toy which shows the clue too, so the hints go
+// on to the next.
 TEST_F(Kinds, ALockTakesItsAnswerWithItsClueUnseenAndSpendsTheClueStep) {
     for (int taken : {locks::kPieceTaken, locks::kCoinTaken, locks::kTokenTaken}) SaveEvent(taken);
     ClearEvent(locks::kClueSeen);
-    EXPECT_EQ(GetHintNo::SetHintNo(App::gameStage), locks::kClueSeen);
+    ClearEvent(locks::kToyTaken);
+    EXPECT_EQ(GetHintNo::SetHintNo(App::gameStage), locks::kToyTaken);
     Visit(kSightOnly);
     int event = Unit()->m_EventNo;
     Press("2 1 1");
@@ -167,7 +169,8 @@ TEST_F(Kinds, ALockTakesItsAnswerWithItsClueUnseenAndSpendsTheClueStep) {
     player->Settle();
     EXPECT_TRUE(IsEventSet(event)) << "the right answer was refused for want of a sight";
     EXPECT_FALSE(IsEventSet(locks::kClueSeen));
-    EXPECT_EQ(GetHintNo::SetHintNo(App::gameStage), event + 1) << "the hint stays on the spent sight";
+    EXPECT_FALSE(IsEventSet(locks::kToyTaken));
+    EXPECT_EQ(GetHintNo::SetHintNo(App::gameStage), event + 1) << "the hint stays on a spent clue";
 }
 
 // An OK tapped again while the last refusal still shows is seen to be refused too, and the button then comes to rest
@@ -287,7 +290,7 @@ TEST_F(Kinds, TheKitsTapsOpenEachFromAHalfEnteredInput) {
     walkthrough.attempts = 1;
     std::mt19937 random(5);
     while (std::optional<int> event = walkthrough.NextEvent()) {
-        if (*event < locks::kPieceTaken) {
+        if (*event <= locks::kLockCount) {
             walkthrough.Go({200 + *event});
             for (int taps = 0; taps < 5; ++taps) {
                 std::vector<NodeRef> buttons = Unit()->Find("GrpButtonObj")->Children();
@@ -300,8 +303,8 @@ TEST_F(Kinds, TheKitsTapsOpenEachFromAHalfEnteredInput) {
 }
 
 TEST_F(Kinds, EachHasAnAnswerThatShowsSomething) {
-    // The items are taken first, as the steps have it, and then the clue is seen.
-    for (int taken : {locks::kPieceTaken, locks::kCoinTaken, locks::kTokenTaken}) SaveEvent(taken);
+    // The items are taken first, as the steps have it, and then the clue is seen, also on the toy.
+    for (int taken : {locks::kPieceTaken, locks::kCoinTaken, locks::kTokenTaken, locks::kToyTaken}) SaveEvent(taken);
     for (int lock = 1; lock <= locks::kLockCount; ++lock) {
         bool shown = false;
         ReadHelp(*player, true, [&](const std::string&) {

@@ -26,12 +26,12 @@ Ref<HintOrder> OrderOf(int stageNo) {
 
 }  // namespace
 
-DOORS_COMPONENT(HintOrder, FIELDS(m_Events, m_Sights, m_SightLocks));
+DOORS_COMPONENT(HintOrder, FIELDS(m_Events, m_Clues, m_ClueLocks));
 
 bool HintOrder::IsDone(int event) const {
     if (IsEventSet(event)) return true;
-    for (size_t i = 0; i < m_Sights.size() && i < m_SightLocks.size(); ++i)
-        if (m_Sights[i] == event && IsEventSet(m_SightLocks[i])) return true;
+    for (size_t i = 0; i < m_Clues.size() && i < m_ClueLocks.size(); ++i)
+        if (m_Clues[i] == event && IsEventSet(m_ClueLocks[i])) return true;
     return false;
 }
 

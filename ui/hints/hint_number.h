@@ -14,9 +14,9 @@ namespace doors {
 // order is written once, by the steps.
 struct HintOrder : Component {
     std::vector<int> m_Events;
-    // In step: the step of `m_Sights[i]`, a clue looked at, is spent once `m_SightLocks[i]`, its lock, is solved. A
+    // In step: the step of `m_Clues[i]`, which shows a clue, is spent once `m_ClueLocks[i]`, its lock, is solved. A
     // lock takes a right answer whether or not its clue was seen there, and the hints go on past it.
-    std::vector<int> m_Sights, m_SightLocks;
+    std::vector<int> m_Clues, m_ClueLocks;
 
     // Whether the step of the event is done, or spent.
     bool IsDone(int event) const;

@@ -165,8 +165,8 @@ function Room:finish()
     end
     -- Help comes first: it gives drawers and doors their numbered tags, which the screens' messages then use.
     self:build_help(add)
-    local sights, locks = self:spent_sights()
-    self.root:add(C.HintOrder { m_Events = self:hint_order(), m_Sights = sights, m_SightLocks = locks })
+    local clues, locks = self:spent_steps()
+    self.root:add(C.HintOrder { m_Events = self:hint_order(), m_Clues = clues, m_ClueLocks = locks })
     for number, screen in pairs(self.screens) do
         add("Screen", number, util.on_behalf(screen.place, "screen " .. number, screen.build, screen))
     end

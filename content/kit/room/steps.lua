@@ -15,7 +15,7 @@ end
 
 function steps:step(event, o)
     o = o or {}
-    check_options(o, "hint answer play done", "a step")
+    check_options(o, "hint answer play done clue_of", "a step")
     for _, step in ipairs(self.steps) do
         if step.event == event then
             fail("the step of event %d is described twice", event)
@@ -24,7 +24,10 @@ function steps:step(event, o)
     if o.hint or o.answer ~= nil then
         self:hint(event, { hint = o.hint, answer = o.answer })
     end
-    self.steps[#self.steps + 1] = { event = event, play = o.play, done = o.done, place = here() }
+    if o.clue_of ~= nil and (math.type(o.clue_of) ~= "integer" or o.clue_of == event) then
+        fail("a step's clue_of is the event of the lock whose clue it shows, not %s", tostring(o.clue_of))
+    end
+    self.steps[#self.steps + 1] = { event = event, play = o.play, done = o.done, clue_of = o.clue_of, place = here() }
 end
 
 -- The events of the steps in the order of play, which is the order of the hints. The cleared room has none.
@@ -59,27 +62,40 @@ function steps:is_sight(event)
 end
 
 -- A lock judges the answer alone, not whether its clue was seen: a player who read the clue in another view, or worked
--- it out, is not refused. So the step of a sight that a lock `needs` is spent once that lock is solved, and the hints
--- go on past it. Returns the sights and their locks, as two lists in step.
-function steps:spent_sights()
+-- it out, is not refused. So the step of a clue is spent once its lock is solved, and the hints go on past it: the step
+-- of a sight that a lock `needs`, and a step that names the lock it shows the clue of (`clue_of`), such as setting off
+-- a toy whose run draws the answer. Returns the steps and their locks, as two lists in step.
+function steps:spent_steps()
     local events = {}
     for event in pairs(self.sources) do
         events[#events + 1] = event
     end
     table.sort(events)
-    local sights, locks = {}, {}
+    local clues, locks = {}, {}
     for _, event in ipairs(events) do
         for _, source in ipairs(self.sources[event]) do
             local part = source.part
             local needs = part.build and not part.is_spot and part.options and part.options.needs
             for _, need in ipairs(util.list(needs)) do
                 if self:is_sight(need) then
-                    sights[#sights + 1], locks[#locks + 1] = need, event
+                    clues[#clues + 1], locks[#locks + 1] = need, event
                 end
             end
         end
     end
-    return sights, locks
+    local later = {}
+    for i = #self.steps, 1, -1 do
+        local step = self.steps[i]
+        if step.clue_of then
+            if not later[step.clue_of] then
+                fail_at(step.place, "the step of event %d shows the clue of %d, which is no later step",
+                    step.event, step.clue_of)
+            end
+            clues[#clues + 1], locks[#locks + 1] = step.event, step.clue_of
+        end
+        later[step.event] = true
+    end
+    return clues, locks
 end
 
 -- Calls `add(kind, number, template)` for every hint and answer.

@@ -2,6 +2,7 @@
 
 #include <map>
 #include <memory>
+#include <mutex>
 #include <nlohmann/json_fwd.hpp>
 #include <set>
 #include <string>
@@ -71,6 +72,22 @@ struct Phrase {
     const std::string& In(std::string_view language) const;
 };
 
+// A tree of nodes as its bundle keeps it: encoded, for a record is many times larger than its encoding, and most trees
+// of a bundle wait to be used. It is read when wanted, and the record is shared while anyone holds it.
+class Tree {
+public:
+    explicit Tree(const Data& record);
+    static std::shared_ptr<const Tree> Of(const Data& record) { return std::make_shared<const Tree>(record); }
+
+    std::shared_ptr<const Data> Read() const;
+    bool operator==(const Tree& other) const { return m_Encoded == other.m_Encoded; }
+
+private:
+    std::vector<uint8_t> m_Encoded;
+    mutable std::mutex m_Reading;
+    mutable std::weak_ptr<const Data> m_Read;
+};
+
 using PictureRef = std::shared_ptr<const Picture>;
 using MeshRef = std::shared_ptr<const Mesh>;
 using SoundRef = std::shared_ptr<const Sound>;
@@ -89,7 +106,7 @@ struct Bundle {
     //   {name, tag, active, layer, position, rotation, scale, size, stretch, children: [tree],
     //    components: [{class, enabled, fields: {name: value}}]}
     // and every key may be left out. engine/scene/fields.h gives the form of the values.
-    Table<Data> trees;
+    Table<Tree> trees;
     // The ids of the trees that the catalog lists, so that they can be loaded by address.
     std::set<std::string, std::less<>> addresses;
 };
@@ -97,7 +114,7 @@ struct Bundle {
 // A tree of nodes that can be instantiated any number of times. It keeps its bundle in memory.
 struct Template {
     std::shared_ptr<const Bundle> bundle;
-    std::shared_ptr<const Data> tree;
+    std::shared_ptr<const Tree> tree;
 
     explicit operator bool() const { return tree != nullptr; }
 };

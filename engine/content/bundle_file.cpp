@@ -129,9 +129,10 @@ Sound ReadSound(Data& entry) {
 
 Phrase ReadPhrase(const Data& entry) { return {entry.get<decltype(Phrase::texts)>()}; }
 
-Data ReadTree(Data& entry) {
+// The table keeps it encoded.
+const Data& ReadTree(const Data& entry) {
     RequireContent(entry.is_object(), "a tree is not a record");
-    return std::move(entry);
+    return entry;
 }
 
 }  // namespace
@@ -142,7 +143,7 @@ std::vector<uint8_t> EncodeBundleDocument(const Bundle& bundle) {
     document["pictures"] = WriteTable(bundle.pictures, WritePicture);
     document["sounds"] = WriteTable(bundle.sounds, WriteSound);
     document["phrases"] = WriteTable(bundle.phrases, [](const Phrase& phrase) { return Data(phrase.texts); });
-    document["trees"] = WriteTable(bundle.trees, [](const Data& tree) { return tree; });
+    document["trees"] = WriteTable(bundle.trees, [](const Tree& tree) { return *tree.Read(); });
     document["addresses"] = bundle.addresses;
     return Data::to_cbor(document);
 }

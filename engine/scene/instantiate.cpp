@@ -8,10 +8,10 @@ namespace doors {
 // Makes all the nodes, then sets all the fields, which may name any of them, and only then runs the hooks.
 class TreeBuilder {
 public:
-    explicit TreeBuilder(const Template& source) : m_Source(source) {}
+    explicit TreeBuilder(const Template& source) : m_Source(source), m_Record(source.tree->Read()) {}
 
     NodeRef Build(NodeRef parent, const std::string& name) {
-        Node& root = AddNode(*m_Source.tree, parent);
+        Node& root = AddNode(*m_Record, parent);
         if (!name.empty()) root.SetName(name);
         for (auto [component, fields] : m_Components)
             if (fields) SetFields(*component, *fields);
@@ -73,6 +73,8 @@ private:
     }
 
     const Template& m_Source;
+    // The nodes' fields point into it until all are set.
+    std::shared_ptr<const Data> m_Record;
     std::vector<Node*> m_Nodes;
     std::vector<std::pair<Component*, const Data*>> m_Components;
 };

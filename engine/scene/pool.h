@@ -20,7 +20,7 @@ public:
 private:
     struct Instance {
         NodeRef node;
-        std::weak_ptr<const Data> source;
+        std::weak_ptr<const Tree> source;
         bool out = true;
     };
 

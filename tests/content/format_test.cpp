@@ -21,6 +21,18 @@ Mesh Triangle() {
 
 Bundle WithMesh(Mesh mesh) { return {.meshes = {{"mesh", std::make_shared<Mesh>(std::move(mesh))}}}; }
 
+// A tree's record is read when it is wanted, shared by all who hold it, and let go with the last of them.
+TEST(BundleFile, ReadsATreeWhenWantedAndSharesItWhileHeld) {
+    const Bundle read = DecodeBundle(EncodeBundle({.trees = {{"Room", Tree::Of(Data{{"name", "Room"}})}}}));
+    const std::shared_ptr<const Tree> tree = read.trees.at("Room");
+    std::shared_ptr<const Data> record = tree->Read();
+    EXPECT_EQ(tree->Read(), record);
+    std::weak_ptr<const Data> held = record;
+    record.reset();
+    EXPECT_TRUE(held.expired()) << "the bundle keeps the record as well as its encoding";
+    EXPECT_EQ(*tree->Read(), (Data{{"name", "Room"}}));
+}
+
 TEST(BundleFile, KeepsEveryKindOfAsset) {
     auto picture = std::make_shared<Picture>(Picture{"wood", 3, 2, {1, 2, 3}, 0.5f, 24});
     Mesh source = Triangle();
@@ -31,12 +43,12 @@ TEST(BundleFile, KeepsEveryKindOfAsset) {
     bundle.pictures["p"] = picture;
     bundle.sounds["s"] = std::make_shared<Sound>(Sound{"knock", 1.5f, {4, 5}});
     bundle.phrases["t"] = std::make_shared<Phrase>(Phrase{{{"en", "Door"}, {"ja", "扉"}}});
-    bundle.trees["Room"] = std::make_shared<Data>(Data{{"name", "Room"}, {"position", {0.1, -2, 3}}});
+    bundle.trees["Room"] = Tree::Of(Data{{"name", "Room"}, {"position", {0.1, -2, 3}}});
     bundle.addresses = {"Room"};
 
     const Bundle read = DecodeBundle(EncodeBundle(bundle));
 
-    EXPECT_EQ(*read.trees.at("Room"), *bundle.trees.at("Room"));
+    EXPECT_EQ(*read.trees.at("Room")->Read(), *bundle.trees.at("Room")->Read());
     EXPECT_EQ(read.addresses, bundle.addresses);
     EXPECT_EQ(read.phrases.at("t")->In("ja"), "扉");
     EXPECT_EQ(read.phrases.at("t")->In("ar"), "Door");

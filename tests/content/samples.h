@@ -17,7 +17,7 @@ inline void PutBundle(const std::filesystem::path& store, const std::string& nam
                       const std::vector<std::string>& addresses, const std::string& mark, size_t padding = 0) {
     Bundle bundle;
     for (const std::string& address : addresses) {
-        bundle.trees[address] = std::make_shared<Data>(Data{{"children", Data::array({{{"name", mark}}})}});
+        bundle.trees[address] = Tree::Of(Data{{"children", Data::array({{{"name", mark}}})}});
         bundle.addresses.insert(address);
     }
     Sound noise{.ogg = std::vector<uint8_t>(padding)};
@@ -36,7 +36,7 @@ inline void PutSampleStore(const std::filesystem::path& store, const std::string
 
 // The mark of the bundle that a load came from, or "failed".
 inline std::string MarkOf(const LoadHandle& load) {
-    return load.Succeeded() ? load.GetTemplate().tree->at("children")[0]["name"].get<std::string>() : "failed";
+    return load.Succeeded() ? load.GetTemplate().tree->Read()->at("children")[0]["name"].get<std::string>() : "failed";
 }
 
 }  // namespace doors

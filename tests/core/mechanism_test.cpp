@@ -145,7 +145,7 @@ TEST_F(Mechanisms, ClockHandsShowTheDevicesTime) {
 
 TEST_F(Mechanisms, APooledEffectGoesBackAtTheFirstCheckAfterItHasDied) {
     Ref<ObjectPool> pool = Make("ObjectPool", {{"poolName", "Effect"}})->Get<ObjectPool>();
-    Template puff{std::make_shared<Bundle>(), std::make_shared<Data>(Json::parse(R"({"components": [
+    Template puff{std::make_shared<Bundle>(), Tree::Of(Json::parse(R"({"components": [
         {"class": "ParticleSystem", "fields": {"duration": 0.1, "bursts": [{}], "lifetime": [1.2, 1.2]}},
         {"class": "FX_AutoDespawn"}]})"))};
     NodeRef effect = pool->Spawn(puff);

@@ -82,8 +82,7 @@ TEST(Loading, ThatCannotReadItsContentStaysWithAMessage) {
         {"children",
          {{{"name", "Bar"}, {"components", {{{"class", "Slider"}}}}}, {{"name", "Failed"}, {"active", false}}}}};
     LogCapture log;
-    NodeRef scene =
-        world.AddScene("NowLoadingScene", Template({std::make_shared<Bundle>(), std::make_shared<Data>(tree)}));
+    NodeRef scene = world.AddScene("NowLoadingScene", Template({std::make_shared<Bundle>(), Tree::Of(tree)}));
     for (int frame = 0; frame < 30; ++frame) world.Step(1 / 60.f);
     ASSERT_FALSE(scene->IsDestroyed());
     EXPECT_TRUE(scene->Find("Failed")->IsActive());

@@ -17,7 +17,7 @@ protected:
     WorldTest() { seen.clear(); }
     ~WorldTest() override { EXPECT_THAT(world.faults, testing::IsEmpty()); }
 
-    static Template Tree(const char* json) { return {nullptr, std::make_shared<Data>(Data::parse(json))}; }
+    static Template Tree(const char* json) { return {nullptr, ::doors::Tree::Of(Data::parse(json))}; }
     static std::vector<std::string> TakeSeen() { return std::exchange(seen, {}); }
     std::vector<std::string> TakeFaults() { return std::exchange(world.faults, {}); }
     void RunFrames(int count) {

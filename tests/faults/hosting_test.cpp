@@ -52,7 +52,7 @@ protected:
 
     void PublishNewEdition() {
         Bundle edition = DecodeBundle(ReadFile(bundle).value());
-        edition.trees["SecondEdition"] = std::make_shared<Data>(Data::object());
+        edition.trees["SecondEdition"] = Tree::Of(Data::object());
         WriteFileAtomically(bundle, EncodeBundle(edition));
         WriteCatalog(server.Root());
     }

@@ -42,7 +42,7 @@ protected:
         Json tree{{"name", std::string(path.substr(path.rfind('/') + 1))},
                   {"components", {{{"class", "AudioSource"}}, {{"class", className}, {"fields", fields}}}},
                   {"children", children}};
-        NodeRef node = Instantiate({std::move(bundle), std::make_shared<Data>(tree)});
+        NodeRef node = Instantiate({std::move(bundle), Tree::Of(tree)});
         node->SetParent(shikake);
         return node;
     }
@@ -75,7 +75,7 @@ TEST_F(CabinMechanisms, TheClockTakesNoTapWhileItsHandTurnsTheResetButtonToo) {
 
 TEST_F(CabinMechanisms, AFillThatBeginsAsTheFirstRunOfWaterEndsLeavesTheHandleAtRest) {
     auto bundle = std::make_shared<Bundle>();
-    bundle->trees["Stream"] = std::make_shared<const Data>(Data{{"name", "Stream"}});
+    bundle->trees["Stream"] = Tree::Of(Data{{"name", "Stream"}});
     Ref<SoundProbe> probe = FindTagged(tag::kRoomController)->Add<SoundProbe>();
     NodeRef bucket = Mount(kBucketPath, "R106ShikakeBaketsu",
                            {{"m_SetItemBakestuObj", "Bucket"},

@@ -28,7 +28,7 @@ protected:
     static NodeRef Make(const std::string& className, const Json& fields, const Json& children = Json::array()) {
         Json image{{"class", "Image"}, {"fields", {{"takesTaps", true}}}};
         Json tree{{"components", {image, {{"class", className}, {"fields", fields}}}}, {"children", children}};
-        return Instantiate({std::make_shared<Bundle>(), std::make_shared<Data>(tree)});
+        return Instantiate({std::make_shared<Bundle>(), Tree::Of(tree)});
     }
 };
 

@@ -32,7 +32,7 @@ void BuildInDevelopmentRoom(const std::filesystem::path& store, const std::strin
         if (std::smatch name; std::regex_search(address, name, builtInName)) builtIn.trees[name.str()] = tree.mapped();
     }
     // The names above do not say whose they are, and the game may be run with another development room.
-    builtIn.trees[roomId] = std::make_shared<Data>(Data::object());
+    builtIn.trees[roomId] = Tree::Of(Data::object());
 
     builtIn.trees.merge(room.trees);
     builtIn.meshes.merge(room.meshes);

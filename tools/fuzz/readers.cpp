@@ -35,7 +35,7 @@ Bundle SeedBundle() {
             .pictures = {{"p", picture}},
             .sounds = {{"s", std::make_shared<Sound>(Sound{"knock", 1, {4, 5}})}},
             .phrases = {{"t", std::make_shared<Phrase>(Phrase{{{"en", "Door"}}})}},
-            .trees = {{"Room", std::make_shared<Data>(Data{{"name", "Room"}, {"position", {0.5, 1, 2}}})}},
+            .trees = {{"Room", Tree::Of(Data{{"name", "Room"}, {"position", {0.5, 1, 2}}})}},
             .addresses = {"Room"}};
 }
 

@@ -155,7 +155,7 @@ void CheckNames(RoomCheck& check) {
             // Making a screen proves the paths that its components look up, and brings its own tags into being.
             NodeRef made = screens.contains(address) ? Instantiate({bundle, tree}, ScreenLayer()) : NodeRef();
             if (made) names.CheckScreen(screens[address], true);
-            names.CheckTree(*tree);
+            names.CheckTree(*tree->Read());
             if (made) made->Destroy();
         }
         CheckPhrases(check, *bundle);

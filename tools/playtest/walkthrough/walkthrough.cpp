@@ -30,7 +30,8 @@ std::string DescribeReach() {
 
 }  // namespace
 
-Walkthrough::Walkthrough(Player& player) : m_Player(player), m_Script(LoadScript(player)) {
+Walkthrough::Walkthrough(Player& player)
+    : m_Player(player), m_Script(LoadScript(player)), m_Record(m_Script.tree->Read()) {
     for (const Data& screen : Script()["screens"]) m_Screens[screen["number"]] = &screen;
 }
 

@@ -49,7 +49,7 @@ public:
     std::function<void()> afterTap;
 
 private:
-    const Data& Script() const { return *m_Script.tree; }
+    const Data& Script() const { return *m_Record; }
     const Data* NextStep() const;
     bool IsStepDone() const;
     void PlayStep(const Data* step);
@@ -76,6 +76,7 @@ private:
 
     Player& m_Player;
     Template m_Script;
+    std::shared_ptr<const Data> m_Record;
     std::map<int, const Data*> m_Screens;
     // The step being played.
     const Data* m_Step = nullptr;

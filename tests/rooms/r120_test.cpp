@@ -341,6 +341,31 @@ TEST_F(SeasideCafe, TheChairsKeepTheirTurnsWhenThePlayerLeavesAndComesBack) {
     for (int chair = 0; chair < 4; ++chair) EXPECT_NEAR(back[chair], turned[chair], 0.01f) << "chair " << chair + 1;
 }
 
+// Taps that come while a chair still turns all count: three quick taps turn the chair three steps, as three slow
+// ones do.
+TEST_F(SeasideCafe, QuickTapsOnAChairAllCount) {
+    ContinueWith({Before(kChairsSolved)});
+    player->Settle();
+    TapAndRest("ScreenButton110");
+    ASSERT_EQ(App::nowScreenNo, 110);
+    NodeRef chair = Named("r120_counter_isu2");
+    const float start = chair->Euler().y;
+    for (int tap = 0; tap < 3; ++tap) {
+        player->Tap("Button2");
+        player->Frames(2);
+    }
+    player->Settle();
+    const float quick = chair->Euler().y;
+    TapAndRest("Button2");
+    TapAndRest("Button2");
+    TapAndRest("Button2");
+    const float slow = chair->Euler().y;
+    // Three steps of 30 degrees each way: the quick taps end 90 degrees on, and three slow ones 90 more.
+    auto turned = [](float from, float to) { return std::fmod(std::fabs(to - from) + 360.0f, 360.0f); };
+    EXPECT_NEAR(std::min(turned(start, quick), 360.0f - turned(start, quick)), 90.0f, 0.5f);
+    EXPECT_NEAR(std::min(turned(quick, slow), 360.0f - turned(quick, slow)), 90.0f, 0.5f);
+}
+
 // The coaster, held up to be read, goes back where it lay at a tap on the coaster itself: the tap that puts it back
 // lies over it where it is held, and not in the air where it lay.
 TEST_F(SeasideCafe, TheLiftedCoasterGoesBackAtATapOnIt) {

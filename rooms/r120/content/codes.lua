@@ -106,7 +106,7 @@ function codes.chairs_picture()
     end
     local chairs, ticks = {}, {}
     for k = 0, 11 do
-        ticks[#ticks + 1] = svg.path { d = "M0 27V33", stroke = "#2f3b48", stroke_width = 3,
+        ticks[#ticks + 1] = svg.path { d = "M0 26V33", stroke = "#2f3b48", stroke_width = 4,
             transform = ("rotate(%d)"):format(k * 30) }
     end
     for i, turn in ipairs(codes.chairs) do
@@ -116,8 +116,8 @@ function codes.chairs_picture()
             svg.circle { cx = 3, cy = 3, r = 25, fill = "#2f3b48" }
                 .. svg.circle { r = 22, fill = "#c0392b" }
                 .. svg.circle { r = 14, fill = "none", stroke = "#e06a5a", stroke_width = 3 }
-                .. svg.path { d = "M0 0V21", stroke = "#fff8ec", stroke_width = 4 }
-                .. svg.path { d = "M-24 24Q0 38 24 24", stroke = "#6a4428", stroke_width = 10, fill = "none",
+                .. svg.path { d = "M0 -4V22", stroke = "#fff8ec", stroke_width = 8, stroke_linecap = "round" }
+                .. svg.path { d = "M-24 24Q0 38 24 24", stroke = "#6a4428", stroke_width = 13, fill = "none",
                     stroke_linecap = "round" } }
     end
     return svg { size = { 300, 220 }, svg.rect { width = 300, height = 220, fill = "#f4f8fb" }, all(floor),

@@ -32,6 +32,9 @@ south:add(group { name = "CupShelf", at = on_back(SHELF.x, 0, -0.15),
     the.hollow({ 1.2, 0.9, 0.3 }, "#9a6a40"),
     shape.box { size = { 0.02, 0.9, 0.3 }, on = { 0, 0, 0 }, color = "#9a6a40" },
     shape.box { size = { 1.24, 0.04, 0.34 }, on = { 0, 1.8, 0 }, color = "#9a6a40" },
+})
+-- The cups on its top answer a tap with a clink.
+the.shelf_cups = south:add(node { name = "ShelfCups", at = on_back(SHELF.x, 0, -0.15),
     times(5, function(i) return props.cup { at = { -0.6 + i * 0.2, 1.2, -0.05 }, scale = 0.8, saucer = false,
         color = ({ "#f6ecd8", "#8fb9c9", "#f7d6e0", "#f6ecd8", "#9fd4a0" })[i], drink = false } end) })
 -- Each door is hinged at its outer edge and folds back flat beside the shelf, clear of what lies inside.

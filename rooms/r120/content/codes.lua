@@ -151,7 +151,8 @@ function codes.safe_sticker(i)
         svg.circle { cx = 100, cy = 95, r = 74, fill = "#d9dde2" }, all(ticks),
         svg.text { x = 100, y = 44, font_size = 22, font_weight = "bold", font_family = "Noto Sans",
             text_anchor = "middle", fill = codes.INK, "12" },
-        svg.path { d = ("M100 95L%g %g"):format(100 + 50 * math.cos(a), 95 + 50 * math.sin(a)), stroke = "#c0392b",
+        -- The hand runs right out to the red mark it names, so that it reads as that mark and no neighbour.
+        svg.path { d = ("M100 95L%g %g"):format(100 + 62 * math.cos(a), 95 + 62 * math.sin(a)), stroke = "#c0392b",
             stroke_width = 8 },
         symbol(way == "L" and "turn_left" or "turn_right", 100, 95, 46, "#3f5f9a"), all(dots) }
 end
@@ -162,7 +163,7 @@ function codes.coaster()
     local birds = {}
     for i, turned in ipairs(codes.beaks) do
         local x, y = 78 + ((i - 1) % 2) * 88, 84 + ((i - 1) // 2) * 84
-        birds[#birds + 1] = svg.circle { cx = x, cy = y, r = 30, fill = ({ "#e07a5f", "#81b29a", "#f2cc8f",
+        birds[#birds + 1] = svg.circle { cx = x, cy = y, r = 30, fill = ({ "#e07a5f", "#81b29a", "#f5c816",
             "#7aa6d8" })[i] }
         -- A turned beak points up, as the figurines' do; one that is not points straight ahead.
         birds[#birds + 1] = svg.path { d = turned and ("M%d %dL%d %dL%d %dZ"):format(x + 16, y - 6, x + 42, y - 46,

@@ -60,7 +60,7 @@ room:item(item.ship_model, { pitch = 25, yaw = 60, model = node { name = "ShipMo
     node { name = "r120_ship_kaji", rudder() } } })
 
 -- The four bird figurines: each a plump bird of its own colour on a base, with a beak that turns up or down.
-codes.BIRD_COLORS = { "#e07a5f", "#81b29a", "#f2cc8f", "#7aa6d8" }
+codes.BIRD_COLORS = { "#e07a5f", "#81b29a", "#f5c816", "#7aa6d8" }
 function the.figurine(i, o)
     o = o or {}
     -- It looks to its left (-x), so that its beak, turned about z, dips or rises as seen from the front.

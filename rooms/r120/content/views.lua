@@ -133,7 +133,7 @@ room:screen(811, { view = close(the.recipe), back = 800 })
 local POT = camera { at = { 0.4, 1.55, -0.5 }, look = { -1.2, 1.05, -0.5 }, fov = 50 }
 -- Before the tray raises it, the shelf and its dirty top rattle under the padlock, tissue or none: that comes later.
 room:screen(820, { view = POT, back = 800,
-    spot.stuck(the.pot_lift, { shake = true, padlock = true, move = { 0, 0.05, 0 }, turn = { 0, 0, 2 },
+    spot.stuck(the.pot_lift, { shake = true, padlock = true, move = { 0, 0.12, 0 }, turn = { 0, 0, 5 },
         sound = "PlayOpenTableGalssSound" }) })
 room:screen(822, { view = camera { at = { 0.1, 1.5, -0.5 }, look = { -1.2, 0.95, -0.5 }, fov = 44 }, back = 800,
     pose = LIFT_UP,

@@ -37,10 +37,10 @@ local CUP = vec(4.79257, 1.353283, -4.479959)
 local coffee = the.rig("ShikakeHintCoffee", CUP, { 10.4, 0.7, -1.8 }, UNIT)
 the.coffee_cup = coffee:add(node { name = "r120_pole_table_coffee", at = CUP,
     group { scale = 1 / UNIT, props.cup { color = "#f6ecd8", drink = "#5a3320", saucer = false } } })
--- The cup stands on no plate, so that the tea's is the only plate of a cup on the menu. Its sticker lies askew with
+-- The cup stands on no plate, so that the tea's is the only plate of a cup on the menu. Its sticker lies square with
 -- a corner under the cup's foot, a paper rather than a plate, and the lifted cup stands aside.
 coffee:add(group { at = CUP, scale = 1 / UNIT,
-    group { at = { 0.05, 0.002, -0.055 }, rot = { 0, 18, 0 },
+    group { at = { 0.05, 0.002, -0.055 },
         shape.decal { size = 0.14, rot = { 90, 0, 0 }, picture = codes.safe_sticker(2) } } })
 coffee:add(C.R120ShikakeHintCoffee { m_CoffeeCupObj = the.coffee_cup })
 the.coffee = coffee

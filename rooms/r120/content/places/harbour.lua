@@ -109,7 +109,8 @@ local function berth()
     end
     return svg { size = { 300, 200 }, svg.rect { width = 300, height = 200, rx = 14, fill = "#e2b340" },
         svg.path(dashed { d = "M30 120H270L240 170H60Z" }), svg.path(dashed { d = "M95 120V75H195V120" }),
-        svg.path(dashed { d = "M165 75V35H190V75" }), svg.circle(dashed { cx = 230, cy = 120, r = 32 }) }
+        svg.path(dashed { d = "M165 75V35H190V75" }), svg.circle(dashed { cx = 230, cy = 120, r = 32 }),
+        svg.path(dashed { d = "M44 120V80H30M44 120L40 168H26V140" }) }
 end
 the.plate = oki:add(node { name = "Plate", at = { 10.2, 0.8, -4.1 },
     shape.box { size = { 0.3, 0.02, 0.2 }, on = { 0, 0, 0 }, color = "#e2b340" },

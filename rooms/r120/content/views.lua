@@ -40,7 +40,9 @@ room:screen(100, { view = camera { at = { 2.05, 1.6, 0.9 }, look = { 2.05, 1.15,
     spot.go(the.kitchen_sign, 800),
     spot.noise(the.wall_clock, "click"),
 })
-local CHAIRS = camera { at = { 1.65, 3.1, -0.7 }, look = { 1.65, 0.5, -2.85 }, fov = 78 }
+-- The chairs are seen from high above, nearly as their picture shows them, so that each back reads clearly on its
+-- side of the seat.
+local CHAIRS = camera { at = { 1.65, 3.15, -1.1 }, look = { 1.65, 0.3, -2.75 }, fov = 80 }
 -- The chairs, once turned, roll up the blind over the cups on the shelf: the way on is shown where it opens.
 room:screen(111, { view = 161, back = 100,
     pose = the.tea_blind.opened, on_arrive = the.tea_blind.open })

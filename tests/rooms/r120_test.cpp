@@ -366,6 +366,34 @@ TEST_F(SeasideCafe, QuickTapsOnAChairAllCount) {
     EXPECT_NEAR(std::min(turned(quick, slow), 360.0f - turned(quick, slow)), 90.0f, 0.5f);
 }
 
+// The sign with the pot over the kitchen's way is a way there, as the arrow below it is; and the figurine in the menu
+// board's shut box rattles at a tap, with nothing taken, until the board is solved.
+TEST_F(SeasideCafe, TheKitchenSignLeadsThereAndTheBoxedFigurineRattles) {
+    ContinueWith({{}});
+    player->Settle();
+    TapAndRest("ScreenButton800");
+    EXPECT_EQ(App::nowScreenNo, 800);
+
+    ContinueWith({Before(kMenuSolved)});
+    player->Settle();
+    ASSERT_EQ(App::nowScreenNo, 100);
+    TapAndRest("RightButton");
+    TapAndRest("ScreenButton360");
+    ASSERT_EQ(App::nowScreenNo, 360);
+    NodeRef figurine = Named("GetItemToriOkimono1");
+    const Vec3 rest = figurine->Position();
+    player->Tap("SendMessageButton");
+    float farthest = 0;
+    for (int frame = 0; frame < 30; ++frame) {
+        player->Frames(1);
+        farthest = std::max(farthest, glm::distance(figurine->Position(), rest));
+    }
+    player->Settle();
+    EXPECT_GT(farthest, 0.001f) << "the figurine rattles in its box";
+    EXPECT_FALSE(IsEventSet(kFigurine0Taken));
+    EXPECT_EQ(App::nowScreenNo, 360);
+}
+
 // The coaster, held up to be read, goes back where it lay at a tap on the coaster itself: the tap that puts it back
 // lies over it where it is held, and not in the air where it lay.
 TEST_F(SeasideCafe, TheLiftedCoasterGoesBackAtATapOnIt) {

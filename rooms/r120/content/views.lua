@@ -105,6 +105,8 @@ room:screen(141, { view = close(the.safe, { pitch = 20, margin = 0.3, fov = 44 }
     pose = the.safe_door.opened, on_arrive = { the.safe_door.open, send "SeeSafeClues" },
     spot.take(the.paddle, item.paddle, { sets = event.paddle_taken }) })
 room:screen(150, { view = camera { at = { 4.36, 2.55, -2.7 }, look = { 4.36, 2.15, -3.9 }, fov = 44 }, back = 100,
+    -- The dresser's doors are shut for good: they rattle. The figurine on top lies over them and takes its own tap.
+    spot.noise(the.dresser, "thump", { move = { 0.006, 0, 0 } }),
     spot.send(the.figurine1, send(the.bird_rig, "GetToriOkimono2"), { holding = item.reacher, one_time = true,
         before = event.figurine1_fetched, sets = event.figurine1_fetched }) })
 

@@ -341,6 +341,59 @@ TEST_F(SeasideCafe, TheChairsKeepTheirTurnsWhenThePlayerLeavesAndComesBack) {
     for (int chair = 0; chair < 4; ++chair) EXPECT_NEAR(back[chair], turned[chair], 0.01f) << "chair " << chair + 1;
 }
 
+// Taps that come while a chair still turns all count: three quick taps turn the chair three steps, as three slow
+// ones do.
+TEST_F(SeasideCafe, QuickTapsOnAChairAllCount) {
+    ContinueWith({Before(kChairsSolved)});
+    player->Settle();
+    TapAndRest("ScreenButton110");
+    ASSERT_EQ(App::nowScreenNo, 110);
+    NodeRef chair = Named("r120_counter_isu2");
+    const float start = chair->Euler().y;
+    for (int tap = 0; tap < 3; ++tap) {
+        player->Tap("Button2");
+        player->Frames(2);
+    }
+    player->Settle();
+    const float quick = chair->Euler().y;
+    TapAndRest("Button2");
+    TapAndRest("Button2");
+    TapAndRest("Button2");
+    const float slow = chair->Euler().y;
+    // Three steps of 30 degrees each way: the quick taps end 90 degrees on, and three slow ones 90 more.
+    auto turned = [](float from, float to) { return std::fmod(std::fabs(to - from) + 360.0f, 360.0f); };
+    EXPECT_NEAR(std::min(turned(start, quick), 360.0f - turned(start, quick)), 90.0f, 0.5f);
+    EXPECT_NEAR(std::min(turned(quick, slow), 360.0f - turned(quick, slow)), 90.0f, 0.5f);
+}
+
+// The sign with the pot over the kitchen's way is a way there, as the arrow below it is; and the figurine in the menu
+// board's shut box rattles at a tap, with nothing taken, until the board is solved.
+TEST_F(SeasideCafe, TheKitchenSignLeadsThereAndTheBoxedFigurineRattles) {
+    ContinueWith({{}});
+    player->Settle();
+    TapAndRest("ScreenButton800");
+    EXPECT_EQ(App::nowScreenNo, 800);
+
+    ContinueWith({Before(kMenuSolved)});
+    player->Settle();
+    ASSERT_EQ(App::nowScreenNo, 100);
+    TapAndRest("RightButton");
+    TapAndRest("ScreenButton360");
+    ASSERT_EQ(App::nowScreenNo, 360);
+    NodeRef figurine = Named("GetItemToriOkimono1");
+    const Vec3 rest = figurine->Position();
+    player->Tap("SendMessageButton");
+    float farthest = 0;
+    for (int frame = 0; frame < 30; ++frame) {
+        player->Frames(1);
+        farthest = std::max(farthest, glm::distance(figurine->Position(), rest));
+    }
+    player->Settle();
+    EXPECT_GT(farthest, 0.001f) << "the figurine rattles in its box";
+    EXPECT_FALSE(IsEventSet(kFigurine0Taken));
+    EXPECT_EQ(App::nowScreenNo, 360);
+}
+
 // The coaster, held up to be read, goes back where it lay at a tap on the coaster itself: the tap that puts it back
 // lies over it where it is held, and not in the air where it lay.
 TEST_F(SeasideCafe, TheLiftedCoasterGoesBackAtATapOnIt) {

@@ -106,7 +106,7 @@ function codes.chairs_picture()
     end
     local chairs, ticks = {}, {}
     for k = 0, 11 do
-        ticks[#ticks + 1] = svg.path { d = "M0 27V33", stroke = "#2f3b48", stroke_width = 3,
+        ticks[#ticks + 1] = svg.path { d = "M0 26V33", stroke = "#2f3b48", stroke_width = 4,
             transform = ("rotate(%d)"):format(k * 30) }
     end
     for i, turn in ipairs(codes.chairs) do
@@ -116,8 +116,8 @@ function codes.chairs_picture()
             svg.circle { cx = 3, cy = 3, r = 25, fill = "#2f3b48" }
                 .. svg.circle { r = 22, fill = "#c0392b" }
                 .. svg.circle { r = 14, fill = "none", stroke = "#e06a5a", stroke_width = 3 }
-                .. svg.path { d = "M0 0V21", stroke = "#fff8ec", stroke_width = 4 }
-                .. svg.path { d = "M-24 24Q0 38 24 24", stroke = "#6a4428", stroke_width = 10, fill = "none",
+                .. svg.path { d = "M0 -4V22", stroke = "#fff8ec", stroke_width = 8, stroke_linecap = "round" }
+                .. svg.path { d = "M-24 24Q0 38 24 24", stroke = "#6a4428", stroke_width = 13, fill = "none",
                     stroke_linecap = "round" } }
     end
     return svg { size = { 300, 220 }, svg.rect { width = 300, height = 220, fill = "#f4f8fb" }, all(floor),
@@ -151,7 +151,8 @@ function codes.safe_sticker(i)
         svg.circle { cx = 100, cy = 95, r = 74, fill = "#d9dde2" }, all(ticks),
         svg.text { x = 100, y = 44, font_size = 22, font_weight = "bold", font_family = "Noto Sans",
             text_anchor = "middle", fill = codes.INK, "12" },
-        svg.path { d = ("M100 95L%g %g"):format(100 + 50 * math.cos(a), 95 + 50 * math.sin(a)), stroke = "#c0392b",
+        -- The hand runs right out to the red mark it names, so that it reads as that mark and no neighbour.
+        svg.path { d = ("M100 95L%g %g"):format(100 + 62 * math.cos(a), 95 + 62 * math.sin(a)), stroke = "#c0392b",
             stroke_width = 8 },
         symbol(way == "L" and "turn_left" or "turn_right", 100, 95, 46, "#3f5f9a"), all(dots) }
 end
@@ -162,7 +163,7 @@ function codes.coaster()
     local birds = {}
     for i, turned in ipairs(codes.beaks) do
         local x, y = 78 + ((i - 1) % 2) * 88, 84 + ((i - 1) // 2) * 84
-        birds[#birds + 1] = svg.circle { cx = x, cy = y, r = 30, fill = ({ "#e07a5f", "#81b29a", "#f2cc8f",
+        birds[#birds + 1] = svg.circle { cx = x, cy = y, r = 30, fill = ({ "#e07a5f", "#81b29a", "#f5c816",
             "#7aa6d8" })[i] }
         -- A turned beak points up, as the figurines' do; one that is not points straight ahead.
         birds[#birds + 1] = svg.path { d = turned and ("M%d %dL%d %dL%d %dZ"):format(x + 16, y - 6, x + 42, y - 46,

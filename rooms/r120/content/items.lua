@@ -36,19 +36,29 @@ local function hull()
         shape.box { size = { 0.012, 0.03, 0.012 }, at = { 0, 0.03, 0.128 }, color = RUDDER },
     }
 end
+-- The cabin: a cream deckhouse with a row of windows down each side and at its front, a red roof, and a funnel in
+-- red with a black top, so that it reads as a ship's upper deck and not as a block.
 local function cabin() return group { at = { 0, 0.054, 0.02 },
     shape.box { size = { 0.07, 0.045, 0.1 }, on = { 0, 0, 0 }, color = TOP, bevel = 0.005 },
-    shape.cylinder { radius = 0.012, height = 0.06, on = { 0, 0.045, -0.02 }, color = "#2c2c2c" },
-    shape.box { size = { 0.074, 0.01, 0.104 }, on = { 0, 0.045, 0 }, color = HULL } } end
+    both(function(side) return times(3, function(i) return shape.box { size = { 0.003, 0.016, 0.018 },
+        at = { side * 0.0355, 0.024, -0.032 + (i - 1) * 0.032 }, color = "#3f6f9a" } end) end),
+    both(function(side) return shape.box { size = { 0.018, 0.016, 0.003 }, at = { side * 0.016, 0.024, 0.0505 },
+        color = "#3f6f9a" } end),
+    shape.box { size = { 0.078, 0.008, 0.108 }, on = { 0, 0.045, 0 }, color = HULL },
+    shape.cylinder { radius = 0.013, height = 0.045, on = { 0, 0.053, -0.02 }, color = HULL },
+    shape.cylinder { radius = 0.0135, height = 0.016, on = { 0, 0.098, -0.02 }, color = "#2c2c2c" } } end
 local function wheel() return group { at = { 0, 0.04, -0.09 },
     shape.torus { radius = 0.035, thickness = 0.008, rot = { 0, 0, 90 }, color = PADDLE },
     times(6, function(i)
         return shape.box { size = { 0.022, 0.07, 0.006 }, rot = { i * 30, 0, 0 }, color = PADDLE }
     end) } end
--- The rudder: a wooden blade under a red hinge in the hull's colour, so it reads as a part of the boat.
+-- The rudder: a wooden blade hung on a hinge pin, with a red tiller bar that reaches back over the deck and ends in a
+-- knob, so it reads as a boat's rudder and as a part of this boat.
 local function rudder() return group { at = { 0, 0.01, 0.14 },
-    shape.box { size = { 0.006, 0.05, 0.03 }, color = RUDDER, bevel = 0.002 },
-    shape.box { size = { 0.01, 0.01, 0.034 }, at = { 0, 0.027, 0 }, color = HULL, bevel = 0.002 } } end
+    shape.box { size = { 0.006, 0.05, 0.03 }, on = { 0, -0.025, 0.008 }, color = RUDDER, bevel = 0.002 },
+    shape.cylinder { radius = 0.004, from = { 0, -0.027, -0.008 }, to = { 0, 0.035, -0.008 }, color = "#2c2c2c" },
+    shape.box { size = { 0.008, 0.008, 0.05 }, at = { 0, 0.035, -0.03 }, color = HULL, bevel = 0.002 },
+    shape.sphere { radius = 0.007, at = { 0, 0.035, -0.056 }, color = HULL } } end
 the.ship_parts = { hull = hull, cabin = cabin, wheel = wheel, rudder = rudder }
 
 room:item(item.hull, { pitch = 20, yaw = 110, model = hull() })
@@ -60,7 +70,7 @@ room:item(item.ship_model, { pitch = 25, yaw = 60, model = node { name = "ShipMo
     node { name = "r120_ship_kaji", rudder() } } })
 
 -- The four bird figurines: each a plump bird of its own colour on a base, with a beak that turns up or down.
-codes.BIRD_COLORS = { "#e07a5f", "#81b29a", "#f2cc8f", "#7aa6d8" }
+codes.BIRD_COLORS = { "#e07a5f", "#81b29a", "#f5c816", "#7aa6d8" }
 function the.figurine(i, o)
     o = o or {}
     -- It looks to its left (-x), so that its beak, turned about z, dips or rises as seen from the front.
@@ -79,18 +89,21 @@ for i = 0, 3 do
     room:item(item["turned_figurine" .. i], { pitch = 10, yaw = 30, model = the.figurine(i + 1, { turned = true }) })
 end
 
--- A soft packet of wet wipes, the top one pulled half out of its flap, with water drops printed on the front.
+-- A soft, flat packet of wet wipes, the top one pulled well out of its flap and folded over, with sparkles and a
+-- wiped-clean swirl printed on the front: a thing for cleaning.
 room:item(item.wipes, { pitch = 30, model = group {
-    shape.box { size = { 0.12, 0.04, 0.08 }, color = "#7ec8e3", bevel = 0.012 },
-    shape.box { size = { 0.05, 0.006, 0.03 }, at = { 0, 0.022, 0 }, color = "#f6ecd8" },
-    shape.box { size = { 0.046, 0.026, 0.003 }, at = { 0, 0.036, 0 }, rot = { 12, 0, 6 }, color = "#ffffff",
+    shape.box { size = { 0.13, 0.028, 0.085 }, color = "#8fd3ea", bevel = 0.013 },
+    shape.box { size = { 0.056, 0.004, 0.032 }, at = { 0, 0.015, 0 }, color = "#2f8fb0" },
+    shape.box { size = { 0.07, 0.045, 0.003 }, at = { 0, 0.038, 0 }, rot = { 12, 0, 6 }, color = "#ffffff",
         bevel = 0.001 },
-    shape.box { size = { 0.04, 0.018, 0.003 }, at = { 0.003, 0.032, 0.004 }, rot = { -10, 0, -4 }, color = "#f1f4f6",
+    shape.box { size = { 0.066, 0.004, 0.04 }, at = { 0.005, 0.06, -0.018 }, rot = { 20, 0, 6 }, color = "#f4f7f9",
         bevel = 0.001 },
-    shape.decal { size = { 0.08, 0.03 }, at = { 0, 0, -0.0405 }, picture = svg { size = { 160, 60 },
-        times(3, function(i) return svg.path { d = ("M%d 10Q%d 30 %d 40A10 10 0 1 1 %d 40Q%d 30 %d 10Z"):format(
-            30 + i * 50 - 50, 40 + i * 50 - 50, 40 + i * 50 - 50, 20 + i * 50 - 50, 20 + i * 50 - 50,
-            30 + i * 50 - 50), fill = "#ffffff" } end) } } } })
+    shape.decal { size = { 0.09, 0.022 }, at = { 0, 0, -0.043 }, picture = svg { size = { 160, 40 },
+        svg.path { d = "M20 28Q50 4 80 20T140 14", stroke = "#ffffff", stroke_width = 7, fill = "none",
+            stroke_linecap = "round" },
+        times(2, function(i) return svg.path { d = ("M%d 4L%d 14L%d 18L%d 22L%d 32L%d 22L%d 18L%d 14Z"):format(
+            40 + i * 50, 44 + i * 50, 54 + i * 50, 44 + i * 50, 40 + i * 50, 36 + i * 50, 26 + i * 50, 36 + i * 50),
+            fill = "#fff6b8" } end) } } } })
 
 -- The memo: each half carries half of the last dial sticker of the safe, so only the two together read.
 -- A half is torn down its middle: the paper's torn side is ragged, and the clock on it stops short of that edge.

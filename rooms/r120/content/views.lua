@@ -36,14 +36,19 @@ room:screen(100, { view = camera { at = { 2.05, 1.6, 0.9 }, look = { 2.05, 1.15,
     spot.go(the.dresser, 150),
     spot.take(the.reacher, item.reacher, { sets = event.reacher_taken }),
     spot.noise(the.blue_mouse, "squeak"),
+    -- The sign over the way to the kitchen leads there, as the arrow below does.
+    spot.go(the.kitchen_sign, 800),
+    spot.noise(the.wall_clock, "click"),
 })
-local CHAIRS = camera { at = { 1.65, 3.1, -0.7 }, look = { 1.65, 0.5, -2.85 }, fov = 78 }
+-- The chairs are seen from high above, nearly as their picture shows them, so that each back reads clearly on its
+-- side of the seat.
+local CHAIRS = camera { at = { 1.65, 3.15, -1.1 }, look = { 1.65, 0.3, -2.75 }, fov = 80 }
 -- The chairs, once turned, roll up the blind over the cups on the shelf: the way on is shown where it opens.
 room:screen(111, { view = 161, back = 100,
     pose = the.tea_blind.opened, on_arrive = the.tea_blind.open })
 room:screen(110, { view = CHAIRS, back = 100, once = { [event.chairs_solved] = 111 },
     lock.stepper { class = "R120ShikakeIsuDial", parts = the.chairs, areas = the.chairs, answer = codes.chair_steps,
-        ok = { 0, -330 }, sets = event.chairs_solved, next = 111 } })
+        ok = { 0, -250 }, sets = event.chairs_solved, next = 111 } })
 room:screen(115, { view = close(the.chairs_picture), back = 100 })
 -- The door's lock is seen close, with keys to fit a finger; the door opens in a view of the whole of it.
 room:screen(120, { view = the.light_lock.view, back = 100, once = { [event.lights_solved] = 113 }, the.light_lock })
@@ -100,6 +105,8 @@ room:screen(141, { view = close(the.safe, { pitch = 20, margin = 0.3, fov = 44 }
     pose = the.safe_door.opened, on_arrive = { the.safe_door.open, send "SeeSafeClues" },
     spot.take(the.paddle, item.paddle, { sets = event.paddle_taken }) })
 room:screen(150, { view = camera { at = { 4.36, 2.55, -2.7 }, look = { 4.36, 2.15, -3.9 }, fov = 44 }, back = 100,
+    -- The dresser's doors are shut for good: they rattle. The figurine on top lies over them and takes its own tap.
+    spot.noise(the.dresser, "thump", { move = { 0.006, 0, 0 } }),
     spot.send(the.figurine1, send(the.bird_rig, "GetToriOkimono2"), { holding = item.reacher, one_time = true,
         before = event.figurine1_fetched, sets = event.figurine1_fetched }) })
 
@@ -130,7 +137,7 @@ room:screen(811, { view = close(the.recipe), back = 800 })
 local POT = camera { at = { 0.4, 1.55, -0.5 }, look = { -1.2, 1.05, -0.5 }, fov = 50 }
 -- Before the tray raises it, the shelf and its dirty top rattle under the padlock, tissue or none: that comes later.
 room:screen(820, { view = POT, back = 800,
-    spot.stuck(the.pot_lift, { shake = true, padlock = true, move = { 0, 0.05, 0 }, turn = { 0, 0, 2 },
+    spot.stuck(the.pot_lift, { shake = true, padlock = true, move = { 0, 0.12, 0 }, turn = { 0, 0, 5 },
         sound = "PlayOpenTableGalssSound" }) })
 room:screen(822, { view = camera { at = { 0.1, 1.5, -0.5 }, look = { -1.2, 0.95, -0.5 }, fov = 44 }, back = 800,
     pose = LIFT_UP,
@@ -162,6 +169,7 @@ room:screen(200, { view = camera { at = L + vec(4.4, 1.6, -5.15), look = L + vec
     spot.go(the.poster, 220, { once = { [event.poster_solved] = 222 } }),
     spot.go(the.tray, 260),
     spot.go(the.figurine3, 250),
+    spot.noise(the.shelf_cups, "clink"),
 })
 room:screen(210, { view = the.cushion_lock.view, back = 200, once = { [event.cushion_solved] = 212 },
     the.cushion_lock })
@@ -190,7 +198,8 @@ room:screen(230, { view = camera { at = L + vec(3.45, 1.6, -6.1), look = L + vec
     lifting(C.R120ShikakeHintCoasterScreen {}, the.coaster, COASTER_LIFTED, event.coaster_lifted) })
 room:screen(240, { view = camera { at = L + vec(4.7, 2.05, -7.9), look = { 15.3, -1.2, -4.2 }, fov = 60 }, left = 200,
     spot.send(the.winch, "OrosuHanebashi", { before = event.drawbridge_down, sets = event.drawbridge_down,
-        leads = 600 }) })
+        leads = 600 }),
+    spot.noise(the.life_ring, "thump") })
 room:screen(250, { view = camera { at = { 5.1, 5.9, -7.4 }, look = { 5.109, 5.55, -9.0 }, fov = 44 }, back = 200,
     spot.send(the.figurine3, send(the.bird_rig, "GetToriOkimono4"), { holding = item.reacher, one_time = true,
         before = event.figurine3_fetched, sets = event.figurine3_fetched }) })
@@ -210,7 +219,9 @@ room:screen(300, { view = camera { at = { 10.8, 1.8, 1.8 }, look = { 10.8, 0.8, 
     spot.go(the.figurine2, 630),
 })
 room:screen(360, { view = close(the.menu, { pitch = 5, margin = 0.04, fov = 44 }), back = 300,
-    once = { [event.menu_solved] = 361 }, the.menu_lock })
+    once = { [event.menu_solved] = 361 }, the.menu_lock,
+    -- The figurine in the shut box below rattles in it with the lock's sound.
+    spot.stuck(the.figurine0, { shake = true, move = { 0.01, 0, 0 } }) })
 room:screen(361, { view = close(the.figurine0, { pitch = 50, margin = 0.3, fov = 44 }), back = 300,
     pose = the.menu_flap.opened, on_arrive = { the.menu_flap.open, send "SeeMenuClues" },
     spot.take(the.figurine0, item.figurine0, { sets = event.figurine0_taken }) })

@@ -43,14 +43,15 @@ for _, x in ipairs({ 0.6, 2.3 }) do
 end
 room:add(props.plant { at = { -1.15, 0, -3.05 }, height = 1.2 })
 -- Over the way to the kitchen, at the left of the counter, a sign with a pot and an arrow points there.
-back:add(props.painting { name = "KitchenSign", at = on_back(4.68, 2.6, -0.03), size = { 0.56, 0.34 },
+the.kitchen_sign = back:add(props.painting { name = "KitchenSign", at = on_back(4.68, 2.5, -0.03), size = { 0.8, 0.48 },
     picture = svg { size = { 160, 100 }, svg.rect { width = 160, height = 100, rx = 12, fill = "#fff8ec" },
         svg.path { d = "M56 22L14 50L56 78V62H80V38H56Z", fill = "#c0392b" },
         svg.path { d = "M92 46H150V52Q150 80 121 80Q92 80 92 52Z", fill = "#5f8fa8" },
         svg.rect { x = 86, y = 40, width = 70, height = 8, rx = 4, fill = "#3f6f88" },
         svg.path { d = "M108 34Q104 24 110 16M122 34Q118 24 124 16M136 34Q132 24 138 16", stroke = "#9aa3ad",
             stroke_width = 4, fill = "none", stroke_linecap = "round" } } })
-back:add(props.wall_clock { at = on_back(-0.85, 2.62, -0.03), radius = 0.16, color = "#5f8fa8" })
+the.wall_clock = back:add(node { name = "WallClock", at = on_back(-0.85, 2.62, -0.03),
+    props.wall_clock { radius = 0.16, color = "#5f8fa8" } })
 
 -- The four chairs, bar chairs with a back, which the chair dial turns. They stand in the room's own space.
 local isu = room.mechanisms:add(node { name = "ShikakeCounterIsu" })
@@ -64,7 +65,7 @@ for i = 1, 4 do
         shape.torus { radius = 0.15, thickness = 0.015, at = { 0, 0.3, 0 }, color = "#2f3b48" },
         shape.box { size = { 0.36, 0.22, 0.04 }, on = { 0, 0.85, 0.18 }, color = "#6a4428", bevel = 0.02 },
         -- A white stripe across the seat toward the back, as the picture draws it, shows how far a chair is turned.
-        shape.box { size = { 0.035, 0.006, 0.17 }, on = { 0, 0.77, 0.085 }, color = "#fff8ec" },
+        shape.box { size = { 0.07, 0.008, 0.2 }, on = { 0, 0.77, 0.1 }, color = "#fff8ec" },
         both(function(side) return shape.cylinder { radius = 0.012, from = { side * 0.14, 0.74, 0.18 },
             to = { side * 0.14, 0.86, 0.18 }, color = "#2f3b48" } end) })
 end
@@ -74,7 +75,7 @@ for i = 1, 4 do
     room:add(group { name = "ChairMarks" .. i, at = { CHAIR_X[i], 0, -2.75 },
         times(12, function(k)
             local a = math.rad(k * 30)
-            return shape.box { size = { 0.022, 0.004, 0.07 }, at = { 0.29 * math.sin(a), 0.002, 0.29 * math.cos(a) },
+            return shape.box { size = { 0.03, 0.004, 0.1 }, at = { 0.3 * math.sin(a), 0.002, 0.3 * math.cos(a) },
                 rot = { 0, k * 30, 0 }, color = "#2f3b48" }
         end) })
 end
@@ -179,7 +180,7 @@ for colour, count in ipairs(codes.tea) do
     end
 end
 
-the.dresser = room:add(group { name = "Dresser", at = { 4.36, 0, -3.9 }, rot = { 0, 180, 0 },
+the.dresser = room:add(node { name = "Dresser", at = { 4.36, 0, -3.9 }, rot = { 0, 180, 0 },
     furniture.cabinet { size = { 0.8, 2.1, 0.45 }, doors = 2, rows = 3 } })
 
 -- The safe below the counter's middle: a door that the key of its dial opens. The coffee cup's sticker reads round

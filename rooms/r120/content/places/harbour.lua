@@ -37,10 +37,10 @@ local CUP = vec(4.79257, 1.353283, -4.479959)
 local coffee = the.rig("ShikakeHintCoffee", CUP, { 10.4, 0.7, -1.8 }, UNIT)
 the.coffee_cup = coffee:add(node { name = "r120_pole_table_coffee", at = CUP,
     group { scale = 1 / UNIT, props.cup { color = "#f6ecd8", drink = "#5a3320", saucer = false } } })
--- The cup stands on no plate, so that the tea's is the only plate of a cup on the menu. Its sticker lies askew with
+-- The cup stands on no plate, so that the tea's is the only plate of a cup on the menu. Its sticker lies square with
 -- a corner under the cup's foot, a paper rather than a plate, and the lifted cup stands aside.
 coffee:add(group { at = CUP, scale = 1 / UNIT,
-    group { at = { 0.05, 0.002, -0.055 }, rot = { 0, 18, 0 },
+    group { at = { 0.05, 0.002, -0.055 },
         shape.decal { size = 0.14, rot = { 90, 0, 0 }, picture = codes.safe_sticker(2) } } })
 coffee:add(C.R120ShikakeHintCoffee { m_CoffeeCupObj = the.coffee_cup })
 the.coffee = coffee
@@ -67,7 +67,7 @@ the.memo_half2 = room:add(room:copy(item.memo_half2, { name = "GetItemMemo2", at
     rot = { 90, 0, 20 }, scale = 1.6 }))
 
 -- The life ring on the rail carries the first sticker, the stand's plinth the third.
-the.life_ring = room:add(group { name = "LifeRing", at = { 12.9, 1.0, -6.3 }, rot = { 0, 90, 0 },
+the.life_ring = room:add(node { name = "LifeRing", at = { 12.9, 1.0, -6.3 }, rot = { 0, 90, 0 },
     shape.torus { radius = 0.25, thickness = 0.07, rot = { 90, 0, 0 }, color = "#f4efe4" },
     times(4, function(i) return shape.box { size = { 0.1, 0.15, 0.16 }, at = { 0.25 * math.cos(i * math.pi / 2),
         0.25 * math.sin(i * math.pi / 2), 0 }, color = "#d7263d" } end),
@@ -109,7 +109,8 @@ local function berth()
     end
     return svg { size = { 300, 200 }, svg.rect { width = 300, height = 200, rx = 14, fill = "#e2b340" },
         svg.path(dashed { d = "M30 120H270L240 170H60Z" }), svg.path(dashed { d = "M95 120V75H195V120" }),
-        svg.path(dashed { d = "M165 75V35H190V75" }), svg.circle(dashed { cx = 230, cy = 120, r = 32 }) }
+        svg.path(dashed { d = "M165 75V35H190V75" }), svg.circle(dashed { cx = 230, cy = 120, r = 32 }),
+        svg.path(dashed { d = "M44 120V80H30M44 120L40 168H26V140" }) }
 end
 the.plate = oki:add(node { name = "Plate", at = { 10.2, 0.8, -4.1 },
     shape.box { size = { 0.3, 0.02, 0.2 }, on = { 0, 0, 0 }, color = "#e2b340" },

@@ -32,16 +32,20 @@ south:add(group { name = "CupShelf", at = on_back(SHELF.x, 0, -0.15),
     the.hollow({ 1.2, 0.9, 0.3 }, "#9a6a40"),
     shape.box { size = { 0.02, 0.9, 0.3 }, on = { 0, 0, 0 }, color = "#9a6a40" },
     shape.box { size = { 1.24, 0.04, 0.34 }, on = { 0, 1.8, 0 }, color = "#9a6a40" },
+})
+-- The cups on its top answer a tap with a clink.
+the.shelf_cups = south:add(node { name = "ShelfCups", at = on_back(SHELF.x, 0, -0.15),
     times(5, function(i) return props.cup { at = { -0.6 + i * 0.2, 1.2, -0.05 }, scale = 0.8, saucer = false,
         color = ({ "#f6ecd8", "#8fb9c9", "#f7d6e0", "#f6ecd8", "#9fd4a0" })[i], drink = false } end) })
--- Each door is hinged at its outer edge and folds back flat beside the shelf, clear of what lies inside.
-local function leaf(name, x, hinge)
+-- Each door is hinged at its outer edge and folds back flat beside the shelf, clear of what lies inside. Each wears
+-- the colour of the lock that opens it: the left the yellow of the cushion, the right the teal of the poster's wheels.
+local function leaf(name, x, hinge, tint)
     return shop:add(node { name = name, at = shelf_point(x, 0.45, 0.16),
         group { scale = 1 / UNIT, shape.box { size = { 0.56, 0.82, 0.03 }, on = { -hinge * 0.28, -0.41, 0 },
-            color = "#8fb9c9", bevel = 0.01 },
+            color = tint, bevel = 0.01 },
             shape.sphere { radius = 0.02, at = { -hinge * 0.5, 0, -0.03 }, color = "#e2b340" } } })
 end
-local door1, door2 = leaf("Hiraki1", -0.6, -1), leaf("Hiraki2", 0.6, 1)
+local door1, door2 = leaf("Hiraki1", -0.6, -1, "#f2c230"), leaf("Hiraki2", 0.6, 1, "#34776d")
 the.key = room:add(room:copy(item.key, { name = "GetItemKey", at = L + SHELF + vec(-0.3, 0.05, 0),
     rot = { 90, 0, 30 } }))
 -- The rudder's model stands 0.14 before its own origin, where the hull's stern takes it: the origin is set that far

@@ -772,6 +772,18 @@ TEST_F(SeasideHouse, TheBinocularsAnswerAtTheWindowBeforeNoon) {
     EXPECT_THAT(Bar(), testing::Contains(kBinoculars));
 }
 
+// Before the hand-out the table has no stacks to look at: a tap there, or on the mouse from any view of her, is hers to
+// begin with, and no view shows her later wish, of the dials, before her stacks are out.
+TEST_F(SeasideHouse, BeforeTheHandOutEveryWayToTheMouseBeginsIt) {
+    Begin();
+    Go(400);
+    EXPECT_FALSE(player->CanTap("HotCakes"));
+    Go(110);
+    player->TapAndSettle("R110ShikakeNezumiScreen");
+    EXPECT_TRUE(IsEventSet(kMouseTapped));
+    EXPECT_EQ(App::nowScreenNo, 312);
+}
+
 // The mouse thinks of hot cakes over the empty plates: a tap on the plates sets her to it as a tap on her does.
 TEST_F(SeasideHouse, ATapOnTheEmptyPlatesStartsTheHandOut) {
     Begin();

@@ -96,7 +96,8 @@ room:screen(900, { view = wide({ -0.68, 1.5, 2.1 }, { -0.68, 0.95, -2.4 }), left
 })
 room:screen(400, { view = wide({ -3.3, 1.55, -1.9 }, { -4.9, 0.8, 1.9 }), left = 900, right = 100,
     spot.go(the.blue, 110, { before = event.mitten_given, layer = 2 }),
-    spot.go(the.tower, 312, { before = event.mitten_given, name = "HotCakes" }),
+    -- The stacks' view is there only once the stacks are: before, the table is the mouse's to begin with.
+    spot.go(the.tower, 312, { after = event.mouse_tapped, before = event.mitten_given, name = "HotCakes" }),
     spot.go(the.oven, 120, { once = { { [event.oven_lamps_lit] = 122 }, { [event.jigsaw_done] = 471 },
         { [event.dice_cookie_solved] = 122 } } }),
     spot.go({ the.frogs, the.sill_box }, 121, { before = event.mitten_given }),
@@ -128,7 +129,8 @@ room:screen(311, { view = 110, cinema = true,
 -- After the hand-out, the four stacks side by side beside their mats, seen low so that each cake of them counts. From
 -- then on a tap on the mouse, here or from the room, comes close to it, where it asks for the mitten at once.
 room:screen(312, { view = camera { at = { -2.05, 1.05, -1.35 }, look = { -3.97, 0.48, 0.02 }, fov = 64 }, back = 400,
-    spot.go(the.blue, 113, { before = event.mitten_given }), cabinet_lock_spot() })
+    spot.go(the.blue, 110, { before = event.mouse_tapped, name = "BlueBeforeTheHandOut" }),
+    spot.go(the.blue, 113, { after = event.mouse_tapped, before = event.mitten_given }), cabinet_lock_spot() })
 -- Until the oven is lit she thinks of its dials, each set to a stack of hers: only then does she want the mitten.
 room:screen(113, { view = 110, back = 400,
     function(screen)
@@ -216,7 +218,8 @@ room:screen(151, { view = camera { at = { 3.6, 1.4, 1.9 }, look = { 4.3, 1.95, 9
     history = true })
 room:screen(153, { view = 150, back = 100, pose = the.balloon_drawer.opened, on_arrive = the.balloon_drawer.open,
     binoculars_on(the.window_glass, { pose = the.balloon_drawer.opened }),
-    spot.take(the.veranda_key, item.veranda_key, { sets = event.veranda_key_taken }) })
+    -- The key lies on the window's sill, over the glass: a tap anywhere on it, or just beside it, takes it.
+    spot.take(the.veranda_key, item.veranda_key, { sets = event.veranda_key_taken, pad = 0.04, layer = 3 }) })
 
 -- The deck door takes the veranda key; the deck beyond has the board of signs and the rail for the ladder.
 room:screen(160, { view = facing(the.deck_lock, { margin = 0.6 }), back = 100,

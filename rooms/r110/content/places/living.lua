@@ -119,6 +119,13 @@ the.popper = box:add(room:copy(item.popper, { name = "Popper", at = { -0.09, 0.1
 -- The used popper and the last key, left on the floor by the sofa.
 the.used_popper = room:add(node { name = "CrackerTsukatta", active = false, at = the.code { 2.6, 0.02, -0.2 },
     group { scale = 1 / the.UNIT, rot = { 0, 0, 80 }, shape.cone { radius = 0.04, height = 0.14,
-        color = "#f3b93c" } } })
+        color = "#f3b93c" } },
+    -- What the pop left: paper scraps strewn on the floor about it, so that the pop is plain long after.
+    group { scale = 1 / the.UNIT, times(28, function(i)
+        local a, r = i * 2.39996, 0.06 + 0.3 * math.sqrt(i / 28)
+        local colors = { "#e4564a", "#f3b93c", "#4a8fe4", "#5aa36a", "#f07a9a", "#ffffff" }
+        return shape.box { size = { 0.03, 0.003, 0.018 }, at = { r * math.cos(a), 0.002, r * math.sin(a) },
+            rot = { 0, i * 47 % 180, 0 }, color = colors[i % #colors + 1], shadow = false }
+    end) } })
 the.last_key = the.house:add(room:copy(item.last_key, { name = "LastKey", active = false, at = { 2.85, 0.03, -0.1 },
     rot = { 90, 0, 0 }, scale = 1.6 }))

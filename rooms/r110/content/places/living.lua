@@ -60,6 +60,25 @@ the.balloon = room:add(node { name = "Balloon", active = false, at = the.code { 
             return keys
         end)()) } } })
 
+-- In the morning the same balloon lies on its raft on the sea, its envelope slack and still empty, under a clock's
+-- face at twelve: it rises at noon, as the kitchen's clock comes round to it.
+the.balloon_waiting = room:add(node { name = "BalloonWaiting", active = false, at = the.code { 4.3, 1.15, 9 },
+    scale = 1 / the.UNIT, group { at = { 0, 0.1, 0 }, scale = 0.6,
+        shape.box { size = { 1.3, 0.08, 0.7 }, color = WOOD },
+        times(4, function(i)
+            local colors = { red = "#d8483e", yellow = "#f8d04a", blue = "#3568c4", green = "#4fa862" }
+            return shape.ellipsoid { size = { 0.9 - i * 0.12, 0.12, 0.5 - i * 0.05 }, at = { 0.1 - i * 0.05,
+                0.02 + i * 0.07, 0 }, color = colors[the.art.balloon_stripes[i]] }
+        end),
+        shape.box { size = { 0.3, 0.2, 0.3 }, on = { -0.4, 0.04, 0 }, color = WOOD },
+        shape.cylinder { radius = 0.012, from = { 0.45, 0.04, 0 }, to = { 0.45, 0.75, 0 }, color = "#7c4e2c" },
+        shape.decal { picture = svg { size = { 100, 100 },
+            svg.circle { cx = 50, cy = 50, r = 46, fill = "#fbf6e6", stroke = "#33302f", stroke_width = 6 },
+            svg.path { d = "M50 50 L50 12 M50 50 L50 24", stroke = "#33302f", stroke_width = 7,
+                stroke_linecap = "round" },
+            svg.circle { cx = 50, cy = 12, r = 5, fill = "#e4564a" } }, size = 0.32, at = { 0.45, 0.9, -0.01 },
+            rot = { 0, 180, 0 } } } })
+
 -- The sofa where the pink mouse sits, the low cake table before it, and the stool.
 the.sofa = the.house:add(group { at = { 2.1, 0, 0.55 }, scale = { 1, 0.6, 1 },
     furniture.sofa { width = 1.4, color = "#4d86b3" } })

@@ -60,7 +60,7 @@ const std::string kRoom = R"({"name": "Room", "tag": "RoomController", "componen
         "m_FlashRoomObj": "Flash", "m_NawaBashigoLockerObj": "Locker",
         "m_CharaNezumiBlueObj": "CharaObj/r110_chara_nezumi_blue", "m_CharaNezumiPinkObj": "CharaObj/r110_chara_nezumi",
         "m_HotCakeTowerObj": "Tower", "m_SetItemBookObj": "Book", "m_SetItemCakeObj": "Cake", "m_FumiDaiObj": "Stool",
-        "m_KikyuObj": "Balloon", "m_CrackerTsukattaObj": "UsedPopper", "m_GetItemLastKeyObj": "LastKey",
+        "m_KikyuObj": "Balloon", "m_KikyuMaeObj": "BalloonWaiting", "m_CrackerTsukattaObj": "UsedPopper", "m_GetItemLastKeyObj": "LastKey",
         "m_SetItemNawaBashigoObj": "Ladder", "m_HanabiObj": "Fireworks",
         "m_SkyBoxMaterialAsa": "Skies/Morning", "m_SkyBoxMaterialHiru": "Skies/Noon",
         "m_SkyBoxMaterialYugata": "Skies/Evening", "m_SkyBoxMaterialYoru": "Skies/Night", "m_SeaMeshRenderer": "Sea"}},
@@ -87,7 +87,7 @@ const std::string kRoom = R"({"name": "Room", "tag": "RoomController", "componen
              "m_ShadowObj": "Shadow"}}, {"class": "Animator", "fields": {"states": PINK}}]}]},
     {"name": "WoodDeckDoor"}, {"name": "Door"}, {"name": "Cover"}, {"name": "Flash"}, {"name": "Locker"},
     {"name": "Tower"}, {"name": "Book"}, {"name": "Cake", "components": [{"class": "MeshRenderer"}]},
-    {"name": "Stool"}, {"name": "Balloon"}, {"name": "UsedPopper"}, {"name": "LastKey"}, {"name": "Ladder"},
+    {"name": "Stool"}, {"name": "Balloon"}, {"name": "BalloonWaiting"}, {"name": "UsedPopper"}, {"name": "LastKey"}, {"name": "Ladder"},
     {"name": "Fireworks"}, {"name": "Sea", "components": [{"class": "WaterRenderer"}]},
     {"name": "Skies", "children": [{"name": "Morning", "components": [{"class": "SkyMaterial"}]},
         {"name": "Noon", "components": [{"class": "SkyMaterial"}]},
@@ -185,6 +185,8 @@ TEST_F(Room, TheDayFollowsTheMittenTheJigsawAndTheCake) {
         EXPECT_EQ(SkyNow(), row.sky);
         EXPECT_EQ(Part("Sea")->Get<WaterRenderer>()->horizonColor, row.sea);
         EXPECT_EQ(Part("Balloon")->IsActiveSelf(), row.balloon);
+        // Until noon the balloon waits on its raft, so that the binoculars find it there.
+        EXPECT_EQ(Part("BalloonWaiting")->IsActiveSelf(), row.sky == "Morning");
         EXPECT_EQ(CopiesOf("Rain"), row.rain);
         EXPECT_EQ(CopiesOf("Glitter"), row.glitter);
         EXPECT_NEAR(ToEuler(FromEuler({0, 0, row.hour})).z, Part("ShikakeObj/ShikakeTokei/Short")->Euler().z, 1e-3);

@@ -87,7 +87,7 @@ const std::string kRoom = R"({"name": "Room", "tag": "RoomController", "componen
              "m_ShadowObj": "Shadow"}}, {"class": "Animator", "fields": {"states": PINK}}]}]},
     {"name": "WoodDeckDoor"}, {"name": "Door"}, {"name": "Cover"}, {"name": "Flash"}, {"name": "Locker"},
     {"name": "Tower"}, {"name": "Book"}, {"name": "Cake", "components": [{"class": "MeshRenderer"}]},
-    {"name": "Stool"}, {"name": "Balloon"}, {"name": "BalloonWaiting"}, {"name": "UsedPopper"}, {"name": "LastKey"}, {"name": "Ladder"},
+    {"name": "Stool"}, {"name": "Balloon"}, {"name": "BalloonWaiting", "active": false}, {"name": "UsedPopper"}, {"name": "LastKey"}, {"name": "Ladder"},
     {"name": "Fireworks"}, {"name": "Sea", "components": [{"class": "WaterRenderer"}]},
     {"name": "Skies", "children": [{"name": "Morning", "components": [{"class": "SkyMaterial"}]},
         {"name": "Noon", "components": [{"class": "SkyMaterial"}]},

@@ -44,7 +44,7 @@ local function rattle(thing, sound, o)
 end
 
 -- The wide views.
-room:screen(100, { view = wide({ -0.7, 1.5, -1.9 }, { 2.6, 0.7, 1.7 }), left = 400, right = 200,
+room:screen(100, { view = wide({ -0.5, 1.5, -1.9 }, { 2.6, 0.85, 1.7 }), left = 400, right = 200,
     spot.go(region { on = the.house, at = { 3.4, 1.35, 2.1 }, size = { 1.0, 1.1, 0.2 } }, 150),
     spot.go(the.deck_door, 160, { once = { [event.wood_deck_door_open] = 510 } }),
     -- With the popper in hand, a tap on the mouse goes straight to where it takes it.

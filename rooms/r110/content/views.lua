@@ -227,6 +227,8 @@ room:screen(160, { view = facing(the.deck_lock, { margin = 0.6 }), back = 100,
 room:screen(510, { view = camera { at = { 0.65, 1.6, 1.5 }, look = { 1.65, 0.5, 3.8 }, fov = 58 }, back = 100,
     sees = event.clock_chess_clue_seen, once = { [event.ladder_fixed] = 512 },
     spot.use(the.rail, item.rope_ladder, { sets = event.ladder_fixed, send = "DispSetItemNawaBashigo", next = 512 }),
+    -- Until the ladder is found, the rings clink and rock at a tap: something is to be hung on them.
+    spot.stuck(the.rail, { shake = the.rings, turn = { 6, 0, 0 }, before = event.ladder_taken, name = "BareRings" }),
     binoculars_on(the.balloon, { pose = { [the.balloon] = { active = true } } }),
     spot.go(the.chess, 513) })
 -- Once the ladder hangs from the rail, it is the way out, as often as it is taken.

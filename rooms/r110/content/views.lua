@@ -236,7 +236,7 @@ room:screen(512, { view = 510, back = 100, sees = event.clock_chess_clue_seen,
     binoculars_on(the.balloon, { pose = { [the.balloon] = { active = true } } }),
     spot.send(the.ladder_fixed, "OriruNawaBashigo", { name = "Ladder", sets = event.climbed_down,
         pose = { [the.ladder_fixed] = { active = true } } }) })
-room:camera(camera { at = { 1.4, 0.4, 5.6 }, look = { 0.8, 0.9, 1.0 }, fov = 60 }, 990)
+room:camera(camera { at = { 2.6, 0.6, 6.2 }, look = { 1.2, 0.95, 3.6 }, fov = 60 }, 990)
 -- The board on the deck's table, from above.
 room:screen(513, { view = camera { at = { 1.6, 1.3, 2.72 }, look = { 1.6, 0.49, 3.0 }, fov = 48 }, back = 510,
     sees = event.clock_chess_clue_seen })

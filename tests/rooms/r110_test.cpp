@@ -415,9 +415,18 @@ TEST_F(Room, TheFoxOpensOnItsTurnsAndNotOnOneMore) {
     unit = fox();
     turns(unit, "LLLRLLLRRRLLLRR");
     TakeSeen();
+    const NodeRef lastDot = unit->Find("GuideObj/checkImage6");
+    const Vec3 rest = lastDot->Scale();
     unit->Send("OnOKButton");
     EXPECT_FALSE(Once(kFoxSolved));
     EXPECT_THAT(TakeSeen(), ElementsAre("refused"));
+    // The refusal sets the dots pulsing, so that what the OK waits for is seen.
+    float pulse = 0;
+    for (int frame = 0; frame < 60; ++frame) {
+        RunFrames(1);
+        pulse = std::max(pulse, glm::distance(lastDot->Scale(), rest));
+    }
+    EXPECT_GT(pulse, 0.1f);
 
     // Quick presses, each while the plate still turns from the one before, count as slow ones do.
     unit->Destroy();

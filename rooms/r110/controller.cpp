@@ -10,7 +10,7 @@ namespace doors::r110 {
 DOORS_COMPONENT(Room110Controller, BASE(RoomController),
                 FIELDS(m_WoodDeckDoorObj, m_DoorObj, m_DoorShikakeCoverObj, m_FlashRoomObj, m_NawaBashigoLockerObj,
                        m_CharaNezumiBlueObj, m_CharaNezumiPinkObj, m_HotCakeTowerObj, m_SetItemBookObj,
-                       m_SetItemCakeObj, m_CakeTexture, m_CakeMaruTexture, m_FumiDaiObj, m_KikyuObj),
+                       m_SetItemCakeObj, m_CakeTexture, m_CakeMaruTexture, m_FumiDaiObj, m_KikyuObj, m_KikyuMaeObj),
                 FIELDS(m_EffShinyStarPrefab, m_EffRainPrefab, m_CrackerTsukattaObj, m_GetItemLastKeyObj,
                        m_SetItemNawaBashigoObj, m_HanabiObj, m_SkyBoxMaterialAsa, m_SkyBoxMaterialHiru,
                        m_SkyBoxMaterialYugata, m_SkyBoxMaterialYoru, m_SeaMeshRenderer, m_SetButterSound,
@@ -89,6 +89,7 @@ void Room110Controller::SetHaikei() {
 
 void Room110Controller::SetMorning() {
     m_KikyuObj->Hide();
+    if (m_KikyuMaeObj) m_KikyuMaeObj->Show();
     DeleteEffshinyStar();
     SetSkyBox();
     SetSeaColor();
@@ -111,6 +112,7 @@ void Room110Controller::EveningToNight() {
 
 void Room110Controller::ShowNoon() {
     m_KikyuObj->Show();
+    if (m_KikyuMaeObj) m_KikyuMaeObj->Hide();
     DeleteEffshinyStar();
     m_EffShinyStarObj = MakeCopy(m_EffShinyStarPrefab, kGlitterAt, kGlitterEuler);
     SetSkyBox();
@@ -121,6 +123,7 @@ void Room110Controller::ShowNoon() {
 
 void Room110Controller::ShowEvening() {
     m_KikyuObj->Hide();
+    if (m_KikyuMaeObj) m_KikyuMaeObj->Hide();
     DeleteEffshinyStar();
     SetSkyBox();
     SetSeaColor();

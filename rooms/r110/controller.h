@@ -17,7 +17,7 @@ public:
     NodeRef m_CharaNezumiBlueObj, m_CharaNezumiPinkObj;
     NodeRef m_HotCakeTowerObj, m_SetItemBookObj, m_SetItemCakeObj;
     PictureRef m_CakeTexture, m_CakeMaruTexture;
-    NodeRef m_FumiDaiObj, m_KikyuObj;
+    NodeRef m_FumiDaiObj, m_KikyuObj, m_KikyuMaeObj;
     Template m_EffShinyStarPrefab, m_EffRainPrefab;
     NodeRef m_CrackerTsukattaObj, m_GetItemLastKeyObj, m_SetItemNawaBashigoObj, m_HanabiObj;
     Ref<SkyMaterial> m_SkyBoxMaterialAsa, m_SkyBoxMaterialHiru, m_SkyBoxMaterialYugata, m_SkyBoxMaterialYoru;

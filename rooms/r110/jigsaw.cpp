@@ -8,7 +8,8 @@ namespace {
 
 constexpr std::array kPieceItems{kPiece1, kPiece2, kPiece3, kPiece4};
 constexpr std::array kPieceEvents{kPiece1Set, kPiece2Set, kPiece3Set, kPiece4Set};
-constexpr float kSettleFrom = 1.3f, kSettleTime = 0.9f, kShine = 0.25f, kShineTime = 0.65f;
+constexpr float kSettleFrom = 1.3f, kSettleTime = 0.9f, kShine = 0.35f, kShineTime = 0.65f, kPause = 0.4f;
+constexpr float kJigsawPieces = kPieceItems.size();
 
 }  // namespace
 
@@ -37,10 +38,12 @@ private:
         for (size_t k = 0; k < kPieceEvents.size(); ++k) m_JigsawPuzzleObj.at(k)->SetActive(Once(kPieceEvents[k]));
     }
     Routine CoDone() {
+        // The board has its moment first: the last piece settles and the four shine in turn, the oven's bell ringing
+        // with the last, and the camera goes to the oven only once the board has done.
         StartCinema();
-        co_await Seconds(2);
+        co_await Seconds(kSettleTime + (kJigsawPieces - 1) * kShineTime);
         SendToRoom("PlayOvenChinSound");
-        co_await Seconds(1.5f);
+        co_await Seconds(kShineTime + kPause);
         GoToScreen(kDiceCookieBakedScreen);
     }
 };

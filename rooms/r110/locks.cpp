@@ -64,6 +64,15 @@ DOORS_UNIT(R110ShikakeOvenDial4, DialUnit,
                .Set(&Self::m_Kaito, {7, 4, 2, 5})
                .Set(&Self::m_EventNo, kOvenLampsLit));
 
+void R110ShikakeKitsuneSan::ClearAngo() {
+    SafeDialUnit::ClearAngo();
+    constexpr float kPulse = 0.6f, kPulseTime = 0.45f, kBetween = 0.08f;
+    for (size_t i = 0; i < m_KaitoSteps.size(); ++i) {
+        NodeRef dot = GetNode().Find(fmt::format("GuideObj/checkImage{}", i + 1));
+        Animate(dot).PunchScale(Vec3(kPulse), kPulseTime).Delay(static_cast<float>(i) * kBetween);
+    }
+}
+
 // Quarter turns about y, marked 1 to 4 from where it faces the room. Left three, right one, left three, right three,
 // left three, right one: it stops on 2, 3, 4, 3, 4 and 1.
 DOORS_UNIT(R110ShikakeKitsuneSan, SafeDialUnit,

@@ -36,7 +36,11 @@ protected:
 // The oven's four dials. They always show the input that the player left.
 class R110ShikakeOvenDial4 : public DialUnit {};
 
-// The fox figurine, turned left and right like a safe's dial.
-class R110ShikakeKitsuneSan : public SafeDialUnit {};
+// The fox figurine, turned left and right like a safe's dial. An OK before its six dots are lit sets them pulsing one
+// after another, so that it is plain what the OK waits for.
+class R110ShikakeKitsuneSan : public SafeDialUnit {
+protected:
+    void ClearAngo() override;
+};
 
 }  // namespace doors::r110

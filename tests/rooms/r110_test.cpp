@@ -60,7 +60,7 @@ const std::string kRoom = R"({"name": "Room", "tag": "RoomController", "componen
         "m_FlashRoomObj": "Flash", "m_NawaBashigoLockerObj": "Locker",
         "m_CharaNezumiBlueObj": "CharaObj/r110_chara_nezumi_blue", "m_CharaNezumiPinkObj": "CharaObj/r110_chara_nezumi",
         "m_HotCakeTowerObj": "Tower", "m_SetItemBookObj": "Book", "m_SetItemCakeObj": "Cake", "m_FumiDaiObj": "Stool",
-        "m_KikyuObj": "Balloon", "m_CrackerTsukattaObj": "UsedPopper", "m_GetItemLastKeyObj": "LastKey",
+        "m_KikyuObj": "Balloon", "m_KikyuMaeObj": "BalloonWaiting", "m_CrackerTsukattaObj": "UsedPopper", "m_GetItemLastKeyObj": "LastKey",
         "m_SetItemNawaBashigoObj": "Ladder", "m_HanabiObj": "Fireworks",
         "m_SkyBoxMaterialAsa": "Skies/Morning", "m_SkyBoxMaterialHiru": "Skies/Noon",
         "m_SkyBoxMaterialYugata": "Skies/Evening", "m_SkyBoxMaterialYoru": "Skies/Night", "m_SeaMeshRenderer": "Sea"}},
@@ -87,7 +87,7 @@ const std::string kRoom = R"({"name": "Room", "tag": "RoomController", "componen
              "m_ShadowObj": "Shadow"}}, {"class": "Animator", "fields": {"states": PINK}}]}]},
     {"name": "WoodDeckDoor"}, {"name": "Door"}, {"name": "Cover"}, {"name": "Flash"}, {"name": "Locker"},
     {"name": "Tower"}, {"name": "Book"}, {"name": "Cake", "components": [{"class": "MeshRenderer"}]},
-    {"name": "Stool"}, {"name": "Balloon"}, {"name": "UsedPopper"}, {"name": "LastKey"}, {"name": "Ladder"},
+    {"name": "Stool"}, {"name": "Balloon"}, {"name": "BalloonWaiting", "active": false}, {"name": "UsedPopper"}, {"name": "LastKey"}, {"name": "Ladder"},
     {"name": "Fireworks"}, {"name": "Sea", "components": [{"class": "WaterRenderer"}]},
     {"name": "Skies", "children": [{"name": "Morning", "components": [{"class": "SkyMaterial"}]},
         {"name": "Noon", "components": [{"class": "SkyMaterial"}]},
@@ -185,6 +185,8 @@ TEST_F(Room, TheDayFollowsTheMittenTheJigsawAndTheCake) {
         EXPECT_EQ(SkyNow(), row.sky);
         EXPECT_EQ(Part("Sea")->Get<WaterRenderer>()->horizonColor, row.sea);
         EXPECT_EQ(Part("Balloon")->IsActiveSelf(), row.balloon);
+        // Until noon the balloon waits on its raft, so that the binoculars find it there.
+        EXPECT_EQ(Part("BalloonWaiting")->IsActiveSelf(), row.sky == "Morning");
         EXPECT_EQ(CopiesOf("Rain"), row.rain);
         EXPECT_EQ(CopiesOf("Glitter"), row.glitter);
         EXPECT_NEAR(ToEuler(FromEuler({0, 0, row.hour})).z, Part("ShikakeObj/ShikakeTokei/Short")->Euler().z, 1e-3);
@@ -413,9 +415,18 @@ TEST_F(Room, TheFoxOpensOnItsTurnsAndNotOnOneMore) {
     unit = fox();
     turns(unit, "LLLRLLLRRRLLLRR");
     TakeSeen();
+    const NodeRef lastDot = unit->Find("GuideObj/checkImage6");
+    const Vec3 rest = lastDot->Scale();
     unit->Send("OnOKButton");
     EXPECT_FALSE(Once(kFoxSolved));
     EXPECT_THAT(TakeSeen(), ElementsAre("refused"));
+    // The refusal sets the dots pulsing, so that what the OK waits for is seen.
+    float pulse = 0;
+    for (int frame = 0; frame < 60; ++frame) {
+        RunFrames(1);
+        pulse = std::max(pulse, glm::distance(lastDot->Scale(), rest));
+    }
+    EXPECT_GT(pulse, 0.1f);
 
     // Quick presses, each while the plate still turns from the one before, count as slow ones do.
     unit->Destroy();
@@ -770,6 +781,18 @@ TEST_F(SeasideHouse, TheBinocularsAnswerAtTheWindowBeforeNoon) {
     player->TapAndSettle("BackButton");
     EXPECT_EQ(App::nowScreenNo, 150);
     EXPECT_THAT(Bar(), testing::Contains(kBinoculars));
+}
+
+// Before the hand-out the table has no stacks to look at: a tap there, or on the mouse from any view of her, is hers to
+// begin with, and no view shows her later wish, of the dials, before her stacks are out.
+TEST_F(SeasideHouse, BeforeTheHandOutEveryWayToTheMouseBeginsIt) {
+    Begin();
+    Go(400);
+    EXPECT_FALSE(player->CanTap("HotCakes"));
+    Go(110);
+    player->TapAndSettle("R110ShikakeNezumiScreen");
+    EXPECT_TRUE(IsEventSet(kMouseTapped));
+    EXPECT_EQ(App::nowScreenNo, 312);
 }
 
 // The mouse thinks of hot cakes over the empty plates: a tap on the plates sets her to it as a tap on her does.

@@ -44,7 +44,7 @@ local function rattle(thing, sound, o)
 end
 
 -- The wide views.
-room:screen(100, { view = wide({ -0.7, 1.5, -1.9 }, { 2.6, 0.7, 1.7 }), left = 400, right = 200,
+room:screen(100, { view = wide({ -0.5, 1.5, -1.9 }, { 2.6, 0.85, 1.7 }), left = 400, right = 200,
     spot.go(region { on = the.house, at = { 3.4, 1.35, 2.1 }, size = { 1.0, 1.1, 0.2 } }, 150),
     spot.go(the.deck_door, 160, { once = { [event.wood_deck_door_open] = 510 } }),
     -- With the popper in hand, a tap on the mouse goes straight to where it takes it.
@@ -96,7 +96,8 @@ room:screen(900, { view = wide({ -0.68, 1.5, 2.1 }, { -0.68, 0.95, -2.4 }), left
 })
 room:screen(400, { view = wide({ -3.3, 1.55, -1.9 }, { -4.9, 0.8, 1.9 }), left = 900, right = 100,
     spot.go(the.blue, 110, { before = event.mitten_given, layer = 2 }),
-    spot.go(the.tower, 312, { before = event.mitten_given, name = "HotCakes" }),
+    -- The stacks' view is there only once the stacks are: before, the table is the mouse's to begin with.
+    spot.go(the.tower, 312, { after = event.mouse_tapped, before = event.mitten_given, name = "HotCakes" }),
     spot.go(the.oven, 120, { once = { { [event.oven_lamps_lit] = 122 }, { [event.jigsaw_done] = 471 },
         { [event.dice_cookie_solved] = 122 } } }),
     spot.go({ the.frogs, the.sill_box }, 121, { before = event.mitten_given }),
@@ -128,7 +129,8 @@ room:screen(311, { view = 110, cinema = true,
 -- After the hand-out, the four stacks side by side beside their mats, seen low so that each cake of them counts. From
 -- then on a tap on the mouse, here or from the room, comes close to it, where it asks for the mitten at once.
 room:screen(312, { view = camera { at = { -2.05, 1.05, -1.35 }, look = { -3.97, 0.48, 0.02 }, fov = 64 }, back = 400,
-    spot.go(the.blue, 113, { before = event.mitten_given }), cabinet_lock_spot() })
+    spot.go(the.blue, 110, { before = event.mouse_tapped, name = "BlueBeforeTheHandOut" }),
+    spot.go(the.blue, 113, { after = event.mouse_tapped, before = event.mitten_given }), cabinet_lock_spot() })
 -- Until the oven is lit she thinks of its dials, each set to a stack of hers: only then does she want the mitten.
 room:screen(113, { view = 110, back = 400,
     function(screen)
@@ -216,7 +218,8 @@ room:screen(151, { view = camera { at = { 3.6, 1.4, 1.9 }, look = { 4.3, 1.95, 9
     history = true })
 room:screen(153, { view = 150, back = 100, pose = the.balloon_drawer.opened, on_arrive = the.balloon_drawer.open,
     binoculars_on(the.window_glass, { pose = the.balloon_drawer.opened }),
-    spot.take(the.veranda_key, item.veranda_key, { sets = event.veranda_key_taken }) })
+    -- The key lies on the window's sill, over the glass: a tap anywhere on it, or just beside it, takes it.
+    spot.take(the.veranda_key, item.veranda_key, { sets = event.veranda_key_taken, pad = 0.04, layer = 3 }) })
 
 -- The deck door takes the veranda key; the deck beyond has the board of signs and the rail for the ladder.
 room:screen(160, { view = facing(the.deck_lock, { margin = 0.6 }), back = 100,
@@ -224,6 +227,8 @@ room:screen(160, { view = facing(the.deck_lock, { margin = 0.6 }), back = 100,
 room:screen(510, { view = camera { at = { 0.65, 1.6, 1.5 }, look = { 1.65, 0.5, 3.8 }, fov = 58 }, back = 100,
     sees = event.clock_chess_clue_seen, once = { [event.ladder_fixed] = 512 },
     spot.use(the.rail, item.rope_ladder, { sets = event.ladder_fixed, send = "DispSetItemNawaBashigo", next = 512 }),
+    -- Until the ladder is found, the rings clink and rock at a tap: something is to be hung on them.
+    spot.stuck(the.rail, { shake = the.rings, turn = { 6, 0, 0 }, before = event.ladder_taken, name = "BareRings" }),
     binoculars_on(the.balloon, { pose = { [the.balloon] = { active = true } } }),
     spot.go(the.chess, 513) })
 -- Once the ladder hangs from the rail, it is the way out, as often as it is taken.
@@ -231,7 +236,7 @@ room:screen(512, { view = 510, back = 100, sees = event.clock_chess_clue_seen,
     binoculars_on(the.balloon, { pose = { [the.balloon] = { active = true } } }),
     spot.send(the.ladder_fixed, "OriruNawaBashigo", { name = "Ladder", sets = event.climbed_down,
         pose = { [the.ladder_fixed] = { active = true } } }) })
-room:camera(camera { at = { 1.4, 0.4, 5.6 }, look = { 0.8, 0.9, 1.0 }, fov = 60 }, 990)
+room:camera(camera { at = { 2.6, 0.6, 6.2 }, look = { 1.2, 0.95, 3.6 }, fov = 60 }, 990)
 -- The board on the deck's table, from above.
 room:screen(513, { view = camera { at = { 1.6, 1.3, 2.72 }, look = { 1.6, 0.49, 3.0 }, fov = 48 }, back = 510,
     sees = event.clock_chess_clue_seen })

@@ -35,11 +35,21 @@ do
     end
     art.oven_marks = svg { size = { 100, 100 }, svg.circle { cx = 50, cy = 50, r = 49, fill = PAPER },
         table.concat(marks) }
-    -- What the blue mouse thinks of once her stacks are out: one of the oven's dials, its knob turned to a stack.
-    art.oven_wish = svg { size = { 100, 100 }, svg.circle { cx = 50, cy = 50, r = 49, fill = "#e4564a" },
+    -- What the blue mouse thinks of once her stacks are out: the rule, not an answer. The stack on the mat of one dot
+    -- is the one that dial of one dot is turned to, as its knob points back at it; the other three go likewise.
+    local dial = svg { size = { 100, 100 }, svg.circle { cx = 50, cy = 50, r = 49, fill = "#e4564a" },
         svg.circle { cx = 50, cy = 50, r = 45, fill = PAPER }, table.concat(marks),
         svg.circle { cx = 50, cy = 50, r = 13, fill = "#f3ead8", stroke = INK, stroke_width = 2 },
-        svg.path { d = "M50 50 L80 50", stroke = INK, stroke_width = 5, stroke_linecap = "round" } }
+        svg.path { d = "M50 50 L30 30", stroke = INK, stroke_width = 5, stroke_linecap = "round" } }
+    local plate = svg { size = { 40, 40 }, stack_mark(2, 20, 18) }
+    local function mat(x, y, r)
+        return svg.circle { cx = x, cy = y, r = r, fill = "#fbf1dc", stroke = INK, stroke_width = 1.5 } ..
+            svg.circle { cx = x, cy = y, r = r * 0.3, fill = INK }
+    end
+    art.oven_wish = svg { size = { 100, 100 },
+        svg.embed(plate, -2, -4, 48, 48), mat(22, 50, 7),
+        svg.path { d = "M36 60 L46 70", stroke = INK, stroke_width = 4, stroke_linecap = "round" },
+        svg.embed(dial, 40, 40, 60, 60), mat(34, 88, 6) }
 end
 
 -- The star cookie: sixteen places, eight tips and eight between, in three icings.

@@ -104,11 +104,12 @@ the.piece4 = fox_drawer:add(room:copy(item.piece4, { name = "Piece4", at = { 0, 
 
 -- The rail of the deck, where the rope ladder hangs over the side: two big brass rings stand on it where the ladder's
 -- ropes go, and the place answers a tap on the rail, the rings or the boards before them.
-the.house:add(group { at = { 1.4, 0.93, 4.72 }, color = "#e2b340", gloss = 0.6, both(function(s)
+the.rings = the.house:add(node { name = "LadderRings", at = { 1.4, 0.93, 4.72 }, color = "#e2b340", gloss = 0.6,
+    both(function(s)
     return group { at = { s * 0.18, 0, 0 },
         shape.torus { radius = 0.07, thickness = 0.018, at = { 0, 0.07, 0 }, rot = { 90, 0, 0 } },
         shape.box { size = { 0.1, 0.02, 0.09 }, on = { 0, 0, 0 } } }
-end) })
+    end) })
 the.rail = region { on = the.house, at = { 1.4, 0.55, 4.55 }, size = { 1.0, 1.1, 0.5 } }
 
 -- The night sky's second word, in the fireworks: six bursts, each with its letter and its dots.

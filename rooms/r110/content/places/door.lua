@@ -80,6 +80,19 @@ for slot = 1, 6 do
         shelf:add(book)
     end
 end
+-- The gap where the blue book goes reads as a place, not as a book: a pale mat on the board, and a dashed blue outline
+-- of the book that is missing, in a clear space that the tap takes.
+local BLUE = "#3a64a8"
 the.book_gap = shelf:add(node { name = "BookGap", at = { -0.3 + 3 * 0.12, 0.04, 0 },
-    shape.box { size = { 0.07, 0.28, 0.18 }, on = { 0, 0, 0 }, color = "#5a3a22" } })
+    shape.box { size = { 0.07, 0.28, 0.18 }, on = { 0, 0, 0 }, color = "#ffffff", alpha = 0.01, shadow = false },
+    shape.box { size = { 0.08, 0.004, 0.18 }, on = { 0, 0, 0 }, color = "#fbf1dc", shadow = false },
+    times(5, function(i)
+        local y = 0.02 + (i - 1) * 0.055
+        return both(function(side)
+            return shape.box { size = { 0.006, 0.03, 0.006 }, on = { side * 0.035, y, 0 }, color = BLUE,
+                shadow = false }
+        end)
+    end),
+    shape.box { size = { 0.025, 0.006, 0.006 }, on = { -0.022, 0.275, 0 }, color = BLUE, shadow = false },
+    shape.box { size = { 0.025, 0.006, 0.006 }, on = { 0.022, 0.275, 0 }, color = BLUE, shadow = false } })
 the.shelf = shelf

@@ -18,6 +18,7 @@ room:bind {
     m_FlashRoomObj = the.flash, m_NawaBashigoLockerObj = the.locker, m_HotCakeTowerObj = the.tower,
     m_SetItemBookObj = the.set_book, m_SetItemCakeObj = the.cake, m_CakeTexture = the.cake_top,
     m_CakeMaruTexture = the.cake_drawn, m_FumiDaiObj = the.stool, m_KikyuObj = the.balloon,
+    m_KikyuMaeObj = the.balloon_waiting,
     m_EffShinyStarPrefab = the.glitter, m_EffRainPrefab = the.rain, m_CrackerTsukattaObj = the.used_popper,
     m_GetItemLastKeyObj = the.last_key, m_SetItemNawaBashigoObj = the.ladder_fixed, m_HanabiObj = the.fireworks,
     m_SetButterSound = sound { sound.thud { pitch = 200, length = 0.2 } },

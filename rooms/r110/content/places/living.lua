@@ -60,6 +60,25 @@ the.balloon = room:add(node { name = "Balloon", active = false, at = the.code { 
             return keys
         end)()) } } })
 
+-- In the morning the same balloon lies on its raft on the sea, its envelope slack and still empty, under a clock's
+-- face at twelve: it rises at noon, as the kitchen's clock comes round to it.
+the.balloon_waiting = room:add(node { name = "BalloonWaiting", active = false, at = the.code { 4.3, 1.15, 9 },
+    scale = 1 / the.UNIT, group { at = { 0, 0.1, 0 }, scale = 0.6,
+        shape.box { size = { 1.3, 0.08, 0.7 }, color = WOOD },
+        times(4, function(i)
+            local colors = { red = "#d8483e", yellow = "#f8d04a", blue = "#3568c4", green = "#4fa862" }
+            return shape.ellipsoid { size = { 0.9 - i * 0.12, 0.12, 0.5 - i * 0.05 }, at = { 0.1 - i * 0.05,
+                0.02 + i * 0.07, 0 }, color = colors[the.art.balloon_stripes[i]] }
+        end),
+        shape.box { size = { 0.3, 0.2, 0.3 }, on = { -0.4, 0.04, 0 }, color = WOOD },
+        shape.cylinder { radius = 0.012, from = { 0.45, 0.04, 0 }, to = { 0.45, 0.75, 0 }, color = "#7c4e2c" },
+        shape.decal { picture = svg { size = { 100, 100 },
+            svg.circle { cx = 50, cy = 50, r = 46, fill = "#fbf6e6", stroke = "#33302f", stroke_width = 6 },
+            svg.path { d = "M50 50 L50 12 M50 50 L50 24", stroke = "#33302f", stroke_width = 7,
+                stroke_linecap = "round" },
+            svg.circle { cx = 50, cy = 12, r = 5, fill = "#e4564a" } }, size = 0.32, at = { 0.45, 0.9, -0.01 },
+            rot = { 0, 180, 0 } } } })
+
 -- The sofa where the pink mouse sits, the low cake table before it, and the stool.
 the.sofa = the.house:add(group { at = { 2.1, 0, 0.55 }, scale = { 1, 0.6, 1 },
     furniture.sofa { width = 1.4, color = "#4d86b3" } })
@@ -119,6 +138,13 @@ the.popper = box:add(room:copy(item.popper, { name = "Popper", at = { -0.09, 0.1
 -- The used popper and the last key, left on the floor by the sofa.
 the.used_popper = room:add(node { name = "CrackerTsukatta", active = false, at = the.code { 2.6, 0.02, -0.2 },
     group { scale = 1 / the.UNIT, rot = { 0, 0, 80 }, shape.cone { radius = 0.04, height = 0.14,
-        color = "#f3b93c" } } })
+        color = "#f3b93c" } },
+    -- What the pop left: paper scraps strewn on the floor about it, so that the pop is plain long after.
+    group { scale = 1 / the.UNIT, times(28, function(i)
+        local a, r = i * 2.39996, 0.06 + 0.3 * math.sqrt(i / 28)
+        local colors = { "#e4564a", "#f3b93c", "#4a8fe4", "#5aa36a", "#f07a9a", "#ffffff" }
+        return shape.box { size = { 0.03, 0.003, 0.018 }, at = { r * math.cos(a), 0.002, r * math.sin(a) },
+            rot = { 0, i * 47 % 180, 0 }, color = colors[i % #colors + 1], shadow = false }
+    end) } })
 the.last_key = the.house:add(room:copy(item.last_key, { name = "LastKey", active = false, at = { 2.85, 0.03, -0.1 },
     rot = { 90, 0, 0 }, scale = 1.6 }))

@@ -24,8 +24,8 @@ DOORS_COMPONENT(RefusalProbe, OPERATIONS(PlayLockKeySound));
 
 // The hint order, as the walkthrough plays it.
 const std::vector<int> kOrder{1,  2,  3,  4,  5,  6,  7,  8,  9,  10, 11, 12, 13, 14, 15, 17, 18, 19, 20, 21, 22, 23,
-                              24, 25, 26, 28, 29, 30, 31, 32, 68, 69, 70, 33, 34, 35, 36, 37, 38, 39, 40, 41, 73, 74,
-                              42, 43, 44, 45, 47, 48, 49, 50, 51, 52, 54, 55, 56, 57, 72, 58, 59, 60, 64, 65, 66, 67};
+                              24, 25, 26, 28, 29, 30, 31, 32, 68, 69, 70, 33, 34, 35, 36, 37, 38, 39, 41, 73, 74, 42,
+                              43, 40, 44, 45, 47, 48, 49, 50, 51, 52, 54, 55, 56, 57, 72, 58, 59, 60, 64, 65, 66, 67};
 
 // Every event of the hint order before `until`, and those that its steps set along the way.
 std::vector<int> Before(int until) {
@@ -552,6 +552,35 @@ TEST_F(HouseWithRooftop, TheRooftopBoxIsCoveredUntilTheMarblesAndThenTakesItsPat
         player->TapAndSettle("OKButton");
         EXPECT_TRUE(IsEventSet(kRooftopBoxSolved));
     }
+}
+
+// The lid's knob opens it from the view of the dice as well as from the first view of the train.
+TEST_F(HouseWithRooftop, TheTrainsLidOpensFromTheDiceView) {
+    ContinueWith({Before(kTrainHatchOpen)});
+    Go(711);
+    player->TapAndSettle("TrainHatch");
+    EXPECT_TRUE(IsEventSet(kTrainHatchOpen));
+    EXPECT_EQ(App::nowScreenNo, 742);
+}
+
+// Once the marbles are flicked, the terrace's close-up with the mouse is still there to go back to.
+TEST_F(HouseWithRooftop, TheTerraceStaysReachableOnceTheMarblesAreFlicked) {
+    ContinueWith({Before(kRooftopBoxSolved)});
+    Go(600);
+    player->TapAndSettle("ScreenButton630");
+    EXPECT_EQ(App::nowScreenNo, 630);
+    EXPECT_TRUE(player->CanTap("ScreenButton532")) << "the board's pattern is a tap away";
+}
+
+// The hint does not send the player round the wind-up mouse once its clue's lock is open, and does not send them
+// to the painter before the paint that she lacks is in hand.
+TEST_F(HouseWithRooftop, TheHintSkipsSpentCluesAndFetchesThePaintBeforeThePainter) {
+    std::vector<int> events = Before(kFigureCombined);
+    events.push_back(kClockButtonsSolved);
+    ContinueWith({events});
+    EXPECT_EQ(GetHintNo::SetHintNo(Const::STAGE::ROOM119), kBrushTaken);
+    ContinueWith({Before(kTreasureBoxTaken)});
+    EXPECT_EQ(GetHintNo::SetHintNo(Const::STAGE::ROOM119), kTreasureBoxTaken);
 }
 
 // The kitchen's two clue posters read from their walls' wide views, so a lock that waits for its clue takes the

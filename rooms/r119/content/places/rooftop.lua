@@ -138,8 +138,9 @@ local box_cover = lid:add(node { name = "OkujoBoxCover", at = { 0.37, 0.065, 0.2
 room.mechanisms:add(node { name = "ShikakeOkujoBox",
     node { name = "r119_okujo_box_button", active = false, table.unpack(singles) } }):add(C.R119ShikakeOkujoBox {
     m_ButtonGrpObj = button_set, m_ButtonKoObj = "r119_okujo_box_button" })
-the.board_cover = room:door(cover, { turn = { 0, 0, -120 }, open_once = event.marble_flicked,
-    second = { box_cover, { 0, 0, -120 } } })
+the.board_cover = room:door(cover, { turn = { 0, 0, -120 }, open_once = event.marble_flicked })
+-- The box's own cover swings open before the player's eyes, on the first visit to the box after the marbles.
+the.box_cover = room:door(box_cover, { turn = { 0, 0, -120 }, open_once = event.marble_flicked })
 the.box_lid = room:door(lid, { turn = { -100, 0, 0 }, open_once = event.rooftop_box_solved })
 the.spanner = box:add(room:copy(item.spanner, { name = "Spanner", at = { 0, 0.3, 0 }, scale = 1.5 }))
 
@@ -235,7 +236,7 @@ room:screen(600, { view = camera { at = { -9.5, 11, -0.5 }, look = { -9.7, 7.8, 
     unlocked = true, on_arrive = send(cloud, "StartMoveProc"),
     spot.go(skylight_top, 500),
     spot.go({ cushion }, 610),
-    spot.go({ the.blue, the.board_cover.node }, 630, { once = { [event.marble_flicked] = 532 } }),
+    spot.go({ the.blue, the.board_cover.node }, 630),
     spot.go(box, 640, { after = event.marble_flicked, once = { [event.rooftop_box_solved] = 642 } }),
     spot.stuck(box, { before = event.marble_flicked, shake = box_cover }),
     spot.go({ rail_ladder, bolt_l }, 620, { once = { [event.both_bolts_removed] = 625 } }),
@@ -251,12 +252,13 @@ room:screen(610, { view = close(cushion, { pitch = 30, margin = 0.4, fov = 46 })
             screen:area(cushion, { name = "Cushion", tap = "OnCusionButton", pad = 30 }) }
     end, leads = { { 612, when = no(happened(event.marble_taken)) } } } })
 -- Back from the marble goes straight to the deck: the cushion's view has nothing more to give.
-room:screen(612, { view = close(the.marble, { pitch = 50, margin = 0.15, fov = 40 }), back = 600,
+-- The ball is framed with the air about it, so that it shows whole and small where it lay.
+room:screen(612, { view = close(region { on = the.marble, at = { 0, 0, 0 }, size = { 0.35, 0.1, 0.35 } },
+    { pitch = 50, margin = 0.2, fov = 40 }), back = 600,
     pose = { [cushion] = { at = { -6.75, 8.438502, -11.20696 } } },
     on_arrive = "MochiageruCusion", on_leave = "OrosuCusion",
     spot.take(the.marble, item.marble, { sets = event.marble_taken }) })
 room:screen(630, { view = camera { at = { -11.1, 9.3, -3.9 }, look = { -11.1, 8.2, -6.85 }, fov = 50 }, back = 600,
-    once = { [event.marble_flicked] = 532 },
     spot.use({ the.blue, marble_ring }, item.marble, { sets = event.marble_flicked,
         send = send("CharaNezumiBlue", "OkuOhajiki"), cinema = true, leads = 532, layer = 1 }),
     -- The board's cover stays shut until the blue mouse knocks it open: a tap before that only rattles it.
@@ -266,7 +268,7 @@ room:screen(532, { view = close(board, { yaw = 180, pitch = 70, margin = 0.12, f
     back = 600,
     pose = the.board_cover.opened, on_arrive = the.board_cover.open })
 room:screen(640, { view = close(lid, { yaw = 180, pitch = 68, margin = 0.25, fov = 46 }), back = 600,
-    once = { [event.rooftop_box_solved] = 642 },
+    once = { [event.rooftop_box_solved] = 642 }, pose = the.box_cover.opened, on_arrive = the.box_cover.open,
     { build = function(_, screen)
         local buttons = node { name = "GrpButtonObj" }
         for i = 1, 25 do

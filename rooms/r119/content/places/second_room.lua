@@ -91,7 +91,9 @@ room:screen(700, { view = camera { on = S.north, at = { 0, 1.65, -6.5 }, look = 
     spot.go(globe, 715),
     spot.noise(loose, "thump", { move = { 0, 0.01, 0 } }),
 })
-room:screen(710, { view = close(the.figure, { yaw = 180, margin = 0.3, fov = 40 }), back = 700,
+-- Framed with the air about it, so that the small figure stands whole in the middle of the view.
+room:screen(710, { view = close(region { on = the.figure, at = { 0, 0.06, 0 }, size = { 0.16, 0.13, 0.13 } },
+    { pitch = 10, margin = 0.2, fov = 40 }), back = 700,
     spot.take(the.figure, item.mouse_figure, { sets = event.figure_taken }) })
 room:screen(715, { view = close(globe, { margin = 0.05, fov = 40, safe = PHOTO_AREA }), back = 700,
     sees = event.key_clue2_seen })
@@ -190,8 +192,11 @@ room:screen(740, { view = close(train, { pitch = 25, margin = 0.15 }), back = 75
     once = { [event.train_hatch_open] = 742 },
     spot.send(hatch, "OpenTrainHatch", { name = "TrainHatch", sets = event.train_hatch_open, leads = 742 }),
     spot.go(train, 711) })
+-- The lid's knob shows from the dice's view too, and opens the lid from there as it does from the first.
 room:screen(711, { view = close(train, { pitch = 5, margin = 0.05, safe = PHOTO_AREA }), back = 750,
-    sees = event.key_clue0_seen })
+    sees = event.key_clue0_seen,
+    spot.send(hatch, "OpenTrainHatch", { name = "TrainHatch", sets = event.train_hatch_open, leads = 742,
+        before = event.train_hatch_open }) })
 room:screen(742, { view = close(train, { pitch = 45, margin = 0.15 }), back = 750,
     pose = { [hatch] = { rot = { 0, 110, 0 } } },
     spot.take(the.box_key, item.box_key, { sets = event.box_key_taken }),

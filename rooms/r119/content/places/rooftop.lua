@@ -170,8 +170,10 @@ local function can(name, at, mark)
 end
 local cloud_can = can("PenkiCloud", { -12.4, DECK, -16.4 }, art.cloud_can())
 local rainbow_can = can("PenkiRainbow", { -12.2, DECK, -16.2 }, the.rainbow_mark)
-local rainbow_lid = room:add(node { name = "PenkiRainbowFuta", at = { -12.0, DECK + 0.01, -16.0 },
-    shape.cylinder { radius = 0.072, height = 0.012, color = "#aab2ba" } })
+-- The rainbow can's lid, once off, stands on its edge by the can with the can's own rainbow on it.
+local rainbow_lid = room:add(node { name = "PenkiRainbowFuta", at = { -12.06, DECK + 0.07, -16.16 }, rot = { 75, 0, 0 },
+    shape.cylinder { radius = 0.072, height = 0.012, on = { 0, -0.006, 0 }, color = "#aab2ba", gloss = 0.5 },
+    shape.decal { picture = the.rainbow_mark, size = 0.09, at = { 0, 0.0065, 0 }, rot = { 90, 0, 0 } } })
 local rainbow_empty = can("PenkiRainbowKara", { -12.2, DECK, -16.2 }, the.rainbow_mark)
 local balloon_can = can("PenkiKikyu", { -13.6, DECK, -16.3 }, the.balloon_mark)
 the.candle1 = room:add(room:copy(item.candle1, { name = "GetItemCandle1", at = { -12.6, DECK, -16.0 }, scale = 1.5 }))

@@ -161,7 +161,8 @@ the.tin:add(C.AudioSource { clip = sound { sound.ratchet { length = 1.0, gain = 
     C.R119CharaNezumiBuriki { m_ZenmaiObj = zenmai })
 local walker = room.mechanisms:add(node { name = "ShikakeNezumiBuriki", the.tin })
 walker:add(C.R119ShikakeNezumiBuriki { m_NezumiBurikiObj = the.tin, m_WalkNumberObj = walk_numbers })
-local clock = W:add(props.wall_clock { at = { 1.9, 1.7, -0.02 }, radius = 0.3 })
+-- Without hands, like the clock on the kitchen's poster: only the dice under it tell anything.
+local clock = W:add(props.wall_clock { at = { 1.9, 1.7, -0.02 }, radius = 0.3, hands = false })
 local clock_plate = W:add(node { name = "ClockPlate", at = { 1.9, 1.2, -0.02 },
     shape.box { size = { 0.44, 0.2, 0.01 }, color = art.PAPER },
     shape.decal { picture = art.dice(art.key_codes[2]), size = { 0.42, 0.168 }, at = { 0, 0, -0.006 } } })

@@ -583,6 +583,22 @@ TEST_F(HouseWithRooftop, TheHintSkipsSpentCluesAndFetchesThePaintBeforeThePainte
     EXPECT_EQ(GetHintNo::SetHintNo(Const::STAGE::ROOM119), kTreasureBoxTaken);
 }
 
+// A bolt tapped without the spanner rattles with the refusal's sound and stays; with the spanner it comes off.
+TEST_F(HouseWithRooftop, ABoltRattlesWithoutTheSpanner) {
+    ContinueWith({Before(kBoltLRemoved), {kSpanner}});
+    Ref<RefusalProbe> probe = FindTagged(tag::kAudioMixerController)->Add<RefusalProbe>();
+    Go(620);
+    const NodeRef bolt = Named(FindTagged(tag::kRoomController), "BoltL");
+    const float swing = FarthestAfterTap("Bolt1", [&] { return glm::eulerAngles(bolt->Rotation()); });
+    EXPECT_GT(swing, 0.01f);
+    EXPECT_EQ(probe->refusals, 1);
+    player->Settle();
+    EXPECT_FALSE(IsEventSet(kBoltLRemoved));
+    Select(kSpanner);
+    player->TapAndSettle("Bolt1");
+    EXPECT_TRUE(IsEventSet(kBoltLRemoved));
+}
+
 // The kitchen's two clue posters read from their walls' wide views, so a lock that waits for its clue takes the
 // answer read there, with no closer look at the poster first.
 TEST_F(HouseWithRooftop, TheKitchenPostersCountAsSeenFromTheirWalls) {

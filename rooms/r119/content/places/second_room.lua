@@ -89,7 +89,7 @@ room:screen(700, { view = camera { on = S.north, at = { 0, 1.65, -6.5 }, look = 
     spot.go(roman_box, 730, { once = { [event.roman_wheels_solved] = 731 } }),
     spot.go(the.figure, 710),
     spot.go(globe, 715),
-    spot.noise(loose, "thump", { move = { 0, 0.01, 0 } }),
+    spot.noise(loose, "thump", { turn = { 0, 15, 0 } }),
 })
 -- Framed with the air about it, so that the small figure stands whole in the middle of the view.
 room:screen(710, { view = close(region { on = the.figure, at = { 0, 0.06, 0 }, size = { 0.16, 0.13, 0.13 } },
@@ -289,6 +289,8 @@ room:screen(900, { view = wide(E), left = 700, right = 940,
         { [event.candle_order_solved] = 905 },
         { [event.all_candles_set] = 952 } } }),
     spot.go(rack, 953, { after = event.candle_order_solved, before = event.torch_taken }),
+    -- Until the candles stand in their order, the rack's round cover only rattles, with the padlock.
+    spot.stuck(rack, { before = event.candle_order_solved, shake = rack_door, padlock = true, turn = { 0, 10, 0 } }),
     spot.go(cabinet, 960, { once = { [event.candle_heights_solved] = 961 } }) })
 room:screen(950, { view = close({ shelf_region, poster }, { yaw = 90, pitch = 5, margin = 0.15 }), back = 900,
     once = { [event.all_candles_set] = 952 },

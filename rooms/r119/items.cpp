@@ -63,10 +63,10 @@ private:
                 if (!m_OnTurnNezumi) TurnNezumi();
                 return;
             // The box opens with its key, and again without it once it has been unlocked: the key may have gone
-            // with a board that closed before the lid was up.
+            // with a board that closed before the lid was up. Still locked, it answers with the refusal's sound.
             case kTreasureBox:
-                if (IsItemSelected(kBoxKey) || Once(kTreasureBoxOpened)) OpenTakarabako();
-                return;
+                if (IsItemSelected(kBoxKey) || Once(kTreasureBoxOpened)) return OpenTakarabako();
+                return PlaySound("PlayLockKeySound");
             case kTorch:
                 SaveEvent(kTorchLit);
                 ChangeItemProc({kTorch, kLitTorch});

@@ -345,6 +345,17 @@ TEST_F(HouseWithRooftop, AnUnlockedBoxOpensWithoutItsKeyAndTheBoardWaitsForTheLi
     EXPECT_THAT(Bar(), ElementsAre(kOpenTreasureBox));
 }
 
+// The locked box tapped in its close-up without its key answers with the refusal's sound and stays shut.
+TEST_F(HouseWithRooftop, TheLockedBoxRefusesATapWithoutItsKey) {
+    ContinueWith({Before(kTreasureBoxOpened), {kTreasureBox, kBoxKey}});
+    Ref<RefusalProbe> probe = FindTagged(tag::kAudioMixerController)->Add<RefusalProbe>();
+    ZoomFirstAndTap();
+    player->Settle();
+    EXPECT_EQ(probe->refusals, 1);
+    EXPECT_FALSE(IsEventSet(kTreasureBoxOpened));
+    EXPECT_THAT(Bar(), ElementsAre(kTreasureBox, kBoxKey));
+}
+
 // The knife opens and folds with the close button gone meanwhile, and the bar shows it as it stands.
 TEST_F(HouseWithRooftop, TheKnifeHidesTheCloseButtonWhileItTurns) {
     ContinueWith({Before(kRopeCut), {kKeyKnife}});

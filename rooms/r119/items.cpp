@@ -63,10 +63,10 @@ private:
                 if (!m_OnTurnNezumi) TurnNezumi();
                 return;
             // The box opens with its key, and again without it once it has been unlocked: the key may have gone
-            // with a board that closed before the lid was up.
+            // with a board that closed before the lid was up. Still locked, it answers with the refusal's sound.
             case kTreasureBox:
-                if (IsItemSelected(kBoxKey) || Once(kTreasureBoxOpened)) OpenTakarabako();
-                return;
+                if (IsItemSelected(kBoxKey) || Once(kTreasureBoxOpened)) return OpenTakarabako();
+                return PlaySound("PlayLockKeySound");
             case kTorch:
                 SaveEvent(kTorchLit);
                 ChangeItemProc({kTorch, kLitTorch});
@@ -149,7 +149,7 @@ private:
             Sequence()
                 .Append(Animate(m_ItemObj).MoveTo(CONST_OPEN_KNIFE_POS, kKnifeTime))
                 .Join(Animate(m_ItemObj).TurnToWorld(CONST_OPEN_KNIFE_ROTATE, kKnifeTime))
-                .Append(Animate(Blade()).TurnBy({0, 0, -180}, kKnifeTime))
+                .Append(Animate(Blade()).TurnBy({0, 0, -160}, kKnifeTime))
                 .Then(this, [this] {
                     if (m_EffKiraTemplate) {
                         NodeRef sparkle = Instantiate(m_EffKiraTemplate, m_ItemCameraGrpObj);
@@ -161,7 +161,7 @@ private:
         } else {
             ClearEvent(kKnifeUnfolded);
             Sequence()
-                .Append(Animate(Blade()).TurnBy({0, 0, 180}, kKnifeTime))
+                .Append(Animate(Blade()).TurnBy({0, 0, 160}, kKnifeTime))
                 .Append(Animate(m_ItemObj).MoveTo(CONST_CLOSE_KNIFE_POS, kKnifeTime))
                 .Join(Animate(m_ItemObj).TurnToWorld(CONST_CLOSE_KNIFE_ROTATE, kKnifeTime))
                 .Then(this, [this] {

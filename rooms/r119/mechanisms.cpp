@@ -312,9 +312,15 @@ class R119ShikakeBoltScreen : public Component {
 public:
     int m_EventNo = 0;
     std::string m_HazusuBoltMessage;
+    std::string m_BoltPath;
 
+    // Without the spanner, the nut only rattles on its bolt, with the refusal's sound and the padlock.
     void OnBoltButton() {
-        if (Once(m_EventNo) || !IsItemSelected(kSpanner)) return;
+        if (Once(m_EventNo)) return;
+        if (!IsItemSelected(kSpanner)) {
+            if (NodeRef bolt = RoomObject(m_BoltPath)) bolt->Send("OnRattle");
+            return;
+        }
         SaveEvent(m_EventNo);
         SendToRoom(m_HazusuBoltMessage);
         if (!AreAllEventsSet({kBoltLRemoved, kBoltRRemoved})) return;
@@ -324,7 +330,7 @@ public:
         GoToScreenAfter(*this, kBoltsRemovedScreen, 1);
     }
 };
-DOORS_COMPONENT(R119ShikakeBoltScreen, FIELDS(m_EventNo, m_HazusuBoltMessage), OPERATIONS(OnBoltButton));
+DOORS_COMPONENT(R119ShikakeBoltScreen, FIELDS(m_EventNo, m_HazusuBoltMessage, m_BoltPath), OPERATIONS(OnBoltButton));
 
 // The swing's cushion: the first tap lifts it, the next looks under it while the marble lies there.
 class R119ShikakeCusionScreen : public Component {

@@ -24,8 +24,8 @@ DOORS_COMPONENT(RefusalProbe, OPERATIONS(PlayLockKeySound));
 
 // The hint order, as the walkthrough plays it.
 const std::vector<int> kOrder{1,  2,  3,  4,  5,  6,  7,  8,  9,  10, 11, 12, 13, 14, 15, 17, 18, 19, 20, 21, 22, 23,
-                              24, 25, 26, 28, 29, 30, 31, 32, 68, 69, 70, 33, 34, 35, 36, 37, 38, 39, 40, 41, 73, 74,
-                              42, 43, 44, 45, 47, 48, 49, 50, 51, 52, 54, 55, 56, 57, 72, 58, 59, 60, 64, 65, 66, 67};
+                              24, 25, 26, 28, 29, 30, 31, 32, 68, 69, 70, 33, 34, 35, 36, 37, 38, 39, 41, 73, 74, 42,
+                              43, 40, 44, 45, 47, 48, 49, 50, 51, 52, 54, 55, 56, 57, 72, 58, 59, 60, 64, 65, 66, 67};
 
 // Every event of the hint order before `until`, and those that its steps set along the way.
 std::vector<int> Before(int until) {
@@ -345,6 +345,17 @@ TEST_F(HouseWithRooftop, AnUnlockedBoxOpensWithoutItsKeyAndTheBoardWaitsForTheLi
     EXPECT_THAT(Bar(), ElementsAre(kOpenTreasureBox));
 }
 
+// The locked box tapped in its close-up without its key answers with the refusal's sound and stays shut.
+TEST_F(HouseWithRooftop, TheLockedBoxRefusesATapWithoutItsKey) {
+    ContinueWith({Before(kTreasureBoxOpened), {kTreasureBox, kBoxKey}});
+    Ref<RefusalProbe> probe = FindTagged(tag::kAudioMixerController)->Add<RefusalProbe>();
+    ZoomFirstAndTap();
+    player->Settle();
+    EXPECT_EQ(probe->refusals, 1);
+    EXPECT_FALSE(IsEventSet(kTreasureBoxOpened));
+    EXPECT_THAT(Bar(), ElementsAre(kTreasureBox, kBoxKey));
+}
+
 // The knife opens and folds with the close button gone meanwhile, and the bar shows it as it stands.
 TEST_F(HouseWithRooftop, TheKnifeHidesTheCloseButtonWhileItTurns) {
     ContinueWith({Before(kRopeCut), {kKeyKnife}});
@@ -552,6 +563,51 @@ TEST_F(HouseWithRooftop, TheRooftopBoxIsCoveredUntilTheMarblesAndThenTakesItsPat
         player->TapAndSettle("OKButton");
         EXPECT_TRUE(IsEventSet(kRooftopBoxSolved));
     }
+}
+
+// The lid's knob opens it from the view of the dice as well as from the first view of the train.
+TEST_F(HouseWithRooftop, TheTrainsLidOpensFromTheDiceView) {
+    ContinueWith({Before(kTrainHatchOpen)});
+    Go(711);
+    player->TapAndSettle("TrainHatch");
+    EXPECT_TRUE(IsEventSet(kTrainHatchOpen));
+    EXPECT_EQ(App::nowScreenNo, 742);
+}
+
+// Once the marbles are flicked, the terrace's close-up with the mouse is still there to go back to.
+TEST_F(HouseWithRooftop, TheTerraceStaysReachableOnceTheMarblesAreFlicked) {
+    ContinueWith({Before(kRooftopBoxSolved)});
+    Go(600);
+    player->TapAndSettle("ScreenButton630");
+    EXPECT_EQ(App::nowScreenNo, 630);
+    EXPECT_TRUE(player->CanTap("ScreenButton532")) << "the board's pattern is a tap away";
+}
+
+// The hint does not send the player round the wind-up mouse once its clue's lock is open, and does not send them
+// to the painter before the paint that she lacks is in hand.
+TEST_F(HouseWithRooftop, TheHintSkipsSpentCluesAndFetchesThePaintBeforeThePainter) {
+    std::vector<int> events = Before(kFigureCombined);
+    events.push_back(kClockButtonsSolved);
+    ContinueWith({events});
+    EXPECT_EQ(GetHintNo::SetHintNo(Const::STAGE::ROOM119), kBrushTaken);
+    ContinueWith({Before(kTreasureBoxTaken)});
+    EXPECT_EQ(GetHintNo::SetHintNo(Const::STAGE::ROOM119), kTreasureBoxTaken);
+}
+
+// A bolt tapped without the spanner rattles with the refusal's sound and stays; with the spanner it comes off.
+TEST_F(HouseWithRooftop, ABoltRattlesWithoutTheSpanner) {
+    ContinueWith({Before(kBoltLRemoved), {kSpanner}});
+    Ref<RefusalProbe> probe = FindTagged(tag::kAudioMixerController)->Add<RefusalProbe>();
+    Go(620);
+    const NodeRef bolt = Named(FindTagged(tag::kRoomController), "BoltL");
+    const float swing = FarthestAfterTap("Bolt1", [&] { return glm::eulerAngles(bolt->Rotation()); });
+    EXPECT_GT(swing, 0.01f);
+    EXPECT_EQ(probe->refusals, 1);
+    player->Settle();
+    EXPECT_FALSE(IsEventSet(kBoltLRemoved));
+    Select(kSpanner);
+    player->TapAndSettle("Bolt1");
+    EXPECT_TRUE(IsEventSet(kBoltLRemoved));
 }
 
 // The kitchen's two clue posters read from their walls' wide views, so a lock that waits for its clue takes the

@@ -27,9 +27,9 @@ local function knife(open)
         node { name = "Key", shape.torus { radius = 0.016, thickness = 0.006, rot = { 90, 0, 0 }, color = "#c9a23a" },
             shape.cylinder { radius = 0.005, from = { 0.02, 0, 0 }, to = { 0.08, 0, 0 }, color = "#c9a23a" },
             shape.box { size = { 0.012, 0.02, 0.004 }, at = { 0.075, -0.01, 0 }, color = "#c9a23a" } },
-        -- A pointed blade with a bright edge and a rivet at its pivot, so that it reads as a knife. Folded, it lies
-        -- along the key's shank; opened, it swings out beyond the bow.
-        node { name = "Blade", rot = { 0, 0, open and -180 or 0 },
+        -- A pointed blade with a bright edge and a rivet at its pivot, so that it reads as a knife. Folded, it stands
+        -- a little off the key's shank, its point and edge clear of it; opened, it swings out beyond the bow.
+        node { name = "Blade", rot = { 0, 0, open and -180 or -20 },
             shape.extrude { outline = outline.path("M0 0L0 16L70 16Q90 14 100 0Z", 0.066), depth = 0.003,
                 at = { 0.043, -0.002, 0.01 }, color = "#aeb8c2", gloss = 0.8 },
             shape.box { size = { 0.05, 0.002, 0.0032 }, at = { 0.038, 0.004, 0.01 }, color = "#eef2f5", gloss = 0.9 },
@@ -102,7 +102,12 @@ room:item(item.brush, { roll = 40, model = group {
 local function box(open)
     return group {
         shape.box { size = { 0.1, 0.05, 0.07 }, on = { 0, 0, 0 }, color = "#b4522e", bevel = 0.004 },
-        shape.box { size = { 0.02, 0.02, 0.004 }, at = { 0, 0.035, 0.036 }, color = "#e2b340" },
+        -- On each long side a brass plate with a keyhole, of the gold of the key that opens it.
+        both(function(side) return group { at = { 0, 0.028, side * 0.0355 }, rot = { 0, side > 0 and 180 or 0, 0 },
+            shape.box { size = { 0.03, 0.036, 0.003 }, color = "#e2b340", gloss = 0.6 },
+            shape.cylinder { radius = 0.0045, height = 0.002, rot = { 90, 0, 0 }, at = { 0, 0.004, -0.002 },
+                color = "#2a1e16" },
+            shape.box { size = { 0.004, 0.01, 0.002 }, at = { 0, -0.003, -0.002 }, color = "#2a1e16" } } end),
         node { name = "r119_item_takarabako_futa", at = { 0, 0.05, -0.035 }, rot = { open and -110 or 0, 0, 0 },
             shape.box { size = { 0.102, 0.02, 0.072 }, on = { 0, 0, 0.036 }, color = "#c8683e", bevel = 0.004 } },
         open and shape.cylinder { radius = 0.018, height = 0.04, on = { 0, 0.01, 0 }, color = "#f0f0f0" } or nil,
@@ -124,9 +129,14 @@ the.rainbow_mark = svg { size = { 64, 64 }, svg.rect { width = 64, height = 64, 
     svg.path { d = "M8 50A24 24 0 0 1 56 50", stroke = "#d8483e", stroke_width = 6, fill = "none" },
     svg.path { d = "M15 50A17 17 0 0 1 49 50", stroke = "#f2c230", stroke_width = 6, fill = "none" },
     svg.path { d = "M22 50A10 10 0 0 1 42 50", stroke = "#3f6fc4", stroke_width = 6, fill = "none" } }
-the.balloon_mark = svg { size = { 64, 64 }, svg.rect { width = 64, height = 64, fill = "#ffffff" },
-    svg.circle { cx = 32, cy = 26, r = 18, fill = "#e0564a" },
-    svg.rect { x = 26, y = 48, width = 12, height = 10, fill = art.WOOD } }
+-- A hot-air balloon in the sky: the striped envelope narrowing to its mouth, the ropes and the basket under it.
+the.balloon_mark = svg { size = { 64, 64 }, svg.rect { width = 64, height = 64, fill = "#cfe8fb" },
+    svg.path { d = "M32 4C18 4 10 14 12 26C14 34 22 40 27 45L37 45C42 40 50 34 52 26C54 14 46 4 32 4Z",
+        fill = "#e0564a" },
+    svg.path { d = "M32 4C26 4 22 14 23 26C24 34 27 40 29 45L35 45C37 40 40 34 41 26C42 14 38 4 32 4Z",
+        fill = "#f2c230" },
+    svg.path { d = "M28 45L27 52M36 45L37 52", stroke = art.INK, stroke_width = 2 },
+    svg.rect { x = 25, y = 52, width = 14, height = 9, fill = art.WOOD } }
 room:item(item.rainbow_paint, { model = the.can_model(the.rainbow_mark), pitch = 15 })
 room:item(item.balloon_paint, { model = the.can_model(the.balloon_mark), pitch = 15 })
 
@@ -141,15 +151,17 @@ room:item(item.candle1, { model = the.candle_model(1), pitch = 15 })
 room:item(item.candle2, { model = the.candle_model(3), pitch = 15 })
 room:item(item.candle3, { model = the.candle_model(4), pitch = 15 })
 
+-- A long match: a thin pale stick with a round red head, which strikes at a tap and then burns black under its
+-- flame.
 local function torch(lit)
-    local stick = shape.cylinder { radius = 0.01, from = { 0, -0.12, 0 }, to = { 0, 0.05, 0 }, color = art.WOOD }
+    local stick = shape.cylinder { radius = 0.006, from = { 0, -0.12, 0 }, to = { 0, 0.06, 0 }, color = "#ead2a0" }
     if lit then
-        return group { stick, shape.cylinder { radius = 0.013, height = 0.02, on = { 0, 0.05, 0 }, color = "#6a4428" },
+        return group { stick, shape.ellipsoid { size = { 0.018, 0.026, 0.018 }, at = { 0, 0.068, 0 },
+            color = "#3a2a20" },
             shape.ellipsoid { size = { 0.03, 0.06, 0.03 }, at = { 0, 0.1, 0 }, color = "#ffb030", glow = 1 } }
     end
-    -- Its red cap, with a pull knob, comes off to light it.
-    return group { stick, shape.cylinder { radius = 0.02, height = 0.04, on = { 0, 0.045, 0 }, color = "#d8483e" },
-        shape.sphere { radius = 0.012, at = { 0, 0.09, 0 }, color = "#f4ead0" } }
+    return group { stick, shape.ellipsoid { size = { 0.018, 0.026, 0.018 }, at = { 0, 0.068, 0 },
+        color = "#c8352c" } }
 end
 room:item(item.torch, { model = torch(false), roll = 20 })
 room:item(item.lit_torch, { model = torch(true), roll = 20 })

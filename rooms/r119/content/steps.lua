@@ -16,7 +16,7 @@ room:step(event.book_clue_seen)
 room:step(event.book_order_solved)
 room:step(event.cup2_taken)
 for i, lifted in ipairs { event.pot1_lifted, event.pot2_lifted, event.pot3_lifted, event.pot4_lifted } do
-    room:step(lifted, { play = taps(121, "Pot" .. i) })
+    room:step(lifted, { play = taps(121, "Pot" .. i), clue_of = event.pot_letters_solved })
 end
 room:step(event.pot_letters_solved)
 room:step(event.cup3_taken)
@@ -79,21 +79,20 @@ room:step(event.bolt_r_removed, { play = { go(620), hold(item.spanner), tap("Bol
 room:step(event.ladder_taken)
 room:step(event.ladder_placed)
 room:step(event.climbed_down, { play = { go(521), tap("ClimbDown"), wait(on_screen(700)) } })
-room:step(event.figure_taken)
+-- The figure, its key and its run on the table only show the clock box's order.
+room:step(event.figure_taken, { clue_of = event.clock_buttons_solved })
 for _, g in ipairs { { event.books_lu_moved, "LU" }, { event.books_ld_moved, "LD" }, { event.books_ru_moved, "RU" },
     { event.books_rd_moved, "RD" } } do
     room:step(g[1], { play = taps(720, "Books" .. g[2]) })
 end
 room:step(event.roman_wheels_solved, { answer = { class = "R119Answer33", look(720), look(730) } })
-room:step(event.wind_up_key_taken)
+room:step(event.wind_up_key_taken, { clue_of = event.clock_buttons_solved })
 room:step(event.figure_combined, { play = { zoom(item.mouse_figure, { with = item.wind_up_key, taps = 2 }),
-    wait(0.5) } })
-room:step(event.tin_mouse_placed)
-room:step(event.tin_mouse_walked, { play = { go(783) } })
+    wait(0.5) }, clue_of = event.clock_buttons_solved })
+room:step(event.tin_mouse_placed, { clue_of = event.clock_buttons_solved })
+room:step(event.tin_mouse_walked, { play = { go(783) }, clue_of = event.clock_buttons_solved })
 room:step(event.clock_buttons_solved)
 room:step(event.brush_taken)
-room:step(event.brush_given, { play = give(540, the.pink, item.brush, "PinkMouse"),
-    hint = { class = "R119Hint40", look(600, the.pink), usual() } })
 room:step(event.treasure_box_taken)
 room:step(event.train_hatch_open, { play = { go(740), tap("TrainHatch"), wait(on_screen(742)) } })
 room:step(event.box_key_taken)
@@ -103,6 +102,9 @@ room:step(event.treasure_box_opened, { play = { zoom(item.treasure_box, { with =
 room:step(event.rainbow_paint_taken_out, { play = { when(has(item.treasure_box), { zoom(item.treasure_box,
     { taps = 1 }),
     wait(2.5) }), zoom(item.open_treasure_box, { taps = 1 }), wait(0.5) } })
+-- The painter is shown the brush once her paint is in hand too, so that her hint never comes before the paint's.
+room:step(event.brush_given, { play = give(540, the.pink, item.brush, "PinkMouse"),
+    hint = { class = "R119Hint40", look(600, the.pink), usual() } })
 room:step(event.rainbow_paint_given, { play = { go(540), hold(item.rainbow_paint), tap("PinkMouse"),
     wait(on_screen(550)) }, hint = { class = "R119Hint44", look(600, the.pink), usual() } })
 room:step(event.candle1_taken)

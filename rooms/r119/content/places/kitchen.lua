@@ -89,8 +89,9 @@ room:screen(100, { view = wide(north), left = 400, right = 200, sees = event.pud
     spot.go(drawer, 150, { once = { [event.pudding_solved] = 151 } }),
     spot.go(the.menu_card, 160),
     spot.go(the.cup_card, 180, { once = { [event.cup_stand_solved] = 182 } }),
-    spot.noise(the.fridge.door, "squeak", { turn = { 0, -3, 0 } }),
-    spot.noise(teapot, "clink"), spot.noise(counter_jar, "clink"),
+    -- Things that only dress the room answer a tap with a sound and a shake big enough to be seen.
+    spot.stuck(the.fridge, { sound = "PlayOpenCorkSound", shake = the.fridge.door, turn = { 0, -8, 0 } }),
+    spot.noise(teapot, "clink", { turn = { 0, 0, 14 } }), spot.noise(counter_jar, "clink", { turn = { 0, 0, 14 } }),
 })
 room:screen(160, { view = close(the.menu_card, { margin = 0.1, safe = PHOTO_AREA }), back = 100,
     sees = event.pudding_clue_seen })
@@ -138,7 +139,7 @@ room:screen(200, { view = wide(east), left = 100, right = 300, sees = event.book
     spot.go(the.poster, 250),
     -- The books behind the box are left to it: a tap on the box's face opens its lock.
     spot.noise(low_books, "thump", { move = { 0, 0.01, 0 } }),
-    spot.noise(the.east_chair, "thump", { turn = { 0, 6, 0 } }) })
+    spot.noise(the.east_chair, "thump", { turn = { 0, 12, 0 } }) })
 room:screen(250, { view = close(the.poster, { margin = 0.1, safe = PHOTO_AREA }), back = 200,
     sees = event.book_clue_seen })
 room:screen(260, { view = the.book_lock.view, back = 200, once = { [event.book_order_solved] = 261 }, the.book_lock })
@@ -237,6 +238,8 @@ room:screen(300, { view = wide(south), left = 200, right = 400,
     spot.go(pots, 121),
     spot.go(sill_box, 122, { once = { [event.pot_letters_solved] = 123 } }),
     spot.go(rope, 330, { before = event.rope_cut, pad = 24 }),
+    -- The folded ladder under the ceiling leads to the rope that holds it.
+    spot.go(ladder, 330, { before = event.rope_cut }),
     spot.go(window, 121),
     spot.go(door, 310, { once = { [event.door_unlocked] = 943 } }),
     spot.go(ladder, 333, { after = event.rope_cut, pose = the.loft_ladder.opened }),
@@ -259,7 +262,7 @@ room:screen(333, { view = camera { on = south, at = { -1.1, 1.45, -3.0 }, look =
     pose = the.loft_ladder.opened, sees = event.loft_ladder_down, on_arrive = the.loft_ladder.open,
     spot.send(ladder, "AgaruHashigo", { name = "ClimbUp", leads = 500 }) })
 room:screen(310, { view = close(door, { margin = 0.3, fov = 50 }), back = 300,
-    once = { [event.door_unlocked] = 943 }, spot.stuck(door, { sound = "PlayLockKeySound" }) })
+    once = { [event.door_unlocked] = 943 }, spot.stuck(door, { padlock = true, turn = { 0, -2, 0 } }) })
 
 -- West: the picture frame, its lock, and the picture beside it that tells which of three places holds the code.
 local west = K.west
@@ -287,14 +290,14 @@ local vase = side_table.top:add(props.vase { at = { -0.15, 0, 0 } })
 room:screen(400, { view = wide(west), left = 300, right = 100,
     spot.go({ frame_back, pointer }, 130, { once = { [event.key_lock_solved] = 131 } }),
     spot.go(side_table, 410),
-    spot.noise(the.west_chair, "thump") })
+    spot.noise(the.west_chair, "thump", { turn = { 0, 12, 0 } }) })
 room:screen(130, { view = close({ frame_back, pointer }, { margin = 0.15, fov = 46 }), back = 400,
     once = { [event.key_lock_solved] = 131 }, key_lock })
 room:screen(131, { view = close(frame_back, { yaw = -15, margin = 0.2, fov = 46 }), back = 400,
     pose = the.frame.opened, on_arrive = the.frame.open,
     spot.take(the.balloon_paint, item.balloon_paint, { sets = event.balloon_paint_taken }) })
 room:screen(410, { view = close(side_table, { pitch = 30, margin = 0.15, fov = 46 }), back = 400,
-    spot.take(the.cup4, item.cup4, { sets = event.cup4_taken }), spot.noise(vase, "clink") })
+    spot.take(the.cup4, item.cup4, { sets = event.cup4_taken }), spot.noise(vase, "clink", { turn = { 0, 0, 14 } }) })
 the.key_pointer, the.key_lock = pointer, key_lock
 -- The middle of the kitchen: a rug, and chairs by the walls.
 room:add(furniture.rug { at = { 4.2, 0, -1.9 }, size = { 3.0, 2.2 } })

@@ -46,7 +46,9 @@ the.marble = room:add(room:copy(item.marble, { name = "Marble", at = { -6.3, DEC
 
 -- The blue mouse's terrace: her bench, the marble board and the box of buttons.
 room:add(group { shape.box { size = { 3.2, DECK + 0.326 - DECK, 3.4 }, on = { -11, DECK, -6.8 }, color = "#c9b08a" },
-    shape.box { size = { 0.5, 0.235, 0.4 }, on = { -11.652, 7.906, -6.723 }, color = "#7a5234" },
+    shape.box { size = { 0.5, 0.235, 0.4 }, on = { -11.652, 7.906, -6.723 }, color = "#7a5234" } })
+-- The low table under the marble board: a tap on it is a tap on the board.
+local terrace = room:add(node { name = "MarbleTable",
     shape.box { size = { 0.7, 0.27, 0.7 }, on = { -10.6, 7.906, -6.92 }, color = "#6a4428" } })
 the.blue = mouse { name = "CharaNezumiAo", tag = "CharaNezumiBlue", height = 0.32, fur = "#9cc0ea", belly = "#f4f7fb",
     at = { -11.652, 8.141, -6.723 }, rot = { 0, 90, 0 },
@@ -138,8 +140,9 @@ local box_cover = lid:add(node { name = "OkujoBoxCover", at = { 0.37, 0.065, 0.2
 room.mechanisms:add(node { name = "ShikakeOkujoBox",
     node { name = "r119_okujo_box_button", active = false, table.unpack(singles) } }):add(C.R119ShikakeOkujoBox {
     m_ButtonGrpObj = button_set, m_ButtonKoObj = "r119_okujo_box_button" })
-the.board_cover = room:door(cover, { turn = { 0, 0, -120 }, open_once = event.marble_flicked,
-    second = { box_cover, { 0, 0, -120 } } })
+the.board_cover = room:door(cover, { turn = { 0, 0, -120 }, open_once = event.marble_flicked })
+-- The box's own cover swings open before the player's eyes, on the first visit to the box after the marbles.
+the.box_cover = room:door(box_cover, { turn = { 0, 0, -120 }, open_once = event.marble_flicked })
 the.box_lid = room:door(lid, { turn = { -100, 0, 0 }, open_once = event.rooftop_box_solved })
 the.spanner = box:add(room:copy(item.spanner, { name = "Spanner", at = { 0, 0.3, 0 }, scale = 1.5 }))
 
@@ -153,7 +156,8 @@ local function bolt(name, z)
             color = "#535a63", gloss = 0.5 },
         -- A big six-sided nut facing the player, flat-sided for the spanner's open jaw.
         shape.extrude { outline = outline.polygon(6, 0.08), depth = 0.05, at = { 0, 0, 0.065 },
-            color = "#c4ccd6", gloss = 0.7 } })
+            color = "#c4ccd6", gloss = 0.7 },
+        C.Rattle { m_Turn = { 0, 0, 12 }, m_OnPadlock = true } })
 end
 local bolt_l, bolt_r = bolt("BoltL", -8.25), bolt("BoltR", -7.75)
 room:bind { m_BoltLObj = bolt_l, m_BoltRObj = bolt_r }
@@ -169,8 +173,10 @@ local function can(name, at, mark)
 end
 local cloud_can = can("PenkiCloud", { -12.4, DECK, -16.4 }, art.cloud_can())
 local rainbow_can = can("PenkiRainbow", { -12.2, DECK, -16.2 }, the.rainbow_mark)
-local rainbow_lid = room:add(node { name = "PenkiRainbowFuta", at = { -12.0, DECK + 0.01, -16.0 },
-    shape.cylinder { radius = 0.072, height = 0.012, color = "#aab2ba" } })
+-- The rainbow can's lid, once off, stands on its edge by the can with the can's own rainbow on it.
+local rainbow_lid = room:add(node { name = "PenkiRainbowFuta", at = { -12.06, DECK + 0.07, -16.16 }, rot = { 75, 0, 0 },
+    shape.cylinder { radius = 0.072, height = 0.012, on = { 0, -0.006, 0 }, color = "#aab2ba", gloss = 0.5 },
+    shape.decal { picture = the.rainbow_mark, size = 0.09, at = { 0, 0.0065, 0 }, rot = { 90, 0, 0 } } })
 local rainbow_empty = can("PenkiRainbowKara", { -12.2, DECK, -16.2 }, the.rainbow_mark)
 local balloon_can = can("PenkiKikyu", { -13.6, DECK, -16.3 }, the.balloon_mark)
 the.candle1 = room:add(room:copy(item.candle1, { name = "GetItemCandle1", at = { -12.6, DECK, -16.0 }, scale = 1.5 }))
@@ -231,13 +237,14 @@ the.candle2 = chest:add(room:copy(item.candle2, { name = "Candle2", at = { 0.08,
 local cloud_lock = lock.letters { on = chest, width = 0.46, answer = art.cloud_word, sets = event.cloud_word_solved,
     next = 571, style = "lacquer", motif = false }
 
-room:screen(600, { view = camera { at = { -9.5, 11, -0.5 }, look = { -9.7, 7.8, -12 }, fov = 70 },
+-- Its down arrow leads back through the skylight to the loft.
+room:screen(600, { view = camera { at = { -9.5, 11, -0.5 }, look = { -9.7, 7.8, -12 }, fov = 70 }, back = 500,
     unlocked = true, on_arrive = send(cloud, "StartMoveProc"),
     spot.go(skylight_top, 500),
     spot.go({ cushion }, 610),
-    spot.go({ the.blue, the.board_cover.node }, 630, { once = { [event.marble_flicked] = 532 } }),
+    spot.go({ the.blue, the.board_cover.node, terrace }, 630),
     spot.go(box, 640, { after = event.marble_flicked, once = { [event.rooftop_box_solved] = 642 } }),
-    spot.stuck(box, { before = event.marble_flicked, shake = box_cover }),
+    spot.stuck(box, { before = event.marble_flicked, shake = box_cover, padlock = true, turn = { 0, 0, -8 } }),
     spot.go({ rail_ladder, bolt_l }, 620, { once = { [event.both_bolts_removed] = 625 } }),
     spot.go({ the.pink, easel }, 540),
     spot.go(balloon, 561, { after = event.balloon_paint_given }),
@@ -251,22 +258,26 @@ room:screen(610, { view = close(cushion, { pitch = 30, margin = 0.4, fov = 46 })
             screen:area(cushion, { name = "Cushion", tap = "OnCusionButton", pad = 30 }) }
     end, leads = { { 612, when = no(happened(event.marble_taken)) } } } })
 -- Back from the marble goes straight to the deck: the cushion's view has nothing more to give.
-room:screen(612, { view = close(the.marble, { pitch = 50, margin = 0.15, fov = 40 }), back = 600,
+-- The ball is framed with the air about it, so that it shows whole and small where it lay.
+room:screen(612, { view = close(region { on = the.marble, at = { 0, 0, 0 }, size = { 0.35, 0.1, 0.35 } },
+    { pitch = 50, margin = 0.2, fov = 40 }), back = 600,
     pose = { [cushion] = { at = { -6.75, 8.438502, -11.20696 } } },
     on_arrive = "MochiageruCusion", on_leave = "OrosuCusion",
     spot.take(the.marble, item.marble, { sets = event.marble_taken }) })
 room:screen(630, { view = camera { at = { -11.1, 9.3, -3.9 }, look = { -11.1, 8.2, -6.85 }, fov = 50 }, back = 600,
-    once = { [event.marble_flicked] = 532 },
     spot.use({ the.blue, marble_ring }, item.marble, { sets = event.marble_flicked,
         send = send("CharaNezumiBlue", "OkuOhajiki"), cinema = true, leads = 532, layer = 1 }),
     -- The board's cover stays shut until the blue mouse knocks it open: a tap before that only rattles it.
-    spot.go(board, 532, { after = event.marble_flicked }),
-    spot.stuck(board, { before = event.marble_flicked, shake = cover }) })
+    spot.go({ board, terrace }, 532, { after = event.marble_flicked }),
+    spot.stuck({ board, terrace }, { before = event.marble_flicked, shake = cover }),
+    -- Her marbles flicked, the blue mouse only turns about at a tap.
+    spot.stuck(the.blue, { sound = "PlayOpenCorkSound", shake = true, turn = { 0, 20, 0 },
+        after = event.marble_flicked, pose = { [the.blue] = { at = { -11.277, 7.906, -6.857 } } } }) })
 room:screen(532, { view = close(board, { yaw = 180, pitch = 70, margin = 0.12, fov = 40, safe = PHOTO_AREA }),
     back = 600,
     pose = the.board_cover.opened, on_arrive = the.board_cover.open })
 room:screen(640, { view = close(lid, { yaw = 180, pitch = 68, margin = 0.25, fov = 46 }), back = 600,
-    once = { [event.rooftop_box_solved] = 642 },
+    once = { [event.rooftop_box_solved] = 642 }, pose = the.box_cover.opened, on_arrive = the.box_cover.open,
     { build = function(_, screen)
         local buttons = node { name = "GrpButtonObj" }
         for i = 1, 25 do
@@ -286,11 +297,11 @@ room:screen(620, { view = close({ rail_ladder, bolt_l, bolt_r }, { yaw = 180, pi
     back = 600, once = { [event.both_bolts_removed] = 625 },
     (function()
         local list = {}
-        for i, b in ipairs { { bolt_l, event.bolt_l_removed, "HazusuBoltL" }, { bolt_r, event.bolt_r_removed,
-            "HazusuBoltR" } } do
+        for i, b in ipairs { { bolt_l, event.bolt_l_removed, "HazusuBoltL", "BoltL" },
+            { bolt_r, event.bolt_r_removed, "HazusuBoltR", "BoltR" } } do
             list[i] = { build = function(_, screen)
                 return node { name = "BoltUnit" .. i, tag = "UnitShikake",
-                    C.R119ShikakeBoltScreen { m_EventNo = b[2], m_HazusuBoltMessage = b[3] },
+                    C.R119ShikakeBoltScreen { m_EventNo = b[2], m_HazusuBoltMessage = b[3], m_BoltPath = b[4] },
                     screen:area(b[1], { name = "Bolt" .. i, tap = "OnBoltButton", pad = 30 }) }
             end }
         end
@@ -328,7 +339,8 @@ room:screen(540, { view = PAINTER_VIEW, back = 600,
             screen:area(the.pink, { name = "PinkMouse", tap = "OnNezumiButton", pad = 20 }) }
     end },
     spot.go(the.candle1, 550, { after = event.rainbow_painted, before = event.candle1_taken }),
-    spot.go(cloud_can, 575, { pad = 20 }) })
+    spot.go(cloud_can, 575, { pad = 20 }),
+    spot.noise(canvas, "rustle", { turn = { 0, 0, 4 } }) })
 room:screen(556, { view = PAINTER_VIEW,
     cinema = true,
     on_arrive = send("CharaNezumi", "DrawCanvas"), leads = 550 })

@@ -89,9 +89,11 @@ room:screen(700, { view = camera { on = S.north, at = { 0, 1.65, -6.5 }, look = 
     spot.go(roman_box, 730, { once = { [event.roman_wheels_solved] = 731 } }),
     spot.go(the.figure, 710),
     spot.go(globe, 715),
-    spot.noise(loose, "thump", { move = { 0, 0.01, 0 } }),
+    spot.noise(loose, "thump", { turn = { 0, 15, 0 } }),
 })
-room:screen(710, { view = close(the.figure, { yaw = 180, margin = 0.3, fov = 40 }), back = 700,
+-- Framed with the air about it, so that the small figure stands whole in the middle of the view.
+room:screen(710, { view = close(region { on = the.figure, at = { 0, 0.06, 0 }, size = { 0.16, 0.13, 0.13 } },
+    { pitch = 10, margin = 0.2, fov = 40 }), back = 700,
     spot.take(the.figure, item.mouse_figure, { sets = event.figure_taken }) })
 room:screen(715, { view = close(globe, { margin = 0.05, fov = 40, safe = PHOTO_AREA }), back = 700,
     sees = event.key_clue2_seen })
@@ -159,7 +161,8 @@ the.tin:add(C.AudioSource { clip = sound { sound.ratchet { length = 1.0, gain = 
     C.R119CharaNezumiBuriki { m_ZenmaiObj = zenmai })
 local walker = room.mechanisms:add(node { name = "ShikakeNezumiBuriki", the.tin })
 walker:add(C.R119ShikakeNezumiBuriki { m_NezumiBurikiObj = the.tin, m_WalkNumberObj = walk_numbers })
-local clock = W:add(props.wall_clock { at = { 1.9, 1.7, -0.02 }, radius = 0.3 })
+-- Without hands, like the clock on the kitchen's poster: only the dice under it tell anything.
+local clock = W:add(props.wall_clock { at = { 1.9, 1.7, -0.02 }, radius = 0.3, hands = false })
 local clock_plate = W:add(node { name = "ClockPlate", at = { 1.9, 1.2, -0.02 },
     shape.box { size = { 0.44, 0.2, 0.01 }, color = art.PAPER },
     shape.decal { picture = art.dice(art.key_codes[2]), size = { 0.42, 0.168 }, at = { 0, 0, -0.006 } } })
@@ -190,8 +193,11 @@ room:screen(740, { view = close(train, { pitch = 25, margin = 0.15 }), back = 75
     once = { [event.train_hatch_open] = 742 },
     spot.send(hatch, "OpenTrainHatch", { name = "TrainHatch", sets = event.train_hatch_open, leads = 742 }),
     spot.go(train, 711) })
+-- The lid's knob shows from the dice's view too, and opens the lid from there as it does from the first.
 room:screen(711, { view = close(train, { pitch = 5, margin = 0.05, safe = PHOTO_AREA }), back = 750,
-    sees = event.key_clue0_seen })
+    sees = event.key_clue0_seen,
+    spot.send(hatch, "OpenTrainHatch", { name = "TrainHatch", sets = event.train_hatch_open, leads = 742,
+        before = event.train_hatch_open }) })
 room:screen(742, { view = close(train, { pitch = 45, margin = 0.15 }), back = 750,
     pose = { [hatch] = { rot = { 0, 110, 0 } } },
     spot.take(the.box_key, item.box_key, { sets = event.box_key_taken }),
@@ -283,6 +289,8 @@ room:screen(900, { view = wide(E), left = 700, right = 940,
         { [event.candle_order_solved] = 905 },
         { [event.all_candles_set] = 952 } } }),
     spot.go(rack, 953, { after = event.candle_order_solved, before = event.torch_taken }),
+    -- Until the candles stand in their order, the rack's round cover only rattles, with the padlock.
+    spot.stuck(rack, { before = event.candle_order_solved, shake = rack_door, padlock = true, turn = { 0, 10, 0 } }),
     spot.go(cabinet, 960, { once = { [event.candle_heights_solved] = 961 } }) })
 room:screen(950, { view = close({ shelf_region, poster }, { yaw = 90, pitch = 5, margin = 0.15 }), back = 900,
     once = { [event.all_candles_set] = 952 },

@@ -519,6 +519,22 @@ TEST_F(Laboratory, AClosedValvesNeedlesAllRestBeforeItsViewComesBack) {
     EXPECT_EQ(onMarks(), 5);
 }
 
+// The shelf's buttons stay on its face when the drawer under them slides out, in the drawer's view and after a restart.
+TEST_F(Laboratory, TheShelfsButtonsStayOnItsFaceWhenItsDrawerOpens) {
+    // The set that the lock lights stands on the shelf's face; the buttons shown at other times must stand with it.
+    auto apart = [] {
+        return glm::distance(
+            RoomObject("r121_kusuri_tana_hikidashi_buttonGrp/Whole1")->WorldPosition(),
+            RoomObject(fmt::format("{}/{}1", kDrawerButtonsPath, kDrawerButtonsPath))->WorldPosition());
+    };
+    ContinueWith({Before(kDrawersSolved, {kDrawersSolved})});
+    Go(kDrawersSolvedScreen);
+    player->Settle();
+    EXPECT_LT(apart(), 1e-4f);
+    player->TapAndSettle("BackButton");
+    EXPECT_LT(apart(), 1e-4f);
+}
+
 // The mouse waits in its doorway for the cheese: the cheese given on the mouse itself is taken, as at its door.
 TEST_F(Laboratory, TheCheeseGivenOnTheMouseItselfIsTaken) {
     ContinueWith({Before(kCheeseGiven), {kCheese}});

@@ -240,13 +240,29 @@ the.grid_plate = room:add(group { name = "GridPlate", at = { -5.32, 1.28, -5.385
 local grid = haisen:add(node { name = "r121_shikake_haisen", at = GRID, rot = { 0, 180, 0 }, active = false, the.tiles,
     group { shape.box { size = { 1.56, 1.56, 0.02 }, at = { 0, 0, 0.01 }, color = "#1e252c" } } })
 the.grid = grid
--- The feed, the lamp's wire and the clock's wire, on the console behind the tiles.
+-- The feed, the lamp's wire and the clock's wire, on the console behind the tiles. The door's wire is green and marked
+-- with a door, the clock's is copper and marked with the clock, so that neither is taken for the other.
+local DOOR_WIRE, CLOCK_WIRE = "#4f9d5b", "#c87a45"
+local function wire_badge(name, at, picture)
+    return group { name = name, at = at, rot = { 0, 180, 0 },
+        shape.box { size = { 0.26, 0.26, 0.01 }, color = "#fbfbf6" },
+        shape.decal { size = 0.22, at = { 0, 0, -0.008 }, picture = picture } }
+end
 room:add(group { name = "WiringEnds", shadow = false,
     shape.box { size = { 0.2, 0.26, 0.08 }, at = { -6.1, 1.82, -5.36 }, color = "#d9483b" },
     shape.extrude { outline = outline.polygon(3, 0.06), depth = 0.01, at = { -6.1, 1.82, -5.405 }, color = "#ffd04a" },
-    shape.box { size = { 0.35, 0.06, 0.02 }, at = { -4.45, 1.82, -5.37 }, color = "#f0b43c" },
-    shape.box { size = { 0.06, 2.6, 0.02 }, at = { -4.3, 3.1, -5.37 }, color = "#f0b43c" },
-    shape.box { size = { 0.3, 0.06, 0.02 }, at = { -6.06, 0.74, -5.37 }, color = "#f0b43c" },
+    shape.box { size = { 0.35, 0.08, 0.02 }, at = { -4.45, 1.82, -5.37 }, color = DOOR_WIRE },
+    shape.box { size = { 0.08, 2.6, 0.02 }, at = { -4.3, 3.1, -5.37 }, color = DOOR_WIRE },
+    shape.box { size = { 0.3, 0.08, 0.02 }, at = { -6.06, 0.74, -5.37 }, color = CLOCK_WIRE },
+    wire_badge("DoorWireBadge", { -4.45, 2.12, -5.39 }, svg { size = { 100, 100 },
+        svg.rect { x = 24, y = 8, width = 52, height = 84, rx = 4, fill = "#8da0ad", stroke = DOOR_WIRE,
+            stroke_width = 8 },
+        svg.circle { cx = 64, cy = 52, r = 6, fill = art.INK } }),
+    wire_badge("ClockWireBadge", { -6.21, 1.05, -5.40 }, svg { size = { 100, 100 },
+        svg.rect { x = 6, y = 24, width = 88, height = 52, rx = 8, fill = "#14211c", stroke = CLOCK_WIRE,
+            stroke_width = 7 },
+        svg.path { d = "M20 36 H40 V64 H20 Z M60 36 H80 V64 H60 Z", fill = "none", stroke = "#7dff9a",
+            stroke_width = 6 } }),
     shape.cylinder { radius = 0.03, from = { -6.212, 0.74, -5.37 }, to = { -6.212, 2.072, -5.37 },
         color = "#c87a45" } })
 local lamp = haisen:add(node { name = "DoorLamp", at = { -4.3 + 22, 4.5, -5.38 },

@@ -292,7 +292,7 @@ the.workshop_shelf = room:add(group { name = "WorkshopShelf", at = { -18.4, 0, -
         shape.box { size = { 0.8, 0.04, 0.35 }, on = { 0, 0.45, 0 }, color = "#b98a5a" },
         both(function(s) return shape.box { size = { 0.04, 1.4, 0.35 }, on = { s * 0.38, 0, 0 },
             color = "#8a6a44" } end) } })
-the.cheese = room:add(room:copy(item.cheese, { name = "Cheese", at = { -18.4, 3.76, -12.8 } }))
+the.cheese = room:add(room:copy(item.cheese, { name = "Cheese", at = { -18.4, 3.84, -12.8 }, scale = 4 }))
 local card1 = svg { size = { 200, 120 }, svg.rect { width = 200, height = 120, rx = 10, fill = "#fff1ee" },
     times(5, function(i)
         local n = art.capsule1[i]

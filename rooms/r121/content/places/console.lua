@@ -70,8 +70,9 @@ the.wheels = {
     wheel("Barubu4", { -13.4, 1.77, -10.3 }, "x", VALVE_TINTS[4], true),
 }
 -- Where the wheels of valves 2 and 3 fit on their stems: the handle is dropped there and the fitted wheel turned.
-the.valve_stems = { [2] = region { on = barubu, at = { -9.04, 1.82, -1.35 }, size = { 0.2, 0.8, 0.8 } },
-    [3] = region { on = barubu, at = { 8.75, 1.77, -3.7 }, size = { 0.2, 0.8, 0.8 } } }
+-- Each takes the pipe's whole end, its run from the elbow as well as the flange.
+the.valve_stems = { [2] = region { on = barubu, at = { -9.15, 1.82, -1.1 }, size = { 0.5, 0.8, 1.3 } },
+    [3] = region { on = barubu, at = { 9.0, 1.77, -3.7 }, size = { 0.7, 0.8, 0.8 } } }
 local groups, meters = {}, {}
 local GAUGE_AT = { { -11.25, 3.6, -5.45 }, { -9.5, 3.4, -1.3 }, { 9.6, 3.2, -3.7 }, { -13.7, 3.4, -10.6 } }
 local AXES = { "z", "x", "x", "x" }

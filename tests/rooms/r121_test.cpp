@@ -535,6 +535,31 @@ TEST_F(Laboratory, TheShelfsButtonsStayOnItsFaceWhenItsDrawerOpens) {
     EXPECT_LT(apart(), 1e-4f);
 }
 
+// Pouring the water into the tube closes in on the chart that its layers draw; the chart is then tapped from the
+// cabinet as well.
+TEST_F(Laboratory, ThePouredTubeClosesInOnItsChart) {
+    ContinueWith({Before(kTubePoured), {kWaterFlask}});
+    Go(140);
+    Select(kWaterFlask);
+    TapDrawn(RoomObject("ShikakeObj/ShikakeShikenkan/Liquid"));
+    player->Settle();
+    EXPECT_TRUE(IsEventSet(kTubePoured));
+    EXPECT_EQ(App::nowScreenNo, 144);
+    player->TapAndSettle("BackButton");
+    EXPECT_EQ(App::nowScreenNo, 140);
+    EXPECT_TRUE(player->FindTarget("ScreenButton144"));
+}
+
+// The solved rings are still shown close at a tap on them, rather than the chip's view elsewhere on the console.
+TEST_F(Laboratory, TheSolvedRingsAreShownCloseAtATap) {
+    ContinueWith({Before(kRingsSolved, {kRingsSolved})});
+    Go(331);
+    player->TapAndSettle("ScreenButton311");
+    EXPECT_EQ(App::nowScreenNo, 314);
+    player->TapAndSettle("BackButton");
+    EXPECT_EQ(App::nowScreenNo, 331);
+}
+
 // The mouse waits in its doorway for the cheese: the cheese given on the mouse itself is taken, as at its door.
 TEST_F(Laboratory, TheCheeseGivenOnTheMouseItselfIsTaken) {
     ContinueWith({Before(kCheeseGiven), {kCheese}});

@@ -253,7 +253,7 @@ room:screen(334, { view = from_north(-6.5, 3.0, -5.4, 5.8, 0.5, 52), back = 100,
 room:screen(331, { view = facing({ the.digit_plate, the.rings[1], the.capsule1_plate, the.capsule2_plate },
     { world = true, yaw = 180, pitch = 10, margin = 0.08, fov = 50 }), back = 100, right = 330,
     spot.go(the.digit_plate, 115, { once = { [event.gauge_digits_solved] = 116 } }),
-    spot.go(the.rings[1], 311, { once = { [event.rings_solved] = 313 } }),
+    spot.go(the.rings[1], 311, { once = { [event.rings_solved] = 314 } }),
     spot.go(the.capsule1_plate, 120, { after = event.gauge_digits_solved }),
     spot.go(the.capsule2_plate, 130, { after = event.gauge_digits_solved }),
     -- Until the gauges' digits open them, each plate rattles and shows the padlock.
@@ -306,8 +306,9 @@ room:opening(141, { "UnDispJyomae", the.cabinet_door.open }, 140, { view = 140 }
 room:screen(140, { view = from_north(5.8, 2.3, -6.2, 6.4, 1.0, 54), back = 450,
     pose = the.cabinet_door.opened, on_arrive = the.cabinet_door.open, on_back = the.cabinet_door.close,
     spot.take(the.water, item.water_flask, { sets = event.water_taken }),
+    -- Once poured, the view closes in on the chart that the layers draw, where its bars can be counted.
     spot.use(the.test_tube, item.water_flask, { sets = event.tube_poured,
-        send = send(the.tube_mech, "DispLiquidHint") }),
+        send = send(the.tube_mech, "DispLiquidHint"), next = 144, delay = 1.2 }),
     spot.go(the.sliders, 145, { once = { [event.beakers_solved] = 142 } }),
     spot.go(the.hint_liquid, 144, { after = event.tube_poured }) })
 -- The poured tube and the chart of its layers, near enough to count each bar's height.
@@ -385,6 +386,8 @@ room:screen(131, { view = bay_view, cinema = true, glide = 5.5, on_start = send(
 room:screen(132, { view = bay_view, back = 100, bay_spots() })
 room:screen(311, { view = from_north(0.9, 2.2, -5.4, 2.6, 0.2, 40), back = 331, once = { [event.rings_solved] = 313 },
     the.ring_lock })
+-- The solved rings, seen as close as while they were turned.
+room:screen(314, { view = 311, back = 331 })
 room:screen(312, { view = from_north(-3.3, 3.15, -5.4, 1.8, 0.3, 44), cinema = true, glide = 1.6,
     on_start = send(the.panel_mech, "OpenSlide"), leads = 313 })
 room:screen(313, { view = from_north(-3.3, 3.15, -5.4, 1.8, 0.3, 44), back = 330,

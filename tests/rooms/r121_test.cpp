@@ -560,6 +560,15 @@ TEST_F(Laboratory, TheSolvedRingsAreShownCloseAtATap) {
     EXPECT_EQ(App::nowScreenNo, 331);
 }
 
+// The screwed plate, bared by the switches, is tapped from the room's middle straight to its own view.
+TEST_F(Laboratory, TheBaredScrewedPlateIsTappedStraightFromTheMiddle) {
+    ContinueWith({Before(kPanelRemoved)});
+    Go(100);
+    TapDrawn(RoomObject("ShikakeObj/ShikakeControlPanel/ScrewedPlate"));
+    player->Settle();
+    EXPECT_EQ(App::nowScreenNo, 310);
+}
+
 // The mouse waits in its doorway for the cheese: the cheese given on the mouse itself is taken, as at its door.
 TEST_F(Laboratory, TheCheeseGivenOnTheMouseItselfIsTaken) {
     ContinueWith({Before(kCheeseGiven), {kCheese}});

@@ -48,6 +48,8 @@ local function wide_on(things, o) return facing(things, util_merge({ pitch = 14,
     o or {})) end
 room:screen(100, { view = wide({ -1.5, 2.55, 0.35 }, { -0.9, 0.55, -3.6 }, 76), left = 450, right = 150,
     spot.go({ the.clock, the.grid_plate }, 334),
+    -- The screwed plate, once its cover is gone, is tapped straight to its own view.
+    spot.go(the.screwed_plate, 310, { after = event.switches_solved, before = event.panel_removed }),
     spot.go(the.switch_plate, 330),
     -- The bay above the console leads to the robot; the capsule locks' plates, at the west end, to their view.
     spot.go(robot_bay, 160),
@@ -70,6 +72,8 @@ room:screen(450, { view = wide({ 0.9, 1.7, 0.35 }, { 0.9, 0.9, -2.6 }, 70), left
 room:screen(200, { view = wide({ 1.0, 1.6, -1.2 }, { -4.5, 1.1, -1.2 }, 60), left = 150, right = 300,
     spot.go(the.lab_door, 210, { once = { [event.lab_door_open] = 212 } }) })
 room:screen(300, { view = wide({ -3.8, 1.65, -1.75 }, { -3.8, 0.95, 0.5 }, 66), left = 200, right = 360,
+    -- The bench's cupboards answer a tap with a knock.
+    spot.noise(the.bench, "thump"),
     spot.go(the.microscope, 512),
     spot.go(the.flasks, 350),
 })
@@ -293,7 +297,9 @@ local workshop_view = camera { on = H, at = P(-17.0, 6.4, -1.6), look = P(-15.8,
 room:screen(341, { view = workshop_view,
     cinema = true,
     on_arrive = send(the.haisen, "OpenKoboDoor"), leads = 342 })
-room:screen(342, { view = 341, back = 100, pose = the.kobo_open, spot.go(the.workshop_shelf, 900),
+-- Through the open door the whole workshop leads in: its shelf, the card on its glass and the cheese.
+room:screen(342, { view = 341, back = 100, pose = the.kobo_open,
+    spot.go({ the.workshop_shelf, the.card1, the.cheese }, 900),
     spot.go(the.wheels[4], 910, { once = { [event.valve4_closed] = 911 } }) })
 local clock_view = from_north(-7.25, 4.3, -5.4, 4.4, 0.3, 40)
 room:screen(345, { view = camera { on = H, at = P(-6.8, 3.6, -2.6), look = P(-6.9, 3.2, -5.4), fov = 50 },
@@ -502,6 +508,7 @@ room:screen(953, { view = 952, cinema = true })
 room:screen(932, { view = 952, back = 100, pose = { [the.breach_wall] = { active = false } },
     spot.send(the.last_door, send(the.robo, "OpenLastDoor"), { leads = 933 }) })
 room:screen(933, { view = 952, cinema = true })
-room:camera(camera { on = H, at = P(-4.5, 5.5, -40.0), look = P(-10.0, 3.0, -35.5), fov = 60 }, 2000)
+-- The clear picture stands back far enough to show the whole robot, its hood and the mouse beside it.
+room:camera(camera { on = H, at = P(-4.2, 5.9, -40.3), look = P(-10.0, 3.8, -35.5), fov = 78 }, 2000)
 
 room:tile { view = bay_view }

@@ -425,13 +425,24 @@ end)
 the.ring_lock = lock.dials { parts = the.rings, answer = art.rings, positions = 8, fields = { Type = "y" },
     name = "RingLock", sets = event.rings_solved, next = 312 }
 
--- The two capsules' press-order locks, on the arm machines' plates at each side of the bay.
-local function capsule_plate(name, at)
-    return room:add(node { name = name, at = at, rot = { 0, 180, 0 },
-        M { shape.box { size = { 0.42, 0.28, 0.02 }, color = "#3b4a55" } } })
+-- The two capsules' press-order locks, on the arm machines' plates at each side of the bay. Each plate shows what it
+-- waits for: the gauges' wheels and an arrow to five lamps in its capsule's colour.
+local function capsule_sign(tint)
+    return svg { size = { 400, 160 }, svg.embed(valve_order, 0, 10, 240, 84),
+        svg.path { d = "M250 52 h40 m-14 -14 l14 14 l-14 14", fill = "none", stroke = "#fbfbf6", stroke_width = 8 },
+        times(5, function(i) return svg.circle { cx = 300 + ((i - 1) % 3) * 32, cy = 34 + math.floor((i - 1) / 3) * 40,
+            r = 13, fill = tint, stroke = art.INK, stroke_width = 3 } end),
+        svg.rect { x = 10, y = 110, width = 380, height = 40, rx = 8, fill = "#4b5a66" },
+        times(5, function(i) return svg.circle { cx = 60 + (i - 1) * 70, cy = 130, r = 12, fill = "#fbfbf6",
+            stroke = tint, stroke_width = 5 } end) }
 end
-the.capsule1_plate = capsule_plate("Capsule1Plate", { -1.0, 4.8, -5.38 })
-the.capsule2_plate = capsule_plate("Capsule2Plate", { -1.0, 3.1, -5.38 })
+local function capsule_plate(name, at, tint)
+    return room:add(node { name = name, at = at, rot = { 0, 180, 0 },
+        M { shape.box { size = { 0.42, 0.28, 0.02 }, color = "#3b4a55" },
+            shape.decal { size = { 0.38, 0.152 }, at = { 0, 0, -0.012 }, picture = capsule_sign(tint) } } })
+end
+the.capsule1_plate = capsule_plate("Capsule1Plate", { -1.0, 4.8, -5.38 }, "#ff9a8a")
+the.capsule2_plate = capsule_plate("Capsule2Plate", { -1.0, 3.1, -5.38 }, "#9ad8ff")
 the.capsule1_lock = lock.order { on = the.capsule1_plate, count = 5, keys = times(5, function() return "#ff9a8a" end),
     answer = art.capsule1, style = "steel", motif = false, needs = event.capsule1_clue_seen,
     sets = event.right_arm_fitted, next = 121 }

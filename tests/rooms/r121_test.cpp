@@ -569,6 +569,25 @@ TEST_F(Laboratory, TheBaredScrewedPlateIsTappedStraightFromTheMiddle) {
     EXPECT_EQ(App::nowScreenNo, 310);
 }
 
+// Back from a close-up that more than one view leads to returns to the view that it was entered from.
+TEST_F(Laboratory, BackReturnsToTheViewACloseUpWasEnteredFrom) {
+    ContinueWith({Before(kChip2Taken)});
+    Go(330);
+    player->TapAndSettle("ScreenButton313");
+    ASSERT_EQ(App::nowScreenNo, 313);
+    player->TapAndSettle("BackButton");
+    EXPECT_EQ(App::nowScreenNo, 330);
+
+    ContinueWith({Before(kCheeseTaken)});
+    Go(342);
+    player->TapAndSettle("ScreenButton900");
+    ASSERT_EQ(App::nowScreenNo, 900);
+    player->TapAndSettle("BackButton");
+    EXPECT_EQ(App::nowScreenNo, 342);
+    player->TapAndSettle("BackButton");
+    EXPECT_EQ(App::nowScreenNo, 150);
+}
+
 // The mouse waits in its doorway for the cheese: the cheese given on the mouse itself is taken, as at its door.
 TEST_F(Laboratory, TheCheeseGivenOnTheMouseItselfIsTaken) {
     ContinueWith({Before(kCheeseGiven), {kCheese}});

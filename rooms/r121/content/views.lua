@@ -89,7 +89,7 @@ room:screen(400, { view = wide({ -1.0, 1.4, -0.6 }, { 3.2, 0.4, -0.6 }, 60), lef
 
 -- The mouse's door, its room, and the planter.
 local mouse_view = camera { on = H, at = P(5.4, 2.5, -1.1), look = P(10.2, 0.9, -1.15), fov = 44 }
-room:screen(380, { view = mouse_view, back = 400,
+room:screen(380, { view = mouse_view, back = 400, history = true,
     function(screen)
         local knocks = times(3, function(i) return ui.image { name = "Knock" .. i, at = { -160 + i * 80,
             220 + (i % 2) * 30 },
@@ -172,6 +172,7 @@ room:screen(213, { view = camera { on = H, at = P(-23.6, 6.4, -8.4), look = P(-2
     spot.go(the.poster, 232),
 })
 room:screen(220, { view = close({ the.bookshelf }, { yaw = 0, pitch = 15, margin = 0.1, fov = 46 }), back = 213,
+    history = true,
     sees = event.box_left_clue_seen,
     function(screen)
         return node { name = "BookUnit", C.R121ShikakeBookScreen {},
@@ -276,7 +277,7 @@ room:screen(322, { view = from_north(-5.3, 1.3, -5.4, 3.6, 0.6, 44), cinema = tr
 -- The screwed plate, framed whole with its four screws.
 local plate_view = close({ the.screwed_plate, the.screws[1], the.screws[2], the.screws[3], the.screws[4] },
     { pitch = 8, margin = 0.15, fov = 50 })
-room:screen(310, { view = plate_view, back = 334, once = { [event.panel_removed] = 340 },
+room:screen(310, { view = plate_view, back = 334, history = true, once = { [event.panel_removed] = 340 },
     spot.use(the.screwed_plate, item.screwdriver, { sets = event.panel_removed, next = 335 }) })
 room:screen(335, { view = plate_view, cinema = true,
     on_arrive = { send(the.panel_mech, "HazusuNeji1"), send(the.panel_mech, "HazusuNeji2"),
@@ -298,7 +299,7 @@ room:screen(341, { view = workshop_view,
     cinema = true,
     on_arrive = send(the.haisen, "OpenKoboDoor"), leads = 342 })
 -- Through the open door the whole workshop leads in: its shelf, the card on its glass and the cheese.
-room:screen(342, { view = 341, back = 100, pose = the.kobo_open,
+room:screen(342, { view = 341, back = 150, history = true, pose = the.kobo_open,
     spot.go({ the.workshop_shelf, the.card1, the.cheese }, 900),
     spot.go(the.wheels[4], 910, { once = { [event.valve4_closed] = 911 } }) })
 local clock_view = from_north(-7.25, 4.3, -5.4, 4.4, 0.3, 40)
@@ -382,11 +383,11 @@ room:screen(110, { view = bay_view, cinema = true, glide = 2.8, on_start = send(
 room:screen(114, { view = bay_view, cinema = true, glide = 2.8, on_start = send(the.robo, "ArmMachineLMoveTaikiPos"),
     leads = 116 })
 room:screen(116, { view = bay_view, back = 100, bay_spots() })
-room:screen(120, { view = the.capsule1_lock.view, back = 331, the.capsule1_lock })
+room:screen(120, { view = the.capsule1_lock.view, back = 331, history = true, the.capsule1_lock })
 room:screen(121, { view = bay_view, cinema = true, glide = 5.5, on_start = send(the.robo, "KumitateruArmR"),
     leads = { { 950, when = happened(event.finale_begun) }, { 122 } } })
 room:screen(122, { view = bay_view, back = 100, bay_spots() })
-room:screen(130, { view = the.capsule2_lock.view, back = 331, the.capsule2_lock })
+room:screen(130, { view = the.capsule2_lock.view, back = 331, history = true, the.capsule2_lock })
 room:screen(131, { view = bay_view, cinema = true, glide = 5.5, on_start = send(the.robo, "KumitateruArmL"),
     leads = { { 950, when = happened(event.finale_begun) }, { 132 } } })
 room:screen(132, { view = bay_view, back = 100, bay_spots() })
@@ -396,7 +397,7 @@ room:screen(311, { view = from_north(0.9, 2.2, -5.4, 2.6, 0.2, 40), back = 331, 
 room:screen(314, { view = 311, back = 331 })
 room:screen(312, { view = from_north(-3.3, 3.15, -5.4, 1.8, 0.3, 44), cinema = true, glide = 1.6,
     on_start = send(the.panel_mech, "OpenSlide"), leads = 313 })
-room:screen(313, { view = from_north(-3.3, 3.15, -5.4, 1.8, 0.3, 44), back = 330,
+room:screen(313, { view = from_north(-3.3, 3.15, -5.4, 1.8, 0.3, 44), back = 331, history = true,
     pose = { [the.upper_cover] = { active = false } },
     spot.take(the.chip2, item.chip2, { sets = event.chip2_taken }) })
 
@@ -489,12 +490,12 @@ room:screen(374, { view = gauge_view(3), cinema = true, glide = 7.0, valve_unit(
 room:screen(373, { view = gauge_view(3, true), back = 400, valve_unit(3) })
 
 -- The workshop, with valve 4, the cheese and the first capsule's card.
-room:screen(900, { view = wide({ -3.9, 1.6, -0.5 }, { -3.9, 0.5, -3.0 }, 62), back = 100, pose = the.kobo_open,
+room:screen(900, { view = wide({ -3.9, 1.6, -0.5 }, { -3.9, 0.5, -3.0 }, 62), back = 342, pose = the.kobo_open,
     spot.go(the.wheels[4], 910, { once = { [event.valve4_closed] = 911 } }),
     spot.take(the.cheese, item.cheese, { sets = event.cheese_taken, send = send("CharaNezumiBlue", "StandUpDoorMae") }),
     spot.go(the.card1, 905) })
 room:screen(905, { view = close(the.card1, { margin = 0.12, fov = 44 }), back = 900, sees = event.capsule1_clue_seen })
-room:screen(910, { view = gauge_view(4), back = 900, valve_unit(4, { { 911, when = happened(event.valve4_closed) } }) })
+room:screen(910, { view = gauge_view(4), back = 900, history = true, valve_unit(4, { { 911, when = happened(event.valve4_closed) } }) })
 room:screen(911, { view = gauge_view(4, true), back = 900, valve_unit(4) })
 
 -- The finale: the robot comes alive, breaks the wall and opens the last door. After a restart, the door is there.

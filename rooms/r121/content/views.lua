@@ -114,10 +114,12 @@ room:screen(381, { view = mouse_view, back = 400, pose = the.mouse_door.opened, 
                 fill = "#ffffff",
                 stroke = art.INK, stroke_width = 5 }, svg.path { d = "M60 144 L40 176 L96 144 Z", fill = "#ffffff",
                 stroke = art.INK, stroke_width = 5 } },
-            ui.image { name = "FukidashiImage1", at = { -60, 20 }, size = { 50, 50 },
-                picture = lock.symbol.picture("drop") },
-            ui.image { name = "FukidashiImage2", at = { 0, 20 }, size = { 70, 60 },
+            -- The mouse asks for the cheese and promises its thanks: the cheese, an arrow, a heart.
+            ui.image { name = "FukidashiImage1", at = { -56, 20 }, size = { 70, 60 },
                 picture = room:picture(item.cheese) },
+            ui.image { name = "FukidashiImage2", at = { 4, 20 }, size = { 50, 40 },
+                picture = svg { size = { 50, 40 }, svg.path { d = "M4 20 H40 M28 8 L42 20 L28 32", fill = "none",
+                    stroke = art.INK, stroke_width = 6 } } },
             ui.image { name = "FukidashiImage3", at = { 60, 20 }, size = { 50, 50 },
                 picture = lock.symbol.picture("heart") } }
         -- The card pinned inside the door, drawn large: blue lamps, and under each the dots that give its turn.
@@ -495,7 +497,8 @@ room:screen(900, { view = wide({ -3.9, 1.6, -0.5 }, { -3.9, 0.5, -3.0 }, 62), ba
     spot.take(the.cheese, item.cheese, { sets = event.cheese_taken, send = send("CharaNezumiBlue", "StandUpDoorMae") }),
     spot.go(the.card1, 905) })
 room:screen(905, { view = close(the.card1, { margin = 0.12, fov = 44 }), back = 900, sees = event.capsule1_clue_seen })
-room:screen(910, { view = gauge_view(4), back = 900, history = true, valve_unit(4, { { 911, when = happened(event.valve4_closed) } }) })
+room:screen(910, { view = gauge_view(4), back = 900, history = true,
+    valve_unit(4, { { 911, when = happened(event.valve4_closed) } }) })
 room:screen(911, { view = gauge_view(4, true), back = 900, valve_unit(4) })
 
 -- The finale: the robot comes alive, breaks the wall and opens the last door. After a restart, the door is there.

@@ -288,7 +288,7 @@ room:screen(335, { view = plate_view, cinema = true,
 room:screen(337, { view = plate_view, cinema = true, glide = 3.0, pose = { [the.screws[1]] = { active = false },
     [the.screws[2]] = { active = false }, [the.screws[3]] = { active = false }, [the.screws[4]] = { active = false } },
     on_start = send(the.panel_mech, "HazusuPanel"), leads = 336 })
--- Far enough back that the whole grid, the feed, and the door's and the clock's wires stand in view on a narrow phone.
+-- Wide enough that the whole grid, the feed, and the door's and the clock's wires stand in view on a narrow phone.
 local wiring_view = from_north(-5.3, 1.25, -5.4, 3.4, 0.3, 62)
 room:screen(336, { view = wiring_view, back = 334, pose = the.plate_off, next = { 340, after = 0.3 } })
 room:screen(340, { view = wiring_view, back = 334, pose = the.plate_off,

@@ -12,9 +12,10 @@ the.console = room:add(group { name = "Console", at = { -6.1, 0, FACE - 0.12 }, 
 
 -- A needle gauge of the valves: a white face with a red mark, and a needle that turns about `axis`.
 local function dial(name, at, axis, mark, stop, start, speed, eventNo, facing)
-    -- At rest on its mark, as a closed valve shows it; an open valve's gauge starts it spinning from `start`.
+    -- At rest on its mark, as a closed valve shows it; an open valve's gauge starts it spinning from `start`. The
+    -- needle ends inside the face, over its mark.
     local needle = node { name = name .. "Hari", rot = axis == "x" and { stop, 0, 0 } or { 0, 0, stop },
-        group { rot = facing, shape.box { size = { 0.02, 0.26, 0.015 }, at = { 0, 0.11, -0.02 }, color = art.INK } } }
+        group { rot = facing, shape.box { size = { 0.022, 0.17, 0.015 }, at = { 0, 0.07, -0.02 }, color = art.INK } } }
     local face = group { rot = facing,
         shape.cylinder { radius = 0.16, height = 0.03, rot = { 90, 0, 0 }, at = { 0, 0, 0.015 }, color = "#fbfbf6" },
         shape.torus { radius = 0.16, thickness = 0.02, rot = { 90, 0, 0 }, color = art.STEEL } }

@@ -280,7 +280,7 @@ public:
 
 private:
     void BackUpGameObjectState() override {
-        Borrow(FindTagged("Hikidashi3")->Find("r121_kusuri_tana_hikidashi_buttonGrp"))->Hide();
+        Borrow(RoomObject("r121_kusuri_tana_hikidashi_buttonGrp"))->Hide();
         Borrow(kDrawerButtonsPath)->Show();
         m_ButtonObj = BorrowNumbered(fmt::format("{}/{}", kDrawerButtonsPath, kDrawerButtonsPath), 10);
         for (NodeRef button : m_ButtonObj) Paint(button, kShelfOff);

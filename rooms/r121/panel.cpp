@@ -329,8 +329,10 @@ private:
             m_OnButton = false;
         }
     }
+    // The padlock opens only on the door's route, the grid's own end: the clock's route only lights the clock, so
+    // that a player who finds it first does not take the grid for done.
     void Kaijo(int eventNo, int screenNo) {
-        UnlockLockImage();
+        if (eventNo == kWorkshopWired) UnlockLockImage();
         m_GrpButtonObj->Hide();
         SaveEvent(eventNo);
         UnDispMoveButton();

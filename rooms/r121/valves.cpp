@@ -30,11 +30,13 @@ constexpr std::array<Steam, 4> kSteam{{
      {51.3f, 0, 0},
      {-9.04f, 1.808f, -1.0f},
      {-185.3f, 0, 0}},
-    {{8.452f, 1.77f, -3.735f},
-     {8.45f, 1.823f, -3.619f},
-     {8.448f, 1.789f, -3.655f},
+    // Valve 3's steam leaks at the pipe's elbow, behind its flange as the valve's view sees it, so that the flange
+    // stays in sight to take the handle.
+    {{9.152f, 1.77f, -3.735f},
+     {9.15f, 1.823f, -3.619f},
+     {9.148f, 1.789f, -3.655f},
      {121.3f, 0, 0},
-     {8.4482f, 1.7753f, -3.6916f},
+     {9.1482f, 1.7753f, -3.6916f},
      {-8.1f, 0, 0}},
     {{-13.726f, 1.757f, -10.355f},
      {-13.728f, 1.827f, -10.258f},

@@ -519,6 +519,75 @@ TEST_F(Laboratory, AClosedValvesNeedlesAllRestBeforeItsViewComesBack) {
     EXPECT_EQ(onMarks(), 5);
 }
 
+// The shelf's buttons stay on its face when the drawer under them slides out, in the drawer's view and after a restart.
+TEST_F(Laboratory, TheShelfsButtonsStayOnItsFaceWhenItsDrawerOpens) {
+    // The set that the lock lights stands on the shelf's face; the buttons shown at other times must stand with it.
+    auto apart = [] {
+        return glm::distance(
+            RoomObject("r121_kusuri_tana_hikidashi_buttonGrp/Whole1")->WorldPosition(),
+            RoomObject(fmt::format("{}/{}1", kDrawerButtonsPath, kDrawerButtonsPath))->WorldPosition());
+    };
+    ContinueWith({Before(kDrawersSolved, {kDrawersSolved})});
+    Go(kDrawersSolvedScreen);
+    player->Settle();
+    EXPECT_LT(apart(), 1e-4f);
+    player->TapAndSettle("BackButton");
+    EXPECT_LT(apart(), 1e-4f);
+}
+
+// Pouring the water into the tube closes in on the chart that its layers draw; the chart is then tapped from the
+// cabinet as well.
+TEST_F(Laboratory, ThePouredTubeClosesInOnItsChart) {
+    ContinueWith({Before(kTubePoured), {kWaterFlask}});
+    Go(140);
+    Select(kWaterFlask);
+    TapDrawn(RoomObject("ShikakeObj/ShikakeShikenkan/Liquid"));
+    player->Settle();
+    EXPECT_TRUE(IsEventSet(kTubePoured));
+    EXPECT_EQ(App::nowScreenNo, 144);
+    player->TapAndSettle("BackButton");
+    EXPECT_EQ(App::nowScreenNo, 140);
+    EXPECT_TRUE(player->FindTarget("ScreenButton144"));
+}
+
+// The solved rings are still shown close at a tap on them, rather than the chip's view elsewhere on the console.
+TEST_F(Laboratory, TheSolvedRingsAreShownCloseAtATap) {
+    ContinueWith({Before(kRingsSolved, {kRingsSolved})});
+    Go(331);
+    player->TapAndSettle("ScreenButton311");
+    EXPECT_EQ(App::nowScreenNo, 314);
+    player->TapAndSettle("BackButton");
+    EXPECT_EQ(App::nowScreenNo, 331);
+}
+
+// The screwed plate, bared by the switches, is tapped from the room's middle straight to its own view.
+TEST_F(Laboratory, TheBaredScrewedPlateIsTappedStraightFromTheMiddle) {
+    ContinueWith({Before(kPanelRemoved)});
+    Go(100);
+    TapDrawn(RoomObject("ShikakeObj/ShikakeControlPanel/ScrewedPlate"));
+    player->Settle();
+    EXPECT_EQ(App::nowScreenNo, 310);
+}
+
+// Back from a close-up that more than one view leads to returns to the view that it was entered from.
+TEST_F(Laboratory, BackReturnsToTheViewACloseUpWasEnteredFrom) {
+    ContinueWith({Before(kChip2Taken)});
+    Go(330);
+    player->TapAndSettle("ScreenButton313");
+    ASSERT_EQ(App::nowScreenNo, 313);
+    player->TapAndSettle("BackButton");
+    EXPECT_EQ(App::nowScreenNo, 330);
+
+    ContinueWith({Before(kCheeseTaken)});
+    Go(342);
+    player->TapAndSettle("ScreenButton900");
+    ASSERT_EQ(App::nowScreenNo, 900);
+    player->TapAndSettle("BackButton");
+    EXPECT_EQ(App::nowScreenNo, 342);
+    player->TapAndSettle("BackButton");
+    EXPECT_EQ(App::nowScreenNo, 150);
+}
+
 // The mouse waits in its doorway for the cheese: the cheese given on the mouse itself is taken, as at its door.
 TEST_F(Laboratory, TheCheeseGivenOnTheMouseItselfIsTaken) {
     ContinueWith({Before(kCheeseGiven), {kCheese}});

@@ -48,6 +48,8 @@ local function wide_on(things, o) return facing(things, util_merge({ pitch = 14,
     o or {})) end
 room:screen(100, { view = wide({ -1.5, 2.55, 0.35 }, { -0.9, 0.55, -3.6 }, 76), left = 450, right = 150,
     spot.go({ the.clock, the.grid_plate }, 334),
+    -- The screwed plate, once its cover is gone, is tapped straight to its own view.
+    spot.go(the.screwed_plate, 310, { after = event.switches_solved, before = event.panel_removed }),
     spot.go(the.switch_plate, 330),
     -- The bay above the console leads to the robot; the capsule locks' plates, at the west end, to their view.
     spot.go(robot_bay, 160),
@@ -70,6 +72,8 @@ room:screen(450, { view = wide({ 0.9, 1.7, 0.35 }, { 0.9, 0.9, -2.6 }, 70), left
 room:screen(200, { view = wide({ 1.0, 1.6, -1.2 }, { -4.5, 1.1, -1.2 }, 60), left = 150, right = 300,
     spot.go(the.lab_door, 210, { once = { [event.lab_door_open] = 212 } }) })
 room:screen(300, { view = wide({ -3.8, 1.65, -1.75 }, { -3.8, 0.95, 0.5 }, 66), left = 200, right = 360,
+    -- The bench's cupboards answer a tap with a knock.
+    spot.noise(the.bench, "thump"),
     spot.go(the.microscope, 512),
     spot.go(the.flasks, 350),
 })
@@ -85,7 +89,7 @@ room:screen(400, { view = wide({ -1.0, 1.4, -0.6 }, { 3.2, 0.4, -0.6 }, 60), lef
 
 -- The mouse's door, its room, and the planter.
 local mouse_view = camera { on = H, at = P(5.4, 2.5, -1.1), look = P(10.2, 0.9, -1.15), fov = 44 }
-room:screen(380, { view = mouse_view, back = 400,
+room:screen(380, { view = mouse_view, back = 400, history = true,
     function(screen)
         local knocks = times(3, function(i) return ui.image { name = "Knock" .. i, at = { -160 + i * 80,
             220 + (i % 2) * 30 },
@@ -110,10 +114,12 @@ room:screen(381, { view = mouse_view, back = 400, pose = the.mouse_door.opened, 
                 fill = "#ffffff",
                 stroke = art.INK, stroke_width = 5 }, svg.path { d = "M60 144 L40 176 L96 144 Z", fill = "#ffffff",
                 stroke = art.INK, stroke_width = 5 } },
-            ui.image { name = "FukidashiImage1", at = { -60, 20 }, size = { 50, 50 },
-                picture = lock.symbol.picture("drop") },
-            ui.image { name = "FukidashiImage2", at = { 0, 20 }, size = { 70, 60 },
+            -- The mouse asks for the cheese and promises its thanks: the cheese, an arrow, a heart.
+            ui.image { name = "FukidashiImage1", at = { -56, 20 }, size = { 70, 60 },
                 picture = room:picture(item.cheese) },
+            ui.image { name = "FukidashiImage2", at = { 4, 20 }, size = { 50, 40 },
+                picture = svg { size = { 50, 40 }, svg.path { d = "M4 20 H40 M28 8 L42 20 L28 32", fill = "none",
+                    stroke = art.INK, stroke_width = 6 } } },
             ui.image { name = "FukidashiImage3", at = { 60, 20 }, size = { 50, 50 },
                 picture = lock.symbol.picture("heart") } }
         -- The card pinned inside the door, drawn large: blue lamps, and under each the dots that give its turn.
@@ -168,6 +174,7 @@ room:screen(213, { view = camera { on = H, at = P(-23.6, 6.4, -8.4), look = P(-2
     spot.go(the.poster, 232),
 })
 room:screen(220, { view = close({ the.bookshelf }, { yaw = 0, pitch = 15, margin = 0.1, fov = 46 }), back = 213,
+    history = true,
     sees = event.box_left_clue_seen,
     function(screen)
         return node { name = "BookUnit", C.R121ShikakeBookScreen {},
@@ -253,7 +260,7 @@ room:screen(334, { view = from_north(-6.5, 3.0, -5.4, 5.8, 0.5, 52), back = 100,
 room:screen(331, { view = facing({ the.digit_plate, the.rings[1], the.capsule1_plate, the.capsule2_plate },
     { world = true, yaw = 180, pitch = 10, margin = 0.08, fov = 50 }), back = 100, right = 330,
     spot.go(the.digit_plate, 115, { once = { [event.gauge_digits_solved] = 116 } }),
-    spot.go(the.rings[1], 311, { once = { [event.rings_solved] = 313 } }),
+    spot.go(the.rings[1], 311, { once = { [event.rings_solved] = 314 } }),
     spot.go(the.capsule1_plate, 120, { after = event.gauge_digits_solved }),
     spot.go(the.capsule2_plate, 130, { after = event.gauge_digits_solved }),
     -- Until the gauges' digits open them, each plate rattles and shows the padlock.
@@ -272,7 +279,7 @@ room:screen(322, { view = from_north(-5.3, 1.3, -5.4, 3.6, 0.6, 44), cinema = tr
 -- The screwed plate, framed whole with its four screws.
 local plate_view = close({ the.screwed_plate, the.screws[1], the.screws[2], the.screws[3], the.screws[4] },
     { pitch = 8, margin = 0.15, fov = 50 })
-room:screen(310, { view = plate_view, back = 334, once = { [event.panel_removed] = 340 },
+room:screen(310, { view = plate_view, back = 334, history = true, once = { [event.panel_removed] = 340 },
     spot.use(the.screwed_plate, item.screwdriver, { sets = event.panel_removed, next = 335 }) })
 room:screen(335, { view = plate_view, cinema = true,
     on_arrive = { send(the.panel_mech, "HazusuNeji1"), send(the.panel_mech, "HazusuNeji2"),
@@ -281,7 +288,8 @@ room:screen(335, { view = plate_view, cinema = true,
 room:screen(337, { view = plate_view, cinema = true, glide = 3.0, pose = { [the.screws[1]] = { active = false },
     [the.screws[2]] = { active = false }, [the.screws[3]] = { active = false }, [the.screws[4]] = { active = false } },
     on_start = send(the.panel_mech, "HazusuPanel"), leads = 336 })
-local wiring_view = from_north(-5.35, 1.3, -5.4, 3.3, 0.4, 44)
+-- Wide enough that the whole grid, the feed, and the door's and the clock's wires stand in view on a narrow phone.
+local wiring_view = from_north(-5.3, 1.25, -5.4, 3.4, 0.3, 62)
 room:screen(336, { view = wiring_view, back = 334, pose = the.plate_off, next = { 340, after = 0.3 } })
 room:screen(340, { view = wiring_view, back = 334, pose = the.plate_off,
     unit(C.R121ShikakeHaisenScreen {},
@@ -292,7 +300,9 @@ local workshop_view = camera { on = H, at = P(-17.0, 6.4, -1.6), look = P(-15.8,
 room:screen(341, { view = workshop_view,
     cinema = true,
     on_arrive = send(the.haisen, "OpenKoboDoor"), leads = 342 })
-room:screen(342, { view = 341, back = 100, pose = the.kobo_open, spot.go(the.workshop_shelf, 900),
+-- Through the open door the whole workshop leads in: its shelf, the card on its glass and the cheese.
+room:screen(342, { view = 341, back = 150, history = true, pose = the.kobo_open,
+    spot.go({ the.workshop_shelf, the.card1, the.cheese }, 900),
     spot.go(the.wheels[4], 910, { once = { [event.valve4_closed] = 911 } }) })
 local clock_view = from_north(-7.25, 4.3, -5.4, 4.4, 0.3, 40)
 room:screen(345, { view = camera { on = H, at = P(-6.8, 3.6, -2.6), look = P(-6.9, 3.2, -5.4), fov = 50 },
@@ -305,8 +315,9 @@ room:opening(141, { "UnDispJyomae", the.cabinet_door.open }, 140, { view = 140 }
 room:screen(140, { view = from_north(5.8, 2.3, -6.2, 6.4, 1.0, 54), back = 450,
     pose = the.cabinet_door.opened, on_arrive = the.cabinet_door.open, on_back = the.cabinet_door.close,
     spot.take(the.water, item.water_flask, { sets = event.water_taken }),
+    -- Once poured, the view closes in on the chart that the layers draw, where its bars can be counted.
     spot.use(the.test_tube, item.water_flask, { sets = event.tube_poured,
-        send = send(the.tube_mech, "DispLiquidHint") }),
+        send = send(the.tube_mech, "DispLiquidHint"), next = 144, delay = 1.2 }),
     spot.go(the.sliders, 145, { once = { [event.beakers_solved] = 142 } }),
     spot.go(the.hint_liquid, 144, { after = event.tube_poured }) })
 -- The poured tube and the chart of its layers, near enough to count each bar's height.
@@ -374,19 +385,21 @@ room:screen(110, { view = bay_view, cinema = true, glide = 2.8, on_start = send(
 room:screen(114, { view = bay_view, cinema = true, glide = 2.8, on_start = send(the.robo, "ArmMachineLMoveTaikiPos"),
     leads = 116 })
 room:screen(116, { view = bay_view, back = 100, bay_spots() })
-room:screen(120, { view = the.capsule1_lock.view, back = 331, the.capsule1_lock })
+room:screen(120, { view = the.capsule1_lock.view, back = 331, history = true, the.capsule1_lock })
 room:screen(121, { view = bay_view, cinema = true, glide = 5.5, on_start = send(the.robo, "KumitateruArmR"),
     leads = { { 950, when = happened(event.finale_begun) }, { 122 } } })
 room:screen(122, { view = bay_view, back = 100, bay_spots() })
-room:screen(130, { view = the.capsule2_lock.view, back = 331, the.capsule2_lock })
+room:screen(130, { view = the.capsule2_lock.view, back = 331, history = true, the.capsule2_lock })
 room:screen(131, { view = bay_view, cinema = true, glide = 5.5, on_start = send(the.robo, "KumitateruArmL"),
     leads = { { 950, when = happened(event.finale_begun) }, { 132 } } })
 room:screen(132, { view = bay_view, back = 100, bay_spots() })
 room:screen(311, { view = from_north(0.9, 2.2, -5.4, 2.6, 0.2, 40), back = 331, once = { [event.rings_solved] = 313 },
     the.ring_lock })
+-- The solved rings, seen as close as while they were turned.
+room:screen(314, { view = 311, back = 331 })
 room:screen(312, { view = from_north(-3.3, 3.15, -5.4, 1.8, 0.3, 44), cinema = true, glide = 1.6,
     on_start = send(the.panel_mech, "OpenSlide"), leads = 313 })
-room:screen(313, { view = from_north(-3.3, 3.15, -5.4, 1.8, 0.3, 44), back = 330,
+room:screen(313, { view = from_north(-3.3, 3.15, -5.4, 1.8, 0.3, 44), back = 331, history = true,
     pose = { [the.upper_cover] = { active = false } },
     spot.take(the.chip2, item.chip2, { sets = event.chip2_taken }) })
 
@@ -479,12 +492,13 @@ room:screen(374, { view = gauge_view(3), cinema = true, glide = 7.0, valve_unit(
 room:screen(373, { view = gauge_view(3, true), back = 400, valve_unit(3) })
 
 -- The workshop, with valve 4, the cheese and the first capsule's card.
-room:screen(900, { view = wide({ -3.9, 1.6, -0.5 }, { -3.9, 0.5, -3.0 }, 62), back = 100, pose = the.kobo_open,
+room:screen(900, { view = wide({ -3.9, 1.6, -0.5 }, { -3.9, 0.5, -3.0 }, 62), back = 342, pose = the.kobo_open,
     spot.go(the.wheels[4], 910, { once = { [event.valve4_closed] = 911 } }),
     spot.take(the.cheese, item.cheese, { sets = event.cheese_taken, send = send("CharaNezumiBlue", "StandUpDoorMae") }),
     spot.go(the.card1, 905) })
 room:screen(905, { view = close(the.card1, { margin = 0.12, fov = 44 }), back = 900, sees = event.capsule1_clue_seen })
-room:screen(910, { view = gauge_view(4), back = 900, valve_unit(4, { { 911, when = happened(event.valve4_closed) } }) })
+room:screen(910, { view = gauge_view(4), back = 900, history = true,
+    valve_unit(4, { { 911, when = happened(event.valve4_closed) } }) })
 room:screen(911, { view = gauge_view(4, true), back = 900, valve_unit(4) })
 
 -- The finale: the robot comes alive, breaks the wall and opens the last door. After a restart, the door is there.
@@ -498,6 +512,7 @@ room:screen(953, { view = 952, cinema = true })
 room:screen(932, { view = 952, back = 100, pose = { [the.breach_wall] = { active = false } },
     spot.send(the.last_door, send(the.robo, "OpenLastDoor"), { leads = 933 }) })
 room:screen(933, { view = 952, cinema = true })
-room:camera(camera { on = H, at = P(-4.5, 5.5, -40.0), look = P(-10.0, 3.0, -35.5), fov = 60 }, 2000)
+-- The clear picture stands back far enough to show the whole robot, its hood and the mouse beside it.
+room:camera(camera { on = H, at = P(-4.2, 5.9, -40.3), look = P(-10.0, 3.8, -35.5), fov = 78 }, 2000)
 
 room:tile { view = bay_view }

@@ -88,12 +88,13 @@ local drawer = node { name = "r121_kusuri_tana_hikidashi", at = SHELF + vec(0, 0
 room:add(drawer)
 the.medicine_drawer = room:drawer(drawer, { move = { 0, 0, -1.6 } })
 drawer:set { tag = "Hikidashi3" }
-drawer:add(node { name = "r121_kusuri_tana_hikidashi_buttonGrp", at = { 0, 0, 0.3 },
+-- The buttons stand on the shelf's face, not on the drawer, so that they stay there when it slides out.
+local whole_buttons = room:add(node { name = "r121_kusuri_tana_hikidashi_buttonGrp", at = SHELF,
     M(times(10, function(b) return shelf_button("Whole" .. b, b) end)) })
 the.shelf_buttons = times(10, function(b) return shelf_button("r121_kusuri_tana_hikidashi_button" .. b, b) end)
 local button_set = room:add(node { name = "r121_kusuri_tana_hikidashi_button", at = SHELF, active = false,
     M(the.shelf_buttons) })
-room:bind { m_KusuriTanaHikidashiButtonGrpObj = drawer:find "r121_kusuri_tana_hikidashi_buttonGrp",
+room:bind { m_KusuriTanaHikidashiButtonGrpObj = whole_buttons,
     m_KusuriTanaHikidashiButtonKoObj = button_set }
 the.handle2 = drawer:add(room:copy(item.valve2_handle, { name = "Handle2", at = { 0, 1.0, 0.1 }, rot = { 90, 0, 0 },
     scale = 2.4 }))

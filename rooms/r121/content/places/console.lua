@@ -12,9 +12,10 @@ the.console = room:add(group { name = "Console", at = { -6.1, 0, FACE - 0.12 }, 
 
 -- A needle gauge of the valves: a white face with a red mark, and a needle that turns about `axis`.
 local function dial(name, at, axis, mark, stop, start, speed, eventNo, facing)
-    -- At rest on its mark, as a closed valve shows it; an open valve's gauge starts it spinning from `start`.
+    -- At rest on its mark, as a closed valve shows it; an open valve's gauge starts it spinning from `start`. The
+    -- needle ends inside the face, over its mark.
     local needle = node { name = name .. "Hari", rot = axis == "x" and { stop, 0, 0 } or { 0, 0, stop },
-        group { rot = facing, shape.box { size = { 0.02, 0.26, 0.015 }, at = { 0, 0.11, -0.02 }, color = art.INK } } }
+        group { rot = facing, shape.box { size = { 0.022, 0.17, 0.015 }, at = { 0, 0.07, -0.02 }, color = art.INK } } }
     local face = group { rot = facing,
         shape.cylinder { radius = 0.16, height = 0.03, rot = { 90, 0, 0 }, at = { 0, 0, 0.015 }, color = "#fbfbf6" },
         shape.torus { radius = 0.16, thickness = 0.02, rot = { 90, 0, 0 }, color = art.STEEL } }
@@ -70,8 +71,9 @@ the.wheels = {
     wheel("Barubu4", { -13.4, 1.77, -10.3 }, "x", VALVE_TINTS[4], true),
 }
 -- Where the wheels of valves 2 and 3 fit on their stems: the handle is dropped there and the fitted wheel turned.
-the.valve_stems = { [2] = region { on = barubu, at = { -9.04, 1.82, -1.35 }, size = { 0.2, 0.8, 0.8 } },
-    [3] = region { on = barubu, at = { 8.75, 1.77, -3.7 }, size = { 0.2, 0.8, 0.8 } } }
+-- Each takes the pipe's whole end, its run from the elbow as well as the flange.
+the.valve_stems = { [2] = region { on = barubu, at = { -9.15, 1.82, -1.1 }, size = { 0.5, 0.8, 1.3 } },
+    [3] = region { on = barubu, at = { 9.0, 1.77, -3.7 }, size = { 0.7, 0.8, 0.8 } } }
 local groups, meters = {}, {}
 local GAUGE_AT = { { -11.25, 3.6, -5.45 }, { -9.5, 3.4, -1.3 }, { 9.6, 3.2, -3.7 }, { -13.7, 3.4, -10.6 } }
 local AXES = { "z", "x", "x", "x" }
@@ -240,13 +242,29 @@ the.grid_plate = room:add(group { name = "GridPlate", at = { -5.32, 1.28, -5.385
 local grid = haisen:add(node { name = "r121_shikake_haisen", at = GRID, rot = { 0, 180, 0 }, active = false, the.tiles,
     group { shape.box { size = { 1.56, 1.56, 0.02 }, at = { 0, 0, 0.01 }, color = "#1e252c" } } })
 the.grid = grid
--- The feed, the lamp's wire and the clock's wire, on the console behind the tiles.
+-- The feed, the lamp's wire and the clock's wire, on the console behind the tiles. The door's wire is green and marked
+-- with a door, the clock's is copper and marked with the clock, so that neither is taken for the other.
+local DOOR_WIRE, CLOCK_WIRE = "#4f9d5b", "#c87a45"
+local function wire_badge(name, at, picture)
+    return group { name = name, at = at, rot = { 0, 180, 0 },
+        shape.box { size = { 0.26, 0.26, 0.01 }, color = "#fbfbf6" },
+        shape.decal { size = 0.22, at = { 0, 0, -0.008 }, picture = picture } }
+end
 room:add(group { name = "WiringEnds", shadow = false,
     shape.box { size = { 0.2, 0.26, 0.08 }, at = { -6.1, 1.82, -5.36 }, color = "#d9483b" },
     shape.extrude { outline = outline.polygon(3, 0.06), depth = 0.01, at = { -6.1, 1.82, -5.405 }, color = "#ffd04a" },
-    shape.box { size = { 0.35, 0.06, 0.02 }, at = { -4.45, 1.82, -5.37 }, color = "#f0b43c" },
-    shape.box { size = { 0.06, 2.6, 0.02 }, at = { -4.3, 3.1, -5.37 }, color = "#f0b43c" },
-    shape.box { size = { 0.3, 0.06, 0.02 }, at = { -6.06, 0.74, -5.37 }, color = "#f0b43c" },
+    shape.box { size = { 0.35, 0.08, 0.02 }, at = { -4.45, 1.82, -5.37 }, color = DOOR_WIRE },
+    shape.box { size = { 0.08, 2.6, 0.02 }, at = { -4.3, 3.1, -5.37 }, color = DOOR_WIRE },
+    shape.box { size = { 0.3, 0.08, 0.02 }, at = { -6.06, 0.74, -5.37 }, color = CLOCK_WIRE },
+    wire_badge("DoorWireBadge", { -4.45, 2.12, -5.39 }, svg { size = { 100, 100 },
+        svg.rect { x = 24, y = 8, width = 52, height = 84, rx = 4, fill = "#8da0ad", stroke = DOOR_WIRE,
+            stroke_width = 8 },
+        svg.circle { cx = 64, cy = 52, r = 6, fill = art.INK } }),
+    wire_badge("ClockWireBadge", { -6.21, 1.05, -5.40 }, svg { size = { 100, 100 },
+        svg.rect { x = 6, y = 24, width = 88, height = 52, rx = 8, fill = "#14211c", stroke = CLOCK_WIRE,
+            stroke_width = 7 },
+        svg.path { d = "M20 36 H40 V64 H20 Z M60 36 H80 V64 H60 Z", fill = "none", stroke = "#7dff9a",
+            stroke_width = 6 } }),
     shape.cylinder { radius = 0.03, from = { -6.212, 0.74, -5.37 }, to = { -6.212, 2.072, -5.37 },
         color = "#c87a45" } })
 local lamp = haisen:add(node { name = "DoorLamp", at = { -4.3 + 22, 4.5, -5.38 },
@@ -276,7 +294,7 @@ the.workshop_shelf = room:add(group { name = "WorkshopShelf", at = { -18.4, 0, -
         shape.box { size = { 0.8, 0.04, 0.35 }, on = { 0, 0.45, 0 }, color = "#b98a5a" },
         both(function(s) return shape.box { size = { 0.04, 1.4, 0.35 }, on = { s * 0.38, 0, 0 },
             color = "#8a6a44" } end) } })
-the.cheese = room:add(room:copy(item.cheese, { name = "Cheese", at = { -18.4, 3.76, -12.8 } }))
+the.cheese = room:add(room:copy(item.cheese, { name = "Cheese", at = { -18.4, 3.84, -12.8 }, scale = 4 }))
 local card1 = svg { size = { 200, 120 }, svg.rect { width = 200, height = 120, rx = 10, fill = "#fff1ee" },
     times(5, function(i)
         local n = art.capsule1[i]
@@ -408,13 +426,24 @@ end)
 the.ring_lock = lock.dials { parts = the.rings, answer = art.rings, positions = 8, fields = { Type = "y" },
     name = "RingLock", sets = event.rings_solved, next = 312 }
 
--- The two capsules' press-order locks, on the arm machines' plates at each side of the bay.
-local function capsule_plate(name, at)
-    return room:add(node { name = name, at = at, rot = { 0, 180, 0 },
-        M { shape.box { size = { 0.42, 0.28, 0.02 }, color = "#3b4a55" } } })
+-- The two capsules' press-order locks, on the arm machines' plates at each side of the bay. Each plate shows what it
+-- waits for: the gauges' wheels and an arrow to five lamps in its capsule's colour.
+local function capsule_sign(tint)
+    return svg { size = { 400, 160 }, svg.embed(valve_order, 0, 10, 240, 84),
+        svg.path { d = "M250 52 h40 m-14 -14 l14 14 l-14 14", fill = "none", stroke = "#fbfbf6", stroke_width = 8 },
+        times(5, function(i) return svg.circle { cx = 300 + ((i - 1) % 3) * 32, cy = 34 + math.floor((i - 1) / 3) * 40,
+            r = 13, fill = tint, stroke = art.INK, stroke_width = 3 } end),
+        svg.rect { x = 10, y = 110, width = 380, height = 40, rx = 8, fill = "#4b5a66" },
+        times(5, function(i) return svg.circle { cx = 60 + (i - 1) * 70, cy = 130, r = 12, fill = "#fbfbf6",
+            stroke = tint, stroke_width = 5 } end) }
 end
-the.capsule1_plate = capsule_plate("Capsule1Plate", { -1.0, 4.8, -5.38 })
-the.capsule2_plate = capsule_plate("Capsule2Plate", { -1.0, 3.1, -5.38 })
+local function capsule_plate(name, at, tint)
+    return room:add(node { name = name, at = at, rot = { 0, 180, 0 },
+        M { shape.box { size = { 0.42, 0.28, 0.02 }, color = "#3b4a55" },
+            shape.decal { size = { 0.38, 0.152 }, at = { 0, 0, -0.012 }, picture = capsule_sign(tint) } } })
+end
+the.capsule1_plate = capsule_plate("Capsule1Plate", { -1.0, 4.8, -5.38 }, "#ff9a8a")
+the.capsule2_plate = capsule_plate("Capsule2Plate", { -1.0, 3.1, -5.38 }, "#9ad8ff")
 the.capsule1_lock = lock.order { on = the.capsule1_plate, count = 5, keys = times(5, function() return "#ff9a8a" end),
     answer = art.capsule1, style = "steel", motif = false, needs = event.capsule1_clue_seen,
     sets = event.right_arm_fitted, next = 121 }

@@ -123,7 +123,7 @@ box:add(C.R121ShikakeHako { m_HakoFutaObj = lid, m_ButtonGrpObj = lid:find "r121
 the.box, the.box_lid, the.inner_lid = box, lid, inner
 the.box_open = { [lid] = { rot = { -110, 0, 0 } } }
 the.inner_up = { [inner] = { at = { 0, 1.9972, 0 } } }
-the.slide = box:add(room:copy(item.slide, { name = "Slide", at = { 0.3, 1.97, 0.2 } }))
+the.slide = box:add(room:copy(item.slide, { name = "Slide", at = { 0.3, 1.97, 0.2 }, scale = 3.5 }))
 box:add(group { name = "SlideRest", at = { 0.3, 1.85, 0.2 }, M { shape.box { size = { 0.06, 0.03, 0.02 },
     color = "#b98a5a" } } })
 the.screwdriver = box:add(node { name = "ScrewdriverUnder", at = { 0, 1.6, 0 },

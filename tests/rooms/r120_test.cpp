@@ -316,7 +316,8 @@ TEST_F(SeasideCafe, TheChairsRollUpTheBlindOverTheCupsInSight) {
 }
 
 // The chairs keep the turns that the player gave them: leaving their view and coming back shows, and judges, the
-// same chairs, so that an answer entered over two visits opens as one entered in one.
+// same chairs, so that an answer entered over two visits opens as one entered in one. A chair turned ten or eleven
+// steps keeps its turn too.
 TEST_F(SeasideCafe, TheChairsKeepTheirTurnsWhenThePlayerLeavesAndComesBack) {
     ContinueWith({Before(kChairsSolved)});
     player->Settle();
@@ -332,6 +333,7 @@ TEST_F(SeasideCafe, TheChairsKeepTheirTurnsWhenThePlayerLeavesAndComesBack) {
     TapAndRest("Button1");
     TapAndRest("Button3");
     TapAndRest("Button3");
+    for (int tap = 0; tap < 11; ++tap) TapAndRest("Button4");
     const std::vector<float> turned = turns();
     ASSERT_NE(turned, untouched);
     TapAndRest("BackButton");

@@ -42,7 +42,7 @@ room:screen(100, { view = camera { at = { 2.05, 1.6, 0.9 }, look = { 2.05, 1.15,
 })
 -- The chairs are seen from high above, nearly as their picture shows them, so that each back reads clearly on its
 -- side of the seat.
-local CHAIRS = camera { at = { 1.65, 3.15, -1.1 }, look = { 1.65, 0.3, -2.75 }, fov = 80 }
+local CHAIRS = camera { at = { 1.65, 3.1, -1.5 }, look = { 1.65, 0.3, -2.85 }, fov = 84 }
 -- The chairs, once turned, roll up the blind over the cups on the shelf: the way on is shown where it opens.
 room:screen(111, { view = 161, back = 100,
     pose = the.tea_blind.opened, on_arrive = the.tea_blind.open })

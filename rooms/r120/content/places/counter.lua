@@ -63,20 +63,25 @@ for i = 1, 4 do
         shape.cylinder { radius = 0.03, from = { 0, 0.05, 0 }, to = { 0, 0.7, 0 }, color = "#2f3b48" },
         shape.cylinder { radius = 0.2, height = 0.04, on = { 0, 0, 0 }, color = "#2f3b48" },
         shape.torus { radius = 0.15, thickness = 0.015, at = { 0, 0.3, 0 }, color = "#2f3b48" },
-        shape.box { size = { 0.36, 0.22, 0.04 }, on = { 0, 0.85, 0.18 }, color = "#6a4428", bevel = 0.02 },
-        -- A white stripe across the seat toward the back, as the picture draws it, shows how far a chair is turned.
-        shape.box { size = { 0.07, 0.008, 0.2 }, on = { 0, 0.77, 0.1 }, color = "#fff8ec" },
+        shape.box { size = { 0.36, 0.1, 0.04 }, on = { 0, 0.8, 0.18 }, color = "#6a4428", bevel = 0.02 },
+        -- A big yellow arrow across the seat toward the back, as the picture draws it, shows how far a chair is
+        -- turned.
+        shape.box { size = { 0.06, 0.01, 0.22 }, on = { 0, 0.77, 0.0 }, color = codes.CHAIR_ARROW },
+        both(function(side) return shape.box { size = { 0.05, 0.012, 0.13 }, on = { side * 0.04, 0.771, 0.08 },
+            rot = { 0, -side * 40, 0 }, color = codes.CHAIR_ARROW } end),
         both(function(side) return shape.cylinder { radius = 0.012, from = { side * 0.14, 0.74, 0.18 },
-            to = { side * 0.14, 0.86, 0.18 }, color = "#2f3b48" } end) })
+            to = { side * 0.14, 0.8, 0.18 }, color = "#2f3b48" } end) })
 end
 isu:add(C.R120ShikakeCounterIsu { m_CounterIsuObj = isu })
--- Around each chair's foot, twelve marks on the floor, one for each step a chair turns by.
+-- Around each chair's foot, twelve marks on the floor, one for each step a chair turns by. The yellow one is where
+-- every arrow points at the start, as the picture's yellow mark is.
 for i = 1, 4 do
     room:add(group { name = "ChairMarks" .. i, at = { CHAIR_X[i], 0, -2.75 },
         times(12, function(k)
-            local a = math.rad(k * 30)
-            return shape.box { size = { 0.03, 0.004, 0.1 }, at = { 0.3 * math.sin(a), 0.002, 0.3 * math.cos(a) },
-                rot = { 0, k * 30, 0 }, color = "#2f3b48" }
+            local a, first = math.rad(k * 30), k % 12 == 0
+            return shape.box { size = { first and 0.06 or 0.03, 0.004, first and 0.16 or 0.1 },
+                at = { 0.3 * math.sin(a), 0.002, 0.3 * math.cos(a) }, rot = { 0, k * 30, 0 },
+                color = first and codes.CHAIR_ARROW or "#2f3b48" }
         end) })
 end
 

@@ -38,6 +38,7 @@ room:screen(100, { view = camera { at = { 2.05, 1.6, 0.9 }, look = { 2.05, 1.15,
     spot.noise(the.blue_mouse, "squeak"),
     -- The sign over the way to the kitchen leads there, as the arrow below does.
     spot.go(the.kitchen_sign, 800),
+    spot.go(the.kitchen_floor_arrow, 800),
     spot.noise(the.wall_clock, "click"),
 })
 -- The chairs are seen from high above, nearly as their picture shows them, so that each back reads clearly on its

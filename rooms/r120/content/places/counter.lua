@@ -42,14 +42,26 @@ for _, x in ipairs({ 0.6, 2.3 }) do
     room:add(props.pendant { at = { x, the.HEIGHT, C_Z }, drop = 0.9, color = "#5f8fa8" })
 end
 room:add(props.plant { at = { -1.15, 0, -3.05 }, height = 1.2 })
--- Over the way to the kitchen, at the left of the counter, a sign with a pot and an arrow points there.
-the.kitchen_sign = back:add(props.painting { name = "KitchenSign", at = on_back(4.68, 2.5, -0.03), size = { 0.8, 0.48 },
-    picture = svg { size = { 160, 100 }, svg.rect { width = 160, height = 100, rx = 12, fill = "#fff8ec" },
-        svg.path { d = "M56 22L14 50L56 78V62H80V38H56Z", fill = "#c0392b" },
-        svg.path { d = "M92 46H150V52Q150 80 121 80Q92 80 92 52Z", fill = "#5f8fa8" },
-        svg.rect { x = 86, y = 40, width = 70, height = 8, rx = 4, fill = "#3f6f88" },
-        svg.path { d = "M108 34Q104 24 110 16M122 34Q118 24 124 16M136 34Q132 24 138 16", stroke = "#9aa3ad",
-            stroke_width = 4, fill = "none", stroke_linecap = "round" } } })
+-- Over the way to the kitchen, at the left of the counter, a lit sign shows the kitchen through an open door, with its
+-- worktop, a pot steaming on it and a big arrow pointing there; an arrow on the floor points the same way.
+local KITCHEN_WAY = svg { size = { 180, 140 }, svg.rect { width = 180, height = 140, rx = 14, fill = "#fff3d6" },
+    -- The doorway, warm with the kitchen's light, its worktop and a steaming pot.
+    svg.path { d = "M70 132V46Q70 14 112 14Q154 14 154 46V132Z", fill = "#6a4428" },
+    svg.path { d = "M78 132V48Q78 22 112 22Q146 22 146 48V132Z", fill = "#ffd77a" },
+    svg.circle { cx = 112, cy = 44, r = 14, fill = "#fff6c8" },
+    svg.rect { x = 78, y = 96, width = 68, height = 36, fill = "#f4efe4" },
+    svg.rect { x = 78, y = 92, width = 68, height = 7, fill = "#c9945a" },
+    svg.path { d = "M96 70H128V76Q128 92 112 92Q96 92 96 76Z", fill = "#c0392b" },
+    svg.rect { x = 92, y = 66, width = 40, height = 6, rx = 3, fill = "#8a2a20" },
+    svg.path { d = "M104 60Q100 52 106 44M118 60Q114 52 120 44", stroke = "#ffffff", stroke_width = 4, fill = "none",
+        stroke_linecap = "round" },
+    -- The arrow, the way the player turns.
+    svg.path { d = "M62 34L10 70L62 106V86H66V54H62Z", fill = "#c0392b" } }
+the.kitchen_sign = back:add(props.painting { name = "KitchenSign", at = on_back(4.72, 2.58, -0.03), size = { 0.9, 0.7 },
+    picture = KITCHEN_WAY })
+the.kitchen_floor_arrow = room:add(node { name = "KitchenFloorArrow", at = { 2.3, 0.004, -2.05 },
+    shape.decal { size = { 0.8, 0.4 }, rot = { 90, 180, 0 }, picture = svg { size = { 200, 100 },
+        svg.path { d = "M6 50L70 8V32H194V68H70V92Z", fill = "#c0392b", fill_opacity = 0.85 } } } })
 the.wall_clock = back:add(node { name = "WallClock", at = on_back(-0.85, 2.62, -0.03),
     props.wall_clock { radius = 0.16, color = "#5f8fa8" } })
 

@@ -142,7 +142,8 @@ for i = 1, 4 do
         active = false, scale = 1 / UNIT }))
 end
 -- The box of the cabin top, open at the top under its lid.
-bird:add(group { at = { 0.95, 2.34, -3.42 }, rot = { 0, 35, 0 }, scale = 1 / UNIT, color = DARK,
+the.bird_box = bird:add(group { name = "BirdBox", at = { 0.95, 2.34, -3.42 }, rot = { 0, 35, 0 }, scale = 1 / UNIT,
+    color = DARK,
     shape.box { size = { 0.3, 0.01, 0.14 }, on = { 0, 0, 0 } },
     both(function(side) return {
         shape.box { size = { 0.3, 0.12, 0.01 }, on = { 0, 0, side * 0.065 } },

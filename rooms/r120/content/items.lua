@@ -53,7 +53,7 @@ local function wheel() return group { at = { 0, 0.04, -0.09 },
         return shape.box { size = { 0.022, 0.07, 0.006 }, rot = { i * 30, 0, 0 }, color = PADDLE }
     end) } end
 -- The rudder: a ship's rudder blade, broad and rounded at its trailing edge, hung by two bands on its dark stern post,
--- with a red tiller bar that reaches forward over the deck and ends in a knob: a boat's rudder, and a part of this boat.
+-- with a red tiller bar that reaches forward over the deck and ends in a knob: a boat's rudder, and this boat's.
 local BLADE = { { 0, 0.008 }, { 0.016, 0.006 }, { 0.03, -0.004 }, { 0.038, -0.022 }, { 0.036, -0.04 },
     { 0.026, -0.052 }, { 0, -0.054 } }
 local function rudder() return group { at = { 0, 0.01, 0.14 },

@@ -121,8 +121,10 @@ the.plate = oki:add(node { name = "Plate", at = { 10.2, 0.8, -4.1 },
 the.set_ship = oki:add(node { name = "SetItemShip", at = { 10.2, 0.84, -4.1 }, active = false,
     room:copy(item.ship_model, { name = "ShipOnStand", scale = 1.5 }),
     effects.sparkle { at = { 0, 0.15, 0 }, scale = 1, loop = true } })
-the.ticket = oki:add(room:copy(item.ticket, { name = "Ticket", at = { 10.2, 0.9, -3.8 }, rot = { 60, 0, 0 },
-    scale = 1.7, active = false }))
+-- The ticket rises clear of the berth's card, a little aside and tilted, and glints until it is taken.
+the.ticket = oki:add(room:copy(item.ticket, { name = "Ticket", at = { 10.06, 0.97, -3.76 }, rot = { 70, 0, 15 },
+    scale = 2.0, active = false }))
+the.ticket:add(effects.sparkle { at = { 0, 0.02, 0 }, scale = 0.5, loop = true })
 
 -- The real ship: a paddle steamer with the pink mouse aboard, which sails in along the pier.
 the.ship = oki:add(node { name = "Ship", at = { 20.4, -0.45, -7.6 }, active = false,

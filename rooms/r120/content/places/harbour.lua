@@ -181,6 +181,14 @@ the.pink_mouse = the.ship:add(mouse { name = "CharaNezumi", tag = "CharaNezumi",
         clips.glad(m, { "furimukuStatus", loop = true }), clips.nod(m, { "sit", loop = true }),
         anim.trigger { "furimuku" } } end })
 the.pink_mouse:add(C.R120CharaNezumiPink {})
+-- Over the pink mouse, a bubble calls the player aboard: the steamer, and an arrow down onto its deck.
+the.aboard_bubble = the.ship:add(node { name = "AboardBubble", at = { -0.3, 1.75, 2.1 }, rot = { 0, 180, 0 },
+    shape.decal { size = { 0.6, 0.5 }, picture = svg { size = { 120, 100 },
+        svg.path { d = "M14 4H106Q116 4 116 14V66Q116 76 106 76H44L26 96L30 76H14Q4 76 4 66V14Q4 4 14 4Z",
+            fill = "#ffffff", stroke = "#e0566a", stroke_width = 4 },
+        svg.path { d = "M18 46H74L66 60H26Z", fill = "#c0392b" }, svg.rect { x = 34, y = 34, width = 26, height = 12,
+            fill = "#f6ecd8" }, svg.rect { x = 50, y = 18, width = 7, height = 16, fill = "#2c2c2c" },
+        svg.path { d = "M94 14V44H84L98 62L112 44H102V14Z", fill = "#e0566a" } } } })
 
 -- The second figurine sits on the lamp post's cap, 4 m up: a big bird, so that it is seen from the terrace.
 the.figurine2 = room:add(the.figurine(3, { name = "GetItemToriOkimono3", at = { 12.47, 4.02, -4.21 }, scale = 2.6 }))

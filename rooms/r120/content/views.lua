@@ -76,7 +76,7 @@ room:screen(130, { view = camera { at = BOARD + BOARD_FRONT * 1.1 + vec(0, 0.6, 
             buttons:add(ui.round_button { name = "Turn" .. i, icon = "restart", size = 64, at = { x, y - 110 },
                 tap = "OnTurnButton" .. i })
         end
-        buttons:add(ui.button { name = "OKButton", at = { 0, -330 }, size = { 180, 88 }, text = "OK",
+        buttons:add(ui.button { name = "OKButton", at = { 0, -230 }, size = { 180, 88 }, text = "OK",
             tap = "OnOKButton" })
         screen:exit("OKButton", { { 131, when = happened(event.bird_board_solved) } })
         return node { name = "UnitShikake", tag = "UnitShikake", C.R120ShikakeBirdScreen {}, buttons }

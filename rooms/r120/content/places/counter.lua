@@ -122,10 +122,16 @@ the.bird_rig = bird
 -- The board is a plank along the row of places, turned to face the room, with one to four dots before each place.
 -- Each pad lies under the spot where its figurine stands, 0.133 m apart.
 local PAD_STEP = 0.4 / 3
+local BIRD_PLACE = svg { size = { 100, 100 },
+    svg.path { d = "M22 58Q22 30 50 30Q66 30 72 42L90 40L78 52Q80 76 54 78Q30 80 22 58Z", fill = "#9a7a4a" },
+    svg.circle { cx = 62, cy = 42, r = 5, fill = "#fbf3e2" } }
 the.bird_pads = {}
 for i = 1, 4 do
     the.bird_pads[i] = node { name = "Pad" .. i, at = { (2.5 - i) * PAD_STEP, 0.031, 0 },
         shape.cylinder { radius = 0.045, height = 0.004, on = { 0, 0, 0 }, color = TOP },
+        -- A stand: a dark rim round its top, and a bird's shape where the bird goes.
+        shape.torus { radius = 0.045, thickness = 0.005, at = { 0, 0.003, 0 }, color = DARK },
+        shape.decal { size = 0.085, at = { 0, 0.0045, 0 }, rot = { 90, 180, 0 }, picture = BIRD_PLACE },
         times(i, function(d) return shape.sphere { radius = 0.008, at = { (d - (i + 1) / 2) * 0.02, 0.004, 0.058 },
             color = codes.INK } end) }
 end

@@ -67,11 +67,13 @@ the.memo_half2 = room:add(room:copy(item.memo_half2, { name = "GetItemMemo2", at
     rot = { 90, 0, 20 }, scale = 1.6 }))
 
 -- The life ring on the rail carries the first sticker, the stand's plinth the third.
-the.life_ring = room:add(node { name = "LifeRing", at = { 12.9, 1.0, -6.3 }, rot = { 0, 90, 0 },
+the.life_ring = room:add(node { name = "LifeRing", at = { 12.72, 1.0, -6.3 }, rot = { 0, 160, 0 },
     shape.torus { radius = 0.25, thickness = 0.07, rot = { 90, 0, 0 }, color = "#f4efe4" },
     times(4, function(i) return shape.box { size = { 0.1, 0.15, 0.16 }, at = { 0.25 * math.cos(i * math.pi / 2),
         0.25 * math.sin(i * math.pi / 2), 0 }, color = "#d7263d" } end),
-    shape.decal { size = 0.16, at = { 0, 0, -0.02 }, picture = codes.safe_sticker(1) } })
+    -- The sticker is a card tied across the ring's hole, large enough to be seen from the terrace.
+    shape.box { size = { 0.3, 0.3, 0.01 }, at = { 0, 0, 0 }, color = "#f6ecd8" },
+    shape.decal { size = 0.28, at = { 0, 0, -0.006 }, picture = codes.safe_sticker(1) } })
 
 -- The crates by the pier, each stamped with a picture and a letter: the poster's clue.
 the.crates = {}

@@ -258,11 +258,13 @@ room:screen(350, { view = camera { at = { 17.5, 3.0, -2.0 }, look = { 20.4, 0.3,
 -- 600: the harbour.
 room:screen(600, { view = camera { at = { 12.2, 3.4, -0.2 }, look = { 18.5, 0.2, -5.6 }, fov = 62 }, left = 300,
     on_arrive = SKY600,
+    -- The docked ship is listed first, so that the gate's post before it keeps its tap; through the open gate the
+    -- ship is boarded.
+    spot.go(the.ship, 350, { after = event.ticket_taken, once = { [event.gate_opened] = 617 } }),
     spot.go(the.crates, 620, { after = event.drawbridge_down }),
     spot.go({ the.gate_slot, the.gate_wings[1], the.gate_wings[2] }, 610,
         { after = event.drawbridge_down, once = { [event.gate_opened] = 617 } }),
     spot.stuck(the.bridge, { shake = true, before = event.drawbridge_down }),
-    spot.go(the.ship, 350, { after = event.ticket_taken }),
 })
 -- The gate seen from the bridge's side, where the post at its end shows the slot for the ticket.
 room:screen(610, { view = camera { at = { 16.3, 1.75, -1.2 }, look = { 18.25, 0.85, -3.2 }, fov = 48 },

@@ -201,6 +201,24 @@ TEST_F(SeasideCafe, EachPadTakesItsTapWhereDrawnAndATurnButtonTurnsTheFigurineOn
     EXPECT_TRUE(Once(kBirdBoardSolved));
 }
 
+// Two turn buttons tapped in the same instant both turn their figurines' beaks.
+TEST_F(SeasideCafe, QuickTapsOnTwoTurnButtonsBothTurn) {
+    ContinueWith({Before(kBirdBoardSolved), {kFigurine0, kFigurine1, kFigurine2, kFigurine3}});
+    Go(kBirdScreen);
+    NodeRef board = RoomObject(kBirdPath)->Find("Board");
+    for (int place = 0; place < 2; ++place) {
+        Select(kFigurine0 + place);
+        Vec3 pixel = Camera::Main()->ToScreen(board->Find(fmt::format("Pad{}", place + 1))->WorldPosition());
+        player->Tap(Vec2{pixel.x, pixel.y});
+        player->Settle();
+    }
+    player->Tap("Turn1");
+    player->Frames(1);
+    player->Tap("Turn2");
+    player->Settle();
+    EXPECT_EQ(Store().GetString(kToriKuchibashiKey.key), "0100");
+}
+
 // The cushion takes the flags' shapes from a player who has only seen the flags from across the loft, never close up.
 TEST_F(SeasideCafe, TheCushionTakesItsShapesWithoutACloseLookAtTheFlags) {
     ContinueWith(Progress{{kLightClueSeen, kLightsSolved, kLadderUp}});

@@ -248,6 +248,8 @@ room:screen(357, { view = 355, cinema = true, pose = the.case_lid.opened,
     on_arrive = send(room.mechanisms:find "ShikakeShipOkiDai", "DetekuruTicket"), leads = 358 })
 -- Once the ticket is in hand, the way back watches the ship come in.
 room:screen(358, { view = 355, back = 300, back_once = { [event.ticket_taken] = 359 }, pose = the.case_lid.opened,
+    -- The model on its berth answers a tap; the ticket before it is taken.
+    spot.noise(the.set_ship, "clink"), spot.noise(the.plate, "thump"),
     spot.take(the.ticket, item.ticket, { sets = event.ticket_taken,
         send = send(room.mechanisms:find "ShikakeShipOkiDai", "UnDispTicket"), hide = false }) })
 room:screen(359, { view = camera { at = { 17.0, 4.0, 0.0 }, look = { 20.4, 0, -12.0 }, fov = 64 }, cinema = true,

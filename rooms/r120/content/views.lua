@@ -298,6 +298,6 @@ for i, thing in ipairs({ the.yellow_frame, the.green_frame, the.blue_frame, the.
 end
 room:camera(close(the.pot_lift, { pitch = 0, margin = 0.5, fov = 50 }), 1870)
 -- The clear is seen from behind the counter, where both mice face.
-room:camera(camera { at = { 1.42, 2.35, -5.1 }, look = { 1.42, 0.85, -2.75 }, fov = 44 }, 2000)
+room:camera(camera { at = { 1.42, 2.9, -5.2 }, look = { 1.42, 0.8, -2.75 }, fov = 50 }, 2000)
 
 room:tile { view = 300 }

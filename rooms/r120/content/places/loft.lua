@@ -80,7 +80,7 @@ the.cushion_lock = lock.shapes { on = the.cushion, width = 0.6, motif = "left",
     needs = event.cushion_clue_seen, sets = event.cushion_solved, next = 209 }
 
 -- The poster: four pictures over four letter wheels.
-the.poster = south:add(group { name = "Poster", at = on_back(6.1, 1.4, -0.02),
+the.poster = south:add(group { name = "Poster", at = on_back(5.85, 1.4, -0.02),
     shape.box { size = { 0.8, 0.9, 0.01 }, color = "#f6ecd8" },
     times(4, function(i) return shape.decal { size = { 0.16, 0.2 }, at = { -0.27 + (i - 1) * 0.18, 0.25, -0.006 },
         picture = codes.picture(codes.poster_pictures[i]) } end) })

@@ -1,5 +1,7 @@
 // The figurine board in the cafe: four bird figurines, each on its own place with its beak the right way, open its
 // cover. Three of them are out of reach and fetched with the reacher, each in a short cut-scene.
+#include <bitset>
+
 #include "core/core.h"
 #include "engine/canvas/canvas.h"
 #include "engine/scene/guard.h"
@@ -208,7 +210,7 @@ public:
 
     void OnOKButton() {
         if (Until(kCoasterLifted)) return Refuse();
-        if (std::exchange(m_OnButton, true)) return;
+        if (m_Turning.any() || std::exchange(m_OnButton, true)) return;
         m_ShikakeBird->TapOKButton([this](bool solved) { TapOKButtonCallback(solved); });
     }
     void TapToriOkimonoCallback() {
@@ -235,14 +237,17 @@ private:
         m_GrpButtonObj->Hide();
     }
     void ToriOkimonoButtonProc(int place) {
-        if (std::exchange(m_OnButton, true)) return;
+        if (m_Turning.any() || std::exchange(m_OnButton, true)) return;
         PlaySound("PlayButtonTapSound");
         m_ShikakeBird->TapToriOkimono(place, [this] { TapToriOkimonoCallback(); });
     }
+    // Beaks on different places turn at once, so that quick taps on two buttons both count; a figurine being set or
+    // taken, or the beak that still turns, takes none meanwhile.
     void TurnButtonProc(int place) {
-        if (std::exchange(m_OnButton, true)) return;
-        if (!m_ShikakeBird->TurnToriOkimono(place, Callback(this, [this] { TapToriOkimonoCallback(); })))
-            m_OnButton = false;
+        if (m_OnButton || m_Turning.test(place)) return;
+        m_Turning.set(place);
+        if (!m_ShikakeBird->TurnToriOkimono(place, Callback(this, [this, place] { m_Turning.reset(place); })))
+            m_Turning.reset(place);
     }
     void ShowTurnButtons() {
         for (int place = 0; place < kFigurines; ++place)
@@ -255,6 +260,7 @@ private:
     NodeRef m_GrpButtonObj;
     Refusal m_Refusal;
     bool m_OnButton = false;
+    std::bitset<kFigurines> m_Turning;
 };
 DOORS_COMPONENT(R120ShikakeBirdScreen,
                 OPERATIONS(MoveEnd, OnToriOkimonoButton1, OnToriOkimonoButton2, OnToriOkimonoButton3,

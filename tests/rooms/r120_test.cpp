@@ -201,6 +201,24 @@ TEST_F(SeasideCafe, EachPadTakesItsTapWhereDrawnAndATurnButtonTurnsTheFigurineOn
     EXPECT_TRUE(Once(kBirdBoardSolved));
 }
 
+// Two turn buttons tapped in the same instant both turn their figurines' beaks.
+TEST_F(SeasideCafe, QuickTapsOnTwoTurnButtonsBothTurn) {
+    ContinueWith({Before(kBirdBoardSolved), {kFigurine0, kFigurine1, kFigurine2, kFigurine3}});
+    Go(kBirdScreen);
+    NodeRef board = RoomObject(kBirdPath)->Find("Board");
+    for (int place = 0; place < 2; ++place) {
+        Select(kFigurine0 + place);
+        Vec3 pixel = Camera::Main()->ToScreen(board->Find(fmt::format("Pad{}", place + 1))->WorldPosition());
+        player->Tap(Vec2{pixel.x, pixel.y});
+        player->Settle();
+    }
+    player->Tap("Turn1");
+    player->Frames(1);
+    player->Tap("Turn2");
+    player->Settle();
+    EXPECT_EQ(Store().GetString(kToriKuchibashiKey.key), "0100");
+}
+
 // The cushion takes the flags' shapes from a player who has only seen the flags from across the loft, never close up.
 TEST_F(SeasideCafe, TheCushionTakesItsShapesWithoutACloseLookAtTheFlags) {
     ContinueWith(Progress{{kLightClueSeen, kLightsSolved, kLadderUp}});
@@ -316,7 +334,8 @@ TEST_F(SeasideCafe, TheChairsRollUpTheBlindOverTheCupsInSight) {
 }
 
 // The chairs keep the turns that the player gave them: leaving their view and coming back shows, and judges, the
-// same chairs, so that an answer entered over two visits opens as one entered in one.
+// same chairs, so that an answer entered over two visits opens as one entered in one. A chair turned ten or eleven
+// steps keeps its turn too.
 TEST_F(SeasideCafe, TheChairsKeepTheirTurnsWhenThePlayerLeavesAndComesBack) {
     ContinueWith({Before(kChairsSolved)});
     player->Settle();
@@ -332,6 +351,7 @@ TEST_F(SeasideCafe, TheChairsKeepTheirTurnsWhenThePlayerLeavesAndComesBack) {
     TapAndRest("Button1");
     TapAndRest("Button3");
     TapAndRest("Button3");
+    for (int tap = 0; tap < 11; ++tap) TapAndRest("Button4");
     const std::vector<float> turned = turns();
     ASSERT_NE(turned, untouched);
     TapAndRest("BackButton");

@@ -16,6 +16,8 @@ codes.cushion_symbols = { "heart", "star", "moon", "leaf" }
 
 -- The chairs turn as the chairs of the picture stand, seen from above; they turn in steps of 30 degrees.
 codes.chairs = { -60, -150, 30, -60 }
+-- The arrow on each seat, and the mark on the floor where every arrow points at the start.
+codes.CHAIR_ARROW = "#f2c230"
 codes.chair_angles, codes.chair_steps = {}, {}
 for p = 0, 11 do codes.chair_angles[p + 1] = -30 * p end
 for i, turn in ipairs(codes.chairs) do codes.chair_steps[i] = (-turn // 30) % 12 end
@@ -90,10 +92,10 @@ function codes.recipe()
         svg.path { d = "M210 62L225 36L240 62Z", fill = "#c0392b" } }
 end
 
--- The picture of the chairs from above, as a player before the counter sees them: the counter at the top and the
--- cafe's chequered floor below, the first chair on the right, each a red seat over its dark foot with its curved
--- brown back, turned as the answer is. A chair turned by a positive angle turns clockwise here, since the view has the
--- room's +x on the left.
+-- The picture of the chairs from above, as the chairs' own view shows them: the counter at the top and the cafe's
+-- chequered floor below, the first chair on the right, each a red seat over its dark foot with its curved brown back
+-- and its yellow arrow, turned as the answer is, among the twelve marks on the floor with the yellow one where each
+-- arrow starts. A chair turned by a positive angle turns clockwise here, since the view has the room's +x on the left.
 function codes.chairs_picture()
     local floor = {}
     for row = 0, 4 do
@@ -106,18 +108,21 @@ function codes.chairs_picture()
     end
     local chairs, ticks = {}, {}
     for k = 0, 11 do
-        ticks[#ticks + 1] = svg.path { d = "M0 26V33", stroke = "#2f3b48", stroke_width = 4,
+        ticks[#ticks + 1] = svg.path { d = k == 0 and "M0 28V40" or "M0 31V37",
+            stroke = k == 0 and codes.CHAIR_ARROW or "#2f3b48", stroke_width = k == 0 and 6 or 3,
             transform = ("rotate(%d)"):format(k * 30) }
     end
     for i, turn in ipairs(codes.chairs) do
-        -- The marks around the foot stay put on the floor; the seat, its stripe and its back turn.
-        chairs[#chairs + 1] = svg.g { transform = ("translate(%d 135)"):format((5 - i) * 70 - 25), all(ticks) }
-        chairs[#chairs + 1] = svg.g { transform = ("translate(%d 135) rotate(%g)"):format((5 - i) * 70 - 25, turn),
-            svg.circle { cx = 3, cy = 3, r = 25, fill = "#2f3b48" }
-                .. svg.circle { r = 22, fill = "#c0392b" }
-                .. svg.circle { r = 14, fill = "none", stroke = "#e06a5a", stroke_width = 3 }
-                .. svg.path { d = "M0 -4V22", stroke = "#fff8ec", stroke_width = 8, stroke_linecap = "round" }
-                .. svg.path { d = "M-24 24Q0 38 24 24", stroke = "#6a4428", stroke_width = 13, fill = "none",
+        local x = (4 - i) * 73 + 40
+        -- The marks around the foot stay put on the floor; the seat, its arrow and its back turn.
+        chairs[#chairs + 1] = svg.g { transform = ("translate(%d 135)"):format(x), all(ticks) }
+        chairs[#chairs + 1] = svg.g { transform = ("translate(%d 135) rotate(%g) scale(1.2)"):format(x, turn),
+            svg.circle { cx = 2, cy = 2, r = 22, fill = "#2f3b48" }
+                .. svg.circle { r = 20, fill = "#c0392b" }
+                .. svg.path { d = "M0 -10V14", stroke = codes.CHAIR_ARROW, stroke_width = 6, stroke_linecap = "round" }
+                .. svg.path { d = "M-9 8L0 19L9 8", stroke = codes.CHAIR_ARROW, stroke_width = 6, fill = "none",
+                    stroke_linecap = "round", stroke_linejoin = "round" }
+                .. svg.path { d = "M-19 20Q0 31 19 20", stroke = "#6a4428", stroke_width = 8, fill = "none",
                     stroke_linecap = "round" } }
     end
     return svg { size = { 300, 220 }, svg.rect { width = 300, height = 220, fill = "#f4f8fb" }, all(floor),

@@ -52,11 +52,16 @@ local function wheel() return group { at = { 0, 0.04, -0.09 },
     times(6, function(i)
         return shape.box { size = { 0.022, 0.07, 0.006 }, rot = { i * 30, 0, 0 }, color = PADDLE }
     end) } end
--- The rudder: a wooden blade hung on a hinge pin, with a red tiller bar that reaches back over the deck and ends in a
--- knob, so it reads as a boat's rudder and as a part of this boat.
+-- The rudder: a ship's rudder blade, broad and rounded at its trailing edge, hung by two bands on its dark stern post,
+-- with a red tiller bar that reaches forward over the deck and ends in a knob: a boat's rudder, and this boat's.
+local BLADE = { { 0, 0.008 }, { 0.016, 0.006 }, { 0.03, -0.004 }, { 0.038, -0.022 }, { 0.036, -0.04 },
+    { 0.026, -0.052 }, { 0, -0.054 } }
 local function rudder() return group { at = { 0, 0.01, 0.14 },
-    shape.box { size = { 0.006, 0.05, 0.03 }, on = { 0, -0.025, 0.008 }, color = RUDDER, bevel = 0.002 },
-    shape.cylinder { radius = 0.004, from = { 0, -0.027, -0.008 }, to = { 0, 0.035, -0.008 }, color = "#2c2c2c" },
+    group { at = { 0, 0, -0.006 }, rot = { 0, -90, 0 },
+        shape.extrude { outline = BLADE, depth = 0.007, bevel = 0.002, smooth = true, color = RUDDER } },
+    shape.cylinder { radius = 0.0045, from = { 0, -0.056, -0.008 }, to = { 0, 0.035, -0.008 }, color = "#2c2c2c" },
+    times(2, function(i) return shape.box { size = { 0.011, 0.005, 0.01 }, at = { 0, -0.012 - i * 0.014, -0.006 },
+        color = "#c9a640" } end),
     shape.box { size = { 0.008, 0.008, 0.05 }, at = { 0, 0.035, -0.03 }, color = HULL, bevel = 0.002 },
     shape.sphere { radius = 0.007, at = { 0, 0.035, -0.056 }, color = HULL } } end
 the.ship_parts = { hull = hull, cabin = cabin, wheel = wheel, rudder = rudder }
@@ -89,21 +94,23 @@ for i = 0, 3 do
     room:item(item["turned_figurine" .. i], { pitch = 10, yaw = 30, model = the.figurine(i + 1, { turned = true }) })
 end
 
--- A soft, flat packet of wet wipes, the top one pulled well out of its flap and folded over, with sparkles and a
--- wiped-clean swirl printed on the front: a thing for cleaning.
+-- A soft, plump packet of wet wipes, the top one pulled half out of its flap and rumpled, with a big water drop
+-- printed on the front: a thing for cleaning.
 room:item(item.wipes, { pitch = 30, model = group {
-    shape.box { size = { 0.13, 0.028, 0.085 }, color = "#8fd3ea", bevel = 0.013 },
-    shape.box { size = { 0.056, 0.004, 0.032 }, at = { 0, 0.015, 0 }, color = "#2f8fb0" },
-    shape.box { size = { 0.07, 0.045, 0.003 }, at = { 0, 0.038, 0 }, rot = { 12, 0, 6 }, color = "#ffffff",
-        bevel = 0.001 },
-    shape.box { size = { 0.066, 0.004, 0.04 }, at = { 0.005, 0.06, -0.018 }, rot = { 20, 0, 6 }, color = "#f4f7f9",
-        bevel = 0.001 },
-    shape.decal { size = { 0.09, 0.022 }, at = { 0, 0, -0.043 }, picture = svg { size = { 160, 40 },
-        svg.path { d = "M20 28Q50 4 80 20T140 14", stroke = "#ffffff", stroke_width = 7, fill = "none",
+    shape.box { size = { 0.13, 0.04, 0.085 }, on = { 0, -0.02, 0 }, color = "#8fd3ea", bevel = 0.018 },
+    shape.ellipsoid { size = { 0.06, 0.008, 0.036 }, at = { 0, 0.019, 0 }, color = "#2f8fb0" },
+    shape.box { size = { 0.05, 0.034, 0.003 }, at = { 0, 0.034, 0.002 }, rot = { 10, 0, 8 }, color = "#ffffff",
+        bevel = 0.0015 },
+    shape.box { size = { 0.056, 0.003, 0.03 }, at = { 0.004, 0.05, -0.012 }, rot = { 28, 0, 10 }, color = "#f4f7f9",
+        bevel = 0.0015 },
+    shape.box { size = { 0.046, 0.003, 0.024 }, at = { -0.004, 0.048, 0.012 }, rot = { -24, 0, -6 },
+        color = "#f8fbfc", bevel = 0.0015 },
+    shape.decal { size = { 0.07, 0.035 }, at = { 0, 0, -0.0435 }, picture = svg { size = { 120, 60 },
+        svg.path { d = "M60 4Q80 30 80 40A20 20 0 0 1 40 40Q40 30 60 4Z", fill = "#3f8fd0" },
+        svg.path { d = "M52 34Q50 42 56 48", stroke = "#ffffff", stroke_width = 4, fill = "none",
             stroke_linecap = "round" },
-        times(2, function(i) return svg.path { d = ("M%d 4L%d 14L%d 18L%d 22L%d 32L%d 22L%d 18L%d 14Z"):format(
-            40 + i * 50, 44 + i * 50, 54 + i * 50, 44 + i * 50, 40 + i * 50, 36 + i * 50, 26 + i * 50, 36 + i * 50),
-            fill = "#fff6b8" } end) } } } })
+        svg.path { d = "M16 26L20 34L28 38L20 42L16 50L12 42L4 38L12 34Z", fill = "#fff6b8" },
+        svg.path { d = "M102 14L105 20L111 23L105 26L102 32L99 26L93 23L99 20Z", fill = "#fff6b8" } } } } })
 
 -- The memo: each half carries half of the last dial sticker of the safe, so only the two together read.
 -- A half is torn down its middle: the paper's torn side is ragged, and the clock on it stops short of that edge.

@@ -12,8 +12,8 @@ room:step(event.cushion_solved, { play = { go(210), the.cushion_lock:play() } })
 room:step(event.key_taken)
 -- The chairs' answer shows them turned as the picture has them, on every page.
 room:step(event.chairs_solved, { answer = { class = "R120Answer7", solution = false,
-    page(115, { text = say.note_directions }), page(111, { text = say.match_this }),
-    page(111, { text = say.the_answer }) } })
+    page(115, { text = say.note_directions }), page(110, { text = say.match_this }),
+    page(110, { text = say.the_answer }) } })
 room:step(event.chocolates_solved)
 room:step(event.hull_taken)
 room:step(event.menu_clue_seen)

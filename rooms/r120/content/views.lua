@@ -26,11 +26,14 @@ room:screen(100, { view = camera { at = { 2.05, 1.6, 0.9 }, look = { 2.05, 1.15,
     spot.go(the.bird_board, 130, { once = { [event.bird_board_solved] = 132 } }),
     -- The lidded box beside the board is the board's own, and opens with it.
     spot.go(the.bird_cover, 130, { once = { [event.bird_board_solved] = 132 } }),
+    spot.go(the.bird_box, 130, { once = { [event.bird_board_solved] = 132 } }),
     spot.go(the.tea_can, 160, { once = { [event.tea_solved] = 163 } }),
     spot.go(the.tea_shelf, 161, { after = event.chairs_solved }),
     spot.stuck(the.tea_shelf, { before = event.chairs_solved, shake = the.tea_blind.node }),
     spot.go(the.safe, 140, { once = { [event.safe_opened] = 141 } }),
-    spot.go(the.nook, 120, { once = { [event.lights_solved] = 113 } }),
+    -- The nook is tapped above the counter, so that the chairs before it keep their own taps.
+    spot.go(region { on = the.nook, at = { 0, 1.85, 0 }, size = { 1.2, 1.5, 0.1 } }, 120,
+        { once = { [event.lights_solved] = 113 } }),
     spot.go(the.chart, 121),
     spot.go(the.chairs_picture, 115),
     spot.go(the.dresser, 150),
@@ -38,11 +41,12 @@ room:screen(100, { view = camera { at = { 2.05, 1.6, 0.9 }, look = { 2.05, 1.15,
     spot.noise(the.blue_mouse, "squeak"),
     -- The sign over the way to the kitchen leads there, as the arrow below does.
     spot.go(the.kitchen_sign, 800),
+    spot.go(the.kitchen_floor_arrow, 800),
     spot.noise(the.wall_clock, "click"),
 })
 -- The chairs are seen from high above, nearly as their picture shows them, so that each back reads clearly on its
 -- side of the seat.
-local CHAIRS = camera { at = { 1.65, 3.15, -1.1 }, look = { 1.65, 0.3, -2.75 }, fov = 80 }
+local CHAIRS = camera { at = { 1.65, 3.1, -1.5 }, look = { 1.65, 0.3, -2.85 }, fov = 84 }
 -- The chairs, once turned, roll up the blind over the cups on the shelf: the way on is shown where it opens.
 room:screen(111, { view = 161, back = 100,
     pose = the.tea_blind.opened, on_arrive = the.tea_blind.open })
@@ -72,7 +76,7 @@ room:screen(130, { view = camera { at = BOARD + BOARD_FRONT * 1.1 + vec(0, 0.6, 
             buttons:add(ui.round_button { name = "Turn" .. i, icon = "restart", size = 64, at = { x, y - 110 },
                 tap = "OnTurnButton" .. i })
         end
-        buttons:add(ui.button { name = "OKButton", at = { 0, -330 }, size = { 180, 88 }, text = "OK",
+        buttons:add(ui.button { name = "OKButton", at = { 0, -230 }, size = { 180, 88 }, text = "OK",
             tap = "OnOKButton" })
         screen:exit("OKButton", { { 131, when = happened(event.bird_board_solved) } })
         return node { name = "UnitShikake", tag = "UnitShikake", C.R120ShikakeBirdScreen {}, buttons }
@@ -244,6 +248,8 @@ room:screen(357, { view = 355, cinema = true, pose = the.case_lid.opened,
     on_arrive = send(room.mechanisms:find "ShikakeShipOkiDai", "DetekuruTicket"), leads = 358 })
 -- Once the ticket is in hand, the way back watches the ship come in.
 room:screen(358, { view = 355, back = 300, back_once = { [event.ticket_taken] = 359 }, pose = the.case_lid.opened,
+    -- The model on its berth answers a tap; the ticket before it is taken.
+    spot.noise(the.set_ship, "clink"), spot.noise(the.plate, "thump"),
     spot.take(the.ticket, item.ticket, { sets = event.ticket_taken,
         send = send(room.mechanisms:find "ShikakeShipOkiDai", "UnDispTicket"), hide = false }) })
 room:screen(359, { view = camera { at = { 17.0, 4.0, 0.0 }, look = { 20.4, 0, -12.0 }, fov = 64 }, cinema = true,
@@ -254,11 +260,13 @@ room:screen(350, { view = camera { at = { 17.5, 3.0, -2.0 }, look = { 20.4, 0.3,
 -- 600: the harbour.
 room:screen(600, { view = camera { at = { 12.2, 3.4, -0.2 }, look = { 18.5, 0.2, -5.6 }, fov = 62 }, left = 300,
     on_arrive = SKY600,
+    -- The docked ship is listed first, so that the gate's post before it keeps its tap; through the open gate the
+    -- ship is boarded.
+    spot.go(the.ship, 350, { after = event.ticket_taken, once = { [event.gate_opened] = 617 } }),
     spot.go(the.crates, 620, { after = event.drawbridge_down }),
     spot.go({ the.gate_slot, the.gate_wings[1], the.gate_wings[2] }, 610,
         { after = event.drawbridge_down, once = { [event.gate_opened] = 617 } }),
     spot.stuck(the.bridge, { shake = true, before = event.drawbridge_down }),
-    spot.go(the.ship, 350, { after = event.ticket_taken }),
 })
 -- The gate seen from the bridge's side, where the post at its end shows the slot for the ticket.
 room:screen(610, { view = camera { at = { 16.3, 1.75, -1.2 }, look = { 18.25, 0.85, -3.2 }, fov = 48 },
@@ -290,6 +298,6 @@ for i, thing in ipairs({ the.yellow_frame, the.green_frame, the.blue_frame, the.
 end
 room:camera(close(the.pot_lift, { pitch = 0, margin = 0.5, fov = 50 }), 1870)
 -- The clear is seen from behind the counter, where both mice face.
-room:camera(camera { at = { 1.42, 2.35, -5.1 }, look = { 1.42, 0.85, -2.75 }, fov = 44 }, 2000)
+room:camera(camera { at = { 1.42, 2.9, -5.2 }, look = { 1.42, 0.8, -2.75 }, fov = 50 }, 2000)
 
 room:tile { view = 300 }

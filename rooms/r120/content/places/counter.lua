@@ -42,14 +42,26 @@ for _, x in ipairs({ 0.6, 2.3 }) do
     room:add(props.pendant { at = { x, the.HEIGHT, C_Z }, drop = 0.9, color = "#5f8fa8" })
 end
 room:add(props.plant { at = { -1.15, 0, -3.05 }, height = 1.2 })
--- Over the way to the kitchen, at the left of the counter, a sign with a pot and an arrow points there.
-the.kitchen_sign = back:add(props.painting { name = "KitchenSign", at = on_back(4.68, 2.5, -0.03), size = { 0.8, 0.48 },
-    picture = svg { size = { 160, 100 }, svg.rect { width = 160, height = 100, rx = 12, fill = "#fff8ec" },
-        svg.path { d = "M56 22L14 50L56 78V62H80V38H56Z", fill = "#c0392b" },
-        svg.path { d = "M92 46H150V52Q150 80 121 80Q92 80 92 52Z", fill = "#5f8fa8" },
-        svg.rect { x = 86, y = 40, width = 70, height = 8, rx = 4, fill = "#3f6f88" },
-        svg.path { d = "M108 34Q104 24 110 16M122 34Q118 24 124 16M136 34Q132 24 138 16", stroke = "#9aa3ad",
-            stroke_width = 4, fill = "none", stroke_linecap = "round" } } })
+-- Over the way to the kitchen, at the left of the counter, a lit sign shows the kitchen through an open door, with its
+-- worktop, a pot steaming on it and a big arrow pointing there; an arrow on the floor points the same way.
+local KITCHEN_WAY = svg { size = { 180, 140 }, svg.rect { width = 180, height = 140, rx = 14, fill = "#fff3d6" },
+    -- The doorway, warm with the kitchen's light, its worktop and a steaming pot.
+    svg.path { d = "M70 132V46Q70 14 112 14Q154 14 154 46V132Z", fill = "#6a4428" },
+    svg.path { d = "M78 132V48Q78 22 112 22Q146 22 146 48V132Z", fill = "#ffd77a" },
+    svg.circle { cx = 112, cy = 44, r = 14, fill = "#fff6c8" },
+    svg.rect { x = 78, y = 96, width = 68, height = 36, fill = "#f4efe4" },
+    svg.rect { x = 78, y = 92, width = 68, height = 7, fill = "#c9945a" },
+    svg.path { d = "M96 70H128V76Q128 92 112 92Q96 92 96 76Z", fill = "#c0392b" },
+    svg.rect { x = 92, y = 66, width = 40, height = 6, rx = 3, fill = "#8a2a20" },
+    svg.path { d = "M104 60Q100 52 106 44M118 60Q114 52 120 44", stroke = "#ffffff", stroke_width = 4, fill = "none",
+        stroke_linecap = "round" },
+    -- The arrow, the way the player turns.
+    svg.path { d = "M62 34L10 70L62 106V86H66V54H62Z", fill = "#c0392b" } }
+the.kitchen_sign = back:add(props.painting { name = "KitchenSign", at = on_back(4.72, 2.58, -0.03), size = { 0.9, 0.7 },
+    picture = KITCHEN_WAY })
+the.kitchen_floor_arrow = room:add(node { name = "KitchenFloorArrow", at = { 2.3, 0.004, -2.05 },
+    shape.decal { size = { 0.8, 0.4 }, rot = { 90, 180, 0 }, picture = svg { size = { 200, 100 },
+        svg.path { d = "M6 50L70 8V32H194V68H70V92Z", fill = "#c0392b", fill_opacity = 0.85 } } } })
 the.wall_clock = back:add(node { name = "WallClock", at = on_back(-0.85, 2.62, -0.03),
     props.wall_clock { radius = 0.16, color = "#5f8fa8" } })
 
@@ -63,20 +75,25 @@ for i = 1, 4 do
         shape.cylinder { radius = 0.03, from = { 0, 0.05, 0 }, to = { 0, 0.7, 0 }, color = "#2f3b48" },
         shape.cylinder { radius = 0.2, height = 0.04, on = { 0, 0, 0 }, color = "#2f3b48" },
         shape.torus { radius = 0.15, thickness = 0.015, at = { 0, 0.3, 0 }, color = "#2f3b48" },
-        shape.box { size = { 0.36, 0.22, 0.04 }, on = { 0, 0.85, 0.18 }, color = "#6a4428", bevel = 0.02 },
-        -- A white stripe across the seat toward the back, as the picture draws it, shows how far a chair is turned.
-        shape.box { size = { 0.07, 0.008, 0.2 }, on = { 0, 0.77, 0.1 }, color = "#fff8ec" },
+        shape.box { size = { 0.36, 0.1, 0.04 }, on = { 0, 0.8, 0.18 }, color = "#6a4428", bevel = 0.02 },
+        -- A big yellow arrow across the seat toward the back, as the picture draws it, shows how far a chair is
+        -- turned.
+        shape.box { size = { 0.06, 0.01, 0.22 }, on = { 0, 0.77, 0.0 }, color = codes.CHAIR_ARROW },
+        both(function(side) return shape.box { size = { 0.05, 0.012, 0.13 }, on = { side * 0.04, 0.771, 0.08 },
+            rot = { 0, -side * 40, 0 }, color = codes.CHAIR_ARROW } end),
         both(function(side) return shape.cylinder { radius = 0.012, from = { side * 0.14, 0.74, 0.18 },
-            to = { side * 0.14, 0.86, 0.18 }, color = "#2f3b48" } end) })
+            to = { side * 0.14, 0.8, 0.18 }, color = "#2f3b48" } end) })
 end
 isu:add(C.R120ShikakeCounterIsu { m_CounterIsuObj = isu })
--- Around each chair's foot, twelve marks on the floor, one for each step a chair turns by.
+-- Around each chair's foot, twelve marks on the floor, one for each step a chair turns by. The yellow one is where
+-- every arrow points at the start, as the picture's yellow mark is.
 for i = 1, 4 do
     room:add(group { name = "ChairMarks" .. i, at = { CHAIR_X[i], 0, -2.75 },
         times(12, function(k)
-            local a = math.rad(k * 30)
-            return shape.box { size = { 0.03, 0.004, 0.1 }, at = { 0.3 * math.sin(a), 0.002, 0.3 * math.cos(a) },
-                rot = { 0, k * 30, 0 }, color = "#2f3b48" }
+            local a, first = math.rad(k * 30), k % 12 == 0
+            return shape.box { size = { first and 0.06 or 0.03, 0.004, first and 0.16 or 0.1 },
+                at = { 0.3 * math.sin(a), 0.002, 0.3 * math.cos(a) }, rot = { 0, k * 30, 0 },
+                color = first and codes.CHAIR_ARROW or "#2f3b48" }
         end) })
 end
 
@@ -105,10 +122,16 @@ the.bird_rig = bird
 -- The board is a plank along the row of places, turned to face the room, with one to four dots before each place.
 -- Each pad lies under the spot where its figurine stands, 0.133 m apart.
 local PAD_STEP = 0.4 / 3
+local BIRD_PLACE = svg { size = { 100, 100 },
+    svg.path { d = "M22 58Q22 30 50 30Q66 30 72 42L90 40L78 52Q80 76 54 78Q30 80 22 58Z", fill = "#9a7a4a" },
+    svg.circle { cx = 62, cy = 42, r = 5, fill = "#fbf3e2" } }
 the.bird_pads = {}
 for i = 1, 4 do
     the.bird_pads[i] = node { name = "Pad" .. i, at = { (2.5 - i) * PAD_STEP, 0.031, 0 },
         shape.cylinder { radius = 0.045, height = 0.004, on = { 0, 0, 0 }, color = TOP },
+        -- A stand: a dark rim round its top, and a bird's shape where the bird goes.
+        shape.torus { radius = 0.045, thickness = 0.005, at = { 0, 0.003, 0 }, color = DARK },
+        shape.decal { size = 0.085, at = { 0, 0.0045, 0 }, rot = { 90, 180, 0 }, picture = BIRD_PLACE },
         times(i, function(d) return shape.sphere { radius = 0.008, at = { (d - (i + 1) / 2) * 0.02, 0.004, 0.058 },
             color = codes.INK } end) }
 end
@@ -125,7 +148,8 @@ for i = 1, 4 do
         active = false, scale = 1 / UNIT }))
 end
 -- The box of the cabin top, open at the top under its lid.
-bird:add(group { at = { 0.95, 2.34, -3.42 }, rot = { 0, 35, 0 }, scale = 1 / UNIT, color = DARK,
+the.bird_box = bird:add(group { name = "BirdBox", at = { 0.95, 2.34, -3.42 }, rot = { 0, 35, 0 }, scale = 1 / UNIT,
+    color = DARK,
     shape.box { size = { 0.3, 0.01, 0.14 }, on = { 0, 0, 0 } },
     both(function(side) return {
         shape.box { size = { 0.3, 0.12, 0.01 }, on = { 0, 0, side * 0.065 } },

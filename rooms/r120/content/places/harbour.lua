@@ -67,11 +67,13 @@ the.memo_half2 = room:add(room:copy(item.memo_half2, { name = "GetItemMemo2", at
     rot = { 90, 0, 20 }, scale = 1.6 }))
 
 -- The life ring on the rail carries the first sticker, the stand's plinth the third.
-the.life_ring = room:add(node { name = "LifeRing", at = { 12.9, 1.0, -6.3 }, rot = { 0, 90, 0 },
+the.life_ring = room:add(node { name = "LifeRing", at = { 12.72, 1.0, -6.3 }, rot = { 0, 160, 0 },
     shape.torus { radius = 0.25, thickness = 0.07, rot = { 90, 0, 0 }, color = "#f4efe4" },
     times(4, function(i) return shape.box { size = { 0.1, 0.15, 0.16 }, at = { 0.25 * math.cos(i * math.pi / 2),
         0.25 * math.sin(i * math.pi / 2), 0 }, color = "#d7263d" } end),
-    shape.decal { size = 0.16, at = { 0, 0, -0.02 }, picture = codes.safe_sticker(1) } })
+    -- The sticker is a card tied across the ring's hole, large enough to be seen from the terrace.
+    shape.box { size = { 0.3, 0.3, 0.01 }, at = { 0, 0, 0 }, color = "#f6ecd8" },
+    shape.decal { size = 0.28, at = { 0, 0, -0.006 }, picture = codes.safe_sticker(1) } })
 
 -- The crates by the pier, each stamped with a picture and a letter: the poster's clue.
 the.crates = {}
@@ -121,8 +123,10 @@ the.plate = oki:add(node { name = "Plate", at = { 10.2, 0.8, -4.1 },
 the.set_ship = oki:add(node { name = "SetItemShip", at = { 10.2, 0.84, -4.1 }, active = false,
     room:copy(item.ship_model, { name = "ShipOnStand", scale = 1.5 }),
     effects.sparkle { at = { 0, 0.15, 0 }, scale = 1, loop = true } })
-the.ticket = oki:add(room:copy(item.ticket, { name = "Ticket", at = { 10.2, 0.9, -3.8 }, rot = { 60, 0, 0 },
-    scale = 1.7, active = false }))
+-- The ticket rises clear of the berth's card, a little aside and tilted, and glints until it is taken.
+the.ticket = oki:add(room:copy(item.ticket, { name = "Ticket", at = { 10.06, 0.97, -3.76 }, rot = { 70, 0, 15 },
+    scale = 2.0, active = false }))
+the.ticket:add(effects.sparkle { at = { 0, 0.02, 0 }, scale = 0.5, loop = true })
 
 -- The real ship: a paddle steamer with the pink mouse aboard, which sails in along the pier.
 the.ship = oki:add(node { name = "Ship", at = { 20.4, -0.45, -7.6 }, active = false,
@@ -179,6 +183,14 @@ the.pink_mouse = the.ship:add(mouse { name = "CharaNezumi", tag = "CharaNezumi",
         clips.glad(m, { "furimukuStatus", loop = true }), clips.nod(m, { "sit", loop = true }),
         anim.trigger { "furimuku" } } end })
 the.pink_mouse:add(C.R120CharaNezumiPink {})
+-- Over the pink mouse, a bubble calls the player aboard: the steamer, and an arrow down onto its deck.
+the.aboard_bubble = the.ship:add(node { name = "AboardBubble", at = { -0.3, 1.75, 2.1 }, rot = { 0, 180, 0 },
+    shape.decal { size = { 0.6, 0.5 }, picture = svg { size = { 120, 100 },
+        svg.path { d = "M14 4H106Q116 4 116 14V66Q116 76 106 76H44L26 96L30 76H14Q4 76 4 66V14Q4 4 14 4Z",
+            fill = "#ffffff", stroke = "#e0566a", stroke_width = 4 },
+        svg.path { d = "M18 46H74L66 60H26Z", fill = "#c0392b" }, svg.rect { x = 34, y = 34, width = 26, height = 12,
+            fill = "#f6ecd8" }, svg.rect { x = 50, y = 18, width = 7, height = 16, fill = "#2c2c2c" },
+        svg.path { d = "M94 14V44H84L98 62L112 44H102V14Z", fill = "#e0566a" } } } })
 
 -- The second figurine sits on the lamp post's cap, 4 m up: a big bird, so that it is seen from the terrace.
 the.figurine2 = room:add(the.figurine(3, { name = "GetItemToriOkimono3", at = { 12.47, 4.02, -4.21 }, scale = 2.6 }))

@@ -22,7 +22,11 @@ the.coaster = shop:add(node { name = "r120_shop_cup_table_coaster_hint", at = CO
             svg.ellipse { cx = 52, cy = 60, rx = 26, ry = 18, fill = "#fff8ec" },
             svg.circle { cx = 36, cy = 40, r = 13, fill = "#fff8ec" },
             svg.path { d = "M24 38L8 42L24 46Z", fill = "#f2a93b" } } },
-        shape.decal { size = 0.13, at = { 0, -0.001, 0 }, rot = { -90, 0, 0 }, picture = codes.coaster() } } })
+        shape.decal { size = 0.13, at = { 0, -0.001, 0 }, rot = { -90, 0, 0 }, picture = codes.coaster() },
+        -- The corner of a card sticks out from under it, so that the coaster is seen to hide something.
+        shape.box { size = { 0.08, 0.002, 0.08 }, at = { 0.05, 0.002, 0.01 }, rot = { 0, 30, 0 }, color = "#fbf3e2" },
+        shape.box { size = { 0.012, 0.0022, 0.06 }, at = { 0.09, 0.002, 0.03 }, rot = { 0, 30, 0 },
+            color = "#5b8fd0" } } })
 local SHELF = vec(4.8, 0, -9.35)
 local function on_back(x, y, z) return { 4.0 - x, y, z } end
 local function shelf_point(x, y, z) return (L + SHELF + vec(x, y, z) - L - vec(3.6, 0.76, -7.4)) / UNIT + COASTER end
@@ -76,7 +80,7 @@ the.cushion_lock = lock.shapes { on = the.cushion, width = 0.6, motif = "left",
     needs = event.cushion_clue_seen, sets = event.cushion_solved, next = 209 }
 
 -- The poster: four pictures over four letter wheels.
-the.poster = south:add(group { name = "Poster", at = on_back(6.1, 1.4, -0.02),
+the.poster = south:add(group { name = "Poster", at = on_back(5.85, 1.4, -0.02),
     shape.box { size = { 0.8, 0.9, 0.01 }, color = "#f6ecd8" },
     times(4, function(i) return shape.decal { size = { 0.16, 0.2 }, at = { -0.27 + (i - 1) * 0.18, 0.25, -0.006 },
         picture = codes.picture(codes.poster_pictures[i]) } end) })

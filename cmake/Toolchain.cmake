@@ -20,6 +20,15 @@ if(DOORS_SANITIZE)
     add_link_options(-fsanitize=address,undefined)
 endif()
 
+# doors_sanitizer_defaults(TARGET): gives a program the sanitizer build's defaults; nothing in other builds.
+function(doors_sanitizer_defaults target)
+    if(DOORS_SANITIZE)
+        target_sources(${target} PRIVATE ${PROJECT_SOURCE_DIR}/cmake/sanitizer_options.cpp)
+        set_source_files_properties(${PROJECT_SOURCE_DIR}/cmake/sanitizer_options.cpp PROPERTIES
+                                    SKIP_PRECOMPILE_HEADERS ON)
+    endif()
+endfunction()
+
 find_program(CCACHE ccache)
 if(CCACHE)
     set(CMAKE_CXX_COMPILER_LAUNCHER env CCACHE_BASEDIR=${CMAKE_SOURCE_DIR} CCACHE_NOHASHDIR=1 CCACHE_DEPEND=1

@@ -43,8 +43,11 @@ private:
         if (m_Shown == text) return;
         m_Shown = text;
 
-        size_t digits = m_PassDigits == UnitShikake::kWholeNumber ? std::max<size_t>(text.size(), 1) : m_PassDigits;
-        std::vector<int> values = ParseDigits(text, m_StartValue.size(), m_ValueCount, digits).value_or(m_StartValue);
+        size_t count = m_StartValue.size();
+        std::vector<int> values = (m_PassDigits == UnitShikake::kWholeNumber
+                                       ? ParseDigits(text, count, m_ValueCount, std::max<size_t>(text.size(), 1))
+                                       : ParseWidenedDigits(text, count, m_ValueCount, m_PassDigits))
+                                      .value_or(m_StartValue);
         for (size_t element = 0; element < values.size(); ++element)
             for (int value = 0; value < m_ValueCount; ++value)
                 m_ValueObj[element * m_ValueCount + value]->SetActive(value == values[element]);

@@ -148,14 +148,18 @@ bool UnitShikake::RestoreInput(int valueCount) {
     if (stored == App::shikakePass.end()) return false;
     // Another unit with the same key may have written it.
     const std::string& text = stored->second;
-    size_t digits = m_PassDigits == kWholeNumber ? std::max<size_t>(text.size(), 1) : m_PassDigits;
-    auto input = ParseDigits(text, m_Input.size(), valueCount, digits);
+    auto input = m_PassDigits == kWholeNumber
+                     ? ParseDigits(text, m_Input.size(), valueCount, std::max<size_t>(text.size(), 1))
+                     : ParseWidenedDigits(text, m_Input.size(), valueCount, m_PassDigits);
     if (input) m_Input = *input;
     return input.has_value();
 }
 
 void UnitShikake::StoreInput() {
-    if (!m_PassKey.empty()) App::shikakePass[m_PassKey] = ToDigits(m_Input, m_PassDigits);
+    // A value past what the digits hold widens them, rather than be lost on the way back.
+    if (!m_PassKey.empty())
+        App::shikakePass[m_PassKey] =
+            m_PassDigits == kWholeNumber ? ToDigits(m_Input) : ToWidenedDigits(m_Input, m_PassDigits);
 }
 
 }  // namespace doors

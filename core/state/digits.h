@@ -46,4 +46,10 @@ bool ReadDigits(std::string_view text, Range& values, std::string_view allowed =
 // All or nothing: exactly `count` numbers of `width` digits, each below `limit`.
 std::optional<std::vector<int>> ParseDigits(std::string_view text, size_t count, int limit, size_t width = 1);
 
+// As ToDigits, but where a value needs more than `width` digits every element is widened alike, so that none is cut
+// short and the text can still be read.
+std::string ToWidenedDigits(std::span<const int> values, size_t width);
+// Reads what ToWidenedDigits wrote: as ParseDigits, with every number of `width` digits or more, all alike.
+std::optional<std::vector<int>> ParseWidenedDigits(std::string_view text, size_t count, int limit, size_t width);
+
 }  // namespace doors

@@ -317,9 +317,7 @@ public:
         m_KaitenKakudo = EvenAngles(12, -30);
     }
 };
-// The chairs stay as the player turned them when the view is left, and are judged so on the next visit. A chair
-// takes twelve steps, so each keeps two digits.
-DOORS_UNIT(R120ShikakeIsuDial, DialUnit,
-           kind.Buttons(4).PathList().Answer("m_Kaito").KeyField("m_PassKey", "R120Isu").Set(&Self::m_PassDigits, 2));
+// The chairs stay as the player turned them when the view is left, and are judged so on the next visit.
+DOORS_UNIT(R120ShikakeIsuDial, DialUnit, kind.Buttons(4).PathList().Answer("m_Kaito").KeyField("m_PassKey", "R120Isu"));
 
 }  // namespace doors

@@ -110,5 +110,15 @@ TEST(Digits, AreParsedWholeOrNotAtAll) {
     for (const char* bad : {"0712", "071", "07111", "07-1", ""}) EXPECT_FALSE(ParseDigits(bad, 2, 12, 2)) << bad;
 }
 
+// A value past nine, kept in one digit each, would be read back as nothing, and the input lost without a word.
+TEST(Digits, AreWidenedWhereAValueNeedsItAndReadBackAlike) {
+    const std::vector<int> turns{3, 11, 0, 7};
+    EXPECT_EQ(ToWidenedDigits(turns, 1), "03110007");
+    EXPECT_EQ(ParseWidenedDigits(ToWidenedDigits(turns, 1), 4, 12, 1), turns);
+    EXPECT_EQ(ParseWidenedDigits("3107", 4, 12, 1), (std::vector{3, 1, 0, 7})) << "the narrow form still reads";
+    EXPECT_FALSE(ParseWidenedDigits("311007", 4, 12, 1)) << "elements of mixed widths";
+    EXPECT_FALSE(ParseWidenedDigits("03110007", 4, 11, 1)) << "a value past the limit";
+}
+
 }  // namespace
 }  // namespace doors

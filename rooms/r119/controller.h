@@ -50,8 +50,9 @@ public:
     // Up from the kitchen to the loft, and down from the loft into the second room.
     void AgaruHashigo();
     void OriruHashigo();
-    // The ways back: down from the loft to the kitchen, and up from the second room to the loft.
-    void OriruLoftHashigo() { Climb(kStartScreen, -kClimbLook); }
+    // The ways back: down from the loft to the foot of its ladder by the kitchen window, and up from the second room
+    // to the loft.
+    void OriruLoftHashigo() { Climb(kWindowScreen, -kClimbLook); }
     void NoboruHashigo() { Climb(kLoftScreen, kClimbLook); }
     void OpenDoor();
     void Open2heyaRack1Hiraki1();

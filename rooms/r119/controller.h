@@ -25,6 +25,11 @@ public:
 
     NodeRef m_HintKeyRenderer;
     std::vector<PictureRef> m_KeyNazoTexture = std::vector<PictureRef>(kVariants);
+    // The three cards of dice, on the train, under the clock and on the globe's stand, by variant: only the drawn
+    // variant's card shows its dice, the other two a plain picture of their place, so that they do not read as clues.
+    std::vector<NodeRef> m_KeyCardObj = std::vector<NodeRef>(kVariants);
+    std::vector<PictureRef> m_KeyCardTexture = std::vector<PictureRef>(kVariants),
+                            m_KeyCardPlainTexture = std::vector<PictureRef>(kVariants);
     NodeRef m_MadoRopeObj, m_CusionObj, m_BoltLObj, m_BoltRObj, m_SetItemHashigoObj, m_DoorObj, m_2heyaDoorObj,
         m_2heyaRack1Hiraki1Obj, m_TrainHatchObj;
     SoundRef m_FireSound, m_SmokeSound, m_HashigoSound, m_NejiSound, m_RopeKiruSound, m_DrawPictureSound;

@@ -579,6 +579,22 @@ TEST_F(HouseWithRooftop, TheBoxUncoversWithTheBoardAndItsFirstTapGoesToItsButton
     EXPECT_EQ(App::nowScreenNo, 640);
 }
 
+// Only the card at the place that the kitchen's picture points to shows dice; the other two show no code to read.
+TEST_F(HouseWithRooftop, OnlyTheDrawnVariantsCardShowsItsDice) {
+    for (int variant = 0; variant < kVariants; ++variant) {
+        SCOPED_TRACE(fmt::format("variant {}", variant));
+        ContinueWithVariant(variant, {});
+        const Room& room = Controller();
+        const std::array<const char*, kVariants> names{"TrainCard", "ClockCard", "GlobeCard"};
+        for (int card = 0; card < kVariants; ++card) {
+            const char* name = names.at(card);
+            const PictureRef shown = Named(FindTagged(tag::kRoomController), name)->Get<MeshRenderer>()->picture;
+            EXPECT_EQ(shown == room.m_KeyCardTexture.at(card), card == variant) << name;
+            EXPECT_EQ(shown == room.m_KeyCardPlainTexture.at(card), card != variant) << name;
+        }
+    }
+}
+
 // The lid's knob opens it from the view of the dice as well as from the first view of the train.
 TEST_F(HouseWithRooftop, TheTrainsLidOpensFromTheDiceView) {
     ContinueWith({Before(kTrainHatchOpen)});

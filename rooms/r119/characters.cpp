@@ -277,8 +277,10 @@ public:
         Hands(false);
         Animator()->Play("idle");
     }
+    // She hops down from her bench to the board with a squeak, so that the move is heard as well as seen.
     void OkuOhajiki() {
-        GetNode().SetPosition({-11.277f, 7.906f, -6.857f});
+        PlaySound("PlayOpenCorkSound");
+        Animate(&GetNode()).MoveTo({-11.277f, 7.906f, -6.857f}, kHopTime);
         Hands(true);
         Animator()->Play("okuMae");
         After(0.5f, [this] { Animator()->SetTrigger("oku"); });
@@ -296,6 +298,7 @@ public:
     }
 
 private:
+    static constexpr float kHopTime = 0.3f;
     Ref<doors::Animator> Animator() const { return Get<doors::Animator>(); }
     void Hands(bool shown) {
         m_OhajikiObj->SetActive(shown);

@@ -6,9 +6,10 @@
 namespace doors::r119 {
 
 DOORS_COMPONENT(Room119Controller, BASE(RoomController),
-                FIELDS(m_HintKeyRenderer, m_KeyNazoTexture, m_MadoRopeObj, m_CusionObj, m_BoltLObj, m_BoltRObj,
-                       m_SetItemHashigoObj, m_DoorObj, m_2heyaDoorObj, m_2heyaRack1Hiraki1Obj, m_TrainHatchObj,
-                       m_FireSound, m_SmokeSound, m_HashigoSound, m_NejiSound, m_RopeKiruSound, m_DrawPictureSound),
+                FIELDS(m_HintKeyRenderer, m_KeyNazoTexture, m_KeyCardObj, m_KeyCardTexture, m_KeyCardPlainTexture,
+                       m_MadoRopeObj, m_CusionObj, m_BoltLObj, m_BoltRObj, m_SetItemHashigoObj, m_DoorObj,
+                       m_2heyaDoorObj, m_2heyaRack1Hiraki1Obj, m_TrainHatchObj, m_FireSound, m_SmokeSound,
+                       m_HashigoSound, m_NejiSound, m_RopeKiruSound, m_DrawPictureSound),
                 OPERATIONS(DeleteRoomData, DebugSaveProc, DebugLoadProc, SaveCoffeeCupPos, SaveOnTurnCoffeeCup,
                            CutMadoRope, PlayRopeKiruSound, MochiageruCusion, OrosuCusion, HazusuBoltL, HazusuBoltR,
                            PlayBoltSound, SetHashigo, AgaruHashigo, OriruHashigo, OriruLoftHashigo, NoboruHashigo,
@@ -114,6 +115,9 @@ void Room119Controller::InitRoom() {
                  {m_BoltRObj, Until(kBoltRRemoved)},
                  {m_SetItemHashigoObj, Once(kLadderPlaced)}});
     m_HintKeyRenderer->Get<MeshRenderer>()->picture = m_KeyNazoTexture.at(m_KeyNazo);
+    for (int card = 0; card < kVariants; ++card)
+        m_KeyCardObj.at(card)->Get<MeshRenderer>()->picture =
+            (card == m_KeyNazo ? m_KeyCardTexture : m_KeyCardPlainTexture).at(card);
     PoseByEvent({{m_DoorObj, Once(kDoorUnlocked), Turned(kDoorOpen), Turned(Vec3(0))},
                  {m_2heyaDoorObj, Once(kDoorUnlocked), Turned(kDoorOpen), Turned(Vec3(0))},
                  {m_2heyaRack1Hiraki1Obj, Once(kCandleOrderSolved), Turned(kRackDoorOpen), Turned(Vec3(0))},

@@ -25,6 +25,11 @@ public:
 
     NodeRef m_HintKeyRenderer;
     std::vector<PictureRef> m_KeyNazoTexture = std::vector<PictureRef>(kVariants);
+    // The three cards of dice, on the train, under the clock and on the globe's stand, by variant: only the drawn
+    // variant's card shows its dice, the other two a plain picture of their place, so that they do not read as clues.
+    std::vector<NodeRef> m_KeyCardObj = std::vector<NodeRef>(kVariants);
+    std::vector<PictureRef> m_KeyCardTexture = std::vector<PictureRef>(kVariants),
+                            m_KeyCardPlainTexture = std::vector<PictureRef>(kVariants);
     NodeRef m_MadoRopeObj, m_CusionObj, m_BoltLObj, m_BoltRObj, m_SetItemHashigoObj, m_DoorObj, m_2heyaDoorObj,
         m_2heyaRack1Hiraki1Obj, m_TrainHatchObj;
     SoundRef m_FireSound, m_SmokeSound, m_HashigoSound, m_NejiSound, m_RopeKiruSound, m_DrawPictureSound;
@@ -50,8 +55,9 @@ public:
     // Up from the kitchen to the loft, and down from the loft into the second room.
     void AgaruHashigo();
     void OriruHashigo();
-    // The ways back: down from the loft to the kitchen, and up from the second room to the loft.
-    void OriruLoftHashigo() { Climb(kStartScreen, -kClimbLook); }
+    // The ways back: down from the loft to the foot of its ladder by the kitchen window, and up from the second room
+    // to the loft.
+    void OriruLoftHashigo() { Climb(kWindowScreen, -kClimbLook); }
     void NoboruHashigo() { Climb(kLoftScreen, kClimbLook); }
     void OpenDoor();
     void Open2heyaRack1Hiraki1();

@@ -120,6 +120,7 @@ enum Sprite {
 
 enum Screen {
     kStartScreen = 100,
+    kWindowScreen = 300,
     kKeyLockSolvedScreen = 131,
     kCupStandSolvedScreen = 182,
     kRopeCutScreen = 332,

@@ -565,6 +565,36 @@ TEST_F(HouseWithRooftop, TheRooftopBoxIsCoveredUntilTheMarblesAndThenTakesItsPat
     }
 }
 
+// The marbles that knock the board's cover open uncover the box's buttons too, so that the box reads as open from
+// the deck before it is ever visited, and the first tap on it goes to its buttons.
+TEST_F(HouseWithRooftop, TheBoxUncoversWithTheBoardAndItsFirstTapGoesToItsButtons) {
+    ContinueWith({Before(kMarbleFlicked), {kMarble}});
+    const Quat covered = RoomNode("OkujoBox/OkujoBoxLid/OkujoBoxCover")->Rotation();
+    PlayUpTo(kRooftopBoxSolved);
+    ASSERT_EQ(App::nowScreenNo, 532);
+    player->TapAndSettle("BackButton");
+    ASSERT_EQ(App::nowScreenNo, 600);
+    EXPECT_NE(RoomNode("OkujoBox/OkujoBoxLid/OkujoBoxCover")->Rotation(), covered) << "the box looks as shut as before";
+    player->TapAndSettle("ScreenButton640");
+    EXPECT_EQ(App::nowScreenNo, 640);
+}
+
+// Only the card at the place that the kitchen's picture points to shows dice; the other two show no code to read.
+TEST_F(HouseWithRooftop, OnlyTheDrawnVariantsCardShowsItsDice) {
+    for (int variant = 0; variant < kVariants; ++variant) {
+        SCOPED_TRACE(fmt::format("variant {}", variant));
+        ContinueWithVariant(variant, {});
+        const Room& room = Controller();
+        const std::array<const char*, kVariants> names{"TrainCard", "ClockCard", "GlobeCard"};
+        for (int card = 0; card < kVariants; ++card) {
+            const char* name = names.at(card);
+            const PictureRef shown = Named(FindTagged(tag::kRoomController), name)->Get<MeshRenderer>()->picture;
+            EXPECT_EQ(shown == room.m_KeyCardTexture.at(card), card == variant) << name;
+            EXPECT_EQ(shown == room.m_KeyCardPlainTexture.at(card), card != variant) << name;
+        }
+    }
+}
+
 // The lid's knob opens it from the view of the dice as well as from the first view of the train.
 TEST_F(HouseWithRooftop, TheTrainsLidOpensFromTheDiceView) {
     ContinueWith({Before(kTrainHatchOpen)});
@@ -619,6 +649,14 @@ TEST_F(HouseWithRooftop, TheKitchenPostersCountAsSeenFromTheirWalls) {
     EXPECT_TRUE(IsEventSet(kPuddingClueSeen));
     Go(200);
     EXPECT_TRUE(IsEventSet(kBookClueSeen));
+}
+
+// The loft's opening goes down the ladder that the rope let down, and lands by it on the window's wall.
+TEST_F(HouseWithRooftop, TheLoftsOpeningLandsByTheLadder) {
+    ContinueWith({Before(kSkylightOpen)});
+    Go(500);
+    player->TapAndSettle("SendMessageButton");
+    EXPECT_EQ(App::nowScreenNo, kWindowScreen);
 }
 
 // The start screen is that of the last area reached.

@@ -121,6 +121,24 @@ function art.dice(code)
     end
     return svg { size = { 300, 120 }, table.unpack(parts) }
 end
+-- The card of a place that the drawn variant does not point at: a plain picture of the place, with no dice.
+function art.plain_card(place)
+    local drawings = {
+        train = { svg.rect { x = 70, y = 45, width = 120, height = 45, rx = 6, fill = "#d8483e" },
+            svg.rect { x = 180, y = 22, width = 50, height = 68, rx = 6, fill = "#d8483e" },
+            svg.rect { x = 90, y = 18, width = 18, height = 30, fill = art.INK },
+            svg.circle { cx = 100, cy = 94, r = 13, fill = art.INK }, svg.circle { cx = 150, cy = 94, r = 13,
+                fill = art.INK }, svg.circle { cx = 205, cy = 94, r = 13, fill = art.INK } },
+        clock = { svg.circle { cx = 150, cy = 60, r = 46, fill = "#d8483e" },
+            svg.circle { cx = 150, cy = 60, r = 36, fill = "#ffffff" } },
+        globe = { svg.circle { cx = 150, cy = 56, r = 44, fill = "#6fb0e0" },
+            svg.ellipse { cx = 135, cy = 45, rx = 18, ry = 12, fill = "#4f9a52" },
+            svg.ellipse { cx = 165, cy = 72, rx = 14, ry = 10, fill = "#4f9a52" },
+            svg.rect { x = 146, y = 100, width = 8, height = 16, fill = art.INK } },
+    }
+    return svg { size = { 300, 120 }, svg.rect { width = 300, height = 120, fill = art.PAPER },
+        table.unpack(drawings[place]) }
+end
 -- The picture by the key lock points at one of three places, by what it draws.
 art.key_places = { "train", "clock", "globe" }
 -- It draws the place with its panel of three dice left blank, so that it tells where the three digits are, not what.

@@ -90,7 +90,8 @@ room:screen(100, { view = wide(north), left = 400, right = 200, sees = event.pud
     spot.go(the.menu_card, 160),
     spot.go(the.cup_card, 180, { once = { [event.cup_stand_solved] = 182 } }),
     -- Things that only dress the room answer a tap with a sound and a shake big enough to be seen.
-    spot.stuck(the.fridge, { sound = "PlayOpenCorkSound", shake = the.fridge.door, turn = { 0, -8, 0 } }),
+    -- The fridge is only furniture: the whole of it rocks on its feet with a dull thud, and its doors stay still.
+    spot.noise(the.fridge, "thump", { turn = { 0, 0, 2 } }),
     spot.noise(teapot, "clink", { turn = { 0, 0, 14 } }), spot.noise(counter_jar, "clink", { turn = { 0, 0, 14 } }),
 })
 room:screen(160, { view = close(the.menu_card, { margin = 0.1, safe = PHOTO_AREA }), back = 100,

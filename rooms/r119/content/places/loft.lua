@@ -44,7 +44,7 @@ L.north:add(interior.window { at = { 0, 1.4, 0 }, width = 0.8, height = 0.6 })
 room:screen(500, { view = camera { at = { 22.5, 1.6, -2.8 }, look = { 22.6, 2.0, 1.0 }, fov = 80 }, unlocked = true,
     spot.go(skylight_hole, 510, { once = { [event.skylight_open] = 512 } }),
     spot.go(hatch, 520, { once = { [event.ladder_placed] = 521 } }),
-    spot.send(opening, "OriruLoftHashigo", { leads = 100 }),
+    spot.send(opening, "OriruLoftHashigo", { leads = 300 }),
 })
 room:screen(510, { view = camera { at = { 22.5, 1.4, -1.6 }, look = { 22.5, 2.6, -0.9 }, fov = 50 }, back = 500,
     once = { [event.skylight_open] = 512 },

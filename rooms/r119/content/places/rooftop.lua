@@ -141,7 +141,8 @@ room.mechanisms:add(node { name = "ShikakeOkujoBox",
     node { name = "r119_okujo_box_button", active = false, table.unpack(singles) } }):add(C.R119ShikakeOkujoBox {
     m_ButtonGrpObj = button_set, m_ButtonKoObj = "r119_okujo_box_button" })
 the.board_cover = room:door(cover, { turn = { 0, 0, -120 }, open_once = event.marble_flicked })
--- The box's own cover swings open before the player's eyes, on the first visit to the box after the marbles.
+-- The box's own cover opens with the board's, so that from the deck the box shows its buttons bare once it can be
+-- played.
 the.box_cover = room:door(box_cover, { turn = { 0, 0, -120 }, open_once = event.marble_flicked })
 the.box_lid = room:door(lid, { turn = { -100, 0, 0 }, open_once = event.rooftop_box_solved })
 the.spanner = box:add(room:copy(item.spanner, { name = "Spanner", at = { 0, 0.3, 0 }, scale = 1.5 }))
@@ -275,7 +276,7 @@ room:screen(630, { view = camera { at = { -11.1, 9.3, -3.9 }, look = { -11.1, 8.
         after = event.marble_flicked, pose = { [the.blue] = { at = { -11.277, 7.906, -6.857 } } } }) })
 room:screen(532, { view = close(board, { yaw = 180, pitch = 70, margin = 0.12, fov = 40, safe = PHOTO_AREA }),
     back = 600,
-    pose = the.board_cover.opened, on_arrive = the.board_cover.open })
+    pose = the.board_cover.opened, on_arrive = { the.board_cover.open, the.box_cover.open } })
 room:screen(640, { view = close(lid, { yaw = 180, pitch = 68, margin = 0.25, fov = 46 }), back = 600,
     once = { [event.rooftop_box_solved] = 642 }, pose = the.box_cover.opened, on_arrive = the.box_cover.open,
     { build = function(_, screen)

@@ -76,10 +76,12 @@ local figure_shelf = S.north:add(furniture.wall_shelf { at = { -0.5, 1.9, 0 } })
 -- It faces the room, so that its face shows and its tail is behind it.
 the.figure = figure_shelf.top:add(room:copy(item.mouse_figure, { name = "MouseFigure", at = { 0, 0, -0.05 },
     rot = { 0, 180, 0 }, scale = 2 }))
+local globe_card = node { name = "GlobeCard", at = { 0, 0.7, -0.03 },
+    shape.decal { picture = art.dice(art.key_codes[3]), size = { 0.3, 0.12 } } }
 local globe = S.north:add(node { name = "Globe", at = { 0.5, 0, -0.4 },
     shape.cylinder { radius = 0.02, height = 0.9, on = { 0, 0, 0 }, color = art.WOOD },
     shape.sphere { radius = 0.22, at = { 0, 1.1, 0 }, color = "#6fb0e0" },
-    shape.decal { picture = art.dice(art.key_codes[3]), size = { 0.3, 0.12 }, at = { 0, 0.85, -0.03 } } })
+    globe_card })
 
 -- Stood further back than the other walls, so that both bookcases, the numeral box and the ladder up are in view.
 room:screen(700, { view = camera { on = S.north, at = { 0, 1.65, -6.5 }, look = { 0, 1.0, 0 }, fov = 68 }, left = 750,
@@ -116,12 +118,14 @@ room:screen(731, { view = close(roman_box, { pitch = 62, margin = 0.2 }), back =
 
 -- West: the toy train with its hatch, the treasure box by it, the tin mouse's table, the clock and a basket.
 local W = S.west
+local train_card = node { name = "TrainCard", at = { 0, 0.25, -0.152 },
+    shape.decal { picture = art.dice(art.key_codes[1]), size = { 0.42, 0.17 } } }
 local train = W:add(node { name = "Train", at = { -1.5, 0, -0.6 },
     shape.box { size = { 0.7, 0.3, 0.3 }, on = { 0, 0.08, 0 }, color = "#d8483e", bevel = 0.02 },
     shape.cylinder { radius = 0.06, height = 0.2, on = { 0.25, 0.38, 0 }, color = "#3a2a20" },
     times(3, function(i) return shape.cylinder { radius = 0.08, height = 0.32, rot = { 90, 0, 0 },
         at = { -0.3 + i * 0.2, 0.08, 0 }, color = "#3a2a20" } end),
-    shape.decal { picture = art.dice(art.key_codes[1]), size = { 0.42, 0.17 }, at = { 0, 0.25, -0.152 } } })
+    train_card })
 -- The roof's lid is yellow against the red body, with a brass knob at its free edge, so that it reads as a lid.
 local hatch = room:add(node { name = "TrainHatch", at = { -30.55, 0.385, -15.1 },
     shape.box { size = { 0.3, 0.02, 0.26 }, on = { 0.15, 0, 0 }, color = "#f2c230", bevel = 0.005 },
@@ -141,6 +145,21 @@ for i, point in ipairs(walk) do
     mat:add(shape.decal { picture = lock.symbol.picture(art.walk_marks[i]), size = 0.13,
         at = { point[1] + 29.62, 0.001, point[2] + 13.9 }, rot = { 90, 0, 0 } })
 end
+-- A painted plate on the table's front shows the wound mouse with an arrow up: a wound toy is set going up there.
+-- On the top, a dashed ring round the first sign marks the place where it starts.
+local start_sign = svg { size = { 260, 200 }, density = 2,
+    svg.rect { x = 6, y = 6, width = 248, height = 188, rx = 22, fill = "#f8f2e6", stroke = "#d8883e",
+        stroke_width = 8 },
+    svg.embed(room:picture(item.tin_mouse), 14, 24, 152, 152),
+    svg.path { d = "M212 170L212 62", stroke = "#d8303a", stroke_width = 16, fill = "none", stroke_linecap = "round" },
+    svg.path { d = "M182 82L212 36L242 82Z", fill = "#d8303a" } }
+local start_plate = room:add(node { name = "WalkStartSign", at = { -29.214, 0.4, -14.2 }, rot = { 0, -90, 0 },
+    shape.box { size = { 0.5, 0.385, 0.008 }, color = "#d8883e" },
+    shape.decal { picture = start_sign, size = { 0.48, 0.37 }, at = { 0, 0, -0.0045 } } })
+mat:add(shape.decal { picture = svg { size = { 100, 100 },
+    svg.circle { cx = 50, cy = 50, r = 42, fill = "none", stroke = "#d8303a", stroke_width = 6,
+        stroke_dasharray = "14 9" } },
+    size = 0.2, at = { walk[1][1] + 29.62, 0.0005, walk[1][2] + 13.9 }, rot = { 90, 0, 0 } })
 -- Where the mouse has been, each sign keeps a red badge with its place in the walk, so the order stays to be read.
 local walk_numbers = {}
 for i, point in ipairs(walk) do
@@ -163,9 +182,15 @@ local walker = room.mechanisms:add(node { name = "ShikakeNezumiBuriki", the.tin 
 walker:add(C.R119ShikakeNezumiBuriki { m_NezumiBurikiObj = the.tin, m_WalkNumberObj = walk_numbers })
 -- Without hands, like the clock on the kitchen's poster: only the dice under it tell anything.
 local clock = W:add(props.wall_clock { at = { 1.9, 1.7, -0.02 }, radius = 0.3, hands = false })
+local clock_card = node { name = "ClockCard", at = { 0, 0, -0.006 },
+    shape.decal { picture = art.dice(art.key_codes[2]), size = { 0.42, 0.168 } } }
 local clock_plate = W:add(node { name = "ClockPlate", at = { 1.9, 1.2, -0.02 },
     shape.box { size = { 0.44, 0.2, 0.01 }, color = art.PAPER },
-    shape.decal { picture = art.dice(art.key_codes[2]), size = { 0.42, 0.168 }, at = { 0, 0, -0.006 } } })
+    clock_card })
+-- Only the card of the variant drawn shows its dice; the others show a plain picture of their own place.
+room:bind { m_KeyCardObj = { train_card, clock_card, globe_card },
+    m_KeyCardTexture = { art.dice(art.key_codes[1]), art.dice(art.key_codes[2]), art.dice(art.key_codes[3]) },
+    m_KeyCardPlainTexture = { art.plain_card "train", art.plain_card "clock", art.plain_card "globe" } }
 local clock_box = W:add(node { name = "ClockBox", at = { 1.9, 0.5, -0.25 },
     group { at = { 0, -0.5, 0 }, parts.open_box({ 0.6, 0.5, 0.4 }, "#4b9b8b", "#e8dcc4") } })
 local clock_lid = clock_box:add(node { name = "ClockBoxLid", at = { 0, 0, 0.2 },
@@ -185,7 +210,7 @@ room:screen(750, { view = camera { on = W, at = { 0, 1.6, -5.1 }, look = { 0, 1.
     right = 700,
     spot.go({ train, hatch }, 740, { once = { [event.train_hatch_open] = 742 } }),
     spot.go(the.treasure_box, 745, { pad = 40 }),
-    spot.go(mat, 780, { once = { [event.tin_mouse_placed] = 783 } }),
+    spot.go({ mat, start_plate }, 780, { once = { [event.tin_mouse_placed] = 783 } }),
     spot.go({ clock_box }, 790, { once = { [event.clock_buttons_solved] = 791 } }),
     spot.go({ clock, clock_plate }, 713),
     spot.go(basket, 760) })
@@ -206,7 +231,7 @@ room:screen(745, { view = close(the.treasure_box, { pitch = 30, margin = 0.3 }),
     spot.take(the.treasure_box, item.treasure_box, { sets = event.treasure_box_taken }) })
 room:screen(780, { view = close(mat, { yaw = -90, pitch = 45, margin = 0.25 }), back = 750,
     once = { [event.tin_mouse_placed] = 783 },
-    spot.use(mat, item.tin_mouse, { name = "PlaceTinMouse", sets = event.tin_mouse_placed,
+    spot.use({ mat, start_plate }, item.tin_mouse, { name = "PlaceTinMouse", sets = event.tin_mouse_placed,
         send = send(walker, "SetNezumiBuriki"), next = 782 }) })
 room:screen(782, { view = 780, cinema = true, on_arrive = send(walker, "WalkNezumiBuriki"), leads = 783 })
 room:screen(783, { view = 780, back = 750, sees = event.tin_mouse_walked,
@@ -279,6 +304,10 @@ end
 local sliders = lock.sliders { on = slider_drawer, width = 0.5, answer = { 1, 0, 3, 4, 2 }, colors = slider_colours,
     part_names = "r119_shikake_takasa_slider%d", sets = event.candle_heights_solved, next = 961, style = "wood" }
 sliders.model:set { tag = "Hikidashi4" }
+-- Each bead steps up a notch at a tap: a white arrow on its face says so.
+for _, bead in ipairs(sliders.parts) do
+    bead:add(shape.decal { picture = lock.symbol.picture("up", "#ffffff"), size = 0.034, at = { 0, 0, -0.027 } })
+end
 local cabinet_door = cabinet:add(node { name = "CabinetDoor", at = { -0.33, 0.02, -0.26 },
     shape.box { size = { 0.66, 0.5, 0.02 }, on = { 0.33, 0, 0 }, color = "#a5c8b3" } })
 the.cabinet_door = room:door(cabinet_door, { turn = { 0, -100, 0 }, open_once = event.candle_heights_solved })

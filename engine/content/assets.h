@@ -80,7 +80,6 @@ public:
     static std::shared_ptr<const Tree> Of(const Data& record) { return std::make_shared<const Tree>(record); }
 
     std::shared_ptr<const Data> Read() const;
-    bool operator==(const Tree& other) const { return m_Encoded == other.m_Encoded; }
 
 private:
     std::vector<uint8_t> m_Encoded;

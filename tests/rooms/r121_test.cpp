@@ -601,6 +601,28 @@ TEST_F(Laboratory, TheCheeseGivenOnTheMouseItselfIsTaken) {
     EXPECT_THAT(player->Faults(), IsEmpty());
 }
 
+// The chip the mouse holds out for its cheese is taken at a tap where it is drawn, clear of every button, in the
+// mouse's doorway and in the planter's view beside it, on every shape of screen.
+TEST_F(Laboratory, TheMousesChipIsTakenWhereItIsDrawn) {
+    for (glm::ivec2 size : {glm::ivec2{540, 960}, {720, 960}, {540, 1170}}) {
+        for (int screen : {int{kMouseDoorOpenScreen}, 390}) {
+            SCOPED_TRACE(fmt::format("{}x{} on {}", size.x, size.y, screen));
+            options.size = size;
+            ContinueWith({Before(kChip1Received)});
+            Go(screen);
+            NodeRef chip = FindTagged("BlueMouseChip");
+            ASSERT_TRUE(chip && chip->IsActive());
+            const Vec2 at = Drawn(chip);
+            EXPECT_LT(at.y, options.size.y - 200) << "above the back arrow and the item bar";
+            player->Tap(at);
+            player->Settle();
+            EXPECT_TRUE(IsEventSet(kChip1Received));
+            EXPECT_TRUE(IsItemHeld(kChip1));
+        }
+    }
+    EXPECT_THAT(player->Faults(), IsEmpty());
+}
+
 // The water flask is seen from further along; closing its view puts the shared camera group and the frame back.
 TEST_F(Laboratory, TheFlasksZoomViewPutsTheCameraGroupAndFrameBack) {
     ContinueWith({Before(kTubePoured), {kWaterFlask}});

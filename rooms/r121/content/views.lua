@@ -88,7 +88,7 @@ room:screen(400, { view = wide({ -1.0, 1.4, -0.6 }, { 3.2, 0.4, -0.6 }, 60), lef
 })
 
 -- The mouse's door, its room, and the planter.
-local mouse_view = camera { on = H, at = P(5.4, 2.5, -1.1), look = P(10.2, 0.9, -1.15), fov = 44 }
+local mouse_view = camera { on = H, at = P(5.4, 2.5, -1.1), look = P(10.2, 0.4, -1.15), fov = 44 }
 room:screen(380, { view = mouse_view, back = 400, history = true,
     function(screen)
         local knocks = times(3, function(i) return ui.image { name = "Knock" .. i, at = { -160 + i * 80,
@@ -137,7 +137,10 @@ room:screen(381, { view = mouse_view, back = 400, pose = the.mouse_door.opened, 
         return node { name = "MouseRoomUnit", C.R121ShikakeNezumiRoomScreen { m_FukidashiObj = bubble }, bubble, card,
             screen:area(the.mouse_room_area, { name = "MouseRoomButton", tap = "OnRoomButton" }),
             -- The mouse itself, where it stands in the doorway, answers as its door does.
-            screen:area(the.blue_mouse, { name = "BlueMouseButton", tap = "OnRoomButton" }) }
+            screen:area(the.blue_mouse, { name = "BlueMouseButton", tap = "OnRoomButton" }),
+            -- Awake, it stands before its door; the chip it holds out there is taken at a tap on it or on the mouse.
+            screen:area(the.mouse_awake, { name = "AwakeMouseButton", tap = "OnRoomButton" }),
+            screen:area(the.mouse_chip, { name = "MouseChipButton", tap = "OnRoomButton" }) }
     end })
 room:screen(385, { view = camera { on = H, at = P(7.0, 1.6, -1.1), look = P(10.0, 0.4, -1.07), fov = 40 }, back = 381,
     pose = the.mouse_door.opened, spot.noise(the.blue_mouse, "squeak") })
@@ -146,8 +149,14 @@ room:screen(390, { view = close({ the.planter, the.stool }, { world = true, yaw 
     fov = 46 }), back = 400,
     spot.go(the.mouse_door_area, 380),
     function(screen)
+        -- The awake mouse is seen past the planter: a tap on it, or on the chip it holds out, is as one at its door.
+        screen:exit("AwakeMouseButton", { { 380, when = all(happened(event.cheese_taken),
+            no(happened(event.cheese_given))) } })
         return node { name = "PlanterUnit", C.R121ShikakePlanterScreen {},
-            screen:area(the.planter, { name = "PlanterButton", tap = "OnPlanterButton" }) }
+            screen:area(the.planter, { name = "PlanterButton", tap = "OnPlanterButton" }),
+            node { name = "MouseChipUnit", C.R121ShikakeNezumiChip {},
+                screen:area(the.mouse_awake, { name = "AwakeMouseButton", tap = "OnChipButton" }),
+                screen:area(the.mouse_chip, { name = "MouseChipButton", tap = "OnChipButton" }) } }
     end })
 
 -- The study behind the glass door.

@@ -62,13 +62,17 @@ local bubble = blue.nose:add(node { name = "Chotin", at = { 0.05, 0.05, -0.05 },
     shape.sphere { radius = 0.09, color = "#dff3ff", alpha = 0.6, gloss = 0.9 } })
 local cheese = blue.held:add(node { name = "Cheese", active = false,
     group { scale = blue.true_size * 4, props.cheese {} } })
-local chip = blue.held:add(node { name = "Chip", active = false, group { scale = blue.true_size * 4, art.chip(1) } })
+local chip = blue.held:add(node { name = "Chip", tag = "BlueMouseChip", active = false,
+    group { scale = blue.true_size * 4, art.chip(1) } })
 blue:add(C.AudioSource {}, C.R121CharaNezumiBlue { m_ChotinObj = bubble, m_CheeseObj = cheese, m_ChipObj = chip,
     m_NeikiHakuSound = sound { sound.whoosh { length = 0.9, gain = 0.25 } },
     m_NeikiSuSound = sound { sound.whoosh { length = 1.1, gain = 0.2 } } })
 the.blue_mouse = blue
 -- Where the mouse stands once awake, in its doorway: what the answer rings.
 the.mouse_standing = region { on = the.mouse_house, at = { -0.57, 0.45, 0.13 }, size = { 0.8, 1.0, 0.9 } }
+-- The mouse awake before its house, as the code poses it, and the chip it holds out against its belly there.
+the.mouse_awake = region { on = the.mouse_house, at = { -1.9, 0.55, -0.11 }, size = { 0.7, 1.1, 0.7 } }
+the.mouse_chip = region { on = the.mouse_house, at = { -2.17, 0.42, -0.11 }, size = { 0.3, 0.4, 0.45 } }
 
 -- The planter on its stool, with the laboratory key under it.
 -- It stands to the south of the doorway, so that the door, the mouse and the card inside read past it.

@@ -363,6 +363,20 @@ TEST_F(Laboratory, TheBoxTakesItsCluesReadFromTheShelfWall) {
     EXPECT_THAT(player->Faults(), IsEmpty());
 }
 
+// A right pattern is taken at the first OK however it was found and however quickly it was tapped: each stud shown
+// lit is one that is judged.
+TEST_F(Laboratory, TheBoxTakesARightPatternTappedQuicklyAtTheFirstOK) {
+    ContinueWith({Before(kBoxLeftClueSeen)});
+    Go(552);
+    for (int i : {1, 3, 4, 6, 7, 8, 10, 12, 14, 17, 18, 19}) {
+        player->Tap(fmt::format("BoxButton{}", i + 1));
+        player->Frames(2);
+    }
+    player->TapAndSettle("OKButton");
+    EXPECT_TRUE(IsEventSet(kBoxSolved));
+    EXPECT_THAT(player->Faults(), IsEmpty());
+}
+
 // The patterns count each tap as a clockwise quarter from the drawn rest, and the tile turns that way on the screen:
 // a wire from its top then points to its right.
 TEST_F(Laboratory, AWiringTileTurnsClockwiseAsThePatternsCountIt) {

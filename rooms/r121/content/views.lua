@@ -211,8 +211,7 @@ room:screen(552, { view = close(the.box_lid, { pitch = 70, margin = 0.05, fov = 
         for _, b in ipairs(art.box_left) do k[b + 1] = 1 end
         for _, b in ipairs(art.box_right) do k[b + 1] = 1 end
         return k
-    end)(), m_OnHint = true, m_HintNo = { event.box_left_clue_seen, event.box_right_clue_seen },
-        m_OnColorLeft = art.PURPLE, m_OnColorRight = art.SKY },
+    end)(), m_OnColorLeft = art.PURPLE, m_OnColorRight = art.SKY },
     times(20, function(i) return { the.box_buttons[i], "OnHakoButton" .. i, "BoxButton" .. i } end),
     { ok = { 0, -296 }, leads = { { 553, when = happened(event.box_solved) } } }) })
 room:screen(553, { view = box_view, cinema = true, glide = 1.4, on_start = send(the.box, "OpenHakoFuta"), leads = 554 })

@@ -339,8 +339,10 @@ private:
         m_ShikakeBarubuObj = RoomObject(kBarubuPath);
         m_ShikakeBarubuObj->Send(fmt::format("DispMeterHari{}", m_Valve + 1));
     }
+    // The gauges stay out when the view is left for their own close-up, which shows them as well.
     void OnDestroy() override {
-        if (!m_OnSkipUnDispMeterHari && m_ShikakeBarubuObj)
+        constexpr std::array<int, 4> kGaugeCloseUp{0, 715, 375, 915};
+        if (!m_OnSkipUnDispMeterHari && m_ShikakeBarubuObj && App::nowScreenNo != kGaugeCloseUp.at(m_Valve))
             m_ShikakeBarubuObj->Send(fmt::format("UnDispMeterHari{}", m_Valve + 1));
     }
     void MoveOn(int screenNo) {

@@ -602,6 +602,29 @@ TEST_F(Laboratory, BackReturnsToTheViewACloseUpWasEnteredFrom) {
     EXPECT_EQ(App::nowScreenNo, 150);
 }
 
+// The gauge panels that stand side-on to their valves' views are each shown flat and near at a tap, with their
+// gauges in sight, and Back returns to the valve.
+TEST_F(Laboratory, EachSideOnGaugePanelIsShownFlatAtATap) {
+    struct Panel {
+        int valve, from, close;
+    };
+    for (Panel panel : {Panel{2, kValve2OpenScreen, 715}, Panel{3, kValve3OpenScreen, 375}, Panel{4, 910, 915}}) {
+        SCOPED_TRACE(fmt::format("valve {}", panel.valve));
+        ContinueWith({ValvesReady()});
+        Go(panel.from);
+        NodeRef gauges = RoomObject(fmt::format("{}/MeterHari{}", kBarubuPath, panel.valve));
+        TapDrawn(gauges);
+        player->Settle();
+        EXPECT_EQ(App::nowScreenNo, panel.close);
+        EXPECT_TRUE(gauges->IsActive());
+        const Vec2 at = Drawn(gauges);
+        EXPECT_GT(at.x, 0);
+        EXPECT_LT(at.x, options.size.x);
+        player->TapAndSettle("BackButton");
+        EXPECT_EQ(App::nowScreenNo, panel.from);
+    }
+}
+
 // The mouse waits in its doorway for the cheese: the cheese given on the mouse itself is taken, as at its door.
 TEST_F(Laboratory, TheCheeseGivenOnTheMouseItselfIsTaken) {
     ContinueWith({Before(kCheeseGiven), {kCheese}});

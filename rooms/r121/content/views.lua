@@ -436,6 +436,16 @@ local GAUGE_VIEWS = {
     function() return from_side(-13.55, 2.55, -10.5, 3.0, 0.3, 66) end,
 }
 local function gauge_view(k, near) return GAUGE_VIEWS[k](near) end
+-- The panels of valves 2, 3 and 4 stand side-on to their valves' views: a tap on one shows it flat and near, with its
+-- valve's gauges as they run, so that the needles on their marks can be counted.
+-- Valve 4's is seen wide, to keep the camera inside the workshop's glass.
+local GAUGE_CLOSE = { [2] = { 715, -90, 44 }, [3] = { 375, 90, 44 }, [4] = { 915, -90, 66 } }
+local function gauge_spot(k) return spot.go(the.gauges[k], GAUGE_CLOSE[k][1]) end
+for k = 2, 4 do
+    local close_up = GAUGE_CLOSE[k]
+    room:screen(close_up[1], { view = close(the.gauges[k], { world = true, yaw = close_up[2], pitch = 0, margin = 0.04,
+        fov = close_up[3] }), back = ({ nil, 710, 370, 910 })[k], history = true, valve_unit(k) })
+end
 
 -- The bolted plate, framed whole and clear of the bars; each turn of a bolt adds a mark above it.
 local bolt_view = close(the.bolt_plate, { yaw = 180, pitch = 6, margin = 0.12, fov = 58 })
@@ -475,29 +485,30 @@ local function handle3_spots()
 end
 room:screen(710, { view = gauge_view(2), back = 360, valve_unit(2, { { 711,
     when = no(happened(event.handle2_fitted)) }, { 712, when = no(happened(event.valve2_closed)) }, { 713 } }),
-    handle3_spots() })
-room:screen(711, { view = gauge_view(2), back = 360, valve_unit(2), handle3_spots(),
+    handle3_spots(), gauge_spot(2) })
+room:screen(711, { view = gauge_view(2), back = 360, valve_unit(2), handle3_spots(), gauge_spot(2),
     spot.use(the.valve_stems[2], item.valve2_handle, { sets = event.handle2_fitted, send = send(the.barubu,
         "DispSetItemBarubu2"), next = 712 }) })
 room:screen(712, { view = gauge_view(2), back = 360, once = { [event.valve2_closed] = 713 }, valve_unit(2),
-    spot.go(the.wheels[2], 714), handle3_spots() })
+    spot.go(the.wheels[2], 714), handle3_spots(), gauge_spot(2) })
 room:screen(714, { view = gauge_view(2), cinema = true, glide = 7.5, valve_unit(2), on_start = send(the.barubu,
     "StopMeterHari2"),
     leads = { { 710 }, { 170 } } })
 room:screen(713, { view = gauge_view(2, true), back = 360, valve_unit(2),
-    spot.take(the.handle3, item.valve3_handle, { sets = event.handle3_taken }) })
+    spot.take(the.handle3, item.valve3_handle, { sets = event.handle3_taken }), gauge_spot(2) })
 
 room:screen(370, { view = gauge_view(3), back = 400, valve_unit(3, { { 371,
-    when = no(happened(event.handle3_fitted)) }, { 372, when = no(happened(event.valve3_closed)) }, { 373 } }) })
-room:screen(371, { view = gauge_view(3), back = 400, valve_unit(3),
+    when = no(happened(event.handle3_fitted)) }, { 372, when = no(happened(event.valve3_closed)) }, { 373 } }),
+    gauge_spot(3) })
+room:screen(371, { view = gauge_view(3), back = 400, valve_unit(3), gauge_spot(3),
     spot.use(the.valve_stems[3], item.valve3_handle, { sets = event.handle3_fitted, send = send(the.barubu,
         "DispSetItemBarubu3"), next = 372 }) })
 room:screen(372, { view = gauge_view(3), back = 400, once = { [event.valve3_closed] = 373 }, valve_unit(3),
-    spot.go(the.wheels[3], 374) })
+    spot.go(the.wheels[3], 374), gauge_spot(3) })
 room:screen(374, { view = gauge_view(3), cinema = true, glide = 7.0, valve_unit(3), on_start = send(the.barubu,
     "StopMeterHari3"),
     leads = { { 370 }, { 170 } } })
-room:screen(373, { view = gauge_view(3, true), back = 400, valve_unit(3) })
+room:screen(373, { view = gauge_view(3, true), back = 400, valve_unit(3), gauge_spot(3) })
 
 -- The workshop, with valve 4, the cheese and the first capsule's card.
 room:screen(900, { view = wide({ -3.9, 1.6, -0.5 }, { -3.9, 0.5, -3.0 }, 62), back = 342, pose = the.kobo_open,
@@ -506,8 +517,8 @@ room:screen(900, { view = wide({ -3.9, 1.6, -0.5 }, { -3.9, 0.5, -3.0 }, 62), ba
     spot.go(the.card1, 905) })
 room:screen(905, { view = close(the.card1, { margin = 0.12, fov = 44 }), back = 900, sees = event.capsule1_clue_seen })
 room:screen(910, { view = gauge_view(4), back = 900, history = true,
-    valve_unit(4, { { 911, when = happened(event.valve4_closed) } }) })
-room:screen(911, { view = gauge_view(4, true), back = 900, valve_unit(4) })
+    valve_unit(4, { { 911, when = happened(event.valve4_closed) } }), gauge_spot(4) })
+room:screen(911, { view = gauge_view(4, true), back = 900, valve_unit(4), gauge_spot(4) })
 
 -- The finale: the robot comes alive, breaks the wall and opens the last door. After a restart, the door is there.
 local passage_view = camera { on = H, at = P(4.0, 10.6, -7.5), look = P(-3.5, 3.2, -21), fov = 66 }

@@ -128,8 +128,7 @@ static void AddBoxButtons(ClassBuilder<R121ShikakeHakoButtonScreen>& builder) {
         builder.OperationAs(fmt::format("OnHakoButton{}", i + 1),
                             [i](R121ShikakeHakoButtonScreen& screen) { screen.ButtonProc(i); });
 }
-DOORS_COMPONENT(R121ShikakeHakoButtonScreen,
-                FIELDS(m_Kaito, m_OffColor, m_OnColorLeft, m_OnColorRight),
+DOORS_COMPONENT(R121ShikakeHakoButtonScreen, FIELDS(m_Kaito, m_OffColor, m_OnColorLeft, m_OnColorRight),
                 OPERATIONS(MoveEnd, OnOKButton), AddBoxButtons(builder));
 
 // The inner lid: lifted at the first tap, and what lies under it taken at the second. Leaving puts it back down,

@@ -204,8 +204,12 @@ TEST_F(Laboratory, TheBoltsAreInReachOnEveryShapeAndEveryTapOnThemAnswers) {
     player->Tap("Bolt4");
     player->Frames(6);
     EXPECT_NE(bottomLeft->Rotation(), rest) << "a bolt tapped bare-handed rattles";
+    NodeRef wanted = FindTagged(tag::kUnitShikake)->Find("WantedKey");
+    EXPECT_TRUE(wanted->IsActive()) << "and shows the key that turns it";
     player->Seconds(0.5f);
     EXPECT_EQ(bottomLeft->Rotation(), rest);
+    player->Seconds(1.5f);
+    EXPECT_FALSE(wanted->IsActive());
 
     Select(kSpanner);
     NodeRef ok = player->FindTarget("OKButton")->node;

@@ -463,6 +463,10 @@ room:screen(730, { view = bolt_view, back = 150, once = { [event.bolts_removed] 
         return node { name = "UnitShikake", tag = "UnitShikake",
             C.R121ShikakeBoltScreen {}, C.AudioSource { clip = sound { sound.ratchet { length = 0.45, gain = 0.5 } } },
             node { name = "GuideImage", guides },
+            -- What turns the bolts, shown at a bare-handed tap on one: the socket key, its six-sided end like theirs.
+            ui.image { name = "WantedKey", at = { 0, 30 }, size = { 200, 200 }, picture = svg { size = { 200, 200 },
+                svg.circle { cx = 100, cy = 100, r = 94, fill = "#fff6e8", stroke = art.INK, stroke_width = 6 } },
+                ui.image { name = "WantedKeyPicture", size = { 170, 170 }, picture = room:picture(item.spanner) } },
             node { name = "GrpButtonObj",
                 times(4, function(b) return screen:area(the.bolts[b], { name = "Bolt" .. b,
                     tap = "OnButton" .. b }) end),

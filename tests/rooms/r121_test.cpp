@@ -415,8 +415,10 @@ TEST_F(Laboratory, EachHandleFitsWhereItsWheelIsDrawn) {
     struct Valve {
         int screen, item, fitted, wheel;
     };
-    for (Valve valve : {Valve{711, kValve2Handle, kHandle2Fitted, 2}, Valve{371, kValve3Handle, kHandle3Fitted, 3}}) {
-        SCOPED_TRACE(fmt::format("valve {}", valve.wheel));
+    // In the valve's own view as in the view of its stem: the first tap with the handle fits it.
+    for (Valve valve : {Valve{711, kValve2Handle, kHandle2Fitted, 2}, Valve{371, kValve3Handle, kHandle3Fitted, 3},
+                        Valve{710, kValve2Handle, kHandle2Fitted, 2}, Valve{370, kValve3Handle, kHandle3Fitted, 3}}) {
+        SCOPED_TRACE(fmt::format("valve {} on {}", valve.wheel, valve.screen));
         ContinueWith({Before(kHandle2Fitted, {kHandle2Taken, kHandle3Taken}), {valve.item}});
         Go(valve.screen);
         Select(valve.item);
@@ -660,6 +662,19 @@ TEST_F(Laboratory, TheMousesChipIsTakenWhereItIsDrawn) {
             EXPECT_TRUE(IsEventSet(kChip1Received));
             EXPECT_TRUE(IsItemHeld(kChip1));
         }
+    }
+    EXPECT_THAT(player->Faults(), IsEmpty());
+}
+
+// The cheese is taken at the first tap where it is drawn, seen through the workshop's door or in the workshop.
+TEST_F(Laboratory, TheCheeseIsTakenAtTheFirstTapOnIt) {
+    for (int screen : {342, 900}) {
+        SCOPED_TRACE(screen);
+        ContinueWith({Before(kCheeseTaken)});
+        Go(screen);
+        TapDrawn(RoomObject("Cheese"));
+        player->Settle();
+        EXPECT_TRUE(IsEventSet(kCheeseTaken));
     }
     EXPECT_THAT(player->Faults(), IsEmpty());
 }

@@ -124,15 +124,7 @@ room:screen(381, { view = mouse_view, back = 400, pose = the.mouse_door.opened, 
                 picture = lock.symbol.picture("heart") } }
         -- The card pinned inside the door, drawn large: blue lamps, and under each the dots that give its turn.
         local card = ui.image { name = "Capsule2Card", at = { -122, 290 }, size = { 280, 175 },
-            picture = svg { size = { 240, 150 }, svg.rect { x = 3, y = 3, width = 234, height = 144, rx = 12,
-                fill = "#eef8ff", stroke = art.INK, stroke_width = 4 },
-                times(5, function(i)
-                    local x = 26 + (art.capsule2[i] - 1) * 47
-                    return { svg.circle { cx = x, cy = 52, r = 18, fill = "#9ad8ff", stroke = art.INK,
-                        stroke_width = 3 },
-                        times(i, function(d) return svg.circle { cx = x + (d - (i + 1) / 2) * 9, cy = 106, r = 4,
-                            fill = art.INK } end) }
-                end) } }
+            picture = art.order_card(art.capsule2, "#9ad8ff", "#eef8ff") }
         screen:exit("MouseRoomButton", { { 385, when = no(happened(event.cheese_taken)) } })
         return node { name = "MouseRoomUnit", C.R121ShikakeNezumiRoomScreen { m_FukidashiObj = bubble }, bubble, card,
             screen:area(the.mouse_room_area, { name = "MouseRoomButton", tap = "OnRoomButton" }),
@@ -311,7 +303,10 @@ room:screen(341, { view = workshop_view,
 -- Through the open door the whole workshop leads in: its shelf, the card on its glass and the cheese.
 room:screen(342, { view = 341, back = 150, history = true, pose = the.kobo_open,
     spot.go({ the.workshop_shelf, the.card1, the.cheese }, 900),
-    spot.go(the.wheels[4], 910, { once = { [event.valve4_closed] = 911 } }) })
+    spot.go(the.wheels[4], 910, { once = { [event.valve4_closed] = 911 } }),
+    -- The cheese is taken at the first tap on it here, as in the workshop's own view.
+    spot.take(the.cheese, item.cheese, { sets = event.cheese_taken, send = send("CharaNezumiBlue", "StandUpDoorMae") })
+})
 local clock_view = from_north(-7.25, 4.3, -5.4, 4.4, 0.3, 40)
 room:screen(345, { view = camera { on = H, at = P(-6.8, 3.6, -2.6), look = P(-6.9, 3.2, -5.4), fov = 50 },
     cinema = true, glide = 4.2,
@@ -487,9 +482,14 @@ local function handle3_spots()
     return spot.take(the.handle3, item.valve3_handle, { sets = event.handle3_taken, after = event.valve2_closed }),
         spot.stuck(the.handle3, { shake = true, before = event.valve2_closed })
 end
+-- The handle held fits on its stem at the first tap in the valve's own view, as it does in the view of its stem.
+local function fit_handle(k, item_of, event_of, next)
+    return spot.use(the.valve_stems[k], item_of, { sets = event_of, send = send(the.barubu,
+        "DispSetItemBarubu" .. k), next = next, otherwise = ({ nil, 711, 371 })[k], layer = 1 })
+end
 room:screen(710, { view = gauge_view(2), back = 360, valve_unit(2, { { 711,
     when = no(happened(event.handle2_fitted)) }, { 712, when = no(happened(event.valve2_closed)) }, { 713 } }),
-    handle3_spots(), gauge_spot(2) })
+    handle3_spots(), gauge_spot(2), fit_handle(2, item.valve2_handle, event.handle2_fitted, 712) })
 room:screen(711, { view = gauge_view(2), back = 360, valve_unit(2), handle3_spots(), gauge_spot(2),
     spot.use(the.valve_stems[2], item.valve2_handle, { sets = event.handle2_fitted, send = send(the.barubu,
         "DispSetItemBarubu2"), next = 712 }) })
@@ -503,7 +503,7 @@ room:screen(713, { view = gauge_view(2, true), back = 360, valve_unit(2),
 
 room:screen(370, { view = gauge_view(3), back = 400, valve_unit(3, { { 371,
     when = no(happened(event.handle3_fitted)) }, { 372, when = no(happened(event.valve3_closed)) }, { 373 } }),
-    gauge_spot(3) })
+    gauge_spot(3), fit_handle(3, item.valve3_handle, event.handle3_fitted, 372) })
 room:screen(371, { view = gauge_view(3), back = 400, valve_unit(3), gauge_spot(3),
     spot.use(the.valve_stems[3], item.valve3_handle, { sets = event.handle3_fitted, send = send(the.barubu,
         "DispSetItemBarubu3"), next = 372 }) })

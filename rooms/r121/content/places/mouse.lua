@@ -81,9 +81,11 @@ the.stool = room:add(group { name = "PlanterStool", at = STOOL,
     M { shape.cylinder { radius = 0.18, height = 0.03, on = { 0, 0.285, 0 }, color = "#c9a06a" },
         times(3, function(i) return shape.cylinder { radius = 0.015, from = vec(0.12, 0, 0):turned { 0, i * 120, 0 },
             to = vec(0.06, 0.29, 0):turned { 0, i * 120, 0 }, color = "#8a6a44" } end) } })
-the.lab_key = room:add(room:copy(item.lab_key, { name = "LabKey", at = STOOL + vec(0, 1.262946, 0) }))
+-- The key lies flat under the pot with its bow showing past the rim, toward the room, and the pot sits askew on it.
+the.lab_key = room:add(room:copy(item.lab_key, { name = "LabKey", at = STOOL + vec(-0.42, 1.29, 0.1), scale = 4,
+    rot = { 90, 0, 90 } }))
 room:lying(item.lab_key, the.lab_key, event.lab_key_taken)
-the.planter = room:add(node { name = "r121_planter", at = STOOL + vec(0, 1.262946, 0),
+the.planter = room:add(node { name = "r121_planter", at = STOOL + vec(0, 1.262946, 0), rot = { 6, 0, 0 },
     M { props.pot { radius = 0.11, height = 0.16 }, props.plant { height = 0.36, at = { 0, 0.14, 0 }, leaves = 7 } } })
 the.planter_up = { [the.planter] = { at = STOOL + vec(0, 1.535, 0) } }
 
@@ -97,14 +99,7 @@ the.valve3_pipe = room:add(group { name = "Valve3Pipe", at = { 9.3, 0, -3.7 },
             color = art.STEEL } } })
 
 -- The second capsule's card, pinned inside the mouse's house.
-local card2 = svg { size = { 200, 120 }, svg.rect { width = 200, height = 120, rx = 10, fill = "#eef8ff" },
-    times(5, function(i)
-        local n = art.capsule2[i]
-        return { svg.circle { cx = 20 + (n - 1) * 40, cy = 50, r = 15, fill = "#9ad8ff", stroke = art.INK,
-            stroke_width = 3 },
-            times(i, function(d) return svg.circle { cx = 8 + (n - 1) * 40 + d * 5, cy = 90, r = 2.5,
-                fill = art.INK } end) }
-    end) }
+local card2 = art.order_card(art.capsule2, "#9ad8ff", "#eef8ff")
 -- It hangs low on the back wall, where it reads through the doorway beside the mouse.
 the.card2 = room:add(group { name = "CapsuleCard2", at = HOUSE + vec(1.1, 1.2, -0.45), rot = { 0, 90, 0 },
     M { shape.box { size = { 0.3, 0.18, 0.005 }, color = "#ffffff" },

@@ -296,7 +296,7 @@ room:screen(340, { view = wiring_view, back = 334, pose = the.plate_off,
         times(16, function(k) return { the.tiles[k], "OnHaisenButton" .. k, "Tile" .. k } end)),
     leads = { { 341, when = all(happened(event.workshop_wired), no(on_screen(342))) }, { 345 } } })
 -- The workshop's door, seen from west of the console's end so that the console does not stand in the way.
-local workshop_view = camera { on = H, at = P(-17.0, 6.4, -1.6), look = P(-15.8, 2.9, -9.5), fov = 64 }
+local workshop_view = camera { on = H, at = P(-17.0, 6.4, -1.6), look = P(-16.3, 3.5, -9.5), fov = 64 }
 room:screen(341, { view = workshop_view,
     cinema = true,
     on_arrive = send(the.haisen, "OpenKoboDoor"), leads = 342 })

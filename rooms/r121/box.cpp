@@ -66,8 +66,6 @@ DOORS_COMPONENT(R121ShikakeHako, BASE(ButtonSet), FIELDS(m_HakoFutaObj, m_HakoUc
 class R121ShikakeHakoButtonScreen : public ScreenPuzzle {
 public:
     std::vector<int> m_Kaito = std::vector<int>(20, 0);
-    bool m_OnHint = false;
-    std::vector<int> m_HintNo;
     Color m_OffColor = kWhite, m_OnColorLeft = Color::Bytes(109, 86, 188), m_OnColorRight = Color::Bytes(141, 210, 231);
 
     std::vector<int> Entry() const override { return m_InputAngo; }
@@ -84,10 +82,11 @@ public:
         SavePass(kHakoButtonKey, m_InputAngo);
         m_OnButton = false;
     }
+    // A right pattern opens the box whether or not its clues were seen in their own views: the book's cover and the
+    // poster read from across the study give it just as well.
     void OnOKButton() {
-        const bool hint = !m_OnHint || AreAllEventsSet(m_HintNo);
         const bool answer = m_Kaito.empty() || std::equal(m_Kaito.begin(), m_Kaito.end(), m_InputAngo.begin());
-        if (hint && answer)
+        if (answer)
             Solved(*this, m_GrpButtonObj, kBoxSolved, kHakoButtonKey, kBoxSolvedScreen);
         else
             m_Refusal.Show(m_GrpButtonObj);
@@ -129,8 +128,7 @@ static void AddBoxButtons(ClassBuilder<R121ShikakeHakoButtonScreen>& builder) {
         builder.OperationAs(fmt::format("OnHakoButton{}", i + 1),
                             [i](R121ShikakeHakoButtonScreen& screen) { screen.ButtonProc(i); });
 }
-DOORS_COMPONENT(R121ShikakeHakoButtonScreen,
-                FIELDS(m_Kaito, m_OnHint, m_HintNo, m_OffColor, m_OnColorLeft, m_OnColorRight),
+DOORS_COMPONENT(R121ShikakeHakoButtonScreen, FIELDS(m_Kaito, m_OffColor, m_OnColorLeft, m_OnColorRight),
                 OPERATIONS(MoveEnd, OnOKButton), AddBoxButtons(builder));
 
 // The inner lid: lifted at the first tap, and what lies under it taken at the second. Leaving puts it back down,

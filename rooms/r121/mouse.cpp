@@ -154,6 +154,19 @@ private:
 };
 DOORS_COMPONENT(R121ShikakeNezumiDoorScreen, FIELDS(m_KnockImageObj, m_MokuImageObj), OPERATIONS(OnDoorButton));
 
+namespace {
+
+// The chip the awake mouse holds out, once it has eaten the cheese and the mouse's hands are free.
+bool TakeMouseChip() {
+    if (App::onMoveLock || !Between(kCheeseGiven, kChip1Received)) return false;
+    SaveEvent(kChip1Received);
+    GetItem(kChip1);
+    FindTagged(tag::kCharaNezumiBlue)->Send("WatashitaChip");
+    return true;
+}
+
+}  // namespace
+
 // The mouse's room: a bubble asks for cheese, and the mouse gives a chip for it.
 class R121ShikakeNezumiRoomScreen : public Component {
 public:
@@ -171,9 +184,7 @@ public:
             m_FukidashiObj->Hide();
             FindTagged(tag::kCharaNezumiBlue)->Send("UketoruCheese");
         } else if (Until(kChip1Received)) {
-            SaveEvent(kChip1Received);
-            GetItem(kChip1);
-            FindTagged(tag::kCharaNezumiBlue)->Send("WatashitaChip");
+            TakeMouseChip();
         } else if (R121CharaNezumiBlue::onSleep) {
             GoToScreen(kMouseRoomScreen);
         }
@@ -202,6 +213,17 @@ private:
     std::array<NodeRef, 3> m_Images;
 };
 DOORS_COMPONENT(R121ShikakeNezumiRoomScreen, FIELDS(m_FukidashiObj), OPERATIONS(OnRoomButton));
+
+// The awake mouse seen past the planter: its chip is taken there as in its doorway, and a tap on the mouse while it
+// waits for the cheese goes to its door.
+class R121ShikakeNezumiChip : public Component {
+public:
+    void OnChipButton() {
+        if (TakeMouseChip() || App::onMoveLock) return;
+        if (Between(kCheeseTaken, kCheeseGiven)) GoToScreen(kMouseDoorScreen);
+    }
+};
+DOORS_COMPONENT(R121ShikakeNezumiChip, OPERATIONS(OnChipButton));
 
 // The planter: lifted at the first tap, the key under it taken at the second. Leaving puts it down again at once,
 // also halfway through its lift.

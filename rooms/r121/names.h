@@ -102,6 +102,7 @@ enum Screen {
     kValve3NoHandleScreen = 371,
     kValve3OpenScreen = 372,
     kValve3ClosedScreen = 373,
+    kMouseDoorScreen = 380,
     kMouseDoorOpenScreen = 381,
     kMouseRoomScreen = 385,
     kDrawersSolvedScreen = 513,

@@ -339,8 +339,10 @@ private:
         m_ShikakeBarubuObj = RoomObject(kBarubuPath);
         m_ShikakeBarubuObj->Send(fmt::format("DispMeterHari{}", m_Valve + 1));
     }
+    // The gauges stay out when the view is left for their own close-up, which shows them as well.
     void OnDestroy() override {
-        if (!m_OnSkipUnDispMeterHari && m_ShikakeBarubuObj)
+        constexpr std::array<int, 4> kGaugeCloseUp{0, 715, 375, 915};
+        if (!m_OnSkipUnDispMeterHari && m_ShikakeBarubuObj && App::nowScreenNo != kGaugeCloseUp.at(m_Valve))
             m_ShikakeBarubuObj->Send(fmt::format("UnDispMeterHari{}", m_Valve + 1));
     }
     void MoveOn(int screenNo) {
@@ -403,6 +405,11 @@ public:
             // A round head's rattle about its own axis cannot be seen: it swells in its seat as well.
             if (m_Swell.IsPlaying()) m_Swell.Complete();
             m_Swell = Animate(m_BoltObj[bolt]).PunchScale(Vec3(0.45f), 0.4f, 4, 1);
+            // The socket key's outline shows what turns it, for a while after the last such tap.
+            m_WantedObj->Show();
+            After(1.5f, [this, shown = ++m_Wanted] {
+                if (shown == m_Wanted) m_WantedObj->Hide();
+            });
             return;
         }
         // A fifth turn starts the bolt again at one, so a miscount is mended on that bolt alone.
@@ -444,6 +451,8 @@ private:
         m_AudioSource = Get<AudioSource>();
         m_GrpButtonObj = Find("GrpButtonObj");
         m_GrpButtonObj->Hide();
+        m_WantedObj = Find("WantedKey");
+        m_WantedObj->Hide();
         for (int i = 1; i <= 4; ++i) m_BoltObj[i - 1] = RoomObject(fmt::format("{}/r121_shikake_bolt{}", kBoltPath, i));
         Reset();
     }
@@ -455,9 +464,10 @@ private:
     }
 
     std::array<NodeRef, 4> m_BoltObj;
-    NodeRef m_GrpButtonObj;
+    NodeRef m_GrpButtonObj, m_WantedObj;
     Refusal m_Refusal;
     Tween m_Swell;
+    int m_Wanted = 0;
     std::array<int, 4> m_BoltTurnCount{};
     std::array<bool, 4> m_Turning{};
     Ref<AudioSource> m_AudioSource;

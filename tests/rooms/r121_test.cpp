@@ -204,8 +204,12 @@ TEST_F(Laboratory, TheBoltsAreInReachOnEveryShapeAndEveryTapOnThemAnswers) {
     player->Tap("Bolt4");
     player->Frames(6);
     EXPECT_NE(bottomLeft->Rotation(), rest) << "a bolt tapped bare-handed rattles";
+    NodeRef wanted = FindTagged(tag::kUnitShikake)->Find("WantedKey");
+    EXPECT_TRUE(wanted->IsActive()) << "and shows the key that turns it";
     player->Seconds(0.5f);
     EXPECT_EQ(bottomLeft->Rotation(), rest);
+    player->Seconds(1.5f);
+    EXPECT_FALSE(wanted->IsActive());
 
     Select(kSpanner);
     NodeRef ok = player->FindTarget("OKButton")->node;
@@ -363,6 +367,20 @@ TEST_F(Laboratory, TheBoxTakesItsCluesReadFromTheShelfWall) {
     EXPECT_THAT(player->Faults(), IsEmpty());
 }
 
+// A right pattern is taken at the first OK however it was found and however quickly it was tapped: each stud shown
+// lit is one that is judged.
+TEST_F(Laboratory, TheBoxTakesARightPatternTappedQuicklyAtTheFirstOK) {
+    ContinueWith({Before(kBoxLeftClueSeen)});
+    Go(552);
+    for (int i : {1, 3, 4, 6, 7, 8, 10, 12, 14, 17, 18, 19}) {
+        player->Tap(fmt::format("BoxButton{}", i + 1));
+        player->Frames(2);
+    }
+    player->TapAndSettle("OKButton");
+    EXPECT_TRUE(IsEventSet(kBoxSolved));
+    EXPECT_THAT(player->Faults(), IsEmpty());
+}
+
 // The patterns count each tap as a clockwise quarter from the drawn rest, and the tile turns that way on the screen:
 // a wire from its top then points to its right.
 TEST_F(Laboratory, AWiringTileTurnsClockwiseAsThePatternsCountIt) {
@@ -397,8 +415,10 @@ TEST_F(Laboratory, EachHandleFitsWhereItsWheelIsDrawn) {
     struct Valve {
         int screen, item, fitted, wheel;
     };
-    for (Valve valve : {Valve{711, kValve2Handle, kHandle2Fitted, 2}, Valve{371, kValve3Handle, kHandle3Fitted, 3}}) {
-        SCOPED_TRACE(fmt::format("valve {}", valve.wheel));
+    // In the valve's own view as in the view of its stem: the first tap with the handle fits it.
+    for (Valve valve : {Valve{711, kValve2Handle, kHandle2Fitted, 2}, Valve{371, kValve3Handle, kHandle3Fitted, 3},
+                        Valve{710, kValve2Handle, kHandle2Fitted, 2}, Valve{370, kValve3Handle, kHandle3Fitted, 3}}) {
+        SCOPED_TRACE(fmt::format("valve {} on {}", valve.wheel, valve.screen));
         ContinueWith({Before(kHandle2Fitted, {kHandle2Taken, kHandle3Taken}), {valve.item}});
         Go(valve.screen);
         Select(valve.item);
@@ -588,6 +608,29 @@ TEST_F(Laboratory, BackReturnsToTheViewACloseUpWasEnteredFrom) {
     EXPECT_EQ(App::nowScreenNo, 150);
 }
 
+// The gauge panels that stand side-on to their valves' views are each shown flat and near at a tap, with their
+// gauges in sight, and Back returns to the valve.
+TEST_F(Laboratory, EachSideOnGaugePanelIsShownFlatAtATap) {
+    struct Panel {
+        int valve, from, close;
+    };
+    for (Panel panel : {Panel{2, kValve2OpenScreen, 715}, Panel{3, kValve3OpenScreen, 375}, Panel{4, 910, 915}}) {
+        SCOPED_TRACE(fmt::format("valve {}", panel.valve));
+        ContinueWith({ValvesReady()});
+        Go(panel.from);
+        NodeRef gauges = RoomObject(fmt::format("{}/MeterHari{}", kBarubuPath, panel.valve));
+        TapDrawn(gauges);
+        player->Settle();
+        EXPECT_EQ(App::nowScreenNo, panel.close);
+        EXPECT_TRUE(gauges->IsActive());
+        const Vec2 at = Drawn(gauges);
+        EXPECT_GT(at.x, 0);
+        EXPECT_LT(at.x, options.size.x);
+        player->TapAndSettle("BackButton");
+        EXPECT_EQ(App::nowScreenNo, panel.from);
+    }
+}
+
 // The mouse waits in its doorway for the cheese: the cheese given on the mouse itself is taken, as at its door.
 TEST_F(Laboratory, TheCheeseGivenOnTheMouseItselfIsTaken) {
     ContinueWith({Before(kCheeseGiven), {kCheese}});
@@ -598,6 +641,41 @@ TEST_F(Laboratory, TheCheeseGivenOnTheMouseItselfIsTaken) {
     EXPECT_LT(target->rect.min.y + target->rect.size.y / 2, options.size.y - 110) << "above the item bar";
     player->TapAndSettle("BlueMouseButton");
     EXPECT_TRUE(IsEventSet(kCheeseGiven));
+    EXPECT_THAT(player->Faults(), IsEmpty());
+}
+
+// The chip the mouse holds out for its cheese is taken at a tap where it is drawn, clear of every button, in the
+// mouse's doorway and in the planter's view beside it, on every shape of screen.
+TEST_F(Laboratory, TheMousesChipIsTakenWhereItIsDrawn) {
+    for (glm::ivec2 size : {glm::ivec2{540, 960}, {720, 960}, {540, 1170}}) {
+        for (int screen : {int{kMouseDoorOpenScreen}, 390}) {
+            SCOPED_TRACE(fmt::format("{}x{} on {}", size.x, size.y, screen));
+            options.size = size;
+            ContinueWith({Before(kChip1Received)});
+            Go(screen);
+            NodeRef chip = FindTagged("BlueMouseChip");
+            ASSERT_TRUE(chip && chip->IsActive());
+            const Vec2 at = Drawn(chip);
+            EXPECT_LT(at.y, options.size.y - 200) << "above the back arrow and the item bar";
+            player->Tap(at);
+            player->Settle();
+            EXPECT_TRUE(IsEventSet(kChip1Received));
+            EXPECT_TRUE(IsItemHeld(kChip1));
+        }
+    }
+    EXPECT_THAT(player->Faults(), IsEmpty());
+}
+
+// The cheese is taken at the first tap where it is drawn, seen through the workshop's door or in the workshop.
+TEST_F(Laboratory, TheCheeseIsTakenAtTheFirstTapOnIt) {
+    for (int screen : {342, 900}) {
+        SCOPED_TRACE(screen);
+        ContinueWith({Before(kCheeseTaken)});
+        Go(screen);
+        TapDrawn(RoomObject("Cheese"));
+        player->Settle();
+        EXPECT_TRUE(IsEventSet(kCheeseTaken));
+    }
     EXPECT_THAT(player->Faults(), IsEmpty());
 }
 

@@ -39,4 +39,36 @@ function art.box_grid(lit, first, tint)
     return marks
 end
 
+-- A light panel's card: its five lamps in a row, in each as many dots as its turn, and an arrow from each lamp to the
+-- next one pressed, above and below the row by turns, so that the order reads one way only.
+function art.order_card(order, lamp, paper)
+    local function x_of(n) return 26 + (n - 1) * 47 end
+    local parts = { svg.rect { x = 3, y = 3, width = 234, height = 144, rx = 12, fill = paper, stroke = art.INK,
+        stroke_width = 4 } }
+    for k = 1, #order - 1 do
+        local a, b = x_of(order[k]), x_of(order[k + 1])
+        local up = k % 2 == 1
+        local edge, sign = up and 57 or 93, up and -1 or 1
+        local peak = edge + sign * (22 + math.abs(order[k + 1] - order[k]) * 6)
+        local into = b + (b > a and -8 or 8)
+        parts[#parts + 1] = svg.path { d = string.format("M%d %d Q%d %d %d %d", a, edge, (a + b) // 2, peak * 2 - edge,
+            into, edge + sign * 4), fill = "none", stroke = art.INK, stroke_width = 4 }
+        local tip_x, tip_y = into, edge + sign * 1
+        local back = b > a and -1 or 1
+        parts[#parts + 1] = svg.path { d = string.format("M%d %d L%d %d L%d %d Z", tip_x, tip_y, tip_x + back * 4,
+            tip_y + sign * 14, tip_x + back * 15, tip_y + sign * 6), fill = art.INK }
+    end
+    for i, n in ipairs(order) do
+        parts[#parts + 1] = svg.circle { cx = x_of(n), cy = 75, r = 19, fill = lamp, stroke = art.INK,
+            stroke_width = i == 1 and 6 or 3 }
+        for d = 1, i do
+            local row, col = (d - 1) // 3, (d - 1) % 3
+            local in_row = math.min(3, i - row * 3)
+            parts[#parts + 1] = svg.circle { cx = x_of(n) + (col - (in_row - 1) / 2) * 9, cy = 75 + (row - (i > 3 and
+                0.5 or 0)) * 9, r = 3.5, fill = art.INK }
+        end
+    end
+    return svg { size = { 240, 150 }, parts }
+end
+
 return art

@@ -30,8 +30,10 @@ room:item(item.lab_key, { model = props.key { color = "#d8dde3" }, roll = 30 })
 room:item(item.spanner, { roll = 30, model = group { material = steel,
     shape.box { size = { 0.2, 0.018, 0.008 }, at = { 0, 0, 0 } },
     shape.torus { radius = 0.022, thickness = 0.01, rot = { 90, 0, 0 }, at = { 0.11, 0, 0 } },
-    shape.box { size = { 0.04, 0.05, 0.01 }, at = { -0.11, 0, 0 } },
-    shape.box { size = { 0.018, 0.022, 0.012 }, at = { -0.12, 0, 0 }, color = "#3a3f45" } } })
+    -- The socket end is six-sided, the shape of the console's bolt heads.
+    shape.extrude { outline = outline.polygon(6, 0.03), depth = 0.012, at = { -0.12, 0, -0.006 } },
+    shape.extrude { outline = outline.polygon(6, 0.019), depth = 0.004, at = { -0.12, 0, 0.005 }, color = "#3a3f45" },
+} })
 room:item(item.valve2_handle, { model = wheel("#d9483b"), pitch = 30 })
 room:item(item.valve3_handle, { model = wheel("#3f78c8"), pitch = 30 })
 room:item(item.screwdriver, { model = props.screwdriver {}, roll = 40 })

@@ -120,7 +120,8 @@ room:step(event.beakers_solved, { answer = { class = "R121Answer38", page(140, {
 room:step(event.cheese_taken)
 room:step(event.cheese_given, { answer = { use(item.cheese, 381, the.mouse_standing, { text = say.give_this }) },
     play = { go(381), hold(item.cheese), tap "MouseRoomButton", wait(4.5) } })
-room:step(event.chip1_received, { play = { go(381), tap "MouseRoomButton", wait(1) } })
+room:step(event.chip1_received, { answer = { take(item.chip1, 381, the.mouse_chip) },
+    play = { go(381), tap "MouseChipButton", wait(1) } })
 room:step(event.rings_clue_seen)
 room:step(event.rings_solved, { answer = (function()
     -- The label, then the rings one more at a time.

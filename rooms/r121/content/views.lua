@@ -88,7 +88,7 @@ room:screen(400, { view = wide({ -1.0, 1.4, -0.6 }, { 3.2, 0.4, -0.6 }, 60), lef
 })
 
 -- The mouse's door, its room, and the planter.
-local mouse_view = camera { on = H, at = P(5.4, 2.5, -1.1), look = P(10.2, 0.9, -1.15), fov = 44 }
+local mouse_view = camera { on = H, at = P(5.4, 2.5, -1.1), look = P(10.2, 0.4, -1.15), fov = 44 }
 room:screen(380, { view = mouse_view, back = 400, history = true,
     function(screen)
         local knocks = times(3, function(i) return ui.image { name = "Knock" .. i, at = { -160 + i * 80,
@@ -124,20 +124,15 @@ room:screen(381, { view = mouse_view, back = 400, pose = the.mouse_door.opened, 
                 picture = lock.symbol.picture("heart") } }
         -- The card pinned inside the door, drawn large: blue lamps, and under each the dots that give its turn.
         local card = ui.image { name = "Capsule2Card", at = { -122, 290 }, size = { 280, 175 },
-            picture = svg { size = { 240, 150 }, svg.rect { x = 3, y = 3, width = 234, height = 144, rx = 12,
-                fill = "#eef8ff", stroke = art.INK, stroke_width = 4 },
-                times(5, function(i)
-                    local x = 26 + (art.capsule2[i] - 1) * 47
-                    return { svg.circle { cx = x, cy = 52, r = 18, fill = "#9ad8ff", stroke = art.INK,
-                        stroke_width = 3 },
-                        times(i, function(d) return svg.circle { cx = x + (d - (i + 1) / 2) * 9, cy = 106, r = 4,
-                            fill = art.INK } end) }
-                end) } }
+            picture = art.order_card(art.capsule2, "#9ad8ff", "#eef8ff") }
         screen:exit("MouseRoomButton", { { 385, when = no(happened(event.cheese_taken)) } })
         return node { name = "MouseRoomUnit", C.R121ShikakeNezumiRoomScreen { m_FukidashiObj = bubble }, bubble, card,
             screen:area(the.mouse_room_area, { name = "MouseRoomButton", tap = "OnRoomButton" }),
             -- The mouse itself, where it stands in the doorway, answers as its door does.
-            screen:area(the.blue_mouse, { name = "BlueMouseButton", tap = "OnRoomButton" }) }
+            screen:area(the.blue_mouse, { name = "BlueMouseButton", tap = "OnRoomButton" }),
+            -- Awake, it stands before its door; the chip it holds out there is taken at a tap on it or on the mouse.
+            screen:area(the.mouse_awake, { name = "AwakeMouseButton", tap = "OnRoomButton" }),
+            screen:area(the.mouse_chip, { name = "MouseChipButton", tap = "OnRoomButton" }) }
     end })
 room:screen(385, { view = camera { on = H, at = P(7.0, 1.6, -1.1), look = P(10.0, 0.4, -1.07), fov = 40 }, back = 381,
     pose = the.mouse_door.opened, spot.noise(the.blue_mouse, "squeak") })
@@ -146,8 +141,14 @@ room:screen(390, { view = close({ the.planter, the.stool }, { world = true, yaw 
     fov = 46 }), back = 400,
     spot.go(the.mouse_door_area, 380),
     function(screen)
+        -- The awake mouse is seen past the planter: a tap on it, or on the chip it holds out, is as one at its door.
+        screen:exit("AwakeMouseButton", { { 380, when = all(happened(event.cheese_taken),
+            no(happened(event.cheese_given))) } })
         return node { name = "PlanterUnit", C.R121ShikakePlanterScreen {},
-            screen:area(the.planter, { name = "PlanterButton", tap = "OnPlanterButton" }) }
+            screen:area(the.planter, { name = "PlanterButton", tap = "OnPlanterButton" }),
+            node { name = "MouseChipUnit", C.R121ShikakeNezumiChip {},
+                screen:area(the.mouse_awake, { name = "AwakeMouseButton", tap = "OnChipButton" }),
+                screen:area(the.mouse_chip, { name = "MouseChipButton", tap = "OnChipButton" }) } }
     end })
 
 -- The study behind the glass door.
@@ -202,8 +203,7 @@ room:screen(552, { view = close(the.box_lid, { pitch = 70, margin = 0.05, fov = 
         for _, b in ipairs(art.box_left) do k[b + 1] = 1 end
         for _, b in ipairs(art.box_right) do k[b + 1] = 1 end
         return k
-    end)(), m_OnHint = true, m_HintNo = { event.box_left_clue_seen, event.box_right_clue_seen },
-        m_OnColorLeft = art.PURPLE, m_OnColorRight = art.SKY },
+    end)(), m_OnColorLeft = art.PURPLE, m_OnColorRight = art.SKY },
     times(20, function(i) return { the.box_buttons[i], "OnHakoButton" .. i, "BoxButton" .. i } end),
     { ok = { 0, -296 }, leads = { { 553, when = happened(event.box_solved) } } }) })
 room:screen(553, { view = box_view, cinema = true, glide = 1.4, on_start = send(the.box, "OpenHakoFuta"), leads = 554 })
@@ -296,14 +296,17 @@ room:screen(340, { view = wiring_view, back = 334, pose = the.plate_off,
         times(16, function(k) return { the.tiles[k], "OnHaisenButton" .. k, "Tile" .. k } end)),
     leads = { { 341, when = all(happened(event.workshop_wired), no(on_screen(342))) }, { 345 } } })
 -- The workshop's door, seen from west of the console's end so that the console does not stand in the way.
-local workshop_view = camera { on = H, at = P(-17.0, 6.4, -1.6), look = P(-15.8, 2.9, -9.5), fov = 64 }
+local workshop_view = camera { on = H, at = P(-17.0, 6.4, -1.6), look = P(-16.3, 3.5, -9.5), fov = 64 }
 room:screen(341, { view = workshop_view,
     cinema = true,
     on_arrive = send(the.haisen, "OpenKoboDoor"), leads = 342 })
 -- Through the open door the whole workshop leads in: its shelf, the card on its glass and the cheese.
 room:screen(342, { view = 341, back = 150, history = true, pose = the.kobo_open,
     spot.go({ the.workshop_shelf, the.card1, the.cheese }, 900),
-    spot.go(the.wheels[4], 910, { once = { [event.valve4_closed] = 911 } }) })
+    spot.go(the.wheels[4], 910, { once = { [event.valve4_closed] = 911 } }),
+    -- The cheese is taken at the first tap on it here, as in the workshop's own view.
+    spot.take(the.cheese, item.cheese, { sets = event.cheese_taken, send = send("CharaNezumiBlue", "StandUpDoorMae") })
+})
 local clock_view = from_north(-7.25, 4.3, -5.4, 4.4, 0.3, 40)
 room:screen(345, { view = camera { on = H, at = P(-6.8, 3.6, -2.6), look = P(-6.9, 3.2, -5.4), fov = 50 },
     cinema = true, glide = 4.2,
@@ -428,6 +431,16 @@ local GAUGE_VIEWS = {
     function() return from_side(-13.55, 2.55, -10.5, 3.0, 0.3, 66) end,
 }
 local function gauge_view(k, near) return GAUGE_VIEWS[k](near) end
+-- The panels of valves 2, 3 and 4 stand side-on to their valves' views: a tap on one shows it flat and near, with its
+-- valve's gauges as they run, so that the needles on their marks can be counted.
+-- Valve 4's is seen wide, to keep the camera inside the workshop's glass.
+local GAUGE_CLOSE = { [2] = { 715, -90, 44 }, [3] = { 375, 90, 44 }, [4] = { 915, -90, 66 } }
+local function gauge_spot(k) return spot.go(the.gauges[k], GAUGE_CLOSE[k][1]) end
+for k = 2, 4 do
+    local close_up = GAUGE_CLOSE[k]
+    room:screen(close_up[1], { view = close(the.gauges[k], { world = true, yaw = close_up[2], pitch = 0, margin = 0.04,
+        fov = close_up[3] }), back = ({ nil, 710, 370, 910 })[k], history = true, valve_unit(k) })
+end
 
 -- The bolted plate, framed whole and clear of the bars; each turn of a bolt adds a mark above it.
 local bolt_view = close(the.bolt_plate, { yaw = 180, pitch = 6, margin = 0.12, fov = 58 })
@@ -445,6 +458,10 @@ room:screen(730, { view = bolt_view, back = 150, once = { [event.bolts_removed] 
         return node { name = "UnitShikake", tag = "UnitShikake",
             C.R121ShikakeBoltScreen {}, C.AudioSource { clip = sound { sound.ratchet { length = 0.45, gain = 0.5 } } },
             node { name = "GuideImage", guides },
+            -- What turns the bolts, shown at a bare-handed tap on one: the socket key, its six-sided end like theirs.
+            ui.image { name = "WantedKey", at = { 0, 30 }, size = { 200, 200 }, picture = svg { size = { 200, 200 },
+                svg.circle { cx = 100, cy = 100, r = 94, fill = "#fff6e8", stroke = art.INK, stroke_width = 6 } },
+                ui.image { name = "WantedKeyPicture", size = { 170, 170 }, picture = room:picture(item.spanner) } },
             node { name = "GrpButtonObj",
                 times(4, function(b) return screen:area(the.bolts[b], { name = "Bolt" .. b,
                     tap = "OnButton" .. b }) end),
@@ -465,31 +482,37 @@ local function handle3_spots()
     return spot.take(the.handle3, item.valve3_handle, { sets = event.handle3_taken, after = event.valve2_closed }),
         spot.stuck(the.handle3, { shake = true, before = event.valve2_closed })
 end
+-- The handle held fits on its stem at the first tap in the valve's own view, as it does in the view of its stem.
+local function fit_handle(k, item_of, event_of, next)
+    return spot.use(the.valve_stems[k], item_of, { sets = event_of, send = send(the.barubu,
+        "DispSetItemBarubu" .. k), next = next, otherwise = ({ nil, 711, 371 })[k], layer = 1 })
+end
 room:screen(710, { view = gauge_view(2), back = 360, valve_unit(2, { { 711,
     when = no(happened(event.handle2_fitted)) }, { 712, when = no(happened(event.valve2_closed)) }, { 713 } }),
-    handle3_spots() })
-room:screen(711, { view = gauge_view(2), back = 360, valve_unit(2), handle3_spots(),
+    handle3_spots(), gauge_spot(2), fit_handle(2, item.valve2_handle, event.handle2_fitted, 712) })
+room:screen(711, { view = gauge_view(2), back = 360, valve_unit(2), handle3_spots(), gauge_spot(2),
     spot.use(the.valve_stems[2], item.valve2_handle, { sets = event.handle2_fitted, send = send(the.barubu,
         "DispSetItemBarubu2"), next = 712 }) })
 room:screen(712, { view = gauge_view(2), back = 360, once = { [event.valve2_closed] = 713 }, valve_unit(2),
-    spot.go(the.wheels[2], 714), handle3_spots() })
+    spot.go(the.wheels[2], 714), handle3_spots(), gauge_spot(2) })
 room:screen(714, { view = gauge_view(2), cinema = true, glide = 7.5, valve_unit(2), on_start = send(the.barubu,
     "StopMeterHari2"),
     leads = { { 710 }, { 170 } } })
 room:screen(713, { view = gauge_view(2, true), back = 360, valve_unit(2),
-    spot.take(the.handle3, item.valve3_handle, { sets = event.handle3_taken }) })
+    spot.take(the.handle3, item.valve3_handle, { sets = event.handle3_taken }), gauge_spot(2) })
 
 room:screen(370, { view = gauge_view(3), back = 400, valve_unit(3, { { 371,
-    when = no(happened(event.handle3_fitted)) }, { 372, when = no(happened(event.valve3_closed)) }, { 373 } }) })
-room:screen(371, { view = gauge_view(3), back = 400, valve_unit(3),
+    when = no(happened(event.handle3_fitted)) }, { 372, when = no(happened(event.valve3_closed)) }, { 373 } }),
+    gauge_spot(3), fit_handle(3, item.valve3_handle, event.handle3_fitted, 372) })
+room:screen(371, { view = gauge_view(3), back = 400, valve_unit(3), gauge_spot(3),
     spot.use(the.valve_stems[3], item.valve3_handle, { sets = event.handle3_fitted, send = send(the.barubu,
         "DispSetItemBarubu3"), next = 372 }) })
 room:screen(372, { view = gauge_view(3), back = 400, once = { [event.valve3_closed] = 373 }, valve_unit(3),
-    spot.go(the.wheels[3], 374) })
+    spot.go(the.wheels[3], 374), gauge_spot(3) })
 room:screen(374, { view = gauge_view(3), cinema = true, glide = 7.0, valve_unit(3), on_start = send(the.barubu,
     "StopMeterHari3"),
     leads = { { 370 }, { 170 } } })
-room:screen(373, { view = gauge_view(3, true), back = 400, valve_unit(3) })
+room:screen(373, { view = gauge_view(3, true), back = 400, valve_unit(3), gauge_spot(3) })
 
 -- The workshop, with valve 4, the cheese and the first capsule's card.
 room:screen(900, { view = wide({ -3.9, 1.6, -0.5 }, { -3.9, 0.5, -3.0 }, 62), back = 342, pose = the.kobo_open,
@@ -498,8 +521,8 @@ room:screen(900, { view = wide({ -3.9, 1.6, -0.5 }, { -3.9, 0.5, -3.0 }, 62), ba
     spot.go(the.card1, 905) })
 room:screen(905, { view = close(the.card1, { margin = 0.12, fov = 44 }), back = 900, sees = event.capsule1_clue_seen })
 room:screen(910, { view = gauge_view(4), back = 900, history = true,
-    valve_unit(4, { { 911, when = happened(event.valve4_closed) } }) })
-room:screen(911, { view = gauge_view(4, true), back = 900, valve_unit(4) })
+    valve_unit(4, { { 911, when = happened(event.valve4_closed) } }), gauge_spot(4) })
+room:screen(911, { view = gauge_view(4, true), back = 900, valve_unit(4), gauge_spot(4) })
 
 -- The finale: the robot comes alive, breaks the wall and opens the last door. After a restart, the door is there.
 local passage_view = camera { on = H, at = P(4.0, 10.6, -7.5), look = P(-3.5, 3.2, -21), fov = 66 }

@@ -45,8 +45,21 @@ the.cells = (function()
         parts[#parts + 1] = svg.circle { cx = x, cy = y, r = 18, fill = "#ffffff", stroke = "#6a3a9a",
             stroke_width = 5 }
     end
+    -- Arrowheads along each leg, pointing the way it is walked; past the middle, where crossing legs meet.
+    for i = 2, #art.drawers do
+        local ax, ay = cell_at(art.drawers[i - 1])
+        local bx, by = cell_at(art.drawers[i])
+        local length = math.sqrt((bx - ax) ^ 2 + (by - ay) ^ 2)
+        local dx, dy = (bx - ax) / length, (by - ay) / length
+        local mx, my = ax + (bx - ax) * 0.72, ay + (by - ay) * 0.72
+        parts[#parts + 1] = svg.path { d = string.format("M%.1f %.1f L%.1f %.1f L%.1f %.1f Z", mx + dx * 9, my + dy * 9,
+            mx - dx * 7 - dy * 8, my - dy * 7 + dx * 8, mx - dx * 7 + dy * 8, my - dy * 7 - dx * 8), fill = "#6a3a9a" }
+    end
+    -- The walk starts at the red cell, numbered one.
     local x, y = cell_at(art.drawers[1])
-    parts[#parts + 1] = svg.circle { cx = x, cy = y, r = 9, fill = "#d9483b" }
+    parts[#parts + 1] = svg.circle { cx = x, cy = y, r = 18, fill = "#d9483b", stroke = "#6a3a9a", stroke_width = 5 }
+    parts[#parts + 1] = svg.text { x = x, y = y + 9, font_size = 26, font_family = "Noto Sans", font_weight = "bold",
+        text_anchor = "middle", fill = "#ffffff", "1" }
     local ex, ey = cell_at(art.drawers[#art.drawers])
     parts[#parts + 1] = svg.rect { x = ex - 7, y = ey - 7, width = 14, height = 14, fill = "#6a3a9a" }
     return svg { size = { 320, 220 }, parts }

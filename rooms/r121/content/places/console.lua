@@ -295,14 +295,7 @@ the.workshop_shelf = room:add(group { name = "WorkshopShelf", at = { -18.4, 0, -
         both(function(s) return shape.box { size = { 0.04, 1.4, 0.35 }, on = { s * 0.38, 0, 0 },
             color = "#8a6a44" } end) } })
 the.cheese = room:add(room:copy(item.cheese, { name = "Cheese", at = { -18.4, 3.84, -12.8 }, scale = 4 }))
-local card1 = svg { size = { 200, 120 }, svg.rect { width = 200, height = 120, rx = 10, fill = "#fff1ee" },
-    times(5, function(i)
-        local n = art.capsule1[i]
-        return { svg.circle { cx = 20 + (n - 1) * 40, cy = 50, r = 15, fill = "#ff9a8a", stroke = art.INK,
-            stroke_width = 3 },
-            times(i, function(d) return svg.circle { cx = 8 + (n - 1) * 40 + d * 5, cy = 90, r = 2.5,
-                fill = art.INK } end) }
-    end) }
+local card1 = art.order_card(art.capsule1, "#ff9a8a", "#fff1ee")
 the.card1 = room:add(group { name = "CapsuleCard1", at = { -18.4, 6.2, -13.5 }, rot = { 0, 180, 0 },
     M { shape.box { size = { 0.4, 0.24, 0.005 }, color = "#ffffff" },
         shape.decal { size = { 0.38, 0.23 }, at = { 0, 0, -0.004 }, picture = card1 } } })

@@ -62,13 +62,17 @@ local bubble = blue.nose:add(node { name = "Chotin", at = { 0.05, 0.05, -0.05 },
     shape.sphere { radius = 0.09, color = "#dff3ff", alpha = 0.6, gloss = 0.9 } })
 local cheese = blue.held:add(node { name = "Cheese", active = false,
     group { scale = blue.true_size * 4, props.cheese {} } })
-local chip = blue.held:add(node { name = "Chip", active = false, group { scale = blue.true_size * 4, art.chip(1) } })
+local chip = blue.held:add(node { name = "Chip", tag = "BlueMouseChip", active = false,
+    group { scale = blue.true_size * 4, art.chip(1) } })
 blue:add(C.AudioSource {}, C.R121CharaNezumiBlue { m_ChotinObj = bubble, m_CheeseObj = cheese, m_ChipObj = chip,
     m_NeikiHakuSound = sound { sound.whoosh { length = 0.9, gain = 0.25 } },
     m_NeikiSuSound = sound { sound.whoosh { length = 1.1, gain = 0.2 } } })
 the.blue_mouse = blue
 -- Where the mouse stands once awake, in its doorway: what the answer rings.
 the.mouse_standing = region { on = the.mouse_house, at = { -0.57, 0.45, 0.13 }, size = { 0.8, 1.0, 0.9 } }
+-- The mouse awake before its house, as the code poses it, and the chip it holds out against its belly there.
+the.mouse_awake = region { on = the.mouse_house, at = { -1.9, 0.55, -0.11 }, size = { 0.7, 1.1, 0.7 } }
+the.mouse_chip = region { on = the.mouse_house, at = { -2.17, 0.42, -0.11 }, size = { 0.3, 0.4, 0.45 } }
 
 -- The planter on its stool, with the laboratory key under it.
 -- It stands to the south of the doorway, so that the door, the mouse and the card inside read past it.
@@ -77,9 +81,11 @@ the.stool = room:add(group { name = "PlanterStool", at = STOOL,
     M { shape.cylinder { radius = 0.18, height = 0.03, on = { 0, 0.285, 0 }, color = "#c9a06a" },
         times(3, function(i) return shape.cylinder { radius = 0.015, from = vec(0.12, 0, 0):turned { 0, i * 120, 0 },
             to = vec(0.06, 0.29, 0):turned { 0, i * 120, 0 }, color = "#8a6a44" } end) } })
-the.lab_key = room:add(room:copy(item.lab_key, { name = "LabKey", at = STOOL + vec(0, 1.262946, 0) }))
+-- The key lies flat under the pot with its bow showing past the rim, toward the room, and the pot sits askew on it.
+the.lab_key = room:add(room:copy(item.lab_key, { name = "LabKey", at = STOOL + vec(-0.42, 1.29, 0.1), scale = 4,
+    rot = { 90, 0, 90 } }))
 room:lying(item.lab_key, the.lab_key, event.lab_key_taken)
-the.planter = room:add(node { name = "r121_planter", at = STOOL + vec(0, 1.262946, 0),
+the.planter = room:add(node { name = "r121_planter", at = STOOL + vec(0, 1.262946, 0), rot = { 6, 0, 0 },
     M { props.pot { radius = 0.11, height = 0.16 }, props.plant { height = 0.36, at = { 0, 0.14, 0 }, leaves = 7 } } })
 the.planter_up = { [the.planter] = { at = STOOL + vec(0, 1.535, 0) } }
 
@@ -93,14 +99,7 @@ the.valve3_pipe = room:add(group { name = "Valve3Pipe", at = { 9.3, 0, -3.7 },
             color = art.STEEL } } })
 
 -- The second capsule's card, pinned inside the mouse's house.
-local card2 = svg { size = { 200, 120 }, svg.rect { width = 200, height = 120, rx = 10, fill = "#eef8ff" },
-    times(5, function(i)
-        local n = art.capsule2[i]
-        return { svg.circle { cx = 20 + (n - 1) * 40, cy = 50, r = 15, fill = "#9ad8ff", stroke = art.INK,
-            stroke_width = 3 },
-            times(i, function(d) return svg.circle { cx = 8 + (n - 1) * 40 + d * 5, cy = 90, r = 2.5,
-                fill = art.INK } end) }
-    end) }
+local card2 = art.order_card(art.capsule2, "#9ad8ff", "#eef8ff")
 -- It hangs low on the back wall, where it reads through the doorway beside the mouse.
 the.card2 = room:add(group { name = "CapsuleCard2", at = HOUSE + vec(1.1, 1.2, -0.45), rot = { 0, 90, 0 },
     M { shape.box { size = { 0.3, 0.18, 0.005 }, color = "#ffffff" },

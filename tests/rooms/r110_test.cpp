@@ -703,10 +703,7 @@ TEST_F(SeasideHouse, TheCabinetsLockIsATapAwayFromTheDiceCookie) {
     PlayUpTo(kDiceCookieSolved);
     Go(471);
     ASSERT_EQ(App::nowScreenNo, 471);
-    player->TapAndSettle("CabinetLock");
-    EXPECT_EQ(App::nowScreenNo, 140);
-    player->TapAndSettle("BackButton");
-    EXPECT_EQ(App::nowScreenNo, 471);
+    ExpectWay({{"CabinetLock", 140}, {"BackButton", 471}});
 }
 
 // Quick taps on the wooden box's drums, one a frame, all count, and an OK tapped at once after them judges all of them.

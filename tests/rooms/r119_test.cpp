@@ -512,10 +512,7 @@ TEST_F(HouseWithRooftop, TheBookBoxOpensFromATapOnItsFace) {
 TEST_F(HouseWithRooftop, TheOpenedDoorLeadsThroughToTheKitchen) {
     ContinueWith({Before(kKeyLockSolved)});
     Go(940);
-    player->TapAndSettle("ScreenButton941");
-    EXPECT_EQ(App::nowScreenNo, 943);
-    player->TapAndSettle("ThroughDoor");
-    EXPECT_EQ(App::nowScreenNo, 300);
+    ExpectWay({{"ScreenButton941", 943}, {"ThroughDoor", 300}});
 }
 
 // Once the balloon has been boarded, tapping it again replays the ending, also after a quit before the clear.

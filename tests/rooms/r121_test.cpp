@@ -574,10 +574,7 @@ TEST_F(Laboratory, ThePouredTubeClosesInOnItsChart) {
 TEST_F(Laboratory, TheSolvedRingsAreShownCloseAtATap) {
     ContinueWith({Before(kRingsSolved, {kRingsSolved})});
     Go(331);
-    player->TapAndSettle("ScreenButton311");
-    EXPECT_EQ(App::nowScreenNo, 314);
-    player->TapAndSettle("BackButton");
-    EXPECT_EQ(App::nowScreenNo, 331);
+    ExpectWay({{"ScreenButton311", 314}, {"BackButton", 331}});
 }
 
 // The screwed plate, bared by the switches, is tapped from the room's middle straight to its own view.
@@ -593,19 +590,11 @@ TEST_F(Laboratory, TheBaredScrewedPlateIsTappedStraightFromTheMiddle) {
 TEST_F(Laboratory, BackReturnsToTheViewACloseUpWasEnteredFrom) {
     ContinueWith({Before(kChip2Taken)});
     Go(330);
-    player->TapAndSettle("ScreenButton313");
-    ASSERT_EQ(App::nowScreenNo, 313);
-    player->TapAndSettle("BackButton");
-    EXPECT_EQ(App::nowScreenNo, 330);
+    ExpectWay({{"ScreenButton313", 313}, {"BackButton", 330}});
 
     ContinueWith({Before(kCheeseTaken)});
     Go(342);
-    player->TapAndSettle("ScreenButton900");
-    ASSERT_EQ(App::nowScreenNo, 900);
-    player->TapAndSettle("BackButton");
-    EXPECT_EQ(App::nowScreenNo, 342);
-    player->TapAndSettle("BackButton");
-    EXPECT_EQ(App::nowScreenNo, 150);
+    ExpectWay({{"ScreenButton900", 900}, {"BackButton", 342}, {"BackButton", 150}});
 }
 
 // The gauge panels that stand side-on to their valves' views are each shown flat and near at a tap, with their

@@ -100,6 +100,13 @@ protected:
         }
         return farthest;
     }
+    // Taps each target in turn, each time waiting for the game, and expects the screen that the tap leads to.
+    void ExpectWay(std::initializer_list<std::pair<std::string_view, int>> taps) {
+        for (auto [target, screen] : taps) {
+            player->TapAndSettle(target);
+            EXPECT_EQ(App::nowScreenNo, screen) << "after a tap on " << target;
+        }
+    }
     // Taps the target that many times, each time waiting for the game.
     void TapTimes(std::string_view target, int times) {
         for (int tap = 0; tap < times; ++tap) player->TapAndSettle(target);

@@ -28,6 +28,7 @@ struct Cast {
     std::vector<OnLayer<MeshRenderer>> meshes;
     std::vector<OnLayer<ParticleSystem>> systems;
     std::vector<OnLayer<PointLight>> lamps;
+    std::vector<OnLayer<Enclosure>> enclosures;
     std::vector<const SkyBox*> skies;
     const ColorGrading* grading = nullptr;
 
@@ -43,6 +44,8 @@ struct Cast {
                 systems.push_back({system, layerBit});
             else if (auto* lamp = dynamic_cast<const PointLight*>(one))
                 lamps.push_back({lamp, layerBit});
+            else if (auto* enclosure = dynamic_cast<const Enclosure*>(one))
+                enclosures.push_back({enclosure, layerBit});
             else if (auto* camera = dynamic_cast<const Camera*>(one))
                 cameras.push_back(camera);
             else if (auto* lighting = dynamic_cast<const Lighting*>(one))
@@ -69,6 +72,36 @@ Rect WholePixels(const Rect& rect) { return {glm::round(rect.min), glm::round(re
 
 Bounds Ball(Vec3 center, float radius) { return {center - radius, center + radius}; }
 
+// Where the camera may see, as far as the closed rooms tell: the smallest that holds it, or everywhere.
+struct Reach {
+    Bounds box;
+    int layerBits = 0;
+
+    bool Holds(const Bounds& thing, int layerBit) const {
+        return !(layerBit & layerBits) ||
+               (glm::all(glm::lessThanEqual(thing.min, box.max)) && glm::all(glm::lessThanEqual(box.min, thing.max)));
+    }
+};
+
+Reach ReachOf(const Camera& camera, const Cast& cast) {
+    // Walls, trim and floor stand a little beyond the box itself.
+    constexpr float kSlack = 0.25f;
+    Vec3 eye = camera.GetNode().WorldPosition();
+    Reach reach;
+    float smallest = std::numeric_limits<float>::infinity();
+    for (auto [enclosure, layerBit] : cast.enclosures) {
+        if (!(layerBit & camera.layerMask)) continue;
+        Bounds own{enclosure->center - enclosure->size / 2.f, enclosure->center + enclosure->size / 2.f};
+        Bounds box = own.Transformed(enclosure->GetNode().WorldMatrix());
+        float volume = box.Size().x * box.Size().y * box.Size().z;
+        bool holds = glm::all(glm::lessThan(box.min, eye)) && glm::all(glm::lessThan(eye, box.max));
+        if (!holds || volume >= smallest) continue;
+        smallest = volume;
+        reach = {{box.min - kSlack, box.max + kSlack}, layerBit};
+    }
+    return reach;
+}
+
 Vec3 KeyDirection(const Mood& mood, const Camera& camera) {
     // The camera's right gives its heading even when it looks straight down.
     Vec3 right = camera.GetNode().Right();
@@ -89,16 +122,18 @@ void AddLamps(Stage& stage, const Cast& cast, const Camera& camera, const Frustu
     stage.lamps.resize(std::min(stage.lamps.size(), Stage::kMostLamps));
 }
 
-void AddMeshes(Stage& stage, const Cast& cast, int layerMask, const Frustum& frustum) {
-    std::vector<std::tuple<const MeshRenderer*, MeshRef, Bounds>> placed;
+void AddMeshes(Stage& stage, const Cast& cast, int layerMask, const Frustum& frustum, const Reach& reachable) {
+    std::vector<std::tuple<const MeshRenderer*, MeshRef, Bounds, int>> placed;
     Bounds all;
     for (auto [renderer, layerBit] : cast.meshes) {
         if (!(layerBit & layerMask) || !renderer->mesh || renderer->color.a < kFaintest) continue;
         MeshRef mesh = renderer->ShapedMesh();
         Bounds own{mesh->boundsMin, mesh->boundsMax};
-        all.Add(std::get<2>(placed.emplace_back(renderer, mesh, own.Transformed(renderer->GetNode().WorldMatrix()))));
+        all.Add(std::get<2>(
+            placed.emplace_back(renderer, mesh, own.Transformed(renderer->GetNode().WorldMatrix()), layerBit)));
     }
-    for (const auto& [renderer, mesh, box] : placed) {
+    for (const auto& [renderer, mesh, box, layerBit] : placed) {
+        if (!reachable.Holds(box, layerBit)) continue;
         // A shadow falls no further than the lowest thing there is.
         float reach = renderer->castsShadow ? (box.max.y - all.min.y) / std::max(-stage.keyDirection.y, 0.1f) : 0;
         if (!frustum.Touches(box, stage.keyDirection * reach)) continue;
@@ -110,11 +145,13 @@ void AddMeshes(Stage& stage, const Cast& cast, int layerMask, const Frustum& fru
     }
 }
 
-void AddParticles(CameraPass& pass, const ParticleSystem& system, const Frustum& frustum) {
+void AddParticles(CameraPass& pass, const ParticleSystem& system, const Frustum& frustum, const Reach& reachable,
+                  int layerBit) {
     using Shown = ParticleSystem::Shown;
     std::vector<Shown> particles = system.Particles();
     std::erase_if(particles, [&](const Shown& one) {
-        return one.color.a < kFaintest || one.size <= 0 || !frustum.Touches(Ball(one.position, one.size));
+        Bounds ball = Ball(one.position, one.size);
+        return one.color.a < kFaintest || one.size <= 0 || !frustum.Touches(ball) || !reachable.Holds(ball, layerBit);
     });
     if (system.mesh) {
         for (const Shown& one : particles) {
@@ -148,9 +185,10 @@ CameraPass PassOf(const Camera& camera, const Cast& cast, bool transparent) {
 
     Frustum frustum(stage.projection * stage.view);
     AddLamps(stage, cast, camera, frustum);
-    AddMeshes(stage, cast, camera.layerMask, frustum);
+    Reach reachable = ReachOf(camera, cast);
+    AddMeshes(stage, cast, camera.layerMask, frustum, reachable);
     for (auto [system, layerBit] : cast.systems)
-        if (layerBit & camera.layerMask) AddParticles(pass, *system, frustum);
+        if (layerBit & camera.layerMask) AddParticles(pass, *system, frustum, reachable, layerBit);
 
     Ref<TransitionEffect> effect = camera.GetNode().TryGet<TransitionEffect>();
     if (effect && effect->IsLive() && effect->transitioning && effect->cutoff > kWipeBegins)

@@ -44,4 +44,11 @@ private:
     mutable std::vector<float> m_ShapedWeights;
 };
 
+// A room that is closed on every side: a camera of its layer that stands within the box sees nothing that lies wholly
+// outside it, nor the shadow of such a thing, so that is not drawn. The box is in the node's own space.
+class Enclosure : public Component {
+public:
+    Vec3 center{0}, size{0};
+};
+
 }  // namespace doors

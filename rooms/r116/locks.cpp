@@ -57,10 +57,14 @@ DOORS_UNIT(R116ShikakeTanaGlassButtonScreen, StepperUnit,
            kind.Buttons(12).PathList().Answer("m_Kaito").HintList(1).Pulse().Message());
 
 // The four glasses, filled a step higher at each tap while the opened juice is in hand. A height of h shows the
-// glass's h-th level; none shows at 0.
+// glass's h-th level; none shows at 0. Without the juice they clink, as they do in the table's view.
 class R116ShikakeJuiceTakasaObj4 : public StepperUnit {
     int ValueCount() const override { return 5; }
-    bool Accepts(int /*glass*/) const override { return IsItemSelected(kOpenJuice); }
+    bool Accepts(int /*glass*/) const override {
+        if (IsItemSelected(kOpenJuice)) return true;
+        RoomObject("EmptyGlasses")->Send("OnRattle");
+        return false;
+    }
     void PlayTapSound() override {}
     void OnPress(int glass) override {
         StepperUnit::OnPress(glass);

@@ -257,6 +257,31 @@ TEST_F(DrawTest, TheWipeIsOpenWhereATransitionEndsAndShutWhereItTurns) {
     }
 }
 
+TEST_F(DrawTest, FromWithinAClosedRoomNothingOutsideItIsDrawn) {
+    AddSquare({0, 0, 2}, kRed, 0.2f);
+    AddSquare({0, 0, 6}, kGreen, 4);
+    Ref<Enclosure> room = Node::Make("Room")->Add<Enclosure>();
+    room->size = {3, 3, 3};
+    const Vec2 beside = kMiddle + Vec2(100, 0);
+
+    struct Case {
+        const char* what;
+        Vec3 center;
+        int layer;
+        std::string hues;
+    };
+    const Case cases[] = {{"the camera within", {0, 0, 1}, 0, "r-"},
+                          {"the camera outside", {0, 0, 3}, 0, "rg"},
+                          {"another layer's room", {0, 0, 1}, 5, "rg"}};
+    for (const Case& one : cases) {
+        room->center = one.center;
+        room->GetNode().layer = one.layer;
+        world.Step(0.1f);
+        Bitmap picture = renderer->Capture();
+        EXPECT_EQ(HueAt(picture, kMiddle) + HueAt(picture, beside), one.hues) << one.what;
+    }
+}
+
 TEST_F(DrawTest, SpritesHideBehindSurfaces) {
     Ref<ParticleSystem> system = Node::Make("Dot")->Add<ParticleSystem>();
     system->GetNode().SetPosition({0, 0, 5});

@@ -86,16 +86,30 @@ local function wall(o, name, length, at, turn)
 end
 
 -- `from` and `to` are the floor's corners in x and z. An opening is { x, y, width, height }, y its lower edge.
+-- From within a shell with a ceiling, nothing outside it is drawn, so long as it has no opening or `seen` gives the
+-- box, { from = { x, y, z }, to = { x, y, z } }, that holds all that its openings show. `closed` says so in place of
+-- the ceiling, where the caller covers the shell itself.
 interior.shell = maker({ name = "Shell", from = { -3, -3 }, to = { 3, 3 }, height = 3, openings = {},
     paper = interior.patterns.stripes("#eadcc3", "#dfc9a6"), floor = interior.patterns.planks("#d6a05e"),
-    ceiling = "#f6eedf", ceiling_glow = 0.55, trim = "#f8f2e6", wainscot = false, wainscot_height = 0.95 }, function(o)
+    ceiling = "#f6eedf", ceiling_glow = 0.55, trim = "#f8f2e6", wainscot = false, wainscot_height = 0.95, seen = false,
+    closed = false },
+    function(o)
     local width, depth = o.to[1] - o.from[1], o.to[2] - o.from[2]
     local x, z = (o.from[1] + o.to[1]) / 2, (o.from[2] + o.to[2]) / 2
     local walls = { north = wall(o, "north", width, { x, 0, o.to[2] }, 0),
         east = wall(o, "east", depth, { o.to[1], 0, z }, 90),
         south = wall(o, "south", width, { x, 0, o.from[2] }, 180),
         west = wall(o, "west", depth, { o.from[1], 0, z }, 270) }
+    local low, high = { o.from[1], 0, o.from[2] }, { o.to[1], o.height, o.to[2] }
+    for axis = 1, 3 do
+        low[axis] = o.seen and math.min(low[axis], o.seen.from[axis]) or low[axis]
+        high[axis] = o.seen and math.max(high[axis], o.seen.to[axis]) or high[axis]
+    end
+    local closed = o.closed or o.ceiling and (o.seen or next(o.openings) == nil)
     return { walls.north, walls.east, walls.south, walls.west,
+        closed and node { name = "Enclosure", C.Enclosure {
+            center = { (low[1] + high[1]) / 2, (low[2] + high[2]) / 2, (low[3] + high[3]) / 2 },
+            size = { high[1] - low[1], high[2] - low[2], high[3] - low[3] } } },
         shape.plane { size = { width + 2 * THICKNESS, depth + 2 * THICKNESS }, at = { x, 0, z }, rot = { 90, 0, 0 },
             picture = o.floor.picture, tile = o.floor.tile, gloss = 0.2, shadow = false },
         o.ceiling and shape.plane { size = { width, depth }, at = { x, o.height, z }, rot = { -90, 0, 0 },

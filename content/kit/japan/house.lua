@@ -45,13 +45,13 @@ house.ceiling = maker({ size = { 4.5, 4.5 }, hole = false }, function(o)
 end)
 
 -- kit.interior's shell round the origin, with tatami, plaster, corner posts, a rail, and a frame for each opening.
--- `hole` is the ceiling's.
+-- `hole` is the ceiling's; `seen`, as the interior's, is all that the openings and the hole show.
 function house.shell(given)
     local o = options.read(given, { size = { 4.5, 4.5 }, height = 2.7, openings = {}, hole = false,
-        plaster = palette.plaster })
+        plaster = palette.plaster, seen = false })
     local w, d = table.unpack(o.size)
     local shell = interior.shell { name = o.name, at = o.at, from = { -w / 2, -d / 2 }, to = { w / 2, d / 2 },
-        height = o.height,
+        height = o.height, seen = o.seen, closed = o.seen or not o.hole and next(o.openings) == nil,
         openings = o.openings, paper = art.plaster(o.plaster), floor = art.tatami(), trim = palette.timber,
         ceiling = false, house.ceiling { size = o.size, hole = o.hole, at = { 0, o.height, 0 } } }
     for name, length in pairs { north = w, east = d, south = w, west = d } do

@@ -10,7 +10,8 @@ the.HEIGHT = 3
 the.hall = room:add(interior.shell { name = false, from = { -10.5, -4 }, to = { 10.7, 5 }, height = the.HEIGHT,
     paper = interior.patterns.sprigs("#f4ece0", "#c9d8e8"), floor = interior.patterns.planks("#b98a5e", "#a57a50"),
     ceiling = "#fbf6ee", trim = "#ffffff", wainscot = "#7d9cc0",
-    openings = { north = { { x = -2.5, y = 1.0, width = 1.6, height = 1.3 } } } })
+    openings = { north = { { x = -2.5, y = 1.0, width = 1.6, height = 1.3 } } },
+    seen = { from = { -15.5, 0, -10.5 }, to = { 15.5, 9, 5 } } })
 -- Beyond the north window, a snowy garden under a pale sky.
 room:add(group { shadow = false,
     shape.plane { size = { 30, 12 }, at = { 0, 3, -9 }, color = "#cfe2f2", glow = 0.6 },

@@ -14,7 +14,9 @@ the.W, the.D = 5, 4.4
 the.EXIT = { x = 1.1, width = 0.9, height = 1.85 }
 the.house = japan.shell { size = { the.W, the.D }, height = the.HEIGHT,
     hole = { x = -1.3, z = -1.6, width = 1.0, depth = 0.9 },
-    openings = { north = { the.EXIT } } }
+    openings = { north = { the.EXIT } },
+    -- The garden beyond the way out, and the dark above the hole: the loft is not to be seen from the shop.
+    seen = { from = { -3, -0.5, -2.7 }, to = { 3, 5.7, 6.2 } } }
 room:add(node { name = "Shop", the.house })
 room:light { sky = "#fff4e6", ground = "#f0d8b8", ambient = 0.6, key = "#fff1dc", keyStrength = 0.65, vignette = 0.25 }
 room:music(require "music")

@@ -12,6 +12,6 @@ DOORS_COMPONENT(TransitionEffect, FIELDS(transitioning, background, cutoff));
 DOORS_COMPONENT(PostProcessLayer);
 DOORS_COMPONENT(ColorGrading, FIELDS(saturation, brightness));
 DOORS_COMPONENT(DepthTexture);
-DOORS_COMPONENT(Enclosure, FIELDS(center, size));
+DOORS_COMPONENT(Enclosure, FIELDS(center, size, seenCenter, seenSize));
 
 }  // namespace doors

@@ -89,15 +89,19 @@ Reach ReachOf(const Camera& camera, const Cast& cast) {
     Vec3 eye = camera.GetNode().WorldPosition();
     Reach reach;
     float smallest = std::numeric_limits<float>::infinity();
+    auto inWorld = [](const Enclosure& enclosure, Vec3 center, Vec3 size) {
+        return Bounds{center - size / 2.f, center + size / 2.f}.Transformed(enclosure.GetNode().WorldMatrix());
+    };
     for (auto [enclosure, layerBit] : cast.enclosures) {
         if (!(layerBit & camera.layerMask)) continue;
-        Bounds own{enclosure->center - enclosure->size / 2.f, enclosure->center + enclosure->size / 2.f};
-        Bounds box = own.Transformed(enclosure->GetNode().WorldMatrix());
-        float volume = box.Size().x * box.Size().y * box.Size().z;
-        bool holds = glm::all(glm::lessThan(box.min, eye)) && glm::all(glm::lessThan(eye, box.max));
+        Bounds room = inWorld(*enclosure, enclosure->center, enclosure->size);
+        float volume = room.Size().x * room.Size().y * room.Size().z;
+        bool holds = glm::all(glm::lessThan(room.min, eye)) && glm::all(glm::lessThan(eye, room.max));
         if (!holds || volume >= smallest) continue;
         smallest = volume;
-        reach = {{box.min - kSlack, box.max + kSlack}, layerBit};
+        Bounds seen =
+            enclosure->seenSize == Vec3(0) ? room : inWorld(*enclosure, enclosure->seenCenter, enclosure->seenSize);
+        reach = {{seen.min - kSlack, seen.max + kSlack}, layerBit};
     }
     return reach;
 }

@@ -44,11 +44,13 @@ private:
     mutable std::vector<float> m_ShapedWeights;
 };
 
-// A room that is closed on every side: a camera of its layer that stands within the box sees nothing that lies wholly
-// outside it, nor the shadow of such a thing, so that is not drawn. The box is in the node's own space.
+// A room that is closed on every side: a camera of its layer that stands within its box sees nothing that lies wholly
+// outside the box `seen`, nor the shadow of such a thing, so that is not drawn. Where `seen` is empty it is the room's
+// own box; it is larger where openings show what lies beyond. Both boxes are in the node's own space.
 class Enclosure : public Component {
 public:
     Vec3 center{0}, size{0};
+    Vec3 seenCenter{0}, seenSize{0};
 };
 
 }  // namespace doors

@@ -268,14 +268,20 @@ TEST_F(DrawTest, FromWithinAClosedRoomNothingOutsideItIsDrawn) {
         const char* what;
         Vec3 center;
         int layer;
+        // What an opening shows: from the camera's room to past the far square.
+        bool seesOut;
         std::string hues;
     };
-    const Case cases[] = {{"the camera within", {0, 0, 1}, 0, "r-"},
-                          {"the camera outside", {0, 0, 3}, 0, "rg"},
-                          {"another layer's room", {0, 0, 1}, 5, "rg"}};
+    const Case cases[] = {{"the camera within", {0, 0, 1}, 0, false, "r-"},
+                          {"the camera outside", {0, 0, 3}, 0, false, "rg"},
+                          {"another layer's room", {0, 0, 1}, 5, false, "rg"},
+                          {"an opening that shows it", {0, 0, 1}, 0, true, "rg"},
+                          {"the camera where the opening looks", {0, 0, 3}, 0, true, "rg"}};
     for (const Case& one : cases) {
         room->center = one.center;
         room->GetNode().layer = one.layer;
+        room->seenCenter = one.seesOut ? Vec3(0, 0, 4) : Vec3(0);
+        room->seenSize = one.seesOut ? Vec3(5, 5, 8) : Vec3(0);
         world.Step(0.1f);
         Bitmap picture = renderer->Capture();
         EXPECT_EQ(HueAt(picture, kMiddle) + HueAt(picture, beside), one.hues) << one.what;

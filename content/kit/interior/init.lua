@@ -100,16 +100,17 @@ interior.shell = maker({ name = "Shell", from = { -3, -3 }, to = { 3, 3 }, heigh
         east = wall(o, "east", depth, { o.to[1], 0, z }, 90),
         south = wall(o, "south", width, { x, 0, o.from[2] }, 180),
         west = wall(o, "west", depth, { o.from[1], 0, z }, 270) }
-    local low, high = { o.from[1], 0, o.from[2] }, { o.to[1], o.height, o.to[2] }
-    for axis = 1, 3 do
-        low[axis] = o.seen and math.min(low[axis], o.seen.from[axis]) or low[axis]
-        high[axis] = o.seen and math.max(high[axis], o.seen.to[axis]) or high[axis]
+    local enclosure = { center = { x, o.height / 2, z }, size = { width, o.height, depth } }
+    if o.seen then
+        enclosure.seenCenter, enclosure.seenSize = {}, {}
+        for axis, inside in ipairs { { o.from[1], o.to[1] }, { 0, o.height }, { o.from[2], o.to[2] } } do
+            local low, high = math.min(inside[1], o.seen.from[axis]), math.max(inside[2], o.seen.to[axis])
+            enclosure.seenCenter[axis], enclosure.seenSize[axis] = (low + high) / 2, high - low
+        end
     end
     local closed = o.closed or o.ceiling and (o.seen or next(o.openings) == nil)
     return { walls.north, walls.east, walls.south, walls.west,
-        closed and node { name = "Enclosure", C.Enclosure {
-            center = { (low[1] + high[1]) / 2, (low[2] + high[2]) / 2, (low[3] + high[3]) / 2 },
-            size = { high[1] - low[1], high[2] - low[2], high[3] - low[3] } } },
+        closed and node { name = "Enclosure", C.Enclosure(enclosure) },
         shape.plane { size = { width + 2 * THICKNESS, depth + 2 * THICKNESS }, at = { x, 0, z }, rot = { 90, 0, 0 },
             picture = o.floor.picture, tile = o.floor.tile, gloss = 0.2, shadow = false },
         o.ceiling and shape.plane { size = { width, depth }, at = { x, o.height, z }, rot = { -90, 0, 0 },

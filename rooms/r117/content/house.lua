@@ -36,7 +36,9 @@ the.basement = room:add(japan.shell { name = "Basement", at = { 0, the.BASEMENT_
 -- The room behind the scroll, east of the alcove.
 the.scroll_room = room:add(japan.shell { name = "ScrollRoom", at = { 5.0, 0, 0 }, size = { 3.2, 3.2 }, height = 2.5,
     plaster = "#dcc8a0",
-    openings = { west = { { x = 0, width = 0.8, height = japan.LINTEL } } } })
+    openings = { west = { { x = 0, width = 0.8, height = japan.LINTEL } } },
+    -- Its doorway shows the main room and, through the floor's hatch, the basement, but not the loft.
+    seen = { from = { -7.5, -3.5, -2.5 }, to = { 1.6, 2.7, 2.5 } } })
 
 -- The loft under the roof, above the ceiling. Nothing up here casts a shadow, which would fall into the room.
 local planks = interior.patterns.planks("#8a5c36")

@@ -741,7 +741,16 @@ TEST_F(Laboratory, TheWiringPatternsOpenInEitherOrderAndALateResultIsDropped) {
     Go(340);
     TapTimes("Tile6", 4);
     EXPECT_TRUE(IsEventSet(kWorkshopWired)) << "the tiles keep their turns for the visit";
-    Wait(kWorkshopOpenScreen);
+    // The door opens, and the grid's second job, the clock's route, is waiting back on the grid.
+    player->Settle();
+    EXPECT_FALSE(ShikakeObject("ShikakeHaisen/KoboDoor")->IsActiveSelf());
+    EXPECT_EQ(App::nowScreenNo, kWiringScreen);
+    int fromDoor[16];
+    // The clock's route takes tiles 1 to 3 and 7 in any turn.
+    for (int k = 0; k < 16; ++k) fromDoor[k] = k < 3 || k == 6 ? 0 : (kClock[k] - kDoor[k] + 4) % 4;
+    set(fromDoor, -1);
+    EXPECT_TRUE(IsEventSet(kClockWired)) << "the grid takes the clock's route straight after the door's";
+    Wait(kClockLettersScreen);
 
     ContinueWith({Before(kWorkshopWired)});
     Go(340);

@@ -299,7 +299,7 @@ room:screen(340, { view = wiring_view, back = 334, pose = the.plate_off,
 local workshop_view = camera { on = H, at = P(-17.0, 6.4, -1.6), look = P(-16.3, 3.5, -9.5), fov = 64 }
 room:screen(341, { view = workshop_view,
     cinema = true,
-    on_arrive = send(the.haisen, "OpenKoboDoor"), leads = 342 })
+    on_arrive = send(the.haisen, "OpenKoboDoor"), leads = { { 342, when = happened(event.clock_wired) }, { 340 } } })
 -- Through the open door the whole workshop leads in: its shelf, the card on its glass and the cheese.
 room:screen(342, { view = 341, back = 150, history = true, pose = the.kobo_open,
     spot.go({ the.workshop_shelf, the.card1, the.cheese }, 900),

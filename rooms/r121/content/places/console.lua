@@ -267,6 +267,20 @@ room:add(group { name = "WiringEnds", shadow = false,
             stroke_width = 6 } }),
     shape.cylinder { radius = 0.03, from = { -6.212, 0.74, -5.37 }, to = { -6.212, 2.072, -5.37 },
         color = "#c87a45" } })
+-- Each wire's socket on the grid, lit green once its route is joined. Until the clock's route is joined its socket
+-- glows red and a ring pulses round it, so that the grid does not read as done after the door's.
+local function socket(name, at)
+    return haisen:add(node { name = name, at = vec(at[1] + 22, at[2], at[3]), shadow = false,
+        shape.sphere { radius = 0.07, color = "#ff4a4a", glow = 0.8 } })
+end
+local door_socket = socket("DoorSocket", { -4.47, 1.82, -5.42 })
+local clock_socket = socket("ClockSocket", { -6.21, 0.74, -5.42 })
+local halo = clock_socket:add(node { name = "Halo", shadow = false,
+    shape.cylinder { radius = 0.11, height = 0.005, rot = { 90, 0, 0 }, at = { 0, 0, 0.01 }, color = "#ffc21a",
+        glow = 1, alpha = 0.8 } })
+halo:add(anim.animator { anim.state { "Pulse", loop = true, length = 1.2,
+    anim.scale(halo, { [0] = 0.6, [0.6] = 1.5, [1.2] = 0.6 }) } })
+the.door_socket, the.clock_socket = door_socket, clock_socket
 local lamp = haisen:add(node { name = "DoorLamp", at = { -4.3 + 22, 4.5, -5.38 },
     shape.sphere { radius = 0.16, color = "#ff4a4a", glow = 0.6 } })
 local kobo_door = haisen:add(node { name = "KoboDoor", at = { 4.4, 0, -8.0 },
@@ -274,7 +288,8 @@ local kobo_door = haisen:add(node { name = "KoboDoor", at = { 4.4, 0, -8.0 },
         shape.box { size = { 0.5, 0.5, 0.02 }, at = { 0, 1.45, -0.03 }, color = "#cfe3ea", alpha = 0.6 },
         shape.box { size = { 0.06, 0.3, 0.05 }, at = { -0.36, 1.0, -0.04 }, color = art.INK },
         shape.extrude { outline = outline.circle(0.05), depth = 0.01, at = { 0, 2.0, -0.03 }, color = "#ff4a4a" } } })
-haisen:add(C.R121ShikakeHaisen { m_HaisenGrpObj = grid, m_LampRenderer = lamp, m_KoboDoorObj = kobo_door })
+haisen:add(C.R121ShikakeHaisen { m_HaisenGrpObj = grid, m_LampRenderer = lamp, m_KoboDoorObj = kobo_door,
+    m_SocketObj = { door_socket, clock_socket }, m_HaloObj = halo })
 the.lamp, the.kobo_door, the.haisen = lamp, kobo_door, haisen
 the.kobo_open = { [kobo_door] = { active = false } }
 

@@ -137,14 +137,7 @@ class R121ShikakeUchiFutaScreen : public Component {
 public:
     void OnFutaButton() {
         if (std::exchange(m_OnButton, true)) return;
-        if (!m_OnPickUp) {
-            m_OnPickUp = true;
-            PlaySound("PlaySetItemSound");
-            m_Lift = Animate(m_UchiFutaObj).MoveTo(Axis::y, kUchiFutaUp, kLiftTime).Then(this, [this] {
-                m_OnButton = false;
-            });
-            return;
-        }
+        if (!m_OnPickUp) return Lift();
         if (Until(kScrewdriverTaken)) {
             SaveEvent(kScrewdriverTaken);
             GetItem(kScrewdriver);
@@ -157,6 +150,17 @@ private:
     void OnCreate() override {
         m_UchiFutaObj = RoomObject(kUchiFutaPath);
         m_UchiFutaPosBK = m_UchiFutaObj->Position();
+    }
+    // The tap on the ring that brought the player here lifts the lid at once.
+    void Start() override {
+        if (!std::exchange(m_OnButton, true)) Lift();
+    }
+    void Lift() {
+        m_OnPickUp = true;
+        PlaySound("PlaySetItemSound");
+        m_Lift = Animate(m_UchiFutaObj).MoveTo(Axis::y, kUchiFutaUp, kLiftTime).Then(this, [this] {
+            m_OnButton = false;
+        });
     }
     void OnDestroy() override {
         m_Lift.Kill();

@@ -668,6 +668,19 @@ TEST_F(Laboratory, TheCheeseIsTakenAtTheFirstTapOnIt) {
     EXPECT_THAT(player->Faults(), IsEmpty());
 }
 
+// The ring on the box's false bottom, tapped in the opened box's view, lifts the bottom at once: the next tap takes
+// what lies under it.
+TEST_F(Laboratory, TheFalseBottomLiftsAtTheFirstTapOnItsRing) {
+    ContinueWith({Before(kScrewdriverTaken)});
+    Go(kBoxOpenScreen);
+    TapDrawn(RoomObject(kUchiFutaPath));
+    player->Settle();
+    ASSERT_EQ(App::nowScreenNo, 555);
+    player->TapAndSettle("InnerLidButton");
+    EXPECT_TRUE(IsEventSet(kScrewdriverTaken));
+    EXPECT_THAT(player->Faults(), IsEmpty());
+}
+
 // The water flask is seen from further along; closing its view puts the shared camera group and the frame back.
 TEST_F(Laboratory, TheFlasksZoomViewPutsTheCameraGroupAndFrameBack) {
     ContinueWith({Before(kTubePoured), {kWaterFlask}});

@@ -116,8 +116,13 @@ box:add(lid)
 local button_set = box:add(node { name = "r121_shikake_hako_button", active = false, at = { 0, 1.92, 0.72 },
     M { group { at = { 0, 0.03, -0.18 }, the.box_buttons } } })
 local inner = box:add(node { name = "r121_shikake_hako_uchi_futa", at = { 0, 1.828974, 0 },
+    -- A brass pull-ring on a raised boss, with a dark finger notch cut in the board beside it: plainly a thing to lift.
     M { shape.box { size = { 0.44, 0.008, 0.3 }, color = "#f5d9a8" },
-        shape.cylinder { radius = 0.018, height = 0.02, on = { 0, 0.004, 0 }, color = "#a0522d" } } })
+        shape.box { size = { 0.09, 0.002, 0.03 }, at = { 0, 0.004, 0.055 }, color = "#5a3414" },
+        shape.cylinder { radius = 0.026, height = 0.01, on = { 0, 0.004, 0 }, color = "#fff1c4", gloss = 0.6 },
+        shape.cylinder { radius = 0.018, height = 0.014, on = { 0, 0.012, 0 }, color = "#d9a531", gloss = 0.8 },
+        shape.torus { radius = 0.036, thickness = 0.008, at = { 0, 0.024, 0.02 }, rot = { 25, 0, 0 },
+            color = "#e8b53a", gloss = 0.8, glow = 0.25 } } })
 box:add(C.R121ShikakeHako { m_HakoFutaObj = lid, m_ButtonGrpObj = lid:find "r121_shikake_hako_buttonGrp",
     m_ButtonKoObj = button_set, m_HakoUchiFutaObj = inner })
 the.box, the.box_lid, the.inner_lid = box, lid, inner

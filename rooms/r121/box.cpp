@@ -158,9 +158,8 @@ private:
     void Lift() {
         m_OnPickUp = true;
         PlaySound("PlaySetItemSound");
-        m_Lift = Animate(m_UchiFutaObj).MoveTo(Axis::y, kUchiFutaUp, kLiftTime).Then(this, [this] {
-            m_OnButton = false;
-        });
+        m_Lift =
+            Animate(m_UchiFutaObj).MoveTo(Axis::y, kUchiFutaUp, kLiftTime).Then(this, [this] { m_OnButton = false; });
     }
     void OnDestroy() override {
         m_Lift.Kill();

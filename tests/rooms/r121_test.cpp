@@ -210,9 +210,13 @@ TEST_F(Laboratory, TheBoltsAreInReachOnEveryShapeAndEveryTapOnThemAnswers) {
     EXPECT_EQ(bottomLeft->Rotation(), rest);
     player->Seconds(1.5f);
     EXPECT_FALSE(wanted->IsActive());
+    // OK with nothing turned and no spanner in hand asks for the spanner too, and is not shaken as a wrong count.
+    NodeRef ok = player->FindTarget("OKButton")->node;
+    EXPECT_LT(FarthestAfterTap("OKButton", [&] { return ok->Position(); }), 0.5f);
+    EXPECT_TRUE(wanted->IsActive());
+    player->Seconds(2);
 
     Select(kSpanner);
-    NodeRef ok = player->FindTarget("OKButton")->node;
     TapTimes("Bolt4", 2);
     EXPECT_TRUE(FindTagged(tag::kUnitShikake)->Find("GuideImage/GuideImage4_2")->IsActive());
     EXPECT_GT(FarthestAfterTap("OKButton", [&] { return ok->Position(); }), 1.f) << "a refusal shakes the OK button";

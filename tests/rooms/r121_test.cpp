@@ -672,6 +672,20 @@ TEST_F(Laboratory, TheCheeseIsTakenAtTheFirstTapOnIt) {
     EXPECT_THAT(player->Faults(), IsEmpty());
 }
 
+// Under the lifted pot the key is taken at a tap on its bow, the end that shows past the rim, as on its shaft.
+TEST_F(Laboratory, TheKeyUnderThePotIsTakenAtATapOnItsBow) {
+    ContinueWith({Before(kLabKeyTaken)});
+    Go(390);
+    player->TapAndSettle("PlanterButton");
+    NodeRef key = RoomObject("LabKey");
+    const Vec3 bow = Vec3(key->WorldMatrix() * glm::vec4(0, 0.05f, 0, 1));
+    const Vec3 pixel = Camera::Main()->ToScreen(bow);
+    player->Tap({pixel.x, pixel.y});
+    player->Settle();
+    EXPECT_TRUE(IsEventSet(kLabKeyTaken));
+    EXPECT_THAT(player->Faults(), IsEmpty());
+}
+
 // The ring on the box's false bottom, tapped in the opened box's view, lifts the bottom at once: the next tap takes
 // what lies under it.
 TEST_F(Laboratory, TheFalseBottomLiftsAtTheFirstTapOnItsRing) {

@@ -145,7 +145,8 @@ room:screen(390, { view = close({ the.planter, the.stool }, { world = true, yaw 
         screen:exit("AwakeMouseButton", { { 380, when = all(happened(event.cheese_taken),
             no(happened(event.cheese_given))) } })
         return node { name = "PlanterUnit", C.R121ShikakePlanterScreen {},
-            screen:area(the.planter, { name = "PlanterButton", tap = "OnPlanterButton" }),
+            -- The pot and the key under it, its bow included: both take the tap.
+            screen:area({ the.planter, the.lab_key }, { name = "PlanterButton", tap = "OnPlanterButton" }),
             node { name = "MouseChipUnit", C.R121ShikakeNezumiChip {},
                 screen:area(the.mouse_awake, { name = "AwakeMouseButton", tap = "OnChipButton" }),
                 screen:area(the.mouse_chip, { name = "MouseChipButton", tap = "OnChipButton" }) } }

@@ -672,6 +672,19 @@ TEST_F(Laboratory, TheCheeseIsTakenAtTheFirstTapOnIt) {
     EXPECT_THAT(player->Faults(), IsEmpty());
 }
 
+// Two switches tapped one straight after the other both flip, and the rack's pattern so entered opens at OK.
+TEST_F(Laboratory, QuickTapsOnTwoSwitchesEachCount) {
+    ContinueWith({Before(kSwitchesSolved)});
+    Go(320);
+    player->Tap("Switch2");
+    player->Frames(1);
+    player->Tap("Switch3");
+    player->Settle();
+    player->TapAndSettle("OKButton");
+    EXPECT_TRUE(IsEventSet(kSwitchesSolved));
+    EXPECT_THAT(player->Faults(), IsEmpty());
+}
+
 // Under the lifted pot the key is taken at a tap on its bow, the end that shows past the rim, as on its shaft.
 TEST_F(Laboratory, TheKeyUnderThePotIsTakenAtATapOnItsBow) {
     ContinueWith({Before(kLabKeyTaken)});

@@ -363,9 +363,20 @@ the.letter_lock = lock.letters { on = the.padlock, answer = art.letters,
 
 the.water = room:add(room:copy(item.water_flask, { name = "WaterFlask", at = CAB + vec(1.0, 2.9, -1.0) }))
 local tube_mech = room.mechanisms:add(node { name = "ShikakeShikenkan", at = CAB + vec(-0.9, 2.9, -1.2) })
+-- The tube wears the potion's blue: a funnel in its mouth, a rim and a label with a drop, so that it reads as the
+-- place to pour the flask.
+local POTION = "#4aa8e0"
 local tube = tube_mech:add(group { name = "TestTube",
     M { shape.cylinder { radius = 0.025, height = 0.3, on = { 0, 0, 0 }, color = "#e9f6fb", alpha = 0.45 },
-        shape.box { size = { 0.12, 0.02, 0.08 }, on = { 0, 0.2, 0 }, color = art.STEEL } } })
+        shape.box { size = { 0.12, 0.02, 0.08 }, on = { 0, 0.2, 0 }, color = art.STEEL },
+        shape.lathe { profile = { { 0.012, 0.27 }, { 0.022, 0.3 }, { 0.07, 0.38 }, { 0.075, 0.385 } },
+            color = POTION, gloss = 0.6 },
+        shape.torus { radius = 0.075, thickness = 0.008, at = { 0, 0.385, 0 }, color = "#2f6f9e" },
+        group { at = { 0, 0.1, -0.027 }, rot = { 0, 180, 0 },
+            shape.box { size = { 0.05, 0.07, 0.003 }, color = "#fbfbf6" },
+            shape.decal { size = 0.045, at = { 0, 0, -0.003 }, picture = svg { size = { 100, 100 },
+                svg.path { d = "M50 8 C66 34 80 50 80 66 A30 30 0 0 1 20 66 C20 50 34 34 50 8 Z", fill = POTION,
+                    stroke = "#2f6f9e", stroke_width = 6 } } } } } })
 local liquid = tube_mech:add(node { name = "Liquid", M { shape.cylinder { radius = 0.02, height = 0.06,
     on = { 0, 0.01, 0 }, color = "#bfe3f0", alpha = 0.7 } } })
 -- The hint liquid: layers that stand as high as each beaker must be filled, in the beakers' colours.

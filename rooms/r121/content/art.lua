@@ -8,6 +8,14 @@ art.PURPLE, art.SKY = "#6d56bc", "#8dd2e7"
 
 -- The five flasks on the rack: the second and third hang upside down, as those switches stand.
 art.switches = { 0, 1, 1, 0, 0 }
+-- The mark that ties the rack to the switches, and is found nowhere else: an orange toggle switch.
+function art.switch_mark()
+    return svg { size = { 40, 40 }, svg.rect { x = 2, y = 2, width = 36, height = 36, rx = 8, fill = "#f07c2a",
+        stroke = "#1f2a30", stroke_width = 3 },
+        svg.rect { x = 14, y = 8, width = 12, height = 24, rx = 6, fill = "#1f2a30" },
+        svg.line { x1 = 20, y1 = 20, x2 = 29, y2 = 9, stroke = "#ffffff", stroke_width = 4, stroke_linecap = "round" },
+        svg.circle { cx = 29, cy = 9, r = 4.5, fill = "#ffffff" } }
+end
 -- The doctor's badges, left to right.
 art.shapes = { "star", "drop", "moon", "heart" }
 -- The bolts, turned 1, 3, 2 and 4 times: the book's first page shows four bolts with that many rings.

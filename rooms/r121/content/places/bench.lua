@@ -77,7 +77,11 @@ the.flasks = room:add(group { name = "FlaskRack", at = BENCH + vec(1.8, 3.6, 0.2
                     smooth = true, color = "#e9f6fb", alpha = 0.5 },
                 shape.lathe { profile = { { 0.038, -0.095 }, { 0.04, -0.05 }, { 0.0, -0.05 } }, smooth = true,
                     color = down and "#d9483b" or "#4aa8e0" } }
-        end) } })
+        end),
+        -- The switches' own mark, as on their strip.
+        group { at = { -0.37, 0.12, -0.02 },
+            shape.box { size = { 0.11, 0.11, 0.01 }, color = "#fbfbf6" },
+            shape.decal { size = 0.1, at = { 0, 0, -0.006 }, picture = art.switch_mark() } } } })
 
 -- The medicine shelf: a drawer below ten buttons, which open it when pressed in their order.
 local SHELF = vec(-5.5, 0, 1.2)

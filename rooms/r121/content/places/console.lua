@@ -319,9 +319,9 @@ the.card1 = room:add(group { name = "CapsuleCard1", at = { -18.4, 6.2, -13.5 }, 
 local switch_mech = room.mechanisms:add(node { name = "ShikakeSwitch", at = { -3.1, 1.4, -5.4 } })
 the.switch_plate = room:add(group { name = "SwitchPlate", at = { -3.1, 1.4, -5.45 }, rot = { 0, 180, 0 },
     M { shape.box { size = { 0.6, 0.22, 0.02 }, color = "#3b4a55" },
-        shape.decal { size = 0.07, at = { -0.34, 0, -0.012 }, picture = svg { size = { 40, 40 },
-            svg.path { d = "M14 4 L26 4 L26 16 L36 36 L4 36 L14 16 Z", fill = "#e9f6fb", stroke = art.INK,
-                stroke_width = 3 } } } } })
+        -- The rack's mark, on a plaque over the strip's middle.
+        shape.box { size = { 0.085, 0.085, 0.01 }, at = { 0, 0.165, -0.004 }, color = "#fbfbf6" },
+        shape.decal { size = 0.075, at = { 0, 0.165, -0.011 }, picture = art.switch_mark() } } })
 the.switches = times(5, function(i)
     return switch_mech:add(node { name = "r121_shikake_switch" .. i, at = { (3 - i) * 0.36, 0, 0.06 }, rot = { 35, 0,
         0 },

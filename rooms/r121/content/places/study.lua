@@ -147,7 +147,11 @@ local doctor = svg { size = { 200, 260 }, svg.rect { width = 200, height = 260, 
 the.portrait = room:add(group { name = "Portrait", at = { -28.3, 6.4, -6 }, rot = { 0, -90, 0 },
     M { props.painting { size = { 0.6, 0.78 }, picture = doctor },
         times(4, function(i) return group { at = { -0.15 + (i - 1) * 0.1, -0.22, -0.03 },
-            lock.symbol.shape(art.shapes[i], { size = 0.07 }) } end) } })
+            lock.symbol.shape(art.shapes[i], { size = 0.07 }),
+            -- Numbered under each badge, so that the order reads as plainly as the shapes.
+            shape.box { size = { 0.05, 0.05, 0.005 }, at = { 0, -0.07, 0.01 }, color = "#fbfbf6" },
+            shape.text { text = tostring(i), height = 0.04, bold = true, color = art.INK, at = { 0, -0.07, 0.005 } } }
+        end) } })
 
 -- The chest under the portrait, whose drawer the shape lock opens: the spanner lies in it.
 local CHEST = vec(-27.6, 0, -6)

@@ -37,7 +37,7 @@ end
 the.book_cover_art = svg { size = { 170, 230 }, svg.rect { width = 170, height = 230, fill = "#e9e2f7" },
     svg.rect { x = 8, y = 8, width = 154, height = 214, fill = "none", stroke = art.PURPLE, stroke_width = 6 },
     svg.g { transform = "translate(4,64) scale(0.85)", art.box_grid(art.box_left, 0, art.PURPLE) } }
--- The first page: the plate with its four bolts where they sit on it, seen from the front, each ringed once for every
+-- The first page: the plate with its four bolts where they sit on it, seen from the front, each marked once for every
 -- turn that it takes.
 local PAGE_BOLTS = { { 128, 62 }, { 42, 62 }, { 128, 144 }, { 42, 144 } }
 the.book_page_art = svg { size = { 170, 230 }, svg.rect { width = 170, height = 230, fill = "#fbf6e8" },
@@ -47,9 +47,11 @@ the.book_page_art = svg { size = { 170, 230 }, svg.rect { width = 170, height = 
         local bolt = { svg.polygon { points = ("%d,%d %d,%d %d,%d %d,%d %d,%d %d,%d"):format(x, y - 10, x + 9, y - 5,
             x + 9, y + 5, x, y + 10, x - 9, y + 5, x - 9, y - 5), fill = "#9fb0bd", stroke = art.INK,
             stroke_width = 3 } }
-        for ring = 1, art.bolts[i] do
-            bolt[#bolt + 1] = svg.circle { cx = x, cy = y, r = 9 + ring * 6, fill = "none", stroke = "#d9483b",
-                stroke_width = 4 }
+        -- One big red dot in a row under the bolt for each turn, spaced to be counted, as the plate marks its turns.
+        local count = art.bolts[i]
+        for turn = 1, count do
+            bolt[#bolt + 1] = svg.circle { cx = x + (turn - (count + 1) / 2) * 19, cy = y + 25, r = 8,
+                fill = "#d9483b", stroke = "#ffffff", stroke_width = 2 }
         end
         return bolt
     end),

@@ -249,7 +249,8 @@ room:screen(330, { view = from_north(-3.1, 2.4, -5.4, 5.0, 0.8, 46), back = 100,
     spot.go(the.upper_cover, 313, { after = event.rings_solved }),
     spot.stuck(the.upper_cover, { before = event.rings_solved }),
 })
-room:screen(334, { view = from_north(-6.5, 3.0, -5.4, 5.8, 0.5, 52), back = 100, left = 330,
+-- Framed so that the clock, the screwed plate and the clock wire's socket all stand clear of the buttons.
+room:screen(334, { view = from_north(-6.5, 2.6, -5.4, 5.8, 0.5, 56), back = 100, left = 330,
     spot.go({ the.lower_cover, the.screwed_plate }, 310, { after = event.switches_solved }),
     spot.stuck(the.lower_cover, { before = event.switches_solved, padlock = true }),
     spot.go(the.grid_plate, 340, { after = event.panel_removed }),

@@ -381,10 +381,23 @@ local liquid = tube_mech:add(node { name = "Liquid", M { shape.cylinder { radius
     on = { 0, 0.01, 0 }, color = "#bfe3f0", alpha = 0.7 } } })
 -- The hint liquid: layers that stand as high as each beaker must be filled, in the beakers' colours.
 art.BEAKER_COLORS = { "#d9483b", "#f0b43c", "#4f9d5b", "#4a7fd0", "#9b5bc4" }
-local layers = {}
+-- The chart draws each block itself, in the blocks' own order from the left, raised on a grey post by as many steps
+-- as it must climb: a block that stays down sits on the base line, so the picture reads with no offset.
+local STEP, CUBE = 0.0145, 0.024
+local layers = { shape.box { size = { 0.18, 0.003, 0.012 }, on = { 0, 0.007, -0.03 }, color = "#3b4a55" } }
+-- A faint line behind at each step, so that the steps can be counted.
+for k = 1, 4 do
+    layers[#layers + 1] = shape.box { size = { 0.18, 0.0015, 0.002 }, on = { 0, 0.01 + k * STEP, -0.037 },
+        color = "#b9c4cc" }
+end
 for i = 1, 5 do
-    layers[#layers + 1] = shape.box { size = { 0.03 + 0.0, 0.012 + art.beakers[i] * 0.012, 0.012 },
-        on = { -0.07 + (i - 1) * 0.035, 0.01, -0.03 }, color = art.BEAKER_COLORS[i] }
+    local x, level = 0.07 - (i - 1) * 0.035, art.beakers[i]
+    if level > 0 then
+        layers[#layers + 1] = shape.box { size = { 0.008, level * STEP, 0.008 }, on = { x, 0.01, -0.03 },
+            color = "#9aa7b0" }
+    end
+    layers[#layers + 1] = shape.box { size = { 0.028, CUBE, 0.012 }, on = { x, 0.01 + level * STEP, -0.03 },
+        color = art.BEAKER_COLORS[i] }
 end
 local hint_liquid = tube_mech:add(node { name = "LiquidHint", active = false, M {
     shape.cylinder { radius = 0.02, height = 0.26, on = { 0, 0.01, 0 }, color = "#e9f6fb", alpha = 0.3 },

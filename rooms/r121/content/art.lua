@@ -72,8 +72,9 @@ function art.order_card(order, lamp, paper)
         for d = 1, i do
             local row, col = (d - 1) // 3, (d - 1) % 3
             local in_row = math.min(3, i - row * 3)
-            parts[#parts + 1] = svg.circle { cx = x_of(n) + (col - (in_row - 1) / 2) * 9, cy = 75 + (row - (i > 3 and
-                0.5 or 0)) * 9, r = 3.5, fill = art.INK }
+            -- Big and spaced, to be counted at a glance.
+            parts[#parts + 1] = svg.circle { cx = x_of(n) + (col - (in_row - 1) / 2) * 11, cy = 75 + (row - (i > 3 and
+                0.5 or 0)) * 11, r = 4.6, fill = art.INK }
         end
     end
     return svg { size = { 240, 150 }, parts }

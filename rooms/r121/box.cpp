@@ -137,14 +137,7 @@ class R121ShikakeUchiFutaScreen : public Component {
 public:
     void OnFutaButton() {
         if (std::exchange(m_OnButton, true)) return;
-        if (!m_OnPickUp) {
-            m_OnPickUp = true;
-            PlaySound("PlaySetItemSound");
-            m_Lift = Animate(m_UchiFutaObj).MoveTo(Axis::y, kUchiFutaUp, kLiftTime).Then(this, [this] {
-                m_OnButton = false;
-            });
-            return;
-        }
+        if (!m_OnPickUp) return Lift();
         if (Until(kScrewdriverTaken)) {
             SaveEvent(kScrewdriverTaken);
             GetItem(kScrewdriver);
@@ -157,6 +150,16 @@ private:
     void OnCreate() override {
         m_UchiFutaObj = RoomObject(kUchiFutaPath);
         m_UchiFutaPosBK = m_UchiFutaObj->Position();
+    }
+    // The tap on the ring that brought the player here lifts the lid at once.
+    void Start() override {
+        if (!std::exchange(m_OnButton, true)) Lift();
+    }
+    void Lift() {
+        m_OnPickUp = true;
+        PlaySound("PlaySetItemSound");
+        m_Lift =
+            Animate(m_UchiFutaObj).MoveTo(Axis::y, kUchiFutaUp, kLiftTime).Then(this, [this] { m_OnButton = false; });
     }
     void OnDestroy() override {
         m_Lift.Kill();
@@ -242,15 +245,15 @@ public:
         DispLockImage(true);
         m_GrpButtonObj->Show();
     }
+    // Every tap counts at once, on any switch: a flip still on show is cut short for the next.
     void ButtonProc(int button) {
-        if (std::exchange(m_OnButton, true)) return;
         PlaySound("PlayButtonTapSound");
         int& state = m_States.at(button);
         state = 1 - state;
         SavePass(kSwitch5Key, m_States);
-        Animate(m_SwitchButtonObj.at(button)).TurnTo(m_ButtonRotate.at(state), 0.1f).Then(this, [this] {
-            m_OnButton = false;
-        });
+        Tween& flip = m_Flip.at(button);
+        flip.Kill();
+        flip = Animate(m_SwitchButtonObj.at(button)).TurnTo(m_ButtonRotate.at(state), 0.1f);
     }
     void OnOKButton() {
         if (Once(kFlaskClueSeen) && m_States == m_Ango)
@@ -273,7 +276,7 @@ private:
     Refusal m_Refusal;
     std::vector<NodeRef> m_SwitchButtonObj;
     std::vector<int> m_States = std::vector<int>(5, 0);
-    bool m_OnButton = false;
+    std::array<Tween, 5> m_Flip;
 };
 
 static void AddSwitchButtons(ClassBuilder<R121ShikakeSwitch5Screen>& builder) {

@@ -94,6 +94,7 @@ enum Screen {
     kHatchRisingScreen = 321,
     kLowerCoverScreen = 322,
     kPanelGoneScreen = 336,
+    kWiringScreen = 340,
     kWorkshopDoorScreen = 341,
     kWorkshopOpenScreen = 342,
     kClockPoweringScreen = 345,

@@ -249,14 +249,23 @@ public:
     std::vector<NodeRef> m_HaisenObj;
     std::array<int, 16> m_HaisenKaitenInfo{};
     NodeRef m_LampRenderer, m_KoboDoorObj;
+    // The door's socket and the clock's, lit as their routes are joined; the halo pulses round the clock's until then.
+    std::vector<NodeRef> m_SocketObj = std::vector<NodeRef>(2);
+    NodeRef m_HaloObj;
 
     void InitProc() {
         m_HaisenKaitenInfo.fill(0);
         m_HaisenGrpObj->SetActive(Once(kPanelRemoved));
         SetColorDoorLamp(Once(kWorkshopWired));
         m_KoboDoorObj->SetActive(Until(kWorkshopWired));
+        LightSockets();
     }
     void DispHaisen() { m_HaisenGrpObj->Show(); }
+    void LightSockets() {
+        SetLamp(m_SocketObj.at(0), Once(kWorkshopWired));
+        SetLamp(m_SocketObj.at(1), Once(kClockWired));
+        m_HaloObj->SetActive(Until(kClockWired));
+    }
     // `done` gets whether each pattern holds once the tile has turned; it is dropped if its owner has gone.
     void TurnHaisen(int tile, std::function<void(bool, bool)> done, Ref<Object> owner) {
         int& state = m_HaisenKaitenInfo.at(tile);
@@ -274,8 +283,9 @@ private:
         for (int k = 1; k <= 16; ++k)
             m_HaisenObj.push_back(m_HaisenGrpObj->Find(fmt::format("r121_shikake_haisen{}", k)));
     }
-    void SetColorDoorLamp(bool green) {
-        Ref<MeshRenderer> lamp = m_LampRenderer->Get<MeshRenderer>();
+    void SetColorDoorLamp(bool green) { SetLamp(m_LampRenderer, green); }
+    static void SetLamp(NodeRef node, bool green) {
+        Ref<MeshRenderer> lamp = node->Get<MeshRenderer>();
         lamp->color = green ? kLampGreen : kLampRed;
         lamp->emission = green ? kLampGreenGlow : kLampRedGlow;
     }
@@ -286,11 +296,12 @@ private:
         PlaySound("PlayOpenTableGalssSound");
         Animate(m_KoboDoorObj).MoveTo(Axis::x, 8.27f, 1.2f).Then(this, [this] {
             m_KoboDoorObj->Hide();
-            GoToScreen(kWorkshopOpenScreen);
+            // Until the clock's route is joined too, the grid's second job waits: back to it, not on to the valve.
+            GoToScreen(Once(kClockWired) ? kWorkshopOpenScreen : kWiringScreen);
         });
     }
 };
-DOORS_COMPONENT(R121ShikakeHaisen, FIELDS(m_HaisenGrpObj, m_LampRenderer, m_KoboDoorObj),
+DOORS_COMPONENT(R121ShikakeHaisen, FIELDS(m_HaisenGrpObj, m_LampRenderer, m_KoboDoorObj, m_SocketObj, m_HaloObj),
                 OPERATIONS(InitProc, DispHaisen, OpenKoboDoor));
 
 // The sixteen tile buttons. A tile's result comes back from the room's tiles when the turn ends, to this unit only
@@ -303,6 +314,7 @@ public:
     void MoveEnd() {
         DispLockImage(true);
         m_GrpButtonObj->Show();
+        m_OnButton = false;
     }
     void ButtonProc(int tile) {
         if (std::exchange(m_OnButton, true)) return;
@@ -329,12 +341,13 @@ private:
             m_OnButton = false;
         }
     }
-    // The padlock opens only on the door's route, the grid's own end: the clock's route only lights the clock, so
-    // that a player who finds it first does not take the grid for done.
+    // The grid has two jobs, the door's route and the clock's: the padlock opens only once both are joined, so that
+    // neither route alone reads as the grid done.
     void Kaijo(int eventNo, int screenNo) {
-        if (eventNo == kWorkshopWired) UnlockLockImage();
+        if (Once(eventNo == kWorkshopWired ? kClockWired : kWorkshopWired)) UnlockLockImage();
         m_GrpButtonObj->Hide();
         SaveEvent(eventNo);
+        m_ShikakeHaisen->LightSockets();
         UnDispMoveButton();
         GoToScreenAfter(*this, screenNo, 1);
     }

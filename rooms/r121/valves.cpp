@@ -399,19 +399,7 @@ public:
     }
     void OnButton(int bolt) {
         if (App::onMoveLock) return;
-        // Bare hands cannot turn a bolt: it says so, as every place that wants an item does.
-        if (!IsItemSelected(kSpanner)) {
-            m_Refusal.Rattle(m_BoltObj[bolt]);
-            // A round head's rattle about its own axis cannot be seen: it swells in its seat as well.
-            if (m_Swell.IsPlaying()) m_Swell.Complete();
-            m_Swell = Animate(m_BoltObj[bolt]).PunchScale(Vec3(0.45f), 0.4f, 4, 1);
-            // The socket key's outline shows what turns it, for a while after the last such tap.
-            m_WantedObj->Show();
-            After(1.5f, [this, shown = ++m_Wanted] {
-                if (shown == m_Wanted) m_WantedObj->Hide();
-            });
-            return;
-        }
+        if (!IsItemSelected(kSpanner)) return WantSpanner(bolt);
         // A fifth turn starts the bolt again at one, so a miscount is mended on that bolt alone.
         if (m_BoltTurnCount.at(bolt) >= 4) {
             m_BoltTurnCount[bolt] = 0;
@@ -431,6 +419,9 @@ public:
     }
     void OnOKButton() {
         if (App::onMoveLock) return;
+        // Nothing turned and no spanner in hand: the plate wants its tool, not another count.
+        if (!IsItemSelected(kSpanner) && std::ranges::all_of(m_BoltTurnCount, [](int n) { return n == 0; }))
+            return WantSpanner(0);
         if (Once(kBookPageOpened) && m_BoltTurnCount == kBoltCode) {
             UnlockLockImage();
             m_GrpButtonObj->Hide();
@@ -455,6 +446,18 @@ private:
         m_WantedObj->Hide();
         for (int i = 1; i <= 4; ++i) m_BoltObj[i - 1] = RoomObject(fmt::format("{}/r121_shikake_bolt{}", kBoltPath, i));
         Reset();
+    }
+    // Bare hands cannot turn a bolt: it says so, as every place that wants an item does.
+    void WantSpanner(int bolt) {
+        m_Refusal.Rattle(m_BoltObj.at(bolt));
+        // A round head's rattle about its own axis cannot be seen: it swells in its seat as well.
+        if (m_Swell.IsPlaying()) m_Swell.Complete();
+        m_Swell = Animate(m_BoltObj[bolt]).PunchScale(Vec3(0.45f), 0.4f, 4, 1);
+        // The socket key's outline shows what turns it, for a while after the last such tap.
+        m_WantedObj->Show();
+        After(1.5f, [this, shown = ++m_Wanted] {
+            if (shown == m_Wanted) m_WantedObj->Hide();
+        });
     }
     NodeRef Guide(int bolt, int turn) { return Find(fmt::format("GuideImage/GuideImage{}_{}", bolt + 1, turn)); }
     void Reset() {

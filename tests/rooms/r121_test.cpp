@@ -210,9 +210,13 @@ TEST_F(Laboratory, TheBoltsAreInReachOnEveryShapeAndEveryTapOnThemAnswers) {
     EXPECT_EQ(bottomLeft->Rotation(), rest);
     player->Seconds(1.5f);
     EXPECT_FALSE(wanted->IsActive());
+    // OK with nothing turned and no spanner in hand asks for the spanner too, and is not shaken as a wrong count.
+    NodeRef ok = player->FindTarget("OKButton")->node;
+    EXPECT_LT(FarthestAfterTap("OKButton", [&] { return ok->Position(); }), 0.5f);
+    EXPECT_TRUE(wanted->IsActive());
+    player->Seconds(2);
 
     Select(kSpanner);
-    NodeRef ok = player->FindTarget("OKButton")->node;
     TapTimes("Bolt4", 2);
     EXPECT_TRUE(FindTagged(tag::kUnitShikake)->Find("GuideImage/GuideImage4_2")->IsActive());
     EXPECT_GT(FarthestAfterTap("OKButton", [&] { return ok->Position(); }), 1.f) << "a refusal shakes the OK button";
@@ -668,6 +672,46 @@ TEST_F(Laboratory, TheCheeseIsTakenAtTheFirstTapOnIt) {
     EXPECT_THAT(player->Faults(), IsEmpty());
 }
 
+// Two switches tapped one straight after the other both flip, and the rack's pattern so entered opens at OK.
+TEST_F(Laboratory, QuickTapsOnTwoSwitchesEachCount) {
+    ContinueWith({Before(kSwitchesSolved)});
+    Go(320);
+    player->Tap("Switch2");
+    player->Frames(1);
+    player->Tap("Switch3");
+    player->Settle();
+    player->TapAndSettle("OKButton");
+    EXPECT_TRUE(IsEventSet(kSwitchesSolved));
+    EXPECT_THAT(player->Faults(), IsEmpty());
+}
+
+// Under the lifted pot the key is taken at a tap on its bow, the end that shows past the rim, as on its shaft.
+TEST_F(Laboratory, TheKeyUnderThePotIsTakenAtATapOnItsBow) {
+    ContinueWith({Before(kLabKeyTaken)});
+    Go(390);
+    player->TapAndSettle("PlanterButton");
+    NodeRef key = RoomObject("LabKey");
+    const Vec3 bow = Vec3(key->WorldMatrix() * glm::vec4(0, 0.05f, 0, 1));
+    const Vec3 pixel = Camera::Main()->ToScreen(bow);
+    player->Tap({pixel.x, pixel.y});
+    player->Settle();
+    EXPECT_TRUE(IsEventSet(kLabKeyTaken));
+    EXPECT_THAT(player->Faults(), IsEmpty());
+}
+
+// The ring on the box's false bottom, tapped in the opened box's view, lifts the bottom at once: the next tap takes
+// what lies under it.
+TEST_F(Laboratory, TheFalseBottomLiftsAtTheFirstTapOnItsRing) {
+    ContinueWith({Before(kScrewdriverTaken)});
+    Go(kBoxOpenScreen);
+    TapDrawn(RoomObject(kUchiFutaPath));
+    player->Settle();
+    ASSERT_EQ(App::nowScreenNo, 555);
+    player->TapAndSettle("InnerLidButton");
+    EXPECT_TRUE(IsEventSet(kScrewdriverTaken));
+    EXPECT_THAT(player->Faults(), IsEmpty());
+}
+
 // The water flask is seen from further along; closing its view puts the shared camera group and the frame back.
 TEST_F(Laboratory, TheFlasksZoomViewPutsTheCameraGroupAndFrameBack) {
     ContinueWith({Before(kTubePoured), {kWaterFlask}});
@@ -741,7 +785,16 @@ TEST_F(Laboratory, TheWiringPatternsOpenInEitherOrderAndALateResultIsDropped) {
     Go(340);
     TapTimes("Tile6", 4);
     EXPECT_TRUE(IsEventSet(kWorkshopWired)) << "the tiles keep their turns for the visit";
-    Wait(kWorkshopOpenScreen);
+    // The door opens, and the grid's second job, the clock's route, is waiting back on the grid.
+    player->Settle();
+    EXPECT_FALSE(ShikakeObject("ShikakeHaisen/KoboDoor")->IsActiveSelf());
+    EXPECT_EQ(App::nowScreenNo, kWiringScreen);
+    int fromDoor[16];
+    // The clock's route takes tiles 1 to 3 and 7 in any turn.
+    for (int k = 0; k < 16; ++k) fromDoor[k] = k < 3 || k == 6 ? 0 : (kClock[k] - kDoor[k] + 4) % 4;
+    set(fromDoor, -1);
+    EXPECT_TRUE(IsEventSet(kClockWired)) << "the grid takes the clock's route straight after the door's";
+    Wait(kClockLettersScreen);
 
     ContinueWith({Before(kWorkshopWired)});
     Go(340);

@@ -8,6 +8,14 @@ art.PURPLE, art.SKY = "#6d56bc", "#8dd2e7"
 
 -- The five flasks on the rack: the second and third hang upside down, as those switches stand.
 art.switches = { 0, 1, 1, 0, 0 }
+-- The mark that ties the rack to the switches, and is found nowhere else: an orange toggle switch.
+function art.switch_mark()
+    return svg { size = { 40, 40 }, svg.rect { x = 2, y = 2, width = 36, height = 36, rx = 8, fill = "#f07c2a",
+        stroke = "#1f2a30", stroke_width = 3 },
+        svg.rect { x = 14, y = 8, width = 12, height = 24, rx = 6, fill = "#1f2a30" },
+        svg.line { x1 = 20, y1 = 20, x2 = 29, y2 = 9, stroke = "#ffffff", stroke_width = 4, stroke_linecap = "round" },
+        svg.circle { cx = 29, cy = 9, r = 4.5, fill = "#ffffff" } }
+end
 -- The doctor's badges, left to right.
 art.shapes = { "star", "drop", "moon", "heart" }
 -- The bolts, turned 1, 3, 2 and 4 times: the book's first page shows four bolts with that many rings.
@@ -64,8 +72,9 @@ function art.order_card(order, lamp, paper)
         for d = 1, i do
             local row, col = (d - 1) // 3, (d - 1) % 3
             local in_row = math.min(3, i - row * 3)
-            parts[#parts + 1] = svg.circle { cx = x_of(n) + (col - (in_row - 1) / 2) * 9, cy = 75 + (row - (i > 3 and
-                0.5 or 0)) * 9, r = 3.5, fill = art.INK }
+            -- Big and spaced, to be counted at a glance.
+            parts[#parts + 1] = svg.circle { cx = x_of(n) + (col - (in_row - 1) / 2) * 11, cy = 75 + (row - (i > 3 and
+                0.5 or 0)) * 11, r = 4.6, fill = art.INK }
         end
     end
     return svg { size = { 240, 150 }, parts }

@@ -89,11 +89,14 @@ local DOOR = { 1, 0, 1, 1, false, 1, 1, 1, false, 3, 1, 3, false, false, false, 
 local CLOCK = { false, false, false, 1, 1, 2, false, 1, 1, 3, 1, 3, 1, 1, 0, 1 }
 room:step(event.workshop_wired, { answer = { class = "R121Answer26", page(340, { text = say.follow_the_line }),
     page(340, { text = say.the_answer }) },
-    play = { wiring(DOOR, 6), wait(happened(event.workshop_wired)), settle_on(342) } })
+    play = { wiring(DOOR, 6), wait(happened(event.workshop_wired)), wait(on_screen(341)), settle_on(340) } })
 room:step(event.valve4_closed, { hint = { look(342, the.wheels[4]), tap_on(910, the.wheels[4]) }, play = { go(910),
     tap "ValveButton4", wait(happened(event.body_lowered)),
     settle_on(910) } })
-room:step(event.clock_wired, { answer = { class = "R121Answer30", page(340, { text = say.follow_the_line }),
+-- The clock's socket still glows red once the door's route is joined: the hint points there before the answer.
+room:step(event.clock_wired, { hint = { look(340, the.clock_socket, { text = say.look_closely }),
+    look(340, the.clock_socket, { text = say.follow_the_line }) },
+    answer = { class = "R121Answer30", page(340, { text = say.follow_the_line }),
     page(340, { text = say.the_answer }) },
     play = { wiring(CLOCK, 6), wait(happened(event.clock_wired)), settle_on(346) } })
 room:step(event.clock_letters_solved, { hint = { look(346, the.clock), look(520, the.padlock) },

@@ -145,7 +145,8 @@ room:screen(390, { view = close({ the.planter, the.stool }, { world = true, yaw 
         screen:exit("AwakeMouseButton", { { 380, when = all(happened(event.cheese_taken),
             no(happened(event.cheese_given))) } })
         return node { name = "PlanterUnit", C.R121ShikakePlanterScreen {},
-            screen:area(the.planter, { name = "PlanterButton", tap = "OnPlanterButton" }),
+            -- The pot and the key under it, its bow included: both take the tap.
+            screen:area({ the.planter, the.lab_key }, { name = "PlanterButton", tap = "OnPlanterButton" }),
             node { name = "MouseChipUnit", C.R121ShikakeNezumiChip {},
                 screen:area(the.mouse_awake, { name = "AwakeMouseButton", tap = "OnChipButton" }),
                 screen:area(the.mouse_chip, { name = "MouseChipButton", tap = "OnChipButton" }) } }
@@ -248,7 +249,8 @@ room:screen(330, { view = from_north(-3.1, 2.4, -5.4, 5.0, 0.8, 46), back = 100,
     spot.go(the.upper_cover, 313, { after = event.rings_solved }),
     spot.stuck(the.upper_cover, { before = event.rings_solved }),
 })
-room:screen(334, { view = from_north(-6.5, 3.0, -5.4, 5.8, 0.5, 52), back = 100, left = 330,
+-- Framed so that the clock, the screwed plate and the clock wire's socket all stand clear of the buttons.
+room:screen(334, { view = from_north(-6.5, 2.6, -5.4, 5.8, 0.5, 56), back = 100, left = 330,
     spot.go({ the.lower_cover, the.screwed_plate }, 310, { after = event.switches_solved }),
     spot.stuck(the.lower_cover, { before = event.switches_solved, padlock = true }),
     spot.go(the.grid_plate, 340, { after = event.panel_removed }),
@@ -299,7 +301,7 @@ room:screen(340, { view = wiring_view, back = 334, pose = the.plate_off,
 local workshop_view = camera { on = H, at = P(-17.0, 6.4, -1.6), look = P(-16.3, 3.5, -9.5), fov = 64 }
 room:screen(341, { view = workshop_view,
     cinema = true,
-    on_arrive = send(the.haisen, "OpenKoboDoor"), leads = 342 })
+    on_arrive = send(the.haisen, "OpenKoboDoor"), leads = { { 342, when = happened(event.clock_wired) }, { 340 } } })
 -- Through the open door the whole workshop leads in: its shelf, the card on its glass and the cheese.
 room:screen(342, { view = 341, back = 150, history = true, pose = the.kobo_open,
     spot.go({ the.workshop_shelf, the.card1, the.cheese }, 900),

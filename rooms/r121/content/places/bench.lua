@@ -22,9 +22,11 @@ the.microscope = room:add(group { name = "Microscope", at = BENCH + vec(-2.4, 3.
         shape.sphere { radius = 0.03, at = { 0.04, 0.12, 0.08 }, color = art.STEEL } } })
 the.eyepiece = region { on = the.microscope, at = { 0, 1.55, 0.45 }, size = { 0.3, 0.3, 0.3 } }
 the.stage = region { on = the.microscope, at = { 0, 0.6, -0.1 }, size = { 0.8, 0.2, 0.6 } }
-local placed = room:add(node { name = "SetItemPreparation", at = BENCH + vec(-2.4, 4.12, -0.1), active = false,
-    M { shape.box { size = { 0.075, 0.003, 0.026 }, color = "#dff3f8", alpha = 0.6 },
-        shape.box { size = { 0.02, 0.004, 0.02 }, at = { 0, 0.002, 0 }, color = "#9b5bc4" } } })
+-- The set slide lies on the stage, clear of it, as the box showed it: glass with a white label and a purple sample.
+local placed = room:add(node { name = "SetItemPreparation", at = BENCH + vec(-2.4, 4.17, -0.1), active = false,
+    M { shape.box { size = { 0.19, 0.006, 0.07 }, color = "#dff3f8", alpha = 0.8 },
+        shape.box { size = { 0.05, 0.008, 0.066 }, at = { 0.065, 0.001, 0 }, color = "#fbfbf6" },
+        shape.box { size = { 0.05, 0.008, 0.05 }, at = { -0.02, 0.001, 0 }, color = "#9b5bc4" } } })
 room:bind { m_SetItemPreparationObj = placed }
 
 -- What the microscope shows: ten cells laid out as the shelf's buttons, joined from the marked one in their order,
@@ -75,7 +77,11 @@ the.flasks = room:add(group { name = "FlaskRack", at = BENCH + vec(1.8, 3.6, 0.2
                     smooth = true, color = "#e9f6fb", alpha = 0.5 },
                 shape.lathe { profile = { { 0.038, -0.095 }, { 0.04, -0.05 }, { 0.0, -0.05 } }, smooth = true,
                     color = down and "#d9483b" or "#4aa8e0" } }
-        end) } })
+        end),
+        -- The switches' own mark, as on their strip.
+        group { at = { -0.37, 0.12, -0.02 },
+            shape.box { size = { 0.11, 0.11, 0.01 }, color = "#fbfbf6" },
+            shape.decal { size = 0.1, at = { 0, 0, -0.006 }, picture = art.switch_mark() } } } })
 
 -- The medicine shelf: a drawer below ten buttons, which open it when pressed in their order.
 local SHELF = vec(-5.5, 0, 1.2)

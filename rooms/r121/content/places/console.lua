@@ -267,6 +267,20 @@ room:add(group { name = "WiringEnds", shadow = false,
             stroke_width = 6 } }),
     shape.cylinder { radius = 0.03, from = { -6.212, 0.74, -5.37 }, to = { -6.212, 2.072, -5.37 },
         color = "#c87a45" } })
+-- Each wire's socket on the grid, lit green once its route is joined. Until the clock's route is joined its socket
+-- glows red and a ring pulses round it, so that the grid does not read as done after the door's.
+local function socket(name, at)
+    return haisen:add(node { name = name, at = vec(at[1] + 22, at[2], at[3]), shadow = false,
+        shape.sphere { radius = 0.07, color = "#ff4a4a", glow = 0.8 } })
+end
+local door_socket = socket("DoorSocket", { -4.47, 1.82, -5.42 })
+local clock_socket = socket("ClockSocket", { -6.21, 0.74, -5.42 })
+local halo = clock_socket:add(node { name = "Halo", shadow = false,
+    shape.cylinder { radius = 0.11, height = 0.005, rot = { 90, 0, 0 }, at = { 0, 0, 0.01 }, color = "#ffc21a",
+        glow = 1, alpha = 0.8 } })
+halo:add(anim.animator { anim.state { "Pulse", loop = true, length = 1.2,
+    anim.scale(halo, { [0] = 0.6, [0.6] = 1.5, [1.2] = 0.6 }) } })
+the.door_socket, the.clock_socket = door_socket, clock_socket
 local lamp = haisen:add(node { name = "DoorLamp", at = { -4.3 + 22, 4.5, -5.38 },
     shape.sphere { radius = 0.16, color = "#ff4a4a", glow = 0.6 } })
 local kobo_door = haisen:add(node { name = "KoboDoor", at = { 4.4, 0, -8.0 },
@@ -274,7 +288,8 @@ local kobo_door = haisen:add(node { name = "KoboDoor", at = { 4.4, 0, -8.0 },
         shape.box { size = { 0.5, 0.5, 0.02 }, at = { 0, 1.45, -0.03 }, color = "#cfe3ea", alpha = 0.6 },
         shape.box { size = { 0.06, 0.3, 0.05 }, at = { -0.36, 1.0, -0.04 }, color = art.INK },
         shape.extrude { outline = outline.circle(0.05), depth = 0.01, at = { 0, 2.0, -0.03 }, color = "#ff4a4a" } } })
-haisen:add(C.R121ShikakeHaisen { m_HaisenGrpObj = grid, m_LampRenderer = lamp, m_KoboDoorObj = kobo_door })
+haisen:add(C.R121ShikakeHaisen { m_HaisenGrpObj = grid, m_LampRenderer = lamp, m_KoboDoorObj = kobo_door,
+    m_SocketObj = { door_socket, clock_socket }, m_HaloObj = halo })
 the.lamp, the.kobo_door, the.haisen = lamp, kobo_door, haisen
 the.kobo_open = { [kobo_door] = { active = false } }
 
@@ -304,9 +319,9 @@ the.card1 = room:add(group { name = "CapsuleCard1", at = { -18.4, 6.2, -13.5 }, 
 local switch_mech = room.mechanisms:add(node { name = "ShikakeSwitch", at = { -3.1, 1.4, -5.4 } })
 the.switch_plate = room:add(group { name = "SwitchPlate", at = { -3.1, 1.4, -5.45 }, rot = { 0, 180, 0 },
     M { shape.box { size = { 0.6, 0.22, 0.02 }, color = "#3b4a55" },
-        shape.decal { size = 0.07, at = { -0.34, 0, -0.012 }, picture = svg { size = { 40, 40 },
-            svg.path { d = "M14 4 L26 4 L26 16 L36 36 L4 36 L14 16 Z", fill = "#e9f6fb", stroke = art.INK,
-                stroke_width = 3 } } } } })
+        -- The rack's mark, on a plaque over the strip's middle.
+        shape.box { size = { 0.085, 0.085, 0.01 }, at = { 0, 0.165, -0.004 }, color = "#fbfbf6" },
+        shape.decal { size = 0.075, at = { 0, 0.165, -0.011 }, picture = art.switch_mark() } } })
 the.switches = times(5, function(i)
     return switch_mech:add(node { name = "r121_shikake_switch" .. i, at = { (3 - i) * 0.36, 0, 0.06 }, rot = { 35, 0,
         0 },
@@ -348,17 +363,41 @@ the.letter_lock = lock.letters { on = the.padlock, answer = art.letters,
 
 the.water = room:add(room:copy(item.water_flask, { name = "WaterFlask", at = CAB + vec(1.0, 2.9, -1.0) }))
 local tube_mech = room.mechanisms:add(node { name = "ShikakeShikenkan", at = CAB + vec(-0.9, 2.9, -1.2) })
+-- The tube wears the potion's blue: a funnel in its mouth, a rim and a label with a drop, so that it reads as the
+-- place to pour the flask.
+local POTION = "#4aa8e0"
 local tube = tube_mech:add(group { name = "TestTube",
     M { shape.cylinder { radius = 0.025, height = 0.3, on = { 0, 0, 0 }, color = "#e9f6fb", alpha = 0.45 },
-        shape.box { size = { 0.12, 0.02, 0.08 }, on = { 0, 0.2, 0 }, color = art.STEEL } } })
+        shape.box { size = { 0.12, 0.02, 0.08 }, on = { 0, 0.2, 0 }, color = art.STEEL },
+        shape.lathe { profile = { { 0.012, 0.27 }, { 0.022, 0.3 }, { 0.07, 0.38 }, { 0.075, 0.385 } },
+            color = POTION, gloss = 0.6 },
+        shape.torus { radius = 0.075, thickness = 0.008, at = { 0, 0.385, 0 }, color = "#2f6f9e" },
+        group { at = { 0, 0.1, -0.027 }, rot = { 0, 180, 0 },
+            shape.box { size = { 0.05, 0.07, 0.003 }, color = "#fbfbf6" },
+            shape.decal { size = 0.045, at = { 0, 0, -0.003 }, picture = svg { size = { 100, 100 },
+                svg.path { d = "M50 8 C66 34 80 50 80 66 A30 30 0 0 1 20 66 C20 50 34 34 50 8 Z", fill = POTION,
+                    stroke = "#2f6f9e", stroke_width = 6 } } } } } })
 local liquid = tube_mech:add(node { name = "Liquid", M { shape.cylinder { radius = 0.02, height = 0.06,
     on = { 0, 0.01, 0 }, color = "#bfe3f0", alpha = 0.7 } } })
 -- The hint liquid: layers that stand as high as each beaker must be filled, in the beakers' colours.
 art.BEAKER_COLORS = { "#d9483b", "#f0b43c", "#4f9d5b", "#4a7fd0", "#9b5bc4" }
-local layers = {}
+-- The chart draws each block itself, in the blocks' own order from the left, raised on a grey post by as many steps
+-- as it must climb: a block that stays down sits on the base line, so the picture reads with no offset.
+local STEP, CUBE = 0.0145, 0.024
+local layers = { shape.box { size = { 0.18, 0.003, 0.012 }, on = { 0, 0.007, -0.03 }, color = "#3b4a55" } }
+-- A faint line behind at each step, so that the steps can be counted.
+for k = 1, 4 do
+    layers[#layers + 1] = shape.box { size = { 0.18, 0.0015, 0.002 }, on = { 0, 0.01 + k * STEP, -0.037 },
+        color = "#b9c4cc" }
+end
 for i = 1, 5 do
-    layers[#layers + 1] = shape.box { size = { 0.03 + 0.0, 0.012 + art.beakers[i] * 0.012, 0.012 },
-        on = { -0.07 + (i - 1) * 0.035, 0.01, -0.03 }, color = art.BEAKER_COLORS[i] }
+    local x, level = 0.07 - (i - 1) * 0.035, art.beakers[i]
+    if level > 0 then
+        layers[#layers + 1] = shape.box { size = { 0.008, level * STEP, 0.008 }, on = { x, 0.01, -0.03 },
+            color = "#9aa7b0" }
+    end
+    layers[#layers + 1] = shape.box { size = { 0.028, CUBE, 0.012 }, on = { x, 0.01 + level * STEP, -0.03 },
+        color = art.BEAKER_COLORS[i] }
 end
 local hint_liquid = tube_mech:add(node { name = "LiquidHint", active = false, M {
     shape.cylinder { radius = 0.02, height = 0.26, on = { 0, 0.01, 0 }, color = "#e9f6fb", alpha = 0.3 },

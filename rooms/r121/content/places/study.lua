@@ -37,7 +37,7 @@ end
 the.book_cover_art = svg { size = { 170, 230 }, svg.rect { width = 170, height = 230, fill = "#e9e2f7" },
     svg.rect { x = 8, y = 8, width = 154, height = 214, fill = "none", stroke = art.PURPLE, stroke_width = 6 },
     svg.g { transform = "translate(4,64) scale(0.85)", art.box_grid(art.box_left, 0, art.PURPLE) } }
--- The first page: the plate with its four bolts where they sit on it, seen from the front, each ringed once for every
+-- The first page: the plate with its four bolts where they sit on it, seen from the front, each marked once for every
 -- turn that it takes.
 local PAGE_BOLTS = { { 128, 62 }, { 42, 62 }, { 128, 144 }, { 42, 144 } }
 the.book_page_art = svg { size = { 170, 230 }, svg.rect { width = 170, height = 230, fill = "#fbf6e8" },
@@ -47,9 +47,11 @@ the.book_page_art = svg { size = { 170, 230 }, svg.rect { width = 170, height = 
         local bolt = { svg.polygon { points = ("%d,%d %d,%d %d,%d %d,%d %d,%d %d,%d"):format(x, y - 10, x + 9, y - 5,
             x + 9, y + 5, x, y + 10, x - 9, y + 5, x - 9, y - 5), fill = "#9fb0bd", stroke = art.INK,
             stroke_width = 3 } }
-        for ring = 1, art.bolts[i] do
-            bolt[#bolt + 1] = svg.circle { cx = x, cy = y, r = 9 + ring * 6, fill = "none", stroke = "#d9483b",
-                stroke_width = 4 }
+        -- One big red dot in a row under the bolt for each turn, spaced to be counted, as the plate marks its turns.
+        local count = art.bolts[i]
+        for turn = 1, count do
+            bolt[#bolt + 1] = svg.circle { cx = x + (turn - (count + 1) / 2) * 19, cy = y + 25, r = 8,
+                fill = "#d9483b", stroke = "#ffffff", stroke_width = 2 }
         end
         return bolt
     end),
@@ -116,8 +118,13 @@ box:add(lid)
 local button_set = box:add(node { name = "r121_shikake_hako_button", active = false, at = { 0, 1.92, 0.72 },
     M { group { at = { 0, 0.03, -0.18 }, the.box_buttons } } })
 local inner = box:add(node { name = "r121_shikake_hako_uchi_futa", at = { 0, 1.828974, 0 },
+    -- A brass pull-ring on a raised boss, with a dark finger notch cut in the board beside it: plainly a thing to lift.
     M { shape.box { size = { 0.44, 0.008, 0.3 }, color = "#f5d9a8" },
-        shape.cylinder { radius = 0.018, height = 0.02, on = { 0, 0.004, 0 }, color = "#a0522d" } } })
+        shape.box { size = { 0.09, 0.002, 0.03 }, at = { 0, 0.004, 0.055 }, color = "#5a3414" },
+        shape.cylinder { radius = 0.026, height = 0.01, on = { 0, 0.004, 0 }, color = "#fff1c4", gloss = 0.6 },
+        shape.cylinder { radius = 0.018, height = 0.014, on = { 0, 0.012, 0 }, color = "#d9a531", gloss = 0.8 },
+        shape.torus { radius = 0.036, thickness = 0.008, at = { 0, 0.024, 0.02 }, rot = { 25, 0, 0 },
+            color = "#e8b53a", gloss = 0.8, glow = 0.25 } } })
 box:add(C.R121ShikakeHako { m_HakoFutaObj = lid, m_ButtonGrpObj = lid:find "r121_shikake_hako_buttonGrp",
     m_ButtonKoObj = button_set, m_HakoUchiFutaObj = inner })
 the.box, the.box_lid, the.inner_lid = box, lid, inner
@@ -142,7 +149,11 @@ local doctor = svg { size = { 200, 260 }, svg.rect { width = 200, height = 260, 
 the.portrait = room:add(group { name = "Portrait", at = { -28.3, 6.4, -6 }, rot = { 0, -90, 0 },
     M { props.painting { size = { 0.6, 0.78 }, picture = doctor },
         times(4, function(i) return group { at = { -0.15 + (i - 1) * 0.1, -0.22, -0.03 },
-            lock.symbol.shape(art.shapes[i], { size = 0.07 }) } end) } })
+            lock.symbol.shape(art.shapes[i], { size = 0.07 }),
+            -- Numbered under each badge, so that the order reads as plainly as the shapes.
+            shape.box { size = { 0.05, 0.05, 0.005 }, at = { 0, -0.07, 0.01 }, color = "#fbfbf6" },
+            shape.text { text = tostring(i), height = 0.04, bold = true, color = art.INK, at = { 0, -0.07, 0.005 } } }
+        end) } })
 
 -- The chest under the portrait, whose drawer the shape lock opens: the spanner lies in it.
 local CHEST = vec(-27.6, 0, -6)

@@ -208,8 +208,8 @@ TEST_F(Laboratory, TheBoltsAreInReachOnEveryShapeAndEveryTapOnThemAnswers) {
     EXPECT_TRUE(wanted->IsActive()) << "and shows the key that turns it";
     player->Seconds(0.5f);
     EXPECT_EQ(bottomLeft->Rotation(), rest);
-    player->Seconds(1.5f);
-    EXPECT_FALSE(wanted->IsActive());
+    player->Seconds(3);
+    EXPECT_TRUE(wanted->IsActive()) << "the key's outline stays on show once the plate has settled";
     // OK with nothing turned and no spanner in hand asks for the spanner too, and is not shaken as a wrong count.
     NodeRef ok = player->FindTarget("OKButton")->node;
     EXPECT_LT(FarthestAfterTap("OKButton", [&] { return ok->Position(); }), 0.5f);
@@ -217,6 +217,8 @@ TEST_F(Laboratory, TheBoltsAreInReachOnEveryShapeAndEveryTapOnThemAnswers) {
     player->Seconds(2);
 
     Select(kSpanner);
+    player->Frames(2);
+    EXPECT_FALSE(wanted->IsActive()) << "the outline goes once the key is in hand";
     TapTimes("Bolt4", 2);
     EXPECT_TRUE(FindTagged(tag::kUnitShikake)->Find("GuideImage/GuideImage4_2")->IsActive());
     EXPECT_GT(FarthestAfterTap("OKButton", [&] { return ok->Position(); }), 1.f) << "a refusal shakes the OK button";

@@ -291,7 +291,8 @@ room:screen(337, { view = plate_view, cinema = true, glide = 3.0, pose = { [the.
     [the.screws[2]] = { active = false }, [the.screws[3]] = { active = false }, [the.screws[4]] = { active = false } },
     on_start = send(the.panel_mech, "HazusuPanel"), leads = 336 })
 -- Wide enough that the whole grid, the feed, and the door's and the clock's wires stand in view on a narrow phone.
-local wiring_view = from_north(-5.3, 1.25, -5.4, 3.4, 0.3, 62)
+-- The camera stands a little to the left, so that the console's end does not hide the battery or the clock's badge.
+local wiring_view = camera { on = H, at = the.C(-5.9, 1.75, -2.0), look = the.C(-5.35, 1.45, -5.4), fov = 62 }
 room:screen(336, { view = wiring_view, back = 334, pose = the.plate_off, next = { 340, after = 0.3 } })
 room:screen(340, { view = wiring_view, back = 334, pose = the.plate_off,
     unit(C.R121ShikakeHaisenScreen {},

@@ -863,5 +863,21 @@ TEST_F(Laboratory, TheHintFollowsTheScreenRules) {
     EXPECT_EQ(HintNo(), 0);
 }
 
+// Awake before its shut door, the mouse takes the cheese at a tap anywhere on it: belly, head or feet.
+TEST_F(Laboratory, TheCheeseIsTakenAnywhereOnTheMouseBeforeItsShutDoor) {
+    for (float lift : {-40.f, 60.f, 140.f}) {
+        SCOPED_TRACE(fmt::format("{} above its middle", lift));
+        ContinueWith({Before(kCheeseGiven), {kCheese}});
+        Go(380);
+        Select(kCheese);
+        Vec2 at = Drawn(FindTagged(tag::kCharaNezumiBlue));
+        at.y -= lift;
+        player->Tap(at);
+        player->Settle();
+        EXPECT_TRUE(IsEventSet(kCheeseGiven));
+    }
+    EXPECT_THAT(player->Faults(), IsEmpty());
+}
+
 }  // namespace
 }  // namespace doors::r121

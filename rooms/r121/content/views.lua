@@ -102,9 +102,14 @@ room:screen(380, { view = mouse_view, back = 400, history = true,
                 svg.circle { cx = 35, cy = 35, r = 7, fill = art.INK }, svg.circle { cx = 54, cy = 35, r = 7,
                     fill = art.INK } } } end)
         screen:exit("MouseDoorButton", 381)
+        screen:exit("DoorMouseButton", 381)
+        screen:exit("DoorMouseChipButton", 381)
         return node { name = "MouseDoorUnit", C.R121ShikakeNezumiDoorScreen { m_KnockImageObj = knocks,
             m_MokuImageObj = silent },
-            knocks, silent, screen:area(the.mouse_door_area, { name = "MouseDoorButton", tap = "OnDoorButton" }) }
+            knocks, silent, screen:area(the.mouse_door_area, { name = "MouseDoorButton", tap = "OnDoorButton" }),
+            -- The mouse awake before its door: the cheese is given, or the chip taken, anywhere on it.
+            screen:area(the.mouse_awake, { name = "DoorMouseButton", tap = "OnMouseButton" }),
+            screen:area(the.mouse_chip, { name = "DoorMouseChipButton", tap = "OnMouseButton" }) }
     end })
 room:screen(381, { view = mouse_view, back = 400, pose = the.mouse_door.opened, sees = event.capsule2_clue_seen,
     on_arrive = send("CharaNezumiBlue", "CheckSleep"),

@@ -164,7 +164,8 @@ private:
         GoToScreen(kMouseDoorOpenScreen);
     }
 };
-DOORS_COMPONENT(R121ShikakeNezumiDoorScreen, FIELDS(m_KnockImageObj, m_MokuImageObj), OPERATIONS(OnDoorButton, OnMouseButton));
+DOORS_COMPONENT(R121ShikakeNezumiDoorScreen, FIELDS(m_KnockImageObj, m_MokuImageObj),
+                OPERATIONS(OnDoorButton, OnMouseButton));
 
 namespace {
 

@@ -462,10 +462,10 @@ TEST_F(Laboratory, TheShutWorkshopDoorShowsThePadlock) {
     EXPECT_TRUE(padlock && moved) << "padlock " << padlock << ", rattle " << moved;
 }
 
-// Valve 3's handle lies in every view of valve 2: once valve 2 is shut, a tap where it is drawn takes it, on the view
-// that the closing comes back to as on the nearer one.
+// Valve 3's handle lies in every view of valve 2, of the glass wall and of the shelf: once valve 2 is shut, a tap
+// where it is drawn takes it in each of them.
 TEST_F(Laboratory, TheBlueHandleIsTakenWhereItIsSeenOnceValveTwoIsShut) {
-    for (int screen : {kValve2ReturnScreen, kValve2ClosedScreen}) {
+    for (int screen : {int{kValve2ReturnScreen}, int{kValve2ClosedScreen}, 200, 360}) {
         SCOPED_TRACE(fmt::format("screen {}", screen));
         ContinueWith({Before(kHandle3Taken, {kHandle2Taken, kHandle2Fitted, kValve2Closed})});
         Go(screen);

@@ -69,8 +69,14 @@ room:screen(450, { view = wide({ 0.9, 1.7, 0.35 }, { 0.9, 0.9, -2.6 }, 70), left
     spot.stuck(the.chip_stand, { before = event.beakers_solved }),
     spot.go(the.cabinet, 520, { once = { [event.clock_letters_solved] = 140 } }),
 })
+-- Valve 3's handle lies in sight of every view of valve 2 and of the glass wall's and the
+-- shelf's views: it comes free once valve 2 is shut, and rattles before.
+local function handle3_spots()
+    return spot.take(the.handle3, item.valve3_handle, { sets = event.handle3_taken, after = event.valve2_closed }),
+        spot.stuck(the.handle3, { shake = true, before = event.valve2_closed })
+end
 room:screen(200, { view = wide({ 1.0, 1.6, -1.2 }, { -4.5, 1.1, -1.2 }, 60), left = 150, right = 300,
-    spot.go(the.lab_door, 210, { once = { [event.lab_door_open] = 212 } }) })
+    handle3_spots(), spot.go(the.lab_door, 210, { once = { [event.lab_door_open] = 212 } }) })
 room:screen(300, { view = wide({ -3.8, 1.65, -1.75 }, { -3.8, 0.95, 0.5 }, 66), left = 200, right = 360,
     -- The bench's cupboards answer a tap with a knock.
     spot.noise(the.bench, "thump"),
@@ -78,6 +84,7 @@ room:screen(300, { view = wide({ -3.8, 1.65, -1.75 }, { -3.8, 0.95, 0.5 }, 66), 
     spot.go(the.flasks, 350),
 })
 room:screen(360, { view = wide({ -1.9, 1.45, -1.5 }, { -1.9, 0.6, 0.5 }, 72), left = 300, right = 400,
+    handle3_spots(),
     spot.go(the.shelf, 510, { once = { [event.drawers_solved] = 513 } }),
     spot.go(the.valve2_pipe, 710),
 })
@@ -485,11 +492,6 @@ room:screen(733, { view = gauge_view(1, true), back = 732, pose = the.bolt_plate
     valve_unit(1) })
 
 -- Each view of a valve shares one camera, so Back from any of them leaves the valve, as the first view's does.
--- Valve 3's handle lies in sight of every view of valve 2: it comes free once valve 2 is shut, and rattles before.
-local function handle3_spots()
-    return spot.take(the.handle3, item.valve3_handle, { sets = event.handle3_taken, after = event.valve2_closed }),
-        spot.stuck(the.handle3, { shake = true, before = event.valve2_closed })
-end
 -- The handle held fits on its stem at the first tap in the valve's own view, as it does in the view of its stem.
 local function fit_handle(k, item_of, event_of, next)
     return spot.use(the.valve_stems[k], item_of, { sets = event_of, send = send(the.barubu,

@@ -546,6 +546,6 @@ room:screen(932, { view = 952, back = 100, pose = { [the.breach_wall] = { active
     spot.send(the.last_door, send(the.robo, "OpenLastDoor"), { leads = 933 }) })
 room:screen(933, { view = 952, cinema = true })
 -- The clear picture stands back far enough to show the whole robot, its hood and the mouse beside it.
-room:camera(camera { on = H, at = P(-4.2, 5.9, -40.3), look = P(-10.0, 3.8, -35.5), fov = 78 }, 2000)
+room:camera(camera { on = H, at = P(-3.6, 6.6, -41.0), look = P(-10.0, 4.9, -35.5), fov = 78 }, 2000)
 
 room:tile { view = bay_view }

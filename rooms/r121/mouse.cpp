@@ -102,9 +102,21 @@ DOORS_COMPONENT(R121CharaNezumiBlue, FIELDS(m_ChotinObj, m_CheeseObj, m_ChipObj,
                            AnimationEventEndCheeseUketoru, AnimationEventEndCheeseShimau, AnimationEventDispChip));
 
 // The mouse door: the first time three knocks, three silences, and then it swings open; later it opens at once.
+namespace {
+bool TakeMouseChip();
+bool GiveMouseCheese();
+}  // namespace
+
 class R121ShikakeNezumiDoorScreen : public Component {
 public:
     std::vector<NodeRef> m_KnockImageObj = std::vector<NodeRef>(3), m_MokuImageObj = std::vector<NodeRef>(3);
+
+    // The mouse awake before its shut door takes the cheese, or holds out its chip, anywhere on it; else it is as
+    // a tap on the door behind it.
+    void OnMouseButton() {
+        if (App::onMoveLock || TakeMouseChip() || GiveMouseCheese()) return;
+        OnDoorButton();
+    }
 
     void OnDoorButton() {
         if (Once(kMouseDoorKnocked)) {
@@ -152,7 +164,8 @@ private:
         GoToScreen(kMouseDoorOpenScreen);
     }
 };
-DOORS_COMPONENT(R121ShikakeNezumiDoorScreen, FIELDS(m_KnockImageObj, m_MokuImageObj), OPERATIONS(OnDoorButton));
+DOORS_COMPONENT(R121ShikakeNezumiDoorScreen, FIELDS(m_KnockImageObj, m_MokuImageObj),
+                OPERATIONS(OnDoorButton, OnMouseButton));
 
 namespace {
 
@@ -162,6 +175,16 @@ bool TakeMouseChip() {
     SaveEvent(kChip1Received);
     GetItem(kChip1);
     FindTagged(tag::kCharaNezumiBlue)->Send("WatashitaChip");
+    return true;
+}
+
+// The cheese in hand, given to the mouse that waits for it.
+bool GiveMouseCheese() {
+    if (App::onMoveLock || !Between(kCheeseTaken, kCheeseGiven) || !IsItemSelected(kCheese)) return false;
+    App::onMoveLock = true;
+    SaveEvent(kCheeseGiven);
+    DeleteItem(kCheese);
+    FindTagged(tag::kCharaNezumiBlue)->Send("UketoruCheese");
     return true;
 }
 
@@ -177,12 +200,7 @@ public:
         if (Until(kCheeseTaken)) {
             GoToScreen(kMouseRoomScreen);
         } else if (Until(kCheeseGiven)) {
-            if (!IsItemSelected(kCheese)) return;
-            App::onMoveLock = true;
-            SaveEvent(kCheeseGiven);
-            DeleteItem(kCheese);
-            m_FukidashiObj->Hide();
-            FindTagged(tag::kCharaNezumiBlue)->Send("UketoruCheese");
+            if (GiveMouseCheese()) m_FukidashiObj->Hide();
         } else if (Until(kChip1Received)) {
             TakeMouseChip();
         } else if (R121CharaNezumiBlue::onSleep) {

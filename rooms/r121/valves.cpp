@@ -453,11 +453,12 @@ private:
         // A round head's rattle about its own axis cannot be seen: it swells in its seat as well.
         if (m_Swell.IsPlaying()) m_Swell.Complete();
         m_Swell = Animate(m_BoltObj[bolt]).PunchScale(Vec3(0.45f), 0.4f, 4, 1);
-        // The socket key's outline shows what turns it, for a while after the last such tap.
+        // The socket key's outline shows what turns it, and stays until the key is in hand or the plate is left, so
+        // that the plate still says what it wants once everything has settled.
         m_WantedObj->Show();
-        After(1.5f, [this, shown = ++m_Wanted] {
-            if (shown == m_Wanted) m_WantedObj->Hide();
-        });
+    }
+    void Update() override {
+        if (m_WantedObj->IsActive() && IsItemSelected(kSpanner)) m_WantedObj->Hide();
     }
     NodeRef Guide(int bolt, int turn) { return Find(fmt::format("GuideImage/GuideImage{}_{}", bolt + 1, turn)); }
     void Reset() {
@@ -470,7 +471,6 @@ private:
     NodeRef m_GrpButtonObj, m_WantedObj;
     Refusal m_Refusal;
     Tween m_Swell;
-    int m_Wanted = 0;
     std::array<int, 4> m_BoltTurnCount{};
     std::array<bool, 4> m_Turning{};
     Ref<AudioSource> m_AudioSource;

@@ -208,8 +208,8 @@ TEST_F(Laboratory, TheBoltsAreInReachOnEveryShapeAndEveryTapOnThemAnswers) {
     EXPECT_TRUE(wanted->IsActive()) << "and shows the key that turns it";
     player->Seconds(0.5f);
     EXPECT_EQ(bottomLeft->Rotation(), rest);
-    player->Seconds(1.5f);
-    EXPECT_FALSE(wanted->IsActive());
+    player->Seconds(3);
+    EXPECT_TRUE(wanted->IsActive()) << "the key's outline stays on show once the plate has settled";
     // OK with nothing turned and no spanner in hand asks for the spanner too, and is not shaken as a wrong count.
     NodeRef ok = player->FindTarget("OKButton")->node;
     EXPECT_LT(FarthestAfterTap("OKButton", [&] { return ok->Position(); }), 0.5f);
@@ -217,6 +217,8 @@ TEST_F(Laboratory, TheBoltsAreInReachOnEveryShapeAndEveryTapOnThemAnswers) {
     player->Seconds(2);
 
     Select(kSpanner);
+    player->Frames(2);
+    EXPECT_FALSE(wanted->IsActive()) << "the outline goes once the key is in hand";
     TapTimes("Bolt4", 2);
     EXPECT_TRUE(FindTagged(tag::kUnitShikake)->Find("GuideImage/GuideImage4_2")->IsActive());
     EXPECT_GT(FarthestAfterTap("OKButton", [&] { return ok->Position(); }), 1.f) << "a refusal shakes the OK button";
@@ -460,10 +462,10 @@ TEST_F(Laboratory, TheShutWorkshopDoorShowsThePadlock) {
     EXPECT_TRUE(padlock && moved) << "padlock " << padlock << ", rattle " << moved;
 }
 
-// Valve 3's handle lies in every view of valve 2: once valve 2 is shut, a tap where it is drawn takes it, on the view
-// that the closing comes back to as on the nearer one.
+// Valve 3's handle lies in every view of valve 2, of the glass wall and of the shelf: once valve 2 is shut, a tap
+// where it is drawn takes it in each of them.
 TEST_F(Laboratory, TheBlueHandleIsTakenWhereItIsSeenOnceValveTwoIsShut) {
-    for (int screen : {kValve2ReturnScreen, kValve2ClosedScreen}) {
+    for (int screen : {int{kValve2ReturnScreen}, int{kValve2ClosedScreen}, 200, 360}) {
         SCOPED_TRACE(fmt::format("screen {}", screen));
         ContinueWith({Before(kHandle3Taken, {kHandle2Taken, kHandle2Fitted, kValve2Closed})});
         Go(screen);
@@ -859,6 +861,22 @@ TEST_F(Laboratory, TheHintFollowsTheScreenRules) {
     App::eventInfo.fill(true);
     App::nowScreenNo = 100;
     EXPECT_EQ(HintNo(), 0);
+}
+
+// Awake before its shut door, the mouse takes the cheese at a tap anywhere on it: belly, head or feet.
+TEST_F(Laboratory, TheCheeseIsTakenAnywhereOnTheMouseBeforeItsShutDoor) {
+    for (float lift : {-40.f, 60.f, 140.f}) {
+        SCOPED_TRACE(fmt::format("{} above its middle", lift));
+        ContinueWith({Before(kCheeseGiven), {kCheese}});
+        Go(380);
+        Select(kCheese);
+        Vec2 at = Drawn(FindTagged(tag::kCharaNezumiBlue));
+        at.y -= lift;
+        player->Tap(at);
+        player->Settle();
+        EXPECT_TRUE(IsEventSet(kCheeseGiven));
+    }
+    EXPECT_THAT(player->Faults(), IsEmpty());
 }
 
 }  // namespace

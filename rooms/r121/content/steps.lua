@@ -93,9 +93,10 @@ room:step(event.workshop_wired, { answer = { class = "R121Answer26", page(340, {
 room:step(event.valve4_closed, { hint = { look(342, the.wheels[4]), tap_on(910, the.wheels[4]) }, play = { go(910),
     tap "ValveButton4", wait(happened(event.body_lowered)),
     settle_on(910) } })
--- The clock's socket still glows red once the door's route is joined: the hint points there before the answer.
+-- The clock's socket still glows red once the door's route is joined: the hint points there, then rings both ends
+-- of its route, the battery and the clock's socket, before the answer.
 room:step(event.clock_wired, { hint = { look(340, the.clock_socket, { text = say.look_closely }),
-    look(340, the.clock_socket, { text = say.follow_the_line }) },
+    page(340, { text = say.follow_the_line, mark.ring(the.battery), mark.ring(the.clock_socket) }) },
     answer = { class = "R121Answer30", page(340, { text = say.follow_the_line }),
     page(340, { text = say.the_answer }) },
     play = { wiring(CLOCK, 6), wait(happened(event.clock_wired)), settle_on(346) } })

@@ -69,8 +69,14 @@ room:screen(450, { view = wide({ 0.9, 1.7, 0.35 }, { 0.9, 0.9, -2.6 }, 70), left
     spot.stuck(the.chip_stand, { before = event.beakers_solved }),
     spot.go(the.cabinet, 520, { once = { [event.clock_letters_solved] = 140 } }),
 })
+-- Valve 3's handle lies in sight of every view of valve 2 and of the glass wall's and the
+-- shelf's views: it comes free once valve 2 is shut, and rattles before.
+local function handle3_spots()
+    return spot.take(the.handle3, item.valve3_handle, { sets = event.handle3_taken, after = event.valve2_closed }),
+        spot.stuck(the.handle3, { shake = true, before = event.valve2_closed })
+end
 room:screen(200, { view = wide({ 1.0, 1.6, -1.2 }, { -4.5, 1.1, -1.2 }, 60), left = 150, right = 300,
-    spot.go(the.lab_door, 210, { once = { [event.lab_door_open] = 212 } }) })
+    handle3_spots(), spot.go(the.lab_door, 210, { once = { [event.lab_door_open] = 212 } }) })
 room:screen(300, { view = wide({ -3.8, 1.65, -1.75 }, { -3.8, 0.95, 0.5 }, 66), left = 200, right = 360,
     -- The bench's cupboards answer a tap with a knock.
     spot.noise(the.bench, "thump"),
@@ -78,6 +84,7 @@ room:screen(300, { view = wide({ -3.8, 1.65, -1.75 }, { -3.8, 0.95, 0.5 }, 66), 
     spot.go(the.flasks, 350),
 })
 room:screen(360, { view = wide({ -1.9, 1.45, -1.5 }, { -1.9, 0.6, 0.5 }, 72), left = 300, right = 400,
+    handle3_spots(),
     spot.go(the.shelf, 510, { once = { [event.drawers_solved] = 513 } }),
     spot.go(the.valve2_pipe, 710),
 })
@@ -102,9 +109,14 @@ room:screen(380, { view = mouse_view, back = 400, history = true,
                 svg.circle { cx = 35, cy = 35, r = 7, fill = art.INK }, svg.circle { cx = 54, cy = 35, r = 7,
                     fill = art.INK } } } end)
         screen:exit("MouseDoorButton", 381)
+        screen:exit("DoorMouseButton", 381)
+        screen:exit("DoorMouseChipButton", 381)
         return node { name = "MouseDoorUnit", C.R121ShikakeNezumiDoorScreen { m_KnockImageObj = knocks,
             m_MokuImageObj = silent },
-            knocks, silent, screen:area(the.mouse_door_area, { name = "MouseDoorButton", tap = "OnDoorButton" }) }
+            knocks, silent, screen:area(the.mouse_door_area, { name = "MouseDoorButton", tap = "OnDoorButton" }),
+            -- The mouse awake before its door: the cheese is given, or the chip taken, anywhere on it.
+            screen:area(the.mouse_awake, { name = "DoorMouseButton", tap = "OnMouseButton" }),
+            screen:area(the.mouse_chip, { name = "DoorMouseChipButton", tap = "OnMouseButton" }) }
     end })
 room:screen(381, { view = mouse_view, back = 400, pose = the.mouse_door.opened, sees = event.capsule2_clue_seen,
     on_arrive = send("CharaNezumiBlue", "CheckSleep"),
@@ -291,7 +303,8 @@ room:screen(337, { view = plate_view, cinema = true, glide = 3.0, pose = { [the.
     [the.screws[2]] = { active = false }, [the.screws[3]] = { active = false }, [the.screws[4]] = { active = false } },
     on_start = send(the.panel_mech, "HazusuPanel"), leads = 336 })
 -- Wide enough that the whole grid, the feed, and the door's and the clock's wires stand in view on a narrow phone.
-local wiring_view = from_north(-5.3, 1.25, -5.4, 3.4, 0.3, 62)
+-- The camera stands a little to the left, so that the console's end does not hide the battery or the clock's badge.
+local wiring_view = camera { on = H, at = the.C(-5.9, 1.75, -2.0), look = the.C(-5.35, 1.45, -5.4), fov = 62 }
 room:screen(336, { view = wiring_view, back = 334, pose = the.plate_off, next = { 340, after = 0.3 } })
 room:screen(340, { view = wiring_view, back = 334, pose = the.plate_off,
     unit(C.R121ShikakeHaisenScreen {},
@@ -479,11 +492,6 @@ room:screen(733, { view = gauge_view(1, true), back = 732, pose = the.bolt_plate
     valve_unit(1) })
 
 -- Each view of a valve shares one camera, so Back from any of them leaves the valve, as the first view's does.
--- Valve 3's handle lies in sight of every view of valve 2: it comes free once valve 2 is shut, and rattles before.
-local function handle3_spots()
-    return spot.take(the.handle3, item.valve3_handle, { sets = event.handle3_taken, after = event.valve2_closed }),
-        spot.stuck(the.handle3, { shake = true, before = event.valve2_closed })
-end
 -- The handle held fits on its stem at the first tap in the valve's own view, as it does in the view of its stem.
 local function fit_handle(k, item_of, event_of, next)
     return spot.use(the.valve_stems[k], item_of, { sets = event_of, send = send(the.barubu,
@@ -538,6 +546,6 @@ room:screen(932, { view = 952, back = 100, pose = { [the.breach_wall] = { active
     spot.send(the.last_door, send(the.robo, "OpenLastDoor"), { leads = 933 }) })
 room:screen(933, { view = 952, cinema = true })
 -- The clear picture stands back far enough to show the whole robot, its hood and the mouse beside it.
-room:camera(camera { on = H, at = P(-4.2, 5.9, -40.3), look = P(-10.0, 3.8, -35.5), fov = 78 }, 2000)
+room:camera(camera { on = H, at = P(-3.6, 6.6, -41.0), look = P(-10.0, 4.9, -35.5), fov = 78 }, 2000)
 
 room:tile { view = bay_view }

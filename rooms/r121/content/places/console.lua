@@ -250,9 +250,27 @@ local function wire_badge(name, at, picture)
         shape.box { size = { 0.26, 0.26, 0.01 }, color = "#fbfbf6" },
         shape.decal { size = 0.22, at = { 0, 0, -0.008 }, picture = picture } }
 end
+-- The battery that feeds the grid, above its top right corner: a lightning bolt and a plus, and the two marks of the
+-- things it powers, drawn as on the badges by their sockets, so that each route reads from the battery to its mark.
+local BOLT = "M58 6 L30 54 H48 L40 94 L72 40 H54 Z"
+the.battery = room:add(group { name = "Battery", shadow = false, at = { -5.72, 2.4, -5.37 },
+    shape.box { size = { 0.38, 0.38, 0.06 }, color = "#d9483b" },
+    shape.box { size = { 0.12, 0.05, 0.04 }, at = { 0.1, 0.215, 0 }, color = art.STEEL },
+    group { at = { 0, 0, 0.032 }, rot = { 0, 180, 0 },
+        shape.decal { size = 0.36, picture = svg { size = { 100, 100 },
+            svg.path { d = BOLT, fill = "#ffd04a", stroke = art.INK, stroke_width = 3 },
+            svg.path { d = "M78 10 V30 M68 20 H88", stroke = "#ffffff", stroke_width = 7 },
+            svg.rect { x = 6, y = 62, width = 22, height = 32, rx = 3, fill = "#8da0ad", stroke = DOOR_WIRE,
+                stroke_width = 5 },
+            svg.rect { x = 62, y = 70, width = 34, height = 22, rx = 4, fill = "#14211c", stroke = CLOCK_WIRE,
+                stroke_width = 5 },
+            svg.path { d = "M68 76 H76 V86 H68 Z M82 76 H90 V86 H82 Z", fill = "none", stroke = "#7dff9a",
+                stroke_width = 2.5 } } } },
+    -- Its lead down to the grid's top right edge.
+    shape.box { size = { 0.07, 0.6, 0.02 }, at = { -0.38, -0.28, 0 }, color = "#ffd04a" },
+    shape.box { size = { 0.2, 0.07, 0.02 }, at = { -0.28, 0, 0 }, color = "#ffd04a" } })
 room:add(group { name = "WiringEnds", shadow = false,
-    shape.box { size = { 0.2, 0.26, 0.08 }, at = { -6.1, 1.82, -5.36 }, color = "#d9483b" },
-    shape.extrude { outline = outline.polygon(3, 0.06), depth = 0.01, at = { -6.1, 1.82, -5.405 }, color = "#ffd04a" },
+    shape.box { size = { 0.12, 0.14, 0.06 }, at = { -6.1, 1.82, -5.36 }, color = "#d9483b" },
     shape.box { size = { 0.35, 0.08, 0.02 }, at = { -4.45, 1.82, -5.37 }, color = DOOR_WIRE },
     shape.box { size = { 0.08, 2.6, 0.02 }, at = { -4.3, 3.1, -5.37 }, color = DOOR_WIRE },
     shape.box { size = { 0.3, 0.08, 0.02 }, at = { -6.06, 0.74, -5.37 }, color = CLOCK_WIRE },

@@ -296,8 +296,7 @@ private:
         PlaySound("PlayOpenTableGalssSound");
         Animate(m_KoboDoorObj).MoveTo(Axis::x, 8.27f, 1.2f).Then(this, [this] {
             m_KoboDoorObj->Hide();
-            // Until the clock's route is joined too, the grid's second job waits: back to it, not on to the valve.
-            GoToScreen(Once(kClockWired) ? kWorkshopOpenScreen : kWiringScreen);
+            GoToScreen(kWorkshopOpenScreen);
         });
     }
 };
@@ -341,10 +340,10 @@ private:
             m_OnButton = false;
         }
     }
-    // The grid has two jobs, the door's route and the clock's: the padlock opens only once both are joined, so that
-    // neither route alone reads as the grid done.
+    // Each route opens the padlock for its own reward; back on the grid it is shut again while the other's socket
+    // still waits, red.
     void Kaijo(int eventNo, int screenNo) {
-        if (Once(eventNo == kWorkshopWired ? kClockWired : kWorkshopWired)) UnlockLockImage();
+        UnlockLockImage();
         m_GrpButtonObj->Hide();
         SaveEvent(eventNo);
         m_ShikakeHaisen->LightSockets();

@@ -787,10 +787,10 @@ TEST_F(Laboratory, TheWiringPatternsOpenInEitherOrderAndALateResultIsDropped) {
     Go(340);
     TapTimes("Tile6", 4);
     EXPECT_TRUE(IsEventSet(kWorkshopWired)) << "the tiles keep their turns for the visit";
-    // The door opens, and the grid's second job, the clock's route, is waiting back on the grid.
-    player->Settle();
+    // The door opens onto the workshop, and the clock's route is still to be joined on the grid.
+    Wait(kWorkshopOpenScreen);
     EXPECT_FALSE(ShikakeObject("ShikakeHaisen/KoboDoor")->IsActiveSelf());
-    EXPECT_EQ(App::nowScreenNo, kWiringScreen);
+    Go(340);
     int fromDoor[16];
     // The clock's route takes tiles 1 to 3 and 7 in any turn.
     for (int k = 0; k < 16; ++k) fromDoor[k] = k < 3 || k == 6 ? 0 : (kClock[k] - kDoor[k] + 4) % 4;

@@ -167,7 +167,8 @@ the.shape_drawer = room:drawer(drawer, { move = { 0, 0, -1.2 } })
 the.spanner = drawer:add(room:copy(item.spanner, { name = "Spanner", at = { 0, -0.2, 0.6 } }))
 the.shape_face = the.chest:add(group { at = { 0, 1.9, -0.81 }, M { shape.box { size = { 0.6, 0.2, 0.005 },
     color = "#a06a44" } } })
-the.shape_lock = lock.shapes { on = the.shape_face, answer = art.shapes,
+-- Its wheels are numbered as the portrait's badges are, so that the portrait reads as their order.
+the.shape_lock = lock.shapes { on = the.shape_face, answer = art.shapes, labels = { "1", "2", "3", "4" },
     symbols = { "circle", "star", "drop", "moon", "heart", "square" }, style = "wood", motif = "star",
     sets = event.shapes_solved, next = 241 }
 

@@ -242,7 +242,7 @@ TEST_F(NewYear, TheScopeOnTheKitesOrOnTheBannerFindsBothClues) {
         Select(kScope);
         const NodeRef thing = Below(RoomObject(std::string(kTakoPath)), target);
         ASSERT_TRUE(thing);
-        player->Tap(Vec2(Camera::Main()->ToScreen(thing->WorldPosition())));
+        TapDrawn(thing);
         player->Settle();
         EXPECT_TRUE(IsEventSet(kKitesSeen));
         EXPECT_TRUE(IsEventSet(kBannerSeen));

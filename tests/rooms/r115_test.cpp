@@ -204,7 +204,7 @@ TEST_F(GreyStudy, TheTelescopeAtTheDarkWindowShowsTheSkyThatOpensTheBoard) {
     Select(kTelescope);
     NodeRef sky = Named(FindTagged(tag::kRoomController), "LightOffDemado");
     ASSERT_TRUE(sky);
-    player->Tap(Vec2(Camera::Main()->ToScreen(sky->WorldPosition())));
+    TapDrawn(sky);
     player->Settle();
     EXPECT_EQ(player->State()["screen"], 530);
     EXPECT_TRUE(Once(kSkySeen));
@@ -370,7 +370,7 @@ TEST_F(GreyStudy, TheScissorsCutTheRibbonsFromEveryBow) {
         Select(kScissors);
         NodeRef bow = Named(FindTagged(tag::kRoomController), fmt::format("Ribbon{}", ribbon));
         ASSERT_TRUE(bow);
-        player->Tap(Vec2(Camera::Main()->ToScreen(bow->WorldPosition())));
+        TapDrawn(bow);
         player->Settle();
         EXPECT_TRUE(Once(kRibbonsCut));
     }

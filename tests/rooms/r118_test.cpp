@@ -201,7 +201,7 @@ TEST_F(SweetsHouse, TheStairsHolesOpenTheMarksAndOnlyTheArrowClimbs) {
         Go(kStairsScreen);
         NodeRef hole = Mechanism(
             fmt::format("{}/r118_shikake_kaidan_panel/r118_shikake_kaidan_panel_button{}", kStairsPanelPath, mark));
-        player->Tap(Vec2(Camera::Main()->ToScreen(hole->WorldPosition())));
+        TapDrawn(hole);
         player->Settle();
         EXPECT_EQ(App::nowScreenNo, 380) << "mark " << mark;
     }

@@ -502,7 +502,7 @@ TEST_F(HouseWithRooftop, TheBookBoxOpensFromATapOnItsFace) {
         NodeRef root = FindTagged(tag::kCanvasUI);
         while (root->Parent()) root = root->Parent();
         const Vec3 face = Named(root, "BookBox")->WorldPosition() + Vec3(0, up, 0);
-        player->Tap(Vec2(Camera::Main()->ToScreen(face)));
+        player->Tap(Drawn(face));
         player->Settle();
         EXPECT_EQ(App::nowScreenNo, 260) << "at " << up << " up the box";
     }

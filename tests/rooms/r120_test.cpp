@@ -175,8 +175,7 @@ TEST_F(SeasideCafe, EachPadTakesItsTapWhereDrawnAndATurnButtonTurnsTheFigurineOn
     for (int place = 0; place < kFigurines; ++place) {
         EXPECT_FALSE(FindShownButton(fmt::format("Turn{}", place + 1))) << "nothing stands on pad " << place + 1;
         Select(kFigurine0 + place);
-        Vec3 pixel = Camera::Main()->ToScreen(board->Find(fmt::format("Pad{}", place + 1))->WorldPosition());
-        player->Tap(Vec2{pixel.x, pixel.y});
+        TapDrawn(board->Find(fmt::format("Pad{}", place + 1)));
         player->Settle();
         EXPECT_EQ(Room120Controller::m_ToriPos[place], place) << "pad " << place + 1;
     }
@@ -208,8 +207,7 @@ TEST_F(SeasideCafe, QuickTapsOnTwoTurnButtonsBothTurn) {
     NodeRef board = RoomObject(kBirdPath)->Find("Board");
     for (int place = 0; place < 2; ++place) {
         Select(kFigurine0 + place);
-        Vec3 pixel = Camera::Main()->ToScreen(board->Find(fmt::format("Pad{}", place + 1))->WorldPosition());
-        player->Tap(Vec2{pixel.x, pixel.y});
+        TapDrawn(board->Find(fmt::format("Pad{}", place + 1)));
         player->Settle();
     }
     player->Tap("Turn1");

@@ -17,13 +17,6 @@ class Laboratory : public RoomTest {
 protected:
     Laboratory() : RoomTest(121) {}
 
-    // Where the node is drawn on the screen, and a tap there.
-    static Vec2 Drawn(const NodeRef& node) {
-        const Vec3 pixel = Camera::Main()->ToScreen(node->WorldPosition());
-        return {pixel.x, pixel.y};
-    }
-    void TapDrawn(const NodeRef& node) { player->Tap(Drawn(node)); }
-
     // Taps the parts named `prefix` and a number, the first numbered `first`, each as often as its count says.
     void EnterCounts(std::string_view prefix, std::initializer_list<int> counts, int first = 1) {
         int number = first;
@@ -235,10 +228,7 @@ TEST_F(Laboratory, TheBoltsTakeTheBooksRingsTappedQuicklyInAnyOrder) {
     Go(730);
     Select(kSpanner);
     // Bolts 1 to 4 sit top right, top left, bottom right and bottom left, as on the page.
-    const auto at = [](int bolt) {
-        return Camera::Main()->ToScreen(
-            RoomObject(fmt::format("{}/r121_shikake_bolt{}", kBoltPath, bolt))->WorldPosition());
-    };
+    const auto at = [](int bolt) { return Drawn(RoomObject(fmt::format("{}/r121_shikake_bolt{}", kBoltPath, bolt))); };
     EXPECT_GT(at(1).x, at(2).x);
     EXPECT_GT(at(3).x, at(4).x);
     EXPECT_LT(at(1).y, at(3).y) << "screen y grows downwards";
@@ -309,8 +299,7 @@ TEST_F(Laboratory, TheRingsOpenWithTheirMarksWhereTheLabelDrawsThem) {
         NodeRef part = RoomObject(fmt::format("ShikakeObj/ShikakeCircle/r121_shikake_circle{}", ring));
         const float radius = 0.3f - (ring - 1) * 0.055f;
         const Vec3 mark = part->WorldMatrix() * glm::vec4(0, 0.02f, -(radius - 0.05f), 1);
-        const Vec3 from = Camera::Main()->ToScreen(part->WorldPosition()), to = Camera::Main()->ToScreen(mark);
-        const Vec2 way = glm::normalize(Vec2(to.x - from.x, to.y - from.y));
+        const Vec2 way = glm::normalize(Drawn(mark) - Drawn(part));
         EXPECT_GT(glm::dot(way, glm::normalize(wanted[ring - 1])), 0.9f) << way.x << "," << way.y;
     }
     player->TapAndSettle("OKButton");
@@ -324,9 +313,8 @@ TEST_F(Laboratory, TheBoxStudsLieAsTheirCluesDrawThem) {
     ContinueWith({Before(kBoxSolved)});
     Go(552);
     const auto at = [](int i) {
-        return Camera::Main()->ToScreen(
-            RoomObject(fmt::format("{}/r121_shikake_hako_button/r121_shikake_hako_button{}", kHakoPath, i + 1))
-                ->WorldPosition());
+        return Drawn(
+            RoomObject(fmt::format("{}/r121_shikake_hako_button/r121_shikake_hako_button{}", kHakoPath, i + 1)));
     };
     for (int i = 0; i < 20; ++i) {
         SCOPED_TRACE(fmt::format("stud {}", i));
@@ -394,9 +382,7 @@ TEST_F(Laboratory, AWiringTileTurnsClockwiseAsThePatternsCountIt) {
     Go(340);
     NodeRef tile = RoomObject(fmt::format("{}/r121_shikake_haisen/r121_shikake_haisen3", kHaisenPath));
     const auto way = [&] {
-        const Vec3 from = Camera::Main()->ToScreen(tile->WorldPosition());
-        const Vec3 to = Camera::Main()->ToScreen(tile->WorldMatrix() * glm::vec4(0, 0.1f, 0, 1));
-        return glm::normalize(Vec2(to.x - from.x, to.y - from.y));
+        return glm::normalize(Drawn(Vec3(tile->WorldMatrix() * glm::vec4(0, 0.1f, 0, 1))) - Drawn(tile));
     };
     EXPECT_LT(way().y, -0.9f) << "at rest the tile's top is up";
     player->TapAndSettle("Tile3");
@@ -498,11 +484,10 @@ TEST_F(Laboratory, ThePlatesAndTheRobotsBodyEachAnswerATap) {
     EXPECT_TRUE(shown) << "a locked plate shows the padlock";
 
     Go(160);
-    const Vec3 body =
-        Camera::Main()->ToScreen(RoomObject(kRoboPath)->Find("Crane/CraneHoist/RoboBody")->WorldPosition());
+    const Vec2 body = Drawn(RoomObject(kRoboPath)->Find("Crane/CraneHoist/RoboBody"));
     auto robot = player->FindTarget("SendMessageButton");
     ASSERT_TRUE(robot) << "the robot answers a tap";
-    EXPECT_TRUE(robot->rect.Contains(Vec2(body.x, body.y))) << "at " << body.x << "," << body.y;
+    EXPECT_TRUE(robot->rect.Contains(body)) << "at " << body.x << "," << body.y;
 }
 
 // The views of one valve share its camera, so Back from any of them leaves the valve: one that went to another of
@@ -693,9 +678,7 @@ TEST_F(Laboratory, TheKeyUnderThePotIsTakenAtATapOnItsBow) {
     Go(390);
     player->TapAndSettle("PlanterButton");
     NodeRef key = RoomObject("LabKey");
-    const Vec3 bow = Vec3(key->WorldMatrix() * glm::vec4(0, 0.05f, 0, 1));
-    const Vec3 pixel = Camera::Main()->ToScreen(bow);
-    player->Tap({pixel.x, pixel.y});
+    player->Tap(Drawn(Vec3(key->WorldMatrix() * glm::vec4(0, 0.05f, 0, 1))));
     player->Settle();
     EXPECT_TRUE(IsEventSet(kLabKeyTaken));
     EXPECT_THAT(player->Faults(), IsEmpty());

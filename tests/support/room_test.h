@@ -107,6 +107,13 @@ protected:
             EXPECT_EQ(App::nowScreenNo, screen) << "after a tap on " << target;
         }
     }
+    // Where the main camera draws a point of the world, or a node's origin, in screen pixels; and a tap there.
+    static Vec2 Drawn(Vec3 world) {
+        const Vec3 pixel = Camera::Main()->ToScreen(world);
+        return {pixel.x, pixel.y};
+    }
+    static Vec2 Drawn(const NodeRef& node) { return Drawn(node->WorldPosition()); }
+    void TapDrawn(const NodeRef& node) { player->Tap(Drawn(node)); }
     // Taps the target that many times, each time waiting for the game.
     void TapTimes(std::string_view target, int times) {
         for (int tap = 0; tap < times; ++tap) player->TapAndSettle(target);

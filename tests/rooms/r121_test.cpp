@@ -601,7 +601,7 @@ TEST_F(Laboratory, EachCardAndPanelIsShownCloseAtATapWhereverItIsSeen) {
         int close;
     };
     for (Row row :
-         {Row{kCheeseTaken, 342, "CapsuleCard1", 905}, Row{kCheeseTaken, 150, "CapsuleCard1", 905},
+         {Row{kCheeseTaken, 342, "CapsuleCard1", 905}, Row{kCheeseTaken, 150, "CapsuleCard1", 906},
           Row{kCapsule2ClueSeen, kMouseDoorOpenScreen, "CapsuleCard2", 386},
           Row{kBoxRightClueSeen, 212, "CellPoster", 232}, Row{kGaugeDigitsSolved, 331, "Capsule1Plate", 123},
           Row{kGaugeDigitsSolved, 331, "Capsule2Plate", 133}, Row{kRightArmFitted, 331, "Capsule1Plate", 120}}) {

@@ -60,7 +60,7 @@ room:screen(100, { view = wide({ -1.5, 2.55, 0.35 }, { -0.9, 0.55, -3.6 }, 76), 
 room:screen(150, { view = wide({ -2.9, 1.6, 0.35 }, { -3.4, 0.7, -2.2 }, 70), left = 100, right = 200,
     spot.go(the.bolt_plate, 730, { once = { [event.bolts_removed] = 732 } }),
     -- The red card in the workshop shows over the console's end: a tap reads it close.
-    spot.go(the.card1, 905),
+    spot.go(the.card1, 906),
     spot.stuck(the.kobo_door, { before = event.workshop_wired, padlock = true }),
     spot.go(the.workshop_fence, 342, { after = event.workshop_wired }),
 })
@@ -546,6 +546,8 @@ room:screen(900, { view = wide({ -3.9, 1.6, -0.5 }, { -3.9, 0.5, -3.0 }, 62), ba
     spot.go(the.card1, 905) })
 room:screen(905, { view = close(the.card1, { margin = 0.12, fov = 44 }), back = 900, history = true,
     sees = event.capsule1_clue_seen })
+-- The same card read from the bay's west side, past the console's end, before the workshop is open.
+room:screen(906, { view = 905, back = 150, sees = event.capsule1_clue_seen })
 room:screen(910, { view = gauge_view(4), back = 900, history = true,
     valve_unit(4, { { 911, when = happened(event.valve4_closed) } }), gauge_spot(4) })
 room:screen(911, { view = gauge_view(4, true), back = 900, valve_unit(4), gauge_spot(4) })

@@ -463,9 +463,9 @@ TEST_F(Laboratory, TheBlueHandleIsTakenWhereItIsSeenOnceValveTwoIsShut) {
     }
 }
 
-// At the start, the capsule locks' plates lead to their own view rather than to the robot's bay, and there they show
-// the padlock while the gauges' digits are unset; in the bay, the robot's body, moved there by its crane, takes a tap
-// where it is drawn.
+// At the start, the capsule locks' plates lead to their own view rather than to the robot's bay, and each is shown
+// close, where it shows the padlock while the gauges' digits are unset; in the bay, the robot's body, moved there by
+// its crane, takes a tap where it is drawn.
 TEST_F(Laboratory, ThePlatesAndTheRobotsBodyEachAnswerATap) {
     const auto padlockShown = [] { return InterfaceObject("GameUIObj/GameUICanvas/MenuObj/LockImageObj")->IsActive(); };
     ContinueWith({{}, {}});
@@ -475,6 +475,10 @@ TEST_F(Laboratory, ThePlatesAndTheRobotsBodyEachAnswerATap) {
     player->Tap(plates->rect.Center());
     player->Settle();
     EXPECT_EQ(App::nowScreenNo, 331);
+    // A light panel still shut is shown close, and there a tap on it shows the padlock.
+    TapDrawn(RoomObject("Capsule1Plate"));
+    player->Settle();
+    EXPECT_EQ(App::nowScreenNo, 123);
     player->Tap("SendMessageButton");
     bool shown = false;
     for (int frame = 0; frame < 30 && !shown; ++frame) {
@@ -586,6 +590,37 @@ TEST_F(Laboratory, BackReturnsToTheViewACloseUpWasEnteredFrom) {
     ContinueWith({Before(kCheeseTaken)});
     Go(342);
     ExpectWay({{"ScreenButton900", 900}, {"BackButton", 342}, {"BackButton", 150}});
+}
+
+// Every clue card and poster, and each light panel, is shown close at a tap wherever it is seen, drawn clear of the
+// bars; Back returns to the view it was tapped in. A light panel still shut is shown close all the same.
+TEST_F(Laboratory, EachCardAndPanelIsShownCloseAtATapWhereverItIsSeen) {
+    struct Row {
+        int before, from;
+        std::string_view thing;
+        int close;
+    };
+    for (Row row :
+         {Row{kCheeseTaken, 342, "CapsuleCard1", 905}, Row{kCheeseTaken, 150, "CapsuleCard1", 906},
+          Row{kCapsule2ClueSeen, kMouseDoorOpenScreen, "CapsuleCard2", 386},
+          Row{kBoxRightClueSeen, 212, "CellPoster", 232}, Row{kGaugeDigitsSolved, 331, "Capsule1Plate", 123},
+          Row{kGaugeDigitsSolved, 331, "Capsule2Plate", 133}, Row{kRightArmFitted, 331, "Capsule1Plate", 120}}) {
+        SCOPED_TRACE(fmt::format("{} from {}", row.thing, row.from));
+        ContinueWith({Before(row.before)});
+        Go(row.from);
+        NodeRef thing = RoomObject(row.thing);
+        TapDrawn(thing);
+        player->Settle();
+        ASSERT_EQ(App::nowScreenNo, row.close);
+        const Vec2 at = Drawn(thing);
+        EXPECT_GT(at.x, options.size.x * 0.3f);
+        EXPECT_LT(at.x, options.size.x * 0.7f);
+        EXPECT_GT(at.y, 200) << "below the bars";
+        EXPECT_LT(at.y, options.size.y - 200) << "above the back arrow and the item bar";
+        player->TapAndSettle("BackButton");
+        EXPECT_EQ(App::nowScreenNo, row.from);
+    }
+    EXPECT_THAT(player->Faults(), IsEmpty());
 }
 
 // The gauge panels that stand side-on to their valves' views are each shown flat and near at a tap, with their

@@ -14,7 +14,10 @@ function art.switch_mark()
         stroke = "#1f2a30", stroke_width = 3 },
         svg.rect { x = 14, y = 8, width = 12, height = 24, rx = 6, fill = "#1f2a30" },
         svg.line { x1 = 20, y1 = 20, x2 = 29, y2 = 9, stroke = "#ffffff", stroke_width = 4, stroke_linecap = "round" },
-        svg.circle { cx = 29, cy = 9, r = 4.5, fill = "#ffffff" } }
+        svg.circle { cx = 29, cy = 9, r = 4.5, fill = "#ffffff" },
+        -- An upright flask beside the raised lever: a flask the right way up is a switch up.
+        svg.path { d = "M7 5 H10 V11 L13.5 19 H3.5 L7 11 Z", fill = "#ffffff", stroke = "#1f2a30",
+            stroke_width = 1.6, stroke_linejoin = "round" } }
 end
 -- The doctor's badges, left to right.
 art.shapes = { "star", "drop", "moon", "heart" }

@@ -59,6 +59,8 @@ room:screen(100, { view = wide({ -1.5, 2.55, 0.35 }, { -0.9, 0.55, -3.6 }, 76), 
 })
 room:screen(150, { view = wide({ -2.9, 1.6, 0.35 }, { -3.4, 0.7, -2.2 }, 70), left = 100, right = 200,
     spot.go(the.bolt_plate, 730, { once = { [event.bolts_removed] = 732 } }),
+    -- The red card in the workshop shows over the console's end: a tap reads it close.
+    spot.go(the.card1, 906),
     spot.stuck(the.kobo_door, { before = event.workshop_wired, padlock = true }),
     spot.go(the.workshop_fence, 342, { after = event.workshop_wired }),
 })
@@ -119,7 +121,7 @@ room:screen(380, { view = mouse_view, back = 400, history = true,
             screen:area(the.mouse_chip, { name = "DoorMouseChipButton", tap = "OnMouseButton" }) }
     end })
 room:screen(381, { view = mouse_view, back = 400, pose = the.mouse_door.opened, sees = event.capsule2_clue_seen,
-    on_arrive = send("CharaNezumiBlue", "CheckSleep"),
+    on_arrive = send("CharaNezumiBlue", "CheckSleep"), spot.go(the.card2, 386, { layer = 1 }),
     function(screen)
         local bubble = ui.image { name = "Fukidashi", at = { 120, 260 }, size = { 220, 180 },
             picture = svg { size = { 220, 180 }, svg.rect { x = 6, y = 6, width = 208, height = 140, rx = 40,
@@ -147,7 +149,10 @@ room:screen(381, { view = mouse_view, back = 400, pose = the.mouse_door.opened, 
             screen:area(the.mouse_chip, { name = "MouseChipButton", tap = "OnRoomButton" }) }
     end })
 room:screen(385, { view = camera { on = H, at = P(7.0, 1.6, -1.1), look = P(10.0, 0.4, -1.07), fov = 40 }, back = 381,
-    pose = the.mouse_door.opened, spot.noise(the.blue_mouse, "squeak") })
+    pose = the.mouse_door.opened, spot.noise(the.blue_mouse, "squeak"), spot.go(the.card2, 386) })
+-- The card inside the mouse's house, near and whole, clear of the bars.
+room:screen(386, { view = close(the.card2, { margin = 0.14, fov = 44 }), back = 381, history = true,
+    pose = the.mouse_door.opened, sees = event.capsule2_clue_seen })
 -- The planter, seen from where the player stands, as in the wide view.
 room:screen(390, { view = close({ the.planter, the.stool }, { world = true, yaw = 90, pitch = 25, margin = 0.2,
     fov = 46 }), back = 400,
@@ -176,6 +181,7 @@ room:screen(212, { view = facing({ the.portrait, the.chest, the.box, the.flask_l
     spot.go(the.portrait, 230),
     spot.go(the.chest, 240, { once = { [event.shapes_solved] = 241 } }),
     spot.go(the.flask_label, 234),
+    spot.go(the.poster, 232),
     -- The shelf with the book stands in view here as well.
     spot.go(the.bookshelf, 220),
 })
@@ -195,7 +201,7 @@ room:screen(220, { view = close({ the.bookshelf }, { yaw = 0, pitch = 15, margin
             screen:area(the.book, { name = "BookButton", tap = "OnBookButton" }) }
     end })
 room:screen(230, { view = close(the.portrait, { margin = 0.1, fov = 44 }), back = 212 })
-room:screen(232, { view = close(the.poster, { margin = 0.25, fov = 44 }), back = 213,
+room:screen(232, { view = close(the.poster, { margin = 0.25, fov = 44 }), back = 213, history = true,
     sees = event.box_right_clue_seen })
 room:screen(234, { view = close(the.flask_label, { margin = 0.1, fov = 44 }), back = 212,
     sees = event.rings_clue_seen })
@@ -230,7 +236,7 @@ room:screen(555, { view = close(the.inner_lid, { pitch = 60, margin = 0.1, fov =
     end })
 
 -- The bench, the microscope and the medicine shelf.
-room:screen(512, { view = close({ the.microscope }, { pitch = 15, margin = 0.3, fov = 46 }), back = 300,
+room:screen(512, { view = close({ the.microscope }, { yaw = -30, pitch = 15, margin = 0.3, fov = 46 }), back = 300,
     spot.use(the.stage, item.slide, { sets = event.slide_placed, send = "DispSetItemPreparation" }),
     spot.go(the.eyepiece, 514) })
 room:screen(514, { view = 512, back = 512, before = { [event.slide_placed] = 515 }, sees = event.microscope_seen,
@@ -244,7 +250,7 @@ room:screen(515, { view = 512, back = 512,
         svg.circle { cx = 280, cy = 280, r = 262, fill = "#f6f9fb" } } } })
 room:screen(350, { view = close(the.flasks, { margin = 0.15, fov = 44 }), back = 300, sees = event.flask_clue_seen })
 -- The shelf's ten buttons, framed whole with their dots and clear of the bars.
-room:screen(510, { view = close(the.shelf_buttons, { pitch = 12, margin = 0.1, fov = 44 }), back = 360,
+room:screen(510, { view = close(the.shelf_buttons, { pitch = 12, margin = 0.22, fov = 44 }), back = 360,
     once = { [event.drawers_solved] = 513 },
     unit(C.R121ShikakeJunbanOshi10Screen { m_Kaito = art.drawers },
         times(10, function(i) return { the.shelf_buttons[i], "OnButton" .. i, "ShelfButton" .. i } end),
@@ -263,7 +269,8 @@ room:screen(330, { view = from_north(-3.1, 2.4, -5.4, 5.0, 0.8, 46), back = 100,
 })
 -- Framed so that the clock, the screwed plate and the clock wire's socket all stand clear of the buttons.
 room:screen(334, { view = from_north(-6.5, 2.6, -5.4, 5.8, 0.5, 56), back = 100, left = 330,
-    spot.go({ the.lower_cover, the.screwed_plate }, 310, { after = event.switches_solved }),
+    spot.go({ the.lower_cover, the.screwed_plate }, 310, { after = event.switches_solved,
+        before = event.panel_removed }),
     spot.stuck(the.lower_cover, { before = event.switches_solved, padlock = true }),
     spot.go(the.grid_plate, 340, { after = event.panel_removed }),
     spot.go(the.clock, 346, { after = event.clock_wired }),
@@ -277,9 +284,9 @@ room:screen(331, { view = facing({ the.digit_plate, the.rings[1], the.capsule1_p
     spot.go(the.rings[1], 311, { once = { [event.rings_solved] = 314 } }),
     spot.go(the.capsule1_plate, 120, { after = event.gauge_digits_solved }),
     spot.go(the.capsule2_plate, 130, { after = event.gauge_digits_solved }),
-    -- Until the gauges' digits open them, each plate rattles and shows the padlock.
-    spot.stuck(the.capsule1_plate, { before = event.gauge_digits_solved, shake = true, padlock = true }),
-    spot.stuck(the.capsule2_plate, { before = event.gauge_digits_solved, shake = true, padlock = true }),
+    -- Until the gauges' digits open them, each plate is shown close and shut.
+    spot.go(the.capsule1_plate, 123, { before = event.gauge_digits_solved }),
+    spot.go(the.capsule2_plate, 133, { before = event.gauge_digits_solved }),
 })
 room:screen(320, { view = from_north(-3.1, 1.5, -5.4, 4.6, 0.9, 44), back = 330,
     once = { [event.switches_solved] = 310 },
@@ -317,7 +324,8 @@ room:screen(341, { view = workshop_view,
     on_arrive = send(the.haisen, "OpenKoboDoor"), leads = { { 342, when = happened(event.clock_wired) }, { 340 } } })
 -- Through the open door the whole workshop leads in: its shelf, the card on its glass and the cheese.
 room:screen(342, { view = 341, back = 150, history = true, pose = the.kobo_open,
-    spot.go({ the.workshop_shelf, the.card1, the.cheese }, 900),
+    spot.go({ the.workshop_shelf, the.cheese }, 900),
+    spot.go(the.card1, 905),
     spot.go(the.wheels[4], 910, { once = { [event.valve4_closed] = 911 } }),
     -- The cheese is taken at the first tap on it here, as in the workshop's own view.
     spot.take(the.cheese, item.cheese, { sets = event.cheese_taken, send = send("CharaNezumiBlue", "StandUpDoorMae") })
@@ -356,7 +364,7 @@ room:screen(143, { view = chip_view, back = 450, pose = { [the.chip_hatch] = { r
     spot.take(the.chip3, item.chip3, { sets = event.chip3_taken }),
     spot.take(the.chip4, item.chip4, { sets = event.chip4_taken }),
     spot.go(the.chip_stand, 920, { once = { [event.chips_placed] = 923 } }) })
-room:screen(920, { view = from_north(3.27, 5.85, -10.75, 1.2, 1.6, 40), back = 143,
+room:screen(920, { view = from_north(3.27, 5.85, -10.75, 1.6, 2.1, 40), back = 143,
     pose = { [the.chip_hatch] = { rot = { 130, 0, 0 } } }, once = { [event.chips_placed] = 923 },
     unit(C.R121ShikakeChipScreen {}, times(4, function(i)
         return { region { on = the.chip_stand, at = { 0.0648 * 4 - (i - 1) * 0.0432 * 4, 1.06, -0.16 },
@@ -403,11 +411,18 @@ room:screen(110, { view = bay_view, cinema = true, glide = 2.8, on_start = send(
 room:screen(114, { view = bay_view, cinema = true, glide = 2.8, on_start = send(the.robo, "ArmMachineLMoveTaikiPos"),
     leads = 116 })
 room:screen(116, { view = bay_view, back = 100, bay_spots() })
-room:screen(120, { view = the.capsule1_lock.view, back = 331, history = true, the.capsule1_lock })
+-- Each light panel is framed whole, its sign and its buttons clear of the bars; until the gauges' digits open them
+-- the same view shows the panel shut, and a tap on it shows the padlock.
+local function capsule_view(plate) return close(plate, { pitch = 0, margin = 0.1, fov = 44 }) end
+room:screen(120, { view = capsule_view(the.capsule1_plate), back = 331, history = true, the.capsule1_lock })
+room:screen(123, { view = 120, back = 331, history = true,
+    spot.stuck(the.capsule1_plate, { shake = true, padlock = true }) })
 room:screen(121, { view = bay_view, cinema = true, glide = 5.5, on_start = send(the.robo, "KumitateruArmR"),
     leads = { { 950, when = happened(event.finale_begun) }, { 122 } } })
 room:screen(122, { view = bay_view, back = 100, bay_spots() })
-room:screen(130, { view = the.capsule2_lock.view, back = 331, history = true, the.capsule2_lock })
+room:screen(130, { view = capsule_view(the.capsule2_plate), back = 331, history = true, the.capsule2_lock })
+room:screen(133, { view = 130, back = 331, history = true,
+    spot.stuck(the.capsule2_plate, { shake = true, padlock = true }) })
 room:screen(131, { view = bay_view, cinema = true, glide = 5.5, on_start = send(the.robo, "KumitateruArmL"),
     leads = { { 950, when = happened(event.finale_begun) }, { 132 } } })
 room:screen(132, { view = bay_view, back = 100, bay_spots() })
@@ -529,7 +544,10 @@ room:screen(900, { view = wide({ -3.9, 1.6, -0.5 }, { -3.9, 0.5, -3.0 }, 62), ba
     spot.go(the.wheels[4], 910, { once = { [event.valve4_closed] = 911 } }),
     spot.take(the.cheese, item.cheese, { sets = event.cheese_taken, send = send("CharaNezumiBlue", "StandUpDoorMae") }),
     spot.go(the.card1, 905) })
-room:screen(905, { view = close(the.card1, { margin = 0.12, fov = 44 }), back = 900, sees = event.capsule1_clue_seen })
+room:screen(905, { view = close(the.card1, { margin = 0.12, fov = 44 }), back = 900, history = true,
+    sees = event.capsule1_clue_seen })
+-- The same card read from the bay's west side, past the console's end, before the workshop is open.
+room:screen(906, { view = 905, back = 150, sees = event.capsule1_clue_seen })
 room:screen(910, { view = gauge_view(4), back = 900, history = true,
     valve_unit(4, { { 911, when = happened(event.valve4_closed) } }), gauge_spot(4) })
 room:screen(911, { view = gauge_view(4, true), back = 900, valve_unit(4), gauge_spot(4) })

@@ -66,17 +66,21 @@ the.cells = (function()
     parts[#parts + 1] = svg.rect { x = ex - 7, y = ey - 7, width = 14, height = 14, fill = "#6a3a9a" }
     return svg { size = { 320, 220 }, parts }
 end)()
--- The rack of five flasks: the second and third hang upside down.
+-- The rack of five flasks: the second and third hang upside down. All hold the same blue, which lies at the bottom of
+-- each, in its neck for those upside down, so that only the way up of a flask tells its switch.
 the.flasks = room:add(group { name = "FlaskRack", at = BENCH + vec(1.8, 3.6, 0.2),
     M { shape.box { size = { 0.6, 0.02, 0.12 }, on = { 0, 0, 0 }, color = "#b98a5a" },
         shape.box { size = { 0.6, 0.02, 0.12 }, on = { 0, 0.22, 0 }, color = "#b98a5a" },
         times(5, function(i)
             local down = art.switches[i] == 1
-            return group { at = { -0.24 + (i - 1) * 0.12, 0.12, 0 }, rot = { down and 180 or 0, 0, 0 },
-                shape.lathe { profile = { { 0.04, -0.1 }, { 0.045, -0.04 }, { 0.015, 0.03 }, { 0.014, 0.1 } },
-                    smooth = true, color = "#e9f6fb", alpha = 0.5 },
-                shape.lathe { profile = { { 0.038, -0.095 }, { 0.04, -0.05 }, { 0.0, -0.05 } }, smooth = true,
-                    color = down and "#d9483b" or "#4aa8e0" } }
+            return group { at = { -0.24 + (i - 1) * 0.12, 0.12, 0 },
+                group { rot = { down and 180 or 0, 0, 0 },
+                    shape.lathe { profile = { { 0.04, -0.1 }, { 0.045, -0.04 }, { 0.015, 0.03 }, { 0.014, 0.1 } },
+                        smooth = true, color = "#e9f6fb", alpha = 0.5 } },
+                down and shape.lathe { profile = { { 0.012, -0.097 }, { 0.012, -0.06 }, { 0.0, -0.06 } },
+                    smooth = true, color = "#4aa8e0" }
+                    or shape.lathe { profile = { { 0.038, -0.095 }, { 0.04, -0.05 }, { 0.0, -0.05 } }, smooth = true,
+                        color = "#4aa8e0" } }
         end),
         -- The switches' own mark, as on their strip.
         group { at = { -0.37, 0.12, -0.02 },

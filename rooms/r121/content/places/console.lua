@@ -171,7 +171,7 @@ the.screws = times(4, function(i)
         M { shape.cylinder { radius = 0.014, height = 0.01, rot = { 90, 0, 0 }, color = "#d8dde3", gloss = 0.7 },
             shape.box { size = { 0.02, 0.003, 0.004 }, at = { 0, 0, -0.006 }, color = art.INK } } })
 end)
-the.plate_off = { [screwed] = { at = { 1.822, 0.265, -3.976 }, rot = { -8, 0, 0 } } }
+the.plate_off = { [screwed] = { at = { 1.2, 0.265, -3.976 }, rot = { -8, 0, 0 } } }
 
 local function hatch_frame(name, at) return panel_mech:add(node { name = name, at = at }) end
 local function leaf(name, x, width, extra)
@@ -329,7 +329,8 @@ the.workshop_shelf = room:add(group { name = "WorkshopShelf", at = { -18.4, 0, -
             color = "#8a6a44" } end) } })
 the.cheese = room:add(room:copy(item.cheese, { name = "Cheese", at = { -18.4, 3.84, -12.8 }, scale = 4 }))
 local card1 = art.order_card(art.capsule1, "#ff9a8a", "#fff1ee")
-the.card1 = room:add(group { name = "CapsuleCard1", at = { -18.4, 6.2, -13.5 }, rot = { 0, 180, 0 },
+-- It hangs left of the shelf, where the views through the door show it clear of the glass wall's post.
+the.card1 = room:add(node { name = "CapsuleCard1", at = { -16.6, 6.5, -13.5 }, rot = { 0, 180, 0 },
     M { shape.box { size = { 0.4, 0.24, 0.005 }, color = "#ffffff" },
         shape.decal { size = { 0.38, 0.23 }, at = { 0, 0, -0.004 }, picture = card1 } } })
 
@@ -479,24 +480,23 @@ the.ring_lock = lock.dials { parts = the.rings, answer = art.rings, positions = 
 -- The two capsules' press-order locks, on the arm machines' plates at each side of the bay. Each plate shows what it
 -- waits for: the gauges' wheels and an arrow to five lamps in its capsule's colour.
 local function capsule_sign(tint)
-    return svg { size = { 400, 160 }, svg.embed(valve_order, 0, 10, 240, 84),
-        svg.path { d = "M250 52 h40 m-14 -14 l14 14 l-14 14", fill = "none", stroke = "#fbfbf6", stroke_width = 8 },
-        times(5, function(i) return svg.circle { cx = 300 + ((i - 1) % 3) * 32, cy = 34 + math.floor((i - 1) / 3) * 40,
-            r = 13, fill = tint, stroke = art.INK, stroke_width = 3 } end),
-        svg.rect { x = 10, y = 110, width = 380, height = 40, rx = 8, fill = "#4b5a66" },
-        times(5, function(i) return svg.circle { cx = 60 + (i - 1) * 70, cy = 130, r = 12, fill = "#fbfbf6",
-            stroke = tint, stroke_width = 5 } end) }
+    return svg { size = { 400, 140 }, svg.embed(valve_order, 0, 4, 264, 92),
+        svg.path { d = "M270 50 h34 m-14 -14 l14 14 l-14 14", fill = "none", stroke = "#fbfbf6", stroke_width = 8 },
+        times(5, function(i) return svg.circle { cx = 324 + ((i - 1) % 3) * 29, cy = 30 + math.floor((i - 1) / 3) * 38,
+            r = 13, fill = tint, stroke = "#fbfbf6", stroke_width = 3 } end) }
 end
+-- The sign fills the plate's upper half, and the lock's five buttons, drawn large, its lower half.
 local function capsule_plate(name, at, tint)
     return room:add(node { name = name, at = at, rot = { 0, 180, 0 },
         M { shape.box { size = { 0.42, 0.28, 0.02 }, color = "#3b4a55" },
-            shape.decal { size = { 0.38, 0.152 }, at = { 0, 0, -0.012 }, picture = capsule_sign(tint) } } })
+            shape.decal { size = { 0.4, 0.14 }, at = { 0, 0.062, -0.012 }, picture = capsule_sign(tint) } } })
 end
+local CAPSULE_KEYS = { at = { 0, -0.27, -0.04 }, width = 1.3 }
 the.capsule1_plate = capsule_plate("Capsule1Plate", { -1.0, 4.8, -5.38 }, "#ff9a8a")
 the.capsule2_plate = capsule_plate("Capsule2Plate", { -1.0, 3.1, -5.38 }, "#9ad8ff")
 the.capsule1_lock = lock.order { on = the.capsule1_plate, count = 5, keys = times(5, function() return "#ff9a8a" end),
-    answer = art.capsule1, style = "steel", motif = false, needs = event.capsule1_clue_seen,
-    sets = event.right_arm_fitted, next = 121 }
+    answer = art.capsule1, style = "steel", motif = false, at = CAPSULE_KEYS.at, width = CAPSULE_KEYS.width,
+    needs = event.capsule1_clue_seen, sets = event.right_arm_fitted, next = 121 }
 the.capsule2_lock = lock.order { on = the.capsule2_plate, count = 5, keys = times(5, function() return "#9ad8ff" end),
-    answer = art.capsule2, style = "steel", motif = false, needs = event.capsule2_clue_seen,
-    sets = event.left_arm_fitted, next = 131 }
+    answer = art.capsule2, style = "steel", motif = false, at = CAPSULE_KEYS.at, width = CAPSULE_KEYS.width,
+    needs = event.capsule2_clue_seen, sets = event.left_arm_fitted, next = 131 }

@@ -101,6 +101,6 @@ the.valve3_pipe = room:add(group { name = "Valve3Pipe", at = { 9.3, 0, -3.7 },
 -- The second capsule's card, pinned inside the mouse's house.
 local card2 = art.order_card(art.capsule2, "#9ad8ff", "#eef8ff")
 -- It hangs low on the back wall, where it reads through the doorway beside the mouse.
-the.card2 = room:add(group { name = "CapsuleCard2", at = HOUSE + vec(1.1, 1.2, -0.45), rot = { 0, 90, 0 },
+the.card2 = room:add(node { name = "CapsuleCard2", at = HOUSE + vec(1.1, 1.2, -0.45), rot = { 0, 90, 0 },
     M { shape.box { size = { 0.3, 0.18, 0.005 }, color = "#ffffff" },
         shape.decal { size = { 0.29, 0.17 }, at = { 0, 0, -0.004 }, picture = card2 } } })

@@ -176,7 +176,7 @@ the.shape_lock = lock.shapes { on = the.shape_face, answer = art.shapes, labels 
 local poster = svg { size = { 210, 150 }, svg.rect { width = 210, height = 150, fill = "#f7fbfc" },
     svg.rect { x = 6, y = 6, width = 198, height = 138, fill = "none", stroke = art.SKY, stroke_width = 6 },
     svg.g { transform = "translate(6,40)", art.box_grid(art.box_right, 10, art.SKY) } }
-the.poster = room:add(group { name = "CellPoster", at = { -21.5, 6.8, 1.9 },
+the.poster = room:add(node { name = "CellPoster", at = { -21.5, 6.8, 1.9 },
     M { shape.box { size = { 0.62, 0.45, 0.01 }, color = "#ffffff" },
         shape.decal { size = { 0.6, 0.43 }, at = { 0, 0, -0.006 }, picture = poster } } })
 

@@ -773,6 +773,13 @@ TEST_F(Laboratory, TheWiringPatternsOpenInEitherOrderAndALateResultIsDropped) {
     // The door opens onto the workshop, and the clock's route is still to be joined on the grid.
     Wait(kWorkshopOpenScreen);
     EXPECT_FALSE(ShikakeObject("ShikakeHaisen/KoboDoor")->IsActiveSelf());
+    // Where the player lands, the board by the door shows one route of two: the door's lamp green, the clock's red.
+    auto lit = [](std::string_view lamp) {
+        return ShikakeObject(fmt::format("ShikakeHaisen/{}", lamp))->Get<MeshRenderer>()->color.g > 0.5f;
+    };
+    EXPECT_TRUE(lit("DoorRouteLamp"));
+    EXPECT_FALSE(lit("ClockRouteLamp"));
+    EXPECT_TRUE(ShikakeObject("ShikakeHaisen/ClockRouteLamp/Halo")->IsActiveSelf());
     Go(340);
     int fromDoor[16];
     // The clock's route takes tiles 1 to 3 and 7 in any turn.
@@ -780,6 +787,7 @@ TEST_F(Laboratory, TheWiringPatternsOpenInEitherOrderAndALateResultIsDropped) {
     set(fromDoor, -1);
     EXPECT_TRUE(IsEventSet(kClockWired)) << "the grid takes the clock's route straight after the door's";
     Wait(kClockLettersScreen);
+    EXPECT_TRUE(lit("ClockRouteLamp"));
 
     ContinueWith({Before(kWorkshopWired)});
     Go(340);

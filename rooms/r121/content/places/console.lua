@@ -249,7 +249,8 @@ local DOOR_MARK = svg { size = { 100, 100 },
     svg.rect { x = 24, y = 8, width = 52, height = 84, rx = 4, fill = "#8da0ad", stroke = DOOR_WIRE, stroke_width = 8 },
     svg.circle { cx = 64, cy = 52, r = 6, fill = art.INK } }
 local CLOCK_MARK = svg { size = { 100, 100 },
-    svg.rect { x = 6, y = 24, width = 88, height = 52, rx = 8, fill = "#14211c", stroke = CLOCK_WIRE, stroke_width = 7 },
+    svg.rect { x = 6, y = 24, width = 88, height = 52, rx = 8, fill = "#14211c", stroke = CLOCK_WIRE,
+        stroke_width = 7 },
     svg.path { d = "M20 36 H40 V64 H20 Z M60 36 H80 V64 H60 Z", fill = "none", stroke = "#7dff9a", stroke_width = 6 } }
 local function wire_badge(name, at, picture)
     return group { name = name, at = at, rot = { 0, 180, 0 },

@@ -619,8 +619,10 @@ TEST_F(Laboratory, TheCheeseGivenOnTheMouseItselfIsTaken) {
     auto target = player->FindTarget("BlueMouseButton");
     ASSERT_TRUE(target);
     EXPECT_LT(target->rect.min.y + target->rect.size.y / 2, options.size.y - 110) << "above the item bar";
+    EXPECT_TRUE(RoomObject("MouseAsk")->IsActiveSelf()) << "the waiting mouse asks for the cheese";
     player->TapAndSettle("BlueMouseButton");
     EXPECT_TRUE(IsEventSet(kCheeseGiven));
+    EXPECT_FALSE(RoomObject("MouseAsk")->IsActiveSelf());
     EXPECT_THAT(player->Faults(), IsEmpty());
 }
 
@@ -655,6 +657,8 @@ TEST_F(Laboratory, TheCheeseIsTakenAtTheFirstTapOnIt) {
         TapDrawn(RoomObject("Cheese"));
         player->Settle();
         EXPECT_TRUE(IsEventSet(kCheeseTaken));
+        // The mouse wakes across the room; its bubble asks for the cheese from then on.
+        EXPECT_TRUE(RoomObject("MouseAsk")->IsActiveSelf());
     }
     EXPECT_THAT(player->Faults(), IsEmpty());
 }

@@ -663,6 +663,29 @@ TEST_F(Laboratory, TheCheeseIsTakenAtTheFirstTapOnIt) {
     EXPECT_THAT(player->Faults(), IsEmpty());
 }
 
+// The tank's padlock takes only its own tap: its funnel behind the shut glass rattles in place, and once it is open
+// the blocks lead straight to their own lock.
+TEST_F(Laboratory, TheTanksPadlockAndItsBlocksTakeTheirOwnTaps) {
+    ContinueWith({Before(kClockLettersSolved)});
+    Go(450);
+    TapDrawn(ShikakeObject("ShikakeShikenkan/Liquid"));
+    player->Settle();
+    EXPECT_EQ(App::nowScreenNo, 450) << "the funnel is not the padlock";
+    TapDrawn(RoomObject("Jyomae"));
+    player->Settle();
+    EXPECT_EQ(App::nowScreenNo, 520);
+    ContinueWith({Before(kBeakersSolved)});
+    Go(450);
+    TapDrawn(ShikakeObject("ShikakeShikenkan/LiquidHint"));
+    player->Settle();
+    EXPECT_EQ(App::nowScreenNo, 140);
+    Go(450);
+    TapDrawn(ShikakeObject("ShikakeTakasaSlider/r121_shikake_takasa_slider3"));
+    player->Settle();
+    EXPECT_EQ(App::nowScreenNo, 145);
+    EXPECT_THAT(player->Faults(), IsEmpty());
+}
+
 // Two switches tapped one straight after the other both flip, and the rack's pattern so entered opens at OK.
 TEST_F(Laboratory, QuickTapsOnTwoSwitchesEachCount) {
     ContinueWith({Before(kSwitchesSolved)});

@@ -899,3 +899,16 @@ TEST_F(Laboratory, TheCheeseIsTakenAnywhereOnTheMouseBeforeItsShutDoor) {
 
 }  // namespace
 }  // namespace doors::r121
+namespace doors::r121 {
+// The robot on the clear sits whole: its head on its neck, just above its body, as it was fitted.
+TEST_F(Laboratory, TheClearsRobotSitsWithItsHeadOn) {
+    ContinueWith({Before(kFinaleBegun, {kChipsPlaced})});
+    Finish();
+    player->Settle();
+    NodeRef robo = RoomObject(kRoboPath)->Find("r121_chara_nezumi_robo");
+    ASSERT_TRUE(robo);
+    const Vec3 body = robo->Find("Turner/Body")->WorldPosition(), head = robo->Find("Turner/Head")->WorldPosition();
+    EXPECT_NEAR(head.y - body.y, 0.8f, 0.2f) << "in metres";
+    EXPECT_NEAR(glm::length(Vec2(head.x - body.x, head.z - body.z)), 0, 0.2f);
+}
+}  // namespace doors::r121

@@ -392,13 +392,13 @@ the.padlock = room:add(node { name = "Jyomae", at = CAB + vec(-1.65, 2.6, 0.2), 
         shape.torus { radius = 0.03, thickness = 0.008, at = { 0, 0.05, 0 }, color = art.STEEL } } })
 room:bind { m_JyomaeObj = the.padlock }
 the.letter_face = the.padlock
--- Drawn as the clock is, yellow letters on its dark face under a crest of the clock, so that it reads as the lock of
--- the clock's letters.
+-- Drawn as the clock is once the spark has struck it: a dark face with letters in place of digits and the spark's bolt
+-- over its corner, so that it reads as the lock of the clock's letters, not of the time it shows first.
 local clock_crest = svg { size = { 120, 70 }, svg.rect { x = 4, y = 4, width = 112, height = 62, rx = 8,
     fill = "#14211c", stroke = "#9aa8b2", stroke_width = 6 },
-    svg.circle { cx = 60, cy = 26, r = 5, fill = "#7dff9a" }, svg.circle { cx = 60, cy = 44, r = 5, fill = "#7dff9a" },
-    svg.path { d = "M18 20 H44 V50 H18 Z M76 20 H102 V50 H76 Z", fill = "none", stroke = "#7dff9a",
-        stroke_width = 6 } }
+    svg.path { d = "M22 54 L34 18 L46 54 M27 41 H41 M70 18 H96 L70 54 H96", fill = "none", stroke = "#7dff9a",
+        stroke_width = 6, stroke_linejoin = "round" },
+    svg.path { d = "M60 2 L48 34 H58 L52 66 L72 28 H62 Z", fill = "#ffd04a", stroke = art.INK, stroke_width = 3 } }
 the.letter_lock = lock.letters { on = the.padlock, answer = art.letters,
     style = { "night", well = "#14211c", ink = "#ffd04a" }, motif = clock_crest,
     sets = event.clock_letters_solved, next = 141 }

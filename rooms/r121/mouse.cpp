@@ -22,13 +22,16 @@ public:
     static bool onSleep;
 
     NodeRef m_ChotinObj, m_CheeseObj, m_ChipObj;
-    SoundRef m_NeikiHakuSound, m_NeikiSuSound;
+    // Over the awake mouse's head until it has the cheese: the cheese that it asks for.
+    NodeRef m_AskObj;
+    SoundRef m_NeikiHakuSound, m_NeikiSuSound, m_WakeSound;
 
     // Both awake poses clear the flag, which may still hold from an earlier visit.
     void InitCharaNezumiBlue() {
         m_ChotinObj->Hide();
         m_CheeseObj->Hide();
         m_ChipObj->Hide();
+        m_AskObj->SetActive(Between(kCheeseTaken, kCheeseGiven));
         if (Between(kCheeseTaken, kCheeseGiven)) {
             onSleep = false;
             PlayAnimeIdle();
@@ -53,10 +56,15 @@ public:
         onSleep = false;
         m_ChotinObj->Hide();
         PlayAnimeIdle();
+        // It wakes across the room from the cheese: a squeak says so wherever the player stands, and its bubble
+        // shows from the room's view of its house.
+        m_AskObj->Show();
+        PlayOwnSound(m_AudioSource, m_WakeSound);
         if (Until(kMouseDoorKnocked)) SaveEvent(kMouseDoorKnocked);
     }
     void UketoruCheese() {
         StartCinema();
+        m_AskObj->Hide();
         Run(CoUketoruCheese());
     }
     void WatashitaChip() {
@@ -96,7 +104,8 @@ private:
     Ref<AudioSource> m_AudioSource;
 };
 bool R121CharaNezumiBlue::onSleep = false;
-DOORS_COMPONENT(R121CharaNezumiBlue, FIELDS(m_ChotinObj, m_CheeseObj, m_ChipObj, m_NeikiHakuSound, m_NeikiSuSound),
+DOORS_COMPONENT(R121CharaNezumiBlue,
+                FIELDS(m_ChotinObj, m_CheeseObj, m_ChipObj, m_AskObj, m_NeikiHakuSound, m_NeikiSuSound, m_WakeSound),
                 OPERATIONS(InitCharaNezumiBlue, PlayAnimeSleep, PlayAnimeIdle, CheckSleep, StandUpDoorMae,
                            UketoruCheese, WatashitaChip, AnimationEventNeikiHaku, AnimationEventNeikiSu,
                            AnimationEventEndCheeseUketoru, AnimationEventEndCheeseShimau, AnimationEventDispChip));

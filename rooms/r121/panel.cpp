@@ -249,9 +249,10 @@ public:
     std::vector<NodeRef> m_HaisenObj;
     std::array<int, 16> m_HaisenKaitenInfo{};
     NodeRef m_LampRenderer, m_KoboDoorObj;
-    // The door's socket and the clock's, lit as their routes are joined; the halo pulses round the clock's until then.
-    std::vector<NodeRef> m_SocketObj = std::vector<NodeRef>(2);
-    NodeRef m_HaloObj;
+    // The door's socket and the clock's, then the door's lamp and the clock's on the board by the workshop, lit as
+    // their routes are joined; the halos pulse round the clock's socket and lamp until then.
+    std::vector<NodeRef> m_SocketObj = std::vector<NodeRef>(4);
+    std::vector<NodeRef> m_HaloObj = std::vector<NodeRef>(2);
 
     void InitProc() {
         m_HaisenKaitenInfo.fill(0);
@@ -262,9 +263,9 @@ public:
     }
     void DispHaisen() { m_HaisenGrpObj->Show(); }
     void LightSockets() {
-        SetLamp(m_SocketObj.at(0), Once(kWorkshopWired));
-        SetLamp(m_SocketObj.at(1), Once(kClockWired));
-        m_HaloObj->SetActive(Until(kClockWired));
+        for (size_t k = 0; k < m_SocketObj.size(); ++k)
+            SetLamp(m_SocketObj[k], Once(k % 2 == 0 ? kWorkshopWired : kClockWired));
+        for (NodeRef halo : m_HaloObj) halo->SetActive(Until(kClockWired));
     }
     // `done` gets whether each pattern holds once the tile has turned; it is dropped if its owner has gone.
     void TurnHaisen(int tile, std::function<void(bool, bool)> done, Ref<Object> owner) {

@@ -654,8 +654,10 @@ TEST_F(Laboratory, TheCheeseGivenOnTheMouseItselfIsTaken) {
     auto target = player->FindTarget("BlueMouseButton");
     ASSERT_TRUE(target);
     EXPECT_LT(target->rect.min.y + target->rect.size.y / 2, options.size.y - 110) << "above the item bar";
+    EXPECT_TRUE(RoomObject("MouseAsk")->IsActiveSelf()) << "the waiting mouse asks for the cheese";
     player->TapAndSettle("BlueMouseButton");
     EXPECT_TRUE(IsEventSet(kCheeseGiven));
+    EXPECT_FALSE(RoomObject("MouseAsk")->IsActiveSelf());
     EXPECT_THAT(player->Faults(), IsEmpty());
 }
 
@@ -690,7 +692,32 @@ TEST_F(Laboratory, TheCheeseIsTakenAtTheFirstTapOnIt) {
         TapDrawn(RoomObject("Cheese"));
         player->Settle();
         EXPECT_TRUE(IsEventSet(kCheeseTaken));
+        // The mouse wakes across the room; its bubble asks for the cheese from then on.
+        EXPECT_TRUE(RoomObject("MouseAsk")->IsActiveSelf());
     }
+    EXPECT_THAT(player->Faults(), IsEmpty());
+}
+
+// The tank's padlock takes only its own tap: its funnel behind the shut glass rattles in place, and once it is open
+// the blocks lead straight to their own lock.
+TEST_F(Laboratory, TheTanksPadlockAndItsBlocksTakeTheirOwnTaps) {
+    ContinueWith({Before(kClockLettersSolved)});
+    Go(450);
+    TapDrawn(ShikakeObject("ShikakeShikenkan/Liquid"));
+    player->Settle();
+    EXPECT_EQ(App::nowScreenNo, 450) << "the funnel is not the padlock";
+    TapDrawn(RoomObject("Jyomae"));
+    player->Settle();
+    EXPECT_EQ(App::nowScreenNo, 520);
+    ContinueWith({Before(kBeakersSolved)});
+    Go(450);
+    TapDrawn(ShikakeObject("ShikakeShikenkan/LiquidHint"));
+    player->Settle();
+    EXPECT_EQ(App::nowScreenNo, 140);
+    Go(450);
+    TapDrawn(ShikakeObject("ShikakeTakasaSlider/r121_shikake_takasa_slider3"));
+    player->Settle();
+    EXPECT_EQ(App::nowScreenNo, 145);
     EXPECT_THAT(player->Faults(), IsEmpty());
 }
 
@@ -808,6 +835,13 @@ TEST_F(Laboratory, TheWiringPatternsOpenInEitherOrderAndALateResultIsDropped) {
     // The door opens onto the workshop, and the clock's route is still to be joined on the grid.
     Wait(kWorkshopOpenScreen);
     EXPECT_FALSE(ShikakeObject("ShikakeHaisen/KoboDoor")->IsActiveSelf());
+    // Where the player lands, the board by the door shows one route of two: the door's lamp green, the clock's red.
+    auto lit = [](std::string_view lamp) {
+        return ShikakeObject(fmt::format("ShikakeHaisen/{}", lamp))->Get<MeshRenderer>()->color.g > 0.5f;
+    };
+    EXPECT_TRUE(lit("DoorRouteLamp"));
+    EXPECT_FALSE(lit("ClockRouteLamp"));
+    EXPECT_TRUE(ShikakeObject("ShikakeHaisen/ClockRouteLamp/Halo")->IsActiveSelf());
     Go(340);
     int fromDoor[16];
     // The clock's route takes tiles 1 to 3 and 7 in any turn.
@@ -815,6 +849,7 @@ TEST_F(Laboratory, TheWiringPatternsOpenInEitherOrderAndALateResultIsDropped) {
     set(fromDoor, -1);
     EXPECT_TRUE(IsEventSet(kClockWired)) << "the grid takes the clock's route straight after the door's";
     Wait(kClockLettersScreen);
+    EXPECT_TRUE(lit("ClockRouteLamp"));
 
     ContinueWith({Before(kWorkshopWired)});
     Go(340);
@@ -898,4 +933,17 @@ TEST_F(Laboratory, TheCheeseIsTakenAnywhereOnTheMouseBeforeItsShutDoor) {
 }
 
 }  // namespace
+}  // namespace doors::r121
+namespace doors::r121 {
+// The robot on the clear sits whole: its head on its neck, just above its body, as it was fitted.
+TEST_F(Laboratory, TheClearsRobotSitsWithItsHeadOn) {
+    ContinueWith({Before(kFinaleBegun, {kChipsPlaced})});
+    Finish();
+    player->Settle();
+    NodeRef robo = RoomObject(kRoboPath)->Find("r121_chara_nezumi_robo");
+    ASSERT_TRUE(robo);
+    const Vec3 body = robo->Find("Turner/Body")->WorldPosition(), head = robo->Find("Turner/Head")->WorldPosition();
+    EXPECT_NEAR(head.y - body.y, 0.8f, 0.2f) << "in metres";
+    EXPECT_NEAR(glm::length(Vec2(head.x - body.x, head.z - body.z)), 0, 0.2f);
+}
 }  // namespace doors::r121

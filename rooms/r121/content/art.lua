@@ -4,7 +4,7 @@ local art = {}
 the.art = art
 
 art.INK, art.STEEL, art.COPPER, art.TEAL = "#2b3440", "#9fb0bd", "#c87a45", "#3a9d9a"
-art.PURPLE, art.SKY = "#6d56bc", "#8dd2e7"
+art.PURPLE, art.SKY = "#6d56bc", "#2f9fe6"
 
 -- The five flasks on the rack: the second and third hang upside down, as those switches stand.
 art.switches = { 0, 1, 1, 0, 0 }

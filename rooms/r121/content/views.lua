@@ -69,7 +69,12 @@ room:screen(450, { view = wide({ 0.9, 1.7, 0.35 }, { 0.9, 0.9, -2.6 }, 70), left
     spot.go({ the.digit_plate, the.rings[1], the.capsule1_plate, the.capsule2_plate }, 331),
     spot.go(the.chip_stand, 143, { after = event.beakers_solved }),
     spot.stuck(the.chip_stand, { before = event.beakers_solved }),
-    spot.go(the.cabinet, 520, { once = { [event.clock_letters_solved] = 140 } }),
+    -- The tank's padlock takes only its own tap; the shut glass round the blocks and the funnel rattles. Once open,
+    -- the blocks are a lock of their own, tapped straight to it.
+    spot.go(the.padlock, 520, { before = event.clock_letters_solved }),
+    spot.stuck(the.cabinet, { before = event.clock_letters_solved, sound = "PlayOpenTableGalssSound" }),
+    spot.go(the.sliders, 145, { after = event.clock_letters_solved, before = event.beakers_solved }),
+    spot.go(the.cabinet, 140, { after = event.clock_letters_solved }),
 })
 -- Valve 3's handle lies in sight of every view of valve 2 and of the glass wall's and the
 -- shelf's views: it comes free once valve 2 is shut, and rattles before.

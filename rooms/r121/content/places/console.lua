@@ -245,6 +245,13 @@ the.grid = grid
 -- The feed, the lamp's wire and the clock's wire, on the console behind the tiles. The door's wire is green and marked
 -- with a door, the clock's is copper and marked with the clock, so that neither is taken for the other.
 local DOOR_WIRE, CLOCK_WIRE = "#4f9d5b", "#c87a45"
+local DOOR_MARK = svg { size = { 100, 100 },
+    svg.rect { x = 24, y = 8, width = 52, height = 84, rx = 4, fill = "#8da0ad", stroke = DOOR_WIRE, stroke_width = 8 },
+    svg.circle { cx = 64, cy = 52, r = 6, fill = art.INK } }
+local CLOCK_MARK = svg { size = { 100, 100 },
+    svg.rect { x = 6, y = 24, width = 88, height = 52, rx = 8, fill = "#14211c", stroke = CLOCK_WIRE,
+        stroke_width = 7 },
+    svg.path { d = "M20 36 H40 V64 H20 Z M60 36 H80 V64 H60 Z", fill = "none", stroke = "#7dff9a", stroke_width = 6 } }
 local function wire_badge(name, at, picture)
     return group { name = name, at = at, rot = { 0, 180, 0 },
         shape.box { size = { 0.26, 0.26, 0.01 }, color = "#fbfbf6" },
@@ -274,15 +281,8 @@ room:add(group { name = "WiringEnds", shadow = false,
     shape.box { size = { 0.35, 0.08, 0.02 }, at = { -4.45, 1.82, -5.37 }, color = DOOR_WIRE },
     shape.box { size = { 0.08, 2.6, 0.02 }, at = { -4.3, 3.1, -5.37 }, color = DOOR_WIRE },
     shape.box { size = { 0.3, 0.08, 0.02 }, at = { -6.06, 0.74, -5.37 }, color = CLOCK_WIRE },
-    wire_badge("DoorWireBadge", { -4.45, 2.12, -5.39 }, svg { size = { 100, 100 },
-        svg.rect { x = 24, y = 8, width = 52, height = 84, rx = 4, fill = "#8da0ad", stroke = DOOR_WIRE,
-            stroke_width = 8 },
-        svg.circle { cx = 64, cy = 52, r = 6, fill = art.INK } }),
-    wire_badge("ClockWireBadge", { -6.21, 1.05, -5.40 }, svg { size = { 100, 100 },
-        svg.rect { x = 6, y = 24, width = 88, height = 52, rx = 8, fill = "#14211c", stroke = CLOCK_WIRE,
-            stroke_width = 7 },
-        svg.path { d = "M20 36 H40 V64 H20 Z M60 36 H80 V64 H60 Z", fill = "none", stroke = "#7dff9a",
-            stroke_width = 6 } }),
+    wire_badge("DoorWireBadge", { -4.45, 2.12, -5.39 }, DOOR_MARK),
+    wire_badge("ClockWireBadge", { -6.21, 1.05, -5.40 }, CLOCK_MARK),
     shape.cylinder { radius = 0.03, from = { -6.212, 0.74, -5.37 }, to = { -6.212, 2.072, -5.37 },
         color = "#c87a45" } })
 -- Each wire's socket on the grid, lit green once its route is joined. Until the clock's route is joined its socket
@@ -306,8 +306,32 @@ local kobo_door = haisen:add(node { name = "KoboDoor", at = { 4.4, 0, -8.0 },
         shape.box { size = { 0.5, 0.5, 0.02 }, at = { 0, 1.45, -0.03 }, color = "#cfe3ea", alpha = 0.6 },
         shape.box { size = { 0.06, 0.3, 0.05 }, at = { -0.36, 1.0, -0.04 }, color = art.INK },
         shape.extrude { outline = outline.circle(0.05), depth = 0.01, at = { 0, 2.0, -0.03 }, color = "#ff4a4a" } } })
+-- Beside the workshop's door, where the door's route lands the player, a board of the grid's two routes: under each
+-- wire's mark a lamp, red until its route is joined. The clock's pulses while it waits, so that the open door reads
+-- as one route of two.
+local BOARD = vec(-15.9 + 22, 6.4, -7.86)
+room:add(group { name = "RouteBoard", shadow = false, at = BOARD - vec(22, 0, 0), rot = { 0, 180, 0 },
+    shape.box { size = { 1.5, 1.05, 0.06 }, color = "#3b4a55" },
+    shape.box { size = { 1.6, 1.15, 0.04 }, at = { 0, 0, 0.02 }, color = art.STEEL },
+    -- Hung from the fence's top rail.
+    both(function(s) return shape.box { size = { 0.06, 1.2, 0.04 }, at = { s * 0.65, 1.1, 0.02 }, color = art.STEEL }
+    end),
+    shape.decal { size = 0.42, at = { -0.36, 0.24, -0.035 }, picture = DOOR_MARK },
+    shape.decal { size = 0.42, at = { 0.36, 0.24, -0.035 }, picture = CLOCK_MARK } })
+local function route_lamp(name, dx)
+    return haisen:add(node { name = name, at = BOARD + vec(-dx, -0.24, 0.08), shadow = false,
+        shape.sphere { radius = 0.16, color = "#ff4a4a", glow = 0.8 } })
+end
+local door_route_lamp, clock_route_lamp = route_lamp("DoorRouteLamp", -0.36), route_lamp("ClockRouteLamp", 0.36)
+local route_halo = clock_route_lamp:add(node { name = "Halo", shadow = false,
+    shape.cylinder { radius = 0.24, height = 0.005, rot = { 90, 0, 0 }, at = { 0, 0, 0.05 }, color = "#ffc21a",
+        glow = 1, alpha = 0.8 } })
+route_halo:add(anim.animator { anim.state { "Pulse", loop = true, length = 1.2,
+    anim.scale(route_halo, { [0] = 0.6, [0.6] = 1.3, [1.2] = 0.6 }) } })
+the.route_lamps = { door_route_lamp, clock_route_lamp }
 haisen:add(C.R121ShikakeHaisen { m_HaisenGrpObj = grid, m_LampRenderer = lamp, m_KoboDoorObj = kobo_door,
-    m_SocketObj = { door_socket, clock_socket }, m_HaloObj = halo })
+    m_SocketObj = { door_socket, clock_socket, door_route_lamp, clock_route_lamp },
+    m_HaloObj = { halo, route_halo } })
 the.lamp, the.kobo_door, the.haisen = lamp, kobo_door, haisen
 the.kobo_open = { [kobo_door] = { active = false } }
 
@@ -369,13 +393,13 @@ the.padlock = room:add(node { name = "Jyomae", at = CAB + vec(-1.65, 2.6, 0.2), 
         shape.torus { radius = 0.03, thickness = 0.008, at = { 0, 0.05, 0 }, color = art.STEEL } } })
 room:bind { m_JyomaeObj = the.padlock }
 the.letter_face = the.padlock
--- Drawn as the clock is, yellow letters on its dark face under a crest of the clock, so that it reads as the lock of
--- the clock's letters.
+-- Drawn as the clock is once the spark has struck it: a dark face with letters in place of digits and the spark's bolt
+-- over its corner, so that it reads as the lock of the clock's letters, not of the time it shows first.
 local clock_crest = svg { size = { 120, 70 }, svg.rect { x = 4, y = 4, width = 112, height = 62, rx = 8,
     fill = "#14211c", stroke = "#9aa8b2", stroke_width = 6 },
-    svg.circle { cx = 60, cy = 26, r = 5, fill = "#7dff9a" }, svg.circle { cx = 60, cy = 44, r = 5, fill = "#7dff9a" },
-    svg.path { d = "M18 20 H44 V50 H18 Z M76 20 H102 V50 H76 Z", fill = "none", stroke = "#7dff9a",
-        stroke_width = 6 } }
+    svg.path { d = "M22 54 L34 18 L46 54 M27 41 H41 M70 18 H96 L70 54 H96", fill = "none", stroke = "#7dff9a",
+        stroke_width = 6, stroke_linejoin = "round" },
+    svg.path { d = "M60 2 L48 34 H58 L52 66 L72 28 H62 Z", fill = "#ffd04a", stroke = art.INK, stroke_width = 3 } }
 the.letter_lock = lock.letters { on = the.padlock, answer = art.letters,
     style = { "night", well = "#14211c", ink = "#ffd04a" }, motif = clock_crest,
     sets = event.clock_letters_solved, next = 141 }

@@ -64,9 +64,22 @@ local cheese = blue.held:add(node { name = "Cheese", active = false,
     group { scale = blue.true_size * 4, props.cheese {} } })
 local chip = blue.held:add(node { name = "Chip", tag = "BlueMouseChip", active = false,
     group { scale = blue.true_size * 4, art.chip(1) } })
+-- Over the awake mouse, in the room's space, a bubble with the cheese that it wants, facing the room.
+local ask = room:add(node { name = "MouseAsk", at = { 8.3, 3.0, -1.314 }, rot = { 0, 90, 0 }, active = false,
+    shadow = false, shape.decal { size = 1.7, picture = svg { size = { 100, 100 },
+        svg.circle { cx = 22, cy = 92, r = 5, fill = "#ffffff", stroke = "#3b4a55", stroke_width = 3 },
+        svg.circle { cx = 32, cy = 80, r = 7, fill = "#ffffff", stroke = "#3b4a55", stroke_width = 3 },
+        svg.ellipse { cx = 56, cy = 40, rx = 42, ry = 34, fill = "#ffffff", stroke = "#3b4a55", stroke_width = 4 },
+        svg.path { d = "M30 56 L78 56 L78 34 Z", fill = "#ffd04a", stroke = "#b98a1a", stroke_width = 3 },
+        svg.circle { cx = 62, cy = 47, r = 4, fill = "#e0a82a" },
+        svg.circle { cx = 71, cy = 40, r = 3, fill = "#e0a82a" } } } })
 blue:add(C.AudioSource {}, C.R121CharaNezumiBlue { m_ChotinObj = bubble, m_CheeseObj = cheese, m_ChipObj = chip,
+    m_AskObj = ask,
     m_NeikiHakuSound = sound { sound.whoosh { length = 0.9, gain = 0.25 } },
-    m_NeikiSuSound = sound { sound.whoosh { length = 1.1, gain = 0.2 } } })
+    m_NeikiSuSound = sound { sound.whoosh { length = 1.1, gain = 0.2 } },
+    -- Two rising squeaks.
+    m_WakeSound = sound { level = 4, sound.tone { freq = { 1300, 2100 }, length = 0.16, vibrato = { 30, 1 } },
+        sound.tone { at = 0.22, freq = { 1400, 2400 }, length = 0.2, vibrato = { 30, 1 } } } })
 the.blue_mouse = blue
 -- Where the mouse stands once awake, in its doorway: what the answer rings.
 the.mouse_standing = region { on = the.mouse_house, at = { -0.57, 0.45, 0.13 }, size = { 0.8, 1.0, 0.9 } }

@@ -101,6 +101,14 @@ local function robot_template()
     parts.arm_l = node { name = "ArmL", at = { -1.81, 3.1, -0.12 }, arm() }
     parts.head = node { name = "Head", at = { 0, 7.24, -0.4 }, head() }
     local turner = node { name = "Turner", parts.legs, parts.body, parts.arm_r, parts.arm_l, parts.head }
+    -- The clips give where a part stands; a move is counted from the part's own place, so each is taken from it.
+    local REST = { [parts.legs] = { 0, 0.3, 0 }, [parts.head] = { 0, 7.24, -0.4 },
+        [parts.arm_r] = { 1.81, 3.1, -0.12 } }
+    local function moved(part, keys)
+        local rest, from_rest = REST[part], {}
+        for t, v in pairs(keys) do from_rest[t] = { v[1] - rest[1], v[2] - rest[2], v[3] - rest[3] } end
+        return anim.move(part, from_rest)
+    end
     local figure = node { name = "r121_chara_nezumi_robo", turner }
     local hold = function(v) return { [0] = v } end
     local function step(length)
@@ -110,7 +118,7 @@ local function robot_template()
             keys_r[t] = { (t * 2) % 2 == 0 and -14 or 14, 0, 0 }
         end
         return { anim.turn(parts.arm_l, keys_l), anim.turn(parts.arm_r, keys_r),
-            anim.move(parts.legs, { [0] = { 0, 0.3, 0 }, [length / 2] = { 0, 0.45, 0 }, [length] = { 0, 0.3, 0 } }) }
+            moved(parts.legs, { [0] = { 0, 0.3, 0 }, [length / 2] = { 0, 0.45, 0 }, [length] = { 0, 0.3, 0 } }) }
     end
     local FACE_WALL = { 0, 180, 0 }
     -- The right arm winds up, a quarter turn at a key, so that each key differs from the last.
@@ -122,9 +130,9 @@ local function robot_template()
     local punched, home = { 1.81, 3.1, 12.5 }, { 1.81, 3.1, -0.12 }
     figure:add(anim.animator {
         anim.state { "stopStatus", length = 0.1, anim.turn(turner, hold { 0, 0, 0 }) },
-        anim.state { "sit", length = 0.1, anim.move(parts.legs, hold { 0, 0.3, 1.2 }),
-            anim.turn(parts.legs, hold { -80, 0, 0 }), anim.move(parts.head, hold { 0, 6.8, -0.4 }) },
-        anim.state { "kido", length = 1, anim.move(parts.head, { [0] = { 0, 7.24, -0.4 }, [0.3] = { 0, 7.5, -0.4 },
+        anim.state { "sit", length = 0.1, moved(parts.legs, hold { 0, 0.3, 1.2 }),
+            anim.turn(parts.legs, hold { -80, 0, 0 }), moved(parts.head, hold { 0, 6.8, -0.4 }) },
+        anim.state { "kido", length = 1, moved(parts.head, { [0] = { 0, 7.24, -0.4 }, [0.3] = { 0, 7.5, -0.4 },
             [0.6] = { 0, 7.24, -0.4 } }) },
         anim.state { "turn", length = 2, next = "faced", anim.turn(turner, { [0] = { 0, 0, 0 }, [1.6] = FACE_WALL }),
             anim.event(0.2, "PlayAshiotoSound"), anim.event(1.0, "PlayAshiotoSound") },
@@ -140,11 +148,11 @@ local function robot_template()
             anim.turn(parts.arm_r, spin(3)) },
         anim.state { "attack", length = 2, anim.turn(turner, hold(FACE_WALL)), anim.move(turner, hold { 0, 0, -1.2 }),
             anim.turn(parts.arm_r, hold { -90, 0, 0 }),
-            anim.move(parts.arm_r, { [0] = home, [0.3] = punched, [0.5] = { 1.81, 3.4, 12.2 }, [0.7] = punched,
+            moved(parts.arm_r, { [0] = home, [0.3] = punched, [0.5] = { 1.81, 3.4, 12.2 }, [0.7] = punched,
                 [0.9] = { 1.81, 2.8, 12.3 }, [1.1] = punched, [1.4] = { 1.81, 3.3, 12.1 }, [1.7] = punched,
                 [2] = punched }) },
         anim.state { "attackOwari", length = 1, next = "faced", anim.turn(turner, hold(FACE_WALL)),
-            anim.move(turner, hold { 0, 0, -1.2 }), anim.move(parts.arm_r, { [0] = punched, [0.8] = home }) },
+            anim.move(turner, hold { 0, 0, -1.2 }), moved(parts.arm_r, { [0] = punched, [0.8] = home }) },
         anim.state { "aruku2", length = 1, loop = true, anim.turn(turner, hold(FACE_WALL)),
             anim.move(turner, hold { 0, 0, -1.2 }), step(1), anim.event(0, "PlayAshiotoSound"),
             anim.event(0.5, "PlayAshiotoSound") },
@@ -157,11 +165,11 @@ local function robot_template()
         -- It feels for the lock, and turns the key.
         anim.state { "tsukamuKey", length = 2, anim.turn(turner, hold(FACE_WALL)),
             anim.move(turner, hold { 0, 0, -1.2 }), anim.turn(parts.arm_r, hold { -90, 0, 0 }),
-            anim.move(parts.arm_r, { [0] = home, [0.5] = { 1.81, 3.9, 1.6 }, [0.8] = { 1.9, 4.1, 1.7 },
+            moved(parts.arm_r, { [0] = home, [0.5] = { 1.81, 3.9, 1.6 }, [0.8] = { 1.9, 4.1, 1.7 },
                 [1.1] = { 1.7, 3.8, 1.6 }, [1.4] = { 1.85, 4.0, 1.75 }, [1.7] = { 1.75, 3.85, 1.6 },
                 [2] = { 1.81, 3.9, 1.6 } }) },
         anim.state { "unlockKey", length = 1, anim.turn(turner, hold(FACE_WALL)),
-            anim.move(turner, hold { 0, 0, -1.2 }), anim.move(parts.arm_r, hold { 1.81, 3.9, 1.6 }),
+            anim.move(turner, hold { 0, 0, -1.2 }), moved(parts.arm_r, hold { 1.81, 3.9, 1.6 }),
             anim.turn(parts.arm_r, { [0] = { -90, 0, 0 }, [1] = { -90, 0, 90 } }) },
         anim.trigger { "kido", from = "stopStatus" },
         anim.trigger { "turn", from = { "kido", "stopStatus" } },

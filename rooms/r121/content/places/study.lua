@@ -13,10 +13,13 @@ local leaf = node { name = "r121_kenkyu_door", at = { GLASS_X, 0, -3.0 },
         shape.box { size = { 0.06, 0.05, 0.9 }, on = { 0, 0, -0.45 }, color = art.STEEL },
         shape.cylinder { radius = 0.015, from = { 0.05, 0.9, -0.78 }, to = { 0.05, 1.2, -0.78 }, color = "#d8dde3" } } }
 the.lab_door = room:add(leaf)
-the.keyhole = leaf:add(group { name = "LabKeyhole", at = { 0.2, 3.0, -3.1 },
-    M { shape.box { size = { 0.02, 0.16, 0.08 }, color = "#c9a23a", gloss = 0.7 },
-        shape.cylinder { radius = 0.014, from = { 0.008, 0.016, 0 }, to = { 0.013, 0.016, 0 }, color = art.INK },
-        shape.box { size = { 0.01, 0.04, 0.012 }, at = { 0.008, -0.006, 0 }, color = art.INK } } })
+-- A brass lock box on the door's bottom rail, in the middle where the console's end does not hide it: big enough to
+-- read from the room as the lock that the key opens.
+the.keyhole = leaf:add(group { name = "LabKeyhole", at = { 0.2, 1.05, -1.8 },
+    M { shape.box { size = { 0.03, 0.2, 0.26 }, color = "#d8a93a", gloss = 0.7 },
+        shape.box { size = { 0.026, 0.22, 0.28 }, at = { -0.004, 0, 0 }, color = "#8a6a22" },
+        shape.cylinder { radius = 0.026, from = { 0.012, 0.025, 0 }, to = { 0.018, 0.025, 0 }, color = art.INK },
+        shape.box { size = { 0.01, 0.06, 0.02 }, at = { 0.013, -0.012, 0 }, color = art.INK } } })
 room:bind { m_KenkyuDoorObj = the.lab_door }
 the.lab_door_open = { [the.lab_door] = { rot = { 0, -160, 0 } } }
 room:add(group { name = "GlassWall", at = { GLASS_X, 0, 0 },

@@ -534,6 +534,37 @@ TEST_F(Laboratory, AClosedValvesNeedlesAllRestBeforeItsViewComesBack) {
     EXPECT_EQ(onMarks(), 5);
 }
 
+// A valve's gauge board stands on its wall in every view that shows it: the wide views, the valve's own and each view
+// that a tap on its stem or wheel leads to, with or without the handle fitted.
+TEST_F(Laboratory, EachGaugeBoardStaysInEveryViewOfItsPlace) {
+    struct Case {
+        std::vector<int> events;
+        int from;
+        std::string_view tap;
+        int to, valve;
+    };
+    const std::vector<int> bare = Before(kValve1Closed, {kHandle2Taken, kHandle3Taken});
+    for (const Case& c : {Case{bare, 360, "", 360, 2}, Case{bare, 400, "", 400, 3},
+                          Case{bare, kValve2ReturnScreen, "Barubu2", kValve2NoHandleScreen, 2},
+                          Case{bare, kValve3ReturnScreen, "Barubu3", kValve3NoHandleScreen, 3},
+                          Case{ValvesReady(), kValve2ReturnScreen, "Barubu2", kValve2OpenScreen, 2},
+                          Case{ValvesReady(), kValve3ReturnScreen, "Barubu3", kValve3OpenScreen, 3}}) {
+        SCOPED_TRACE(fmt::format("{} to {}", c.from, c.to));
+        ContinueWith({c.events});
+        Go(c.from);
+        // The tap lands where the wheel sits on its stem, fitted or not.
+        if (!c.tap.empty()) {
+            TapDrawn(RoomObject(fmt::format("{}/{}", kBarubuPath, c.tap)));
+            player->Settle();
+        }
+        ASSERT_EQ(App::nowScreenNo, c.to);
+        EXPECT_TRUE(RoomObject(fmt::format("{}/MeterHari{}", kBarubuPath, c.valve))->IsActive());
+        player->Frames(30);
+        EXPECT_TRUE(RoomObject(fmt::format("{}/MeterHari{}", kBarubuPath, c.valve))->IsActive());
+    }
+    EXPECT_THAT(player->Faults(), IsEmpty());
+}
+
 // The shelf's buttons stay on its face when the drawer under them slides out, in the drawer's view and after a restart.
 TEST_F(Laboratory, TheShelfsButtonsStayOnItsFaceWhenItsDrawerOpens) {
     // The set that the lock lights stands on the shelf's face; the buttons shown at other times must stand with it.

@@ -441,11 +441,11 @@ room:screen(313, { view = from_north(-3.3, 3.15, -5.4, 1.8, 0.3, 44), back = 331
     pose = { [the.upper_cover] = { active = false } },
     spot.take(the.chip2, item.chip2, { sets = event.chip2_taken }) })
 
--- The valves. Each close view shows its valve's gauges while it is on show.
+-- The valves. Each close view blows its valve's steam while it is on show; the gauge boards stand in every view.
 local function valve_unit(k, leads)
     return function(screen)
-        -- Only the valve's own view puts the gauges away when it is left: the views of its handle and wheel follow
-        -- one another, and the one made next shows them first.
+        -- Only the valve's own view stops the steam when it is left: the views of its handle and wheel follow
+        -- one another, and the one made next starts it first.
         local parts = { C["R121ShikakeBarubu" .. k .. "Screen"] { m_OnSkipUnDispMeterHari = not leads } }
         if leads then
             local thing = ({ the.wheels[1], the.valve_stems[2], the.valve_stems[3], the.wheels[4] })[k]

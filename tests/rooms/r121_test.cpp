@@ -790,6 +790,28 @@ TEST_F(Laboratory, TheFalseBottomLiftsAtTheFirstTapOnItsRing) {
     EXPECT_THAT(player->Faults(), IsEmpty());
 }
 
+// The slide lies on the false bottom beside its ring: it is taken at a tap where it is drawn, in the open box's view
+// and in the ring's, where it rises with the lifted bottom.
+TEST_F(Laboratory, TheSlideIsTakenWhereItLiesInEitherViewOfTheOpenBox) {
+    for (bool viaRing : {false, true}) {
+        SCOPED_TRACE(viaRing ? "after the ring" : "in the open box");
+        ContinueWith({Before(kSlideTaken)});
+        Go(kBoxOpenScreen);
+        NodeRef slide = RoomObject(fmt::format("{}/Slide", kUchiFutaPath));
+        ASSERT_TRUE(slide);
+        if (viaRing) {
+            TapDrawn(RoomObject(kUchiFutaPath));
+            player->Settle();
+            ASSERT_EQ(App::nowScreenNo, 555);
+        }
+        TapDrawn(slide);
+        player->Settle();
+        EXPECT_TRUE(IsEventSet(kSlideTaken));
+        EXPECT_FALSE(IsEventSet(kScrewdriverTaken));
+    }
+    EXPECT_THAT(player->Faults(), IsEmpty());
+}
+
 // The water flask is seen from further along; closing its view puts the shared camera group and the frame back.
 TEST_F(Laboratory, TheFlasksZoomViewPutsTheCameraGroupAndFrameBack) {
     ContinueWith({Before(kTubePoured), {kWaterFlask}});

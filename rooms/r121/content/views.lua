@@ -231,10 +231,13 @@ room:screen(552, { view = close(the.box_lid, { pitch = 70, margin = 0.05, fov = 
     times(20, function(i) return { the.box_buttons[i], "OnHakoButton" .. i, "BoxButton" .. i } end),
     { ok = { 0, -296 }, leads = { { 553, when = happened(event.box_solved) } } }) })
 room:screen(553, { view = box_view, cinema = true, glide = 1.4, on_start = send(the.box, "OpenHakoFuta"), leads = 554 })
-room:screen(554, { view = box_view, back = 212, pose = the.box_open,
+-- The open box is seen past its raised lid, from the front and wide enough that the slide and the false bottom's ring
+-- both read at once.
+room:screen(554, { view = close(the.inner_lid, { pitch = 60, margin = 0.3, fov = 44 }), back = 212, pose = the.box_open,
     spot.take(the.slide, item.slide, { sets = event.slide_taken }),
     spot.go(the.inner_lid, 555) })
 room:screen(555, { view = close(the.inner_lid, { pitch = 60, margin = 0.1, fov = 44 }), back = 554, pose = the.box_open,
+    spot.take(the.slide, item.slide, { sets = event.slide_taken, layer = 1 }),
     function(screen)
         return node { name = "InnerLidUnit", C.R121ShikakeUchiFutaScreen {},
             screen:area(the.inner_lid, { name = "InnerLidButton", tap = "OnFutaButton" }) }

@@ -367,13 +367,13 @@ room:screen(142, { view = chip_view, cinema = true, glide = 2.4, on_start = send
     leads = 143 })
 -- The cabinet, left open when its blocks lead here, shuts as the player goes back, so that its door does not stand
 -- in the corner's views.
-room:screen(143, { view = chip_view, back = 450, pose = { [the.chip_hatch] = { rot = { 130, 0, 0 } } },
+room:screen(143, { view = chip_view, back = 450, pose = { [the.chip_hatch] = { rot = { -130, 0, 0 } } },
     on_back = the.cabinet_door.close,
     spot.take(the.chip3, item.chip3, { sets = event.chip3_taken }),
     spot.take(the.chip4, item.chip4, { sets = event.chip4_taken }),
     spot.go(the.chip_stand, 920, { once = { [event.chips_placed] = 923 } }) })
 room:screen(920, { view = from_north(3.27, 5.85, -10.75, 1.6, 2.1, 40), back = 143,
-    pose = { [the.chip_hatch] = { rot = { 130, 0, 0 } } }, once = { [event.chips_placed] = 923 },
+    pose = { [the.chip_hatch] = { rot = { -130, 0, 0 } } }, once = { [event.chips_placed] = 923 },
     unit(C.R121ShikakeChipScreen {}, times(4, function(i)
         return { region { on = the.chip_stand, at = { 0.0648 * 4 - (i - 1) * 0.0432 * 4, 1.06, -0.16 },
             size = { 0.16, 0.05, 0.16 } }, "OnChipButton" .. i, "Slot" .. i } end),

@@ -812,6 +812,43 @@ TEST_F(Laboratory, TheSlideIsTakenWhereItLiesInEitherViewOfTheOpenBox) {
     EXPECT_THAT(player->Faults(), IsEmpty());
 }
 
+// Through the study's glass, each thing that is seen answers a tap as itself: once the door is open, each clue on the
+// study's walls is read close and Back returns to the glass; while it is shut, a tap where each is drawn stays put
+// (the glass clinks), and only the lock box leads on.
+TEST_F(Laboratory, EachThingSeenThroughTheGlassAnswersATapAsItself) {
+    struct Row {
+        int close;
+        Vec2 at;
+    };
+    std::vector<Row> rows{{230, {}}, {232, {}}, {234, {}}, {512, {}}};
+    ContinueWith({Before(kShapesSolved)});
+    for (Row& row : rows) {
+        SCOPED_TRACE(fmt::format("open, to {}", row.close));
+        Go(200);
+        const auto target = player->FindTarget(fmt::format("ScreenButton{}", row.close));
+        ASSERT_TRUE(target);
+        row.at = target->point;
+        player->Tap(row.at);
+        player->Settle();
+        EXPECT_EQ(App::nowScreenNo, row.close);
+        player->TapAndSettle("BackButton");
+        EXPECT_EQ(App::nowScreenNo, 200);
+    }
+    ContinueWith({Before(kLabDoorOpen)});
+    for (const Row& row : rows) {
+        SCOPED_TRACE(fmt::format("shut, where {} is drawn", row.close));
+        Go(200);
+        player->Tap(row.at);
+        player->Settle();
+        // The microscope stands on this side of the glass.
+        EXPECT_EQ(App::nowScreenNo, row.close == 512 ? 512 : 200);
+    }
+    Go(200);
+    player->TapAndSettle("ScreenButton210");
+    EXPECT_EQ(App::nowScreenNo, 210);
+    EXPECT_THAT(player->Faults(), IsEmpty());
+}
+
 // The water flask is seen from further along; closing its view puts the shared camera group and the frame back.
 TEST_F(Laboratory, TheFlasksZoomViewPutsTheCameraGroupAndFrameBack) {
     ContinueWith({Before(kTubePoured), {kWaterFlask}});

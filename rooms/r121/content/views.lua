@@ -82,8 +82,24 @@ local function handle3_spots()
     return spot.take(the.handle3, item.valve3_handle, { sets = event.handle3_taken, after = event.valve2_closed }),
         spot.stuck(the.handle3, { shake = true, before = event.valve2_closed })
 end
+-- From here the study is seen through its glass: while the door is shut, only its lock box leads on and the glass
+-- clinks at a tap on anything behind it; once open, each clue on its walls is read close at a tap. The microscope and
+-- valve 2's board stand on this side and lead to their own views.
+local function glass_spots()
+    local clink = "PlayOpenTableGalssSound"
+    return spot.stuck(the.glass_wall, { sound = clink, before = event.lab_door_open }),
+        spot.stuck(the.lab_door, { sound = clink, before = event.lab_door_open }),
+        spot.go(the.keyhole, 210, { before = event.lab_door_open, layer = 1 }),
+        spot.go(the.lab_door, 212, { after = event.lab_door_open }),
+        spot.go(the.glass_wall, 212, { after = event.lab_door_open }),
+        spot.go(the.portrait, 230, { after = event.lab_door_open, layer = 1 }),
+        spot.go(the.flask_label, 234, { after = event.lab_door_open, layer = 1 }),
+        spot.go(the.poster, 232, { after = event.lab_door_open, layer = 1 }),
+        spot.go(the.microscope, 512, { layer = 1 }),
+        spot.go(the.gauges[2], 710, { layer = 1 })
+end
 room:screen(200, { view = wide({ 1.0, 1.6, -1.2 }, { -4.5, 1.1, -1.2 }, 60), left = 150, right = 300,
-    handle3_spots(), spot.go(the.lab_door, 210, { once = { [event.lab_door_open] = 212 } }) })
+    handle3_spots(), glass_spots() })
 room:screen(300, { view = wide({ -3.8, 1.65, -1.75 }, { -3.8, 0.95, 0.5 }, 66), left = 200, right = 360,
     -- The bench's cupboards answer a tap with a knock.
     spot.noise(the.bench, "thump"),
@@ -205,10 +221,10 @@ room:screen(220, { view = close({ the.bookshelf }, { yaw = 0, pitch = 15, margin
         return node { name = "BookUnit", C.R121ShikakeBookScreen {},
             screen:area(the.book, { name = "BookButton", tap = "OnBookButton" }) }
     end })
-room:screen(230, { view = close(the.portrait, { margin = 0.1, fov = 44 }), back = 212 })
+room:screen(230, { view = close(the.portrait, { margin = 0.1, fov = 44 }), back = 212, history = true })
 room:screen(232, { view = close(the.poster, { margin = 0.25, fov = 44 }), back = 213, history = true,
     sees = event.box_right_clue_seen })
-room:screen(234, { view = close(the.flask_label, { margin = 0.1, fov = 44 }), back = 212,
+room:screen(234, { view = close(the.flask_label, { margin = 0.1, fov = 44 }), back = 212, history = true,
     sees = event.rings_clue_seen })
 room:screen(240, { view = the.shape_lock.view, back = 212, once = { [event.shapes_solved] = 241 }, the.shape_lock })
 room:screen(241, { view = close(the.chest, { pitch = 60, margin = 0.2, fov = 46 }), back = 212,
@@ -245,6 +261,7 @@ room:screen(555, { view = close(the.inner_lid, { pitch = 60, margin = 0.1, fov =
 
 -- The bench, the microscope and the medicine shelf.
 room:screen(512, { view = close({ the.microscope }, { yaw = -30, pitch = 15, margin = 0.3, fov = 46 }), back = 300,
+    history = true,
     spot.use(the.stage, item.slide, { sets = event.slide_placed, send = "DispSetItemPreparation" }),
     spot.go(the.eyepiece, 514) })
 room:screen(514, { view = 512, back = 512, before = { [event.slide_placed] = 515 }, sees = event.microscope_seen,

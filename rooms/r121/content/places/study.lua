@@ -22,7 +22,7 @@ the.keyhole = leaf:add(group { name = "LabKeyhole", at = { 0.2, 1.05, -1.8 },
         shape.box { size = { 0.01, 0.06, 0.02 }, at = { 0.013, -0.012, 0 }, color = art.INK } } })
 room:bind { m_KenkyuDoorObj = the.lab_door }
 the.lab_door_open = { [the.lab_door] = { rot = { 0, -160, 0 } } }
-room:add(group { name = "GlassWall", at = { GLASS_X, 0, 0 },
+the.glass_wall = room:add(group { name = "GlassWall", at = { GLASS_X, 0, 0 },
     M { shape.box { size = { 0.04, 3.0, 0.74 }, on = { 0, 0, 0.13 }, color = "#e9f4f6", alpha = 0.3, gloss = 0.9 },
         shape.box { size = { 0.04, 3.0, 2.35 }, on = { 0, 0, -2.6 }, color = "#e9f4f6", alpha = 0.3, gloss = 0.9 },
         shape.box { size = { 0.04, 0.9, 0.9 }, on = { 0, 2.1, -1.2 }, color = "#e9f4f6", alpha = 0.3, gloss = 0.9 },

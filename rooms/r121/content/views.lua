@@ -59,6 +59,8 @@ room:screen(100, { view = wide({ -1.5, 2.55, 0.35 }, { -0.9, 0.55, -3.6 }, 76), 
 })
 room:screen(150, { view = wide({ -2.9, 1.6, 0.35 }, { -3.4, 0.7, -2.2 }, 70), left = 100, right = 200,
     spot.go(the.bolt_plate, 730, { once = { [event.bolts_removed] = 732 } }),
+    -- Valve 1's gauge board, above its plate, leads to the plate until the bolts are out, then to the valve.
+    spot.go(the.gauges[1], 730, { once = { [event.bolts_removed] = 732 } }),
     -- The red card in the workshop shows over the console's end: a tap reads it close.
     spot.go(the.card1, 906),
     spot.stuck(the.kobo_door, { before = event.workshop_wired, padlock = true }),
@@ -110,11 +112,13 @@ room:screen(360, { view = wide({ -1.9, 1.45, -1.5 }, { -1.9, 0.6, 0.5 }, 72), le
     handle3_spots(),
     spot.go(the.shelf, 510, { once = { [event.drawers_solved] = 513 } }),
     spot.go(the.valve2_pipe, 710),
+    spot.go(the.gauges[2], 710),
 })
 room:screen(400, { view = wide({ -1.0, 1.4, -0.6 }, { 3.2, 0.4, -0.6 }, 60), left = 360, right = 450,
     spot.go(the.mouse_house, 380),
     spot.go({ the.planter, the.stool }, 390),
     spot.go(the.valve3_pipe, 370),
+    spot.go(the.gauges[3], 370),
 })
 
 -- The mouse's door, its room, and the planter.
@@ -567,6 +571,7 @@ room:screen(373, { view = gauge_view(3, true), back = 400, valve_unit(3), gauge_
 -- The workshop, with valve 4, the cheese and the first capsule's card.
 room:screen(900, { view = wide({ -3.9, 1.6, -0.5 }, { -3.9, 0.5, -3.0 }, 62), back = 342, pose = the.kobo_open,
     spot.go(the.wheels[4], 910, { once = { [event.valve4_closed] = 911 } }),
+    spot.go(the.gauges[4], 910, { once = { [event.valve4_closed] = 911 } }),
     spot.take(the.cheese, item.cheese, { sets = event.cheese_taken, send = send("CharaNezumiBlue", "StandUpDoorMae") }),
     spot.go(the.card1, 905) })
 room:screen(905, { view = close(the.card1, { margin = 0.12, fov = 44 }), back = 900, history = true,

@@ -176,7 +176,7 @@ room:screen(381, { view = mouse_view, back = 400, pose = the.mouse_door.opened, 
 room:screen(385, { view = camera { on = H, at = P(7.0, 1.6, -1.1), look = P(10.0, 0.4, -1.07), fov = 40 }, back = 381,
     pose = the.mouse_door.opened, spot.noise(the.blue_mouse, "squeak"), spot.go(the.card2, 386) })
 -- The card inside the mouse's house, near and whole, clear of the bars.
-room:screen(386, { view = close(the.card2, { margin = 0.14, fov = 44 }), back = 381, history = true,
+room:screen(386, { view = close(the.card2, { pitch = 18, margin = 0.06, fov = 44 }), back = 381, history = true,
     pose = the.mouse_door.opened, sees = event.capsule2_clue_seen })
 -- The planter, seen from where the player stands, as in the wide view.
 room:screen(390, { view = close({ the.planter, the.stool }, { world = true, yaw = 90, pitch = 25, margin = 0.2,

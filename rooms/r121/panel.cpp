@@ -13,7 +13,7 @@ using namespace r121;
 
 namespace {
 
-constexpr Vec3 kChipHatchOpen{130, 0, 0};
+constexpr Vec3 kChipHatchOpen{-130, 0, 0};
 constexpr Vec3 kPanelOff{1.2f, 0.265f, -3.976f}, kPanelTilt{-8, 0, 0};
 constexpr float kScrewTurn = -1000, kScrewTime = 0.8f, kTileTime = 0.15f;
 constexpr Color kLampGreen{0.1764706f, 1, 0.1764706f, 1}, kLampGreenGlow{0.1f, 1, 0.1f, 1},
@@ -104,7 +104,7 @@ private:
         Animate(m_HatchObj).TurnBy(kChipHatchOpen, 0.8f);
         co_await Seconds(0.8f);
         // The hatch bounces on its stop.
-        Animate(m_HatchObj).PunchRotation({8, 0, 0}, 0.9f, 3, 0.4f);
+        Animate(m_HatchObj).PunchRotation({-8, 0, 0}, 0.9f, 3, 0.4f);
         co_await Seconds(1.0f);
         GoToScreen(kChipHatchOpenScreen);
     }

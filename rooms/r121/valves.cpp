@@ -159,7 +159,8 @@ public:
     void InitProc() {
         m_BarubuObj[1]->SetActive(Once(kHandle2Fitted));
         m_BarubuObj[2]->SetActive(Once(kHandle3Fitted));
-        for (NodeRef group : m_MeterHariObj) group->Hide();
+        // Each board stays on its wall in every view: its needles run while the valve is open, wherever it is seen.
+        for (NodeRef group : m_MeterHariObj) group->Show();
     }
     void DispSetItemBarubu2() { SetHandle(1); }
     void DispSetItemBarubu3() { SetHandle(2); }
@@ -171,10 +172,8 @@ public:
         PlayOwnSound(m_AudioSource);
         StartGas(valve);
     }
-    void UnDispMeterHari(int valve) {
-        m_MeterHariObj.at(valve)->Hide();
-        DestroyGas();
-    }
+    // Leaving a valve's views stops its steam; the board stays where it stands.
+    void UnDispMeterHari(int) { DestroyGas(); }
     void DispMeterHari1EffectNashi() { m_MeterHariObj[0]->Show(); }
     void StopMeterHari1() { Run(CoStopMeterHari(0)); }
     void StopMeterHari2() {
@@ -295,7 +294,7 @@ DOORS_COMPONENT(R121ShikakeBarubu,
                            StopMeterHari2, StopMeterHari3, StopMeterHari4, StartHintMeterHariAll, EndHintMeterHariAll),
                 AddValveMessages(builder));
 
-// The close view of one valve: it shows the valve's gauges while it stands, and its button closes the valve or
+// The close view of one valve: its steam blows while it stands, and its button closes the valve or
 // leads to the view that fits the valve's state.
 class R121ShikakeBarubuScreen : public Component {
 public:
@@ -339,7 +338,7 @@ private:
         m_ShikakeBarubuObj = RoomObject(kBarubuPath);
         m_ShikakeBarubuObj->Send(fmt::format("DispMeterHari{}", m_Valve + 1));
     }
-    // The gauges stay out when the view is left for their own close-up, which shows them as well.
+    // The steam stays on when the view is left for its gauges' close-up, which shows it as well.
     void OnDestroy() override {
         constexpr std::array<int, 4> kGaugeCloseUp{0, 715, 375, 915};
         if (!m_OnSkipUnDispMeterHari && m_ShikakeBarubuObj && App::nowScreenNo != kGaugeCloseUp.at(m_Valve))

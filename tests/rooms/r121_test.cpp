@@ -534,6 +534,37 @@ TEST_F(Laboratory, AClosedValvesNeedlesAllRestBeforeItsViewComesBack) {
     EXPECT_EQ(onMarks(), 5);
 }
 
+// A valve's gauge board stands on its wall in every view that shows it: the wide views, the valve's own and each view
+// that a tap on its stem or wheel leads to, with or without the handle fitted.
+TEST_F(Laboratory, EachGaugeBoardStaysInEveryViewOfItsPlace) {
+    struct Case {
+        std::vector<int> events;
+        int from;
+        std::string_view tap;
+        int to, valve;
+    };
+    const std::vector<int> bare = Before(kValve1Closed, {kHandle2Taken, kHandle3Taken});
+    for (const Case& c : {Case{bare, 360, "", 360, 2}, Case{bare, 400, "", 400, 3},
+                          Case{bare, kValve2ReturnScreen, "Barubu2", kValve2NoHandleScreen, 2},
+                          Case{bare, kValve3ReturnScreen, "Barubu3", kValve3NoHandleScreen, 3},
+                          Case{ValvesReady(), kValve2ReturnScreen, "Barubu2", kValve2OpenScreen, 2},
+                          Case{ValvesReady(), kValve3ReturnScreen, "Barubu3", kValve3OpenScreen, 3}}) {
+        SCOPED_TRACE(fmt::format("{} to {}", c.from, c.to));
+        ContinueWith({c.events});
+        Go(c.from);
+        // The tap lands where the wheel sits on its stem, fitted or not.
+        if (!c.tap.empty()) {
+            TapDrawn(RoomObject(fmt::format("{}/{}", kBarubuPath, c.tap)));
+            player->Settle();
+        }
+        ASSERT_EQ(App::nowScreenNo, c.to);
+        EXPECT_TRUE(RoomObject(fmt::format("{}/MeterHari{}", kBarubuPath, c.valve))->IsActive());
+        player->Frames(30);
+        EXPECT_TRUE(RoomObject(fmt::format("{}/MeterHari{}", kBarubuPath, c.valve))->IsActive());
+    }
+    EXPECT_THAT(player->Faults(), IsEmpty());
+}
+
 // The shelf's buttons stay on its face when the drawer under them slides out, in the drawer's view and after a restart.
 TEST_F(Laboratory, TheShelfsButtonsStayOnItsFaceWhenItsDrawerOpens) {
     // The set that the lock lights stands on the shelf's face; the buttons shown at other times must stand with it.
@@ -756,6 +787,65 @@ TEST_F(Laboratory, TheFalseBottomLiftsAtTheFirstTapOnItsRing) {
     ASSERT_EQ(App::nowScreenNo, 555);
     player->TapAndSettle("InnerLidButton");
     EXPECT_TRUE(IsEventSet(kScrewdriverTaken));
+    EXPECT_THAT(player->Faults(), IsEmpty());
+}
+
+// The slide lies on the false bottom beside its ring: it is taken at a tap where it is drawn, in the open box's view
+// and in the ring's, where it rises with the lifted bottom.
+TEST_F(Laboratory, TheSlideIsTakenWhereItLiesInEitherViewOfTheOpenBox) {
+    for (bool viaRing : {false, true}) {
+        SCOPED_TRACE(viaRing ? "after the ring" : "in the open box");
+        ContinueWith({Before(kSlideTaken)});
+        Go(kBoxOpenScreen);
+        NodeRef slide = RoomObject(fmt::format("{}/Slide", kUchiFutaPath));
+        ASSERT_TRUE(slide);
+        if (viaRing) {
+            TapDrawn(RoomObject(kUchiFutaPath));
+            player->Settle();
+            ASSERT_EQ(App::nowScreenNo, 555);
+        }
+        TapDrawn(slide);
+        player->Settle();
+        EXPECT_TRUE(IsEventSet(kSlideTaken));
+        EXPECT_FALSE(IsEventSet(kScrewdriverTaken));
+    }
+    EXPECT_THAT(player->Faults(), IsEmpty());
+}
+
+// Through the study's glass, each thing that is seen answers a tap as itself: once the door is open, each clue on the
+// study's walls is read close and Back returns to the glass; while it is shut, a tap where each is drawn stays put
+// (the glass clinks), and only the lock box leads on.
+TEST_F(Laboratory, EachThingSeenThroughTheGlassAnswersATapAsItself) {
+    struct Row {
+        int close;
+        Vec2 at;
+    };
+    std::vector<Row> rows{{230, {}}, {232, {}}, {234, {}}, {512, {}}};
+    ContinueWith({Before(kShapesSolved)});
+    for (Row& row : rows) {
+        SCOPED_TRACE(fmt::format("open, to {}", row.close));
+        Go(200);
+        const auto target = player->FindTarget(fmt::format("ScreenButton{}", row.close));
+        ASSERT_TRUE(target);
+        row.at = target->point;
+        player->Tap(row.at);
+        player->Settle();
+        EXPECT_EQ(App::nowScreenNo, row.close);
+        player->TapAndSettle("BackButton");
+        EXPECT_EQ(App::nowScreenNo, 200);
+    }
+    ContinueWith({Before(kLabDoorOpen)});
+    for (const Row& row : rows) {
+        SCOPED_TRACE(fmt::format("shut, where {} is drawn", row.close));
+        Go(200);
+        player->Tap(row.at);
+        player->Settle();
+        // The microscope stands on this side of the glass.
+        EXPECT_EQ(App::nowScreenNo, row.close == 512 ? 512 : 200);
+    }
+    Go(200);
+    player->TapAndSettle("ScreenButton210");
+    EXPECT_EQ(App::nowScreenNo, 210);
     EXPECT_THAT(player->Faults(), IsEmpty());
 }
 

@@ -12,12 +12,14 @@ art.switches = { 0, 1, 1, 0, 0 }
 function art.switch_mark()
     return svg { size = { 40, 40 }, svg.rect { x = 2, y = 2, width = 36, height = 36, rx = 8, fill = "#f07c2a",
         stroke = "#1f2a30", stroke_width = 3 },
-        svg.rect { x = 14, y = 8, width = 12, height = 24, rx = 6, fill = "#1f2a30" },
-        svg.line { x1 = 20, y1 = 20, x2 = 29, y2 = 9, stroke = "#ffffff", stroke_width = 4, stroke_linecap = "round" },
-        svg.circle { cx = 29, cy = 9, r = 4.5, fill = "#ffffff" },
-        -- An upright flask beside the raised lever: a flask the right way up is a switch up.
-        svg.path { d = "M7 5 H10 V11 L13.5 19 H3.5 L7 11 Z", fill = "#ffffff", stroke = "#1f2a30",
-            stroke_width = 1.6, stroke_linejoin = "round" } }
+        svg.rect { x = 25, y = 8, width = 9, height = 24, rx = 4.5, fill = "#1f2a30" },
+        svg.line { x1 = 29.5, y1 = 20, x2 = 34, y2 = 10, stroke = "#ffffff", stroke_width = 3.5,
+            stroke_linecap = "round" },
+        svg.circle { cx = 34, cy = 10, r = 3.6, fill = "#ffffff" },
+        -- An upright flask beside the raised lever, as tall as the lever's slot: a flask the right way up is a
+        -- switch up.
+        svg.path { d = "M10 6 H16 V14 L22 30 Q22 34 18 34 H8 Q4 34 4 30 L10 14 Z", fill = "#ffffff",
+            stroke = "#1f2a30", stroke_width = 2, stroke_linejoin = "round" } }
 end
 -- The doctor's badges, left to right.
 art.shapes = { "star", "drop", "moon", "heart" }

@@ -59,6 +59,8 @@ room:screen(100, { view = wide({ -1.5, 2.55, 0.35 }, { -0.9, 0.55, -3.6 }, 76), 
 })
 room:screen(150, { view = wide({ -2.9, 1.6, 0.35 }, { -3.4, 0.7, -2.2 }, 70), left = 100, right = 200,
     spot.go(the.bolt_plate, 730, { once = { [event.bolts_removed] = 732 } }),
+    -- Valve 1's gauge board, above its plate, leads to the plate until the bolts are out, then to the valve.
+    spot.go(the.gauges[1], 730, { once = { [event.bolts_removed] = 732 } }),
     -- The red card in the workshop shows over the console's end: a tap reads it close.
     spot.go(the.card1, 906),
     spot.stuck(the.kobo_door, { before = event.workshop_wired, padlock = true }),
@@ -82,8 +84,24 @@ local function handle3_spots()
     return spot.take(the.handle3, item.valve3_handle, { sets = event.handle3_taken, after = event.valve2_closed }),
         spot.stuck(the.handle3, { shake = true, before = event.valve2_closed })
 end
+-- From here the study is seen through its glass: while the door is shut, only its lock box leads on and the glass
+-- clinks at a tap on anything behind it; once open, each clue on its walls is read close at a tap. The microscope and
+-- valve 2's board stand on this side and lead to their own views.
+local function glass_spots()
+    local clink = "PlayOpenTableGalssSound"
+    return spot.stuck(the.glass_wall, { sound = clink, before = event.lab_door_open }),
+        spot.stuck(the.lab_door, { sound = clink, before = event.lab_door_open }),
+        spot.go(the.keyhole, 210, { before = event.lab_door_open, layer = 1 }),
+        spot.go(the.lab_door, 212, { after = event.lab_door_open }),
+        spot.go(the.glass_wall, 212, { after = event.lab_door_open }),
+        spot.go(the.portrait, 230, { after = event.lab_door_open, layer = 1 }),
+        spot.go(the.flask_label, 234, { after = event.lab_door_open, layer = 1 }),
+        spot.go(the.poster, 232, { after = event.lab_door_open, layer = 1 }),
+        spot.go(the.microscope, 512, { layer = 1 }),
+        spot.go(the.gauges[2], 710, { layer = 1 })
+end
 room:screen(200, { view = wide({ 1.0, 1.6, -1.2 }, { -4.5, 1.1, -1.2 }, 60), left = 150, right = 300,
-    handle3_spots(), spot.go(the.lab_door, 210, { once = { [event.lab_door_open] = 212 } }) })
+    handle3_spots(), glass_spots() })
 room:screen(300, { view = wide({ -3.8, 1.65, -1.75 }, { -3.8, 0.95, 0.5 }, 66), left = 200, right = 360,
     -- The bench's cupboards answer a tap with a knock.
     spot.noise(the.bench, "thump"),
@@ -94,11 +112,13 @@ room:screen(360, { view = wide({ -1.9, 1.45, -1.5 }, { -1.9, 0.6, 0.5 }, 72), le
     handle3_spots(),
     spot.go(the.shelf, 510, { once = { [event.drawers_solved] = 513 } }),
     spot.go(the.valve2_pipe, 710),
+    spot.go(the.gauges[2], 710),
 })
 room:screen(400, { view = wide({ -1.0, 1.4, -0.6 }, { 3.2, 0.4, -0.6 }, 60), left = 360, right = 450,
     spot.go(the.mouse_house, 380),
     spot.go({ the.planter, the.stool }, 390),
     spot.go(the.valve3_pipe, 370),
+    spot.go(the.gauges[3], 370),
 })
 
 -- The mouse's door, its room, and the planter.
@@ -156,7 +176,7 @@ room:screen(381, { view = mouse_view, back = 400, pose = the.mouse_door.opened, 
 room:screen(385, { view = camera { on = H, at = P(7.0, 1.6, -1.1), look = P(10.0, 0.4, -1.07), fov = 40 }, back = 381,
     pose = the.mouse_door.opened, spot.noise(the.blue_mouse, "squeak"), spot.go(the.card2, 386) })
 -- The card inside the mouse's house, near and whole, clear of the bars.
-room:screen(386, { view = close(the.card2, { margin = 0.14, fov = 44 }), back = 381, history = true,
+room:screen(386, { view = close(the.card2, { pitch = 18, margin = 0.06, fov = 44 }), back = 381, history = true,
     pose = the.mouse_door.opened, sees = event.capsule2_clue_seen })
 -- The planter, seen from where the player stands, as in the wide view.
 room:screen(390, { view = close({ the.planter, the.stool }, { world = true, yaw = 90, pitch = 25, margin = 0.2,
@@ -205,10 +225,10 @@ room:screen(220, { view = close({ the.bookshelf }, { yaw = 0, pitch = 15, margin
         return node { name = "BookUnit", C.R121ShikakeBookScreen {},
             screen:area(the.book, { name = "BookButton", tap = "OnBookButton" }) }
     end })
-room:screen(230, { view = close(the.portrait, { margin = 0.1, fov = 44 }), back = 212 })
+room:screen(230, { view = close(the.portrait, { margin = 0.1, fov = 44 }), back = 212, history = true })
 room:screen(232, { view = close(the.poster, { margin = 0.25, fov = 44 }), back = 213, history = true,
     sees = event.box_right_clue_seen })
-room:screen(234, { view = close(the.flask_label, { margin = 0.1, fov = 44 }), back = 212,
+room:screen(234, { view = close(the.flask_label, { margin = 0.1, fov = 44 }), back = 212, history = true,
     sees = event.rings_clue_seen })
 room:screen(240, { view = the.shape_lock.view, back = 212, once = { [event.shapes_solved] = 241 }, the.shape_lock })
 room:screen(241, { view = close(the.chest, { pitch = 60, margin = 0.2, fov = 46 }), back = 212,
@@ -231,10 +251,13 @@ room:screen(552, { view = close(the.box_lid, { pitch = 70, margin = 0.05, fov = 
     times(20, function(i) return { the.box_buttons[i], "OnHakoButton" .. i, "BoxButton" .. i } end),
     { ok = { 0, -296 }, leads = { { 553, when = happened(event.box_solved) } } }) })
 room:screen(553, { view = box_view, cinema = true, glide = 1.4, on_start = send(the.box, "OpenHakoFuta"), leads = 554 })
-room:screen(554, { view = box_view, back = 212, pose = the.box_open,
+-- The open box is seen past its raised lid, from the front and wide enough that the slide and the false bottom's ring
+-- both read at once.
+room:screen(554, { view = close(the.inner_lid, { pitch = 60, margin = 0.3, fov = 44 }), back = 212, pose = the.box_open,
     spot.take(the.slide, item.slide, { sets = event.slide_taken }),
     spot.go(the.inner_lid, 555) })
 room:screen(555, { view = close(the.inner_lid, { pitch = 60, margin = 0.1, fov = 44 }), back = 554, pose = the.box_open,
+    spot.take(the.slide, item.slide, { sets = event.slide_taken, layer = 1 }),
     function(screen)
         return node { name = "InnerLidUnit", C.R121ShikakeUchiFutaScreen {},
             screen:area(the.inner_lid, { name = "InnerLidButton", tap = "OnFutaButton" }) }
@@ -242,6 +265,7 @@ room:screen(555, { view = close(the.inner_lid, { pitch = 60, margin = 0.1, fov =
 
 -- The bench, the microscope and the medicine shelf.
 room:screen(512, { view = close({ the.microscope }, { yaw = -30, pitch = 15, margin = 0.3, fov = 46 }), back = 300,
+    history = true,
     spot.use(the.stage, item.slide, { sets = event.slide_placed, send = "DispSetItemPreparation" }),
     spot.go(the.eyepiece, 514) })
 room:screen(514, { view = 512, back = 512, before = { [event.slide_placed] = 515 }, sees = event.microscope_seen,
@@ -364,13 +388,13 @@ room:screen(142, { view = chip_view, cinema = true, glide = 2.4, on_start = send
     leads = 143 })
 -- The cabinet, left open when its blocks lead here, shuts as the player goes back, so that its door does not stand
 -- in the corner's views.
-room:screen(143, { view = chip_view, back = 450, pose = { [the.chip_hatch] = { rot = { 130, 0, 0 } } },
+room:screen(143, { view = chip_view, back = 450, pose = { [the.chip_hatch] = { rot = { -130, 0, 0 } } },
     on_back = the.cabinet_door.close,
     spot.take(the.chip3, item.chip3, { sets = event.chip3_taken }),
     spot.take(the.chip4, item.chip4, { sets = event.chip4_taken }),
     spot.go(the.chip_stand, 920, { once = { [event.chips_placed] = 923 } }) })
 room:screen(920, { view = from_north(3.27, 5.85, -10.75, 1.6, 2.1, 40), back = 143,
-    pose = { [the.chip_hatch] = { rot = { 130, 0, 0 } } }, once = { [event.chips_placed] = 923 },
+    pose = { [the.chip_hatch] = { rot = { -130, 0, 0 } } }, once = { [event.chips_placed] = 923 },
     unit(C.R121ShikakeChipScreen {}, times(4, function(i)
         return { region { on = the.chip_stand, at = { 0.0648 * 4 - (i - 1) * 0.0432 * 4, 1.06, -0.16 },
             size = { 0.16, 0.05, 0.16 } }, "OnChipButton" .. i, "Slot" .. i } end),
@@ -441,11 +465,11 @@ room:screen(313, { view = from_north(-3.3, 3.15, -5.4, 1.8, 0.3, 44), back = 331
     pose = { [the.upper_cover] = { active = false } },
     spot.take(the.chip2, item.chip2, { sets = event.chip2_taken }) })
 
--- The valves. Each close view shows its valve's gauges while it is on show.
+-- The valves. Each close view blows its valve's steam while it is on show; the gauge boards stand in every view.
 local function valve_unit(k, leads)
     return function(screen)
-        -- Only the valve's own view puts the gauges away when it is left: the views of its handle and wheel follow
-        -- one another, and the one made next shows them first.
+        -- Only the valve's own view stops the steam when it is left: the views of its handle and wheel follow
+        -- one another, and the one made next starts it first.
         local parts = { C["R121ShikakeBarubu" .. k .. "Screen"] { m_OnSkipUnDispMeterHari = not leads } }
         if leads then
             local thing = ({ the.wheels[1], the.valve_stems[2], the.valve_stems[3], the.wheels[4] })[k]
@@ -547,6 +571,7 @@ room:screen(373, { view = gauge_view(3, true), back = 400, valve_unit(3), gauge_
 -- The workshop, with valve 4, the cheese and the first capsule's card.
 room:screen(900, { view = wide({ -3.9, 1.6, -0.5 }, { -3.9, 0.5, -3.0 }, 62), back = 342, pose = the.kobo_open,
     spot.go(the.wheels[4], 910, { once = { [event.valve4_closed] = 911 } }),
+    spot.go(the.gauges[4], 910, { once = { [event.valve4_closed] = 911 } }),
     spot.take(the.cheese, item.cheese, { sets = event.cheese_taken, send = send("CharaNezumiBlue", "StandUpDoorMae") }),
     spot.go(the.card1, 905) })
 room:screen(905, { view = close(the.card1, { margin = 0.12, fov = 44 }), back = 900, history = true,

@@ -15,14 +15,14 @@ local function dial(name, at, axis, mark, stop, start, speed, eventNo, facing)
     -- At rest on its mark, as a closed valve shows it; an open valve's gauge starts it spinning from `start`. The
     -- needle ends inside the face, over its mark.
     local needle = node { name = name .. "Hari", rot = axis == "x" and { stop, 0, 0 } or { 0, 0, stop },
-        group { rot = facing, shape.box { size = { 0.022, 0.17, 0.015 }, at = { 0, 0.07, -0.02 }, color = art.INK } } }
+        group { rot = facing, shape.box { size = { 0.05, 0.17, 0.015 }, at = { 0, 0.07, -0.02 }, color = art.INK } } }
     local face = group { rot = facing,
         shape.cylinder { radius = 0.16, height = 0.03, rot = { 90, 0, 0 }, at = { 0, 0, 0.015 }, color = "#fbfbf6" },
         shape.torus { radius = 0.16, thickness = 0.02, rot = { 90, 0, 0 }, color = art.STEEL } }
     -- The mark turns as the needle does, about the same axis outside the dial's facing, so that a needle stopped on
     -- its mark covers it whichever way the gauge faces.
     local red_mark = group { rot = axis == "x" and { mark, 0, 0 } or { 0, 0, mark }, group { rot = facing,
-        shape.box { size = { 0.05, 0.06, 0.01 }, at = { 0, 0.125, -0.006 }, color = "#d9483b" } } }
+        shape.box { size = { 0.09, 0.07, 0.01 }, at = { 0, 0.12, -0.006 }, color = "#d9483b" } } }
     local meter = node { name = name, at = at, face, red_mark, needle }
     meter:add(C[axis == "x" and "R121MeterHariForX" or "R121MeterHariForZ"] { m_HariStart = { start },
         m_HariStop = { stop }, m_HariObj = { needle }, m_EventNo = eventNo, m_HariKaiten = { speed } })
@@ -50,7 +50,7 @@ local function gauges(k, at, axis, count, eventNo)
     local plate = group { rot = FACINGS[k],
         shape.box { size = { 1.4, 1.0, 0.04 }, at = { 0, 0.3, 0.04 }, color = "#3b4a55" },
         shape.box { size = { 1.56, 1.16, 0.03 }, at = { 0, 0.3, 0.065 }, color = VALVE_TINTS[k] } }
-    return node { name = "MeterHari" .. k, at = at, active = false, plate, dials }, dials
+    return node { name = "MeterHari" .. k, at = at, plate, dials }, dials
 end
 
 -- The valves: wheels and gauges, all under the valve controller in the code's space.

@@ -222,25 +222,19 @@ robo:add(C.R121ShikakeRoboNezumi { m_HatchObj = the.hatch, m_RoboNezumiLegObj = 
     m_EffRockHitTemplate = effects.puff { name = "RockHit", scale = 6 }, m_LastDoorObj = door, m_FlashRoomObj = lit })
 the.robo, the.robo_head, the.robo_body, the.crane = robo, head_obj, body_obj, crane
 
--- The chip slots: a little console by the robot's right foot, under a hatch; each slot has its chip's colour.
+-- The chip slots: a little console by the robot's right foot, under a hatch; each slot has its chip's colour, and
+-- they are its only coloured marks.
 local CHIPS_UP = vec(3.0, 4.8, 0)
 local chip_mech = room.mechanisms:add(node { name = "ShikakeChip", at = CHIPS_UP })
--- The stand's front shows the four chips that go in its slots, each in its slot's colour.
-local slot_chips = svg { size = { 280, 170 }, times(4, function(i)
-    local x = 14 + (i - 1) * 66
-    return { svg.rect { x = x, y = 45, width = 54, height = 80, rx = 6, fill = "#2d4a3e", stroke = "#e8c14a",
-        stroke_width = 4 },
-        svg.rect { x = x + 11, y = 69, width = 32, height = 32, rx = 4, fill = art.CHIP_COLORS[i] } }
-end) }
 the.chip_stand = room:add(group { name = "ChipStand", at = CHIPS_UP + vec(0.27, 0, -10.81),
     M { shape.box { size = { 0.3, 0.26, 0.2 }, on = { 0, 0, 0 }, color = "#3b4a55" },
-        shape.decal { size = { 0.28, 0.17 }, at = { 0, 0.13, 0.1 }, rot = { 0, 180, 0 }, picture = slot_chips },
         shape.cylinder { radius = 0.06, from = { 0, 0, 0 }, to = { 0, -1.2, 0 }, color = "#5f8f9a" },
         shape.cylinder { radius = 0.2, height = 0.03, on = { 0, -1.2, 0 }, color = "#5f8f9a" },
         times(4, function(i) return shape.box { size = { 0.035, 0.004, 0.035 },
             on = { 0.0648 - (i - 1) * 0.0432, 0.26, -0.04 }, color = art.CHIP_COLORS[i] } end) } })
-local chip_hatch = chip_mech:add(node { name = "ChipHatch", at = { 0.27, 1.04, -10.41 },
-    M { shape.box { size = { 0.32, 0.015, 0.2 }, at = { 0, 0, -0.1 }, color = "#8da0ad" } } })
+-- The hatch is hinged at the stand's far edge and swings up and away, so that open it stands behind the slots.
+local chip_hatch = chip_mech:add(node { name = "ChipHatch", at = { 0.27, 1.04, -11.21 },
+    M { shape.box { size = { 0.32, 0.015, 0.2 }, at = { 0, 0, 0.1 }, color = "#8da0ad" } } })
 -- A chip set in its slot is drawn to the size of the slot's tile, so that the four stand apart.
 local chips = times(4, function(i)
     return chip_mech:add(node { name = "r121_set_item_chip" .. i, active = false,

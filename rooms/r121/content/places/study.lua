@@ -22,7 +22,7 @@ the.keyhole = leaf:add(group { name = "LabKeyhole", at = { 0.2, 1.05, -1.8 },
         shape.box { size = { 0.01, 0.06, 0.02 }, at = { 0.013, -0.012, 0 }, color = art.INK } } })
 room:bind { m_KenkyuDoorObj = the.lab_door }
 the.lab_door_open = { [the.lab_door] = { rot = { 0, -160, 0 } } }
-room:add(group { name = "GlassWall", at = { GLASS_X, 0, 0 },
+the.glass_wall = room:add(group { name = "GlassWall", at = { GLASS_X, 0, 0 },
     M { shape.box { size = { 0.04, 3.0, 0.74 }, on = { 0, 0, 0.13 }, color = "#e9f4f6", alpha = 0.3, gloss = 0.9 },
         shape.box { size = { 0.04, 3.0, 2.35 }, on = { 0, 0, -2.6 }, color = "#e9f4f6", alpha = 0.3, gloss = 0.9 },
         shape.box { size = { 0.04, 0.9, 0.9 }, on = { 0, 2.1, -1.2 }, color = "#e9f4f6", alpha = 0.3, gloss = 0.9 },
@@ -96,8 +96,16 @@ the.book = book
 local BOX = vec(-22.2854, 0, -4.745867)
 the.box_table = room:add(group { name = "BoxTable", at = BOX, M { furniture.table { size = { 0.8, 0.32, 0.6 } } } })
 local box = room.mechanisms:add(node { name = "ShikakeHako", at = BOX })
-box:add(group { name = "HakoBody", M { shape.box { size = { 0.5, 0.16, 0.36 }, on = { 0, 0.32, 0 }, color = "#e6a13a" },
-    shape.box { size = { 0.46, 0.01, 0.32 }, on = { 0, 0.44, 0 }, color = "#6b3f1f" } } })
+-- The box is hollow: four walls round a dark floor, the false bottom resting inside under the lid, the screwdriver
+-- below it.
+local BOX_ORANGE = "#e6a13a"
+box:add(group { name = "HakoBody", M {
+    shape.box { size = { 0.5, 0.04, 0.36 }, on = { 0, 0.32, 0 }, color = BOX_ORANGE },
+    shape.box { size = { 0.02, 0.16, 0.36 }, on = { -0.24, 0.32, 0 }, color = BOX_ORANGE },
+    shape.box { size = { 0.02, 0.16, 0.36 }, on = { 0.24, 0.32, 0 }, color = BOX_ORANGE },
+    shape.box { size = { 0.5, 0.16, 0.02 }, on = { 0, 0.32, -0.17 }, color = BOX_ORANGE },
+    shape.box { size = { 0.5, 0.16, 0.02 }, on = { 0, 0.32, 0.17 }, color = BOX_ORANGE },
+    shape.box { size = { 0.46, 0.01, 0.32 }, on = { 0, 0.36, 0 }, color = "#6b3f1f" } } })
 local function button_at(i)
     local half, k = i < 10 and 0 or 1, i % 10
     -- The first row of each half lies furthest from the player, as the top row of its clue; the halves sit either side
@@ -133,9 +141,10 @@ box:add(C.R121ShikakeHako { m_HakoFutaObj = lid, m_ButtonGrpObj = lid:find "r121
 the.box, the.box_lid, the.inner_lid = box, lid, inner
 the.box_open = { [lid] = { rot = { -110, 0, 0 } } }
 the.inner_up = { [inner] = { at = { 0, 1.9972, 0 } } }
-the.slide = box:add(room:copy(item.slide, { name = "Slide", at = { 0.3, 1.97, 0.2 }, scale = 3.5 }))
-box:add(group { name = "SlideRest", at = { 0.3, 1.85, 0.2 }, M { shape.box { size = { 0.06, 0.03, 0.02 },
-    color = "#b98a5a" } } })
+-- The slide lies flat on the false bottom, beside its ring, and rises with it: every view of the open box shows it
+-- where it is taken.
+the.slide = inner:add(room:copy(item.slide, { name = "Slide", at = { 0.5, 0.024, 0.05 }, rot = { 0, -20, 0 },
+    scale = 5 }))
 the.screwdriver = box:add(node { name = "ScrewdriverUnder", at = { 0, 1.6, 0 },
     room:copy(item.screwdriver, { name = "Screwdriver", at = { 0, 0, 0 }, rot = { 0, 90, 0 } }) })
 room:lying(item.screwdriver, the.screwdriver, event.screwdriver_taken)

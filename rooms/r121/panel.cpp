@@ -1,5 +1,6 @@
 // The brain-chip slots, the control panel with its screwed plate, hatches and covers, the sixteen wiring tiles with
 // the workshop door, and the clock that shows the time until the wiring shorts it into four letters.
+#include <deque>
 #include <functional>
 
 #include "engine/draw/mesh_renderer.h"
@@ -314,13 +315,17 @@ public:
     void MoveEnd() {
         DispLockImage(true);
         m_GrpButtonObj->Show();
-        m_OnButton = false;
+        m_OnButton = m_Joined = false;
+        m_Queued.clear();
     }
+    // A tap that comes while a tile still turns waits its turn, so that quick taps each count.
     void ButtonProc(int tile) {
-        if (std::exchange(m_OnButton, true)) return;
-        PlaySound("PlayButtonTapSound");
-        m_ShikakeHaisen->TurnHaisen(
-            tile, [this](bool door, bool clock) { Judge(door, clock); }, this);
+        if (m_Joined) return;
+        if (m_OnButton) {
+            m_Queued.push_back(tile);
+            return;
+        }
+        Turn(tile);
     }
 
 private:
@@ -329,14 +334,22 @@ private:
         m_GrpButtonObj = Find("GrpButtonObj");
         m_GrpButtonObj->Hide();
     }
+    void Turn(int tile) {
+        m_OnButton = true;
+        PlaySound("PlayButtonTapSound");
+        m_ShikakeHaisen->TurnHaisen(
+            tile, [this](bool door, bool clock) { Judge(door, clock); }, this);
+    }
+    // A joined route ends the run: the taps still waiting are dropped.
     void Judge(bool door, bool clock) {
-        if (door) {
-            if (Until(kWorkshopWired))
-                Kaijo(kWorkshopWired, kWorkshopDoorScreen);
-            else
-                m_OnButton = false;
+        if (door && Until(kWorkshopWired)) {
+            Kaijo(kWorkshopWired, kWorkshopDoorScreen);
         } else if (clock && Until(kClockWired)) {
             Kaijo(kClockWired, kClockPoweringScreen);
+        } else if (!m_Queued.empty()) {
+            const int next = m_Queued.front();
+            m_Queued.pop_front();
+            Turn(next);
         } else {
             m_OnButton = false;
         }
@@ -344,6 +357,8 @@ private:
     // Each route opens the padlock for its own reward; back on the grid it is shut again while the other's socket
     // still waits, red.
     void Kaijo(int eventNo, int screenNo) {
+        m_Joined = true;
+        m_Queued.clear();
         UnlockLockImage();
         m_GrpButtonObj->Hide();
         SaveEvent(eventNo);
@@ -354,7 +369,8 @@ private:
 
     Ref<R121ShikakeHaisen> m_ShikakeHaisen;
     NodeRef m_GrpButtonObj;
-    bool m_OnButton = false;
+    std::deque<int> m_Queued;
+    bool m_OnButton = false, m_Joined = false;
 };
 
 static void AddTileButtons(ClassBuilder<R121ShikakeHaisenScreen>& builder) {

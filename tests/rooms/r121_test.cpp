@@ -734,6 +734,26 @@ TEST_F(Laboratory, QuickTapsOnTwoSwitchesEachCount) {
     EXPECT_THAT(player->Faults(), IsEmpty());
 }
 
+// Taps on the tiles a frame apart each turn a tile, in order, though each comes while the last tile still turns; the
+// route that they join ends the run, and the taps after it are dropped.
+TEST_F(Laboratory, QuickTapsOnTheTilesEachCount) {
+    constexpr int kDoor[] = {1, 0, 1, 1, 0, 1, 1, 1, 0, 3, 1, 3, 0, 0, 0, 0};
+    ContinueWith({Before(kWorkshopWired)});
+    Go(340);
+    for (int k = 0; k < 16; ++k)
+        for (int turns = 0; turns < kDoor[k]; ++turns) {
+            player->Tap(fmt::format("Tile{}", k + 1));
+            player->Frames(1);
+        }
+    player->Tap("Tile5");
+    player->Settle();
+    EXPECT_TRUE(IsEventSet(kWorkshopWired)) << "every quick tap turned its tile";
+    EXPECT_NEAR(RoomObject(fmt::format("{}/r121_shikake_haisen/r121_shikake_haisen5", kHaisenPath))->Euler().z, 0, 1e-3)
+        << "a tap after the route is joined is dropped";
+    EXPECT_EQ(App::nowScreenNo, kWorkshopOpenScreen);
+    EXPECT_THAT(player->Faults(), IsEmpty());
+}
+
 // Under the lifted pot the key is taken at a tap on its bow, the end that shows past the rim, as on its shaft.
 TEST_F(Laboratory, TheKeyUnderThePotIsTakenAtATapOnItsBow) {
     ContinueWith({Before(kLabKeyTaken)});

@@ -254,6 +254,8 @@ public:
     // their routes are joined; the halos pulse round the clock's socket and lamp until then.
     std::vector<NodeRef> m_SocketObj = std::vector<NodeRef>(4);
     std::vector<NodeRef> m_HaloObj = std::vector<NodeRef>(2);
+    // The battery's lead and the clock's badge, lit for a moment when the waiting route's ends are tapped.
+    NodeRef m_LeadFlashObj;
 
     void InitProc() {
         m_HaisenKaitenInfo.fill(0);
@@ -261,6 +263,8 @@ public:
         SetColorDoorLamp(Once(kWorkshopWired));
         m_KoboDoorObj->SetActive(Until(kWorkshopWired));
         LightSockets();
+        m_LeadFlashObj->Hide();
+        m_Flashing = false;
     }
     void DispHaisen() { m_HaisenGrpObj->Show(); }
     void LightSockets() {
@@ -278,6 +282,9 @@ public:
         });
     }
     void OpenKoboDoor() { Run(CoOpenKoboDoor()); }
+    void FlashClockLead() {
+        if (!std::exchange(m_Flashing, true)) Run(CoFlashClockLead());
+    }
 
 private:
     void OnCreate() override {
@@ -291,6 +298,15 @@ private:
         lamp->color = green ? kLampGreen : kLampRed;
         lamp->emission = green ? kLampGreenGlow : kLampRedGlow;
     }
+    Routine CoFlashClockLead() {
+        for (int blink = 0; blink < 3; ++blink) {
+            m_LeadFlashObj->Show();
+            co_await Seconds(0.18f);
+            m_LeadFlashObj->Hide();
+            co_await Seconds(0.12f);
+        }
+        m_Flashing = false;
+    }
     Routine CoOpenKoboDoor() {
         PlaySound("PlayCardReaderSound");
         SetColorDoorLamp(true);
@@ -301,8 +317,11 @@ private:
             GoToScreen(kWorkshopOpenScreen);
         });
     }
+
+    bool m_Flashing = false;
 };
-DOORS_COMPONENT(R121ShikakeHaisen, FIELDS(m_HaisenGrpObj, m_LampRenderer, m_KoboDoorObj, m_SocketObj, m_HaloObj),
+DOORS_COMPONENT(R121ShikakeHaisen,
+                FIELDS(m_HaisenGrpObj, m_LampRenderer, m_KoboDoorObj, m_SocketObj, m_HaloObj, m_LeadFlashObj),
                 OPERATIONS(InitProc, DispHaisen, OpenKoboDoor));
 
 // The sixteen tile buttons. A tile's result comes back from the room's tiles when the turn ends, to this unit only
@@ -326,6 +345,11 @@ public:
             return;
         }
         Turn(tile);
+    }
+    // The clock's socket and the battery: while the clock's route waits, a buzz and its lead flashes.
+    void OnWaitingRoute() {
+        PlaySound(Until(kClockWired) ? "PlayLockKeySound" : "PlayButtonTapSound");
+        m_ShikakeHaisen->FlashClockLead();
     }
 
 private:
@@ -378,7 +402,7 @@ static void AddTileButtons(ClassBuilder<R121ShikakeHaisenScreen>& builder) {
         builder.OperationAs(fmt::format("OnHaisenButton{}", k + 1),
                             [k](R121ShikakeHaisenScreen& screen) { screen.ButtonProc(k); });
 }
-DOORS_COMPONENT(R121ShikakeHaisenScreen, OPERATIONS(MoveEnd), AddTileButtons(builder));
+DOORS_COMPONENT(R121ShikakeHaisenScreen, OPERATIONS(MoveEnd, OnWaitingRoute), AddTileButtons(builder));
 
 // Four places that show the local time, hours and minutes, until the wiring shorts them into four letters for good.
 class R121ShikakeTokei : public Component {

@@ -754,6 +754,28 @@ TEST_F(Laboratory, QuickTapsOnTheTilesEachCount) {
     EXPECT_THAT(player->Faults(), IsEmpty());
 }
 
+// Once the door's route is joined, the board by the workshop leads to the grid at a tap, and there the waiting route's
+// ends, the clock's socket and the battery, each answer with a flash of the battery's lead.
+TEST_F(Laboratory, TheWaitingRouteIsOneTapFromTheBoardAndItsEndsAnswer) {
+    ContinueWith({Before(kClockWired, {kWorkshopWired})});
+    Go(kWorkshopOpenScreen);
+    // The pulsing lamp on the board was taken for a button: a tap on it leads to the grid.
+    TapDrawn(ShikakeObject("ShikakeHaisen/ClockRouteLamp"));
+    player->Settle();
+    EXPECT_EQ(App::nowScreenNo, 340);
+    NodeRef flash = ShikakeObject("ShikakeHaisen/ClockLeadFlash");
+    for (std::string_view end : {"ClockSocket", "Battery"}) {
+        EXPECT_FALSE(flash->IsActiveSelf());
+        player->Tap(end);
+        player->Frames(2);
+        EXPECT_TRUE(flash->IsActiveSelf()) << end;
+        player->Settle();
+    }
+    EXPECT_FALSE(flash->IsActiveSelf());
+    EXPECT_EQ(App::nowScreenNo, 340);
+    EXPECT_THAT(player->Faults(), IsEmpty());
+}
+
 // Under the lifted pot the key is taken at a tap on its bow, the end that shows past the rim, as on its shaft.
 TEST_F(Laboratory, TheKeyUnderThePotIsTakenAtATapOnItsBow) {
     ContinueWith({Before(kLabKeyTaken)});

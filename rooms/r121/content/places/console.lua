@@ -332,9 +332,11 @@ local BOARD = vec(-15.9 + 22, 6.4, -7.86)
 local ROUTE_BOARD = svg { size = { 300, 210 },
     svg.path { d = "M128 30 H78 V62", fill = "none", stroke = DOOR_WIRE, stroke_width = 8 },
     svg.path { d = "M172 30 H222 V80", fill = "none", stroke = CLOCK_WIRE, stroke_width = 8 },
-    svg.rect { x = 128, y = 10, width = 44, height = 40, rx = 5, fill = "#d9483b", stroke = "#fbfbf6", stroke_width = 3 },
+    svg.rect { x = 128, y = 10, width = 44, height = 40, rx = 5, fill = "#d9483b", stroke = "#fbfbf6",
+        stroke_width = 3 },
     svg.rect { x = 152, y = 4, width = 14, height = 7, fill = art.STEEL },
-    svg.path { d = "M155 14 L140 34 H150 L145 47 L161 27 H151 Z", fill = "#ffd04a", stroke = art.INK, stroke_width = 2 },
+    svg.path { d = "M155 14 L140 34 H150 L145 47 L161 27 H151 Z", fill = "#ffd04a", stroke = art.INK,
+        stroke_width = 2 },
     svg.embed(DOOR_MARK, 43, 62, 70, 70), svg.embed(CLOCK_FACE, 168, 80, 108, 50),
     svg.circle { cx = 78, cy = 168, r = 19, fill = "#1e252c", stroke = art.STEEL, stroke_width = 4 },
     svg.circle { cx = 222, cy = 168, r = 19, fill = "#1e252c", stroke = art.STEEL, stroke_width = 4 } }

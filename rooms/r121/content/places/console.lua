@@ -128,7 +128,8 @@ local CLOCK_FACE = svg { size = { 260, 120 },
     svg.embed(seven(DIGITS[2], CLOCK_GREEN), 22, 18, 50, 84), svg.embed(seven(DIGITS[1], CLOCK_GREEN), 74, 18, 50, 84),
     svg.circle { cx = 130, cy = 44, r = 6, fill = CLOCK_GREEN }, svg.circle { cx = 130, cy = 78, r = 6,
         fill = CLOCK_GREEN },
-    svg.embed(seven(DIGITS[2], CLOCK_GREEN), 138, 18, 50, 84), svg.embed(seven(DIGITS[1], CLOCK_GREEN), 190, 18, 50, 84) }
+    svg.embed(seven(DIGITS[2], CLOCK_GREEN), 138, 18, 50, 84),
+    svg.embed(seven(DIGITS[1], CLOCK_GREEN), 190, 18, 50, 84) }
 the.clock_face = CLOCK_FACE
 local function place_template(name, picture)
     return node { name = name, scale = 4, group { rot = { 0, 180, 0 }, shape.decal { size = { 0.06, 0.1 },

@@ -14,7 +14,7 @@ using namespace r121;
 
 namespace {
 
-constexpr Vec3 kChipHatchOpen{130, 0, 0};
+constexpr Vec3 kChipHatchOpen{130, 0, 0}, kKoboDoorOpen{0, -75, 0};
 constexpr Vec3 kPanelOff{1.2f, 0.265f, -3.976f}, kPanelTilt{-8, 0, 0};
 constexpr float kScrewTurn = -1000, kScrewTime = 0.8f, kTileTime = 0.15f;
 constexpr Color kLampGreen{0.1764706f, 1, 0.1764706f, 1}, kLampGreenGlow{0.1f, 1, 0.1f, 1},
@@ -261,7 +261,7 @@ public:
         m_HaisenKaitenInfo.fill(0);
         m_HaisenGrpObj->SetActive(Once(kPanelRemoved));
         SetColorDoorLamp(Once(kWorkshopWired));
-        m_KoboDoorObj->SetActive(Until(kWorkshopWired));
+        m_KoboDoorObj->SetEuler(Once(kWorkshopWired) ? kKoboDoorOpen : Vec3(0));
         LightSockets();
         m_LeadFlashObj->Hide();
         m_Flashing = false;
@@ -311,11 +311,9 @@ private:
         PlaySound("PlayCardReaderSound");
         SetColorDoorLamp(true);
         co_await Seconds(1);
-        PlaySound("PlayOpenTableGalssSound");
-        Animate(m_KoboDoorObj).MoveTo(Axis::x, 8.27f, 1.2f).Then(this, [this] {
-            m_KoboDoorObj->Hide();
-            GoToScreen(kWorkshopOpenScreen);
-        });
+        // It swings open, creaking, and stays open where it can be seen.
+        SendToRoom("PlayOpenDoorSound");
+        Animate(m_KoboDoorObj).TurnBy(kKoboDoorOpen, 1.2f).Then(this, [] { GoToScreen(kWorkshopOpenScreen); });
     }
 
     bool m_Flashing = false;

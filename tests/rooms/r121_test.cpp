@@ -876,7 +876,10 @@ TEST_F(Laboratory, TheWiringPatternsOpenInEitherOrderAndALateResultIsDropped) {
     EXPECT_TRUE(IsEventSet(kWorkshopWired)) << "the tiles keep their turns for the visit";
     // The door opens onto the workshop, and the clock's route is still to be joined on the grid.
     Wait(kWorkshopOpenScreen);
-    EXPECT_FALSE(ShikakeObject("ShikakeHaisen/KoboDoor")->IsActiveSelf());
+    // It stands open on its hinge, where it can be seen, not gone.
+    NodeRef door = ShikakeObject("ShikakeHaisen/KoboDoor");
+    EXPECT_TRUE(door->IsActiveSelf());
+    EXPECT_NEAR(std::remainder(door->Euler().y + 75, 360.0f), 0, 1e-2);
     // Where the player lands, the board by the door shows one route of two: the door's lamp green, the clock's red.
     auto lit = [](std::string_view lamp) {
         return ShikakeObject(fmt::format("ShikakeHaisen/{}", lamp))->Get<MeshRenderer>()->color.g > 0.5f;

@@ -319,11 +319,15 @@ local lead_flash = haisen:add(node { name = "ClockLeadFlash", active = false, sh
     flash_bar({ 0.03, 0.17, 0.01 }, { -6.212, 0.82 }) })
 local lamp = haisen:add(node { name = "DoorLamp", at = { -4.3 + 22, 4.5, -5.38 },
     shape.sphere { radius = 0.16, color = "#ff4a4a", glow = 0.6 } })
-local kobo_door = haisen:add(node { name = "KoboDoor", at = { 4.4, 0, -8.0 },
-    M { shape.box { size = { 0.9, 2.1, 0.05 }, on = { 0, 0, 0 }, color = "#8da0ad" },
-        shape.box { size = { 0.5, 0.5, 0.02 }, at = { 0, 1.45, -0.03 }, color = "#cfe3ea", alpha = 0.6 },
-        shape.box { size = { 0.06, 0.3, 0.05 }, at = { -0.36, 1.0, -0.04 }, color = art.INK },
-        shape.extrude { outline = outline.circle(0.05), depth = 0.01, at = { 0, 2.0, -0.03 }, color = "#ff4a4a" } } })
+-- The workshop's door turns on its hinge, the edge away from its handle, and stands open into the workshop.
+local KOBO_SWING = -75
+local kobo_door = haisen:add(node { name = "KoboDoor", at = { 6.2, 0, -8.0 },
+    group { at = { -1.8, 0, 0 },
+        M { shape.box { size = { 0.9, 2.1, 0.05 }, on = { 0, 0, 0 }, color = "#8da0ad" },
+            shape.box { size = { 0.5, 0.5, 0.02 }, at = { 0, 1.45, -0.03 }, color = "#cfe3ea", alpha = 0.6 },
+            shape.box { size = { 0.06, 0.3, 0.05 }, at = { -0.36, 1.0, -0.04 }, color = art.INK },
+            shape.extrude { outline = outline.circle(0.05), depth = 0.01, at = { 0, 2.0, -0.03 },
+                color = "#ff4a4a" } } } })
 -- Beside the workshop's door, where the door's route lands the player, a board of the grid's two routes: under each
 -- wire's mark a lamp, red until its route is joined. The clock's pulses while it waits, so that the open door reads
 -- as one route of two.
@@ -364,7 +368,7 @@ haisen:add(C.R121ShikakeHaisen { m_HaisenGrpObj = grid, m_LampRenderer = lamp, m
     m_SocketObj = { door_socket, clock_socket, door_route_lamp, clock_route_lamp },
     m_HaloObj = { halo, route_halo }, m_LeadFlashObj = lead_flash })
 the.lamp, the.kobo_door, the.haisen = lamp, kobo_door, haisen
-the.kobo_open = { [kobo_door] = { active = false } }
+the.kobo_open = { [kobo_door] = { rot = { 0, KOBO_SWING, 0 } } }
 
 -- The workshop: a fenced corner west of the bay, with valve 4, a shelf with the cheese and the first capsule's card.
 the.workshop_fence = room:add(group { name = "WorkshopFence", at = { -19.6, 0, -8.0 },

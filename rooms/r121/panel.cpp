@@ -1,5 +1,6 @@
 // The brain-chip slots, the control panel with its screwed plate, hatches and covers, the sixteen wiring tiles with
 // the workshop door, and the clock that shows the time until the wiring shorts it into four letters.
+#include <deque>
 #include <functional>
 
 #include "engine/draw/mesh_renderer.h"
@@ -13,7 +14,7 @@ using namespace r121;
 
 namespace {
 
-constexpr Vec3 kChipHatchOpen{-130, 0, 0};
+constexpr Vec3 kChipHatchOpen{-130, 0, 0}, kKoboDoorOpen{0, -75, 0};
 constexpr Vec3 kPanelOff{1.2f, 0.265f, -3.976f}, kPanelTilt{-8, 0, 0};
 constexpr float kScrewTurn = -1000, kScrewTime = 0.8f, kTileTime = 0.15f;
 constexpr Color kLampGreen{0.1764706f, 1, 0.1764706f, 1}, kLampGreenGlow{0.1f, 1, 0.1f, 1},
@@ -253,13 +254,17 @@ public:
     // their routes are joined; the halos pulse round the clock's socket and lamp until then.
     std::vector<NodeRef> m_SocketObj = std::vector<NodeRef>(4);
     std::vector<NodeRef> m_HaloObj = std::vector<NodeRef>(2);
+    // The battery's lead and the clock's badge, lit for a moment when the waiting route's ends are tapped.
+    NodeRef m_LeadFlashObj;
 
     void InitProc() {
         m_HaisenKaitenInfo.fill(0);
         m_HaisenGrpObj->SetActive(Once(kPanelRemoved));
         SetColorDoorLamp(Once(kWorkshopWired));
-        m_KoboDoorObj->SetActive(Until(kWorkshopWired));
+        m_KoboDoorObj->SetEuler(Once(kWorkshopWired) ? kKoboDoorOpen : Vec3(0));
         LightSockets();
+        m_LeadFlashObj->Hide();
+        m_Flashing = false;
     }
     void DispHaisen() { m_HaisenGrpObj->Show(); }
     void LightSockets() {
@@ -277,6 +282,9 @@ public:
         });
     }
     void OpenKoboDoor() { Run(CoOpenKoboDoor()); }
+    void FlashClockLead() {
+        if (!std::exchange(m_Flashing, true)) Run(CoFlashClockLead());
+    }
 
 private:
     void OnCreate() override {
@@ -290,18 +298,28 @@ private:
         lamp->color = green ? kLampGreen : kLampRed;
         lamp->emission = green ? kLampGreenGlow : kLampRedGlow;
     }
+    Routine CoFlashClockLead() {
+        for (int blink = 0; blink < 3; ++blink) {
+            m_LeadFlashObj->Show();
+            co_await Seconds(0.18f);
+            m_LeadFlashObj->Hide();
+            co_await Seconds(0.12f);
+        }
+        m_Flashing = false;
+    }
     Routine CoOpenKoboDoor() {
         PlaySound("PlayCardReaderSound");
         SetColorDoorLamp(true);
         co_await Seconds(1);
-        PlaySound("PlayOpenTableGalssSound");
-        Animate(m_KoboDoorObj).MoveTo(Axis::x, 8.27f, 1.2f).Then(this, [this] {
-            m_KoboDoorObj->Hide();
-            GoToScreen(kWorkshopOpenScreen);
-        });
+        // It swings open, creaking, and stays open where it can be seen.
+        SendToRoom("PlayOpenDoorSound");
+        Animate(m_KoboDoorObj).TurnBy(kKoboDoorOpen, 1.2f).Then(this, [] { GoToScreen(kWorkshopOpenScreen); });
     }
+
+    bool m_Flashing = false;
 };
-DOORS_COMPONENT(R121ShikakeHaisen, FIELDS(m_HaisenGrpObj, m_LampRenderer, m_KoboDoorObj, m_SocketObj, m_HaloObj),
+DOORS_COMPONENT(R121ShikakeHaisen,
+                FIELDS(m_HaisenGrpObj, m_LampRenderer, m_KoboDoorObj, m_SocketObj, m_HaloObj, m_LeadFlashObj),
                 OPERATIONS(InitProc, DispHaisen, OpenKoboDoor));
 
 // The sixteen tile buttons. A tile's result comes back from the room's tiles when the turn ends, to this unit only
@@ -314,13 +332,22 @@ public:
     void MoveEnd() {
         DispLockImage(true);
         m_GrpButtonObj->Show();
-        m_OnButton = false;
+        m_OnButton = m_Joined = false;
+        m_Queued.clear();
     }
+    // A tap that comes while a tile still turns waits its turn, so that quick taps each count.
     void ButtonProc(int tile) {
-        if (std::exchange(m_OnButton, true)) return;
-        PlaySound("PlayButtonTapSound");
-        m_ShikakeHaisen->TurnHaisen(
-            tile, [this](bool door, bool clock) { Judge(door, clock); }, this);
+        if (m_Joined) return;
+        if (m_OnButton) {
+            m_Queued.push_back(tile);
+            return;
+        }
+        Turn(tile);
+    }
+    // The clock's socket and the battery: while the clock's route waits, a buzz and its lead flashes.
+    void OnWaitingRoute() {
+        PlaySound(Until(kClockWired) ? "PlayLockKeySound" : "PlayButtonTapSound");
+        m_ShikakeHaisen->FlashClockLead();
     }
 
 private:
@@ -329,14 +356,22 @@ private:
         m_GrpButtonObj = Find("GrpButtonObj");
         m_GrpButtonObj->Hide();
     }
+    void Turn(int tile) {
+        m_OnButton = true;
+        PlaySound("PlayButtonTapSound");
+        m_ShikakeHaisen->TurnHaisen(
+            tile, [this](bool door, bool clock) { Judge(door, clock); }, this);
+    }
+    // A joined route ends the run: the taps still waiting are dropped.
     void Judge(bool door, bool clock) {
-        if (door) {
-            if (Until(kWorkshopWired))
-                Kaijo(kWorkshopWired, kWorkshopDoorScreen);
-            else
-                m_OnButton = false;
+        if (door && Until(kWorkshopWired)) {
+            Kaijo(kWorkshopWired, kWorkshopDoorScreen);
         } else if (clock && Until(kClockWired)) {
             Kaijo(kClockWired, kClockPoweringScreen);
+        } else if (!m_Queued.empty()) {
+            const int next = m_Queued.front();
+            m_Queued.pop_front();
+            Turn(next);
         } else {
             m_OnButton = false;
         }
@@ -344,6 +379,8 @@ private:
     // Each route opens the padlock for its own reward; back on the grid it is shut again while the other's socket
     // still waits, red.
     void Kaijo(int eventNo, int screenNo) {
+        m_Joined = true;
+        m_Queued.clear();
         UnlockLockImage();
         m_GrpButtonObj->Hide();
         SaveEvent(eventNo);
@@ -354,7 +391,8 @@ private:
 
     Ref<R121ShikakeHaisen> m_ShikakeHaisen;
     NodeRef m_GrpButtonObj;
-    bool m_OnButton = false;
+    std::deque<int> m_Queued;
+    bool m_OnButton = false, m_Joined = false;
 };
 
 static void AddTileButtons(ClassBuilder<R121ShikakeHaisenScreen>& builder) {
@@ -362,7 +400,7 @@ static void AddTileButtons(ClassBuilder<R121ShikakeHaisenScreen>& builder) {
         builder.OperationAs(fmt::format("OnHaisenButton{}", k + 1),
                             [k](R121ShikakeHaisenScreen& screen) { screen.ButtonProc(k); });
 }
-DOORS_COMPONENT(R121ShikakeHaisenScreen, OPERATIONS(MoveEnd), AddTileButtons(builder));
+DOORS_COMPONENT(R121ShikakeHaisenScreen, OPERATIONS(MoveEnd, OnWaitingRoute), AddTileButtons(builder));
 
 // Four places that show the local time, hours and minutes, until the wiring shorts them into four letters for good.
 class R121ShikakeTokei : public Component {

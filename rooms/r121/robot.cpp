@@ -136,13 +136,7 @@ private:
             Fit(m_RoboNezumiArmLObj, kArmLFitted);
         else
             Carry(m_RoboNezumiArmLObj, m_ArmMachineLObj, kArmLCarried);
-        if (Until(kBeakersSolved)) {
-            At(kHeadWaiting, {0, 180, 0}).ApplyTo(m_RoboNezumiHeadObj);
-        } else if (Until(kChipsPlaced)) {
-            At(kHeadFitted, {0, 180, 0}).ApplyTo(m_RoboNezumiHeadObj);
-        } else {
-            At(kHeadFitted, Vec3(0)).ApplyTo(m_RoboNezumiHeadObj);
-        }
+        At(Until(kBeakersSolved) ? kHeadWaiting : kHeadFitted, Vec3(0)).ApplyTo(m_RoboNezumiHeadObj);
         m_RoboNezumiEyeObj->SetActive(Until(kChipsPlaced));
         m_EyeRenderer = m_RoboNezumiEyeObj->Get<MeshRenderer>();
         m_EyeRenderer->color = kEyeColor;
@@ -241,7 +235,8 @@ private:
         GoToScreen(kHeadDoneScreen);
     }
     Routine CoTurnHead() {
-        Animate(m_RoboNezumiHeadObj).TurnBy({0, 180, 0}, 1);
+        // Its face is seen from the start: it spins round once as its visor lights.
+        Animate(m_RoboNezumiHeadObj).TurnBy({0, 360, 0}, 1);
         co_await Seconds(1);
         Settle(m_RoboNezumiHeadObj, 1);
         co_await Seconds(1);

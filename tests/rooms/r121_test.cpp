@@ -765,6 +765,48 @@ TEST_F(Laboratory, QuickTapsOnTwoSwitchesEachCount) {
     EXPECT_THAT(player->Faults(), IsEmpty());
 }
 
+// Taps on the tiles a frame apart each turn a tile, in order, though each comes while the last tile still turns; the
+// route that they join ends the run, and the taps after it are dropped.
+TEST_F(Laboratory, QuickTapsOnTheTilesEachCount) {
+    constexpr int kDoor[] = {1, 0, 1, 1, 0, 1, 1, 1, 0, 3, 1, 3, 0, 0, 0, 0};
+    ContinueWith({Before(kWorkshopWired)});
+    Go(340);
+    for (int k = 0; k < 16; ++k)
+        for (int turns = 0; turns < kDoor[k]; ++turns) {
+            player->Tap(fmt::format("Tile{}", k + 1));
+            player->Frames(1);
+        }
+    player->Tap("Tile5");
+    player->Settle();
+    EXPECT_TRUE(IsEventSet(kWorkshopWired)) << "every quick tap turned its tile";
+    EXPECT_NEAR(RoomObject(fmt::format("{}/r121_shikake_haisen/r121_shikake_haisen5", kHaisenPath))->Euler().z, 0, 1e-3)
+        << "a tap after the route is joined is dropped";
+    EXPECT_EQ(App::nowScreenNo, kWorkshopOpenScreen);
+    EXPECT_THAT(player->Faults(), IsEmpty());
+}
+
+// Once the door's route is joined, the board by the workshop leads to the grid at a tap, and there the waiting route's
+// ends, the clock's socket and the battery, each answer with a flash of the battery's lead.
+TEST_F(Laboratory, TheWaitingRouteIsOneTapFromTheBoardAndItsEndsAnswer) {
+    ContinueWith({Before(kClockWired, {kWorkshopWired})});
+    Go(kWorkshopOpenScreen);
+    // The pulsing lamp on the board was taken for a button: a tap on it leads to the grid.
+    TapDrawn(ShikakeObject("ShikakeHaisen/ClockRouteLamp"));
+    player->Settle();
+    EXPECT_EQ(App::nowScreenNo, 340);
+    NodeRef flash = ShikakeObject("ShikakeHaisen/ClockLeadFlash");
+    for (std::string_view end : {"ClockSocket", "Battery"}) {
+        EXPECT_FALSE(flash->IsActiveSelf());
+        player->Tap(end);
+        player->Frames(2);
+        EXPECT_TRUE(flash->IsActiveSelf()) << end;
+        player->Settle();
+    }
+    EXPECT_FALSE(flash->IsActiveSelf());
+    EXPECT_EQ(App::nowScreenNo, 340);
+    EXPECT_THAT(player->Faults(), IsEmpty());
+}
+
 // Under the lifted pot the key is taken at a tap on its bow, the end that shows past the rim, as on its shaft.
 TEST_F(Laboratory, TheKeyUnderThePotIsTakenAtATapOnItsBow) {
     ContinueWith({Before(kLabKeyTaken)});
@@ -924,7 +966,10 @@ TEST_F(Laboratory, TheWiringPatternsOpenInEitherOrderAndALateResultIsDropped) {
     EXPECT_TRUE(IsEventSet(kWorkshopWired)) << "the tiles keep their turns for the visit";
     // The door opens onto the workshop, and the clock's route is still to be joined on the grid.
     Wait(kWorkshopOpenScreen);
-    EXPECT_FALSE(ShikakeObject("ShikakeHaisen/KoboDoor")->IsActiveSelf());
+    // It stands open on its hinge, where it can be seen, not gone.
+    NodeRef door = ShikakeObject("ShikakeHaisen/KoboDoor");
+    EXPECT_TRUE(door->IsActiveSelf());
+    EXPECT_NEAR(std::remainder(door->Euler().y + 75, 360.0f), 0, 1e-2);
     // Where the player lands, the board by the door shows one route of two: the door's lamp green, the clock's red.
     auto lit = [](std::string_view lamp) {
         return ShikakeObject(fmt::format("ShikakeHaisen/{}", lamp))->Get<MeshRenderer>()->color.g > 0.5f;

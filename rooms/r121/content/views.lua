@@ -340,11 +340,15 @@ room:screen(337, { view = plate_view, cinema = true, glide = 3.0, pose = { [the.
     on_start = send(the.panel_mech, "HazusuPanel"), leads = 336 })
 -- Wide enough that the whole grid, the feed, and the door's and the clock's wires stand in view on a narrow phone.
 -- The camera stands a little to the left, so that the console's end does not hide the battery or the clock's badge.
-local wiring_view = camera { on = H, at = the.C(-5.9, 1.75, -2.0), look = the.C(-5.35, 1.45, -5.4), fov = 62 }
+local wiring_view = camera { on = H, at = the.C(-5.9, 1.75, -2.0), look = the.C(-5.35, 1.45, -5.4), fov = 66 }
 room:screen(336, { view = wiring_view, back = 334, pose = the.plate_off, next = { 340, after = 0.3 } })
 room:screen(340, { view = wiring_view, back = 334, pose = the.plate_off,
-    unit(C.R121ShikakeHaisenScreen {},
-        times(16, function(k) return { the.tiles[k], "OnHaisenButton" .. k, "Tile" .. k } end)),
+    -- The waiting route's ends, the clock's socket and the battery, answer a tap with a buzz and a flash of its lead.
+    unit(C.R121ShikakeHaisenScreen {}, times(18, function(k)
+        if k == 17 then return { the.clock_socket, "OnWaitingRoute", "ClockSocket", pad = 0.06 } end
+        if k == 18 then return { the.battery, "OnWaitingRoute", "Battery" } end
+        return { the.tiles[k], "OnHaisenButton" .. k, "Tile" .. k }
+    end)),
     leads = { { 341, when = all(happened(event.workshop_wired), no(on_screen(342))) }, { 345 } } })
 -- The workshop's door, seen from west of the console's end so that the console does not stand in the way.
 local workshop_view = camera { on = H, at = P(-17.0, 6.4, -1.6), look = P(-16.3, 3.5, -9.5), fov = 64 }
@@ -355,6 +359,8 @@ room:screen(341, { view = workshop_view,
 room:screen(342, { view = 341, back = 150, history = true, pose = the.kobo_open,
     spot.go({ the.workshop_shelf, the.cheese }, 900),
     spot.go(the.card1, 905),
+    -- The board of the routes leads to the grid, where the waiting one is joined.
+    spot.go(the.route_board, 340),
     spot.go(the.wheels[4], 910, { once = { [event.valve4_closed] = 911 } }),
     -- The cheese is taken at the first tap on it here, as in the workshop's own view.
     spot.take(the.cheese, item.cheese, { sets = event.cheese_taken, send = send("CharaNezumiBlue", "StandUpDoorMae") })

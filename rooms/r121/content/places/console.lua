@@ -119,6 +119,18 @@ local function seven(segments, tint)
     return svg { size = { 50, 84 }, parts }
 end
 local DIGITS = { "abcdef", "bc", "abged", "abgcd", "fgbc", "afgcd", "afgedc", "abc", "abcdefg", "abcdfg" }
+-- The clock as the console shows it: its steel rim, its dark face and four green digits with their colon. Every mark of
+-- the clock, by its wire, on the battery, on the board by the workshop and on the letter padlock, is this picture.
+local CLOCK_GREEN = "#7dff9a"
+local CLOCK_FACE = svg { size = { 260, 120 },
+    svg.rect { x = 5, y = 5, width = 250, height = 110, rx = 12, fill = "#14211c", stroke = art.STEEL,
+        stroke_width = 10 },
+    svg.embed(seven(DIGITS[2], CLOCK_GREEN), 22, 18, 50, 84), svg.embed(seven(DIGITS[1], CLOCK_GREEN), 74, 18, 50, 84),
+    svg.circle { cx = 130, cy = 44, r = 6, fill = CLOCK_GREEN }, svg.circle { cx = 130, cy = 78, r = 6,
+        fill = CLOCK_GREEN },
+    svg.embed(seven(DIGITS[2], CLOCK_GREEN), 138, 18, 50, 84),
+    svg.embed(seven(DIGITS[1], CLOCK_GREEN), 190, 18, 50, 84) }
+the.clock_face = CLOCK_FACE
 local function place_template(name, picture)
     return node { name = name, scale = 4, group { rot = { 0, 180, 0 }, shape.decal { size = { 0.06, 0.1 },
         at = { 0, 0, -0.002 }, picture = picture, glow = 1 } } }
@@ -248,14 +260,11 @@ local DOOR_WIRE, CLOCK_WIRE = "#4f9d5b", "#c87a45"
 local DOOR_MARK = svg { size = { 100, 100 },
     svg.rect { x = 24, y = 8, width = 52, height = 84, rx = 4, fill = "#8da0ad", stroke = DOOR_WIRE, stroke_width = 8 },
     svg.circle { cx = 64, cy = 52, r = 6, fill = art.INK } }
-local CLOCK_MARK = svg { size = { 100, 100 },
-    svg.rect { x = 6, y = 24, width = 88, height = 52, rx = 8, fill = "#14211c", stroke = CLOCK_WIRE,
-        stroke_width = 7 },
-    svg.path { d = "M20 36 H40 V64 H20 Z M60 36 H80 V64 H60 Z", fill = "none", stroke = "#7dff9a", stroke_width = 6 } }
-local function wire_badge(name, at, picture)
+local function wire_badge(name, at, picture, size)
+    size = size or { 0.26, 0.26 }
     return group { name = name, at = at, rot = { 0, 180, 0 },
-        shape.box { size = { 0.26, 0.26, 0.01 }, color = "#fbfbf6" },
-        shape.decal { size = 0.22, at = { 0, 0, -0.008 }, picture = picture } }
+        shape.box { size = { size[1], size[2], 0.01 }, color = "#fbfbf6" },
+        shape.decal { size = { size[1] - 0.04, size[2] - 0.04 }, at = { 0, 0, -0.008 }, picture = picture } }
 end
 -- The battery that feeds the grid, above its top right corner: a lightning bolt and a plus, and the two marks of the
 -- things it powers, drawn as on the badges by their sockets, so that each route reads from the battery to its mark.
@@ -269,10 +278,7 @@ the.battery = room:add(group { name = "Battery", shadow = false, at = { -5.72, 2
             svg.path { d = "M78 10 V30 M68 20 H88", stroke = "#ffffff", stroke_width = 7 },
             svg.rect { x = 6, y = 62, width = 22, height = 32, rx = 3, fill = "#8da0ad", stroke = DOOR_WIRE,
                 stroke_width = 5 },
-            svg.rect { x = 62, y = 70, width = 34, height = 22, rx = 4, fill = "#14211c", stroke = CLOCK_WIRE,
-                stroke_width = 5 },
-            svg.path { d = "M68 76 H76 V86 H68 Z M82 76 H90 V86 H82 Z", fill = "none", stroke = "#7dff9a",
-                stroke_width = 2.5 } } } },
+            svg.embed(CLOCK_FACE, 48, 70, 50, 23) } } },
     -- Its lead down to the grid's top right edge.
     shape.box { size = { 0.07, 0.6, 0.02 }, at = { -0.38, -0.28, 0 }, color = "#ffd04a" },
     shape.box { size = { 0.2, 0.07, 0.02 }, at = { -0.28, 0, 0 }, color = "#ffd04a" } })
@@ -282,7 +288,8 @@ room:add(group { name = "WiringEnds", shadow = false,
     shape.box { size = { 0.08, 2.6, 0.02 }, at = { -4.3, 3.1, -5.37 }, color = DOOR_WIRE },
     shape.box { size = { 0.3, 0.08, 0.02 }, at = { -6.06, 0.74, -5.37 }, color = CLOCK_WIRE },
     wire_badge("DoorWireBadge", { -4.45, 2.12, -5.39 }, DOOR_MARK),
-    wire_badge("ClockWireBadge", { -6.21, 1.05, -5.40 }, CLOCK_MARK),
+    -- The clock's badge stands clear of its wire, on the side away from the grid.
+    wire_badge("ClockWireBadge", { -6.36, 1.0, -5.40 }, CLOCK_FACE, { 0.26, 0.15 }),
     shape.cylinder { radius = 0.03, from = { -6.212, 0.74, -5.37 }, to = { -6.212, 2.072, -5.37 },
         color = "#c87a45" } })
 -- Each wire's socket on the grid, lit green once its route is joined. Until the clock's route is joined its socket
@@ -299,41 +306,69 @@ local halo = clock_socket:add(node { name = "Halo", shadow = false,
 halo:add(anim.animator { anim.state { "Pulse", loop = true, length = 1.2,
     anim.scale(halo, { [0] = 0.6, [0.6] = 1.5, [1.2] = 0.6 }) } })
 the.door_socket, the.clock_socket = door_socket, clock_socket
+-- What lights, blinking, when the waiting route's ends are tapped: the battery's lead and a frame round the clock's
+-- badge by its socket.
+local FLASH = "#ffffff"
+local function flash_bar(size, at)
+    return shape.box { size = size, at = vec(at[1] + 22, at[2], -5.43), color = FLASH, glow = 1 }
+end
+local lead_flash = haisen:add(node { name = "ClockLeadFlash", active = false, shadow = false,
+    flash_bar({ 0.09, 0.62, 0.01 }, { -6.1, 2.12 }), flash_bar({ 0.22, 0.09, 0.01 }, { -6.0, 2.4 }),
+    flash_bar({ 0.32, 0.03, 0.01 }, { -6.36, 1.09 }), flash_bar({ 0.32, 0.03, 0.01 }, { -6.36, 0.91 }),
+    flash_bar({ 0.03, 0.21, 0.01 }, { -6.215, 1.0 }), flash_bar({ 0.03, 0.21, 0.01 }, { -6.505, 1.0 }),
+    flash_bar({ 0.03, 0.17, 0.01 }, { -6.212, 0.82 }) })
 local lamp = haisen:add(node { name = "DoorLamp", at = { -4.3 + 22, 4.5, -5.38 },
     shape.sphere { radius = 0.16, color = "#ff4a4a", glow = 0.6 } })
-local kobo_door = haisen:add(node { name = "KoboDoor", at = { 4.4, 0, -8.0 },
-    M { shape.box { size = { 0.9, 2.1, 0.05 }, on = { 0, 0, 0 }, color = "#8da0ad" },
-        shape.box { size = { 0.5, 0.5, 0.02 }, at = { 0, 1.45, -0.03 }, color = "#cfe3ea", alpha = 0.6 },
-        shape.box { size = { 0.06, 0.3, 0.05 }, at = { -0.36, 1.0, -0.04 }, color = art.INK },
-        shape.extrude { outline = outline.circle(0.05), depth = 0.01, at = { 0, 2.0, -0.03 }, color = "#ff4a4a" } } })
+-- The workshop's door turns on its hinge, the edge away from its handle, and stands open into the workshop.
+local KOBO_SWING = -75
+local kobo_door = haisen:add(node { name = "KoboDoor", at = { 6.2, 0, -8.0 },
+    group { at = { -1.8, 0, 0 },
+        M { shape.box { size = { 0.9, 2.1, 0.05 }, on = { 0, 0, 0 }, color = "#8da0ad" },
+            shape.box { size = { 0.5, 0.5, 0.02 }, at = { 0, 1.45, -0.03 }, color = "#cfe3ea", alpha = 0.6 },
+            shape.box { size = { 0.06, 0.3, 0.05 }, at = { -0.36, 1.0, -0.04 }, color = art.INK },
+            shape.extrude { outline = outline.circle(0.05), depth = 0.01, at = { 0, 2.0, -0.03 },
+                color = "#ff4a4a" } } } })
 -- Beside the workshop's door, where the door's route lands the player, a board of the grid's two routes: under each
 -- wire's mark a lamp, red until its route is joined. The clock's pulses while it waits, so that the open door reads
 -- as one route of two.
 local BOARD = vec(-15.9 + 22, 6.4, -7.86)
-room:add(group { name = "RouteBoard", shadow = false, at = BOARD - vec(22, 0, 0), rot = { 0, 180, 0 },
+-- It reads as a status board, not a control: the battery at its top, a drawn lead from it down to each mark, and a
+-- small lamp under each mark. A tap on it leads to the grid.
+local ROUTE_BOARD = svg { size = { 300, 210 },
+    svg.path { d = "M128 30 H78 V62", fill = "none", stroke = DOOR_WIRE, stroke_width = 8 },
+    svg.path { d = "M172 30 H222 V80", fill = "none", stroke = CLOCK_WIRE, stroke_width = 8 },
+    svg.rect { x = 128, y = 10, width = 44, height = 40, rx = 5, fill = "#d9483b", stroke = "#fbfbf6",
+        stroke_width = 3 },
+    svg.rect { x = 152, y = 4, width = 14, height = 7, fill = art.STEEL },
+    svg.path { d = "M155 14 L140 34 H150 L145 47 L161 27 H151 Z", fill = "#ffd04a", stroke = art.INK,
+        stroke_width = 2 },
+    svg.embed(DOOR_MARK, 43, 62, 70, 70), svg.embed(CLOCK_FACE, 168, 80, 108, 50),
+    svg.circle { cx = 78, cy = 168, r = 19, fill = "#1e252c", stroke = art.STEEL, stroke_width = 4 },
+    svg.circle { cx = 222, cy = 168, r = 19, fill = "#1e252c", stroke = art.STEEL, stroke_width = 4 } }
+the.route_board = room:add(group { name = "RouteBoard", shadow = false, at = BOARD - vec(22, 0, 0),
+    rot = { 0, 180, 0 },
     shape.box { size = { 1.5, 1.05, 0.06 }, color = "#3b4a55" },
     shape.box { size = { 1.6, 1.15, 0.04 }, at = { 0, 0, 0.02 }, color = art.STEEL },
     -- Hung from the fence's top rail.
     both(function(s) return shape.box { size = { 0.06, 1.2, 0.04 }, at = { s * 0.65, 1.1, 0.02 }, color = art.STEEL }
     end),
-    shape.decal { size = 0.42, at = { -0.36, 0.24, -0.035 }, picture = DOOR_MARK },
-    shape.decal { size = 0.42, at = { 0.36, 0.24, -0.035 }, picture = CLOCK_MARK } })
+    shape.decal { size = { 1.5, 1.05 }, at = { 0, 0, -0.035 }, picture = ROUTE_BOARD } })
 local function route_lamp(name, dx)
-    return haisen:add(node { name = name, at = BOARD + vec(-dx, -0.24, 0.08), shadow = false,
-        shape.sphere { radius = 0.16, color = "#ff4a4a", glow = 0.8 } })
+    return haisen:add(node { name = name, at = BOARD + vec(-dx, -0.315, 0.05), shadow = false,
+        shape.sphere { radius = 0.06, color = "#ff4a4a", glow = 0.8 } })
 end
 local door_route_lamp, clock_route_lamp = route_lamp("DoorRouteLamp", -0.36), route_lamp("ClockRouteLamp", 0.36)
 local route_halo = clock_route_lamp:add(node { name = "Halo", shadow = false,
-    shape.cylinder { radius = 0.24, height = 0.005, rot = { 90, 0, 0 }, at = { 0, 0, 0.05 }, color = "#ffc21a",
+    shape.cylinder { radius = 0.085, height = 0.005, rot = { 90, 0, 0 }, at = { 0, 0, 0.03 }, color = "#ffc21a",
         glow = 1, alpha = 0.8 } })
 route_halo:add(anim.animator { anim.state { "Pulse", loop = true, length = 1.2,
     anim.scale(route_halo, { [0] = 0.6, [0.6] = 1.3, [1.2] = 0.6 }) } })
 the.route_lamps = { door_route_lamp, clock_route_lamp }
 haisen:add(C.R121ShikakeHaisen { m_HaisenGrpObj = grid, m_LampRenderer = lamp, m_KoboDoorObj = kobo_door,
     m_SocketObj = { door_socket, clock_socket, door_route_lamp, clock_route_lamp },
-    m_HaloObj = { halo, route_halo } })
+    m_HaloObj = { halo, route_halo }, m_LeadFlashObj = lead_flash })
 the.lamp, the.kobo_door, the.haisen = lamp, kobo_door, haisen
-the.kobo_open = { [kobo_door] = { active = false } }
+the.kobo_open = { [kobo_door] = { rot = { 0, KOBO_SWING, 0 } } }
 
 -- The workshop: a fenced corner west of the bay, with valve 4, a shelf with the cheese and the first capsule's card.
 the.workshop_fence = room:add(group { name = "WorkshopFence", at = { -19.6, 0, -8.0 },
@@ -393,13 +428,10 @@ the.padlock = room:add(node { name = "Jyomae", at = CAB + vec(-1.65, 2.6, 0.2), 
         shape.torus { radius = 0.03, thickness = 0.008, at = { 0, 0.05, 0 }, color = art.STEEL } } })
 room:bind { m_JyomaeObj = the.padlock }
 the.letter_face = the.padlock
--- Drawn as the clock is once the spark has struck it: a dark face with letters in place of digits and the spark's bolt
--- over its corner, so that it reads as the lock of the clock's letters, not of the time it shows first.
-local clock_crest = svg { size = { 120, 70 }, svg.rect { x = 4, y = 4, width = 112, height = 62, rx = 8,
-    fill = "#14211c", stroke = "#9aa8b2", stroke_width = 6 },
-    svg.path { d = "M22 54 L34 18 L46 54 M27 41 H41 M70 18 H96 L70 54 H96", fill = "none", stroke = "#7dff9a",
-        stroke_width = 6, stroke_linejoin = "round" },
-    svg.path { d = "M60 2 L48 34 H58 L52 66 L72 28 H62 Z", fill = "#ffd04a", stroke = art.INK, stroke_width = 3 } }
+-- The clock, as every mark of it is drawn, with the spark's bolt over its corner: the lock of what the spark makes
+-- the clock show.
+local clock_crest = svg { size = { 120, 70 }, svg.embed(CLOCK_FACE, 0, 15, 88, 41),
+    svg.path { d = "M112 4 L94 38 H104 L98 66 L119 30 H109 Z", fill = "#ffd04a", stroke = art.INK, stroke_width = 3 } }
 the.letter_lock = lock.letters { on = the.padlock, answer = art.letters,
     style = { "night", well = "#14211c", ink = "#ffd04a" }, motif = clock_crest,
     sets = event.clock_letters_solved, next = 141 }

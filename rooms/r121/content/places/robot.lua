@@ -37,8 +37,15 @@ local function head(eye)
                 color = "#f4aab4" } } end),
         shape.ellipsoid { size = { 1.2, 0.9, 1.2 }, at = { 0, -0.35, 1.05 }, color = "#eef3f6" },
         shape.sphere { radius = 0.2, at = { 0, -0.25, 1.62 }, color = "#ee6f8c", gloss = 0.7 },
-        both(function(s) return shape.sphere { radius = 0.28, at = { s * 0.55, 0.25, 1.08 }, color = GLOW,
-            glow = 1 } end),
+        both(function(s) return {
+            shape.sphere { radius = 0.28, at = { s * 0.55, 0.25, 1.08 }, color = GLOW, glow = 1 },
+            -- A mouse's face, as the blue mouse's: dark eyes with a spark of light over the visor, and whiskers.
+            shape.ellipsoid { size = { 0.36, 0.46, 0.2 }, at = { s * 0.46, 0.78, 0.86 }, rot = { -30, s * 18, 0 },
+                color = "#2a2026", gloss = 0.7 },
+            shape.sphere { radius = 0.07, at = { s * 0.42, 0.86, 0.97 }, color = "#ffffff", glow = 0.8 },
+            times(3, function(i) return shape.tube { radius = 0.025, color = "#2a2026", shadow = false, path = {
+                { s * 0.35, -0.3 - i * 0.08, 1.5 }, { s * 0.85, -0.2 - i * 0.14, 1.55 },
+                { s * 1.35, -0.12 - i * 0.22, 1.45 } } } end) } end),
         eye or false }
 end
 

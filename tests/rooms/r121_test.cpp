@@ -785,6 +785,20 @@ TEST_F(Laboratory, QuickTapsOnTheTilesEachCount) {
     EXPECT_THAT(player->Faults(), IsEmpty());
 }
 
+// Each tile takes a tap anywhere on it: the battery's area, which reaches down over the top row, lies under them.
+TEST_F(Laboratory, EveryTileTakesATapAnywhereOnIt) {
+    ContinueWith({Before(kWorkshopWired)});
+    Go(340);
+    for (int k = 1; k <= 16; ++k) {
+        const std::string name = fmt::format("Tile{}", k);
+        auto target = player->FindTarget(name);
+        ASSERT_TRUE(target) << name;
+        const Vec2 low = target->rect.min + 4.0f, high = target->rect.Max() - 4.0f;
+        for (Vec2 corner : {low, Vec2(high.x, low.y), Vec2(low.x, high.y), high})
+            EXPECT_EQ(NodeAt(corner), target->node) << name << " is covered at " << corner.x << "," << corner.y;
+    }
+}
+
 // Once the door's route is joined, the board by the workshop leads to the grid at a tap, and there the waiting route's
 // ends, the clock's socket and the battery, each answer with a flash of the battery's lead.
 TEST_F(Laboratory, TheWaitingRouteIsOneTapFromTheBoardAndItsEndsAnswer) {

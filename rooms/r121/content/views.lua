@@ -344,11 +344,12 @@ local wiring_view = camera { on = H, at = the.C(-5.9, 1.75, -2.0), look = the.C(
 room:screen(336, { view = wiring_view, back = 334, pose = the.plate_off, next = { 340, after = 0.3 } })
 room:screen(340, { view = wiring_view, back = 334, pose = the.plate_off,
     -- The waiting route's ends, the clock's socket and the battery, answer a tap with a buzz and a flash of its lead.
-    unit(C.R121ShikakeHaisenScreen {}, times(18, function(k)
-        if k == 17 then return { the.clock_socket, "OnWaitingRoute", "ClockSocket", pad = 0.06 } end
-        if k == 18 then return { the.battery, "OnWaitingRoute", "Battery" } end
-        return { the.tiles[k], "OnHaisenButton" .. k, "Tile" .. k }
-    end)),
+    -- They come first, so that the tiles lie over them where the battery's area reaches down onto the grid.
+    unit(C.R121ShikakeHaisenScreen {}, {
+        { the.clock_socket, "OnWaitingRoute", "ClockSocket", pad = 0.06 },
+        { the.battery, "OnWaitingRoute", "Battery" },
+        table.unpack(times(16, function(k) return { the.tiles[k], "OnHaisenButton" .. k, "Tile" .. k } end)),
+    }),
     leads = { { 341, when = all(happened(event.workshop_wired), no(on_screen(342))) }, { 345 } } })
 -- The workshop's door, seen from west of the console's end so that the console does not stand in the way.
 local workshop_view = camera { on = H, at = P(-17.0, 6.4, -1.6), look = P(-16.3, 3.5, -9.5), fov = 64 }

@@ -252,12 +252,13 @@ public:
 };
 DOORS_COMPONENT(R121ShikakeNezumiChip, OPERATIONS(OnChipButton));
 
-// The planter: lifted at the first tap, the key under it taken at the second. Leaving puts it down again at once,
-// also halfway through its lift.
+// The planter: lifted at the first tap, the key under it taken at the second, and then set down again. Leaving puts
+// it down at once, also halfway through its lift.
 class R121ShikakePlanterScreen : public Component {
 public:
     void OnPlanterButton() {
         if (std::exchange(m_OnButton, true)) return;
+        m_Moved = true;
         if (!m_OnPickUp) {
             m_OnPickUp = true;
             PlaySound("PlaySetItemSound");
@@ -270,7 +271,10 @@ public:
             GetItem(kLabKey);
             UnDispGetItem(kLabKey);
         }
-        m_OnButton = false;
+        m_OnPickUp = false;
+        m_Lift = Animate(m_PlanterObj).MoveTo(Axis::y, m_PlanterPosBK.y, kLiftTime).Then(this, [this] {
+            m_OnButton = false;
+        });
     }
 
 private:
@@ -280,13 +284,13 @@ private:
     }
     void OnDestroy() override {
         m_Lift.Kill();
-        if (m_OnPickUp && m_PlanterObj) m_PlanterObj->SetPosition(m_PlanterPosBK);
+        if (m_Moved && m_PlanterObj) m_PlanterObj->SetPosition(m_PlanterPosBK);
     }
 
     NodeRef m_PlanterObj;
     Vec3 m_PlanterPosBK{0};
     Tween m_Lift;
-    bool m_OnPickUp = false, m_OnButton = false;
+    bool m_OnPickUp = false, m_OnButton = false, m_Moved = false;
 };
 DOORS_COMPONENT(R121ShikakePlanterScreen, OPERATIONS(OnPlanterButton));
 

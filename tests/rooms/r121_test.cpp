@@ -825,11 +825,15 @@ TEST_F(Laboratory, TheWaitingRouteIsOneTapFromTheBoardAndItsEndsAnswer) {
 TEST_F(Laboratory, TheKeyUnderThePotIsTakenAtATapOnItsBow) {
     ContinueWith({Before(kLabKeyTaken)});
     Go(390);
+    NodeRef planter = RoomObject(kPlanterPath);
+    const float rest = planter->Position().y;
     player->TapAndSettle("PlanterButton");
+    ASSERT_GT(planter->Position().y, rest + 0.1f);
     NodeRef key = RoomObject("LabKey");
     player->Tap(Drawn(Vec3(key->WorldMatrix() * glm::vec4(0, 0.05f, 0, 1))));
     player->Settle();
     EXPECT_TRUE(IsEventSet(kLabKeyTaken));
+    EXPECT_NEAR(planter->Position().y, rest, 1e-3) << "the pot is set down once the key is taken";
     EXPECT_THAT(player->Faults(), IsEmpty());
 }
 

@@ -14,7 +14,7 @@ using namespace r121;
 
 namespace {
 
-constexpr Vec3 kChipHatchOpen{-130, 0, 0}, kKoboDoorOpen{0, -75, 0};
+constexpr Vec3 kChipHatchOpen{-130, 0, 0}, kKoboDoorOpen{0, -110, 0};
 constexpr Vec3 kPanelOff{1.2f, 0.265f, -3.976f}, kPanelTilt{-8, 0, 0};
 constexpr float kScrewTurn = -1000, kScrewTime = 0.8f, kTileTime = 0.15f;
 constexpr Color kLampGreen{0.1764706f, 1, 0.1764706f, 1}, kLampGreenGlow{0.1f, 1, 0.1f, 1},

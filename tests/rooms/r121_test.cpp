@@ -632,7 +632,7 @@ TEST_F(Laboratory, EachCardAndPanelIsShownCloseAtATapWhereverItIsSeen) {
         int close;
     };
     for (Row row :
-         {Row{kCheeseTaken, 342, "CapsuleCard1", 905}, Row{kCheeseTaken, 150, "CapsuleCard1", 906},
+         {Row{kCheeseTaken, 342, "CapsuleCard1", 905}, Row{kWorkshopWired, 150, "CapsuleCard1", 906},
           Row{kCapsule2ClueSeen, kMouseDoorOpenScreen, "CapsuleCard2", 386},
           Row{kBoxRightClueSeen, 212, "CellPoster", 232}, Row{kGaugeDigitsSolved, 331, "Capsule1Plate", 123},
           Row{kGaugeDigitsSolved, 331, "Capsule2Plate", 133}, Row{kRightArmFitted, 331, "Capsule1Plate", 120}}) {
@@ -987,7 +987,7 @@ TEST_F(Laboratory, TheWiringPatternsOpenInEitherOrderAndALateResultIsDropped) {
     // It stands open on its hinge, where it can be seen, not gone.
     NodeRef door = ShikakeObject("ShikakeHaisen/KoboDoor");
     EXPECT_TRUE(door->IsActiveSelf());
-    EXPECT_NEAR(std::remainder(door->Euler().y + 75, 360.0f), 0, 1e-2);
+    EXPECT_NEAR(std::remainder(door->Euler().y + 110, 360.0f), 0, 1e-2);
     // Where the player lands, the board by the door shows one route of two: the door's lamp green, the clock's red.
     auto lit = [](std::string_view lamp) {
         return ShikakeObject(fmt::format("ShikakeHaisen/{}", lamp))->Get<MeshRenderer>()->color.g > 0.5f;

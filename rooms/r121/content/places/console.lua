@@ -320,7 +320,7 @@ local lead_flash = haisen:add(node { name = "ClockLeadFlash", active = false, sh
 local lamp = haisen:add(node { name = "DoorLamp", at = { -4.3 + 22, 4.5, -5.38 },
     shape.sphere { radius = 0.16, color = "#ff4a4a", glow = 0.6 } })
 -- The workshop's door turns on its hinge, the edge away from its handle, and stands open into the workshop.
-local KOBO_SWING = -75
+local KOBO_SWING = -110
 local kobo_door = haisen:add(node { name = "KoboDoor", at = { 6.2, 0, -8.0 },
     group { at = { -1.8, 0, 0 },
         M { shape.box { size = { 0.9, 2.1, 0.05 }, on = { 0, 0, 0 }, color = "#8da0ad" },

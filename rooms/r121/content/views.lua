@@ -510,7 +510,8 @@ for k = 2, 4 do
 end
 
 -- The bolted plate, framed whole and clear of the bars; each turn of a bolt adds a mark above it.
-local bolt_view = close(the.bolt_plate, { yaw = 180, pitch = 6, margin = 0.12, fov = 58 })
+-- The plate and the gauge board above it, both whole and clear of the buttons.
+local bolt_view = close({ the.bolt_plate, the.gauges[1] }, { yaw = 180, pitch = 6, margin = 0.1, fov = 58 })
 room:screen(730, { view = bolt_view, back = 150, once = { [event.bolts_removed] = 732 },
     function(screen)
         local guides = {}

@@ -224,7 +224,14 @@ panel_mech:add(C.R121ShikakeControlPanel { m_HatchObj = { h1a, h1b }, m_ButtonOb
     m_PanelObj = screwed, m_NejiObj = the.screws, m_SlideObj = upper, m_SlideShitaObj = lower,
     m_Hatch2Obj = { h2a, h2b } })
 the.panel_mech = panel_mech
--- The chip behind the upper cover, and the switches behind the lower one.
+-- The chip behind the upper cover, and the switches behind the lower one. The chip lies in a dark tray with a steel
+-- rim, so that with the cover slid off it reads as a compartment, not a chip in the air.
+panel_mech:add(node { name = "ChipTray", at = { 5.64, 2.3, -4.02 },
+    M { shape.box { size = { 0.36, 0.26, 0.012 }, color = "#1f2830" },
+        shape.box { size = { 0.4, 0.02, 0.02 }, at = { 0, 0.14, 0 }, color = art.STEEL },
+        shape.box { size = { 0.4, 0.02, 0.02 }, at = { 0, -0.14, 0 }, color = art.STEEL },
+        shape.box { size = { 0.02, 0.3, 0.02 }, at = { 0.19, 0, 0 }, color = art.STEEL },
+        shape.box { size = { 0.02, 0.3, 0.02 }, at = { -0.19, 0, 0 }, color = art.STEEL } } })
 the.chip2 = panel_mech:add(room:copy(item.chip2, { name = "Chip2", at = { 5.64, 2.3, -4.0 }, rot = { 90, 0, 0 } }))
 
 -- The wiring: sixteen tiles in four rows, a feed at the top right, the door's lamp at the top left and the clock's

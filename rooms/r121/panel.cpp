@@ -254,6 +254,8 @@ public:
     // their routes are joined; the halos pulse round the clock's socket and lamp until then.
     std::vector<NodeRef> m_SocketObj = std::vector<NodeRef>(4);
     std::vector<NodeRef> m_HaloObj = std::vector<NodeRef>(2);
+    // The ring round the door's socket, pulsing until the door's route is joined.
+    NodeRef m_DoorHaloObj;
     // The battery's lead and the clock's badge, lit for a moment when the waiting route's ends are tapped.
     NodeRef m_LeadFlashObj;
 
@@ -271,6 +273,7 @@ public:
         for (size_t k = 0; k < m_SocketObj.size(); ++k)
             SetLamp(m_SocketObj[k], Once(k % 2 == 0 ? kWorkshopWired : kClockWired));
         for (NodeRef halo : m_HaloObj) halo->SetActive(Until(kClockWired));
+        m_DoorHaloObj->SetActive(Until(kWorkshopWired));
     }
     // `done` gets whether each pattern holds once the tile has turned; it is dropped if its owner has gone.
     void TurnHaisen(int tile, std::function<void(bool, bool)> done, Ref<Object> owner) {
@@ -319,7 +322,8 @@ private:
     bool m_Flashing = false;
 };
 DOORS_COMPONENT(R121ShikakeHaisen,
-                FIELDS(m_HaisenGrpObj, m_LampRenderer, m_KoboDoorObj, m_SocketObj, m_HaloObj, m_LeadFlashObj),
+                FIELDS(m_HaisenGrpObj, m_LampRenderer, m_KoboDoorObj, m_SocketObj, m_HaloObj, m_DoorHaloObj,
+                       m_LeadFlashObj),
                 OPERATIONS(InitProc, DispHaisen, OpenKoboDoor));
 
 // The sixteen tile buttons. A tile's result comes back from the room's tiles when the turn ends, to this unit only

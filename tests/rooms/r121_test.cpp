@@ -1012,6 +1012,9 @@ TEST_F(Laboratory, TheWiringPatternsOpenInEitherOrderAndALateResultIsDropped) {
     Wait(kClockLettersScreen);
     Resume();
     Go(340);
+    // With the clock's route joined first, the door's socket is the one that still pulses.
+    EXPECT_TRUE(ShikakeObject("ShikakeHaisen/DoorSocket/Halo")->IsActiveSelf()) << "the door's route still waits";
+    EXPECT_FALSE(ShikakeObject("ShikakeHaisen/ClockSocket/Halo")->IsActiveSelf());
     set(kDoor, -1);
     EXPECT_TRUE(IsEventSet(kWorkshopWired));
     Wait(kWorkshopOpenScreen);

@@ -299,19 +299,23 @@ room:add(group { name = "WiringEnds", shadow = false,
     wire_badge("ClockWireBadge", { -6.36, 1.0, -5.40 }, CLOCK_FACE, { 0.26, 0.15 }),
     shape.cylinder { radius = 0.03, from = { -6.212, 0.74, -5.37 }, to = { -6.212, 2.072, -5.37 },
         color = "#c87a45" } })
--- Each wire's socket on the grid, lit green once its route is joined. Until the clock's route is joined its socket
--- glows red and a ring pulses round it, so that the grid does not read as done after the door's.
+-- Each wire's socket on the grid, lit green once its route is joined. Until then it glows red and a ring pulses round
+-- it, so that the grid does not read as done after either route alone.
 local function socket(name, at)
     return haisen:add(node { name = name, at = vec(at[1] + 22, at[2], at[3]), shadow = false,
         shape.sphere { radius = 0.07, color = "#ff4a4a", glow = 0.8 } })
 end
 local door_socket = socket("DoorSocket", { -4.47, 1.82, -5.42 })
 local clock_socket = socket("ClockSocket", { -6.21, 0.74, -5.42 })
-local halo = clock_socket:add(node { name = "Halo", shadow = false,
-    shape.cylinder { radius = 0.11, height = 0.005, rot = { 90, 0, 0 }, at = { 0, 0, 0.01 }, color = "#ffc21a",
-        glow = 1, alpha = 0.8 } })
-halo:add(anim.animator { anim.state { "Pulse", loop = true, length = 1.2,
-    anim.scale(halo, { [0] = 0.6, [0.6] = 1.5, [1.2] = 0.6 }) } })
+local function socket_halo(of)
+    local ring = of:add(node { name = "Halo", shadow = false,
+        shape.cylinder { radius = 0.11, height = 0.005, rot = { 90, 0, 0 }, at = { 0, 0, 0.01 }, color = "#ffc21a",
+            glow = 1, alpha = 0.8 } })
+    ring:add(anim.animator { anim.state { "Pulse", loop = true, length = 1.2,
+        anim.scale(ring, { [0] = 0.6, [0.6] = 1.5, [1.2] = 0.6 }) } })
+    return ring
+end
+local halo, door_halo = socket_halo(clock_socket), socket_halo(door_socket)
 the.door_socket, the.clock_socket = door_socket, clock_socket
 -- What lights, blinking, when the waiting route's ends are tapped: the battery's lead and a frame round the clock's
 -- badge by its socket.
@@ -373,7 +377,7 @@ route_halo:add(anim.animator { anim.state { "Pulse", loop = true, length = 1.2,
 the.route_lamps = { door_route_lamp, clock_route_lamp }
 haisen:add(C.R121ShikakeHaisen { m_HaisenGrpObj = grid, m_LampRenderer = lamp, m_KoboDoorObj = kobo_door,
     m_SocketObj = { door_socket, clock_socket, door_route_lamp, clock_route_lamp },
-    m_HaloObj = { halo, route_halo }, m_LeadFlashObj = lead_flash })
+    m_HaloObj = { halo, route_halo }, m_DoorHaloObj = door_halo, m_LeadFlashObj = lead_flash })
 the.lamp, the.kobo_door, the.haisen = lamp, kobo_door, haisen
 the.kobo_open = { [kobo_door] = { rot = { 0, KOBO_SWING, 0 } } }
 

@@ -124,6 +124,11 @@ local lid = node { name = "r121_shikake_hako_futa", at = { 0, 1.92, 0.72 },
     M { group { at = { 0, 0, -0.18 },
         shape.box { size = { 0.52, 0.03, 0.38 }, on = { 0, 0, 0 }, color = "#d88f2a" },
         shape.box { size = { 0.005, 0.004, 0.3 }, at = { 0, 0.032, 0 }, color = art.INK },
+        -- Each half of the buttons is framed in the colour that it lights, as its clue is framed.
+        shape.box { size = { 0.2, 0.004, 0.15 }, on = { -0.125, 0.03, -0.01 }, color = art.PURPLE },
+        shape.box { size = { 0.2, 0.004, 0.15 }, on = { 0.125, 0.03, -0.01 }, color = art.SKY },
+        shape.box { size = { 0.184, 0.004, 0.134 }, on = { -0.125, 0.032, -0.01 }, color = "#d88f2a" },
+        shape.box { size = { 0.184, 0.004, 0.134 }, on = { 0.125, 0.032, -0.01 }, color = "#d88f2a" },
         node { name = "r121_shikake_hako_buttonGrp", at = { 0, 0.03, 0 }, buttons("Whole", true) } } } }
 box:add(lid)
 local button_set = box:add(node { name = "r121_shikake_hako_button", active = false, at = { 0, 1.92, 0.72 },

@@ -547,13 +547,8 @@ TEST_F(HouseWithRooftop, TheRooftopBoxIsCoveredUntilTheMarblesAndThenTakesItsPat
         ContinueWith({Before(kRooftopBoxSolved)});
         EXPECT_NE(RoomNode("OkujoBox/OkujoBoxLid/OkujoBoxCover")->Rotation(), covered) << "the cover stands open";
         Go(640);
-        for (std::string name : {"OKButton", "BoxButton1", "BoxButton6", "BoxButton21", "BoxButton25"}) {
-            auto target = player->FindTarget(name);
-            ASSERT_TRUE(target) << name;
-            const Vec2 low = target->rect.min + 2.0f, high = target->rect.Max() - 2.0f;
-            for (Vec2 corner : {low, Vec2(high.x, low.y), Vec2(low.x, high.y), high})
-                EXPECT_EQ(NodeAt(corner), target->node) << name << " is covered at " << corner.x << "," << corner.y;
-        }
+        for (std::string_view name : {"OKButton", "BoxButton1", "BoxButton6", "BoxButton21", "BoxButton25"})
+            ExpectUncovered(name);
         for (size_t i = 0; i < pattern.size(); ++i)
             if (pattern[i] == '1') player->TapAndSettle(fmt::format("BoxButton{}", i + 1));
         EXPECT_EQ(App::shikakePass["BoxButton"], pattern);

@@ -182,14 +182,7 @@ TEST_F(Laboratory, TheBoltsAreInReachOnEveryShapeAndEveryTapOnThemAnswers) {
         options.size = size;
         ContinueWith({Before(kBoltsRemoved), {kSpanner}});
         Go(730);
-        for (int bolt = 1; bolt <= 4; ++bolt) {
-            const std::string name = fmt::format("Bolt{}", bolt);
-            auto target = player->FindTarget(name);
-            ASSERT_TRUE(target) << name;
-            const Vec2 low = target->rect.min + 2.0f, high = target->rect.Max() - 2.0f;
-            for (Vec2 corner : {low, Vec2(high.x, low.y), Vec2(low.x, high.y), high})
-                EXPECT_EQ(NodeAt(corner), target->node) << name << " is covered at " << corner.x << "," << corner.y;
-        }
+        for (int bolt = 1; bolt <= 4; ++bolt) ExpectUncovered(fmt::format("Bolt{}", bolt));
     }
 
     NodeRef bottomLeft = RoomObject(fmt::format("{}/r121_shikake_bolt4", kBoltPath));
@@ -789,14 +782,7 @@ TEST_F(Laboratory, QuickTapsOnTheTilesEachCount) {
 TEST_F(Laboratory, EveryTileTakesATapAnywhereOnIt) {
     ContinueWith({Before(kWorkshopWired)});
     Go(340);
-    for (int k = 1; k <= 16; ++k) {
-        const std::string name = fmt::format("Tile{}", k);
-        auto target = player->FindTarget(name);
-        ASSERT_TRUE(target) << name;
-        const Vec2 low = target->rect.min + 4.0f, high = target->rect.Max() - 4.0f;
-        for (Vec2 corner : {low, Vec2(high.x, low.y), Vec2(low.x, high.y), high})
-            EXPECT_EQ(NodeAt(corner), target->node) << name << " is covered at " << corner.x << "," << corner.y;
-    }
+    for (int k = 1; k <= 16; ++k) ExpectUncovered(fmt::format("Tile{}", k), 4);
 }
 
 // Once the door's route is joined, the board by the workshop leads to the grid at a tap, and there the waiting route's

@@ -114,6 +114,17 @@ protected:
     }
     static Vec2 Drawn(const NodeRef& node) { return Drawn(node->WorldPosition()); }
     void TapDrawn(const NodeRef& node) { player->Tap(Drawn(node)); }
+    // Expects the tap area of that name to take a tap at each corner, `inset` pixels in: nothing lies over any of it.
+    void ExpectUncovered(std::string_view name, float inset = 2) {
+        auto target = player->FindTarget(name);
+        if (!target) {
+            ADD_FAILURE() << name << " is out of reach";
+            return;
+        }
+        const Vec2 low = target->rect.min + inset, high = target->rect.Max() - inset;
+        for (Vec2 corner : {low, Vec2(high.x, low.y), Vec2(low.x, high.y), high})
+            EXPECT_EQ(NodeAt(corner), target->node) << name << " is covered at " << corner.x << "," << corner.y;
+    }
     // Taps the target that many times, each time waiting for the game.
     void TapTimes(std::string_view target, int times) {
         for (int tap = 0; tap < times; ++tap) player->TapAndSettle(target);

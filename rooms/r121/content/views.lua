@@ -13,6 +13,7 @@ local function from_side(x, y, z, dx, lift, fov)
     return camera { on = H, at = the.C(x + dx, y + lift, z), look = the.C(x, y, z), fov = fov or 44 }
 end
 local function util_merge(a, b) for k, v in pairs(b) do a[k] = v end return a end
+local function util_join(a, b) for _, v in ipairs(b) do a[#a + 1] = v end return a end
 local function close(things, o) return facing(things, o or { pitch = 8, margin = 0.12, fov = 46 }) end
 local function P(x, y, z) return the.C(x, y, z) end
 
@@ -66,6 +67,11 @@ room:screen(150, { view = wide({ -2.9, 1.6, 0.35 }, { -3.4, 0.7, -2.2 }, 70), le
     spot.go(the.card1, 906, { before = event.workshop_wired }),
     spot.stuck(the.kobo_door, { before = event.workshop_wired, padlock = true }),
     spot.go(the.workshop_fence, 342, { after = event.workshop_wired }),
+    -- The board of the routes on the door's post shows why the door waits: it leads to the console's wiring, or, while
+    -- that is still under its cover and its screwed plate, to them.
+    spot.go(the.route_board, 334, { before = event.switches_solved, layer = 1 }),
+    spot.go(the.route_board, 310, { after = event.switches_solved, before = event.panel_removed, layer = 1 }),
+    spot.go(the.route_board, 340, { after = event.panel_removed, layer = 1 }),
 })
 room:screen(450, { view = wide({ 0.9, 1.7, 0.35 }, { 0.9, 0.9, -2.6 }, 70), left = 400,
     right = 100,
@@ -79,8 +85,8 @@ room:screen(450, { view = wide({ 0.9, 1.7, 0.35 }, { 0.9, 0.9, -2.6 }, 70), left
     spot.go(the.sliders, 145, { after = event.clock_letters_solved, before = event.beakers_solved }),
     spot.go(the.cabinet, 140, { after = event.clock_letters_solved }),
 })
--- Valve 3's handle lies in sight of every view of valve 2 and of the glass wall's and the
--- shelf's views: it comes free once valve 2 is shut, and rattles before.
+-- Valve 3's handle lies on the floor before the glass wall, in its view: it comes free once valve 2 is shut, and
+-- rattles before.
 local function handle3_spots()
     return spot.take(the.handle3, item.valve3_handle, { sets = event.handle3_taken, after = event.valve2_closed }),
         spot.stuck(the.handle3, { shake = true, before = event.valve2_closed })
@@ -101,8 +107,10 @@ local function glass_spots()
         spot.go(the.microscope, 512, { layer = 1 }),
         spot.go(the.gauges[2], 710, { layer = 1 })
 end
-room:screen(200, { view = wide({ 1.0, 1.6, -1.2 }, { -4.5, 1.1, -1.2 }, 60), left = 150, right = 300,
-    handle3_spots(), glass_spots() })
+-- Seen from a little south of the room's middle, the console's west end shows at the left, its yellow-framed gauges
+-- and bolted plate in sight: a tap on them turns to that end's view, as the left arrow does.
+room:screen(200, { view = wide({ 0.95, 1.6, -0.55 }, { -4.5, 1.05, -1.45 }, 64), left = 150, right = 300,
+    spot.go({ the.gauges[1], the.bolt_plate }, 150), table.unpack(util_join({ handle3_spots() }, { glass_spots() })) })
 room:screen(300, { view = wide({ -3.8, 1.65, -1.75 }, { -3.8, 0.95, 0.5 }, 66), left = 200, right = 360,
     -- The bench's cupboards answer a tap with a knock.
     spot.noise(the.bench, "thump"),
@@ -110,7 +118,6 @@ room:screen(300, { view = wide({ -3.8, 1.65, -1.75 }, { -3.8, 0.95, 0.5 }, 66), 
     spot.go(the.flasks, 350),
 })
 room:screen(360, { view = wide({ -1.9, 1.45, -1.5 }, { -1.9, 0.6, 0.5 }, 72), left = 300, right = 400,
-    handle3_spots(),
     spot.go(the.shelf, 510, { once = { [event.drawers_solved] = 513 } }),
     spot.go(the.valve2_pipe, 710),
     spot.go(the.gauges[2], 710),
@@ -552,17 +559,16 @@ local function fit_handle(k, item_of, event_of, next)
 end
 room:screen(710, { view = gauge_view(2), back = 360, valve_unit(2, { { 711,
     when = no(happened(event.handle2_fitted)) }, { 712, when = no(happened(event.valve2_closed)) }, { 713 } }),
-    handle3_spots(), gauge_spot(2), fit_handle(2, item.valve2_handle, event.handle2_fitted, 712) })
-room:screen(711, { view = gauge_view(2), back = 360, valve_unit(2), handle3_spots(), gauge_spot(2),
+    gauge_spot(2), fit_handle(2, item.valve2_handle, event.handle2_fitted, 712) })
+room:screen(711, { view = gauge_view(2), back = 360, valve_unit(2), gauge_spot(2),
     spot.use(the.valve_stems[2], item.valve2_handle, { sets = event.handle2_fitted, send = send(the.barubu,
         "DispSetItemBarubu2"), next = 712 }) })
 room:screen(712, { view = gauge_view(2), back = 360, once = { [event.valve2_closed] = 713 }, valve_unit(2),
-    spot.go(the.wheels[2], 714), handle3_spots(), gauge_spot(2) })
+    spot.go(the.wheels[2], 714), gauge_spot(2) })
 room:screen(714, { view = gauge_view(2), cinema = true, glide = 7.5, valve_unit(2), on_start = send(the.barubu,
     "StopMeterHari2"),
     leads = { { 710 }, { 170 } } })
-room:screen(713, { view = gauge_view(2, true), back = 360, valve_unit(2),
-    spot.take(the.handle3, item.valve3_handle, { sets = event.handle3_taken }), gauge_spot(2) })
+room:screen(713, { view = gauge_view(2, true), back = 360, valve_unit(2), gauge_spot(2) })
 
 room:screen(370, { view = gauge_view(3), back = 400, valve_unit(3, { { 371,
     when = no(happened(event.handle3_fitted)) }, { 372, when = no(happened(event.valve3_closed)) }, { 373 } }),

@@ -55,6 +55,9 @@ room:screen(100, { view = wide({ -1.5, 2.55, 0.35 }, { -0.9, 0.55, -3.6 }, 76), 
     -- The bay above the console leads to the robot; the capsule locks' plates, at the west end, to their view.
     spot.go(robot_bay, 160),
     spot.go({ the.capsule1_plate, the.capsule2_plate }, 331),
+    -- The lamps that rise from the console once the gauges' digits are in lead each to its light panel.
+    spot.go(the.capsule1, 120, { after = event.gauge_digits_solved }),
+    spot.go(the.capsule2, 130, { after = event.gauge_digits_solved }),
     spot.go(region { on = H, at = { -0.63, 1.1, -6.35 }, size = { 1.3, 2.1, 0.1 } }, 932,
         { after = event.finale_begun }),
 })

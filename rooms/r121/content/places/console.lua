@@ -203,12 +203,16 @@ local h2a = frame2:add(leaf("r121_control_panel_hatchR1", -2.25, 0.3))
 local h2b = frame2:add(leaf("r121_control_panel_hatchR2", -2.55, 0.3, {
     node { name = "r121_control_panel_hatchR2_2", M { shape.sphere { radius = 0.012, at = { 0, 0.1, -0.01 },
         color = "#ffd04a", glow = 0.6 } } } }))
--- The two capsules behind the hatches: each a glass dome with five lamps, and a press-order lock.
+-- The two capsules behind the hatches: each a lamp, its glowing bulb under a glass dome in a steel housing with a
+-- dark rim, lit in the colour of the light panel that it stands for.
 local function capsule(name, at, tint)
     return panel_mech:add(node { name = name, at = at,
-        M { shape.cylinder { radius = 0.06, height = 0.03, rot = { 90, 0, 0 }, at = { 0, 0, -0.01 }, color = art.INK },
-            shape.ellipsoid { size = { 0.11, 0.11, 0.06 }, at = { 0, 0, 0.01 }, color = tint, alpha = 0.55,
-                gloss = 0.9 } } })
+        M { shape.cylinder { radius = 0.075, height = 0.03, rot = { 90, 0, 0 }, at = { 0, 0, -0.012 },
+            color = art.STEEL, gloss = 0.6 },
+            shape.torus { radius = 0.062, thickness = 0.01, rot = { 90, 0, 0 }, at = { 0, 0, 0.004 }, color = art.INK },
+            shape.sphere { radius = 0.026, at = { 0, 0, 0.012 }, color = "#fffbe8", glow = 1 },
+            shape.ellipsoid { size = { 0.11, 0.11, 0.07 }, at = { 0, 0, 0.008 }, color = tint, alpha = 0.6,
+                gloss = 0.95, glow = 0.45 } } })
 end
 the.capsule1 = capsule("CapsuleButton1", vec(2.8, 4.3, -4.1), "#ff9a8a")
 the.capsule2 = capsule("CapsuleButton2", vec(3.8, 4.3, -4.1), "#9ad8ff")

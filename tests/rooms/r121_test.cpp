@@ -1075,7 +1075,6 @@ TEST_F(Laboratory, TheCheeseIsTakenAnywhereOnTheMouseBeforeItsShutDoor) {
 }
 
 }  // namespace
-}  // namespace doors::r121
 namespace doors::r121 {
 // The robot on the clear sits whole: its head on its neck, just above its body, as it was fitted.
 TEST_F(Laboratory, TheClearsRobotSitsWithItsHeadOn) {
@@ -1087,5 +1086,26 @@ TEST_F(Laboratory, TheClearsRobotSitsWithItsHeadOn) {
     const Vec3 body = robo->Find("Turner/Body")->WorldPosition(), head = robo->Find("Turner/Head")->WorldPosition();
     EXPECT_NEAR(head.y - body.y, 0.8f, 0.2f) << "in metres";
     EXPECT_NEAR(glm::length(Vec2(head.x - body.x, head.z - body.z)), 0, 0.2f);
+}
+}  // namespace doors::r121
+
+// The dresser's wheels turn up circle, star, drop, moon, heart and square in turn: stepping each wheel on by one more
+// than the last (star, drop, moon, heart) does not open it, and the portrait's order, moon, star, heart, drop, does.
+TEST_F(Laboratory, TheDressersLockIsNotOpenedByTheWheelsOwnCycle) {
+    ContinueWith({Before(kShapesSolved)});
+    Go(240);
+    auto turn = [&](const std::vector<int>& taps) {
+        for (int wheel = 1; wheel <= 4; ++wheel) {
+            for (int i = 0; i < taps[wheel - 1]; ++i) player->TapAndSettle(fmt::format("Button{}", wheel));
+        }
+        player->TapAndSettle("OKButton");
+    };
+    turn({1, 2, 3, 4});
+    EXPECT_FALSE(IsEventSet(kShapesSolved));
+    EXPECT_EQ(App::nowScreenNo, 240);
+    // From star, drop, moon, heart on to moon, star, heart, drop: six shapes to a wheel.
+    turn({2, 5, 1, 4});
+    EXPECT_TRUE(IsEventSet(kShapesSolved));
+    EXPECT_THAT(player->Faults(), IsEmpty());
 }
 }  // namespace doors::r121

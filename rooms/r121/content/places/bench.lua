@@ -137,5 +137,6 @@ the.valve2_pipe = room:add(group { name = "Valve2Pipe", at = { -9.2, 0, 0.3 },
 -- fitted wheels, flat on the tiles with its shadow under it, so that it reads as a wheel and not a mark on the glass.
 the.handle3 = room:add(node { name = "Handle3", at = { -10.8, 0.05, -2.2 },
     group { name = "Shadow", shadow = false,
-        shape.cylinder { radius = 0.58, height = 0.004, at = { 0.05, -0.045, 0.05 }, color = "#55636b", alpha = 0.45 } },
+        shape.cylinder { radius = 0.58, height = 0.004, at = { 0.05, -0.045, 0.05 }, color = "#55636b",
+            alpha = 0.45 } },
     group { rot = { 80, 0, 0 }, scale = 5.5, room:copy(item.valve3_handle) } })

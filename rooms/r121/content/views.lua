@@ -304,8 +304,6 @@ room:screen(513, { view = camera { on = H, at = P(-5.5, 8.0, -3.9), look = P(-5.
 -- clock; the locks at its east end.
 room:screen(330, { view = from_north(-3.1, 2.4, -5.4, 5.0, 0.8, 46), back = 100, left = 331, right = 334,
     spot.go(the.switch_plate, 320, { once = { [event.switches_solved] = 310 } }),
-    spot.go(the.upper_cover, 313, { after = event.rings_solved }),
-    spot.stuck(the.upper_cover, { before = event.rings_solved }),
 })
 -- Framed so that the clock, the screwed plate and the clock wire's socket all stand clear of the buttons.
 room:screen(334, { view = from_north(-6.5, 2.6, -5.4, 5.8, 0.5, 56), back = 100, left = 330,
@@ -322,6 +320,9 @@ room:screen(331, { view = facing({ the.digit_plate, the.rings[1], the.capsule1_p
     { world = true, yaw = 180, pitch = 10, margin = 0.08, fov = 50 }), back = 100, right = 330,
     spot.go(the.digit_plate, 115, { once = { [event.gauge_digits_solved] = 116 } }),
     spot.go(the.rings[1], 311, { once = { [event.rings_solved] = 314 } }),
+    -- The tray beside the rings: shut, it rattles; open, it leads to the chip.
+    spot.go(the.upper_cover, 313, { after = event.rings_solved }),
+    spot.stuck(the.upper_cover, { before = event.rings_solved }),
     spot.go(the.capsule1_plate, 120, { after = event.gauge_digits_solved }),
     spot.go(the.capsule2_plate, 130, { after = event.gauge_digits_solved }),
     -- Until the gauges' digits open them, each plate is shown close and shut.
@@ -335,7 +336,8 @@ room:screen(320, { view = from_north(-3.1, 1.5, -5.4, 4.6, 0.9, 44), back = 330,
         { ok = { 0, -296 }, leads = { { 321, when = happened(event.switches_solved) } } }) })
 room:screen(321, { view = bay_view, cinema = true, glide = 2.6,
     on_start = send(the.robo, "RiftUpHatch"), leads = 322 })
-room:screen(322, { view = from_north(-5.3, 1.3, -5.4, 3.6, 0.6, 44), cinema = true,
+-- The camera moves down from the bay to the cover as it slides, so that the way to the screwed plate is seen.
+room:screen(322, { view = from_north(-5.3, 1.3, -5.4, 3.6, 0.6, 44), cinema = true, glide = 1.4,
     on_arrive = send(the.panel_mech, "OpenSlideShita"), leads = 310 })
 -- The screwed plate, framed whole with its four screws.
 local plate_view = close({ the.screwed_plate, the.screws[1], the.screws[2], the.screws[3], the.screws[4] },
@@ -477,9 +479,12 @@ room:screen(311, { view = from_north(0.9, 2.2, -5.4, 2.6, 0.2, 40), back = 331, 
     the.ring_lock })
 -- The solved rings, seen as close as while they were turned.
 room:screen(314, { view = 311, back = 331 })
-room:screen(312, { view = from_north(-3.3, 3.15, -5.4, 1.8, 0.3, 44), cinema = true, glide = 1.6,
+-- The set rings slide the cover off the chip's tray beside them: both stay framed, so that the chip reads as what the
+-- rings gave.
+local ring_chip_view = from_north(0.52, 2.2, -5.4, 3.4, 0.3, 44)
+room:screen(312, { view = ring_chip_view, cinema = true, glide = 1.6,
     on_start = send(the.panel_mech, "OpenSlide"), leads = 313 })
-room:screen(313, { view = from_north(-3.3, 3.15, -5.4, 1.8, 0.3, 44), back = 331, history = true,
+room:screen(313, { view = ring_chip_view, back = 331, history = true,
     pose = { [the.upper_cover] = { active = false } },
     spot.take(the.chip2, item.chip2, { sets = event.chip2_taken }) })
 

@@ -400,8 +400,9 @@ room:screen(144, { view = from_north(5.71, 2.95, -6.2, 2.6, 0.3, 32), back = 140
     pose = the.cabinet_door.opened })
 room:screen(145, { view = from_north(5.8, 1.0, -6.0, 3.5, 1.0, 40), back = 140, pose = the.cabinet_door.opened,
     once = { [event.beakers_solved] = 143 }, the.beaker_lock })
-room:screen(148, { view = camera { on = H, at = P(-3, 6, -4.5), look = P(-3, 6.5, -12.6), fov = 60 }, cinema = true,
-    glide = 5.8,
+-- The head is fitted in the bay, seen as the arms are: the camera rises from the blocks over the console to it, clear
+-- of the console's plates.
+room:screen(148, { view = bay_view, cinema = true, glide = 2.5,
     on_start = send(the.robo, "KumitateruHead"), leads = 142 })
 local chip_view = from_north(3.7, 5.8, -10.8, 3.0, 2.6, 44)
 room:screen(142, { view = chip_view, cinema = true, glide = 2.4, on_start = send(the.chip_mech, "OpenHatch"),

@@ -441,18 +441,20 @@ TEST_F(Laboratory, TheShutWorkshopDoorShowsThePadlock) {
     EXPECT_TRUE(padlock && moved) << "padlock " << padlock << ", rattle " << moved;
 }
 
-// Valve 3's handle lies in every view of valve 2, of the glass wall and of the shelf: once valve 2 is shut, a tap
-// where it is drawn takes it in each of them.
+// Valve 3's handle lies on the floor before the glass wall: while valve 2 is open a tap where it is drawn leaves it
+// there, and once valve 2 is shut the same tap takes it.
 TEST_F(Laboratory, TheBlueHandleIsTakenWhereItIsSeenOnceValveTwoIsShut) {
-    for (int screen : {int{kValve2ReturnScreen}, int{kValve2ClosedScreen}, 200, 360}) {
-        SCOPED_TRACE(fmt::format("screen {}", screen));
-        ContinueWith({Before(kHandle3Taken, {kHandle2Taken, kHandle2Fitted, kValve2Closed})});
-        Go(screen);
+    for (bool shut : {false, true}) {
+        SCOPED_TRACE(shut ? "valve 2 shut" : "valve 2 open");
+        ContinueWith({shut ? Before(kHandle3Taken, {kHandle2Taken, kHandle2Fitted, kValve2Closed})
+                           : Before(kValve2Closed, {kHandle2Taken, kHandle2Fitted})});
+        Go(200);
         const Vec2 pixel = Drawn(RoomObject("Handle3"));
         EXPECT_LT(pixel.y, options.size.y - 200) << "above the item bar";
         player->Tap(pixel);
         player->Settle();
-        EXPECT_TRUE(IsEventSet(kHandle3Taken));
+        EXPECT_EQ(IsEventSet(kHandle3Taken), shut);
+        EXPECT_EQ(App::nowScreenNo, 200);
     }
 }
 
@@ -608,8 +610,8 @@ TEST_F(Laboratory, TheBaredScrewedPlateIsTappedStraightFromTheMiddle) {
 // Back from a close-up that more than one view leads to returns to the view that it was entered from.
 TEST_F(Laboratory, BackReturnsToTheViewACloseUpWasEnteredFrom) {
     ContinueWith({Before(kChip2Taken)});
-    Go(330);
-    ExpectWay({{"ScreenButton313", 313}, {"BackButton", 330}});
+    Go(331);
+    ExpectWay({{"ScreenButton313", 313}, {"BackButton", 331}});
 
     ContinueWith({Before(kCheeseTaken)});
     Go(342);
@@ -1075,7 +1077,6 @@ TEST_F(Laboratory, TheCheeseIsTakenAnywhereOnTheMouseBeforeItsShutDoor) {
 }
 
 }  // namespace
-}  // namespace doors::r121
 namespace doors::r121 {
 // The robot on the clear sits whole: its head on its neck, just above its body, as it was fitted.
 TEST_F(Laboratory, TheClearsRobotSitsWithItsHeadOn) {
@@ -1087,5 +1088,26 @@ TEST_F(Laboratory, TheClearsRobotSitsWithItsHeadOn) {
     const Vec3 body = robo->Find("Turner/Body")->WorldPosition(), head = robo->Find("Turner/Head")->WorldPosition();
     EXPECT_NEAR(head.y - body.y, 0.8f, 0.2f) << "in metres";
     EXPECT_NEAR(glm::length(Vec2(head.x - body.x, head.z - body.z)), 0, 0.2f);
+}
+}  // namespace doors::r121
+
+// The dresser's wheels turn up circle, star, drop, moon, heart and square in turn: stepping each wheel on by one more
+// than the last (star, drop, moon, heart) does not open it, and the portrait's order, moon, star, heart, drop, does.
+TEST_F(Laboratory, TheDressersLockIsNotOpenedByTheWheelsOwnCycle) {
+    ContinueWith({Before(kShapesSolved)});
+    Go(240);
+    auto turn = [&](const std::vector<int>& taps) {
+        for (int wheel = 1; wheel <= 4; ++wheel) {
+            for (int i = 0; i < taps[wheel - 1]; ++i) player->TapAndSettle(fmt::format("Button{}", wheel));
+        }
+        player->TapAndSettle("OKButton");
+    };
+    turn({1, 2, 3, 4});
+    EXPECT_FALSE(IsEventSet(kShapesSolved));
+    EXPECT_EQ(App::nowScreenNo, 240);
+    // From star, drop, moon, heart on to moon, star, heart, drop: six shapes to a wheel.
+    turn({2, 5, 1, 4});
+    EXPECT_TRUE(IsEventSet(kShapesSolved));
+    EXPECT_THAT(player->Faults(), IsEmpty());
 }
 }  // namespace doors::r121

@@ -21,8 +21,9 @@ function art.switch_mark()
         svg.path { d = "M10 6 H16 V14 L22 30 Q22 34 18 34 H8 Q4 34 4 30 L10 14 Z", fill = "#ffffff",
             stroke = "#1f2a30", stroke_width = 2, stroke_linejoin = "round" } }
 end
--- The doctor's badges, left to right.
-art.shapes = { "star", "drop", "moon", "heart" }
+-- The doctor's badges, left to right: not the order in which the lock's wheels turn up their shapes, so that it is not
+-- opened by stepping each wheel on by one more than the last.
+art.shapes = { "moon", "star", "heart", "drop" }
 -- The bolts, turned 1, 3, 2 and 4 times: the book's first page shows four bolts with that many rings.
 art.bolts = { 1, 3, 2, 4 }
 -- The box's twenty buttons, from 0: lit on the left half, lit on the right half.

@@ -13,6 +13,7 @@ local function from_side(x, y, z, dx, lift, fov)
     return camera { on = H, at = the.C(x + dx, y + lift, z), look = the.C(x, y, z), fov = fov or 44 }
 end
 local function util_merge(a, b) for k, v in pairs(b) do a[k] = v end return a end
+local function util_join(a, b) for _, v in ipairs(b) do a[#a + 1] = v end return a end
 local function close(things, o) return facing(things, o or { pitch = 8, margin = 0.12, fov = 46 }) end
 local function P(x, y, z) return the.C(x, y, z) end
 
@@ -54,6 +55,9 @@ room:screen(100, { view = wide({ -1.5, 2.55, 0.35 }, { -0.9, 0.55, -3.6 }, 76), 
     -- The bay above the console leads to the robot; the capsule locks' plates, at the west end, to their view.
     spot.go(robot_bay, 160),
     spot.go({ the.capsule1_plate, the.capsule2_plate }, 331),
+    -- The lamps that rise from the console once the gauges' digits are in lead each to its light panel.
+    spot.go(the.capsule1, 120, { after = event.gauge_digits_solved }),
+    spot.go(the.capsule2, 130, { after = event.gauge_digits_solved }),
     spot.go(region { on = H, at = { -0.63, 1.1, -6.35 }, size = { 1.3, 2.1, 0.1 } }, 932,
         { after = event.finale_begun }),
 })
@@ -66,6 +70,11 @@ room:screen(150, { view = wide({ -2.9, 1.6, 0.35 }, { -3.4, 0.7, -2.2 }, 70), le
     spot.go(the.card1, 906, { before = event.workshop_wired }),
     spot.stuck(the.kobo_door, { before = event.workshop_wired, padlock = true }),
     spot.go(the.workshop_fence, 342, { after = event.workshop_wired }),
+    -- The board of the routes on the door's post shows why the door waits: it leads to the console's wiring, or, while
+    -- that is still under its cover and its screwed plate, to them.
+    spot.go(the.route_board, 334, { before = event.switches_solved, layer = 1 }),
+    spot.go(the.route_board, 310, { after = event.switches_solved, before = event.panel_removed, layer = 1 }),
+    spot.go(the.route_board, 340, { after = event.panel_removed, layer = 1 }),
 })
 room:screen(450, { view = wide({ 0.9, 1.7, 0.35 }, { 0.9, 0.9, -2.6 }, 70), left = 400,
     right = 100,
@@ -79,8 +88,8 @@ room:screen(450, { view = wide({ 0.9, 1.7, 0.35 }, { 0.9, 0.9, -2.6 }, 70), left
     spot.go(the.sliders, 145, { after = event.clock_letters_solved, before = event.beakers_solved }),
     spot.go(the.cabinet, 140, { after = event.clock_letters_solved }),
 })
--- Valve 3's handle lies in sight of every view of valve 2 and of the glass wall's and the
--- shelf's views: it comes free once valve 2 is shut, and rattles before.
+-- Valve 3's handle lies on the floor before the glass wall, in its view: it comes free once valve 2 is shut, and
+-- rattles before.
 local function handle3_spots()
     return spot.take(the.handle3, item.valve3_handle, { sets = event.handle3_taken, after = event.valve2_closed }),
         spot.stuck(the.handle3, { shake = true, before = event.valve2_closed })
@@ -101,8 +110,10 @@ local function glass_spots()
         spot.go(the.microscope, 512, { layer = 1 }),
         spot.go(the.gauges[2], 710, { layer = 1 })
 end
-room:screen(200, { view = wide({ 1.0, 1.6, -1.2 }, { -4.5, 1.1, -1.2 }, 60), left = 150, right = 300,
-    handle3_spots(), glass_spots() })
+-- Seen from a little south of the room's middle, the console's west end shows at the left, its yellow-framed gauges
+-- and bolted plate in sight: a tap on them turns to that end's view, as the left arrow does.
+room:screen(200, { view = wide({ 0.95, 1.6, -0.55 }, { -4.5, 1.05, -1.45 }, 64), left = 150, right = 300,
+    spot.go({ the.gauges[1], the.bolt_plate }, 150), table.unpack(util_join({ handle3_spots() }, { glass_spots() })) })
 room:screen(300, { view = wide({ -3.8, 1.65, -1.75 }, { -3.8, 0.95, 0.5 }, 66), left = 200, right = 360,
     -- The bench's cupboards answer a tap with a knock.
     spot.noise(the.bench, "thump"),
@@ -110,7 +121,6 @@ room:screen(300, { view = wide({ -3.8, 1.65, -1.75 }, { -3.8, 0.95, 0.5 }, 66), 
     spot.go(the.flasks, 350),
 })
 room:screen(360, { view = wide({ -1.9, 1.45, -1.5 }, { -1.9, 0.6, 0.5 }, 72), left = 300, right = 400,
-    handle3_spots(),
     spot.go(the.shelf, 510, { once = { [event.drawers_solved] = 513 } }),
     spot.go(the.valve2_pipe, 710),
     spot.go(the.gauges[2], 710),
@@ -294,8 +304,6 @@ room:screen(513, { view = camera { on = H, at = P(-5.5, 8.0, -3.9), look = P(-5.
 -- clock; the locks at its east end.
 room:screen(330, { view = from_north(-3.1, 2.4, -5.4, 5.0, 0.8, 46), back = 100, left = 331, right = 334,
     spot.go(the.switch_plate, 320, { once = { [event.switches_solved] = 310 } }),
-    spot.go(the.upper_cover, 313, { after = event.rings_solved }),
-    spot.stuck(the.upper_cover, { before = event.rings_solved }),
 })
 -- Framed so that the clock, the screwed plate and the clock wire's socket all stand clear of the buttons.
 room:screen(334, { view = from_north(-6.5, 2.6, -5.4, 5.8, 0.5, 56), back = 100, left = 330,
@@ -312,6 +320,9 @@ room:screen(331, { view = facing({ the.digit_plate, the.rings[1], the.capsule1_p
     { world = true, yaw = 180, pitch = 10, margin = 0.08, fov = 50 }), back = 100, right = 330,
     spot.go(the.digit_plate, 115, { once = { [event.gauge_digits_solved] = 116 } }),
     spot.go(the.rings[1], 311, { once = { [event.rings_solved] = 314 } }),
+    -- The tray beside the rings: shut, it rattles; open, it leads to the chip.
+    spot.go(the.upper_cover, 313, { after = event.rings_solved }),
+    spot.stuck(the.upper_cover, { before = event.rings_solved }),
     spot.go(the.capsule1_plate, 120, { after = event.gauge_digits_solved }),
     spot.go(the.capsule2_plate, 130, { after = event.gauge_digits_solved }),
     -- Until the gauges' digits open them, each plate is shown close and shut.
@@ -325,7 +336,8 @@ room:screen(320, { view = from_north(-3.1, 1.5, -5.4, 4.6, 0.9, 44), back = 330,
         { ok = { 0, -296 }, leads = { { 321, when = happened(event.switches_solved) } } }) })
 room:screen(321, { view = bay_view, cinema = true, glide = 2.6,
     on_start = send(the.robo, "RiftUpHatch"), leads = 322 })
-room:screen(322, { view = from_north(-5.3, 1.3, -5.4, 3.6, 0.6, 44), cinema = true,
+-- The camera moves down from the bay to the cover as it slides, so that the way to the screwed plate is seen.
+room:screen(322, { view = from_north(-5.3, 1.3, -5.4, 3.6, 0.6, 44), cinema = true, glide = 1.4,
     on_arrive = send(the.panel_mech, "OpenSlideShita"), leads = 310 })
 -- The screwed plate, framed whole with its four screws.
 local plate_view = close({ the.screwed_plate, the.screws[1], the.screws[2], the.screws[3], the.screws[4] },
@@ -388,8 +400,9 @@ room:screen(144, { view = from_north(5.71, 2.95, -6.2, 2.6, 0.3, 32), back = 140
     pose = the.cabinet_door.opened })
 room:screen(145, { view = from_north(5.8, 1.0, -6.0, 3.5, 1.0, 40), back = 140, pose = the.cabinet_door.opened,
     once = { [event.beakers_solved] = 143 }, the.beaker_lock })
-room:screen(148, { view = camera { on = H, at = P(-3, 6, -4.5), look = P(-3, 6.5, -12.6), fov = 60 }, cinema = true,
-    glide = 5.8,
+-- The head is fitted in the bay, seen as the arms are: the camera rises from the blocks over the console to it, clear
+-- of the console's plates.
+room:screen(148, { view = bay_view, cinema = true, glide = 2.5,
     on_start = send(the.robo, "KumitateruHead"), leads = 142 })
 local chip_view = from_north(3.7, 5.8, -10.8, 3.0, 2.6, 44)
 room:screen(142, { view = chip_view, cinema = true, glide = 2.4, on_start = send(the.chip_mech, "OpenHatch"),
@@ -467,9 +480,12 @@ room:screen(311, { view = from_north(0.9, 2.2, -5.4, 2.6, 0.2, 40), back = 331, 
     the.ring_lock })
 -- The solved rings, seen as close as while they were turned.
 room:screen(314, { view = 311, back = 331 })
-room:screen(312, { view = from_north(-3.3, 3.15, -5.4, 1.8, 0.3, 44), cinema = true, glide = 1.6,
+-- The set rings slide the cover off the chip's tray beside them: both stay framed, so that the chip reads as what the
+-- rings gave.
+local ring_chip_view = from_north(0.52, 2.2, -5.4, 3.4, 0.3, 44)
+room:screen(312, { view = ring_chip_view, cinema = true, glide = 1.6,
     on_start = send(the.panel_mech, "OpenSlide"), leads = 313 })
-room:screen(313, { view = from_north(-3.3, 3.15, -5.4, 1.8, 0.3, 44), back = 331, history = true,
+room:screen(313, { view = ring_chip_view, back = 331, history = true,
     pose = { [the.upper_cover] = { active = false } },
     spot.take(the.chip2, item.chip2, { sets = event.chip2_taken }) })
 
@@ -552,17 +568,16 @@ local function fit_handle(k, item_of, event_of, next)
 end
 room:screen(710, { view = gauge_view(2), back = 360, valve_unit(2, { { 711,
     when = no(happened(event.handle2_fitted)) }, { 712, when = no(happened(event.valve2_closed)) }, { 713 } }),
-    handle3_spots(), gauge_spot(2), fit_handle(2, item.valve2_handle, event.handle2_fitted, 712) })
-room:screen(711, { view = gauge_view(2), back = 360, valve_unit(2), handle3_spots(), gauge_spot(2),
+    gauge_spot(2), fit_handle(2, item.valve2_handle, event.handle2_fitted, 712) })
+room:screen(711, { view = gauge_view(2), back = 360, valve_unit(2), gauge_spot(2),
     spot.use(the.valve_stems[2], item.valve2_handle, { sets = event.handle2_fitted, send = send(the.barubu,
         "DispSetItemBarubu2"), next = 712 }) })
 room:screen(712, { view = gauge_view(2), back = 360, once = { [event.valve2_closed] = 713 }, valve_unit(2),
-    spot.go(the.wheels[2], 714), handle3_spots(), gauge_spot(2) })
+    spot.go(the.wheels[2], 714), gauge_spot(2) })
 room:screen(714, { view = gauge_view(2), cinema = true, glide = 7.5, valve_unit(2), on_start = send(the.barubu,
     "StopMeterHari2"),
     leads = { { 710 }, { 170 } } })
-room:screen(713, { view = gauge_view(2, true), back = 360, valve_unit(2),
-    spot.take(the.handle3, item.valve3_handle, { sets = event.handle3_taken }), gauge_spot(2) })
+room:screen(713, { view = gauge_view(2, true), back = 360, valve_unit(2), gauge_spot(2) })
 
 room:screen(370, { view = gauge_view(3), back = 400, valve_unit(3, { { 371,
     when = no(happened(event.handle3_fitted)) }, { 372, when = no(happened(event.valve3_closed)) }, { 373 } }),

@@ -203,21 +203,27 @@ local h2a = frame2:add(leaf("r121_control_panel_hatchR1", -2.25, 0.3))
 local h2b = frame2:add(leaf("r121_control_panel_hatchR2", -2.55, 0.3, {
     node { name = "r121_control_panel_hatchR2_2", M { shape.sphere { radius = 0.012, at = { 0, 0.1, -0.01 },
         color = "#ffd04a", glow = 0.6 } } } }))
--- The two capsules behind the hatches: each a glass dome with five lamps, and a press-order lock.
+-- The two capsules behind the hatches: each a lamp, its glowing bulb under a glass dome in a steel housing with a
+-- dark rim, lit in the colour of the light panel that it stands for.
 local function capsule(name, at, tint)
     return panel_mech:add(node { name = name, at = at,
-        M { shape.cylinder { radius = 0.06, height = 0.03, rot = { 90, 0, 0 }, at = { 0, 0, -0.01 }, color = art.INK },
-            shape.ellipsoid { size = { 0.11, 0.11, 0.06 }, at = { 0, 0, 0.01 }, color = tint, alpha = 0.55,
-                gloss = 0.9 } } })
+        M { shape.cylinder { radius = 0.075, height = 0.03, rot = { 90, 0, 0 }, at = { 0, 0, -0.012 },
+            color = art.STEEL, gloss = 0.6 },
+            shape.torus { radius = 0.062, thickness = 0.01, rot = { 90, 0, 0 }, at = { 0, 0, 0.004 }, color = art.INK },
+            shape.sphere { radius = 0.026, at = { 0, 0, 0.012 }, color = "#fffbe8", glow = 1 },
+            shape.ellipsoid { size = { 0.11, 0.11, 0.07 }, at = { 0, 0, 0.008 }, color = tint, alpha = 0.6,
+                gloss = 0.95, glow = 0.45 } } })
 end
 the.capsule1 = capsule("CapsuleButton1", vec(2.8, 4.3, -4.1), "#ff9a8a")
 the.capsule2 = capsule("CapsuleButton2", vec(3.8, 4.3, -4.1), "#9ad8ff")
-local function cover(name, at, size, tint)
-    return panel_mech:add(node { name = name, at = at,
+local function cover(name, at, size, tint, on)
+    return (on or panel_mech):add(node { name = name, at = at,
         M { shape.box { size = size, color = tint }, shape.box { size = { 0.04, size[2] * 0.6, 0.02 },
             at = { -size[1] / 2 + 0.04, 0, -0.01 }, color = art.STEEL } } })
 end
-local upper = cover("SlideUpper", { 5.64, 2.3, -3.96 }, { 0.4, 0.3, 0.02 }, "#6f9fa9")
+-- The second chip's tray stands beside the rings that open it; its cover slides off along the console.
+local by_rings = panel_mech:add(node { name = "RingTray", at = { 3.25, -1.115, 0.004 } })
+local upper = cover("SlideUpper", { 5.64, 2.3, -3.96 }, { 0.13, 0.1, 0.02 }, "#6f9fa9", by_rings)
 local lower = cover("SlideLower", { 3.42, 0.265, -3.9 }, { 0.46, 0.46, 0.02 }, "#6f9fa9")
 the.upper_cover, the.lower_cover = upper, lower
 panel_mech:add(C.R121ShikakeControlPanel { m_HatchObj = { h1a, h1b }, m_ButtonObj = { the.capsule1, the.capsule2 },
@@ -226,13 +232,14 @@ panel_mech:add(C.R121ShikakeControlPanel { m_HatchObj = { h1a, h1b }, m_ButtonOb
 the.panel_mech = panel_mech
 -- The chip behind the upper cover, and the switches behind the lower one. The chip lies in a dark tray with a steel
 -- rim, so that with the cover slid off it reads as a compartment, not a chip in the air.
-panel_mech:add(node { name = "ChipTray", at = { 5.64, 2.3, -4.02 },
-    M { shape.box { size = { 0.36, 0.26, 0.012 }, color = "#1f2830" },
-        shape.box { size = { 0.4, 0.02, 0.02 }, at = { 0, 0.14, 0 }, color = art.STEEL },
-        shape.box { size = { 0.4, 0.02, 0.02 }, at = { 0, -0.14, 0 }, color = art.STEEL },
-        shape.box { size = { 0.02, 0.3, 0.02 }, at = { 0.19, 0, 0 }, color = art.STEEL },
-        shape.box { size = { 0.02, 0.3, 0.02 }, at = { -0.19, 0, 0 }, color = art.STEEL } } })
-the.chip2 = panel_mech:add(room:copy(item.chip2, { name = "Chip2", at = { 5.64, 2.3, -4.0 }, rot = { 90, 0, 0 } }))
+by_rings:add(node { name = "ChipTray", at = { 5.64, 2.3, -4.02 },
+    M { shape.box { size = { 0.12, 0.09, 0.012 }, color = "#1f2830" },
+        shape.box { size = { 0.14, 0.012, 0.02 }, at = { 0, 0.05, 0 }, color = art.STEEL },
+        shape.box { size = { 0.14, 0.012, 0.02 }, at = { 0, -0.05, 0 }, color = art.STEEL },
+        shape.box { size = { 0.012, 0.11, 0.02 }, at = { 0.065, 0, 0 }, color = art.STEEL },
+        shape.box { size = { 0.012, 0.11, 0.02 }, at = { -0.065, 0, 0 }, color = art.STEEL } } })
+the.chip2 = by_rings:add(room:copy(item.chip2, { name = "Chip2", at = { 5.64, 2.3, -4.0 }, rot = { 90, 0, 0 },
+    scale = 3 }))
 
 -- The wiring: sixteen tiles in four rows, a feed at the top right, the door's lamp at the top left and the clock's
 -- wire at the bottom right. Tile k's wire runs to the sides given for its rest; each tap turns it a quarter.

@@ -527,6 +527,32 @@ TEST_F(Laboratory, AClosedValvesNeedlesAllRestBeforeItsViewComesBack) {
     EXPECT_EQ(onMarks(), 5);
 }
 
+// With every valve shut, each needle of the four boards either covers its red mark or stands well clear of it, tip
+// and tail alike, and the boards' counts are their digits.
+TEST_F(Laboratory, EveryRestingNeedleIsPlainlyOnOrOffItsMark) {
+    ContinueWith({Before(kGaugeDigitsSolved)});
+    Go(100);
+    const int digits[4] = {3, 5, 1, 4};
+    for (int k = 1; k <= 4; ++k) {
+        int onMarks = 0;
+        for (int i = 1; i <= 6; ++i) {
+            SCOPED_TRACE(fmt::format("board {} needle {}", k, i));
+            const std::string meter = fmt::format("{}/MeterHari{}/Meter{}_{}/Meter{}_{}", kBarubuPath, k, k, i, k, i);
+            const Quat between =
+                glm::inverse(RoomObject(meter + "Mark")->Rotation()) * RoomObject(meter + "Hari")->Rotation();
+            float apart = std::fmod(glm::degrees(glm::angle(between)), 360.0f);
+            if (apart > 180) apart = 360 - apart;
+            const float fromLine = std::min(apart, 180 - apart);
+            if (apart < 3) {
+                ++onMarks;
+            } else {
+                EXPECT_GE(fromLine, 40) << "the needle's tip or tail lies near its mark";
+            }
+        }
+        EXPECT_EQ(onMarks, digits[k - 1]) << "board " << k;
+    }
+}
+
 // A valve's gauge board stands on its wall in every view that shows it: the wide views, the valve's own and each view
 // that a tap on its stem or wheel leads to, with or without the handle fitted.
 TEST_F(Laboratory, EachGaugeBoardStaysInEveryViewOfItsPlace) {

@@ -16,12 +16,15 @@ local function dial(name, at, axis, mark, stop, start, speed, eventNo, facing)
     -- needle ends inside the face, over its mark.
     local needle = node { name = name .. "Hari", rot = axis == "x" and { stop, 0, 0 } or { 0, 0, stop },
         group { rot = facing, shape.box { size = { 0.05, 0.17, 0.015 }, at = { 0, 0.07, -0.02 }, color = art.INK } } }
+    -- A dark hub over the needle's root, so that the needle reads as a pointer from the middle, not a bar across it.
     local face = group { rot = facing,
         shape.cylinder { radius = 0.16, height = 0.03, rot = { 90, 0, 0 }, at = { 0, 0, 0.015 }, color = "#fbfbf6" },
-        shape.torus { radius = 0.16, thickness = 0.02, rot = { 90, 0, 0 }, color = art.STEEL } }
+        shape.torus { radius = 0.16, thickness = 0.02, rot = { 90, 0, 0 }, color = art.STEEL },
+        shape.cylinder { radius = 0.035, height = 0.02, rot = { 90, 0, 0 }, at = { 0, 0, -0.035 }, color = art.INK } }
     -- The mark turns as the needle does, about the same axis outside the dial's facing, so that a needle stopped on
     -- its mark covers it whichever way the gauge faces.
-    local red_mark = group { rot = axis == "x" and { mark, 0, 0 } or { 0, 0, mark }, group { rot = facing,
+    local red_mark = node { name = name .. "Mark", rot = axis == "x" and { mark, 0, 0 } or { 0, 0, mark },
+        group { rot = facing,
         shape.box { size = { 0.09, 0.07, 0.01 }, at = { 0, 0.12, -0.006 }, color = "#d9483b" } } }
     local meter = node { name = name, at = at, face, red_mark, needle }
     meter:add(C[axis == "x" and "R121MeterHariForX" or "R121MeterHariForZ"] { m_HariStart = { start },
@@ -39,7 +42,10 @@ local function gauges(k, at, axis, count, eventNo)
     for i = 1, 6 do
         local mark = 30 + ((i * 67 + k * 41) % 300)
         local on = i <= count
-        local stop = on and mark or (mark + 120) % 340 + 10
+        -- A needle off its mark stands square across it, a quarter turn either way give or take ten degrees, so
+        -- that neither its tip nor its tail comes near the mark.
+        local off = (i % 2 == 0 and -1 or 1) * (80 + (i * 13 + k * 7) % 21)
+        local stop = on and mark or (mark + off) % 360
         local across = (i - 1) % 3 - 1
         local row = math.floor((i - 1) / 3)
         local offset = axis == "x" and { 0, 0.5 - row * 0.42, across * 0.42 } or { across * 0.42, 0.5 - row * 0.42, 0 }

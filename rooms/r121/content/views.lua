@@ -162,11 +162,8 @@ room:screen(381, { view = mouse_view, back = 400, pose = the.mouse_door.opened, 
                     stroke = art.INK, stroke_width = 6 } } },
             ui.image { name = "FukidashiImage3", at = { 60, 20 }, size = { 50, 50 },
                 picture = lock.symbol.picture("heart") } }
-        -- The card pinned inside the door, drawn large: blue lamps, and under each the dots that give its turn.
-        local card = ui.image { name = "Capsule2Card", at = { -122, 290 }, size = { 280, 175 },
-            picture = art.order_card(art.capsule2, "#9ad8ff", "#eef8ff") }
         screen:exit("MouseRoomButton", { { 385, when = no(happened(event.cheese_taken)) } })
-        return node { name = "MouseRoomUnit", C.R121ShikakeNezumiRoomScreen { m_FukidashiObj = bubble }, bubble, card,
+        return node { name = "MouseRoomUnit", C.R121ShikakeNezumiRoomScreen { m_FukidashiObj = bubble }, bubble,
             screen:area(the.mouse_room_area, { name = "MouseRoomButton", tap = "OnRoomButton" }),
             -- The mouse itself, where it stands in the doorway, answers as its door does.
             screen:area(the.blue_mouse, { name = "BlueMouseButton", tap = "OnRoomButton" }),

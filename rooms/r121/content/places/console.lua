@@ -403,7 +403,9 @@ the.workshop_shelf = room:add(group { name = "WorkshopShelf", at = { -18.4, 0, -
         shape.box { size = { 0.8, 0.04, 0.35 }, on = { 0, 0.45, 0 }, color = "#b98a5a" },
         both(function(s) return shape.box { size = { 0.04, 1.4, 0.35 }, on = { s * 0.38, 0, 0 },
             color = "#8a6a44" } end) } })
-the.cheese = room:add(room:copy(item.cheese, { name = "Cheese", at = { -18.4, 3.84, -12.8 }, scale = 6 }))
+-- The cheese lies at the near end of the upper shelf, clear of the glass, turned so its holed face shows.
+the.cheese = room:add(room:copy(item.cheese, { name = "Cheese", at = { -17.2, 3.84, -12.6 }, rot = { 0, 40, 0 },
+    scale = 6.5 }))
 local card1 = art.order_card(art.capsule1, "#ff9a8a", "#fff1ee")
 -- It hangs left of the shelf, where the views through the door show it clear of the glass wall's post.
 the.card1 = room:add(node { name = "CapsuleCard1", at = { -16.6, 6.5, -13.5 }, rot = { 0, 180, 0 },

@@ -553,6 +553,21 @@ TEST_F(Laboratory, EveryRestingNeedleIsPlainlyOnOrOffItsMark) {
     }
 }
 
+// Both press-order plates stand whole in either's view, and a tap on the other plate moves to its lock.
+TEST_F(Laboratory, EachCapsuleLockLeadsToTheOtherPlateShownBesideIt) {
+    ContinueWith({Before(kRightArmFitted)});
+    Go(120);
+    for (int to : {130, 120}) {
+        NodeRef other = RoomObject(to == 130 ? "Capsule2Plate" : "Capsule1Plate");
+        const Vec2 at = Drawn(other);
+        EXPECT_LT(at.y, options.size.y - 200) << "above the back arrow and the item bar";
+        TapDrawn(other);
+        player->Settle();
+        EXPECT_EQ(App::nowScreenNo, to);
+    }
+    EXPECT_THAT(player->Faults(), IsEmpty());
+}
+
 // A valve's gauge board stands on its wall in every view that shows it: the wide views, the valve's own and each view
 // that a tap on its stem or wheel leads to, with or without the handle fitted.
 TEST_F(Laboratory, EachGaugeBoardStaysInEveryViewOfItsPlace) {

@@ -447,16 +447,22 @@ room:screen(114, { view = bay_view, cinema = true, glide = 2.8, on_start = send(
 room:screen(116, { view = bay_view, back = 100, bay_spots() })
 -- Each light panel is framed whole, its sign and its buttons clear of the bars; until the gauges' digits open them
 -- the same view shows the panel shut, and a tap on it shows the padlock.
-local function capsule_view(plate) return close(plate, { pitch = 0, margin = 0.1, fov = 44 }) end
-room:screen(120, { view = capsule_view(the.capsule1_plate), back = 331, history = true, the.capsule1_lock })
-room:screen(123, { view = 120, back = 331, history = true,
-    spot.stuck(the.capsule1_plate, { shake = true, padlock = true }) })
+-- The two plates stand one over the other, and every view of them shows both whole above the back arrow: shut, a tap
+-- on either shakes it; open, a tap on the other plate moves to its lock.
+local capsules_view = close({ the.capsule1_plate, the.capsule2_plate }, { pitch = 0, margin = 0.12, fov = 44 })
+local function shut_capsules()
+    return spot.stuck(the.capsule1_plate, { shake = true, padlock = true }),
+        spot.stuck(the.capsule2_plate, { shake = true, padlock = true })
+end
+room:screen(120, { view = capsules_view, back = 331, history = true, the.capsule1_lock,
+    spot.go(the.capsule2_plate, 130, { before = event.left_arm_fitted }) })
+room:screen(123, { view = capsules_view, back = 331, history = true, shut_capsules() })
 room:screen(121, { view = bay_view, cinema = true, glide = 5.5, on_start = send(the.robo, "KumitateruArmR"),
     leads = { { 950, when = happened(event.finale_begun) }, { 122 } } })
 room:screen(122, { view = bay_view, back = 100, bay_spots() })
-room:screen(130, { view = capsule_view(the.capsule2_plate), back = 331, history = true, the.capsule2_lock })
-room:screen(133, { view = 130, back = 331, history = true,
-    spot.stuck(the.capsule2_plate, { shake = true, padlock = true }) })
+room:screen(130, { view = capsules_view, back = 331, history = true, the.capsule2_lock,
+    spot.go(the.capsule1_plate, 120, { before = event.right_arm_fitted }) })
+room:screen(133, { view = capsules_view, back = 331, history = true, shut_capsules() })
 room:screen(131, { view = bay_view, cinema = true, glide = 5.5, on_start = send(the.robo, "KumitateruArmL"),
     leads = { { 950, when = happened(event.finale_begun) }, { 132 } } })
 room:screen(132, { view = bay_view, back = 100, bay_spots() })

@@ -568,6 +568,26 @@ TEST_F(Laboratory, EachCapsuleLockLeadsToTheOtherPlateShownBesideIt) {
     EXPECT_THAT(player->Faults(), IsEmpty());
 }
 
+// Every open valve's leak blows from the room's start, in the wide views as in its own, until that valve is shut.
+TEST_F(Laboratory, EachOpenValvesSteamBlowsUntilItIsShut) {
+    auto jets = [] {
+        int count = 0;
+        for (NodeRef child : FindTagged("RoomController")->Children())
+            if (child->Name() == "GasJet" && child->IsActive()) ++count;
+        return count;
+    };
+    ContinueWith({ValvesReady()});
+    Go(400);
+    EXPECT_EQ(jets(), 8) << "two jets for each of the four open valves";
+    Go(kValve2OpenScreen);
+    player->TapAndSettle("ScreenButton714");
+    ASSERT_TRUE(IsEventSet(kValve2Closed));
+    Go(400);
+    player->Frames(120);
+    EXPECT_EQ(jets(), 6) << "the shut valve's steam is gone, the others' still blow";
+    EXPECT_THAT(player->Faults(), IsEmpty());
+}
+
 // A valve's gauge board stands on its wall in every view that shows it: the wide views, the valve's own and each view
 // that a tap on its stem or wheel leads to, with or without the handle fitted.
 TEST_F(Laboratory, EachGaugeBoardStaysInEveryViewOfItsPlace) {

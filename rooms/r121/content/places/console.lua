@@ -93,7 +93,7 @@ barubu:add(C.AudioSource { clip = sound { sound.whoosh { length = 0.8, gain = 0.
     C.R121ShikakeBarubu { m_BarubuObj = the.wheels, m_MeterHariObj = groups, m_MeterHari1Obj = meters[1],
         m_MeterHari2Obj = meters[2], m_MeterHari3Obj = meters[3], m_MeterHari4Obj = meters[4],
         m_EffSmokeTemplate = effects.puff { name = "SteamPuff", scale = 2 },
-        m_EffGasTemplate = effects.steam { name = "GasJet", scale = 2 } })
+        m_EffGasTemplate = effects.steam { name = "GasJet", scale = 2, color = "#ffffffb0" } })
 the.barubu = barubu
 
 -- The plate over valve 1, held by four bolts.

@@ -476,11 +476,11 @@ room:screen(313, { view = from_north(-3.3, 3.15, -5.4, 1.8, 0.3, 44), back = 331
     pose = { [the.upper_cover] = { active = false } },
     spot.take(the.chip2, item.chip2, { sets = event.chip2_taken }) })
 
--- The valves. Each close view blows its valve's steam while it is on show; the gauge boards stand in every view.
+-- The valves. An open valve's steam blows in every view, as its gauge board stands in every view.
 local function valve_unit(k, leads)
     return function(screen)
-        -- Only the valve's own view stops the steam when it is left: the views of its handle and wheel follow
-        -- one another, and the one made next starts it first.
+        -- Only the valve's own view tells the valve that it is left: the views of its handle and wheel follow
+        -- one another.
         local parts = { C["R121ShikakeBarubu" .. k .. "Screen"] { m_OnSkipUnDispMeterHari = not leads } }
         if leads then
             local thing = ({ the.wheels[1], the.valve_stems[2], the.valve_stems[3], the.wheels[4] })[k]
@@ -495,8 +495,9 @@ local GAUGE_VIEWS = {
     -- Valve 2 stands beside the shelf's cabinet: any nearer and the camera is inside it. Seen from a little south of
     -- its line, the microscope on the bench stands clear of its gauges.
     function() return camera { on = H, at = P(-4.2, 3.0, -2.6), look = P(-9.2, 2.6, -1.3), fov = 44 } end,
-    -- Valve 3 is seen from past the planter, so that the pot stands clear of its gauges and wheel.
-    function() return from_side(9.0, 2.6, -3.7, -3.6, 0.5, 56) end,
+    -- Valve 3 is seen from past the planter, so that the pot stands clear of its gauges and wheel, and the board a
+    -- step south of the mouse's house, clear of its edge.
+    function() return from_side(9.0, 2.6, -3.85, -3.6, 0.5, 56) end,
     -- Valve 4, in the workshop, is seen from inside its glass wall.
     function() return from_side(-13.55, 2.55, -10.5, 3.0, 0.3, 66) end,
 }

@@ -81,7 +81,7 @@ the.wheels = {
 the.valve_stems = { [2] = region { on = barubu, at = { -9.15, 1.82, -1.1 }, size = { 0.5, 0.8, 1.3 } },
     [3] = region { on = barubu, at = { 9.0, 1.77, -3.7 }, size = { 0.7, 0.8, 0.8 } } }
 local groups, meters = {}, {}
-local GAUGE_AT = { { -11.25, 3.6, -5.45 }, { -9.5, 3.4, -1.3 }, { 9.6, 3.2, -3.7 }, { -13.7, 3.4, -10.6 } }
+local GAUGE_AT = { { -11.25, 3.6, -5.45 }, { -9.5, 3.4, -1.3 }, { 9.6, 3.2, -4.1 }, { -13.7, 3.4, -10.6 } }
 local AXES = { "z", "x", "x", "x" }
 for k = 1, 4 do
     groups[k], meters[k] = gauges(k, GAUGE_AT[k], AXES[k], art.gauges[k], ({ event.valve1_closed,

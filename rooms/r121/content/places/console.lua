@@ -348,7 +348,7 @@ local kobo_door = haisen:add(node { name = "KoboDoor", at = { 6.2, 0, -8.0 },
 -- Beside the workshop's door, where the door's route lands the player, a board of the grid's two routes: under each
 -- wire's mark a lamp, red until its route is joined. The clock's pulses while it waits, so that the open door reads
 -- as one route of two.
-local BOARD = vec(-15.9 + 22, 6.4, -7.86)
+local BOARD = vec(-15.3 + 22, 6.4, -7.86)
 -- It reads as a status board, not a control: the battery at its top, a drawn lead from it down to each mark, and a
 -- small lamp under each mark. A tap on it leads to the grid.
 local ROUTE_BOARD = svg { size = { 300, 210 },
@@ -362,6 +362,7 @@ local ROUTE_BOARD = svg { size = { 300, 210 },
     svg.embed(DOOR_MARK, 43, 62, 70, 70), svg.embed(CLOCK_FACE, 168, 80, 108, 50),
     svg.circle { cx = 78, cy = 168, r = 19, fill = "#1e252c", stroke = art.STEEL, stroke_width = 4 },
     svg.circle { cx = 222, cy = 168, r = 19, fill = "#1e252c", stroke = art.STEEL, stroke_width = 4 } }
+-- It hangs along the rail clear of the red card beyond it, so that every shape of screen shows the card whole.
 the.route_board = room:add(group { name = "RouteBoard", shadow = false, at = BOARD - vec(22, 0, 0),
     rot = { 0, 180, 0 },
     shape.box { size = { 1.5, 1.05, 0.06 }, color = "#3b4a55" },

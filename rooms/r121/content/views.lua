@@ -149,10 +149,12 @@ room:screen(380, { view = mouse_view, back = 400, history = true,
 room:screen(381, { view = mouse_view, back = 400, pose = the.mouse_door.opened, sees = event.capsule2_clue_seen,
     on_arrive = send("CharaNezumiBlue", "CheckSleep"), spot.go(the.card2, 386, { layer = 1 }),
     function(screen)
-        local bubble = ui.image { name = "Fukidashi", at = { 120, 260 }, size = { 220, 180 },
+        -- The mouse's words stand left of its head, their tail to it, clear of the card on the back wall and of the
+        -- thought that it has of the cheese on its right.
+        local bubble = ui.image { name = "Fukidashi", at = { -149, 114 }, size = { 220, 180 },
             picture = svg { size = { 220, 180 }, svg.rect { x = 6, y = 6, width = 208, height = 140, rx = 40,
                 fill = "#ffffff",
-                stroke = art.INK, stroke_width = 5 }, svg.path { d = "M60 144 L40 176 L96 144 Z", fill = "#ffffff",
+                stroke = art.INK, stroke_width = 5 }, svg.path { d = "M160 144 L180 176 L124 144 Z", fill = "#ffffff",
                 stroke = art.INK, stroke_width = 5 } },
             -- The mouse asks for the cheese and promises its thanks: the cheese, an arrow, a heart.
             ui.image { name = "FukidashiImage1", at = { -56, 20 }, size = { 70, 60 },

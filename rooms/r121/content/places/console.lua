@@ -348,7 +348,7 @@ local kobo_door = haisen:add(node { name = "KoboDoor", at = { 6.2, 0, -8.0 },
 -- Beside the workshop's door, where the door's route lands the player, a board of the grid's two routes: under each
 -- wire's mark a lamp, red until its route is joined. The clock's pulses while it waits, so that the open door reads
 -- as one route of two.
-local BOARD = vec(-15.3 + 22, 6.4, -7.86)
+local BOARD = vec(-15.3 + 22, 5.8, -7.86)
 -- It reads as a status board, not a control: the battery at its top, a drawn lead from it down to each mark, and a
 -- small lamp under each mark. A tap on it leads to the grid.
 local ROUTE_BOARD = svg { size = { 300, 210 },

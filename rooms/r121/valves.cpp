@@ -161,6 +161,8 @@ public:
         m_BarubuObj[2]->SetActive(Once(kHandle3Fitted));
         // Each board stays on its wall in every view: its needles run while the valve is open, wherever it is seen.
         for (NodeRef group : m_MeterHariObj) group->Show();
+        // Each open valve's leak blows without a break, in every view that shows it, until the valve is shut.
+        for (int valve = 0; valve < 4; ++valve) StartGas(valve);
     }
     void DispSetItemBarubu2() { SetHandle(1); }
     void DispSetItemBarubu3() { SetHandle(2); }
@@ -172,8 +174,8 @@ public:
         PlayOwnSound(m_AudioSource);
         StartGas(valve);
     }
-    // Leaving a valve's views stops its steam; the board stays where it stands.
-    void UnDispMeterHari(int) { DestroyGas(); }
+    // Leaving a valve's views leaves its steam blowing and its board where it stands.
+    void UnDispMeterHari(int) {}
     void DispMeterHari1EffectNashi() { m_MeterHariObj[0]->Show(); }
     void StopMeterHari1() { Run(CoStopMeterHari(0)); }
     void StopMeterHari2() {
@@ -223,13 +225,15 @@ private:
         PlaySound("PlaySetPictureSideButtonSound");
         m_BarubuObj.at(valve)->Show();
     }
+    // Starts a valve's two jets, unless they already blow or the valve is shut.
     void StartGas(int valve) {
-        DestroyGas();
-        m_EffGasObj[0] = Effect(m_EffGasTemplate, kSteam[valve].jet1, kSteam[valve].jetTurn1);
-        m_EffGasObj[1] = Effect(m_EffGasTemplate, kSteam[valve].jet2, kSteam[valve].jetTurn2);
+        std::array<NodeRef, 2>& jets = m_EffGasObj.at(valve);
+        if (jets[0] || Once(kValveClosed.at(valve))) return;
+        jets[0] = Effect(m_EffGasTemplate, kSteam[valve].jet1, kSteam[valve].jetTurn1);
+        jets[1] = Effect(m_EffGasTemplate, kSteam[valve].jet2, kSteam[valve].jetTurn2);
     }
-    void DestroyGas() {
-        for (NodeRef& gas : m_EffGasObj) {
+    void DestroyGas(int valve) {
+        for (NodeRef& gas : m_EffGasObj.at(valve)) {
             if (gas) gas->Destroy();
             gas = {};
         }
@@ -246,7 +250,7 @@ private:
         SendToRoom("PlayBaburuSound");
         Animate(m_BarubuObj.at(valve)).TurnBy(kWheelTurn[valve], kWheelTime);
         co_await Seconds(kWheelTime);
-        DestroyGas();
+        DestroyGas(valve);
         for (NodeRef meter : Meters(valve)) meter->Send("StopHari");
         co_await Seconds(kNeedleSettle);
         if (CheckAssembly()) {
@@ -267,7 +271,7 @@ private:
     }
 
     Ref<AudioSource> m_AudioSource;
-    std::array<NodeRef, 2> m_EffGasObj;
+    std::array<std::array<NodeRef, 2>, 4> m_EffGasObj;
     bool m_OnCloseAllBarubu = false;
     std::array<bool, 4> m_OnMeterHariActiveSelf{};
 };

@@ -529,6 +529,67 @@ TEST_F(Laboratory, AClosedValvesNeedlesAllRestBeforeItsViewComesBack) {
     EXPECT_EQ(onMarks(), 5);
 }
 
+// With every valve shut, each needle of the four boards either covers its red mark or stands well clear of it, tip
+// and tail alike, and the boards' counts are their digits.
+TEST_F(Laboratory, EveryRestingNeedleIsPlainlyOnOrOffItsMark) {
+    ContinueWith({Before(kGaugeDigitsSolved)});
+    Go(100);
+    const int digits[4] = {3, 5, 1, 4};
+    for (int k = 1; k <= 4; ++k) {
+        int onMarks = 0;
+        for (int i = 1; i <= 6; ++i) {
+            SCOPED_TRACE(fmt::format("board {} needle {}", k, i));
+            const std::string meter = fmt::format("{}/MeterHari{}/Meter{}_{}/Meter{}_{}", kBarubuPath, k, k, i, k, i);
+            const Quat between =
+                glm::inverse(RoomObject(meter + "Mark")->Rotation()) * RoomObject(meter + "Hari")->Rotation();
+            float apart = std::fmod(glm::degrees(glm::angle(between)), 360.0f);
+            if (apart > 180) apart = 360 - apart;
+            const float fromLine = std::min(apart, 180 - apart);
+            if (apart < 3) {
+                ++onMarks;
+            } else {
+                EXPECT_GE(fromLine, 40) << "the needle's tip or tail lies near its mark";
+            }
+        }
+        EXPECT_EQ(onMarks, digits[k - 1]) << "board " << k;
+    }
+}
+
+// Both press-order plates stand whole in either's view, and a tap on the other plate moves to its lock.
+TEST_F(Laboratory, EachCapsuleLockLeadsToTheOtherPlateShownBesideIt) {
+    ContinueWith({Before(kRightArmFitted)});
+    Go(120);
+    for (int to : {130, 120}) {
+        NodeRef other = RoomObject(to == 130 ? "Capsule2Plate" : "Capsule1Plate");
+        const Vec2 at = Drawn(other);
+        EXPECT_LT(at.y, options.size.y - 200) << "above the back arrow and the item bar";
+        TapDrawn(other);
+        player->Settle();
+        EXPECT_EQ(App::nowScreenNo, to);
+    }
+    EXPECT_THAT(player->Faults(), IsEmpty());
+}
+
+// Every open valve's leak blows from the room's start, in the wide views as in its own, until that valve is shut.
+TEST_F(Laboratory, EachOpenValvesSteamBlowsUntilItIsShut) {
+    auto jets = [] {
+        int count = 0;
+        for (NodeRef child : FindTagged("RoomController")->Children())
+            if (child->Name() == "GasJet" && child->IsActive()) ++count;
+        return count;
+    };
+    ContinueWith({ValvesReady()});
+    Go(400);
+    EXPECT_EQ(jets(), 8) << "two jets for each of the four open valves";
+    Go(kValve2OpenScreen);
+    player->TapAndSettle("ScreenButton714");
+    ASSERT_TRUE(IsEventSet(kValve2Closed));
+    Go(400);
+    player->Frames(120);
+    EXPECT_EQ(jets(), 6) << "the shut valve's steam is gone, the others' still blow";
+    EXPECT_THAT(player->Faults(), IsEmpty());
+}
+
 // A valve's gauge board stands on its wall in every view that shows it: the wide views, the valve's own and each view
 // that a tap on its stem or wheel leads to, with or without the handle fitted.
 TEST_F(Laboratory, EachGaugeBoardStaysInEveryViewOfItsPlace) {

@@ -159,10 +159,12 @@ room:screen(380, { view = mouse_view, back = 400, history = true,
 room:screen(381, { view = mouse_view, back = 400, pose = the.mouse_door.opened, sees = event.capsule2_clue_seen,
     on_arrive = send("CharaNezumiBlue", "CheckSleep"), spot.go(the.card2, 386, { layer = 1 }),
     function(screen)
-        local bubble = ui.image { name = "Fukidashi", at = { 120, 260 }, size = { 220, 180 },
+        -- The mouse's words stand left of its head, their tail to it, clear of the card on the back wall and of the
+        -- thought that it has of the cheese on its right.
+        local bubble = ui.image { name = "Fukidashi", at = { -149, 114 }, size = { 220, 180 },
             picture = svg { size = { 220, 180 }, svg.rect { x = 6, y = 6, width = 208, height = 140, rx = 40,
                 fill = "#ffffff",
-                stroke = art.INK, stroke_width = 5 }, svg.path { d = "M60 144 L40 176 L96 144 Z", fill = "#ffffff",
+                stroke = art.INK, stroke_width = 5 }, svg.path { d = "M160 144 L180 176 L124 144 Z", fill = "#ffffff",
                 stroke = art.INK, stroke_width = 5 } },
             -- The mouse asks for the cheese and promises its thanks: the cheese, an arrow, a heart.
             ui.image { name = "FukidashiImage1", at = { -56, 20 }, size = { 70, 60 },
@@ -172,11 +174,8 @@ room:screen(381, { view = mouse_view, back = 400, pose = the.mouse_door.opened, 
                     stroke = art.INK, stroke_width = 6 } } },
             ui.image { name = "FukidashiImage3", at = { 60, 20 }, size = { 50, 50 },
                 picture = lock.symbol.picture("heart") } }
-        -- The card pinned inside the door, drawn large: blue lamps, and under each the dots that give its turn.
-        local card = ui.image { name = "Capsule2Card", at = { -122, 290 }, size = { 280, 175 },
-            picture = art.order_card(art.capsule2, "#9ad8ff", "#eef8ff") }
         screen:exit("MouseRoomButton", { { 385, when = no(happened(event.cheese_taken)) } })
-        return node { name = "MouseRoomUnit", C.R121ShikakeNezumiRoomScreen { m_FukidashiObj = bubble }, bubble, card,
+        return node { name = "MouseRoomUnit", C.R121ShikakeNezumiRoomScreen { m_FukidashiObj = bubble }, bubble,
             screen:area(the.mouse_room_area, { name = "MouseRoomButton", tap = "OnRoomButton" }),
             -- The mouse itself, where it stands in the doorway, answers as its door does.
             screen:area(the.blue_mouse, { name = "BlueMouseButton", tap = "OnRoomButton" }),
@@ -463,16 +462,22 @@ room:screen(114, { view = bay_view, cinema = true, glide = 2.8, on_start = send(
 room:screen(116, { view = bay_view, back = 100, bay_spots() })
 -- Each light panel is framed whole, its sign and its buttons clear of the bars; until the gauges' digits open them
 -- the same view shows the panel shut, and a tap on it shows the padlock.
-local function capsule_view(plate) return close(plate, { pitch = 0, margin = 0.1, fov = 44 }) end
-room:screen(120, { view = capsule_view(the.capsule1_plate), back = 331, history = true, the.capsule1_lock })
-room:screen(123, { view = 120, back = 331, history = true,
-    spot.stuck(the.capsule1_plate, { shake = true, padlock = true }) })
+-- The two plates stand one over the other, and every view of them shows both whole above the back arrow: shut, a tap
+-- on either shakes it; open, a tap on the other plate moves to its lock.
+local capsules_view = close({ the.capsule1_plate, the.capsule2_plate }, { pitch = 0, margin = 0.12, fov = 44 })
+local function shut_capsules()
+    return spot.stuck(the.capsule1_plate, { shake = true, padlock = true }),
+        spot.stuck(the.capsule2_plate, { shake = true, padlock = true })
+end
+room:screen(120, { view = capsules_view, back = 331, history = true, the.capsule1_lock,
+    spot.go(the.capsule2_plate, 130, { before = event.left_arm_fitted }) })
+room:screen(123, { view = capsules_view, back = 331, history = true, shut_capsules() })
 room:screen(121, { view = bay_view, cinema = true, glide = 5.5, on_start = send(the.robo, "KumitateruArmR"),
     leads = { { 950, when = happened(event.finale_begun) }, { 122 } } })
 room:screen(122, { view = bay_view, back = 100, bay_spots() })
-room:screen(130, { view = capsule_view(the.capsule2_plate), back = 331, history = true, the.capsule2_lock })
-room:screen(133, { view = 130, back = 331, history = true,
-    spot.stuck(the.capsule2_plate, { shake = true, padlock = true }) })
+room:screen(130, { view = capsules_view, back = 331, history = true, the.capsule2_lock,
+    spot.go(the.capsule1_plate, 120, { before = event.right_arm_fitted }) })
+room:screen(133, { view = capsules_view, back = 331, history = true, shut_capsules() })
 room:screen(131, { view = bay_view, cinema = true, glide = 5.5, on_start = send(the.robo, "KumitateruArmL"),
     leads = { { 950, when = happened(event.finale_begun) }, { 132 } } })
 room:screen(132, { view = bay_view, back = 100, bay_spots() })
@@ -489,11 +494,11 @@ room:screen(313, { view = ring_chip_view, back = 331, history = true,
     pose = { [the.upper_cover] = { active = false } },
     spot.take(the.chip2, item.chip2, { sets = event.chip2_taken }) })
 
--- The valves. Each close view blows its valve's steam while it is on show; the gauge boards stand in every view.
+-- The valves. An open valve's steam blows in every view, as its gauge board stands in every view.
 local function valve_unit(k, leads)
     return function(screen)
-        -- Only the valve's own view stops the steam when it is left: the views of its handle and wheel follow
-        -- one another, and the one made next starts it first.
+        -- Only the valve's own view tells the valve that it is left: the views of its handle and wheel follow
+        -- one another.
         local parts = { C["R121ShikakeBarubu" .. k .. "Screen"] { m_OnSkipUnDispMeterHari = not leads } }
         if leads then
             local thing = ({ the.wheels[1], the.valve_stems[2], the.valve_stems[3], the.wheels[4] })[k]
@@ -508,8 +513,9 @@ local GAUGE_VIEWS = {
     -- Valve 2 stands beside the shelf's cabinet: any nearer and the camera is inside it. Seen from a little south of
     -- its line, the microscope on the bench stands clear of its gauges.
     function() return camera { on = H, at = P(-4.2, 3.0, -2.6), look = P(-9.2, 2.6, -1.3), fov = 44 } end,
-    -- Valve 3 is seen from past the planter, so that the pot stands clear of its gauges and wheel.
-    function() return from_side(9.0, 2.6, -3.7, -3.6, 0.5, 56) end,
+    -- Valve 3 is seen from past the planter, so that the pot stands clear of its gauges and wheel, and the board a
+    -- step south of the mouse's house, clear of its edge.
+    function() return from_side(9.0, 2.6, -3.85, -3.6, 0.5, 56) end,
     -- Valve 4, in the workshop, is seen from inside its glass wall.
     function() return from_side(-13.55, 2.55, -10.5, 3.0, 0.3, 66) end,
 }

@@ -16,12 +16,15 @@ local function dial(name, at, axis, mark, stop, start, speed, eventNo, facing)
     -- needle ends inside the face, over its mark.
     local needle = node { name = name .. "Hari", rot = axis == "x" and { stop, 0, 0 } or { 0, 0, stop },
         group { rot = facing, shape.box { size = { 0.05, 0.17, 0.015 }, at = { 0, 0.07, -0.02 }, color = art.INK } } }
+    -- A dark hub over the needle's root, so that the needle reads as a pointer from the middle, not a bar across it.
     local face = group { rot = facing,
         shape.cylinder { radius = 0.16, height = 0.03, rot = { 90, 0, 0 }, at = { 0, 0, 0.015 }, color = "#fbfbf6" },
-        shape.torus { radius = 0.16, thickness = 0.02, rot = { 90, 0, 0 }, color = art.STEEL } }
+        shape.torus { radius = 0.16, thickness = 0.02, rot = { 90, 0, 0 }, color = art.STEEL },
+        shape.cylinder { radius = 0.035, height = 0.02, rot = { 90, 0, 0 }, at = { 0, 0, -0.035 }, color = art.INK } }
     -- The mark turns as the needle does, about the same axis outside the dial's facing, so that a needle stopped on
     -- its mark covers it whichever way the gauge faces.
-    local red_mark = group { rot = axis == "x" and { mark, 0, 0 } or { 0, 0, mark }, group { rot = facing,
+    local red_mark = node { name = name .. "Mark", rot = axis == "x" and { mark, 0, 0 } or { 0, 0, mark },
+        group { rot = facing,
         shape.box { size = { 0.09, 0.07, 0.01 }, at = { 0, 0.12, -0.006 }, color = "#d9483b" } } }
     local meter = node { name = name, at = at, face, red_mark, needle }
     meter:add(C[axis == "x" and "R121MeterHariForX" or "R121MeterHariForZ"] { m_HariStart = { start },
@@ -39,7 +42,10 @@ local function gauges(k, at, axis, count, eventNo)
     for i = 1, 6 do
         local mark = 30 + ((i * 67 + k * 41) % 300)
         local on = i <= count
-        local stop = on and mark or (mark + 120) % 340 + 10
+        -- A needle off its mark stands square across it, a quarter turn either way give or take ten degrees, so
+        -- that neither its tip nor its tail comes near the mark.
+        local off = (i % 2 == 0 and -1 or 1) * (80 + (i * 13 + k * 7) % 21)
+        local stop = on and mark or (mark + off) % 360
         local across = (i - 1) % 3 - 1
         local row = math.floor((i - 1) / 3)
         local offset = axis == "x" and { 0, 0.5 - row * 0.42, across * 0.42 } or { across * 0.42, 0.5 - row * 0.42, 0 }
@@ -75,7 +81,7 @@ the.wheels = {
 the.valve_stems = { [2] = region { on = barubu, at = { -9.15, 1.82, -1.1 }, size = { 0.5, 0.8, 1.3 } },
     [3] = region { on = barubu, at = { 9.0, 1.77, -3.7 }, size = { 0.7, 0.8, 0.8 } } }
 local groups, meters = {}, {}
-local GAUGE_AT = { { -11.25, 3.6, -5.45 }, { -9.5, 3.4, -1.3 }, { 9.6, 3.2, -3.7 }, { -13.7, 3.4, -10.6 } }
+local GAUGE_AT = { { -11.25, 3.6, -5.45 }, { -9.5, 3.4, -1.3 }, { 9.6, 3.2, -4.1 }, { -13.7, 3.4, -10.6 } }
 local AXES = { "z", "x", "x", "x" }
 for k = 1, 4 do
     groups[k], meters[k] = gauges(k, GAUGE_AT[k], AXES[k], art.gauges[k], ({ event.valve1_closed,
@@ -87,7 +93,7 @@ barubu:add(C.AudioSource { clip = sound { sound.whoosh { length = 0.8, gain = 0.
     C.R121ShikakeBarubu { m_BarubuObj = the.wheels, m_MeterHariObj = groups, m_MeterHari1Obj = meters[1],
         m_MeterHari2Obj = meters[2], m_MeterHari3Obj = meters[3], m_MeterHari4Obj = meters[4],
         m_EffSmokeTemplate = effects.puff { name = "SteamPuff", scale = 2 },
-        m_EffGasTemplate = effects.steam { name = "GasJet", scale = 2 } })
+        m_EffGasTemplate = effects.steam { name = "GasJet", scale = 2, color = "#ffffffb0" } })
 the.barubu = barubu
 
 -- The plate over valve 1, held by four bolts.
@@ -349,7 +355,7 @@ local kobo_door = haisen:add(node { name = "KoboDoor", at = { 6.2, 0, -8.0 },
 -- Beside the workshop's door, where the door's route lands the player, a board of the grid's two routes: under each
 -- wire's mark a lamp, red until its route is joined. The clock's pulses while it waits, so that the open door reads
 -- as one route of two.
-local BOARD = vec(-15.9 + 22, 6.4, -7.86)
+local BOARD = vec(-15.3 + 22, 5.8, -7.86)
 -- It reads as a status board, not a control: the battery at its top, a drawn lead from it down to each mark, and a
 -- small lamp under each mark. A tap on it leads to the grid.
 local ROUTE_BOARD = svg { size = { 300, 210 },
@@ -363,6 +369,7 @@ local ROUTE_BOARD = svg { size = { 300, 210 },
     svg.embed(DOOR_MARK, 43, 62, 70, 70), svg.embed(CLOCK_FACE, 168, 80, 108, 50),
     svg.circle { cx = 78, cy = 168, r = 19, fill = "#1e252c", stroke = art.STEEL, stroke_width = 4 },
     svg.circle { cx = 222, cy = 168, r = 19, fill = "#1e252c", stroke = art.STEEL, stroke_width = 4 } }
+-- It hangs along the rail clear of the red card beyond it, so that every shape of screen shows the card whole.
 the.route_board = room:add(group { name = "RouteBoard", shadow = false, at = BOARD - vec(22, 0, 0),
     rot = { 0, 180, 0 },
     shape.box { size = { 1.5, 1.05, 0.06 }, color = "#3b4a55" },
@@ -404,7 +411,9 @@ the.workshop_shelf = room:add(group { name = "WorkshopShelf", at = { -18.4, 0, -
         shape.box { size = { 0.8, 0.04, 0.35 }, on = { 0, 0.45, 0 }, color = "#b98a5a" },
         both(function(s) return shape.box { size = { 0.04, 1.4, 0.35 }, on = { s * 0.38, 0, 0 },
             color = "#8a6a44" } end) } })
-the.cheese = room:add(room:copy(item.cheese, { name = "Cheese", at = { -18.4, 3.84, -12.8 }, scale = 6 }))
+-- The cheese lies at the near end of the upper shelf, clear of the glass, turned so its holed face shows.
+the.cheese = room:add(room:copy(item.cheese, { name = "Cheese", at = { -17.2, 3.84, -12.6 }, rot = { 0, 40, 0 },
+    scale = 6.5 }))
 local card1 = art.order_card(art.capsule1, "#ff9a8a", "#fff1ee")
 -- It hangs left of the shelf, where the views through the door show it clear of the glass wall's post.
 the.card1 = room:add(node { name = "CapsuleCard1", at = { -16.6, 6.5, -13.5 }, rot = { 0, 180, 0 },

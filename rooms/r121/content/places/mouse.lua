@@ -64,9 +64,10 @@ local cheese = blue.held:add(node { name = "Cheese", active = false,
     group { scale = blue.true_size * 4, props.cheese {} } })
 local chip = blue.held:add(node { name = "Chip", tag = "BlueMouseChip", active = false,
     group { scale = blue.true_size * 4, art.chip(1) } })
--- Over the awake mouse, in the room's space, a bubble with the cheese that it wants, facing the room.
-local ask = room:add(node { name = "MouseAsk", at = { 8.3, 3.0, -1.314 }, rot = { 0, 90, 0 }, active = false,
-    shadow = false, shape.decal { size = 1.7, picture = svg { size = { 100, 100 },
+-- Beside the awake mouse's head, in the room's space, a bubble with the cheese that it wants, facing the room: small
+-- and low, so that the doorway's view holds it whole, under the card on the back wall and clear of the buttons.
+local ask = room:add(node { name = "MouseAsk", at = { 8.3, 1.5, -1.5 }, rot = { 0, 90, 0 }, active = false,
+    shadow = false, shape.decal { size = 0.6, picture = svg { size = { 100, 100 },
         svg.circle { cx = 22, cy = 92, r = 5, fill = "#ffffff", stroke = "#3b4a55", stroke_width = 3 },
         svg.circle { cx = 32, cy = 80, r = 7, fill = "#ffffff", stroke = "#3b4a55", stroke_width = 3 },
         svg.ellipse { cx = 56, cy = 40, rx = 42, ry = 34, fill = "#ffffff", stroke = "#3b4a55", stroke_width = 4 },

@@ -240,8 +240,21 @@ the.chip_stand = room:add(group { name = "ChipStand", at = CHIPS_UP + vec(0.27, 
         times(4, function(i) return shape.box { size = { 0.035, 0.004, 0.035 },
             on = { 0.0648 - (i - 1) * 0.0432, 0.26, -0.04 }, color = art.CHIP_COLORS[i] } end) } })
 -- The hatch is hinged at the stand's far edge and swings up and away, so that open it stands behind the slots.
+-- Each face has a dark seam inset round its edge and a steel pull at its free edge, and two steel hinges hold its
+-- hinged edge, so that open or shut it reads as a lid.
+local function hatch_face(side)
+    local y = side * 0.0085
+    return { shape.box { size = { 0.28, 0.002, 0.006 }, at = { 0, y, 0.02 }, color = art.INK },
+        shape.box { size = { 0.28, 0.002, 0.006 }, at = { 0, y, 0.18 }, color = art.INK },
+        shape.box { size = { 0.006, 0.002, 0.166 }, at = { -0.14, y, 0.1 }, color = art.INK },
+        shape.box { size = { 0.006, 0.002, 0.166 }, at = { 0.14, y, 0.1 }, color = art.INK },
+        shape.box { size = { 0.09, 0.012, 0.016 }, at = { 0, side * 0.013, 0.165 }, color = art.STEEL, gloss = 0.6 } }
+end
 local chip_hatch = chip_mech:add(node { name = "ChipHatch", at = { 0.27, 1.04, -11.21 },
-    M { shape.box { size = { 0.32, 0.015, 0.2 }, at = { 0, 0, 0.1 }, color = "#8da0ad" } } })
+    M { shape.box { size = { 0.32, 0.015, 0.2 }, at = { 0, 0, 0.1 }, color = "#8da0ad" }, hatch_face(1),
+        hatch_face(-1),
+        both(function(x) return shape.cylinder { radius = 0.011, from = { x * 0.07, 0, 0 }, to = { x * 0.13, 0, 0 },
+            color = art.STEEL, gloss = 0.6 } end) } })
 -- A chip set in its slot is drawn to the size of the slot's tile, so that the four stand apart.
 local chips = times(4, function(i)
     return chip_mech:add(node { name = "r121_set_item_chip" .. i, active = false,

@@ -66,7 +66,9 @@ local hinge = node { name = "CoverHinge", at = { -0.085, 0, 0 },
 local page = node { name = "PageHinge", at = { -0.085, 0, 0 },
     node { name = "Page1", at = { 0.083, 0, -0.012 }, shape.box { size = { 0.166, 0.226, 0.002 },
         color = "#fbf6e8" } } }
-local book = room:add(node { name = "r121_item_book", at = { -24.90553, 1.6, -0.6 }, rot = { 0, 180, -90 },
+-- It is drawn large for a book, so that the studs on its cover read from the shelf's view across the study.
+local book = room:add(node { name = "r121_item_book", at = { -24.90553, 1.784, -0.6 }, rot = { 0, 180, -90 },
+    scale = 1.4,
     M { group { rot = { 0, 0, 90 },
         shape.box { size = { 0.17, 0.23, 0.03 }, color = "#f4efe2" },
         shape.box { size = { 0.012, 0.234, 0.036 }, at = { -0.086, 0, 0 }, color = art.PURPLE },

@@ -301,7 +301,7 @@ room:screen(513, { view = camera { on = H, at = P(-5.5, 8.0, -3.9), look = P(-5.
 -- The console: the switches, the plate and its wiring, the clock, the padlocked cabinet, and the digit lock.
 -- The console in three parts: the switches and the cover of the second chip; the wiring, the capsules and the
 -- clock; the locks at its east end.
-room:screen(330, { view = from_north(-3.1, 2.4, -5.4, 5.0, 0.8, 46), back = 100, left = 331, right = 334,
+room:screen(330, { view = from_north(-3.1, 1.8, -5.4, 5.0, 0.8, 46), back = 100, left = 331, right = 334,
     spot.go(the.switch_plate, 320, { once = { [event.switches_solved] = 310 } }),
 })
 -- Framed so that the clock, the screwed plate and the clock wire's socket all stand clear of the buttons.

@@ -441,9 +441,9 @@ TEST_F(Laboratory, TheShutWorkshopDoorShowsThePadlock) {
     EXPECT_TRUE(padlock && moved) << "padlock " << padlock << ", rattle " << moved;
 }
 
-// Valve 3's handle lies on the floor before the glass wall: while valve 2 is open a tap where it is drawn leaves it
-// there, and once valve 2 is shut the same tap takes it.
-TEST_F(Laboratory, TheBlueHandleIsTakenWhereItIsSeenOnceValveTwoIsShut) {
+// Valve 3's handle lies on the floor before the glass wall and is taken at a tap where it is drawn, whether valve 2
+// is shut or not: a player who sees it first by the open valve's steam takes it then, not after the valve is shut.
+TEST_F(Laboratory, TheBlueHandleIsTakenWhereItIsSeenWhetherValveTwoIsShutOrNot) {
     for (bool shut : {false, true}) {
         SCOPED_TRACE(shut ? "valve 2 shut" : "valve 2 open");
         ContinueWith({shut ? Before(kHandle3Taken, {kHandle2Taken, kHandle2Fitted, kValve2Closed})
@@ -453,7 +453,7 @@ TEST_F(Laboratory, TheBlueHandleIsTakenWhereItIsSeenOnceValveTwoIsShut) {
         EXPECT_LT(pixel.y, options.size.y - 200) << "above the item bar";
         player->Tap(pixel);
         player->Settle();
-        EXPECT_EQ(IsEventSet(kHandle3Taken), shut);
+        EXPECT_TRUE(IsEventSet(kHandle3Taken));
         EXPECT_EQ(App::nowScreenNo, 200);
     }
 }

@@ -88,11 +88,9 @@ room:screen(450, { view = wide({ 0.9, 1.7, 0.35 }, { 0.9, 0.9, -2.6 }, 70), left
     spot.go(the.sliders, 145, { after = event.clock_letters_solved, before = event.beakers_solved }),
     spot.go(the.cabinet, 140, { after = event.clock_letters_solved }),
 })
--- Valve 3's handle lies on the floor before the glass wall, in its view: it comes free once valve 2 is shut, and
--- rattles before.
+-- Valve 3's handle lies on the floor before the glass wall, in its view, and is taken at a tap there.
 local function handle3_spots()
-    return spot.take(the.handle3, item.valve3_handle, { sets = event.handle3_taken, after = event.valve2_closed }),
-        spot.stuck(the.handle3, { shake = true, before = event.valve2_closed })
+    return spot.take(the.handle3, item.valve3_handle, { sets = event.handle3_taken })
 end
 -- From here the study is seen through its glass: while the door is shut, only its lock box leads on and the glass
 -- clinks at a tap on anything behind it; once open, each clue on its walls is read close at a tap. The microscope and

@@ -133,8 +133,8 @@ the.valve2_pipe = room:add(group { name = "Valve2Pipe", at = { -9.2, 0, 0.3 },
         shape.cylinder { radius = 0.075, from = { 0, 0.455, -0.4125 }, to = { 0.035, 0.455, -0.4125 },
             color = art.STEEL } } })
 
--- The handle of valve 3, lying on the floor by valve 2's pipe until that valve is shut: drawn at the size of the
--- fitted wheels, flat on the tiles with its shadow under it, so that it reads as a wheel and not a mark on the glass.
+-- The handle of valve 3, lying on the floor by valve 2's pipe: drawn at the size of the fitted wheels, flat on the
+-- tiles with its shadow under it, so that it reads as a wheel and not a mark on the glass.
 the.handle3 = room:add(node { name = "Handle3", at = { -10.8, 0.05, -2.2 },
     group { name = "Shadow", shadow = false,
         shape.cylinder { radius = 0.58, height = 0.004, at = { 0.05, -0.045, 0.05 }, color = "#55636b",

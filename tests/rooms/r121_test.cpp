@@ -425,9 +425,16 @@ TEST_F(Laboratory, TheWorkshopsWheelIsTappedWhereTheOpenDoorShowsIt) {
     EXPECT_EQ(App::nowScreenNo, 910);
 }
 
-// The workshop's door, shut until the wiring is done, says so: it rattles and shows the padlock.
-TEST_F(Laboratory, TheShutWorkshopDoorShowsThePadlock) {
-    ContinueWith({Before(kWorkshopWired)});
+// The workshop's door, shut until the wiring is done, says so: while the grid is still under its plate it rattles
+// and shows the padlock; once the grid is bare a tap on it leads there, to the route that it waits on.
+TEST_F(Laboratory, TheShutWorkshopDoorShowsThePadlockThenLeadsToItsRoute) {
+    ContinueWith({Before(kWorkshopWired, {kClockWired})});
+    Go(150);
+    TapDrawn(ShikakeObject("ShikakeHaisen/KoboDoor"));
+    player->Settle();
+    EXPECT_EQ(App::nowScreenNo, 340) << "the bare grid";
+
+    ContinueWith({Before(kPanelRemoved)});
     Go(150);
     NodeRef door = ShikakeObject("ShikakeHaisen/KoboDoor");
     const Vec3 rest = door->Position();

@@ -68,7 +68,10 @@ room:screen(150, { view = wide({ -2.9, 1.6, 0.35 }, { -3.4, 0.7, -2.2 }, 70), le
     -- The red card in the workshop shows over the console's end: a tap reads it close. Once the workshop's door
     -- stands open it hides the card from here, and the card is read through the doorway instead.
     spot.go(the.card1, 906, { before = event.workshop_wired, layer = 2 }),
-    spot.stuck(the.kobo_door, { before = event.workshop_wired, padlock = true }),
+    -- The shut door waits on the wiring's route to it: once the grid is bare, a tap on the door leads there, where
+    -- that route's socket pulses; before, it shows the padlock.
+    spot.stuck(the.kobo_door, { before = event.panel_removed, padlock = true }),
+    spot.go(the.kobo_door, 340, { after = event.panel_removed, before = event.workshop_wired }),
     spot.go(the.workshop_fence, 342, { after = event.workshop_wired }),
     -- The board of the routes on the door's post shows why the door waits: it leads to the console's wiring, or, while
     -- that is still under its cover and its screwed plate, to them.

@@ -465,7 +465,8 @@ room:screen(116, { view = bay_view, back = 100, bay_spots() })
 -- the same view shows the panel shut, and a tap on it shows the padlock.
 -- The two plates stand one over the other, and every view of them shows both whole above the back arrow: shut, a tap
 -- on either shakes it; open, a tap on the other plate moves to its lock.
-local capsules_view = close({ the.capsule1_plate, the.capsule2_plate }, { pitch = 0, margin = 0.12, fov = 44 })
+local capsules_view = close({ the.capsule1_plate, the.capsule2_plate },
+    { pitch = 0, margin = 0.12, fov = 44, safe = PHOTO_AREA })
 local function shut_capsules()
     return spot.stuck(the.capsule1_plate, { shake = true, padlock = true }),
         spot.stuck(the.capsule2_plate, { shake = true, padlock = true })

@@ -496,6 +496,19 @@ TEST_F(Laboratory, ThePlatesAndTheRobotsBodyEachAnswerATap) {
     EXPECT_TRUE(robot->rect.Contains(body)) << "at " << body.x << "," << body.y;
 }
 
+// A tap on the robot in its bay and on the shut tray by the rings is seen in a still, not only heard: the robot's
+// head wobbles and the tray's cover jolts.
+TEST_F(Laboratory, TheRobotAndTheShutTrayMoveAtATap) {
+    ContinueWith({{}, {}});
+    Go(160);
+    const NodeRef head = RoomObject(kRoboPath)->Find("RoboHead");
+    EXPECT_GT(FarthestAfterTap("SendMessageButton", [&] { return head->Euler(); }), 2.f) << "the head wobbles";
+    Go(331);
+    const NodeRef cover = RoomObject("ShikakeObj/ShikakeControlPanel/RingTray/SlideUpper");
+    ASSERT_TRUE(cover);
+    EXPECT_GT(FarthestAfterTap("SendMessageButton", [&] { return cover->Position(); }), 0.f) << "the cover jolts";
+}
+
 // The views of one valve share its camera, so Back from any of them leaves the valve: one that went to another of
 // them would seem to do nothing.
 TEST_F(Laboratory, BackFromAnyViewOfAValveLeavesIt) {

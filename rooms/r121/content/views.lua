@@ -39,8 +39,10 @@ the.unit = unit
 -- The bay above the console, where the crane carries the robot's body and the clamp holds its head: the code moves
 -- both from where they are built, so a tap is taken over the whole bay rather than on either part.
 local robot_bay = region { on = the.robo, at = { -3.0, 8.0, -11.0 }, size = { 6.0, 6.0, 6.0 } }
--- In the bay the robot's parts answer a tap with a clink: its head, its body, lamps and all.
-local function bay_spots() return spot.noise(robot_bay, "clink") end
+-- In the bay the robot's parts answer a tap with a clink, and its head, in sight at every stage, wobbles for it.
+local function bay_spots()
+    return spot.stuck(robot_bay, { shake = the.robo_head, turn = { 0, 0, 7 }, sound = "PlayOpenTableGalssSound" })
+end
 local bay_view = camera { on = H, at = P(1.6, 13.5, -4.8), look = P(-3, 4.0, -12.6), fov = 70 }
 
 -- The wide views. Standing by the north wall and turning right: the bay (100), its west side with valve 1 and the
@@ -54,6 +56,9 @@ room:screen(100, { view = wide({ -1.5, 2.55, 0.35 }, { -0.9, 0.55, -3.6 }, 76), 
     spot.go(the.switch_plate, 330),
     -- The bay above the console leads to the robot; the capsule locks' plates, at the west end, to their view.
     spot.go(robot_bay, 160),
+    -- The red lamp on its wire is the workshop door's: it leads to the wiring that lights it, or to its cover.
+    spot.go(the.lamp, 334, { before = event.panel_removed, layer = 1 }),
+    spot.go(the.lamp, 340, { after = event.panel_removed, layer = 1 }),
     spot.go({ the.capsule1_plate, the.capsule2_plate }, 331),
     -- The lamps that rise from the console once the gauges' digits are in lead each to its light panel.
     spot.go(the.capsule1, 120, { after = event.gauge_digits_solved }),
@@ -312,7 +317,9 @@ room:screen(334, { view = from_north(-6.5, 2.6, -5.4, 5.8, 0.5, 56), back = 100,
     spot.stuck(the.lower_cover, { before = event.switches_solved, padlock = true }),
     spot.go(the.grid_plate, 340, { after = event.panel_removed }),
     spot.go(the.clock, 346, { after = event.clock_wired }),
-    spot.stuck(the.clock, { before = event.clock_wired }),
+    -- Until its route is joined the clock's digits jolt at a tap; once the wiring is bare, the tap leads there.
+    spot.go(the.clock, 340, { after = event.panel_removed, before = event.clock_wired }),
+    spot.stuck(the.clock, { before = event.panel_removed, shake = the.tokei, move = { 0.012, 0, 0 } }),
     spot.go(the.capsule1, 120, { after = event.gauge_digits_solved }),
     spot.go(the.capsule2, 130, { after = event.gauge_digits_solved }),
 })
@@ -322,7 +329,7 @@ room:screen(331, { view = facing({ the.digit_plate, the.rings[1], the.capsule1_p
     spot.go(the.rings[1], 311, { once = { [event.rings_solved] = 314 } }),
     -- The tray beside the rings: shut, it rattles; open, it leads to the chip.
     spot.go(the.upper_cover, 313, { after = event.rings_solved }),
-    spot.stuck(the.upper_cover, { before = event.rings_solved }),
+    spot.stuck(the.upper_cover, { before = event.rings_solved, shake = true }),
     spot.go(the.capsule1_plate, 120, { after = event.gauge_digits_solved }),
     spot.go(the.capsule2_plate, 130, { after = event.gauge_digits_solved }),
     -- Until the gauges' digits open them, each plate is shown close and shut.
@@ -465,7 +472,8 @@ room:screen(116, { view = bay_view, back = 100, bay_spots() })
 -- the same view shows the panel shut, and a tap on it shows the padlock.
 -- The two plates stand one over the other, and every view of them shows both whole above the back arrow: shut, a tap
 -- on either shakes it; open, a tap on the other plate moves to its lock.
-local capsules_view = close({ the.capsule1_plate, the.capsule2_plate }, { pitch = 0, margin = 0.12, fov = 44 })
+local capsules_view = close({ the.capsule1_plate, the.capsule2_plate },
+    { pitch = 0, margin = 0.12, fov = 44, safe = PHOTO_AREA })
 local function shut_capsules()
     return spot.stuck(the.capsule1_plate, { shake = true, padlock = true }),
         spot.stuck(the.capsule2_plate, { shake = true, padlock = true })

@@ -481,7 +481,8 @@ local tube = tube_mech:add(group { name = "TestTube",
                     stroke = "#2f6f9e", stroke_width = 6 } } } } } })
 local liquid = tube_mech:add(node { name = "Liquid", M { shape.cylinder { radius = 0.02, height = 0.06,
     on = { 0, 0.01, 0 }, color = "#bfe3f0", alpha = 0.7 } } })
--- The hint liquid: layers that stand as high as each beaker must be filled, in the beakers' colours.
+-- The poured tube stands full of the flask's one blue, and the chart beside it shows how high each block must climb,
+-- in the blocks' own colours: the chart is the clue, the tube only its sign.
 art.BEAKER_COLORS = { "#d9483b", "#f0b43c", "#4f9d5b", "#4a7fd0", "#9b5bc4" }
 -- The chart draws each block itself, in the blocks' own order from the left, raised on a grey post by as many steps
 -- as it must climb: a block that stays down sits on the base line, so the picture reads with no offset.
@@ -502,9 +503,7 @@ for i = 1, 5 do
         color = art.BEAKER_COLORS[i] }
 end
 local hint_liquid = tube_mech:add(node { name = "LiquidHint", active = false, M {
-    shape.cylinder { radius = 0.02, height = 0.26, on = { 0, 0.01, 0 }, color = "#e9f6fb", alpha = 0.3 },
-    times(5, function(i) return shape.cylinder { radius = 0.021, height = 0.05, on = { 0, 0.01 + (i - 1) * 0.05, 0 },
-        color = art.BEAKER_COLORS[i], alpha = 0.85 } end),
+    shape.cylinder { radius = 0.021, height = 0.25, on = { 0, 0.01, 0 }, color = POTION, alpha = 0.85 },
     group { at = { 0.2, 0, 0 }, layers } } })
 tube_mech:add(C.R121ShikakeShikenkan { m_LiquidObj = liquid, m_LiquidHintObj = hint_liquid })
 the.hint_liquid = hint_liquid

@@ -395,6 +395,23 @@ TEST_F(Laboratory, AClimbedBlockTakesATapWhereItIsDrawn) {
     EXPECT_NEAR(glm::distance(block->Position(), floor), 0, 1e-3) << "the fifth tap brings it down";
 }
 
+// Once solved, the blocks stand at their answer's heights (red 1, yellow 3, green 4, blue 2, purple 0) in a game
+// continued later, as they stood when solved; before, they stand on the floor.
+TEST_F(Laboratory, TheSolvedBlocksKeepTheirHeightsInAContinuedGame) {
+    const std::array<float, 5> floor{-4.7561f, -4.7561f, -4.7561f, -4.7561f, -4.7561f},
+        solved{-4.6717f, -4.5029f, -4.4185f, -4.5873f, -4.7561f};
+    for (bool done : {false, true}) {
+        SCOPED_TRACE(done ? "solved" : "not yet solved");
+        ContinueWith({Before(done ? kCheeseTaken : kBeakersSolved)});
+        Go(140);
+        for (int i = 0; i < 5; ++i) {
+            NodeRef block =
+                RoomObject(fmt::format("ShikakeObj/ShikakeTakasaSlider/r121_shikake_takasa_slider{}", i + 1));
+            EXPECT_NEAR(block->Position().z, (done ? solved : floor)[i], 1e-3) << "block " << i + 1;
+        }
+    }
+}
+
 // The handles of valves 2 and 3 go on where their wheels are drawn once fitted, clear of the bars.
 TEST_F(Laboratory, EachHandleFitsWhereItsWheelIsDrawn) {
     struct Valve {

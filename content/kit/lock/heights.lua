@@ -4,6 +4,7 @@ local family = require "kit.lock.base"
 local hardware = require "kit.lock.hardware"
 local symbols = require "kit.lock.symbols"
 local ui = require "kit.ui"
+local util = require "kit.room.util"
 
 local locks = {}
 
@@ -113,6 +114,13 @@ locks.sliders = family("sliders", "colors keys levels", function(self, o)
     end))
     columns(self, o, { [5] = "UnitShikakeTakasaObj5" }, levels - 1, levels * 0.05 + 0.024)
     self.offers = { IdoHoko = "y", m_TakasaPos = stops }
+    -- The room's own parts stand at the answer's heights whenever the room is loaded with the lock solved: the unit
+    -- that slid them is gone by then.
+    if o.parts and o.sets and not o.class and kind(o.parts[1]) == "node" then
+        local slide = util.merged(self.offers, o.fields or {})
+        o.parts[1]:add(C.SolvedPose { m_EventNo = o.sets, m_PartObj = o.parts, m_SlideAxis = slide.IdoHoko,
+            m_SolvedCoord = answers.map(self.solved, function(value) return slide.m_TakasaPos[value + 1] end) })
+    end
 
     function self:body()
         local rules = answers.map(stops, function(y)

@@ -275,7 +275,7 @@ room:screen(555, { view = close(the.inner_lid, { pitch = 60, margin = 0.1, fov =
     end })
 
 -- The bench, the microscope and the medicine shelf.
-room:screen(512, { view = close({ the.microscope }, { yaw = -30, pitch = 15, margin = 0.3, fov = 46 }), back = 300,
+room:screen(512, { view = close({ the.microscope }, { yaw = -30, pitch = 30, margin = 0.3, fov = 46 }), back = 300,
     history = true,
     spot.use(the.stage, item.slide, { sets = event.slide_placed, send = "DispSetItemPreparation" }),
     spot.go(the.eyepiece, 514) })

@@ -1157,6 +1157,7 @@ TEST_F(Laboratory, TheClearsRobotSitsWithItsHeadOn) {
     EXPECT_NEAR(head.y - body.y, 0.8f, 0.2f) << "in metres";
     EXPECT_NEAR(glm::length(Vec2(head.x - body.x, head.z - body.z)), 0, 0.2f);
 }
+
 }  // namespace doors::r121
 
 // The dresser's wheels turn up circle, star, drop, moon, heart and square in turn: stepping each wheel on by one more
@@ -1176,6 +1177,29 @@ TEST_F(Laboratory, TheDressersLockIsNotOpenedByTheWheelsOwnCycle) {
     // From star, drop, moon, heart on to moon, star, heart, drop: six shapes to a wheel.
     turn({2, 5, 1, 4});
     EXPECT_TRUE(IsEventSet(kShapesSolved));
+    EXPECT_THAT(player->Faults(), IsEmpty());
+}
+
+// An empty chip slot shows the outline of its chip, and tapped with no chip in hand it swells where it is seen; a
+// chip set there hides the outline, which taking the chip back shows again.
+TEST_F(Laboratory, AnEmptyChipSlotShowsItsChipAndAnswersATapWithoutOne) {
+    ContinueWith({Before(kChipsPlaced), {kChip1}});
+    Go(920);
+    NodeRef ghost = RoomObject(kChipPath)->Find("r121_chip_slot_ghost1");
+    ASSERT_TRUE(ghost);
+    EXPECT_TRUE(ghost->IsActive());
+    const Vec3 rest = ghost->Scale();
+    player->Tap("Slot1");
+    player->Frames(1);
+    EXPECT_GT(ghost->Scale().x, rest.x * 1.01f) << "an empty slot tapped with no chip answers where it is seen";
+    player->Settle();
+    Select(kChip1);
+    player->Tap("Slot1");
+    player->Settle();
+    EXPECT_FALSE(ghost->IsActive()) << "a set chip hides its outline";
+    player->Tap("Slot1");
+    player->Settle();
+    EXPECT_TRUE(ghost->IsActive()) << "an emptied slot shows its outline again";
     EXPECT_THAT(player->Faults(), IsEmpty());
 }
 }  // namespace doors::r121

@@ -354,6 +354,31 @@ TEST_F(Laboratory, TheBoxTakesItsCluesReadFromTheShelfWall) {
     EXPECT_THAT(player->Faults(), IsEmpty());
 }
 
+// One tap on the box in the study takes the player to its buttons, where the first tap on a button counts, and Back
+// leaves the box: a view between took that first tap for a zoom, and Back from the buttons led to it.
+TEST_F(Laboratory, TheFirstTapOnTheBoxsButtonsCounts) {
+    ContinueWith({Before(kBoxLeftClueSeen)});
+    Go(212);
+    player->TapAndSettle("ScreenButton550");
+    ASSERT_EQ(App::nowScreenNo, 552);
+    const auto lit = [] {
+        const std::function<const Node*(const Node&)> below = [&](const Node& node) -> const Node* {
+            if (node.Name() == "Whole2") return &node;
+            for (const auto& child : node.OwnedChildren())
+                if (const Node* found = below(*child)) return found;
+            return nullptr;
+        };
+        const Node* whole = below(*RoomObject(kHakoPath));
+        return whole && whole->Get<MeshRenderer>()->color != kWhite;
+    };
+    ASSERT_FALSE(lit());
+    player->TapAndSettle("BoxButton2");
+    EXPECT_TRUE(lit()) << "the first tap on a button presses it";
+    player->TapAndSettle("BackButton");
+    EXPECT_EQ(App::nowScreenNo, 212);
+    EXPECT_THAT(player->Faults(), IsEmpty());
+}
+
 // A right pattern is taken at the first OK however it was found and however quickly it was tapped: each stud shown
 // lit is one that is judged.
 TEST_F(Laboratory, TheBoxTakesARightPatternTappedQuicklyAtTheFirstOK) {

@@ -247,10 +247,12 @@ room:screen(241, { view = close(the.chest, { pitch = 60, margin = 0.2, fov = 46 
     spot.take(the.spanner, item.spanner, { sets = event.spanner_taken }) })
 
 -- The box: its buttons, its lid, and the inner lid.
+-- The box's buttons look pressable from every view of them, so the way in goes on to them by itself: the first tap
+-- on one counts, where a view between would have taken it for a zoom.
 local box_view = close(the.box, { pitch = 72, margin = 0.15, fov = 46 })
-room:screen(550, { view = box_view, back = 212, once = { [event.box_solved] = 554 },
-    spot.go(the.box_lid, 552) })
-room:screen(552, { view = close(the.box_lid, { pitch = 70, margin = 0.05, fov = 44 }), back = 550,
+local lid_view = close(the.box_lid, { pitch = 70, margin = 0.05, fov = 44 })
+room:screen(550, { view = lid_view, back = 212, once = { [event.box_solved] = 554 }, next = 552 })
+room:screen(552, { view = lid_view, back = 212,
     once = { [event.box_solved] = 554 },
     unit(C.R121ShikakeHakoButtonScreen { m_Kaito = (function()
         local k = {}

@@ -474,19 +474,23 @@ TEST_F(Laboratory, TheShutWorkshopDoorShowsThePadlockThenLeadsToItsRoute) {
 }
 
 // Valve 3's handle lies on the floor before the glass wall and is taken at a tap where it is drawn, whether valve 2
-// is shut or not: a player who sees it first by the open valve's steam takes it then, not after the valve is shut.
+// is shut or not, from the glass wall's view and from valve 2's, where it lies in sight too: a player who sees it
+// first by the open valve's steam takes it then, not after the valve is shut.
 TEST_F(Laboratory, TheBlueHandleIsTakenWhereItIsSeenWhetherValveTwoIsShutOrNot) {
-    for (bool shut : {false, true}) {
-        SCOPED_TRACE(shut ? "valve 2 shut" : "valve 2 open");
-        ContinueWith({shut ? Before(kHandle3Taken, {kHandle2Taken, kHandle2Fitted, kValve2Closed})
-                           : Before(kValve2Closed, {kHandle2Taken, kHandle2Fitted})});
-        Go(200);
-        const Vec2 pixel = Drawn(RoomObject("Handle3"));
-        EXPECT_LT(pixel.y, options.size.y - 200) << "above the item bar";
-        player->Tap(pixel);
-        player->Settle();
-        EXPECT_TRUE(IsEventSet(kHandle3Taken));
-        EXPECT_EQ(App::nowScreenNo, 200);
+    for (int view : {200, 710}) {
+        for (bool shut : {false, true}) {
+            SCOPED_TRACE(fmt::format("from {}, valve 2 {}", view, shut ? "shut" : "open"));
+            ContinueWith({shut ? Before(kHandle3Taken, {kHandle2Taken, kHandle2Fitted, kValve2Closed})
+                               : Before(kValve2Closed, {kHandle2Taken, kHandle2Fitted})});
+            Go(view);
+            const int seen = App::nowScreenNo;
+            const Vec2 pixel = Drawn(RoomObject("Handle3"));
+            EXPECT_LT(pixel.y, options.size.y - 200) << "above the item bar";
+            player->Tap(pixel);
+            player->Settle();
+            EXPECT_TRUE(IsEventSet(kHandle3Taken));
+            EXPECT_EQ(App::nowScreenNo, seen);
+        }
     }
 }
 

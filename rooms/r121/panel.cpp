@@ -53,6 +53,8 @@ class R121ShikakeChip : public Component {
 public:
     NodeRef m_HatchObj;
     std::vector<NodeRef> m_ChipObj = std::vector<NodeRef>(4);
+    // The outline of the chip that each slot wants, shown while the slot is empty.
+    std::vector<NodeRef> m_GhostObj = std::vector<NodeRef>(4);
     std::vector<Vec3> m_ChipPos{{0.529181f, 1.08118f, -10.8138f},
                                 {0.356424f, 1.08118f, -10.8138f},
                                 {0.183667f, 1.08118f, -10.8138f},
@@ -62,6 +64,7 @@ public:
     void InitProc() {
         if (Once(kBeakersSolved)) m_HatchObj->SetEuler(kChipHatchOpen);
         for (NodeRef chip : m_ChipObj) chip->Hide();
+        for (NodeRef ghost : m_GhostObj) ghost->Show();
         for (size_t slot = 0; slot < 4; ++slot) {
             const int chip = Once(kChipsPlaced) ? int(slot) : Room121Controller::m_ChipPos[slot];
             if (chip != kChipNashi) ShowChip(chip, slot);
@@ -75,6 +78,7 @@ public:
         if (chip != kChipNashi) {
             GetAgainItem(m_ItemNo[chip]);
             m_ChipObj[chip]->Hide();
+            m_GhostObj.at(slot)->Show();
             chip = kChipNashi;
             Room121Controller::SaveChipPos();
         } else if (auto selected = std::ranges::find_if(m_ItemNo, IsItemSelected); selected != m_ItemNo.end()) {
@@ -84,8 +88,8 @@ public:
             ShowChip(chip, slot);
             PlaySound("PlaySetItemSound");
         } else {
-            // An empty slot asks for a chip.
-            PlaySound("PlayLockKeySound");
+            // An empty slot asks for a chip: its outline rattles as it sounds.
+            m_GhostObj.at(slot)->Send("OnRattle");
         }
         done();
     }
@@ -99,6 +103,7 @@ private:
     void ShowChip(int chip, size_t slot) {
         m_ChipObj.at(chip)->SetPosition(m_ChipPos.at(slot));
         m_ChipObj[chip]->Show();
+        m_GhostObj.at(slot)->Hide();
     }
     Routine CoOpenHatch() {
         PlaySound("PlayOpenBoxSound");
@@ -110,7 +115,7 @@ private:
         GoToScreen(kChipHatchOpenScreen);
     }
 };
-DOORS_COMPONENT(R121ShikakeChip, FIELDS(m_HatchObj, m_ChipObj, m_ChipPos), OPERATIONS(InitProc, OpenHatch));
+DOORS_COMPONENT(R121ShikakeChip, FIELDS(m_HatchObj, m_ChipObj, m_GhostObj, m_ChipPos), OPERATIONS(InitProc, OpenHatch));
 
 // The four slot buttons and OK. The entry is what the slots hold.
 class R121ShikakeChipScreen : public ScreenPuzzle {

@@ -354,6 +354,31 @@ TEST_F(Laboratory, TheBoxTakesItsCluesReadFromTheShelfWall) {
     EXPECT_THAT(player->Faults(), IsEmpty());
 }
 
+// One tap on the box in the study takes the player to its buttons, where the first tap on a button counts, and Back
+// leaves the box: a view between took that first tap for a zoom, and Back from the buttons led to it.
+TEST_F(Laboratory, TheFirstTapOnTheBoxsButtonsCounts) {
+    ContinueWith({Before(kBoxLeftClueSeen)});
+    Go(212);
+    player->TapAndSettle("ScreenButton550");
+    ASSERT_EQ(App::nowScreenNo, 552);
+    const auto lit = [] {
+        const std::function<const Node*(const Node&)> below = [&](const Node& node) -> const Node* {
+            if (node.Name() == "Whole2") return &node;
+            for (const auto& child : node.OwnedChildren())
+                if (const Node* found = below(*child)) return found;
+            return nullptr;
+        };
+        const Node* whole = below(*RoomObject(kHakoPath));
+        return whole && whole->Get<MeshRenderer>()->color != kWhite;
+    };
+    ASSERT_FALSE(lit());
+    player->TapAndSettle("BoxButton2");
+    EXPECT_TRUE(lit()) << "the first tap on a button presses it";
+    player->TapAndSettle("BackButton");
+    EXPECT_EQ(App::nowScreenNo, 212);
+    EXPECT_THAT(player->Faults(), IsEmpty());
+}
+
 // A right pattern is taken at the first OK however it was found and however quickly it was tapped: each stud shown
 // lit is one that is judged.
 TEST_F(Laboratory, TheBoxTakesARightPatternTappedQuicklyAtTheFirstOK) {
@@ -466,19 +491,23 @@ TEST_F(Laboratory, TheShutWorkshopDoorShowsThePadlockThenLeadsToItsRoute) {
 }
 
 // Valve 3's handle lies on the floor before the glass wall and is taken at a tap where it is drawn, whether valve 2
-// is shut or not: a player who sees it first by the open valve's steam takes it then, not after the valve is shut.
+// is shut or not, from the glass wall's view and from valve 2's, where it lies in sight too: a player who sees it
+// first by the open valve's steam takes it then, not after the valve is shut.
 TEST_F(Laboratory, TheBlueHandleIsTakenWhereItIsSeenWhetherValveTwoIsShutOrNot) {
-    for (bool shut : {false, true}) {
-        SCOPED_TRACE(shut ? "valve 2 shut" : "valve 2 open");
-        ContinueWith({shut ? Before(kHandle3Taken, {kHandle2Taken, kHandle2Fitted, kValve2Closed})
-                           : Before(kValve2Closed, {kHandle2Taken, kHandle2Fitted})});
-        Go(200);
-        const Vec2 pixel = Drawn(RoomObject("Handle3"));
-        EXPECT_LT(pixel.y, options.size.y - 200) << "above the item bar";
-        player->Tap(pixel);
-        player->Settle();
-        EXPECT_TRUE(IsEventSet(kHandle3Taken));
-        EXPECT_EQ(App::nowScreenNo, 200);
+    for (int view : {200, 710}) {
+        for (bool shut : {false, true}) {
+            SCOPED_TRACE(fmt::format("from {}, valve 2 {}", view, shut ? "shut" : "open"));
+            ContinueWith({shut ? Before(kHandle3Taken, {kHandle2Taken, kHandle2Fitted, kValve2Closed})
+                               : Before(kValve2Closed, {kHandle2Taken, kHandle2Fitted})});
+            Go(view);
+            const int seen = App::nowScreenNo;
+            const Vec2 pixel = Drawn(RoomObject("Handle3"));
+            EXPECT_LT(pixel.y, options.size.y - 200) << "above the item bar";
+            player->Tap(pixel);
+            player->Settle();
+            EXPECT_TRUE(IsEventSet(kHandle3Taken));
+            EXPECT_EQ(App::nowScreenNo, seen);
+        }
     }
 }
 
@@ -1187,6 +1216,7 @@ TEST_F(Laboratory, TheClearsRobotSitsWithItsHeadOn) {
     EXPECT_NEAR(head.y - body.y, 0.8f, 0.2f) << "in metres";
     EXPECT_NEAR(glm::length(Vec2(head.x - body.x, head.z - body.z)), 0, 0.2f);
 }
+
 }  // namespace doors::r121
 
 // The dresser's wheels turn up circle, star, drop, moon, heart and square in turn: stepping each wheel on by one more
@@ -1206,6 +1236,29 @@ TEST_F(Laboratory, TheDressersLockIsNotOpenedByTheWheelsOwnCycle) {
     // From star, drop, moon, heart on to moon, star, heart, drop: six shapes to a wheel.
     turn({2, 5, 1, 4});
     EXPECT_TRUE(IsEventSet(kShapesSolved));
+    EXPECT_THAT(player->Faults(), IsEmpty());
+}
+
+// An empty chip slot shows the outline of its chip, and tapped with no chip in hand it swells where it is seen; a
+// chip set there hides the outline, which taking the chip back shows again.
+TEST_F(Laboratory, AnEmptyChipSlotShowsItsChipAndAnswersATapWithoutOne) {
+    ContinueWith({Before(kChipsPlaced), {kChip1}});
+    Go(920);
+    NodeRef ghost = RoomObject(kChipPath)->Find("r121_chip_slot_ghost1");
+    ASSERT_TRUE(ghost);
+    EXPECT_TRUE(ghost->IsActive());
+    const Vec3 rest = ghost->Scale();
+    player->Tap("Slot1");
+    player->Frames(1);
+    EXPECT_GT(ghost->Scale().x, rest.x * 1.01f) << "an empty slot tapped with no chip answers where it is seen";
+    player->Settle();
+    Select(kChip1);
+    player->Tap("Slot1");
+    player->Settle();
+    EXPECT_FALSE(ghost->IsActive()) << "a set chip hides its outline";
+    player->Tap("Slot1");
+    player->Settle();
+    EXPECT_TRUE(ghost->IsActive()) << "an emptied slot shows its outline again";
     EXPECT_THAT(player->Faults(), IsEmpty());
 }
 }  // namespace doors::r121

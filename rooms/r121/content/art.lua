@@ -86,4 +86,22 @@ function art.order_card(order, lamp, paper)
     return svg { size = { 240, 150 }, parts }
 end
 
+-- A microscope slide, long along x and lying in the x-z plane: a clear glass oblong, lit along its edges, with a
+-- purple sample under a round cover glass at its middle. Length in metres, so that each place sizes it to its own.
+function art.slide(length)
+    local l, w, t = length, length * 0.36, length * 0.04
+    local edge = "#ffffff"
+    return group {
+        shape.box { size = { l, t, w }, color = "#bfe4ee", alpha = 0.55, gloss = 0.9 },
+        shape.box { size = { l, t * 1.1, w * 0.07 }, at = { 0, 0, w * 0.47 }, color = edge, alpha = 0.9, gloss = 1 },
+        shape.box { size = { l, t * 1.1, w * 0.07 }, at = { 0, 0, -w * 0.47 }, color = edge, alpha = 0.7, gloss = 1 },
+        shape.box { size = { l * 0.03, t * 1.1, w }, at = { l * 0.485, 0, 0 }, color = edge, alpha = 0.8, gloss = 1 },
+        shape.box { size = { l * 0.03, t * 1.1, w }, at = { -l * 0.485, 0, 0 }, color = edge, alpha = 0.8, gloss = 1 },
+        shape.cylinder { radius = w * 0.3, height = t * 0.5, on = { 0, t * 0.5, 0 }, color = "#7a34b0" },
+        shape.cylinder { radius = w * 0.42, height = t * 0.4, on = { 0, t * 1.0, 0 }, color = "#eefaff", alpha = 0.3,
+            gloss = 1 },
+        shape.cylinder { radius = w * 0.1, height = t * 0.2, on = { -w * 0.14, t * 1.4, -w * 0.14 }, color = edge,
+            alpha = 0.8 } }
+end
+
 return art

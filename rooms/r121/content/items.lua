@@ -47,7 +47,4 @@ room:item(item.cheese, { model = props.cheese {} })
 for i, chip in ipairs { item.chip1, item.chip2, item.chip3, item.chip4 } do
     room:item(chip, { model = art.chip(i), pitch = 40 })
 end
-room:item(item.slide, { pitch = 50, model = group {
-    shape.box { size = { 0.075, 0.003, 0.026 }, color = "#dff3f8", alpha = 0.6 },
-    shape.box { size = { 0.02, 0.004, 0.02 }, at = { 0, 0.002, 0 }, color = "#9b5bc4", alpha = 0.8 },
-    shape.box { size = { 0.018, 0.004, 0.024 }, at = { -0.028, 0.002, 0 }, color = "#f2f2f2" } } })
+room:item(item.slide, { pitch = 50, model = art.slide(0.075) })

@@ -252,10 +252,12 @@ room:screen(241, { view = close(the.chest, { pitch = 60, margin = 0.2, fov = 46 
     spot.take(the.spanner, item.spanner, { sets = event.spanner_taken }) })
 
 -- The box: its buttons, its lid, and the inner lid.
+-- The box's buttons look pressable from every view of them, so the way in goes on to them by itself: the first tap
+-- on one counts, where a view between would have taken it for a zoom.
 local box_view = close(the.box, { pitch = 72, margin = 0.15, fov = 46 })
-room:screen(550, { view = box_view, back = 212, once = { [event.box_solved] = 554 },
-    spot.go(the.box_lid, 552) })
-room:screen(552, { view = close(the.box_lid, { pitch = 70, margin = 0.05, fov = 44 }), back = 550,
+local lid_view = close(the.box_lid, { pitch = 70, margin = 0.05, fov = 44 })
+room:screen(550, { view = lid_view, back = 212, once = { [event.box_solved] = 554 }, next = 552 })
+room:screen(552, { view = lid_view, back = 212,
     once = { [event.box_solved] = 554 },
     unit(C.R121ShikakeHakoButtonScreen { m_Kaito = (function()
         local k = {}
@@ -280,7 +282,7 @@ room:screen(555, { view = close(the.inner_lid, { pitch = 60, margin = 0.1, fov =
     end })
 
 -- The bench, the microscope and the medicine shelf.
-room:screen(512, { view = close({ the.microscope }, { yaw = -30, pitch = 15, margin = 0.3, fov = 46 }), back = 300,
+room:screen(512, { view = close({ the.microscope }, { yaw = -30, pitch = 30, margin = 0.3, fov = 46 }), back = 300,
     history = true,
     spot.use(the.stage, item.slide, { sets = event.slide_placed, send = "DispSetItemPreparation" }),
     spot.go(the.eyepiece, 514) })
@@ -520,8 +522,9 @@ end
 local GAUGE_VIEWS = {
     function(near) return from_north(-11.25, 2.9, -5.5, near and 3.8 or 4.6, 1.3, 44) end,
     -- Valve 2 stands beside the shelf's cabinet: any nearer and the camera is inside it. Seen from a little south of
-    -- its line, the microscope on the bench stands clear of its gauges.
-    function() return camera { on = H, at = P(-4.2, 3.0, -2.6), look = P(-9.2, 2.6, -1.3), fov = 44 } end,
+    -- its line, the microscope on the bench stands clear of its gauges; wide and looking a little down, so that valve
+    -- 3's handle on the floor lies whole above the item bar, where it is taken as from the glass wall's view.
+    function() return camera { on = H, at = P(-4.2, 3.0, -2.6), look = P(-9.2, 2.25, -1.3), fov = 55 } end,
     -- Valve 3 is seen from past the planter, so that the pot stands clear of its gauges and wheel, and the board a
     -- step south of the mouse's house, clear of its edge.
     function() return from_side(9.0, 2.6, -3.85, -3.6, 0.5, 56) end,
@@ -583,16 +586,16 @@ local function fit_handle(k, item_of, event_of, next)
 end
 room:screen(710, { view = gauge_view(2), back = 360, valve_unit(2, { { 711,
     when = no(happened(event.handle2_fitted)) }, { 712, when = no(happened(event.valve2_closed)) }, { 713 } }),
-    gauge_spot(2), fit_handle(2, item.valve2_handle, event.handle2_fitted, 712) })
-room:screen(711, { view = gauge_view(2), back = 360, valve_unit(2), gauge_spot(2),
+    gauge_spot(2), fit_handle(2, item.valve2_handle, event.handle2_fitted, 712), handle3_spots() })
+room:screen(711, { view = gauge_view(2), back = 360, valve_unit(2), gauge_spot(2), handle3_spots(),
     spot.use(the.valve_stems[2], item.valve2_handle, { sets = event.handle2_fitted, send = send(the.barubu,
         "DispSetItemBarubu2"), next = 712 }) })
 room:screen(712, { view = gauge_view(2), back = 360, once = { [event.valve2_closed] = 713 }, valve_unit(2),
-    spot.go(the.wheels[2], 714), gauge_spot(2) })
+    spot.go(the.wheels[2], 714), gauge_spot(2), handle3_spots() })
 room:screen(714, { view = gauge_view(2), cinema = true, glide = 7.5, valve_unit(2), on_start = send(the.barubu,
     "StopMeterHari2"),
     leads = { { 710 }, { 170 } } })
-room:screen(713, { view = gauge_view(2, true), back = 360, valve_unit(2), gauge_spot(2) })
+room:screen(713, { view = gauge_view(2, true), back = 360, valve_unit(2), gauge_spot(2), handle3_spots() })
 
 room:screen(370, { view = gauge_view(3), back = 400, valve_unit(3, { { 371,
     when = no(happened(event.handle3_fitted)) }, { 372, when = no(happened(event.valve3_closed)) }, { 373 } }),

@@ -11,22 +11,39 @@ the.bench = room:add(group { name = "Bench", at = BENCH,
         times(3, function(i) return shape.box { size = { 0.7, 0.7, 0.01 }, on = { -0.78 + (i - 1) * 0.78, 0.07, -0.26 },
             color = "#6f9fa9" } end) } })
 
+-- The stage waits for a slide: a pale plate with a dark oblong of a slide's size on it, and a clip over each end.
+local SLIDE = { 0.15, 0.054 }
+local function stage_marks()
+    local top, z, bar, dark = 0.14, -0.02, 0.004, "#1c2228"
+    local parts = { shape.box { size = { 0.15, 0.002, 0.11 }, at = { 0, top + 0.001, z }, color = "#c4ced4" } }
+    for _, side in ipairs { -1, 1 } do
+        parts[#parts + 1] = shape.box { size = { SLIDE[1] + bar, 0.002, bar }, at = { 0, top + 0.002,
+            z + side * SLIDE[2] / 2 }, color = dark }
+        parts[#parts + 1] = shape.box { size = { bar, 0.002, SLIDE[2] + bar }, at = { side * SLIDE[1] / 2,
+            top + 0.002, z }, color = dark }
+        parts[#parts + 1] = shape.cylinder { radius = 0.006, height = 0.012, on = { side * 0.05, top, z + 0.045 },
+            color = art.STEEL }
+        parts[#parts + 1] = shape.box { size = { 0.016, 0.004, 0.045 }, at = { side * 0.05, top + 0.011, z + 0.028 },
+            color = "#6f7d88", gloss = 0.9 }
+    end
+    return group(parts)
+end
+
 -- The microscope, and the slide that it shows once the slide is set.
 the.microscope = room:add(group { name = "Microscope", at = BENCH + vec(-2.4, 3.6, 0),
     M { shape.box { size = { 0.22, 0.03, 0.26 }, on = { 0, 0, 0 }, color = art.INK },
         shape.box { size = { 0.06, 0.32, 0.06 }, on = { 0, 0.03, 0.08 }, color = "#f2f2f2" },
         shape.box { size = { 0.16, 0.02, 0.12 }, on = { 0, 0.12, -0.02 }, color = art.INK },
+        stage_marks(),
         shape.cylinder { radius = 0.03, from = { 0, 0.3, 0.06 }, to = { 0, 0.2, -0.04 }, color = "#f2f2f2" },
         shape.cylinder { radius = 0.018, from = { 0, 0.2, -0.04 }, to = { 0, 0.16, -0.05 }, color = art.STEEL },
         shape.cylinder { radius = 0.022, from = { 0, 0.3, 0.06 }, to = { 0, 0.4, 0.13 }, color = art.INK },
         shape.sphere { radius = 0.03, at = { 0.04, 0.12, 0.08 }, color = art.STEEL } } })
 the.eyepiece = region { on = the.microscope, at = { 0, 1.55, 0.45 }, size = { 0.3, 0.3, 0.3 } }
 the.stage = region { on = the.microscope, at = { 0, 0.6, -0.1 }, size = { 0.8, 0.2, 0.6 } }
--- The set slide lies on the stage, clear of it, as the box showed it: glass with a white label and a purple sample.
-local placed = room:add(node { name = "SetItemPreparation", at = BENCH + vec(-2.4, 4.17, -0.1), active = false,
-    M { shape.box { size = { 0.19, 0.006, 0.07 }, color = "#dff3f8", alpha = 0.8 },
-        shape.box { size = { 0.05, 0.008, 0.066 }, at = { 0.065, 0.001, 0 }, color = "#fbfbf6" },
-        shape.box { size = { 0.05, 0.008, 0.05 }, at = { -0.02, 0.001, 0 }, color = "#9b5bc4" } } })
+-- The set slide lies in the stage's oblong, under its clips, as the box showed it.
+local placed = room:add(node { name = "SetItemPreparation", at = BENCH + vec(-2.4, 4.172, -0.08), active = false,
+    M { art.slide(SLIDE[1]) } })
 room:bind { m_SetItemPreparationObj = placed }
 
 -- What the microscope shows: ten cells laid out as the shelf's buttons, joined from the marked one in their order,

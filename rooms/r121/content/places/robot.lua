@@ -260,7 +260,25 @@ local chips = times(4, function(i)
     return chip_mech:add(node { name = "r121_set_item_chip" .. i, active = false,
         M { group { at = { 0, 0, -0.04 }, scale = 0.5, art.chip(i) } } })
 end)
-chip_mech:add(C.R121ShikakeChip { m_HatchObj = chip_hatch, m_ChipObj = chips })
+-- An empty slot shows the outline of the chip it wants, so that it reads as a socket, and rattles at a tap without one.
+local SLOT_AT = { 0.529181, 1.08118, -10.8138 }
+local ghosts = times(4, function(i)
+    local dark, y, line = "#1c2228", -0.0112, 0.003
+    local function frame(w, d, color, at)
+        return { shape.box { size = { w, 0.001, line }, at = { at[1], y, at[2] - d / 2 }, color = color },
+            shape.box { size = { w, 0.001, line }, at = { at[1], y, at[2] + d / 2 }, color = color },
+            shape.box { size = { line, 0.001, d }, at = { at[1] - w / 2, y, at[2] }, color = color },
+            shape.box { size = { line, 0.001, d }, at = { at[1] + w / 2, y, at[2] }, color = color } }
+    end
+    return chip_mech:add(node { name = "r121_chip_slot_ghost" .. i,
+        at = { SLOT_AT[1] - (i - 1) * 0.172757, SLOT_AT[2], SLOT_AT[3] },
+        M { group { at = { 0, 0, -0.04 }, scale = 0.5, frame(0.07, 0.05, dark, { 0, 0 }),
+            frame(0.03, 0.03, "#ffffff", { 0, 0 }),
+            times(6, function(k) return shape.box { size = { 0.004, 0.001, 0.01 },
+                at = { -0.03 + (k - 1) * 0.012, y, 0.03 }, color = dark } end) } },
+        C.Rattle { m_Swell = 0.12 } })
+end)
+chip_mech:add(C.R121ShikakeChip { m_HatchObj = chip_hatch, m_ChipObj = chips, m_GhostObj = ghosts })
 the.chip_hatch, the.chip_models, the.chip_mech = chip_hatch, chips, chip_mech
 the.chip3 = room:add(room:copy(item.chip3, { name = "Chip3", at = CHIPS_UP + vec(0.9, 1.06, -10.9) }))
 the.chip4 = room:add(room:copy(item.chip4, { name = "Chip4", at = CHIPS_UP + vec(1.3, 1.06, -10.9) }))

@@ -188,6 +188,9 @@ private:
     }
     Routine CoOrosuBody(int returnScreen) {
         GoToScreen(kCraneScreen);
+        // A head fitted before the body rises out of its way and comes back down onto it.
+        const bool headOn = Once(kBeakersSolved);
+        if (headOn) Animate(m_RoboNezumiHeadObj).MoveTo(kHeadWaiting, 0.5f);
         co_await Seconds(0.5f);
         SendToRoom("PlayPanelSlideSound");
         Animate(m_CraneArmObj).MoveTo(Axis::y, kHoistDown, 1.5f);
@@ -195,6 +198,7 @@ private:
         Join();
         Fit(m_RoboNezumiBodyObj, kBodyFitted);
         Settle(m_CraneArmObj, 1);
+        if (headOn) Animate(m_RoboNezumiHeadObj).MoveTo(kHeadFitted, 1);
         co_await Seconds(1);
         Animate(m_CraneArmObj).MoveTo(Axis::y, kHoistUp, 1);
         co_await Seconds(1.5f);

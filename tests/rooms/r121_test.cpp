@@ -83,6 +83,31 @@ TEST_F(Laboratory, TheSecondValveMovesTheCraneAndTheFourthLowersTheBody) {
     EXPECT_THAT(player->Faults(), IsEmpty());
 }
 
+// A head fitted before the body, as when the blocks are solved first, rises out of the body's way while the crane
+// lowers it, and comes back down onto it: the body never passes through the head.
+TEST_F(Laboratory, AHeadFittedFirstMakesWayForTheBody) {
+    std::vector<int> three = ValvesReady();
+    three.insert(three.end(), {kValve1Closed, kValve2Closed, kValve3Closed, kCraneMoved, kBeakersSolved});
+    ContinueWith({three});
+    NodeRef robo = RoomObject(kRoboPath), head = robo->Find("RoboHead"), hoist = robo->Find("Crane/CraneHoist"),
+            body = hoist->Find("RoboBody");
+    const float fitted = head->Position().y;
+    Go(kValve4ReturnScreen);
+    player->Tap("ValveButton4");
+    Wait(kCraneScreen);
+    float lowest = 1e9f;
+    player->RunUntil(
+        [&] {
+            if (body->Parent() != robo && hoist->Position().y < 1.8f) lowest = std::min(lowest, head->Position().y);
+            return body->Parent() == robo;
+        },
+        "the body fitted");
+    ASSERT_LT(lowest, 1e9f) << "the hoist came down";
+    EXPECT_GT(lowest, fitted + 1) << "out of the way while the body comes down";
+    player->Settle();
+    EXPECT_NEAR(head->Position().y, fitted, 1e-3) << "back on the body";
+}
+
 // Left during a valve's closing, before its check: the next set-up counts the closed valves itself.
 TEST_F(Laboratory, ARestartInAValvesClosingStillMovesTheCraneAndTheBody) {
     ContinueWith({ValvesReady(), {}, {}});

@@ -280,8 +280,9 @@ local ghosts = times(4, function(i)
 end)
 chip_mech:add(C.R121ShikakeChip { m_HatchObj = chip_hatch, m_ChipObj = chips, m_GhostObj = ghosts })
 the.chip_hatch, the.chip_models, the.chip_mech = chip_hatch, chips, chip_mech
-the.chip3 = room:add(room:copy(item.chip3, { name = "Chip3", at = CHIPS_UP + vec(0.9, 1.06, -10.9) }))
-the.chip4 = room:add(room:copy(item.chip4, { name = "Chip4", at = CHIPS_UP + vec(1.3, 1.06, -10.9) }))
+-- The blocks' two chips lie on the tray beside the stand, drawn large enough to be seen as chips from its view.
+the.chip3 = room:add(room:copy(item.chip3, { name = "Chip3", at = CHIPS_UP + vec(0.9, 1.06, -10.9), scale = 2.6 }))
+the.chip4 = room:add(room:copy(item.chip4, { name = "Chip4", at = CHIPS_UP + vec(1.3, 1.06, -10.9), scale = 2.6 }))
 room:add(group { name = "ChipTray", at = CHIPS_UP + vec(1.1, 1.0, -10.9),
     M { shape.box { size = { 0.22, 0.015, 0.12 }, color = "#3b4a55" },
         shape.cylinder { radius = 0.02, from = { 0, 0, 0 }, to = { 0, -1.2, 0 }, color = "#5f8f9a" } } })

@@ -76,6 +76,11 @@ the.wheels = {
     wheel("Barubu3", { 8.75, 1.77, -3.7 }, "x", VALVE_TINTS[3], false),
     wheel("Barubu4", { -13.4, 1.77, -10.3 }, "x", VALVE_TINTS[4], true),
 }
+-- The stems of valves 2 and 3, whose wheels are found elsewhere, wear a ring of their wheel's colour where it goes.
+for k, at in pairs { [2] = { -9.04, 1.82, -1.35 }, [3] = { 8.75, 1.77, -3.7 } } do
+    barubu:add(group { name = "StemRing" .. k, at = at, rot = { 0, 90, 0 }, scale = 4,
+        shape.torus { radius = 0.06, thickness = 0.012, rot = { 90, 0, 0 }, color = VALVE_TINTS[k] } })
+end
 -- Where the wheels of valves 2 and 3 fit on their stems: the handle is dropped there and the fitted wheel turned.
 -- Each takes the pipe's whole end, its run from the elbow as well as the flange.
 the.valve_stems = { [2] = region { on = barubu, at = { -9.15, 1.82, -1.1 }, size = { 0.5, 0.8, 1.3 } },

@@ -313,7 +313,7 @@ room:screen(330, { view = from_north(-3.1, 1.8, -5.4, 5.0, 0.8, 46), back = 100,
     spot.go(the.switch_plate, 320, { once = { [event.switches_solved] = 310 } }),
 })
 -- Framed so that the clock, the screwed plate and the clock wire's socket all stand clear of the buttons.
-room:screen(334, { view = from_north(-6.5, 2.6, -5.4, 5.8, 0.5, 56), back = 100, left = 330,
+room:screen(334, { view = from_north(-6.5, 2.6, -5.4, 5.8, 0.5, 56), back = 100, left = 330, on_arrive = "KeepWayBack",
     spot.go({ the.lower_cover, the.screwed_plate }, 310, { after = event.switches_solved,
         before = event.panel_removed }),
     spot.stuck(the.lower_cover, { before = event.switches_solved, padlock = true }),
@@ -327,6 +327,7 @@ room:screen(334, { view = from_north(-6.5, 2.6, -5.4, 5.8, 0.5, 56), back = 100,
 })
 room:screen(331, { view = facing({ the.digit_plate, the.rings[1], the.capsule1_plate, the.capsule2_plate },
     { world = true, yaw = 180, pitch = 10, margin = 0.08, fov = 50 }), back = 100, right = 330,
+    on_arrive = "KeepWayBack",
     spot.go(the.digit_plate, 115, { once = { [event.gauge_digits_solved] = 116 } }),
     spot.go(the.rings[1], 311, { once = { [event.rings_solved] = 314 } }),
     -- The tray beside the rings: shut, it rattles; open, it leads to the chip.
@@ -578,24 +579,28 @@ room:screen(732, { view = gauge_view(1), back = 150, pose = the.bolt_plate_off,
 room:screen(733, { view = gauge_view(1, true), back = 732, pose = the.bolt_plate_off,
     valve_unit(1) })
 
--- Each view of a valve shares one camera, so Back from any of them leaves the valve, as the first view's does.
+-- Each view of a valve shares one camera, so Back from any of them leaves the valve, as the first view's does: valve
+-- 2's for the view that it was entered from, the shelf's or the glass wall's.
 -- The handle held fits on its stem at the first tap in the valve's own view, as it does in the view of its stem.
 local function fit_handle(k, item_of, event_of, next)
     return spot.use(the.valve_stems[k], item_of, { sets = event_of, send = send(the.barubu,
         "DispSetItemBarubu" .. k), next = next, otherwise = ({ nil, 711, 371 })[k], layer = 1 })
 end
-room:screen(710, { view = gauge_view(2), back = 360, valve_unit(2, { { 711,
+room:screen(710, { view = gauge_view(2), back = 360, on_arrive = "KeepWayBack", valve_unit(2, { { 711,
     when = no(happened(event.handle2_fitted)) }, { 712, when = no(happened(event.valve2_closed)) }, { 713 } }),
     gauge_spot(2), fit_handle(2, item.valve2_handle, event.handle2_fitted, 712), handle3_spots() })
-room:screen(711, { view = gauge_view(2), back = 360, valve_unit(2), gauge_spot(2), handle3_spots(),
+room:screen(711, { view = gauge_view(2), back = 360, on_arrive = "KeepWayBack", valve_unit(2), gauge_spot(2),
+    handle3_spots(),
     spot.use(the.valve_stems[2], item.valve2_handle, { sets = event.handle2_fitted, send = send(the.barubu,
         "DispSetItemBarubu2"), next = 712 }) })
-room:screen(712, { view = gauge_view(2), back = 360, once = { [event.valve2_closed] = 713 }, valve_unit(2),
+room:screen(712, { view = gauge_view(2), back = 360, on_arrive = "KeepWayBack", once = { [event.valve2_closed] = 713 },
+    valve_unit(2),
     spot.go(the.wheels[2], 714), gauge_spot(2), handle3_spots() })
 room:screen(714, { view = gauge_view(2), cinema = true, glide = 7.5, valve_unit(2), on_start = send(the.barubu,
     "StopMeterHari2"),
     leads = { { 710 }, { 170 } } })
-room:screen(713, { view = gauge_view(2, true), back = 360, valve_unit(2), gauge_spot(2), handle3_spots() })
+room:screen(713, { view = gauge_view(2, true), back = 360, on_arrive = "KeepWayBack", valve_unit(2), gauge_spot(2),
+    handle3_spots() })
 
 room:screen(370, { view = gauge_view(3), back = 400, valve_unit(3, { { 371,
     when = no(happened(event.handle3_fitted)) }, { 372, when = no(happened(event.valve3_closed)) }, { 373 } }),

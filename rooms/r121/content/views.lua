@@ -84,7 +84,7 @@ room:screen(150, { view = wide({ -2.9, 1.6, 0.35 }, { -3.4, 0.7, -2.2 }, 70), le
     spot.go(the.route_board, 310, { after = event.switches_solved, before = event.panel_removed, layer = 1 }),
     spot.go(the.route_board, 340, { after = event.panel_removed, layer = 1 }),
 })
-room:screen(450, { view = wide({ 0.9, 1.7, 0.35 }, { 0.9, 0.9, -2.6 }, 70), left = 400,
+room:screen(450, { view = wide({ 0.9, 1.7, 0.35 }, { 0.9, 0.55, -2.6 }, 70), left = 400,
     right = 100,
     spot.go({ the.digit_plate, the.rings[1], the.capsule1_plate, the.capsule2_plate }, 331),
     spot.go(the.chip_stand, 143, { after = event.beakers_solved }),
@@ -408,7 +408,7 @@ room:screen(140, { view = from_north(5.8, 2.3, -6.2, 6.4, 1.0, 54), back = 450,
 -- The poured tube and the chart of its layers, near enough to count each bar's height.
 room:screen(144, { view = from_north(5.71, 2.95, -6.2, 2.6, 0.3, 32), back = 140,
     pose = the.cabinet_door.opened })
-room:screen(145, { view = from_north(5.8, 1.0, -6.0, 3.5, 1.0, 40), back = 140, pose = the.cabinet_door.opened,
+room:screen(145, { view = from_north(5.8, 1.05, -6.0, 2.6, 0.8, 40), back = 140, pose = the.cabinet_door.opened,
     once = { [event.beakers_solved] = 143 }, the.beaker_lock })
 -- The head is fitted in the bay, seen as the arms are: the camera rises from the blocks over the console to it, clear
 -- of the console's plates.

@@ -801,6 +801,18 @@ TEST_F(Laboratory, BackFromEachSharedCloseUpReturnsToTheViewItWasEnteredFrom) {
     EXPECT_THAT(player->Faults(), IsEmpty());
 }
 
+// The mouse's house is round the corner from the shelf and from the glass case: a sign in each of those views turns
+// to it.
+TEST_F(Laboratory, TheSignsByTheMousesHouseTurnToIt) {
+    ContinueWith({Before(kHandle3Fitted)});
+    for (int from : {360, 450}) {
+        SCOPED_TRACE(fmt::format("from {}", from));
+        Go(from);
+        player->TapAndSettle("ScreenButton400");
+        EXPECT_EQ(App::nowScreenNo, 400);
+    }
+}
+
 // Every clue card and poster, and each light panel, is shown close at a tap wherever it is seen, drawn clear of the
 // bars; Back returns to the view it was tapped in. A light panel still shut is shown close all the same.
 TEST_F(Laboratory, EachCardAndPanelIsShownCloseAtATapWhereverItIsSeen) {

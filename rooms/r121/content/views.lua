@@ -84,9 +84,40 @@ room:screen(150, { view = wide({ -2.9, 1.6, 0.35 }, { -3.4, 0.7, -2.2 }, 70), le
     spot.go(the.route_board, 310, { after = event.switches_solved, before = event.panel_removed, layer = 1 }),
     spot.go(the.route_board, 340, { after = event.panel_removed, layer = 1 }),
 })
+-- The mouse's house stands round the corner from the shelf and from the glass case: a sign by the arrow that turns to
+-- it shows the house, its blue door and the plant on its stool, and a tap on the sign turns there as the arrow does.
+local function house_sign_picture(toward)
+    -- The house on the card's inner side, and a chevron on its outer side, toward the arrow that turns there.
+    local flip = toward < 0 and "translate(130 0) scale(-1 1)" or nil
+    return svg { size = { 130, 110 },
+        svg.rect { x = 4, y = 4, width = 122, height = 102, rx = 22, fill = "#fff6e8", stroke = art.INK,
+            stroke_width = 5 },
+        svg.g { transform = flip,
+            svg.rect { x = 16, y = 44, width = 50, height = 40, fill = "#f6e3c4", stroke = art.INK, stroke_width = 3 },
+            svg.path { d = "M11 46 L41 26 L71 46 Z", fill = "#e07a4a", stroke = art.INK, stroke_width = 3 },
+            svg.rect { x = 30, y = 58, width = 20, height = 26, rx = 8, fill = "#4a7fd0" },
+            svg.path { d = "M40 66 c-3 -5 -9 -2 -6 3 l6 5 l6 -5 c3 -5 -3 -8 -6 -3 Z", fill = "#ffd8e0" },
+            svg.path { d = "M80 84 v-18 M80 66 c-8 -2 -12 -10 -10 -16 M80 70 c7 -2 12 -8 10 -14", fill = "none",
+                stroke = "#4f9d5b", stroke_width = 4 },
+            svg.rect { x = 72, y = 80, width = 16, height = 12, fill = "#c8643c" },
+            svg.path { d = "M14 94 H92", stroke = art.INK, stroke_width = 3 },
+            svg.path { d = "M100 36 L116 55 L100 74", fill = "none", stroke = art.INK, stroke_width = 7,
+                stroke_linecap = "round", stroke_linejoin = "round" } } }
+end
+-- `toward` is 1 on the right edge, -1 on the left; the card stands on the wall above the things in the view.
+local function house_sign(toward)
+    local x, y, w, h = toward * 240, 300, 130, 110
+    return function(screen)
+        return node { name = "WayToMouseHouse",
+            ui.image { name = "WayToMouseHouseSign", at = { x, y }, size = { w, h },
+                picture = house_sign_picture(toward) },
+            spot.go(the.mouse_house, 400, { rect = { x, y, w, h } }):build(screen) }
+    end
+end
 room:screen(450, { view = wide({ 0.9, 1.7, 0.35 }, { 0.9, 0.55, -2.6 }, 70), left = 400,
     right = 100,
     spot.go({ the.digit_plate, the.rings[1], the.capsule1_plate, the.capsule2_plate }, 331),
+    house_sign(-1),
     spot.go(the.chip_stand, 143, { after = event.beakers_solved }),
     spot.stuck(the.chip_stand, { before = event.beakers_solved }),
     -- The tank's padlock takes only its own tap; the shut glass round the blocks and the funnel rattles. Once open,
@@ -127,6 +158,7 @@ room:screen(300, { view = wide({ -3.8, 1.65, -1.75 }, { -3.8, 0.95, 0.5 }, 66), 
     spot.go(the.flasks, 350),
 })
 room:screen(360, { view = wide({ -1.9, 1.45, -1.5 }, { -1.9, 0.6, 0.5 }, 72), left = 300, right = 400,
+    house_sign(1),
     spot.go(the.shelf, 510, { once = { [event.drawers_solved] = 513 } }),
     spot.go(the.valve2_pipe, 710),
     spot.go(the.gauges[2], 710),

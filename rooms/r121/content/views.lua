@@ -323,10 +323,17 @@ room:screen(514, { view = 512, back = 512, before = { [event.slide_placed] = 515
         svg.rect { width = 560, height = 560, fill = "#101418" },
         svg.circle { cx = 280, cy = 280, r = 262, fill = "#efe6fa" },
         svg.embed(the.cells, 40, 130, 480, 330) } } })
+-- With nothing on the stage the lamp under it lights an empty field, and the stage's oblong, drawn dashed round where
+-- a slide's sample would sit, shows what the microscope waits for.
 room:screen(515, { view = 512, back = 512,
     ui.image { name = "EmptyLens", at = { 0, 60 }, size = { 560, 560 }, picture = svg { size = { 560, 560 },
         svg.rect { width = 560, height = 560, fill = "#101418" },
-        svg.circle { cx = 280, cy = 280, r = 262, fill = "#f6f9fb" } } } })
+        svg.circle { cx = 280, cy = 280, r = 262, fill = "#fbf4dc" },
+        svg.circle { cx = 280, cy = 280, r = 150, fill = "#fff8e2" },
+        svg.rect { x = 70, y = 190, width = 420, height = 180, rx = 10, fill = "none", stroke = "#8a9aa6",
+            stroke_width = 8, stroke_dasharray = "26 18" },
+        svg.circle { cx = 280, cy = 280, r = 56, fill = "none", stroke = "#b48ad0", stroke_width = 7,
+            stroke_dasharray = "18 14" } } } })
 room:screen(350, { view = close(the.flasks, { margin = 0.15, fov = 44 }), back = 300, sees = event.flask_clue_seen })
 -- The shelf's ten buttons, framed whole with their dots and clear of the bars.
 room:screen(510, { view = close(the.shelf_buttons, { pitch = 12, margin = 0.22, fov = 44 }), back = 360,

@@ -583,7 +583,8 @@ for k = 2, 4 do
         fov = close_up[3] }), back = ({ nil, 710, 370, 910 })[k], history = true, valve_unit(k) })
 end
 
--- The bolted plate, framed whole and clear of the bars; each turn of a bolt adds a mark above it.
+-- The bolted plate, framed whole and clear of the bars; each turn of a bolt adds a turning arrow above it, as the book
+-- draws the turns.
 -- The plate and the gauge board above it, both whole and clear of the buttons.
 local bolt_view = close({ the.bolt_plate, the.gauges[1] }, { yaw = 180, pitch = 6, margin = 0.1, fov = 58 })
 room:screen(730, { view = bolt_view, back = 150, once = { [event.bolts_removed] = 732 },
@@ -593,8 +594,7 @@ room:screen(730, { view = bolt_view, back = 150, once = { [event.bolts_removed] 
             local x, y = screen:point(the.bolts[b])
             for t = 1, 4 do
                 guides[#guides + 1] = ui.image { name = "GuideImage" .. b .. "_" .. t, at = { x - 70 + t * 28, y + 60 },
-                    size = { 26, 26 }, picture = svg { size = { 26, 26 }, svg.circle { cx = 13, cy = 13, r = 11,
-                        fill = "#d9483b", stroke = "#ffffff", stroke_width = 3 } } }
+                    size = { 26, 26 }, picture = svg { size = { 26, 26 }, art.turn_arrow(13, 13, 8, 3.5) } }
             end
         end
         return node { name = "UnitShikake", tag = "UnitShikake",

@@ -781,11 +781,12 @@ TEST_F(Laboratory, BackFromEachSharedCloseUpReturnsToTheViewItWasEnteredFrom) {
         int after;
     };
     const std::vector<int> valves = Before(kValve2Closed, {kHandle2Taken, kHandle2Fitted});
-    for (const Row& row : {Row{valves, 200, 710, "ValveButton2", 712}, Row{valves, 360, 710, "ValveButton2", 712},
-                           Row{valves, 200, 710, "", 0}, Row{Before(kSwitchesSolved), 150, 334, "", 0},
-                           Row{Before(kSwitchesSolved), 100, 334, "", 0}, Row{Before(kRingsSolved), 450, 331, "", 0},
-                           Row{Before(kRingsSolved), 100, 331, "", 0}, Row{Before(kShapesSolved), 300, 512, "", 0},
-                           Row{Before(kShapesSolved), 200, 512, "", 0}}) {
+    for (const Row& row :
+         {Row{valves, 200, 710, "ValveButton2", 712}, Row{valves, 360, 710, "ValveButton2", 712},
+          Row{valves, 200, 710, "", 0}, Row{Before(kSwitchesSolved), 150, 334, "", 0},
+          Row{Before(kSwitchesSolved), 100, 334, "", 0}, Row{Before(kRingsSolved), 450, 331, "", 0},
+          Row{Before(kRingsSolved), 100, 331, "", 0}, Row{Before(kShapesSolved), 300, 512, "", 0},
+          Row{Before(kShapesSolved), 200, 512, "", 0}, Row{{}, 390, 380, "", 0}, Row{{}, 400, 380, "", 0}}) {
         SCOPED_TRACE(fmt::format("{} from {} then {}", row.close, row.from, row.then));
         ContinueWith({row.events});
         Go(row.from);

@@ -4,6 +4,7 @@
 
 #include "core/inventory/item_controller.h"
 #include "core/inventory/zoom_board.h"
+#include "core/navigation/panel_wall.h"
 #include "core/state/saved_values.h"
 #include "engine/canvas/canvas.h"
 #include "engine/draw/camera.h"
@@ -21,7 +22,7 @@ DOORS_COMPONENT(Room121Controller, BASE(RoomController),
                        m_TetsuFutaOpenSound, m_HitRockSound, m_RoboGattaiSound, m_RiftUpHatchSound, m_PanelSlideSound,
                        m_RoboAshiotoSound),
                 OPERATIONS(OpenKenkyuDoor, DispSetItemPreparation, DispKusuriTanaButtonGrp, UnDispKusuriTanaButtonGrp,
-                           UnDispJyomae, SetClearScreenObject, PlaySosoguWaterSound, PlayBaburuSound,
+                           UnDispJyomae, SetClearScreenObject, KeepWayBack, PlaySosoguWaterSound, PlayBaburuSound,
                            PlayShortBombSound, PlayPutKobinSound, PlayOpenDoorSound, PlayRoboEyeSound,
                            PlayTetsuFutaOpenSound, PlayHitRockSound, PlayRoboGattaiSound, PlayRiftUpHatchSound,
                            PlayPanelSlideSound, PlayRoboAshiotoSound));
@@ -98,6 +99,37 @@ void Room121Controller::DispKusuriTanaButtonGrp() {
 void Room121Controller::UnDispKusuriTanaButtonGrp() {
     m_KusuriTanaHikidashiButtonGrpObj->Hide();
     m_KusuriTanaHikidashiButtonKoObj->Show();
+}
+
+namespace {
+
+// A place that two views lead to: the views that make it up, the first of them the one they lead to (those of one
+// valve share its camera and follow one another); the views it is entered from, the first of them its own Back; and
+// the close-ups within it that Back returns from.
+struct SharedPlace {
+    std::initializer_list<int> views, parents, within;
+};
+const std::array<SharedPlace, 3> kSharedPlaces{{
+    {{710, 711, 712, 713, 714}, {360, 200}, {715}},
+    {{331}, {100, 450}, {115, 116, 120, 123, 130, 133, 311, 313, 314}},
+    {{334}, {100, 150}, {310, 340, 346}},
+}};
+
+}  // namespace
+
+void Room121Controller::KeepWayBack() {
+    for (std::size_t k = 0; k < kSharedPlaces.size(); ++k) {
+        const SharedPlace& place = kSharedPlaces[k];
+        if (std::ranges::count(place.views, App::nowScreenNo) == 0) continue;
+        int& from = m_EnteredFrom[k];
+        if (App::nowScreenNo == *place.views.begin() && std::ranges::count(place.parents, App::beforeScreenNo) != 0)
+            from = App::beforeScreenNo;
+        else if (std::ranges::count(place.views, App::beforeScreenNo) == 0 &&
+                 std::ranges::count(place.within, App::beforeScreenNo) == 0)
+            from = 0;
+        FindTagged(tag::kPanelWall)->Get<PanelWall>()->SetBackButton(from != 0 ? from : *place.parents.begin());
+        return;
+    }
 }
 
 void Room121Controller::SetClearScreenObject() {

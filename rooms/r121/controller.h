@@ -39,6 +39,9 @@ public:
     void UnDispKusuriTanaButtonGrp();
     void UnDispJyomae() { m_JyomaeObj->Hide(); }
     void SetClearScreenObject();
+    // Back from a close-up that two views show, or from any view of the valve that they share, leads to the view
+    // that it was entered from.
+    void KeepWayBack();
 
     void PlaySosoguWaterSound() { PlayAudio(m_SosoguWaterSound); }
     void PlayBaburuSound() { PlayAudio(m_BarubuSound); }
@@ -58,6 +61,8 @@ private:
     void PlayAudio(SoundRef clip) { PlayOwnSound(m_AudioSource, std::move(clip)); }
 
     Ref<AudioSource> m_AudioSource;
+    // Per place that two views lead to: the view that the player last came into it from.
+    std::array<int, 3> m_EnteredFrom{};
 };
 
 }  // namespace doors::r121

@@ -18,17 +18,20 @@ struct Steam {
     Vec3 puff1, puff2, jet1, jetTurn1, jet2, jetTurn2;
 };
 constexpr std::array<Steam, 4> kSteam{{
-    {{-11.191f, 2.218f, -5.666f},
-     {-11.307f, 2.162f, -5.682f},
-     {-11.217f, 2.216f, -5.659f},
+    // Valve 1's leaks over its hub, so that the hub stays in sight between the spokes.
+    {{-11.191f, 2.448f, -5.666f},
+     {-11.307f, 2.392f, -5.682f},
+     {-11.217f, 2.446f, -5.659f},
      {50.02f, -90, 0},
-     {-11.29f, 2.182f, -5.658f},
+     {-11.29f, 2.412f, -5.658f},
      {-169.3f, -90, 0}},
-    {{-9.031f, 1.8181f, -0.975f},
-     {-9.031f, 1.8717f, -1.096f},
-     {-9.04f, 1.817f, -1.05f},
+    // Valve 2's leaks along its pipe toward the elbow and above it, so that the flange where its wheel goes stays in
+    // sight.
+    {{-9.031f, 1.93f, -0.65f},
+     {-9.031f, 1.98f, -0.77f},
+     {-9.04f, 1.9f, -0.71f},
      {51.3f, 0, 0},
-     {-9.04f, 1.808f, -1.0f},
+     {-9.04f, 1.89f, -0.66f},
      {-185.3f, 0, 0}},
     // Valve 3's steam leaks at the pipe's elbow, behind its flange as the valve's view sees it, so that the flange
     // stays in sight to take the handle.

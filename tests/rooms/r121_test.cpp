@@ -580,8 +580,8 @@ TEST_F(Laboratory, TheRobotAndTheShutTrayMoveAtATap) {
     EXPECT_GT(FarthestAfterTap("SendMessageButton", [&] { return cover->Position(); }), 0.f) << "the cover jolts";
 }
 
-// The views of one valve share its camera, so Back from any of them leaves the valve: one that went to another of
-// them would seem to do nothing.
+// The views of one valve share its camera, so Back from any of them leaves the valve for the view it was entered
+// from: one that went to another of them would seem to do nothing.
 TEST_F(Laboratory, BackFromAnyViewOfAValveLeavesIt) {
     struct Case {
         int screen, home, closed;
@@ -592,6 +592,7 @@ TEST_F(Laboratory, BackFromAnyViewOfAValveLeavesIt) {
         std::vector<int> events = ValvesReady();
         if (c.closed) events.push_back(c.closed);
         ContinueWith({events});
+        Go(c.home);
         Go(c.screen);
         player->TapAndSettle("BackButton");
         EXPECT_EQ(App::nowScreenNo, c.home);
@@ -768,6 +769,49 @@ TEST_F(Laboratory, BackReturnsToTheViewACloseUpWasEnteredFrom) {
     ContinueWith({Before(kCheeseTaken)});
     Go(342);
     ExpectWay({{"ScreenButton900", 900}, {"BackButton", 342}, {"BackButton", 150}});
+}
+
+// Each close-up that two views lead to, and each view of a valve entered from either of its views, returns on Back
+// to the view that it was entered from: the red valve's views, entered from the glass wall, led back to the shelf.
+TEST_F(Laboratory, BackFromEachSharedCloseUpReturnsToTheViewItWasEnteredFrom) {
+    struct Row {
+        std::vector<int> events;
+        int from, close;
+        std::string_view then;
+        int after;
+    };
+    const std::vector<int> valves = Before(kValve2Closed, {kHandle2Taken, kHandle2Fitted});
+    for (const Row& row :
+         {Row{valves, 200, 710, "ValveButton2", 712}, Row{valves, 360, 710, "ValveButton2", 712},
+          Row{valves, 200, 710, "", 0}, Row{Before(kSwitchesSolved), 150, 334, "", 0},
+          Row{Before(kSwitchesSolved), 100, 334, "", 0}, Row{Before(kRingsSolved), 450, 331, "", 0},
+          Row{Before(kRingsSolved), 100, 331, "", 0}, Row{Before(kShapesSolved), 300, 512, "", 0},
+          Row{Before(kShapesSolved), 200, 512, "", 0}, Row{{}, 390, 380, "", 0}, Row{{}, 400, 380, "", 0}}) {
+        SCOPED_TRACE(fmt::format("{} from {} then {}", row.close, row.from, row.then));
+        ContinueWith({row.events});
+        Go(row.from);
+        player->TapAndSettle(fmt::format("ScreenButton{}", row.close));
+        ASSERT_EQ(App::nowScreenNo, row.close);
+        if (!row.then.empty()) {
+            player->TapAndSettle(row.then);
+            ASSERT_EQ(App::nowScreenNo, row.after);
+        }
+        player->TapAndSettle("BackButton");
+        EXPECT_EQ(App::nowScreenNo, row.from);
+    }
+    EXPECT_THAT(player->Faults(), IsEmpty());
+}
+
+// The mouse's house is round the corner from the shelf and from the glass case: a sign in each of those views turns
+// to it.
+TEST_F(Laboratory, TheSignsByTheMousesHouseTurnToIt) {
+    ContinueWith({Before(kHandle3Fitted)});
+    for (int from : {360, 450}) {
+        SCOPED_TRACE(fmt::format("from {}", from));
+        Go(from);
+        player->TapAndSettle("ScreenButton400");
+        EXPECT_EQ(App::nowScreenNo, 400);
+    }
 }
 
 // Every clue card and poster, and each light panel, is shown close at a tap wherever it is seen, drawn clear of the

@@ -86,6 +86,24 @@ function art.order_card(order, lamp, paper)
     return svg { size = { 240, 150 }, parts }
 end
 
+-- One turn of a bolt, as the book counts them and the plate marks them: a red ring of an arrow, turning clockwise,
+-- centred on cx, cy, edged in white so that it reads on the dark plate as on the page.
+function art.turn_arrow(cx, cy, r, width)
+    local a0, a1 = math.rad(-50), math.rad(235)
+    local x0, y0 = cx + r * math.cos(a0), cy + r * math.sin(a0)
+    local x1, y1 = cx + r * math.cos(a1), cy + r * math.sin(a1)
+    -- Along the ring, clockwise as drawn, and out from its middle, at the arrow's end.
+    local dx, dy, nx, ny = -math.sin(a1), math.cos(a1), math.cos(a1), math.sin(a1)
+    local h = r * 0.75
+    local arc = ("M%.1f %.1f A%.1f %.1f 0 1 1 %.1f %.1f"):format(x0, y0, r, r, x1, y1)
+    local head = ("%.1f,%.1f %.1f,%.1f %.1f,%.1f"):format(x1 + dx * h * 1.2, y1 + dy * h * 1.2, x1 + nx * h,
+        y1 + ny * h, x1 - nx * h, y1 - ny * h)
+    return { svg.path { d = arc, fill = "none", stroke = "#ffffff", stroke_width = width + 3,
+        stroke_linecap = "round" },
+        svg.polygon { points = head, fill = "#d9483b", stroke = "#ffffff", stroke_width = 1.5 },
+        svg.path { d = arc, fill = "none", stroke = "#d9483b", stroke_width = width, stroke_linecap = "round" } }
+end
+
 -- A microscope slide, long along x and lying in the x-z plane: a clear glass oblong, lit along its edges, with a
 -- purple sample under a round cover glass at its middle. Length in metres, so that each place sizes it to its own.
 function art.slide(length)

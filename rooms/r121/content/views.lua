@@ -84,9 +84,40 @@ room:screen(150, { view = wide({ -2.9, 1.6, 0.35 }, { -3.4, 0.7, -2.2 }, 70), le
     spot.go(the.route_board, 310, { after = event.switches_solved, before = event.panel_removed, layer = 1 }),
     spot.go(the.route_board, 340, { after = event.panel_removed, layer = 1 }),
 })
-room:screen(450, { view = wide({ 0.9, 1.7, 0.35 }, { 0.9, 0.9, -2.6 }, 70), left = 400,
+-- The mouse's house stands round the corner from the shelf and from the glass case: a sign by the arrow that turns to
+-- it shows the house, its blue door and the plant on its stool, and a tap on the sign turns there as the arrow does.
+local function house_sign_picture(toward)
+    -- The house on the card's inner side, and a chevron on its outer side, toward the arrow that turns there.
+    local flip = toward < 0 and "translate(130 0) scale(-1 1)" or nil
+    return svg { size = { 130, 110 },
+        svg.rect { x = 4, y = 4, width = 122, height = 102, rx = 22, fill = "#fff6e8", stroke = art.INK,
+            stroke_width = 5 },
+        svg.g { transform = flip,
+            svg.rect { x = 16, y = 44, width = 50, height = 40, fill = "#f6e3c4", stroke = art.INK, stroke_width = 3 },
+            svg.path { d = "M11 46 L41 26 L71 46 Z", fill = "#e07a4a", stroke = art.INK, stroke_width = 3 },
+            svg.rect { x = 30, y = 58, width = 20, height = 26, rx = 8, fill = "#4a7fd0" },
+            svg.path { d = "M40 66 c-3 -5 -9 -2 -6 3 l6 5 l6 -5 c3 -5 -3 -8 -6 -3 Z", fill = "#ffd8e0" },
+            svg.path { d = "M80 84 v-18 M80 66 c-8 -2 -12 -10 -10 -16 M80 70 c7 -2 12 -8 10 -14", fill = "none",
+                stroke = "#4f9d5b", stroke_width = 4 },
+            svg.rect { x = 72, y = 80, width = 16, height = 12, fill = "#c8643c" },
+            svg.path { d = "M14 94 H92", stroke = art.INK, stroke_width = 3 },
+            svg.path { d = "M100 36 L116 55 L100 74", fill = "none", stroke = art.INK, stroke_width = 7,
+                stroke_linecap = "round", stroke_linejoin = "round" } } }
+end
+-- `toward` is 1 on the right edge, -1 on the left; the card stands on the wall above the things in the view.
+local function house_sign(toward)
+    local x, y, w, h = toward * 240, 300, 130, 110
+    return function(screen)
+        return node { name = "WayToMouseHouse",
+            ui.image { name = "WayToMouseHouseSign", at = { x, y }, size = { w, h },
+                picture = house_sign_picture(toward) },
+            spot.go(the.mouse_house, 400, { rect = { x, y, w, h } }):build(screen) }
+    end
+end
+room:screen(450, { view = wide({ 0.9, 1.7, 0.35 }, { 0.9, 0.55, -2.6 }, 70), left = 400,
     right = 100,
     spot.go({ the.digit_plate, the.rings[1], the.capsule1_plate, the.capsule2_plate }, 331),
+    house_sign(-1),
     spot.go(the.chip_stand, 143, { after = event.beakers_solved }),
     spot.stuck(the.chip_stand, { before = event.beakers_solved }),
     -- The tank's padlock takes only its own tap; the shut glass round the blocks and the funnel rattles. Once open,
@@ -127,6 +158,7 @@ room:screen(300, { view = wide({ -3.8, 1.65, -1.75 }, { -3.8, 0.95, 0.5 }, 66), 
     spot.go(the.flasks, 350),
 })
 room:screen(360, { view = wide({ -1.9, 1.45, -1.5 }, { -1.9, 0.6, 0.5 }, 72), left = 300, right = 400,
+    house_sign(1),
     spot.go(the.shelf, 510, { once = { [event.drawers_solved] = 513 } }),
     spot.go(the.valve2_pipe, 710),
     spot.go(the.gauges[2], 710),
@@ -291,10 +323,17 @@ room:screen(514, { view = 512, back = 512, before = { [event.slide_placed] = 515
         svg.rect { width = 560, height = 560, fill = "#101418" },
         svg.circle { cx = 280, cy = 280, r = 262, fill = "#efe6fa" },
         svg.embed(the.cells, 40, 130, 480, 330) } } })
+-- With nothing on the stage the lamp under it lights an empty field, and the stage's oblong, drawn dashed round where
+-- a slide's sample would sit, shows what the microscope waits for.
 room:screen(515, { view = 512, back = 512,
     ui.image { name = "EmptyLens", at = { 0, 60 }, size = { 560, 560 }, picture = svg { size = { 560, 560 },
         svg.rect { width = 560, height = 560, fill = "#101418" },
-        svg.circle { cx = 280, cy = 280, r = 262, fill = "#f6f9fb" } } } })
+        svg.circle { cx = 280, cy = 280, r = 262, fill = "#fbf4dc" },
+        svg.circle { cx = 280, cy = 280, r = 150, fill = "#fff8e2" },
+        svg.rect { x = 70, y = 190, width = 420, height = 180, rx = 10, fill = "none", stroke = "#8a9aa6",
+            stroke_width = 8, stroke_dasharray = "26 18" },
+        svg.circle { cx = 280, cy = 280, r = 56, fill = "none", stroke = "#b48ad0", stroke_width = 7,
+            stroke_dasharray = "18 14" } } } })
 room:screen(350, { view = close(the.flasks, { margin = 0.15, fov = 44 }), back = 300, sees = event.flask_clue_seen })
 -- The shelf's ten buttons, framed whole with their dots and clear of the bars.
 room:screen(510, { view = close(the.shelf_buttons, { pitch = 12, margin = 0.22, fov = 44 }), back = 360,
@@ -313,7 +352,7 @@ room:screen(330, { view = from_north(-3.1, 1.8, -5.4, 5.0, 0.8, 46), back = 100,
     spot.go(the.switch_plate, 320, { once = { [event.switches_solved] = 310 } }),
 })
 -- Framed so that the clock, the screwed plate and the clock wire's socket all stand clear of the buttons.
-room:screen(334, { view = from_north(-6.5, 2.6, -5.4, 5.8, 0.5, 56), back = 100, left = 330,
+room:screen(334, { view = from_north(-6.5, 2.6, -5.4, 5.8, 0.5, 56), back = 100, left = 330, on_arrive = "KeepWayBack",
     spot.go({ the.lower_cover, the.screwed_plate }, 310, { after = event.switches_solved,
         before = event.panel_removed }),
     spot.stuck(the.lower_cover, { before = event.switches_solved, padlock = true }),
@@ -327,6 +366,7 @@ room:screen(334, { view = from_north(-6.5, 2.6, -5.4, 5.8, 0.5, 56), back = 100,
 })
 room:screen(331, { view = facing({ the.digit_plate, the.rings[1], the.capsule1_plate, the.capsule2_plate },
     { world = true, yaw = 180, pitch = 10, margin = 0.08, fov = 50 }), back = 100, right = 330,
+    on_arrive = "KeepWayBack",
     spot.go(the.digit_plate, 115, { once = { [event.gauge_digits_solved] = 116 } }),
     spot.go(the.rings[1], 311, { once = { [event.rings_solved] = 314 } }),
     -- The tray beside the rings: shut, it rattles; open, it leads to the chip.
@@ -407,7 +447,7 @@ room:screen(140, { view = from_north(5.8, 2.3, -6.2, 6.4, 1.0, 54), back = 450,
 -- The poured tube and the chart of its layers, near enough to count each bar's height.
 room:screen(144, { view = from_north(5.71, 2.95, -6.2, 2.6, 0.3, 32), back = 140,
     pose = the.cabinet_door.opened })
-room:screen(145, { view = from_north(5.8, 1.0, -6.0, 3.5, 1.0, 40), back = 140, pose = the.cabinet_door.opened,
+room:screen(145, { view = from_north(5.8, 1.05, -6.0, 2.6, 0.8, 40), back = 140, pose = the.cabinet_door.opened,
     once = { [event.beakers_solved] = 143 }, the.beaker_lock })
 -- The head is fitted in the bay, seen as the arms are: the camera rises from the blocks over the console to it, clear
 -- of the console's plates.
@@ -543,7 +583,8 @@ for k = 2, 4 do
         fov = close_up[3] }), back = ({ nil, 710, 370, 910 })[k], history = true, valve_unit(k) })
 end
 
--- The bolted plate, framed whole and clear of the bars; each turn of a bolt adds a mark above it.
+-- The bolted plate, framed whole and clear of the bars; each turn of a bolt adds a turning arrow above it, as the book
+-- draws the turns.
 -- The plate and the gauge board above it, both whole and clear of the buttons.
 local bolt_view = close({ the.bolt_plate, the.gauges[1] }, { yaw = 180, pitch = 6, margin = 0.1, fov = 58 })
 room:screen(730, { view = bolt_view, back = 150, once = { [event.bolts_removed] = 732 },
@@ -553,8 +594,7 @@ room:screen(730, { view = bolt_view, back = 150, once = { [event.bolts_removed] 
             local x, y = screen:point(the.bolts[b])
             for t = 1, 4 do
                 guides[#guides + 1] = ui.image { name = "GuideImage" .. b .. "_" .. t, at = { x - 70 + t * 28, y + 60 },
-                    size = { 26, 26 }, picture = svg { size = { 26, 26 }, svg.circle { cx = 13, cy = 13, r = 11,
-                        fill = "#d9483b", stroke = "#ffffff", stroke_width = 3 } } }
+                    size = { 26, 26 }, picture = svg { size = { 26, 26 }, art.turn_arrow(13, 13, 8, 3.5) } }
             end
         end
         return node { name = "UnitShikake", tag = "UnitShikake",
@@ -578,24 +618,28 @@ room:screen(732, { view = gauge_view(1), back = 150, pose = the.bolt_plate_off,
 room:screen(733, { view = gauge_view(1, true), back = 732, pose = the.bolt_plate_off,
     valve_unit(1) })
 
--- Each view of a valve shares one camera, so Back from any of them leaves the valve, as the first view's does.
+-- Each view of a valve shares one camera, so Back from any of them leaves the valve, as the first view's does: valve
+-- 2's for the view that it was entered from, the shelf's or the glass wall's.
 -- The handle held fits on its stem at the first tap in the valve's own view, as it does in the view of its stem.
 local function fit_handle(k, item_of, event_of, next)
     return spot.use(the.valve_stems[k], item_of, { sets = event_of, send = send(the.barubu,
         "DispSetItemBarubu" .. k), next = next, otherwise = ({ nil, 711, 371 })[k], layer = 1 })
 end
-room:screen(710, { view = gauge_view(2), back = 360, valve_unit(2, { { 711,
+room:screen(710, { view = gauge_view(2), back = 360, on_arrive = "KeepWayBack", valve_unit(2, { { 711,
     when = no(happened(event.handle2_fitted)) }, { 712, when = no(happened(event.valve2_closed)) }, { 713 } }),
     gauge_spot(2), fit_handle(2, item.valve2_handle, event.handle2_fitted, 712), handle3_spots() })
-room:screen(711, { view = gauge_view(2), back = 360, valve_unit(2), gauge_spot(2), handle3_spots(),
+room:screen(711, { view = gauge_view(2), back = 360, on_arrive = "KeepWayBack", valve_unit(2), gauge_spot(2),
+    handle3_spots(),
     spot.use(the.valve_stems[2], item.valve2_handle, { sets = event.handle2_fitted, send = send(the.barubu,
         "DispSetItemBarubu2"), next = 712 }) })
-room:screen(712, { view = gauge_view(2), back = 360, once = { [event.valve2_closed] = 713 }, valve_unit(2),
+room:screen(712, { view = gauge_view(2), back = 360, on_arrive = "KeepWayBack", once = { [event.valve2_closed] = 713 },
+    valve_unit(2),
     spot.go(the.wheels[2], 714), gauge_spot(2), handle3_spots() })
 room:screen(714, { view = gauge_view(2), cinema = true, glide = 7.5, valve_unit(2), on_start = send(the.barubu,
     "StopMeterHari2"),
     leads = { { 710 }, { 170 } } })
-room:screen(713, { view = gauge_view(2, true), back = 360, valve_unit(2), gauge_spot(2), handle3_spots() })
+room:screen(713, { view = gauge_view(2, true), back = 360, on_arrive = "KeepWayBack", valve_unit(2), gauge_spot(2),
+    handle3_spots() })
 
 room:screen(370, { view = gauge_view(3), back = 400, valve_unit(3, { { 371,
     when = no(happened(event.handle3_fitted)) }, { 372, when = no(happened(event.valve3_closed)) }, { 373 } }),

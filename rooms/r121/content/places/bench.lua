@@ -29,21 +29,27 @@ local function stage_marks()
     return group(parts)
 end
 
--- The microscope, and the slide that it shows once the slide is set.
-the.microscope = room:add(group { name = "Microscope", at = BENCH + vec(-2.4, 3.6, 0),
-    M { shape.box { size = { 0.22, 0.03, 0.26 }, on = { 0, 0, 0 }, color = art.INK },
+-- The microscope, and the slide that it shows once the slide is set. It is drawn larger than life, so that
+-- it reads as a microscope, and its stage as a slide's place, from across the room; under the stage a lamp glows.
+local SCOPE = 1.6
+the.microscope = room:add(group { name = "Microscope", at = BENCH + vec(-1.9, 3.6, 0),
+    M { group { scale = SCOPE,
+        shape.cylinder { radius = 0.03, height = 0.004, on = { 0, 0.141, -0.02 }, color = "#fff1a8", gloss = 1 },
+        shape.box { size = { 0.22, 0.03, 0.26 }, on = { 0, 0, 0 }, color = art.INK },
         shape.box { size = { 0.06, 0.32, 0.06 }, on = { 0, 0.03, 0.08 }, color = "#f2f2f2" },
         shape.box { size = { 0.16, 0.02, 0.12 }, on = { 0, 0.12, -0.02 }, color = art.INK },
         stage_marks(),
         shape.cylinder { radius = 0.03, from = { 0, 0.3, 0.06 }, to = { 0, 0.2, -0.04 }, color = "#f2f2f2" },
         shape.cylinder { radius = 0.018, from = { 0, 0.2, -0.04 }, to = { 0, 0.16, -0.05 }, color = art.STEEL },
         shape.cylinder { radius = 0.022, from = { 0, 0.3, 0.06 }, to = { 0, 0.4, 0.13 }, color = art.INK },
-        shape.sphere { radius = 0.03, at = { 0.04, 0.12, 0.08 }, color = art.STEEL } } })
-the.eyepiece = region { on = the.microscope, at = { 0, 1.55, 0.45 }, size = { 0.3, 0.3, 0.3 } }
-the.stage = region { on = the.microscope, at = { 0, 0.6, -0.1 }, size = { 0.8, 0.2, 0.6 } }
+        shape.sphere { radius = 0.03, at = { 0.04, 0.12, 0.08 }, color = art.STEEL } } } })
+the.eyepiece = region { on = the.microscope, at = { 0, 1.55 * SCOPE, 0.45 * SCOPE },
+    size = { 0.3 * SCOPE, 0.3 * SCOPE, 0.3 * SCOPE } }
+the.stage = region { on = the.microscope, at = { 0, 0.6 * SCOPE, -0.1 * SCOPE },
+    size = { 0.8 * SCOPE, 0.2 * SCOPE, 0.6 * SCOPE } }
 -- The set slide lies in the stage's oblong, under its clips, as the box showed it.
-local placed = room:add(node { name = "SetItemPreparation", at = BENCH + vec(-2.4, 4.172, -0.08), active = false,
-    M { art.slide(SLIDE[1]) } })
+local placed = room:add(node { name = "SetItemPreparation", at = BENCH + vec(-1.9, 3.6 + 0.572 * SCOPE,
+    -0.08 * SCOPE), active = false, M { group { scale = SCOPE, art.slide(SLIDE[1]) } } })
 room:bind { m_SetItemPreparationObj = placed }
 
 -- What the microscope shows: ten cells laid out as the shelf's buttons, joined from the marked one in their order,

@@ -40,8 +40,8 @@ end
 the.book_cover_art = svg { size = { 170, 230 }, svg.rect { width = 170, height = 230, fill = "#e9e2f7" },
     svg.rect { x = 8, y = 8, width = 154, height = 214, fill = "none", stroke = art.PURPLE, stroke_width = 6 },
     svg.g { transform = "translate(4,64) scale(0.85)", art.box_grid(art.box_left, 0, art.PURPLE) } }
--- The first page: the plate with its four bolts where they sit on it, seen from the front, each marked once for every
--- turn that it takes.
+-- The first page: the plate with its four bolts where they sit on it, seen from the front, each marked with a turning
+-- arrow for every turn that it takes.
 local PAGE_BOLTS = { { 128, 62 }, { 42, 62 }, { 128, 144 }, { 42, 144 } }
 the.book_page_art = svg { size = { 170, 230 }, svg.rect { width = 170, height = 230, fill = "#fbf6e8" },
     svg.rect { x = 8, y = 24, width = 154, height = 160, rx = 6, fill = "#c9d3da", stroke = art.INK, stroke_width = 3 },
@@ -50,11 +50,11 @@ the.book_page_art = svg { size = { 170, 230 }, svg.rect { width = 170, height = 
         local bolt = { svg.polygon { points = ("%d,%d %d,%d %d,%d %d,%d %d,%d %d,%d"):format(x, y - 10, x + 9, y - 5,
             x + 9, y + 5, x, y + 10, x - 9, y + 5, x - 9, y - 5), fill = "#9fb0bd", stroke = art.INK,
             stroke_width = 3 } }
-        -- One big red dot in a row under the bolt for each turn, spaced to be counted, as the plate marks its turns.
+        -- A turning arrow in a row under the bolt for each turn, spaced to be counted: the mark that the plate shows
+        -- over a bolt for each turn given to it.
         local count = art.bolts[i]
         for turn = 1, count do
-            bolt[#bolt + 1] = svg.circle { cx = x + (turn - (count + 1) / 2) * 19, cy = y + 25, r = 8,
-                fill = "#d9483b", stroke = "#ffffff", stroke_width = 2 }
+            bolt[#bolt + 1] = art.turn_arrow(x + (turn - (count + 1) / 2) * 20, y + 27, 6.5, 3)
         end
         return bolt
     end),

@@ -580,16 +580,21 @@ room:screen(733, { view = gauge_view(1, true), back = 732, pose = the.bolt_plate
 
 -- Each view of a valve shares one camera, so Back from any of them leaves the valve, as the first view's does.
 -- The handle held fits on its stem at the first tap in the valve's own view, as it does in the view of its stem.
+-- A thing held that does not fit, or none, is refused with a judder of the stem's disc; the tap takes the pipe's
+-- whole end.
+local function refused_at(k)
+    return { m_RefusalRattleObj = room:path(the.stem_discs[k], room.mechanisms) }
+end
 local function fit_handle(k, item_of, event_of, next)
     return spot.use(the.valve_stems[k], item_of, { sets = event_of, send = send(the.barubu,
-        "DispSetItemBarubu" .. k), next = next, otherwise = ({ nil, 711, 371 })[k], layer = 1 })
+        "DispSetItemBarubu" .. k), next = next, otherwise = ({ nil, 711, 371 })[k], layer = 1, fields = refused_at(k) })
 end
 room:screen(710, { view = gauge_view(2), back = 360, valve_unit(2, { { 711,
     when = no(happened(event.handle2_fitted)) }, { 712, when = no(happened(event.valve2_closed)) }, { 713 } }),
     gauge_spot(2), fit_handle(2, item.valve2_handle, event.handle2_fitted, 712), handle3_spots() })
 room:screen(711, { view = gauge_view(2), back = 360, valve_unit(2), gauge_spot(2), handle3_spots(),
     spot.use(the.valve_stems[2], item.valve2_handle, { sets = event.handle2_fitted, send = send(the.barubu,
-        "DispSetItemBarubu2"), next = 712 }) })
+        "DispSetItemBarubu2"), next = 712, fields = refused_at(2) }) })
 room:screen(712, { view = gauge_view(2), back = 360, once = { [event.valve2_closed] = 713 }, valve_unit(2),
     spot.go(the.wheels[2], 714), gauge_spot(2), handle3_spots() })
 room:screen(714, { view = gauge_view(2), cinema = true, glide = 7.5, valve_unit(2), on_start = send(the.barubu,
@@ -602,7 +607,7 @@ room:screen(370, { view = gauge_view(3), back = 400, valve_unit(3, { { 371,
     gauge_spot(3), fit_handle(3, item.valve3_handle, event.handle3_fitted, 372) })
 room:screen(371, { view = gauge_view(3), back = 400, valve_unit(3), gauge_spot(3),
     spot.use(the.valve_stems[3], item.valve3_handle, { sets = event.handle3_fitted, send = send(the.barubu,
-        "DispSetItemBarubu3"), next = 372 }) })
+        "DispSetItemBarubu3"), next = 372, fields = refused_at(3) }) })
 room:screen(372, { view = gauge_view(3), back = 400, once = { [event.valve3_closed] = 373 }, valve_unit(3),
     spot.go(the.wheels[3], 374), gauge_spot(3) })
 room:screen(374, { view = gauge_view(3), cinema = true, glide = 7.0, valve_unit(3), on_start = send(the.barubu,

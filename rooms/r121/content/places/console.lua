@@ -76,10 +76,19 @@ the.wheels = {
     wheel("Barubu3", { 8.75, 1.77, -3.7 }, "x", VALVE_TINTS[3], false),
     wheel("Barubu4", { -13.4, 1.77, -10.3 }, "x", VALVE_TINTS[4], true),
 }
--- The stems of valves 2 and 3, whose wheels are found elsewhere, wear a ring of their wheel's colour where it goes.
-for k, at in pairs { [2] = { -9.04, 1.82, -1.35 }, [3] = { 8.75, 1.77, -3.7 } } do
-    barubu:add(group { name = "StemRing" .. k, at = at, rot = { 0, 90, 0 }, scale = 4,
-        shape.torus { radius = 0.06, thickness = 0.012, rot = { 90, 0, 0 }, color = VALVE_TINTS[k] } })
+-- The stems of valves 2 and 3, whose wheels are found elsewhere: each pipe ends in a steel disc that wears a ring of
+-- its wheel's colour where the wheel goes. A thing held that does not fit there is refused with a judder of the disc,
+-- large enough to read in a still.
+the.stem_discs = {}
+for k, stem in pairs { [2] = { at = { -9.04, 1.82, -1.35 }, from = -0.16, to = -0.02 },
+    [3] = { at = { 8.75, 1.77, -3.7 }, from = 0.2, to = 0.05 } } do
+    local disc = barubu:add(node { name = "StemDisc" .. k, at = stem.at,
+        shape.cylinder { radius = 0.3, from = { stem.from, 0, 0 }, to = { stem.to, 0, 0 }, color = art.STEEL },
+        group { name = "StemRing" .. k, rot = { 0, 90, 0 }, scale = 4,
+            shape.torus { radius = 0.06, thickness = 0.012, rot = { 90, 0, 0 }, color = VALVE_TINTS[k] } } })
+    disc.rattle = C.Rattle { m_Move = { 0, 0.07, 0 } }
+    disc:add(disc.rattle)
+    the.stem_discs[k] = disc
 end
 -- Where the wheels of valves 2 and 3 fit on their stems: the handle is dropped there and the fitted wheel turned.
 -- Each takes the pipe's whole end, its run from the elbow as well as the flange.

@@ -56,9 +56,8 @@ room:screen(100, { view = wide({ -1.5, 2.55, 0.35 }, { -0.9, 0.55, -3.6 }, 76), 
     spot.go(the.switch_plate, 330),
     -- The bay above the console leads to the robot; the capsule locks' plates, at the west end, to their view.
     spot.go(robot_bay, 160),
-    -- The red lamp on its wire is the workshop door's: it leads to the wiring that lights it, or to its cover.
-    spot.go(the.lamp, 334, { before = event.panel_removed, layer = 1 }),
-    spot.go(the.lamp, 340, { after = event.panel_removed, layer = 1 }),
+    -- The lamp on its wire shows the workshop door's power: a tap makes its glass flicker, lit or not.
+    spot.stuck(the.lamp, { shake = true, swell = 0.3, sound = "PlaySwitchSound", layer = 1 }),
     spot.go({ the.capsule1_plate, the.capsule2_plate }, 331),
     -- The lamps that rise from the console once the gauges' digits are in lead each to its light panel.
     spot.go(the.capsule1, 120, { after = event.gauge_digits_solved }),

@@ -320,6 +320,7 @@ room:add(group { name = "WiringEnds", shadow = false,
     shape.box { size = { 0.12, 0.14, 0.06 }, at = { -6.1, 1.82, -5.36 }, color = "#d9483b" },
     shape.box { size = { 0.35, 0.08, 0.02 }, at = { -4.45, 1.82, -5.37 }, color = DOOR_WIRE },
     shape.box { size = { 0.08, 2.6, 0.02 }, at = { -4.3, 3.1, -5.37 }, color = DOOR_WIRE },
+    shape.box { size = { 0.08, 0.02, 0.1 }, at = { -4.3, 4.4, -5.42 }, color = DOOR_WIRE },
     shape.box { size = { 0.3, 0.08, 0.02 }, at = { -6.06, 0.74, -5.37 }, color = CLOCK_WIRE },
     wire_badge("DoorWireBadge", { -4.45, 2.12, -5.39 }, DOOR_MARK),
     -- The clock's badge stands clear of its wire, on the side away from the grid.
@@ -355,8 +356,23 @@ local lead_flash = haisen:add(node { name = "ClockLeadFlash", active = false, sh
     flash_bar({ 0.32, 0.03, 0.01 }, { -6.36, 1.09 }), flash_bar({ 0.32, 0.03, 0.01 }, { -6.36, 0.91 }),
     flash_bar({ 0.03, 0.21, 0.01 }, { -6.215, 1.0 }), flash_bar({ 0.03, 0.21, 0.01 }, { -6.505, 1.0 }),
     flash_bar({ 0.03, 0.17, 0.01 }, { -6.212, 0.82 }) })
-local lamp = haisen:add(node { name = "DoorLamp", at = { -4.3 + 22, 4.5, -5.38 },
-    shape.sphere { radius = 0.16, color = "#ff4a4a", glow = 0.6 } })
+-- The lamp of the workshop door's power, at the top of the door's wire: a glass dome in a wire cage on a short post
+-- from a bracket on the console's face. Unlit it is a dull grey-red; once the door's route is joined it lights green
+-- and glows.
+local LAMP_AT = vec(-4.3, 4.75, -5.62)
+room:add(group { name = "DoorLampPost", at = LAMP_AT, scale = 1.8,
+    shape.box { size = { 0.16, 0.05, 0.2 }, at = { 0, -0.2, 0.1 }, color = art.STEEL },
+    shape.cylinder { radius = 0.1, height = 0.04, at = { 0, -0.17, 0 }, color = art.STEEL, gloss = 0.6 },
+    shape.cylinder { radius = 0.04, from = { 0, -0.17, 0 }, to = { 0, -0.08, 0 }, color = art.STEEL },
+    shape.cylinder { radius = 0.12, height = 0.03, at = { 0, -0.07, 0 }, color = art.INK },
+    -- The cage: three hoops over the dome and a cap.
+    times(3, function(i) return shape.torus { radius = 0.125, thickness = 0.008, rot = { 0, i * 60, 90 },
+        at = { 0, 0, 0 }, color = art.INK } end),
+    shape.sphere { radius = 0.025, at = { 0, 0.13, 0 }, color = art.INK } })
+local lamp = haisen:add(node { name = "DoorLamp", at = LAMP_AT + vec(22, 0, 0), scale = 1.8,
+    shape.sphere { radius = 0.11, color = "#8a5a5a", gloss = 0.9 } })
+lamp:add(node { name = "Glow", active = false, shadow = false,
+    shape.sphere { radius = 0.2, color = "#6dff7a", alpha = 0.3, glow = 1 } })
 -- The workshop's door turns on its hinge, the edge away from its handle, and stands open into the workshop.
 local KOBO_SWING = -110
 local kobo_door = haisen:add(node { name = "KoboDoor", at = { 6.2, 0, -8.0 },

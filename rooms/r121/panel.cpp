@@ -337,7 +337,7 @@ private:
 DOORS_COMPONENT(R121ShikakeHaisen,
                 FIELDS(m_HaisenGrpObj, m_LampRenderer, m_KoboDoorObj, m_SocketObj, m_HaloObj, m_DoorHaloObj,
                        m_LeadFlashObj),
-                OPERATIONS(InitProc, DispHaisen, OpenKoboDoor));
+                OPERATIONS(InitProc, DispHaisen, OpenKoboDoor, FlashClockLead));
 
 // The sixteen tile buttons. A tile's result comes back from the room's tiles when the turn ends, to this unit only
 // if it still exists: leaving in the meantime drops it.

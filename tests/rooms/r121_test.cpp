@@ -510,6 +510,27 @@ TEST_F(Laboratory, AWrongWheelOnAStemJuddersItsDisc) {
     }
 }
 
+// The small clock badge and its wire's socket by the screwed plate answer a tap in the views that show them, before
+// the wiring is bare: the frame round the badge and the battery's lead light, as the wiring's own ends do.
+TEST_F(Laboratory, TheClocksBadgeByThePlateLightsItsLeadAtATap) {
+    for (int screen : {334, 310}) {
+        SCOPED_TRACE(fmt::format("on {}", screen));
+        ContinueWith({Before(kPanelRemoved)});
+        Go(screen);
+        const NodeRef flash = RoomObject(fmt::format("{}/ClockLeadFlash", kHaisenPath));
+        ASSERT_TRUE(flash);
+        player->Tap(Drawn(RoomObject(kHaisenPath)->Find("ClockSocket")));
+        bool lit = false;
+        for (int frame = 0; frame < 6 && !lit; ++frame) {
+            player->Frames(1);
+            lit = flash->IsActive();
+        }
+        EXPECT_TRUE(lit) << "the badge's frame lights";
+        player->Settle();
+        EXPECT_EQ(App::nowScreenNo, screen) << "the tap stays in its view";
+    }
+}
+
 // Valve 4's wheel stands in plain view through the workshop's opened door: a tap on it there goes to its valve, as
 // the hint shows it.
 TEST_F(Laboratory, TheWorkshopsWheelIsTappedWhereTheOpenDoorShowsIt) {

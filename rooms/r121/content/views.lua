@@ -312,6 +312,12 @@ room:screen(330, { view = from_north(-3.1, 1.8, -5.4, 5.0, 0.8, 46), back = 100,
     spot.go(the.switch_plate, 320, { once = { [event.switches_solved] = 310 } }),
 })
 -- Framed so that the clock, the screwed plate and the clock wire's socket all stand clear of the buttons.
+-- The clock's badge and its wire's socket, at the grid's edge, mark the end of the clock's wire: until the clock has
+-- power, a tap on them lights the frame round the badge and the lead from the battery, as the wiring's own ends do.
+local function clock_end_spot()
+    return spot.send({ the.clock_badge, the.clock_socket }, send(the.haisen, "FlashClockLead"),
+        { before = event.clock_wired, layer = 2 })
+end
 room:screen(334, { view = from_north(-6.5, 2.6, -5.4, 5.8, 0.5, 56), back = 100, left = 330,
     spot.go({ the.lower_cover, the.screwed_plate }, 310, { after = event.switches_solved,
         before = event.panel_removed }),
@@ -321,6 +327,7 @@ room:screen(334, { view = from_north(-6.5, 2.6, -5.4, 5.8, 0.5, 56), back = 100,
     -- Until its route is joined the clock's digits jolt at a tap; once the wiring is bare, the tap leads there.
     spot.go(the.clock, 340, { after = event.panel_removed, before = event.clock_wired }),
     spot.stuck(the.clock, { before = event.panel_removed, shake = the.tokei, move = { 0.012, 0, 0 } }),
+    clock_end_spot(),
     spot.go(the.capsule1, 120, { after = event.gauge_digits_solved }),
     spot.go(the.capsule2, 130, { after = event.gauge_digits_solved }),
 })
@@ -348,10 +355,11 @@ room:screen(321, { view = bay_view, cinema = true, glide = 2.6,
 room:screen(322, { view = from_north(-5.3, 1.3, -5.4, 3.6, 0.6, 44), cinema = true, glide = 1.4,
     on_arrive = send(the.panel_mech, "OpenSlideShita"), leads = 310 })
 -- The screwed plate, framed whole with its four screws.
-local plate_view = close({ the.screwed_plate, the.screws[1], the.screws[2], the.screws[3], the.screws[4] },
+local plate_view = close({ the.screwed_plate, the.screws[1], the.screws[2], the.screws[3], the.screws[4],
+    the.clock_badge, the.clock_socket, the.door_badge, the.door_socket },
     { pitch = 8, margin = 0.15, fov = 50 })
 room:screen(310, { view = plate_view, back = 334, history = true, once = { [event.panel_removed] = 340 },
-    spot.use(the.screwed_plate, item.screwdriver, { sets = event.panel_removed, next = 335 }) })
+    spot.use(the.screwed_plate, item.screwdriver, { sets = event.panel_removed, next = 335 }), clock_end_spot() })
 room:screen(335, { view = plate_view, cinema = true,
     on_arrive = { send(the.panel_mech, "HazusuNeji1"), send(the.panel_mech, "HazusuNeji2"),
         send(the.panel_mech, "HazusuNeji3", { after = 0.9 }), send(the.panel_mech, "HazusuNeji4", { after = 0.9 }) },

@@ -316,15 +316,17 @@ the.battery = room:add(group { name = "Battery", shadow = false, at = { -5.72, 2
     -- Its lead down to the grid's top right edge.
     shape.box { size = { 0.07, 0.6, 0.02 }, at = { -0.38, -0.28, 0 }, color = "#ffd04a" },
     shape.box { size = { 0.2, 0.07, 0.02 }, at = { -0.28, 0, 0 }, color = "#ffd04a" } })
+the.door_badge = wire_badge("DoorWireBadge", { -4.45, 2.12, -5.39 }, DOOR_MARK)
+-- The clock's badge stands clear of its wire, on the side away from the grid.
+the.clock_badge = wire_badge("ClockWireBadge", { -6.36, 1.0, -5.40 }, CLOCK_FACE, { 0.26, 0.15 })
 room:add(group { name = "WiringEnds", shadow = false,
     shape.box { size = { 0.12, 0.14, 0.06 }, at = { -6.1, 1.82, -5.36 }, color = "#d9483b" },
     shape.box { size = { 0.35, 0.08, 0.02 }, at = { -4.45, 1.82, -5.37 }, color = DOOR_WIRE },
     shape.box { size = { 0.08, 2.6, 0.02 }, at = { -4.3, 3.1, -5.37 }, color = DOOR_WIRE },
     shape.box { size = { 0.08, 0.02, 0.1 }, at = { -4.3, 4.4, -5.42 }, color = DOOR_WIRE },
     shape.box { size = { 0.3, 0.08, 0.02 }, at = { -6.06, 0.74, -5.37 }, color = CLOCK_WIRE },
-    wire_badge("DoorWireBadge", { -4.45, 2.12, -5.39 }, DOOR_MARK),
-    -- The clock's badge stands clear of its wire, on the side away from the grid.
-    wire_badge("ClockWireBadge", { -6.36, 1.0, -5.40 }, CLOCK_FACE, { 0.26, 0.15 }),
+    the.door_badge,
+    the.clock_badge,
     shape.cylinder { radius = 0.03, from = { -6.212, 0.74, -5.37 }, to = { -6.212, 2.072, -5.37 },
         color = "#c87a45" } })
 -- Each wire's socket on the grid, lit green once its route is joined. Until then it glows red and a ring pulses round

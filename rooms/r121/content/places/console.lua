@@ -178,11 +178,17 @@ tokei:add(C.R121ShikakeTokei {
     m_EffSparkTemplate = effects.sparkle { name = "Spark", scale = 2 },
     m_EffElectBallTemplate = effects.glow { name = "ElectBall", scale = 1.2, color = "#a8e8ff" } })
 the.clock = room:add(group { name = "Clock", at = { -7.25, 4.38, -5.37 }, rot = { 0, 180, 0 },
-    -- The steel rim, the dark face in front of it, and the colon; the places stand just in front of the face.
+    -- The steel rim and the dark face in front of it; the places stand just in front of the face.
     M { shape.box { size = { 0.36, 0.18, 0.01 }, at = { 0, 0, -0.02 }, color = art.STEEL },
-        shape.box { size = { 0.34, 0.16, 0.01 }, at = { 0, 0, -0.03 }, color = "#14211c" },
-        shape.sphere { radius = 0.008, at = { 0.005, 0.025, -0.034 }, color = "#7dff9a", glow = 1 },
+        shape.box { size = { 0.34, 0.16, 0.01 }, at = { 0, 0, -0.03 }, color = "#14211c" } } })
+-- Its colon blinks each second, as a running clock's does, so that the minute it shows is read as the time now and
+-- a later look that finds it changed is no surprise.
+local ticker = room:add(node { name = "ClockTicker", at = { -7.25, 4.38, -5.37 }, rot = { 0, 180, 0 } })
+local colon = ticker:add(node { name = "Colon", shadow = false,
+    M { shape.sphere { radius = 0.008, at = { 0.005, 0.025, -0.034 }, color = "#7dff9a", glow = 1 },
         shape.sphere { radius = 0.008, at = { 0.005, -0.025, -0.034 }, color = "#7dff9a", glow = 1 } } })
+ticker:add(anim.animator { anim.state { "Tick", loop = true, length = 1,
+    anim.active(colon, { [0] = true, [0.6] = false }) } })
 -- The wire that the spark runs along, from the wiring up to the clock.
 room:add(group { name = "ClockWire", shadow = false,
     shape.cylinder { radius = 0.03, from = { -6.212, 2.072, -5.37 }, to = { -6.212, 4.377, -5.37 }, color = "#c87a45" },

@@ -241,6 +241,8 @@ private:
         co_await Seconds(0.4f);
         for (NodeRef hatch : m_HatchObj) hatch->Hide();
         for (NodeRef hatch : m_Hatch2Obj) hatch->Hide();
+        // The lamps stand bare for a moment before the camera leaves them.
+        co_await Seconds(0.6f);
         GoToScreen(kHatchesOpenScreen);
     }
 };

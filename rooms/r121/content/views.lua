@@ -470,8 +470,10 @@ local GAUGE_RULE = svg { size = { 420, 170 },
         text_anchor = "middle", fill = the.art.INK, "2" } }
 room:screen(115, { view = the.digit_lock.view, back = 331, once = { [event.gauge_digits_solved] = 116 },
     the.digit_lock, ui.image { name = "GaugeRule", at = { 0, -250 }, size = { 420, 170 }, picture = GAUGE_RULE } })
+-- The camera comes to rest on the console's top before its hatches slide open, so that the lamps under them are seen
+-- as they rise into view.
 room:screen(111, { view = from_north(-5.0, 5.3, -5.4, 4.0, 0.3, 44), cinema = true, glide = 1.6,
-    on_start = send(the.panel_mech, "OpenHatch"), leads = 110 })
+    on_arrive = send(the.panel_mech, "OpenHatch"), leads = 110 })
 room:screen(110, { view = bay_view, cinema = true, glide = 2.8, on_start = send(the.robo, "ArmMachineRMoveTaikiPos"),
     leads = 114 })
 room:screen(114, { view = bay_view, cinema = true, glide = 2.8, on_start = send(the.robo, "ArmMachineLMoveTaikiPos"),

@@ -20,12 +20,12 @@ DOORS_COMPONENT(Room121Controller, BASE(RoomController),
                        m_KusuriTanaHikidashiButtonKoObj, m_JyomaeObj, m_CheeseKakeraObj, m_SosoguWaterSound,
                        m_BarubuSound, m_ShortBombSound, m_PutKobinSound, m_OpenDoorSound, m_RoboEyeSound,
                        m_TetsuFutaOpenSound, m_HitRockSound, m_RoboGattaiSound, m_RiftUpHatchSound, m_PanelSlideSound,
-                       m_RoboAshiotoSound),
+                       m_RoboAshiotoSound, m_DoorLampSound),
                 OPERATIONS(OpenKenkyuDoor, DispSetItemPreparation, DispKusuriTanaButtonGrp, UnDispKusuriTanaButtonGrp,
                            UnDispJyomae, SetClearScreenObject, KeepWayBack, PlaySosoguWaterSound, PlayBaburuSound,
                            PlayShortBombSound, PlayPutKobinSound, PlayOpenDoorSound, PlayRoboEyeSound,
                            PlayTetsuFutaOpenSound, PlayHitRockSound, PlayRoboGattaiSound, PlayRiftUpHatchSound,
-                           PlayPanelSlideSound, PlayRoboAshiotoSound));
+                           PlayPanelSlideSound, PlayRoboAshiotoSound, PlayDoorLampSound));
 
 namespace {
 

@@ -23,7 +23,7 @@ public:
         m_KusuriTanaHikidashiButtonKoObj, m_JyomaeObj, m_CheeseKakeraObj;
     SoundRef m_SosoguWaterSound, m_BarubuSound, m_ShortBombSound, m_PutKobinSound, m_OpenDoorSound, m_RoboEyeSound,
         m_TetsuFutaOpenSound, m_HitRockSound, m_RoboGattaiSound, m_RiftUpHatchSound, m_PanelSlideSound,
-        m_RoboAshiotoSound;
+        m_RoboAshiotoSound, m_DoorLampSound;
 
     Room121Controller() : RoomController({kChipPosKey}) {}
 
@@ -55,6 +55,7 @@ public:
     void PlayRiftUpHatchSound() { PlayAudio(m_RiftUpHatchSound); }
     void PlayPanelSlideSound() { PlayAudio(m_PanelSlideSound); }
     void PlayRoboAshiotoSound() { PlayAudio(m_RoboAshiotoSound); }
+    void PlayDoorLampSound() { PlayAudio(m_DoorLampSound); }
 
 private:
     void OnCreate() override;

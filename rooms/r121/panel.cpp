@@ -18,7 +18,8 @@ constexpr Vec3 kChipHatchOpen{-130, 0, 0}, kKoboDoorOpen{0, -110, 0};
 constexpr Vec3 kPanelOff{1.2f, 0.265f, -3.976f}, kPanelTilt{-8, 0, 0};
 constexpr float kScrewTurn = -1000, kScrewTime = 0.8f, kTileTime = 0.15f;
 constexpr Color kLampGreen{0.1764706f, 1, 0.1764706f, 1}, kLampGreenGlow{0.1f, 1, 0.1f, 1},
-    kLampRed{1, 0.1764706f, 0.1764706f, 1}, kLampRedGlow{1, 0.1f, 0.1f, 1};
+    kLampRed{1, 0.1764706f, 0.1764706f, 1}, kLampRedGlow{1, 0.1f, 0.1f, 1}, kDoorLampOff{0.72f, 0.45f, 0.45f, 1},
+    kDoorLampOffGlow{0, 0, 0, 1};
 
 // What each tile must show for a pattern: the quarter turns that it accepts, or any.
 enum Accept { kAny, k0, k1, k3, k0or2, k1or3, k2 };
@@ -240,6 +241,8 @@ private:
         co_await Seconds(0.4f);
         for (NodeRef hatch : m_HatchObj) hatch->Hide();
         for (NodeRef hatch : m_Hatch2Obj) hatch->Hide();
+        // The lamps stand bare for a moment before the camera leaves them.
+        co_await Seconds(0.6f);
         GoToScreen(kHatchesOpenScreen);
     }
 };
@@ -300,7 +303,13 @@ private:
         for (int k = 1; k <= 16; ++k)
             m_HaisenObj.push_back(m_HaisenGrpObj->Find(fmt::format("r121_shikake_haisen{}", k)));
     }
-    void SetColorDoorLamp(bool green) { SetLamp(m_LampRenderer, green); }
+    // The door's lamp is dull until the door has power, then lit green with a glow round its glass.
+    void SetColorDoorLamp(bool green) {
+        Ref<MeshRenderer> lamp = m_LampRenderer->Get<MeshRenderer>();
+        lamp->color = green ? kLampGreen : kDoorLampOff;
+        lamp->emission = green ? kLampGreenGlow : kDoorLampOffGlow;
+        m_LampRenderer->Find("Glow")->SetActive(green);
+    }
     static void SetLamp(NodeRef node, bool green) {
         Ref<MeshRenderer> lamp = node->Get<MeshRenderer>();
         lamp->color = green ? kLampGreen : kLampRed;
@@ -317,6 +326,7 @@ private:
     }
     Routine CoOpenKoboDoor() {
         PlaySound("PlayCardReaderSound");
+        SendToRoom("PlayDoorLampSound");
         SetColorDoorLamp(true);
         co_await Seconds(1);
         // It swings open, creaking, and stays open where it can be seen.
@@ -329,7 +339,7 @@ private:
 DOORS_COMPONENT(R121ShikakeHaisen,
                 FIELDS(m_HaisenGrpObj, m_LampRenderer, m_KoboDoorObj, m_SocketObj, m_HaloObj, m_DoorHaloObj,
                        m_LeadFlashObj),
-                OPERATIONS(InitProc, DispHaisen, OpenKoboDoor));
+                OPERATIONS(InitProc, DispHaisen, OpenKoboDoor, FlashClockLead));
 
 // The sixteen tile buttons. A tile's result comes back from the room's tiles when the turn ends, to this unit only
 // if it still exists: leaving in the meantime drops it.

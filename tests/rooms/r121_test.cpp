@@ -482,6 +482,55 @@ TEST_F(Laboratory, EachHandleFitsWhereItsWheelIsDrawn) {
     }
 }
 
+// A wheel held at the other valve's stem is refused where it is seen: the stem's disc judders by a move that a still
+// shows, in the valve's view as in the view of its stem, and the wheel stays held.
+TEST_F(Laboratory, AWrongWheelOnAStemJuddersItsDisc) {
+    struct Stem {
+        int screen, wrong, wheel;
+    };
+    for (Stem stem : {Stem{711, kValve3Handle, 2}, Stem{710, kValve3Handle, 2}, Stem{371, kValve2Handle, 3},
+                      Stem{370, kValve2Handle, 3}}) {
+        SCOPED_TRACE(fmt::format("valve {} on {}", stem.wheel, stem.screen));
+        ContinueWith({Before(kHandle2Fitted, {kHandle2Taken, kHandle3Taken}), {kValve2Handle, kValve3Handle}});
+        Go(stem.screen);
+        Select(stem.wrong);
+        const NodeRef disc = RoomObject(fmt::format("{}/StemDisc{}", kBarubuPath, stem.wheel));
+        ASSERT_TRUE(disc);
+        const Vec3 rest = disc->Position();
+        player->Tap(Drawn(disc));
+        float farthest = 0;
+        for (int frame = 0; frame < 20; ++frame) {
+            player->Frames(1);
+            farthest = std::max(farthest, glm::distance(disc->Position(), rest));
+        }
+        EXPECT_GT(farthest, 0.05f) << "the disc judders";
+        player->Settle();
+        EXPECT_FALSE(IsEventSet(kHandle2Fitted));
+        EXPECT_FALSE(IsEventSet(kHandle3Fitted));
+    }
+}
+
+// The small clock badge and its wire's socket by the screwed plate answer a tap in the views that show them, before
+// the wiring is bare: the frame round the badge and the battery's lead light, as the wiring's own ends do.
+TEST_F(Laboratory, TheClocksBadgeByThePlateLightsItsLeadAtATap) {
+    for (int screen : {334, 310}) {
+        SCOPED_TRACE(fmt::format("on {}", screen));
+        ContinueWith({Before(kPanelRemoved)});
+        Go(screen);
+        const NodeRef flash = RoomObject(fmt::format("{}/ClockLeadFlash", kHaisenPath));
+        ASSERT_TRUE(flash);
+        player->Tap(Drawn(RoomObject(kHaisenPath)->Find("ClockSocket")));
+        bool lit = false;
+        for (int frame = 0; frame < 6 && !lit; ++frame) {
+            player->Frames(1);
+            lit = flash->IsActive();
+        }
+        EXPECT_TRUE(lit) << "the badge's frame lights";
+        player->Settle();
+        EXPECT_EQ(App::nowScreenNo, screen) << "the tap stays in its view";
+    }
+}
+
 // Valve 4's wheel stands in plain view through the workshop's opened door: a tap on it there goes to its valve, as
 // the hint shows it.
 TEST_F(Laboratory, TheWorkshopsWheelIsTappedWhereTheOpenDoorShowsIt) {

@@ -55,4 +55,7 @@ room:bind {
     m_RiftUpHatchSound = sound { sound.slide { length = 1.2, gain = 0.5 }, sound.thud { at = 1.2, gain = 0.4 } },
     m_PanelSlideSound = sound { sound.slide { length = 1.2, gain = 0.5 } },
     m_RoboAshiotoSound = sound { sound.clank { pitch = 260, length = 0.2, gain = 0.4 } },
+    -- The door's lamp coming on: the click of its relay and the hum of its bulb.
+    m_DoorLampSound = sound { sound.click { pitch = 1400, gain = 0.6 }, sound.tone { at = 0.04, freq = 120,
+        length = 0.9, gain = 0.2 } },
 }

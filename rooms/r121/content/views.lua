@@ -56,9 +56,8 @@ room:screen(100, { view = wide({ -1.5, 2.55, 0.35 }, { -0.9, 0.55, -3.6 }, 76), 
     spot.go(the.switch_plate, 330),
     -- The bay above the console leads to the robot; the capsule locks' plates, at the west end, to their view.
     spot.go(robot_bay, 160),
-    -- The red lamp on its wire is the workshop door's: it leads to the wiring that lights it, or to its cover.
-    spot.go(the.lamp, 334, { before = event.panel_removed, layer = 1 }),
-    spot.go(the.lamp, 340, { after = event.panel_removed, layer = 1 }),
+    -- The lamp on its wire shows the workshop door's power: a tap makes its glass flicker, lit or not.
+    spot.stuck(the.lamp, { shake = true, swell = 0.3, sound = "PlaySwitchSound", layer = 1 }),
     spot.go({ the.capsule1_plate, the.capsule2_plate }, 331),
     -- The lamps that rise from the console once the gauges' digits are in lead each to its light panel.
     spot.go(the.capsule1, 120, { after = event.gauge_digits_solved }),
@@ -351,6 +350,12 @@ room:screen(513, { view = camera { on = H, at = P(-5.5, 8.0, -3.9), look = P(-5.
 room:screen(330, { view = from_north(-3.1, 1.8, -5.4, 5.0, 0.8, 46), back = 100, left = 331, right = 334,
     spot.go(the.switch_plate, 320, { once = { [event.switches_solved] = 310 } }),
 })
+-- The clock's badge and its wire's socket, at the grid's edge, mark the end of the clock's wire: until the clock has
+-- power, a tap on them lights the frame round the badge and the lead from the battery, as the wiring's own ends do.
+local function clock_end_spot()
+    return spot.send({ the.clock_badge, the.clock_socket }, send(the.haisen, "FlashClockLead"),
+        { before = event.clock_wired, layer = 2 })
+end
 -- Framed so that the clock, the screwed plate and the clock wire's socket all stand clear of the buttons.
 room:screen(334, { view = from_north(-6.5, 2.6, -5.4, 5.8, 0.5, 56), back = 100, left = 330, on_arrive = "KeepWayBack",
     spot.go({ the.lower_cover, the.screwed_plate }, 310, { after = event.switches_solved,
@@ -361,6 +366,7 @@ room:screen(334, { view = from_north(-6.5, 2.6, -5.4, 5.8, 0.5, 56), back = 100,
     -- Until its route is joined the clock's digits jolt at a tap; once the wiring is bare, the tap leads there.
     spot.go(the.clock, 340, { after = event.panel_removed, before = event.clock_wired }),
     spot.stuck(the.clock, { before = event.panel_removed, shake = the.tokei, move = { 0.012, 0, 0 } }),
+    clock_end_spot(),
     spot.go(the.capsule1, 120, { after = event.gauge_digits_solved }),
     spot.go(the.capsule2, 130, { after = event.gauge_digits_solved }),
 })
@@ -389,10 +395,11 @@ room:screen(321, { view = bay_view, cinema = true, glide = 2.6,
 room:screen(322, { view = from_north(-5.3, 1.3, -5.4, 3.6, 0.6, 44), cinema = true, glide = 1.4,
     on_arrive = send(the.panel_mech, "OpenSlideShita"), leads = 310 })
 -- The screwed plate, framed whole with its four screws.
-local plate_view = close({ the.screwed_plate, the.screws[1], the.screws[2], the.screws[3], the.screws[4] },
+local plate_view = close({ the.screwed_plate, the.screws[1], the.screws[2], the.screws[3], the.screws[4],
+    the.clock_badge, the.clock_socket, the.door_badge, the.door_socket },
     { pitch = 8, margin = 0.15, fov = 50 })
 room:screen(310, { view = plate_view, back = 334, history = true, once = { [event.panel_removed] = 340 },
-    spot.use(the.screwed_plate, item.screwdriver, { sets = event.panel_removed, next = 335 }) })
+    spot.use(the.screwed_plate, item.screwdriver, { sets = event.panel_removed, next = 335 }), clock_end_spot() })
 room:screen(335, { view = plate_view, cinema = true,
     on_arrive = { send(the.panel_mech, "HazusuNeji1"), send(the.panel_mech, "HazusuNeji2"),
         send(the.panel_mech, "HazusuNeji3", { after = 0.9 }), send(the.panel_mech, "HazusuNeji4", { after = 0.9 }) },
@@ -503,8 +510,10 @@ local GAUGE_RULE = svg { size = { 420, 170 },
         text_anchor = "middle", fill = the.art.INK, "2" } }
 room:screen(115, { view = the.digit_lock.view, back = 331, once = { [event.gauge_digits_solved] = 116 },
     the.digit_lock, ui.image { name = "GaugeRule", at = { 0, -250 }, size = { 420, 170 }, picture = GAUGE_RULE } })
+-- The camera comes to rest on the console's top before its hatches slide open, so that the lamps under them are seen
+-- as they rise into view.
 room:screen(111, { view = from_north(-5.0, 5.3, -5.4, 4.0, 0.3, 44), cinema = true, glide = 1.6,
-    on_start = send(the.panel_mech, "OpenHatch"), leads = 110 })
+    on_arrive = send(the.panel_mech, "OpenHatch"), leads = 110 })
 room:screen(110, { view = bay_view, cinema = true, glide = 2.8, on_start = send(the.robo, "ArmMachineRMoveTaikiPos"),
     leads = 114 })
 room:screen(114, { view = bay_view, cinema = true, glide = 2.8, on_start = send(the.robo, "ArmMachineLMoveTaikiPos"),
@@ -621,9 +630,14 @@ room:screen(733, { view = gauge_view(1, true), back = 732, pose = the.bolt_plate
 -- Each view of a valve shares one camera, so Back from any of them leaves the valve, as the first view's does: valve
 -- 2's for the view that it was entered from, the shelf's or the glass wall's.
 -- The handle held fits on its stem at the first tap in the valve's own view, as it does in the view of its stem.
+-- A thing held that does not fit, or none, is refused with a judder of the stem's disc; the tap takes the pipe's
+-- whole end.
+local function refused_at(k)
+    return { m_RefusalRattleObj = room:path(the.stem_discs[k], room.mechanisms) }
+end
 local function fit_handle(k, item_of, event_of, next)
     return spot.use(the.valve_stems[k], item_of, { sets = event_of, send = send(the.barubu,
-        "DispSetItemBarubu" .. k), next = next, otherwise = ({ nil, 711, 371 })[k], layer = 1 })
+        "DispSetItemBarubu" .. k), next = next, otherwise = ({ nil, 711, 371 })[k], layer = 1, fields = refused_at(k) })
 end
 room:screen(710, { view = gauge_view(2), back = 360, on_arrive = "KeepWayBack", valve_unit(2, { { 711,
     when = no(happened(event.handle2_fitted)) }, { 712, when = no(happened(event.valve2_closed)) }, { 713 } }),
@@ -631,7 +645,7 @@ room:screen(710, { view = gauge_view(2), back = 360, on_arrive = "KeepWayBack", 
 room:screen(711, { view = gauge_view(2), back = 360, on_arrive = "KeepWayBack", valve_unit(2), gauge_spot(2),
     handle3_spots(),
     spot.use(the.valve_stems[2], item.valve2_handle, { sets = event.handle2_fitted, send = send(the.barubu,
-        "DispSetItemBarubu2"), next = 712 }) })
+        "DispSetItemBarubu2"), next = 712, fields = refused_at(2) }) })
 room:screen(712, { view = gauge_view(2), back = 360, on_arrive = "KeepWayBack", once = { [event.valve2_closed] = 713 },
     valve_unit(2),
     spot.go(the.wheels[2], 714), gauge_spot(2), handle3_spots() })
@@ -646,7 +660,7 @@ room:screen(370, { view = gauge_view(3), back = 400, valve_unit(3, { { 371,
     gauge_spot(3), fit_handle(3, item.valve3_handle, event.handle3_fitted, 372) })
 room:screen(371, { view = gauge_view(3), back = 400, valve_unit(3), gauge_spot(3),
     spot.use(the.valve_stems[3], item.valve3_handle, { sets = event.handle3_fitted, send = send(the.barubu,
-        "DispSetItemBarubu3"), next = 372 }) })
+        "DispSetItemBarubu3"), next = 372, fields = refused_at(3) }) })
 room:screen(372, { view = gauge_view(3), back = 400, once = { [event.valve3_closed] = 373 }, valve_unit(3),
     spot.go(the.wheels[3], 374), gauge_spot(3) })
 room:screen(374, { view = gauge_view(3), cinema = true, glide = 7.0, valve_unit(3), on_start = send(the.barubu,

@@ -152,9 +152,7 @@ the.valve2_pipe = room:add(group { name = "Valve2Pipe", at = { -9.2, 0, 0.3 },
     M { shape.cylinder { radius = 0.06, from = { 0, 0, 0 }, to = { 0, 0.75, 0 }, color = art.COPPER, gloss = 0.5 },
         shape.cylinder { radius = 0.06, from = { 0, 0.75, 0 }, to = { 0, 0.75, 0.2 }, color = art.COPPER },
         shape.cylinder { radius = 0.05, from = { 0, 0.455, 0 }, to = { 0, 0.455, -0.4125 }, color = art.COPPER },
-        shape.sphere { radius = 0.05, at = { 0, 0.455, -0.4125 }, color = art.COPPER },
-        shape.cylinder { radius = 0.075, from = { 0, 0.455, -0.4125 }, to = { 0.035, 0.455, -0.4125 },
-            color = art.STEEL } } })
+        shape.sphere { radius = 0.05, at = { 0, 0.455, -0.4125 }, color = art.COPPER } } })
 
 -- The handle of valve 3, lying on the floor by valve 2's pipe: drawn at the size of the fitted wheels, flat on the
 -- tiles with its shadow under it, so that it reads as a wheel and not a mark on the glass.

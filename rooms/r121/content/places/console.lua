@@ -76,10 +76,19 @@ the.wheels = {
     wheel("Barubu3", { 8.75, 1.77, -3.7 }, "x", VALVE_TINTS[3], false),
     wheel("Barubu4", { -13.4, 1.77, -10.3 }, "x", VALVE_TINTS[4], true),
 }
--- The stems of valves 2 and 3, whose wheels are found elsewhere, wear a ring of their wheel's colour where it goes.
-for k, at in pairs { [2] = { -9.04, 1.82, -1.35 }, [3] = { 8.75, 1.77, -3.7 } } do
-    barubu:add(group { name = "StemRing" .. k, at = at, rot = { 0, 90, 0 }, scale = 4,
-        shape.torus { radius = 0.06, thickness = 0.012, rot = { 90, 0, 0 }, color = VALVE_TINTS[k] } })
+-- The stems of valves 2 and 3, whose wheels are found elsewhere: each pipe ends in a steel disc that wears a ring of
+-- its wheel's colour where the wheel goes. A thing held that does not fit there is refused with a judder of the disc,
+-- large enough to read in a still.
+the.stem_discs = {}
+for k, stem in pairs { [2] = { at = { -9.04, 1.82, -1.35 }, from = -0.16, to = -0.02 },
+    [3] = { at = { 8.75, 1.77, -3.7 }, from = 0.2, to = 0.05 } } do
+    local disc = barubu:add(node { name = "StemDisc" .. k, at = stem.at,
+        shape.cylinder { radius = 0.3, from = { stem.from, 0, 0 }, to = { stem.to, 0, 0 }, color = art.STEEL },
+        group { name = "StemRing" .. k, rot = { 0, 90, 0 }, scale = 4,
+            shape.torus { radius = 0.06, thickness = 0.012, rot = { 90, 0, 0 }, color = VALVE_TINTS[k] } } })
+    disc.rattle = C.Rattle { m_Move = { 0, 0.07, 0 } }
+    disc:add(disc.rattle)
+    the.stem_discs[k] = disc
 end
 -- Where the wheels of valves 2 and 3 fit on their stems: the handle is dropped there and the fitted wheel turned.
 -- Each takes the pipe's whole end, its run from the elbow as well as the flange.
@@ -169,11 +178,17 @@ tokei:add(C.R121ShikakeTokei {
     m_EffSparkTemplate = effects.sparkle { name = "Spark", scale = 2 },
     m_EffElectBallTemplate = effects.glow { name = "ElectBall", scale = 1.2, color = "#a8e8ff" } })
 the.clock = room:add(group { name = "Clock", at = { -7.25, 4.38, -5.37 }, rot = { 0, 180, 0 },
-    -- The steel rim, the dark face in front of it, and the colon; the places stand just in front of the face.
+    -- The steel rim and the dark face in front of it; the places stand just in front of the face.
     M { shape.box { size = { 0.36, 0.18, 0.01 }, at = { 0, 0, -0.02 }, color = art.STEEL },
-        shape.box { size = { 0.34, 0.16, 0.01 }, at = { 0, 0, -0.03 }, color = "#14211c" },
-        shape.sphere { radius = 0.008, at = { 0.005, 0.025, -0.034 }, color = "#7dff9a", glow = 1 },
+        shape.box { size = { 0.34, 0.16, 0.01 }, at = { 0, 0, -0.03 }, color = "#14211c" } } })
+-- Its colon blinks each second, as a running clock's does, so that the minute it shows is read as the time now and
+-- a later look that finds it changed is no surprise.
+local ticker = room:add(node { name = "ClockTicker", at = { -7.25, 4.38, -5.37 }, rot = { 0, 180, 0 } })
+local colon = ticker:add(node { name = "Colon", shadow = false,
+    M { shape.sphere { radius = 0.008, at = { 0.005, 0.025, -0.034 }, color = "#7dff9a", glow = 1 },
         shape.sphere { radius = 0.008, at = { 0.005, -0.025, -0.034 }, color = "#7dff9a", glow = 1 } } })
+ticker:add(anim.animator { anim.state { "Tick", loop = true, length = 1,
+    anim.active(colon, { [0] = true, [0.6] = false }) } })
 -- The wire that the spark runs along, from the wiring up to the clock.
 room:add(group { name = "ClockWire", shadow = false,
     shape.cylinder { radius = 0.03, from = { -6.212, 2.072, -5.37 }, to = { -6.212, 4.377, -5.37 }, color = "#c87a45" },
@@ -307,14 +322,17 @@ the.battery = room:add(group { name = "Battery", shadow = false, at = { -5.72, 2
     -- Its lead down to the grid's top right edge.
     shape.box { size = { 0.07, 0.6, 0.02 }, at = { -0.38, -0.28, 0 }, color = "#ffd04a" },
     shape.box { size = { 0.2, 0.07, 0.02 }, at = { -0.28, 0, 0 }, color = "#ffd04a" } })
+the.door_badge = wire_badge("DoorWireBadge", { -4.45, 2.12, -5.39 }, DOOR_MARK)
+-- The clock's badge stands clear of its wire, on the side away from the grid.
+the.clock_badge = wire_badge("ClockWireBadge", { -6.36, 1.0, -5.40 }, CLOCK_FACE, { 0.26, 0.15 })
 room:add(group { name = "WiringEnds", shadow = false,
     shape.box { size = { 0.12, 0.14, 0.06 }, at = { -6.1, 1.82, -5.36 }, color = "#d9483b" },
     shape.box { size = { 0.35, 0.08, 0.02 }, at = { -4.45, 1.82, -5.37 }, color = DOOR_WIRE },
     shape.box { size = { 0.08, 2.6, 0.02 }, at = { -4.3, 3.1, -5.37 }, color = DOOR_WIRE },
+    shape.box { size = { 0.08, 0.02, 0.1 }, at = { -4.3, 4.4, -5.42 }, color = DOOR_WIRE },
     shape.box { size = { 0.3, 0.08, 0.02 }, at = { -6.06, 0.74, -5.37 }, color = CLOCK_WIRE },
-    wire_badge("DoorWireBadge", { -4.45, 2.12, -5.39 }, DOOR_MARK),
-    -- The clock's badge stands clear of its wire, on the side away from the grid.
-    wire_badge("ClockWireBadge", { -6.36, 1.0, -5.40 }, CLOCK_FACE, { 0.26, 0.15 }),
+    the.door_badge,
+    the.clock_badge,
     shape.cylinder { radius = 0.03, from = { -6.212, 0.74, -5.37 }, to = { -6.212, 2.072, -5.37 },
         color = "#c87a45" } })
 -- Each wire's socket on the grid, lit green once its route is joined. Until then it glows red and a ring pulses round
@@ -346,8 +364,23 @@ local lead_flash = haisen:add(node { name = "ClockLeadFlash", active = false, sh
     flash_bar({ 0.32, 0.03, 0.01 }, { -6.36, 1.09 }), flash_bar({ 0.32, 0.03, 0.01 }, { -6.36, 0.91 }),
     flash_bar({ 0.03, 0.21, 0.01 }, { -6.215, 1.0 }), flash_bar({ 0.03, 0.21, 0.01 }, { -6.505, 1.0 }),
     flash_bar({ 0.03, 0.17, 0.01 }, { -6.212, 0.82 }) })
-local lamp = haisen:add(node { name = "DoorLamp", at = { -4.3 + 22, 4.5, -5.38 },
-    shape.sphere { radius = 0.16, color = "#ff4a4a", glow = 0.6 } })
+-- The lamp of the workshop door's power, at the top of the door's wire: a glass dome in a wire cage on a short post
+-- from a bracket on the console's face. Unlit it is a dull grey-red; once the door's route is joined it lights green
+-- and glows.
+local LAMP_AT = vec(-4.3, 4.75, -5.62)
+room:add(group { name = "DoorLampPost", at = LAMP_AT, scale = 1.8,
+    shape.box { size = { 0.16, 0.05, 0.2 }, at = { 0, -0.2, 0.1 }, color = art.STEEL },
+    shape.cylinder { radius = 0.1, height = 0.04, at = { 0, -0.17, 0 }, color = art.STEEL, gloss = 0.6 },
+    shape.cylinder { radius = 0.04, from = { 0, -0.17, 0 }, to = { 0, -0.08, 0 }, color = art.STEEL },
+    shape.cylinder { radius = 0.12, height = 0.03, at = { 0, -0.07, 0 }, color = art.INK },
+    -- The cage: three hoops over the dome and a cap.
+    times(3, function(i) return shape.torus { radius = 0.125, thickness = 0.008, rot = { 0, i * 60, 90 },
+        at = { 0, 0, 0 }, color = art.INK } end),
+    shape.sphere { radius = 0.025, at = { 0, 0.13, 0 }, color = art.INK } })
+local lamp = haisen:add(node { name = "DoorLamp", at = LAMP_AT + vec(22, 0, 0), scale = 1.8,
+    shape.sphere { radius = 0.11, color = "#8a5a5a", gloss = 0.9 } })
+lamp:add(node { name = "Glow", active = false, shadow = false,
+    shape.sphere { radius = 0.2, color = "#6dff7a", alpha = 0.3, glow = 1 } })
 -- The workshop's door turns on its hinge, the edge away from its handle, and stands open into the workshop.
 local KOBO_SWING = -110
 local kobo_door = haisen:add(node { name = "KoboDoor", at = { 6.2, 0, -8.0 },

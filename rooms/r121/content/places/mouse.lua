@@ -108,9 +108,7 @@ the.valve3_pipe = room:add(group { name = "Valve3Pipe", at = { 9.3, 0, -3.7 },
     -- Up from the floor and a short run towards the room, ending in the stem that the wheel fits on.
     M { shape.cylinder { radius = 0.06, from = { 0, 0, 0 }, to = { 0, 0.4425, 0 }, color = art.COPPER, gloss = 0.5 },
         shape.sphere { radius = 0.06, at = { 0, 0.4425, 0 }, color = art.COPPER },
-        shape.cylinder { radius = 0.05, from = { 0, 0.4425, 0 }, to = { -0.0875, 0.4425, 0 }, color = art.COPPER },
-        shape.cylinder { radius = 0.075, from = { -0.0875, 0.4425, 0 }, to = { -0.125, 0.4425, 0 },
-            color = art.STEEL } } })
+        shape.cylinder { radius = 0.05, from = { 0, 0.4425, 0 }, to = { -0.0875, 0.4425, 0 }, color = art.COPPER } } })
 
 -- The second capsule's card, pinned inside the mouse's house.
 local card2 = art.order_card(art.capsule2, "#9ad8ff", "#eef8ff")

@@ -17,8 +17,9 @@ end
 local function body()
     return group { shape.ellipsoid { size = { 2.9, 3.2, 2.4 }, color = STEEL, gloss = 0.6 },
         shape.ellipsoid { size = { 1.7, 2.0, 0.5 }, at = { 0, -0.1, 1.02 }, color = "#eef3f6" },
-        times(3, function(i) return shape.sphere { radius = 0.13, at = { -0.45 + (i - 1) * 0.45, 0.4, 1.22 },
-            color = ({ "#d9483b", "#f0b43c", "#4f9d5b" })[i], glow = 0.4 } end),
+        -- Three flat rivets on the chest plate, in the steel of the body, so that none is taken for a button.
+        times(3, function(i) return shape.cylinder { radius = 0.11, height = 0.05, rot = { 90, 0, 0 },
+            at = { -0.45 + (i - 1) * 0.45, 0.4, 1.24 }, color = STEEL, gloss = 0.5 } end),
         shape.cylinder { radius = 0.45, from = { 0, 1.4, 0 }, to = { 0, 2.0, 0 }, color = DARK },
         shape.tube { radius = 0.1, color = DARK, path = { { 0, -1.2, -1.0 }, { 0, -1.6, -1.8 }, { 0, -0.8, -2.6 },
             { 0, -0.2, -2.9 } } } }

@@ -40,6 +40,8 @@ void PanelWall::GameStartInitProc() {
     m_OnStartGame = true;
     ClearBackScreenTable();
     m_CinemaScreens.clear();
+    m_PassingScreens.clear();
+    m_HandedOver = 0;
     if (IsTablet()) {
         m_LeftButtonObj->SetPosition({-310, 0, 0});
         m_RightButtonObj->SetPosition({310, 0, 0});
@@ -121,10 +123,17 @@ void PanelWall::SetScreenActive(bool active) {
 void PanelWall::SetMoveButton(MoveButtonInfo info) {
     m_Moves = std::move(info);
     if (m_Moves.cinema) m_CinemaScreens.insert(App::nowScreenNo);
+    bool standsStill = m_Moves.leftNo == 0 && m_Moves.rightNo == 0 && m_Moves.backNo == 0 && m_Moves.upNo == 0;
+    if (standsStill) m_PassingScreens.insert(App::nowScreenNo);
     bool cameBack =
         std::exchange(App::moveScreenButton, Const::MoveScreenButton::NONE) == Const::MoveScreenButton::BACK;
-    if (m_Moves.onBeforeBack && !cameBack && backScreenTable.emplace(App::nowScreenNo, App::beforeScreenNo).second)
-        LogInfo("*** Add Table = {} {}***", App::nowScreenNo, App::beforeScreenNo);
+    if (m_Moves.onBeforeBack && !cameBack) {
+        if (backScreenTable.emplace(App::nowScreenNo, App::beforeScreenNo).second)
+            LogInfo("*** Add Table = {} {}***", App::nowScreenNo, App::beforeScreenNo);
+        else if (App::nowScreenNo != m_HandedOver && CameFromOutsideItsWay(App::nowScreenNo, App::beforeScreenNo))
+            backScreenTable[App::nowScreenNo] = App::beforeScreenNo;
+    }
+    m_HandedOver = 0;
     m_Shown.moves = m_Moves;
     m_Shown.history = backScreenTable;
 }
@@ -168,10 +177,30 @@ int PanelWall::TakeBackTarget() {
     return m_Moves.backNo;
 }
 
+// A screen keeps its way back while it is entered again from within its own way: from the screen it leads back to,
+// or from one whose own way back passes there (a neighbour of the same close-up). One that was left by another way
+// (a jump, a cut-scene's end) and is entered from elsewhere leads back there instead. A screen that the player only
+// passes through (a cut-scene, one with no way out of its own, an ignored one) says nothing of where they stood.
+bool PanelWall::CameFromOutsideItsWay(int screenNo, int fromNo) const {
+    if (m_CinemaScreens.contains(fromNo) || m_PassingScreens.contains(fromNo) ||
+        std::ranges::count(backIgnoreScreen, fromNo) != 0)
+        return false;
+    int wayBack = backScreenTable.at(screenNo);
+    for (std::size_t step = 0; step <= backScreenTable.size(); ++step) {
+        if (fromNo == wayBack) return false;
+        auto next = backScreenTable.find(fromNo);
+        if (next == backScreenTable.end()) return true;
+        fromNo = next->second;
+    }
+    return true;
+}
+
 void PanelWall::ChangeKeyBackScreenTable(int keyNo, int changeKeyNo) {
     auto entry = backScreenTable.find(keyNo);
-    if (entry != backScreenTable.end() && backScreenTable.emplace(changeKeyNo, entry->second).second)
+    if (entry != backScreenTable.end() && backScreenTable.emplace(changeKeyNo, entry->second).second) {
         backScreenTable.erase(entry);
+        m_HandedOver = changeKeyNo;
+    }
 }
 
 }  // namespace doors

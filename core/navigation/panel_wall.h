@@ -61,6 +61,7 @@ private:
     void OnCreate() override;
     void Move(int screenNo);
     int TakeBackTarget();
+    bool CameFromOutsideItsWay(int screenNo, int fromNo) const;
     void OnLoaded(LoadHandle load, int request, int screenNo);
     void ShowScreen(const Template& screen, int screenNo, LoadHandle handle = {});
     void Recover();
@@ -79,6 +80,10 @@ private:
     std::map<int, int> backScreenTable;
     // The cut-scenes shown since the room began.
     std::set<int> m_CinemaScreens;
+    // The screens shown since the room began with no move button of their own, which lead on by themselves.
+    std::set<int> m_PassingScreens;
+    // The screen to which a way back was just handed, which it keeps when it comes.
+    int m_HandedOver = 0;
     // From the start of a room until its first screen is on show.
     bool m_OnStartGame = false;
     LoadHandle m_ScreenHandle;

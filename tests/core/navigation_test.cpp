@@ -87,6 +87,26 @@ TEST_F(Navigation, BackReturnsOnceToWhereAScreenWasEnteredFrom) {
     EXPECT_EQ(ShownScreen(), "Screen100");
 }
 
+// A screen left by some way other than back (a hint, a cut-scene's end) and entered again from elsewhere returns to
+// where it was entered from this time; a screen entered again from within its own group keeps its way out.
+TEST_F(Navigation, BackFromAScreenEnteredAgainLeadsWhereItWasEnteredFromThisTime) {
+    Begin();
+    Taps({"ScreenButton510"});
+    GoToScreen(520);
+    player->Settle();
+    Taps({"ScreenButton510", "BackButton"});
+    EXPECT_EQ(ShownScreen(), "Screen520");
+
+    Taps({"BackButton", "ScreenButton520", "ScreenButton510"});
+    App::beforeScreenNo = std::exchange(App::nowScreenNo, 551);
+    Make("ScreenController", {{"m_OnCinema", true}});
+    player->Settle();
+    GoToScreen(510);
+    player->Settle();
+    Taps({"BackButton"});
+    EXPECT_EQ(ShownScreen(), "Screen520") << "a cut-scene between leaves the way out as it was";
+}
+
 // A cut-scene that led to a screen is not where back leads: it would play again, and lead there again.
 TEST_F(Navigation, BackFromAScreenEnteredThroughACutSceneTakesTheScreensOwnWay) {
     Begin();

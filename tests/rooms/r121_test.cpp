@@ -696,6 +696,38 @@ TEST_F(Laboratory, EveryRestingNeedleIsPlainlyOnOrOffItsMark) {
     }
 }
 
+// While its valve leaks, every needle of a board swings wide about the side of its dial away from its red mark: no
+// still of it shows a needle near the mark, so that no count can be read from a board before its valve is shut.
+TEST_F(Laboratory, AnOpenValvesNeedlesSwingWideAndFarFromTheirMarks) {
+    ContinueWith({ValvesReady()});
+    Go(400);
+    auto apartFromMark = [](int k, int i) {
+        const std::string meter = fmt::format("{}/MeterHari{}/Meter{}_{}/Meter{}_{}", kBarubuPath, k, k, i, k, i);
+        const Quat between =
+            glm::inverse(RoomObject(meter + "Mark")->Rotation()) * RoomObject(meter + "Hari")->Rotation();
+        float apart = std::fmod(glm::degrees(glm::angle(between)), 360.0f);
+        return apart > 180 ? 360 - apart : apart;
+    };
+    float least[4][6], most[4][6];
+    for (auto& row : least) std::fill(std::begin(row), std::end(row), 180.0f);
+    for (auto& row : most) std::fill(std::begin(row), std::end(row), 0.0f);
+    for (int still = 0; still < 90; ++still) {
+        player->Frames(1);
+        for (int k = 1; k <= 4; ++k)
+            for (int i = 1; i <= 6; ++i) {
+                const float apart = apartFromMark(k, i);
+                least[k - 1][i - 1] = std::min(least[k - 1][i - 1], apart);
+                most[k - 1][i - 1] = std::max(most[k - 1][i - 1], apart);
+            }
+    }
+    for (int k = 1; k <= 4; ++k)
+        for (int i = 1; i <= 6; ++i) {
+            SCOPED_TRACE(fmt::format("board {} needle {}", k, i));
+            EXPECT_GE(least[k - 1][i - 1], 100) << "a swinging needle comes near its mark";
+            EXPECT_GE(most[k - 1][i - 1] - least[k - 1][i - 1], 40) << "the needle hardly swings";
+        }
+}
+
 // Both press-order plates stand whole in either's view, and a tap on the other plate moves to its lock.
 TEST_F(Laboratory, EachCapsuleLockLeadsToTheOtherPlateShownBesideIt) {
     ContinueWith({Before(kRightArmFitted)});

@@ -12,8 +12,8 @@ the.console = room:add(group { name = "Console", at = { -6.1, 0, FACE - 0.12 }, 
 
 -- A needle gauge of the valves: a white face with a red mark, and a needle that turns about `axis`.
 local function dial(name, at, axis, mark, stop, start, speed, eventNo, facing)
-    -- At rest on its mark, as a closed valve shows it; an open valve's gauge starts it spinning from `start`. The
-    -- needle ends inside the face, over its mark.
+    -- At rest on its mark, as a closed valve shows it; an open valve's gauge swings it wide across the dial from
+    -- its mark, from a phase of `start`. The needle ends inside the face, over its mark.
     local needle = node { name = name .. "Hari", rot = axis == "x" and { stop, 0, 0 } or { 0, 0, stop },
         group { rot = facing, shape.box { size = { 0.05, 0.17, 0.015 }, at = { 0, 0.07, -0.02 }, color = art.INK } } }
     -- A dark hub over the needle's root, so that the needle reads as a pointer from the middle, not a bar across it.
@@ -28,7 +28,7 @@ local function dial(name, at, axis, mark, stop, start, speed, eventNo, facing)
         shape.box { size = { 0.09, 0.07, 0.01 }, at = { 0, 0.12, -0.006 }, color = "#d9483b" } } }
     local meter = node { name = name, at = at, face, red_mark, needle }
     meter:add(C[axis == "x" and "R121MeterHariForX" or "R121MeterHariForZ"] { m_HariStart = { start },
-        m_HariStop = { stop }, m_HariObj = { needle }, m_EventNo = eventNo, m_HariKaiten = { speed } })
+        m_HariStop = { stop }, m_HariMark = { mark }, m_HariObj = { needle }, m_EventNo = eventNo, m_HariKaiten = { speed } })
     return meter
 end
 

@@ -141,7 +141,7 @@ private:
     void Swing() {
         for (size_t i = 0; i < m_HariObj.size(); ++i) {
             const float phase = glm::radians(m_HariStart.at(i)) + m_SwingTime * kSwingRate * glm::two_pi<float>() *
-                                                                   (m_HariKaiten.at(i) >= 0 ? 1.0f : -1.0f);
+                                                                      (m_HariKaiten.at(i) >= 0 ? 1.0f : -1.0f);
             m_HariObj[i]->SetEuler(Along(m_Axis, m_HariMark.at(i) + 180 + kSwingWidth * std::sin(phase)));
         }
     }
@@ -160,7 +160,8 @@ class R121MeterHariForZ : public R121MeterHari {
 public:
     R121MeterHariForZ() : R121MeterHari(Axis::z) {}
 };
-#define R121_METER_FIELDS FIELDS(m_HariStart, m_HariStop, m_HariMark, m_HariObj, m_EventNo, m_HariKaiten), OPERATIONS(StopHari)
+#define R121_METER_FIELDS \
+    FIELDS(m_HariStart, m_HariStop, m_HariMark, m_HariObj, m_EventNo, m_HariKaiten), OPERATIONS(StopHari)
 DOORS_COMPONENT(R121MeterHariForX, R121_METER_FIELDS);
 DOORS_COMPONENT(R121MeterHariForZ, R121_METER_FIELDS);
 #undef R121_METER_FIELDS

@@ -28,7 +28,8 @@ local function dial(name, at, axis, mark, stop, start, speed, eventNo, facing)
         shape.box { size = { 0.09, 0.07, 0.01 }, at = { 0, 0.12, -0.006 }, color = "#d9483b" } } }
     local meter = node { name = name, at = at, face, red_mark, needle }
     meter:add(C[axis == "x" and "R121MeterHariForX" or "R121MeterHariForZ"] { m_HariStart = { start },
-        m_HariStop = { stop }, m_HariMark = { mark }, m_HariObj = { needle }, m_EventNo = eventNo, m_HariKaiten = { speed } })
+        m_HariStop = { stop }, m_HariMark = { mark }, m_HariObj = { needle }, m_EventNo = eventNo,
+        m_HariKaiten = { speed } })
     return meter
 end
 

@@ -864,7 +864,7 @@ TEST_F(Laboratory, BackFromEachSharedCloseUpReturnsToTheViewItWasEnteredFrom) {
     const std::vector<int> valves = Before(kValve2Closed, {kHandle2Taken, kHandle2Fitted});
     for (const Row& row :
          {Row{valves, 200, 710, "ValveButton2", 712}, Row{valves, 360, 710, "ValveButton2", 712},
-          Row{valves, 200, 710, "", 0}, Row{Before(kSwitchesSolved), 150, 334, "", 0},
+          Row{valves, 200, 710, "", 0}, Row{Before(kSwitchesSolved), 151, 334, "", 0}, Row{{}, 150, 151, "", 0},
           Row{Before(kSwitchesSolved), 100, 334, "", 0}, Row{Before(kRingsSolved), 450, 331, "", 0},
           Row{Before(kRingsSolved), 100, 331, "", 0}, Row{Before(kShapesSolved), 300, 512, "", 0},
           Row{Before(kShapesSolved), 200, 512, "", 0}, Row{{}, 390, 380, "", 0}, Row{{}, 400, 380, "", 0}}) {
@@ -1021,6 +1021,39 @@ TEST_F(Laboratory, TheTanksPadlockAndItsBlocksTakeTheirOwnTaps) {
     TapDrawn(ShikakeObject("ShikakeTakasaSlider/r121_shikake_takasa_slider3"));
     player->Settle();
     EXPECT_EQ(App::nowScreenNo, 145);
+    EXPECT_THAT(player->Faults(), IsEmpty());
+}
+
+// Each shut thing that looks usable answers a tap where it is drawn with the padlock, and the view stays: the ring
+// tray, the console's hatches seen wide or by the clock, the tank's funnel and blocks, and the pole stand's box.
+TEST_F(Laboratory, EachShutThingShowsThePadlockAtATapWhereverItIsSeen) {
+    struct Case {
+        int before, screen;
+        std::string_view thing;
+    };
+    const Case cases[] = {
+        {kRingsSolved, 331, "ShikakeControlPanel/RingTray/SlideUpper"},
+        {kGaugeDigitsSolved, 100, "ShikakeControlPanel/Hatches/HatchFrame1/r121_control_panel_hatchL1"},
+        {kGaugeDigitsSolved, 100, "ShikakeControlPanel/Hatches/HatchFrame2/r121_control_panel_hatchR2"},
+        {kGaugeDigitsSolved, 334, "ShikakeControlPanel/Hatches/HatchFrame1/r121_control_panel_hatchL2"},
+        {kClockLettersSolved, 450, "ShikakeShikenkan/Liquid"},
+        {kClockLettersSolved, 450, "ShikakeTakasaSlider/r121_shikake_takasa_slider2"},
+        {kBeakersSolved, 450, "ShikakeChip/ChipHatch"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(fmt::format("{} in {}", c.thing, c.screen));
+        ContinueWith({Before(c.before)});
+        Go(c.screen);
+        TapDrawn(ShikakeObject(c.thing));
+        bool padlock = false;
+        for (int frame = 0; frame < 30; ++frame) {
+            player->Frames(1);
+            padlock = padlock || InterfaceObject("GameUIObj/GameUICanvas/MenuObj/LockImageObj")->IsActive();
+        }
+        EXPECT_TRUE(padlock);
+        player->Settle();
+        EXPECT_EQ(App::nowScreenNo, c.screen);
+    }
     EXPECT_THAT(player->Faults(), IsEmpty());
 }
 

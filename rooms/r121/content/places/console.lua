@@ -212,7 +212,9 @@ the.screws = times(4, function(i)
 end)
 the.plate_off = { [screwed] = { at = { 1.2, 0.265, -3.976 }, rot = { -8, 0, 0 } } }
 
-local function hatch_frame(name, at) return panel_mech:add(node { name = name, at = at }) end
+-- The hatches' frames hang together, so that both pairs jolt as one at a tap while they are shut.
+local hatches = panel_mech:add(node { name = "Hatches" })
+local function hatch_frame(name, at) return hatches:add(node { name = name, at = at }) end
 local function leaf(name, x, width, extra)
     return node { name = name, at = { x, 0, 0 },
         M { shape.box { size = { width * 0.25, 0.3, 0.012 }, color = "#5f8f9a" },
@@ -230,6 +232,7 @@ local h2a = frame2:add(leaf("r121_control_panel_hatchR1", -2.25, 0.3))
 local h2b = frame2:add(leaf("r121_control_panel_hatchR2", -2.55, 0.3, {
     node { name = "r121_control_panel_hatchR2_2", M { shape.sphere { radius = 0.012, at = { 0, 0.1, -0.01 },
         color = "#ffd04a", glow = 0.6 } } } }))
+the.hatches = { h1a, h1b, h2a, h2b, frame = hatches }
 -- The two capsules behind the hatches: each a lamp, its glowing bulb under a glass dome in a steel housing with a
 -- dark rim, lit in the colour of the light panel that it stands for.
 local function capsule(name, at, tint)
@@ -251,7 +254,7 @@ end
 -- The second chip's tray stands beside the rings that open it; its cover slides off along the console.
 local by_rings = panel_mech:add(node { name = "RingTray", at = { 3.25, -1.115, 0.004 } })
 local upper = cover("SlideUpper", { 5.64, 2.3, -3.96 }, { 0.13, 0.1, 0.02 }, "#6f9fa9", by_rings)
-local lower = cover("SlideLower", { 3.42, 0.265, -3.9 }, { 0.46, 0.46, 0.02 }, "#6f9fa9")
+local lower = cover("SlideLower", { 3.445, 0.265, -3.9 }, { 0.43, 0.46, 0.02 }, "#6f9fa9")
 the.upper_cover, the.lower_cover = upper, lower
 panel_mech:add(C.R121ShikakeControlPanel { m_HatchObj = { h1a, h1b }, m_ButtonObj = { the.capsule1, the.capsule2 },
     m_PanelObj = screwed, m_NejiObj = the.screws, m_SlideObj = upper, m_SlideShitaObj = lower,

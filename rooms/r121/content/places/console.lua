@@ -559,13 +559,25 @@ the.sliders = times(5, function(i)
         at = { -1.277262 - (i - 1) * 0.164392, 0.718029, -4.7561 },
         M { shape.box { size = { 0.035, 0.02, 0.035 }, color = art.BEAKER_COLORS[i] } } })
 end)
+-- Behind each block, the track that it climbs: a pale column of its colour with a rung at each of its five heights,
+-- so that a tap on a block reads at once as a step up its own column, as the chart's bars rise.
+local LEVELS = { -4.7561, -4.6717, -4.5873, -4.5029, -4.4185 }
+local MID = (LEVELS[1] + LEVELS[5]) / 2
+times(5, function(i)
+    -- Drawn at the blocks' own scale, a quarter of the frame's.
+    slider_mech:add(node { name = "SliderTrack" .. i, at = { -1.277262 - (i - 1) * 0.164392, 0.718029 + 0.05, MID },
+        M { shape.box { size = { 0.026, 0.004, (LEVELS[5] - LEVELS[1]) / 4 + 0.035 }, color = art.BEAKER_COLORS[i],
+            alpha = 0.35 },
+            times(5, function(level) return shape.box { size = { 0.034, 0.005, 0.002 },
+                at = { 0, -0.001, (LEVELS[level] - MID) / 4 - 0.0175 }, color = art.INK } end) } })
+end)
 -- Each block's tap area runs the whole height that it climbs, so that it is under the block at every level.
 local slider_areas = times(5, function(i)
     return region { on = slider_mech, at = { -1.277262 - (i - 1) * 0.164392, 0.718029, -4.5873 },
         size = { 0.15, 0.1, 0.48 } }
 end)
 the.beaker_lock = lock.sliders { parts = the.sliders, areas = slider_areas, answer = art.beakers, levels = 5,
-    fields = { IdoHoko = "z", m_TakasaPos = { -4.7561, -4.6717, -4.5873, -4.5029, -4.4185 } },
+    fields = { IdoHoko = "z", m_TakasaPos = LEVELS },
     name = "BeakerLock", sets = event.beakers_solved, next = 148 }
 
 -- The digit lock of the gauges, and the flask's rings, at the east end of the console.

@@ -83,6 +83,33 @@ TEST_F(Laboratory, TheSecondValveMovesTheCraneAndTheFourthLowersTheBody) {
     EXPECT_THAT(player->Faults(), IsEmpty());
 }
 
+// The crane's view glides in from the valve that moved it: the crane swings, and later lowers the body, only once the
+// camera rests on it, so that the player sees each change happen.
+TEST_F(Laboratory, TheCraneWaitsForItsViewToRestBeforeItMoves) {
+    ContinueWith({ValvesReady()});
+    Go(kValve1ReturnScreen);
+    player->TapAndSettle("ValveButton1");
+    Go(kValve4ReturnScreen);
+    player->Tap("ValveButton4");
+    Wait(kCraneScreen);
+    player->Frames(3 * 60);
+    EXPECT_NEAR(CraneYaw(), 60, 1e-3) << "the crane swung while the camera was still on its way";
+    player->Settle();
+    EXPECT_NEAR(CraneYaw(), 0, 1e-2);
+
+    Go(kValve2OpenScreen);
+    player->TapAndSettle("ScreenButton714");
+    Go(kValve3OpenScreen);
+    player->Tap("ScreenButton374");
+    Wait(kCraneScreen);
+    player->Frames(3 * 60);
+    EXPECT_EQ(RoomObject(kRoboPath)->Find("Crane/CraneHoist/RoboBody")->Parent()->Name(), "CraneHoist")
+        << "the body was lowered while the camera was still on its way";
+    player->Settle();
+    EXPECT_TRUE(BodyFitted());
+    EXPECT_THAT(player->Faults(), IsEmpty());
+}
+
 // A head fitted before the body, as when the blocks are solved first, rises out of the body's way while the crane
 // lowers it, and comes back down onto it: the body never passes through the head.
 TEST_F(Laboratory, AHeadFittedFirstMakesWayForTheBody) {

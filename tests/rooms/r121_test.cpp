@@ -1013,15 +1013,25 @@ TEST_F(Laboratory, TheMousesChipIsTakenWhereItIsDrawn) {
     EXPECT_THAT(player->Faults(), IsEmpty());
 }
 
-// The cheese is taken at the first tap where it is drawn, seen through the workshop's door or in the workshop.
-TEST_F(Laboratory, TheCheeseIsTakenAtTheFirstTapOnIt) {
+// The cheese is taken at the first tap where it is drawn, seen through the workshop's door or in the workshop, and
+// the mouse across the room is seen to wake.
+TEST_F(Laboratory, TheCheeseIsTakenAtTheFirstTapOnItAndTheMouseIsSeenToWake) {
     for (int screen : {342, 900}) {
         SCOPED_TRACE(screen);
         ContinueWith({Before(kCheeseTaken)});
         Go(screen);
         TapDrawn(RoomObject("Cheese"));
+        // Once the cheese's board is closed, the view turns to the mouse as it wakes, and then comes back.
+        bool shown = false;
+        for (int frame = 0; frame < 8 * 60; ++frame) {
+            if (auto close = player->FindTarget("CloseButton")) player->Tap(close->rect.Center());
+            player->Frames(1);
+            shown = shown || App::nowScreenNo == kMouseWakeScreen;
+        }
         player->Settle();
         EXPECT_TRUE(IsEventSet(kCheeseTaken));
+        EXPECT_TRUE(shown) << "the mouse woke out of sight";
+        EXPECT_EQ(App::nowScreenNo, screen);
         // The mouse wakes across the room; its bubble asks for the cheese from then on.
         EXPECT_TRUE(RoomObject("MouseAsk")->IsActiveSelf());
     }

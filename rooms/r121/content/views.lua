@@ -233,6 +233,9 @@ room:screen(381, { view = mouse_view, back = 400, pose = the.mouse_door.opened, 
             screen:area(the.mouse_awake, { name = "AwakeMouseButton", tap = "OnRoomButton" }),
             screen:area(the.mouse_chip, { name = "MouseChipButton", tap = "OnRoomButton" }) }
     end })
+-- The mouse wakes as the cheese is taken across the room: the view turns to its house for a moment and back.
+room:screen(383, { view = camera { on = H, at = P(3.6, 2.2, 0.2), look = P(9.0, 0.5, -1.5), fov = 40 }, cinema = true,
+    glide = 1.6 })
 room:screen(385, { view = camera { on = H, at = P(7.0, 1.6, -1.1), look = P(10.0, 0.4, -1.07), fov = 40 }, back = 381,
     pose = the.mouse_door.opened, spot.noise(the.blue_mouse, "squeak"), spot.go(the.card2, 386) })
 -- The card inside the mouse's house, near and whole, clear of the bars.

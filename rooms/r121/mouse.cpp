@@ -1,5 +1,6 @@
 // The blue mouse behind its little door: knocked on, found asleep, woken by the cheese, and trading it for a chip.
 // The planter beside its door hides the laboratory key.
+#include "core/flow/gameplay_controller.h"
 #include "engine/audio_source.h"
 #include "engine/motion/animator.h"
 #include "rooms/r121/controller.h"
@@ -13,6 +14,8 @@ namespace {
 const Pose kSleeping = At({10.026f, 0.152f, -1.072f}, {0, 0, 0});
 const Pose kAwake = At({8.708f, 0.008f, -1.314f}, {0, 270, 0});
 constexpr float kPlanterUp = 1.535f, kLiftTime = 0.2f;
+// The wake is shown once the view has glided to the house, and held a moment.
+constexpr float kWakeGlide = 1.6f, kWakeHold = 1.8f;
 
 }  // namespace
 
@@ -24,7 +27,7 @@ public:
     NodeRef m_ChotinObj, m_CheeseObj, m_ChipObj;
     // Over the awake mouse's head until it has the cheese: the cheese that it asks for.
     NodeRef m_AskObj;
-    SoundRef m_NeikiHakuSound, m_NeikiSuSound, m_WakeSound;
+    SoundRef m_NeikiHakuSound, m_NeikiSuSound, m_WakeSound, m_YawnSound;
 
     // Both awake poses clear the flag, which may still hold from an earlier visit.
     void InitCharaNezumiBlue() {
@@ -52,15 +55,12 @@ public:
     void CheckSleep() {
         if (!onSleep && Once(kChip1Received)) PlayAnimeSleep();
     }
+    // It wakes across the room from the cheese: the view turns to its house and back, and there it stands up with
+    // a squeak and a yawn, and asks for the cheese in its bubble.
     void StandUpDoorMae() {
         onSleep = false;
-        m_ChotinObj->Hide();
-        PlayAnimeIdle();
-        // It wakes across the room from the cheese: a squeak says so wherever the player stands, and its bubble
-        // shows from the room's view of its house.
-        m_AskObj->Show();
-        PlayOwnSound(m_AudioSource, m_WakeSound);
         if (Until(kMouseDoorKnocked)) SaveEvent(kMouseDoorKnocked);
+        m_WakeBack = App::nowScreenNo;
     }
     void UketoruCheese() {
         StartCinema();
@@ -89,6 +89,33 @@ private:
     void Snore(SoundRef clip) {
         if (App::nowScreenNo == kMouseRoomScreen) PlayOwnSound(m_AudioSource, std::move(clip));
     }
+    void WakeUp() {
+        m_ChotinObj->Hide();
+        PlayAnimeIdle();
+        m_AskObj->Show();
+        PlayOwnSound(m_AudioSource, m_WakeSound);
+    }
+    // The cheese's board closes first; a player who has gone on by then finds the mouse awake. Once the board is
+    // closed the game is not at rest until the wake is under way.
+    static bool BoardOpen() { return GameplayController::Instance()->ItemCameraGroup()->IsActive(); }
+    bool IsBusy() const override { return m_WakeBack != 0 && !BoardOpen(); }
+    void Update() override {
+        if (m_WakeBack == 0 || BoardOpen()) return;
+        const int back = std::exchange(m_WakeBack, 0);
+        if (App::nowScreenNo == back)
+            Run(CoWake(back));
+        else
+            WakeUp();
+    }
+    Routine CoWake(int back) {
+        GoToScreen(kMouseWakeScreen);
+        co_await Seconds(kWakeGlide);
+        WakeUp();
+        co_await Seconds(0.5f);
+        PlayOwnSound(m_AudioSource, m_YawnSound);
+        co_await Seconds(kWakeHold);
+        GoToScreen(back);
+    }
     Routine CoUketoruCheese() {
         m_Animator->SetTrigger("cheeseUketoru");
         co_await Seconds(1.5f);
@@ -102,10 +129,13 @@ private:
 
     Ref<Animator> m_Animator;
     Ref<AudioSource> m_AudioSource;
+    // The view that the cheese was taken in, while the mouse waits to be seen waking.
+    int m_WakeBack = 0;
 };
 bool R121CharaNezumiBlue::onSleep = false;
 DOORS_COMPONENT(R121CharaNezumiBlue,
-                FIELDS(m_ChotinObj, m_CheeseObj, m_ChipObj, m_AskObj, m_NeikiHakuSound, m_NeikiSuSound, m_WakeSound),
+                FIELDS(m_ChotinObj, m_CheeseObj, m_ChipObj, m_AskObj, m_NeikiHakuSound, m_NeikiSuSound, m_WakeSound,
+                       m_YawnSound),
                 OPERATIONS(InitCharaNezumiBlue, PlayAnimeSleep, PlayAnimeIdle, CheckSleep, StandUpDoorMae,
                            UketoruCheese, WatashitaChip, AnimationEventNeikiHaku, AnimationEventNeikiSu,
                            AnimationEventEndCheeseUketoru, AnimationEventEndCheeseShimau, AnimationEventDispChip));

@@ -105,6 +105,7 @@ enum Screen {
     kValve3ClosedScreen = 373,
     kMouseDoorScreen = 380,
     kMouseDoorOpenScreen = 381,
+    kMouseWakeScreen = 383,
     kMouseRoomScreen = 385,
     kDrawersSolvedScreen = 513,
     kBoxSolvedScreen = 553,

@@ -18,6 +18,8 @@ const Vec3 kArmRCarried{-1.510546f, 1.637569f, -0.001272f}, kArmRFitted{-1.19042
 const Vec3 kArmLCarried{-1.544175f, 1.637568f, 0.001272f}, kArmLFitted{-4.825825f, 3.099327f, -12.65277f};
 constexpr float kCraneRest = 60, kCraneOver = 0, kCraneAway = 100;
 constexpr float kHoistUp = 1.9f, kHoistDown = 0.019714f;
+// The crane's view glides in for this long, as its screen says.
+constexpr float kCraneViewGlide = 4.0f;
 constexpr float kArmRHome = 6.9f, kArmRStandby = 1.05f, kArmRFit = 0.320116f;
 constexpr float kArmLHome = -12.37f, kArmLStandby = -7.36f, kArmLFit = -6.37f;
 constexpr float kMachineY = 1.461758f, kMachineZ = -12.6515f;
@@ -176,9 +178,10 @@ private:
         co_await Seconds(2.7f);
         GoToScreen(kLowerCoverScreen);
     }
+    // The crane's view glides in from afar: the crane waits for the camera to rest on it, so that what it does is seen.
     Routine CoMoveCrane(int returnScreen) {
         GoToScreen(kCraneScreen);
-        co_await Seconds(0.5f);
+        co_await Seconds(kCraneViewGlide);
         SendToRoom("PlayPanelSlideSound");
         Animate(m_CraneObj).TurnBy({0, kCraneOver - kCraneRest, 0}, 2);
         co_await Seconds(1.6f);
@@ -191,7 +194,7 @@ private:
         // A head fitted before the body rises out of its way and comes back down onto it.
         const bool headOn = Once(kBeakersSolved);
         if (headOn) Animate(m_RoboNezumiHeadObj).MoveTo(kHeadWaiting, 0.5f);
-        co_await Seconds(0.5f);
+        co_await Seconds(kCraneViewGlide);
         SendToRoom("PlayPanelSlideSound");
         Animate(m_CraneArmObj).MoveTo(Axis::y, kHoistDown, 1.5f);
         co_await Seconds(1.5f);

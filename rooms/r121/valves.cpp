@@ -52,6 +52,9 @@ constexpr std::array<Vec3, 4> kWheelTurn{{{0, 0, 1080}, {-1080, 0, 0}, {-1080, 0
 constexpr std::array<int, 4> kReturnScreen{kValve1ReturnScreen, kValve2ReturnScreen, kValve3ReturnScreen,
                                            kValve4ReturnScreen};
 constexpr float kWheelTime = 4, kNeedleSettle = 1.8f;
+// An open valve's needle swings this far either side of the point across its dial from its red mark, this often a
+// second: wide and fast enough to read as unsettled, and never within a hundred degrees of the mark.
+constexpr float kSwingWidth = 70, kSwingRate = 1.7f;
 const Vec3 kBoltPanelOff{-10.3f, 0.756f, -5.368f};
 constexpr std::array<int, 4> kBoltCode{1, 3, 2, 4};
 
@@ -66,11 +69,13 @@ NodeRef Effect(const Template& source, Vec3 at, Vec3 euler = Vec3(0)) {
 
 }  // namespace
 
-// A gauge of needles that spin while its valve is open and, once it is closed, all run on to their stops together, so
-// that a look at the gauge right after the valve shuts reads the same as any later look.
+// A gauge of needles that swing wide, each about the side of its dial away from its red mark, while its valve is open
+// and, once it is closed, all run on to their stops together, so that a look at the gauge right after the valve shuts
+// reads the same as any later look, and no look before it shows a needle on its mark.
 class R121MeterHari : public Component {
 public:
-    std::vector<float> m_HariStart = std::vector<float>(2, 0), m_HariStop = std::vector<float>(2, 0);
+    std::vector<float> m_HariStart = std::vector<float>(2, 0), m_HariStop = std::vector<float>(2, 0),
+                       m_HariMark = std::vector<float>(2, 0);
     std::vector<NodeRef> m_HariObj = std::vector<NodeRef>(2);
     int m_EventNo = 0;
     std::vector<float> m_HariKaiten{360, -360, 360};
@@ -109,17 +114,16 @@ private:
             for (size_t i = 0; i < m_HariObj.size(); ++i) m_HariObj[i]->SetEuler(Along(m_Axis, m_HariStop.at(i)));
             return;
         }
-        for (size_t i = 0; i < m_HariObj.size(); ++i) m_HariObj[i]->SetEuler(Along(m_Axis, m_HariStart.at(i)));
+        m_SwingTime = 0;
+        Swing();
         m_OnRotate = true;
     }
     void OnDisable() override { m_OnRotate = false; }
     void Update() override {
         if (!m_OnRotate) return;
         if (!m_OnStop) {
-            for (size_t i = 0; i < m_HariObj.size(); ++i) {
-                const float step = glm::radians(m_HariKaiten.at(i) * DeltaTime());
-                m_HariObj[i]->SetRotation(m_HariObj[i]->Rotation() * glm::angleAxis(step, Along(m_Axis)));
-            }
+            m_SwingTime += DeltaTime();
+            Swing();
             return;
         }
         m_StopTime = std::min(m_StopTime + DeltaTime(), kNeedleSettle);
@@ -133,9 +137,18 @@ private:
         }
     }
 
+    // Each needle swings from its own start in its own way round, so that the board's needles never move as one.
+    void Swing() {
+        for (size_t i = 0; i < m_HariObj.size(); ++i) {
+            const float phase = glm::radians(m_HariStart.at(i)) + m_SwingTime * kSwingRate * glm::two_pi<float>() *
+                                                                      (m_HariKaiten.at(i) >= 0 ? 1.0f : -1.0f);
+            m_HariObj[i]->SetEuler(Along(m_Axis, m_HariMark.at(i) + 180 + kSwingWidth * std::sin(phase)));
+        }
+    }
+
     Axis m_Axis;
     std::vector<float> m_HariStopFrom, m_HariStopTo;
-    float m_StopTime = 0;
+    float m_StopTime = 0, m_SwingTime = 0;
     bool m_OnRotate = false, m_OnStop = false;
 };
 
@@ -147,7 +160,8 @@ class R121MeterHariForZ : public R121MeterHari {
 public:
     R121MeterHariForZ() : R121MeterHari(Axis::z) {}
 };
-#define R121_METER_FIELDS FIELDS(m_HariStart, m_HariStop, m_HariObj, m_EventNo, m_HariKaiten), OPERATIONS(StopHari)
+#define R121_METER_FIELDS \
+    FIELDS(m_HariStart, m_HariStop, m_HariMark, m_HariObj, m_EventNo, m_HariKaiten), OPERATIONS(StopHari)
 DOORS_COMPONENT(R121MeterHariForX, R121_METER_FIELDS);
 DOORS_COMPONENT(R121MeterHariForZ, R121_METER_FIELDS);
 #undef R121_METER_FIELDS

@@ -83,6 +83,33 @@ TEST_F(Laboratory, TheSecondValveMovesTheCraneAndTheFourthLowersTheBody) {
     EXPECT_THAT(player->Faults(), IsEmpty());
 }
 
+// The crane's view glides in from the valve that moved it: the crane swings, and later lowers the body, only once the
+// camera rests on it, so that the player sees each change happen.
+TEST_F(Laboratory, TheCraneWaitsForItsViewToRestBeforeItMoves) {
+    ContinueWith({ValvesReady()});
+    Go(kValve1ReturnScreen);
+    player->TapAndSettle("ValveButton1");
+    Go(kValve4ReturnScreen);
+    player->Tap("ValveButton4");
+    Wait(kCraneScreen);
+    player->Frames(3 * 60);
+    EXPECT_NEAR(CraneYaw(), 60, 1e-3) << "the crane swung while the camera was still on its way";
+    player->Settle();
+    EXPECT_NEAR(CraneYaw(), 0, 1e-2);
+
+    Go(kValve2OpenScreen);
+    player->TapAndSettle("ScreenButton714");
+    Go(kValve3OpenScreen);
+    player->Tap("ScreenButton374");
+    Wait(kCraneScreen);
+    player->Frames(3 * 60);
+    EXPECT_EQ(RoomObject(kRoboPath)->Find("Crane/CraneHoist/RoboBody")->Parent()->Name(), "CraneHoist")
+        << "the body was lowered while the camera was still on its way";
+    player->Settle();
+    EXPECT_TRUE(BodyFitted());
+    EXPECT_THAT(player->Faults(), IsEmpty());
+}
+
 // A head fitted before the body, as when the blocks are solved first, rises out of the body's way while the crane
 // lowers it, and comes back down onto it: the body never passes through the head.
 TEST_F(Laboratory, AHeadFittedFirstMakesWayForTheBody) {
@@ -696,6 +723,38 @@ TEST_F(Laboratory, EveryRestingNeedleIsPlainlyOnOrOffItsMark) {
     }
 }
 
+// While its valve leaks, every needle of a board swings wide about the side of its dial away from its red mark: no
+// still of it shows a needle near the mark, so that no count can be read from a board before its valve is shut.
+TEST_F(Laboratory, AnOpenValvesNeedlesSwingWideAndFarFromTheirMarks) {
+    ContinueWith({ValvesReady()});
+    Go(400);
+    auto apartFromMark = [](int k, int i) {
+        const std::string meter = fmt::format("{}/MeterHari{}/Meter{}_{}/Meter{}_{}", kBarubuPath, k, k, i, k, i);
+        const Quat between =
+            glm::inverse(RoomObject(meter + "Mark")->Rotation()) * RoomObject(meter + "Hari")->Rotation();
+        float apart = std::fmod(glm::degrees(glm::angle(between)), 360.0f);
+        return apart > 180 ? 360 - apart : apart;
+    };
+    float least[4][6], most[4][6];
+    for (auto& row : least) std::fill(std::begin(row), std::end(row), 180.0f);
+    for (auto& row : most) std::fill(std::begin(row), std::end(row), 0.0f);
+    for (int still = 0; still < 90; ++still) {
+        player->Frames(1);
+        for (int k = 1; k <= 4; ++k)
+            for (int i = 1; i <= 6; ++i) {
+                const float apart = apartFromMark(k, i);
+                least[k - 1][i - 1] = std::min(least[k - 1][i - 1], apart);
+                most[k - 1][i - 1] = std::max(most[k - 1][i - 1], apart);
+            }
+    }
+    for (int k = 1; k <= 4; ++k)
+        for (int i = 1; i <= 6; ++i) {
+            SCOPED_TRACE(fmt::format("board {} needle {}", k, i));
+            EXPECT_GE(least[k - 1][i - 1], 100) << "a swinging needle comes near its mark";
+            EXPECT_GE(most[k - 1][i - 1] - least[k - 1][i - 1], 40) << "the needle hardly swings";
+        }
+}
+
 // Both press-order plates stand whole in either's view, and a tap on the other plate moves to its lock.
 TEST_F(Laboratory, EachCapsuleLockLeadsToTheOtherPlateShownBesideIt) {
     ContinueWith({Before(kRightArmFitted)});
@@ -832,7 +891,7 @@ TEST_F(Laboratory, BackFromEachSharedCloseUpReturnsToTheViewItWasEnteredFrom) {
     const std::vector<int> valves = Before(kValve2Closed, {kHandle2Taken, kHandle2Fitted});
     for (const Row& row :
          {Row{valves, 200, 710, "ValveButton2", 712}, Row{valves, 360, 710, "ValveButton2", 712},
-          Row{valves, 200, 710, "", 0}, Row{Before(kSwitchesSolved), 150, 334, "", 0},
+          Row{valves, 200, 710, "", 0}, Row{Before(kSwitchesSolved), 151, 334, "", 0}, Row{{}, 150, 151, "", 0},
           Row{Before(kSwitchesSolved), 100, 334, "", 0}, Row{Before(kRingsSolved), 450, 331, "", 0},
           Row{Before(kRingsSolved), 100, 331, "", 0}, Row{Before(kShapesSolved), 300, 512, "", 0},
           Row{Before(kShapesSolved), 200, 512, "", 0}, Row{{}, 390, 380, "", 0}, Row{{}, 400, 380, "", 0}}) {
@@ -954,15 +1013,25 @@ TEST_F(Laboratory, TheMousesChipIsTakenWhereItIsDrawn) {
     EXPECT_THAT(player->Faults(), IsEmpty());
 }
 
-// The cheese is taken at the first tap where it is drawn, seen through the workshop's door or in the workshop.
-TEST_F(Laboratory, TheCheeseIsTakenAtTheFirstTapOnIt) {
+// The cheese is taken at the first tap where it is drawn, seen through the workshop's door or in the workshop, and
+// the mouse across the room is seen to wake.
+TEST_F(Laboratory, TheCheeseIsTakenAtTheFirstTapOnItAndTheMouseIsSeenToWake) {
     for (int screen : {342, 900}) {
         SCOPED_TRACE(screen);
         ContinueWith({Before(kCheeseTaken)});
         Go(screen);
         TapDrawn(RoomObject("Cheese"));
+        // Once the cheese's board is closed, the view turns to the mouse as it wakes, and then comes back.
+        bool shown = false;
+        for (int frame = 0; frame < 8 * 60; ++frame) {
+            if (auto close = player->FindTarget("CloseButton")) player->Tap(close->rect.Center());
+            player->Frames(1);
+            shown = shown || App::nowScreenNo == kMouseWakeScreen;
+        }
         player->Settle();
         EXPECT_TRUE(IsEventSet(kCheeseTaken));
+        EXPECT_TRUE(shown) << "the mouse woke out of sight";
+        EXPECT_EQ(App::nowScreenNo, screen);
         // The mouse wakes across the room; its bubble asks for the cheese from then on.
         EXPECT_TRUE(RoomObject("MouseAsk")->IsActiveSelf());
     }
@@ -989,6 +1058,39 @@ TEST_F(Laboratory, TheTanksPadlockAndItsBlocksTakeTheirOwnTaps) {
     TapDrawn(ShikakeObject("ShikakeTakasaSlider/r121_shikake_takasa_slider3"));
     player->Settle();
     EXPECT_EQ(App::nowScreenNo, 145);
+    EXPECT_THAT(player->Faults(), IsEmpty());
+}
+
+// Each shut thing that looks usable answers a tap where it is drawn with the padlock, and the view stays: the ring
+// tray, the console's hatches seen wide or by the clock, the tank's funnel and blocks, and the pole stand's box.
+TEST_F(Laboratory, EachShutThingShowsThePadlockAtATapWhereverItIsSeen) {
+    struct Case {
+        int before, screen;
+        std::string_view thing;
+    };
+    const Case cases[] = {
+        {kRingsSolved, 331, "ShikakeControlPanel/RingTray/SlideUpper"},
+        {kGaugeDigitsSolved, 100, "ShikakeControlPanel/Hatches/HatchFrame1/r121_control_panel_hatchL1"},
+        {kGaugeDigitsSolved, 100, "ShikakeControlPanel/Hatches/HatchFrame2/r121_control_panel_hatchR2"},
+        {kGaugeDigitsSolved, 334, "ShikakeControlPanel/Hatches/HatchFrame1/r121_control_panel_hatchL2"},
+        {kClockLettersSolved, 450, "ShikakeShikenkan/Liquid"},
+        {kClockLettersSolved, 450, "ShikakeTakasaSlider/r121_shikake_takasa_slider2"},
+        {kBeakersSolved, 450, "ShikakeChip/ChipHatch"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(fmt::format("{} in {}", c.thing, c.screen));
+        ContinueWith({Before(c.before)});
+        Go(c.screen);
+        TapDrawn(ShikakeObject(c.thing));
+        bool padlock = false;
+        for (int frame = 0; frame < 30; ++frame) {
+            player->Frames(1);
+            padlock = padlock || InterfaceObject("GameUIObj/GameUICanvas/MenuObj/LockImageObj")->IsActive();
+        }
+        EXPECT_TRUE(padlock);
+        player->Settle();
+        EXPECT_EQ(App::nowScreenNo, c.screen);
+    }
     EXPECT_THAT(player->Faults(), IsEmpty());
 }
 

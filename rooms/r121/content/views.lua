@@ -43,6 +43,12 @@ local robot_bay = region { on = the.robo, at = { -3.0, 8.0, -11.0 }, size = { 6.
 local function bay_spots()
     return spot.stuck(robot_bay, { shake = the.robo_head, turn = { 0, 0, 7 }, sound = "PlayOpenTableGalssSound" })
 end
+-- Until the gauges' digits open them, the console's hatches are shut: a tap on them jolts them up in their frames
+-- and shows the padlock, wherever they are seen.
+local function shut_hatches()
+    return spot.stuck({ table.unpack(the.hatches) }, { shake = the.hatches.frame, move = { 0, 0.04, 0 }, padlock = true,
+        before = event.gauge_digits_solved })
+end
 local bay_view = camera { on = H, at = P(1.6, 13.5, -4.8), look = P(-3, 4.0, -12.6), fov = 70 }
 
 -- The wide views. Standing by the north wall and turning right: the bay (100), its west side with valve 1 and the
@@ -62,6 +68,7 @@ room:screen(100, { view = wide({ -1.5, 2.55, 0.35 }, { -0.9, 0.55, -3.6 }, 76), 
     -- The lamps that rise from the console once the gauges' digits are in lead each to its light panel.
     spot.go(the.capsule1, 120, { after = event.gauge_digits_solved }),
     spot.go(the.capsule2, 130, { after = event.gauge_digits_solved }),
+    shut_hatches(),
     spot.go(region { on = H, at = { -0.63, 1.1, -6.35 }, size = { 1.3, 2.1, 0.1 } }, 932,
         { after = event.finale_begun }),
 })
@@ -77,11 +84,15 @@ room:screen(150, { view = wide({ -2.9, 1.6, 0.35 }, { -3.4, 0.7, -2.2 }, 70), le
     spot.stuck(the.kobo_door, { before = event.panel_removed, padlock = true }),
     spot.go(the.kobo_door, 340, { after = event.panel_removed, before = event.workshop_wired }),
     spot.go(the.workshop_fence, 342, { after = event.workshop_wired }),
-    -- The board of the routes on the door's post shows why the door waits: it leads to the console's wiring, or, while
-    -- that is still under its cover and its screwed plate, to them.
-    spot.go(the.route_board, 334, { before = event.switches_solved, layer = 1 }),
-    spot.go(the.route_board, 310, { after = event.switches_solved, before = event.panel_removed, layer = 1 }),
-    spot.go(the.route_board, 340, { after = event.panel_removed, layer = 1 }),
+    -- The board of the routes on the door's post shows why the door waits: a tap shows it close.
+    spot.go(the.route_board, 151, { layer = 1 }),
+})
+-- The board of the routes, close: from there it leads to the console's wiring, or, while that is still under its
+-- cover and its screwed plate, to them.
+room:screen(151, { view = close(the.route_board, { pitch = 0, margin = 0.2, fov = 44 }), back = 150, history = true,
+    spot.go(the.route_board, 334, { before = event.switches_solved }),
+    spot.go(the.route_board, 310, { after = event.switches_solved, before = event.panel_removed }),
+    spot.go(the.route_board, 340, { after = event.panel_removed }),
 })
 -- The mouse's house stands round the corner from the shelf and from the glass case: a sign by the arrow that turns to
 -- it shows the house, its blue door and the plant on its stool, and a tap on the sign turns there as the arrow does.
@@ -118,11 +129,13 @@ room:screen(450, { view = wide({ 0.9, 1.7, 0.35 }, { 0.9, 0.55, -2.6 }, 70), lef
     spot.go({ the.digit_plate, the.rings[1], the.capsule1_plate, the.capsule2_plate }, 331),
     house_sign(-1),
     spot.go(the.chip_stand, 143, { after = event.beakers_solved }),
-    spot.stuck(the.chip_stand, { before = event.beakers_solved }),
+    spot.stuck(the.chip_stand, { before = event.beakers_solved, shake = the.chip_hatch, move = { 0, 0.03, 0 },
+        padlock = true }),
     -- The tank's padlock takes only its own tap; the shut glass round the blocks and the funnel rattles. Once open,
     -- the blocks are a lock of their own, tapped straight to it.
     spot.go(the.padlock, 520, { before = event.clock_letters_solved }),
-    spot.stuck(the.cabinet, { before = event.clock_letters_solved, sound = "PlayOpenTableGalssSound" }),
+    spot.stuck(the.cabinet, { before = event.clock_letters_solved, sound = "PlayOpenTableGalssSound",
+        shake = the.padlock, turn = { 0, 0, 14 }, padlock = true }),
     spot.go(the.sliders, 145, { after = event.clock_letters_solved, before = event.beakers_solved }),
     spot.go(the.cabinet, 140, { after = event.clock_letters_solved }),
 })
@@ -220,6 +233,9 @@ room:screen(381, { view = mouse_view, back = 400, pose = the.mouse_door.opened, 
             screen:area(the.mouse_awake, { name = "AwakeMouseButton", tap = "OnRoomButton" }),
             screen:area(the.mouse_chip, { name = "MouseChipButton", tap = "OnRoomButton" }) }
     end })
+-- The mouse wakes as the cheese is taken across the room: the view turns to its house for a moment and back.
+room:screen(383, { view = camera { on = H, at = P(3.6, 2.2, 0.2), look = P(9.0, 0.5, -1.5), fov = 40 }, cinema = true,
+    glide = 1.6 })
 room:screen(385, { view = camera { on = H, at = P(7.0, 1.6, -1.1), look = P(10.0, 0.4, -1.07), fov = 40 }, back = 381,
     pose = the.mouse_door.opened, spot.noise(the.blue_mouse, "squeak"), spot.go(the.card2, 386) })
 -- The card inside the mouse's house, near and whole, clear of the bars.
@@ -357,7 +373,10 @@ local function clock_end_spot()
         { before = event.clock_wired, layer = 2 })
 end
 -- Framed so that the clock, the screwed plate and the clock wire's socket all stand clear of the buttons.
-room:screen(334, { view = from_north(-6.5, 2.6, -5.4, 5.8, 0.5, 56), back = 100, left = 330, on_arrive = "KeepWayBack",
+-- Seen from a little east, so that the lower cover, which stands off the console's face, leaves the clock's badge and
+-- socket clear.
+room:screen(334, { view = camera { on = H, at = P(-8.6, 3.0, 0.4), look = P(-6.7, 2.3, -5.4), fov = 58 }, back = 100,
+    left = 330, on_arrive = "KeepWayBack",
     spot.go({ the.lower_cover, the.screwed_plate }, 310, { after = event.switches_solved,
         before = event.panel_removed }),
     spot.stuck(the.lower_cover, { before = event.switches_solved, padlock = true }),
@@ -369,6 +388,7 @@ room:screen(334, { view = from_north(-6.5, 2.6, -5.4, 5.8, 0.5, 56), back = 100,
     clock_end_spot(),
     spot.go(the.capsule1, 120, { after = event.gauge_digits_solved }),
     spot.go(the.capsule2, 130, { after = event.gauge_digits_solved }),
+    shut_hatches(),
 })
 room:screen(331, { view = facing({ the.digit_plate, the.rings[1], the.capsule1_plate, the.capsule2_plate },
     { world = true, yaw = 180, pitch = 10, margin = 0.08, fov = 50 }), back = 100, right = 330,
@@ -377,7 +397,7 @@ room:screen(331, { view = facing({ the.digit_plate, the.rings[1], the.capsule1_p
     spot.go(the.rings[1], 311, { once = { [event.rings_solved] = 314 } }),
     -- The tray beside the rings: shut, it rattles; open, it leads to the chip.
     spot.go(the.upper_cover, 313, { after = event.rings_solved }),
-    spot.stuck(the.upper_cover, { before = event.rings_solved, shake = true }),
+    spot.stuck(the.upper_cover, { before = event.rings_solved, shake = true, move = { 0.015, 0, 0 }, padlock = true }),
     spot.go(the.capsule1_plate, 120, { after = event.gauge_digits_solved }),
     spot.go(the.capsule2_plate, 130, { after = event.gauge_digits_solved }),
     -- Until the gauges' digits open them, each plate is shown close and shut.

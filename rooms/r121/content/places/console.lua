@@ -12,8 +12,8 @@ the.console = room:add(group { name = "Console", at = { -6.1, 0, FACE - 0.12 }, 
 
 -- A needle gauge of the valves: a white face with a red mark, and a needle that turns about `axis`.
 local function dial(name, at, axis, mark, stop, start, speed, eventNo, facing)
-    -- At rest on its mark, as a closed valve shows it; an open valve's gauge starts it spinning from `start`. The
-    -- needle ends inside the face, over its mark.
+    -- At rest on its mark, as a closed valve shows it; an open valve's gauge swings it wide across the dial from
+    -- its mark, from a phase of `start`. The needle ends inside the face, over its mark.
     local needle = node { name = name .. "Hari", rot = axis == "x" and { stop, 0, 0 } or { 0, 0, stop },
         group { rot = facing, shape.box { size = { 0.05, 0.17, 0.015 }, at = { 0, 0.07, -0.02 }, color = art.INK } } }
     -- A dark hub over the needle's root, so that the needle reads as a pointer from the middle, not a bar across it.
@@ -28,7 +28,8 @@ local function dial(name, at, axis, mark, stop, start, speed, eventNo, facing)
         shape.box { size = { 0.09, 0.07, 0.01 }, at = { 0, 0.12, -0.006 }, color = "#d9483b" } } }
     local meter = node { name = name, at = at, face, red_mark, needle }
     meter:add(C[axis == "x" and "R121MeterHariForX" or "R121MeterHariForZ"] { m_HariStart = { start },
-        m_HariStop = { stop }, m_HariObj = { needle }, m_EventNo = eventNo, m_HariKaiten = { speed } })
+        m_HariStop = { stop }, m_HariMark = { mark }, m_HariObj = { needle }, m_EventNo = eventNo,
+        m_HariKaiten = { speed } })
     return meter
 end
 
@@ -211,7 +212,9 @@ the.screws = times(4, function(i)
 end)
 the.plate_off = { [screwed] = { at = { 1.2, 0.265, -3.976 }, rot = { -8, 0, 0 } } }
 
-local function hatch_frame(name, at) return panel_mech:add(node { name = name, at = at }) end
+-- The hatches' frames hang together, so that both pairs jolt as one at a tap while they are shut.
+local hatches = panel_mech:add(node { name = "Hatches" })
+local function hatch_frame(name, at) return hatches:add(node { name = name, at = at }) end
 local function leaf(name, x, width, extra)
     return node { name = name, at = { x, 0, 0 },
         M { shape.box { size = { width * 0.25, 0.3, 0.012 }, color = "#5f8f9a" },
@@ -229,6 +232,7 @@ local h2a = frame2:add(leaf("r121_control_panel_hatchR1", -2.25, 0.3))
 local h2b = frame2:add(leaf("r121_control_panel_hatchR2", -2.55, 0.3, {
     node { name = "r121_control_panel_hatchR2_2", M { shape.sphere { radius = 0.012, at = { 0, 0.1, -0.01 },
         color = "#ffd04a", glow = 0.6 } } } }))
+the.hatches = { h1a, h1b, h2a, h2b, frame = hatches }
 -- The two capsules behind the hatches: each a lamp, its glowing bulb under a glass dome in a steel housing with a
 -- dark rim, lit in the colour of the light panel that it stands for.
 local function capsule(name, at, tint)
@@ -250,7 +254,7 @@ end
 -- The second chip's tray stands beside the rings that open it; its cover slides off along the console.
 local by_rings = panel_mech:add(node { name = "RingTray", at = { 3.25, -1.115, 0.004 } })
 local upper = cover("SlideUpper", { 5.64, 2.3, -3.96 }, { 0.13, 0.1, 0.02 }, "#6f9fa9", by_rings)
-local lower = cover("SlideLower", { 3.42, 0.265, -3.9 }, { 0.46, 0.46, 0.02 }, "#6f9fa9")
+local lower = cover("SlideLower", { 3.445, 0.265, -3.9 }, { 0.43, 0.46, 0.02 }, "#6f9fa9")
 the.upper_cover, the.lower_cover = upper, lower
 panel_mech:add(C.R121ShikakeControlPanel { m_HatchObj = { h1a, h1b }, m_ButtonObj = { the.capsule1, the.capsule2 },
     m_PanelObj = screwed, m_NejiObj = the.screws, m_SlideObj = upper, m_SlideShitaObj = lower,
@@ -555,13 +559,25 @@ the.sliders = times(5, function(i)
         at = { -1.277262 - (i - 1) * 0.164392, 0.718029, -4.7561 },
         M { shape.box { size = { 0.035, 0.02, 0.035 }, color = art.BEAKER_COLORS[i] } } })
 end)
+-- Behind each block, the track that it climbs: a pale column of its colour with a rung at each of its five heights,
+-- so that a tap on a block reads at once as a step up its own column, as the chart's bars rise.
+local LEVELS = { -4.7561, -4.6717, -4.5873, -4.5029, -4.4185 }
+local MID = (LEVELS[1] + LEVELS[5]) / 2
+times(5, function(i)
+    -- Drawn at the blocks' own scale, a quarter of the frame's.
+    slider_mech:add(node { name = "SliderTrack" .. i, at = { -1.277262 - (i - 1) * 0.164392, 0.718029 + 0.05, MID },
+        M { shape.box { size = { 0.026, 0.004, (LEVELS[5] - LEVELS[1]) / 4 + 0.035 }, color = art.BEAKER_COLORS[i],
+            alpha = 0.35 },
+            times(5, function(level) return shape.box { size = { 0.034, 0.005, 0.002 },
+                at = { 0, -0.001, (LEVELS[level] - MID) / 4 - 0.0175 }, color = art.INK } end) } })
+end)
 -- Each block's tap area runs the whole height that it climbs, so that it is under the block at every level.
 local slider_areas = times(5, function(i)
     return region { on = slider_mech, at = { -1.277262 - (i - 1) * 0.164392, 0.718029, -4.5873 },
         size = { 0.15, 0.1, 0.48 } }
 end)
 the.beaker_lock = lock.sliders { parts = the.sliders, areas = slider_areas, answer = art.beakers, levels = 5,
-    fields = { IdoHoko = "z", m_TakasaPos = { -4.7561, -4.6717, -4.5873, -4.5029, -4.4185 } },
+    fields = { IdoHoko = "z", m_TakasaPos = LEVELS },
     name = "BeakerLock", sets = event.beakers_solved, next = 148 }
 
 -- The digit lock of the gauges, and the flask's rings, at the east end of the console.

@@ -80,7 +80,9 @@ blue:add(C.AudioSource {}, C.R121CharaNezumiBlue { m_ChotinObj = bubble, m_Chees
     m_NeikiSuSound = sound { sound.whoosh { length = 1.1, gain = 0.2 } },
     -- Two rising squeaks.
     m_WakeSound = sound { level = 4, sound.tone { freq = { 1300, 2100 }, length = 0.16, vibrato = { 30, 1 } },
-        sound.tone { at = 0.22, freq = { 1400, 2400 }, length = 0.2, vibrato = { 30, 1 } } } })
+        sound.tone { at = 0.22, freq = { 1400, 2400 }, length = 0.2, vibrato = { 30, 1 } } },
+    -- A long yawn, falling.
+    m_YawnSound = sound { level = 4, sound.tone { freq = { 620, 260 }, length = 0.9, vibrato = { 6, 0.5 } } } })
 the.blue_mouse = blue
 -- Where the mouse stands once awake, in its doorway: what the answer rings.
 the.mouse_standing = region { on = the.mouse_house, at = { -0.57, 0.45, 0.13 }, size = { 0.8, 1.0, 0.9 } }

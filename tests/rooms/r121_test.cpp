@@ -483,13 +483,15 @@ TEST_F(Laboratory, EachHandleFitsWhereItsWheelIsDrawn) {
 }
 
 // A wheel held at the other valve's stem is refused where it is seen: the stem's disc judders by a move that a still
-// shows, in the valve's view as in the view of its stem, and the wheel stays held.
+// shows, in the valve's view as in the view of its stem and in the wide views that show the stem, and the wheel stays
+// held.
 TEST_F(Laboratory, AWrongWheelOnAStemJuddersItsDisc) {
     struct Stem {
         int screen, wrong, wheel;
     };
-    for (Stem stem : {Stem{711, kValve3Handle, 2}, Stem{710, kValve3Handle, 2}, Stem{371, kValve2Handle, 3},
-                      Stem{370, kValve2Handle, 3}}) {
+    for (Stem stem : {Stem{711, kValve3Handle, 2}, Stem{710, kValve3Handle, 2}, Stem{200, kValve3Handle, 2},
+                      Stem{360, kValve3Handle, 2}, Stem{371, kValve2Handle, 3}, Stem{370, kValve2Handle, 3},
+                      Stem{400, kValve2Handle, 3}}) {
         SCOPED_TRACE(fmt::format("valve {} on {}", stem.wheel, stem.screen));
         ContinueWith({Before(kHandle2Fitted, {kHandle2Taken, kHandle3Taken}), {kValve2Handle, kValve3Handle}});
         Go(stem.screen);

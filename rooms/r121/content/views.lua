@@ -126,6 +126,15 @@ room:screen(450, { view = wide({ 0.9, 1.7, 0.35 }, { 0.9, 0.55, -2.6 }, 70), lef
     spot.go(the.sliders, 145, { after = event.clock_letters_solved, before = event.beakers_solved }),
     spot.go(the.cabinet, 140, { after = event.clock_letters_solved }),
 })
+-- A thing held that does not fit a valve's stem, or none, is refused with a judder of the stem's disc, in every view
+-- that shows the stem; the handle that fits is fitted there at the first tap. The tap takes the pipe's whole end.
+local function refused_at(k)
+    return { m_RefusalRattleObj = room:path(the.stem_discs[k], room.mechanisms) }
+end
+local function fit_handle(k, item_of, event_of, next)
+    return spot.use(the.valve_stems[k], item_of, { sets = event_of, send = send(the.barubu,
+        "DispSetItemBarubu" .. k), next = next, otherwise = ({ nil, 711, 371 })[k], layer = 1, fields = refused_at(k) })
+end
 -- Valve 3's handle lies on the floor before the glass wall, in its view, and is taken at a tap there.
 local function handle3_spots()
     return spot.take(the.handle3, item.valve3_handle, { sets = event.handle3_taken })
@@ -149,7 +158,9 @@ end
 -- Seen from a little south of the room's middle, the console's west end shows at the left, its yellow-framed gauges
 -- and bolted plate in sight: a tap on them turns to that end's view, as the left arrow does.
 room:screen(200, { view = wide({ 0.95, 1.6, -0.55 }, { -4.5, 1.05, -1.45 }, 64), left = 150, right = 300,
-    spot.go({ the.gauges[1], the.bolt_plate }, 150), table.unpack(util_join({ handle3_spots() }, { glass_spots() })) })
+    spot.go({ the.gauges[1], the.bolt_plate }, 150), fit_handle(2, item.valve2_handle, event.handle2_fitted, 712),
+    spot.go(the.valve_stems[2], 710, { after = event.handle2_fitted, layer = 1 }),
+    table.unpack(util_join({ handle3_spots() }, { glass_spots() })) })
 room:screen(300, { view = wide({ -3.8, 1.65, -1.75 }, { -3.8, 0.95, 0.5 }, 66), left = 200, right = 360,
     -- The bench's cupboards answer a tap with a knock.
     spot.noise(the.bench, "thump"),
@@ -161,12 +172,14 @@ room:screen(360, { view = wide({ -1.9, 1.45, -1.5 }, { -1.9, 0.6, 0.5 }, 72), le
     spot.go(the.shelf, 510, { once = { [event.drawers_solved] = 513 } }),
     spot.go(the.valve2_pipe, 710),
     spot.go(the.gauges[2], 710),
+    fit_handle(2, item.valve2_handle, event.handle2_fitted, 712),
 })
 room:screen(400, { view = wide({ -1.0, 1.4, -0.6 }, { 3.2, 0.4, -0.6 }, 60), left = 360, right = 450,
     spot.go(the.mouse_house, 380),
     spot.go({ the.planter, the.stool }, 390),
     spot.go(the.valve3_pipe, 370),
     spot.go(the.gauges[3], 370),
+    fit_handle(3, item.valve3_handle, event.handle3_fitted, 372),
 })
 
 -- The mouse's door, its room, and the planter.
@@ -630,15 +643,6 @@ room:screen(733, { view = gauge_view(1, true), back = 732, pose = the.bolt_plate
 -- Each view of a valve shares one camera, so Back from any of them leaves the valve, as the first view's does: valve
 -- 2's for the view that it was entered from, the shelf's or the glass wall's.
 -- The handle held fits on its stem at the first tap in the valve's own view, as it does in the view of its stem.
--- A thing held that does not fit, or none, is refused with a judder of the stem's disc; the tap takes the pipe's
--- whole end.
-local function refused_at(k)
-    return { m_RefusalRattleObj = room:path(the.stem_discs[k], room.mechanisms) }
-end
-local function fit_handle(k, item_of, event_of, next)
-    return spot.use(the.valve_stems[k], item_of, { sets = event_of, send = send(the.barubu,
-        "DispSetItemBarubu" .. k), next = next, otherwise = ({ nil, 711, 371 })[k], layer = 1, fields = refused_at(k) })
-end
 room:screen(710, { view = gauge_view(2), back = 360, on_arrive = "KeepWayBack", valve_unit(2, { { 711,
     when = no(happened(event.handle2_fitted)) }, { 712, when = no(happened(event.valve2_closed)) }, { 713 } }),
     gauge_spot(2), fit_handle(2, item.valve2_handle, event.handle2_fitted, 712), handle3_spots() })

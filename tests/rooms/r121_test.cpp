@@ -291,6 +291,28 @@ TEST_F(Laboratory, TheBoltsTakeTheRingsSeenOnTheOpenedCover) {
     EXPECT_THAT(player->Faults(), IsEmpty());
 }
 
+// The turns given to the bolts stay while the player is in the room: the plate left and come back to shows them and
+// takes the rest of the count, as the room's other locks keep what was entered.
+TEST_F(Laboratory, TheBoltsKeepTheirTurnsWhenThePlateIsLeft) {
+    ContinueWith({Before(kBoltsRemoved), {kSpanner}});
+    Go(730);
+    Select(kSpanner);
+    EnterCounts("Bolt", {1, 3});
+    player->Settle();
+    player->TapAndSettle("BackButton");
+    ASSERT_EQ(App::nowScreenNo, 150);
+    TapDrawn(RoomObject(fmt::format("{}/BoltPanel", kBoltPath)));
+    player->Settle();
+    ASSERT_EQ(App::nowScreenNo, 730);
+    EXPECT_TRUE(FindTagged(tag::kUnitShikake)->Find("GuideImage/GuideImage2_3")->IsActive()) << "the turns show";
+    EXPECT_FALSE(FindTagged(tag::kUnitShikake)->Find("GuideImage/GuideImage2_4")->IsActive());
+    Select(kSpanner);
+    EnterCounts("Bolt", {2, 4}, 3);
+    player->TapAndSettle("OKButton");
+    EXPECT_TRUE(IsEventSet(kBoltsRemoved));
+    EXPECT_THAT(player->Faults(), IsEmpty());
+}
+
 // The book stands in view on the shelf from both of the study's walls: tapped where it is drawn, from either, it
 // opens the shelf's close view.
 TEST_F(Laboratory, TheBookOpensTheShelfFromEitherWallOfTheStudy) {

@@ -460,9 +460,8 @@ private:
     void StoreTurns() const { App::shikakePass[std::string(kTurnsKey)] = ToDigits(m_BoltTurnCount); }
     void RestoreTurns() {
         const auto stored = App::shikakePass.find(kTurnsKey);
-        const auto turns = stored == App::shikakePass.end()
-                               ? std::nullopt
-                               : ParseDigits(stored->second, m_BoltTurnCount.size(), 5);
+        const auto turns =
+            stored == App::shikakePass.end() ? std::nullopt : ParseDigits(stored->second, m_BoltTurnCount.size(), 5);
         Reset();
         if (!turns) return;
         std::ranges::copy(*turns, m_BoltTurnCount.begin());

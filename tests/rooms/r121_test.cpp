@@ -735,6 +735,38 @@ TEST_F(Laboratory, EachCapsuleLockLeadsToTheOtherPlateShownBesideIt) {
     EXPECT_THAT(player->Faults(), IsEmpty());
 }
 
+// In either light panel's view the other panel's buttons are seen as large as the lock's own: the first tap on one
+// leads to that panel's lock and counts there as its first press, so that the rest of the order opens it.
+TEST_F(Laboratory, TheFirstTapOnTheOtherPanelsButtonCounts) {
+    struct Row {
+        int from, to, press, event;
+        std::initializer_list<int> rest;
+    };
+    // Red 2, 5, 1, 4, 3; blue 4, 1, 3, 5, 2.
+    for (Row row : {Row{120, 130, 4, kLeftArmFitted, {1, 3, 5, 2}}, Row{130, 120, 2, kRightArmFitted, {5, 1, 4, 3}}}) {
+        SCOPED_TRACE(fmt::format("from {}", row.from));
+        ContinueWith({Before(kRightArmFitted, {kCapsule1ClueSeen, kCapsule2ClueSeen})});
+        Go(row.from);
+        const NodeRef plate = RoomObject(row.to == 130 ? "Capsule2Plate" : "Capsule1Plate");
+        ASSERT_TRUE(plate);
+        const std::function<NodeRef(const NodeRef&)> part = [&](const NodeRef& node) -> NodeRef {
+            if (node->Name() == fmt::format("Part{}", row.press)) return node;
+            for (NodeRef child : node->Children())
+                if (NodeRef found = part(child)) return found;
+            return nullptr;
+        };
+        const NodeRef button = part(plate);
+        ASSERT_TRUE(button);
+        TapDrawn(button);
+        player->Settle();
+        ASSERT_EQ(App::nowScreenNo, row.to);
+        for (int press : row.rest) player->TapAndSettle(fmt::format("GrpButtonObj/Button{}", press));
+        player->TapAndSettle("GrpButtonObj/OKButton");
+        EXPECT_TRUE(IsEventSet(row.event)) << "the first tap was the first press";
+    }
+    EXPECT_THAT(player->Faults(), IsEmpty());
+}
+
 // Every open valve's leak blows from the room's start, in the wide views as in its own, until that valve is shut.
 TEST_F(Laboratory, EachOpenValvesSteamBlowsUntilItIsShut) {
     auto jets = [] {

@@ -542,14 +542,25 @@ local function shut_capsules()
     return spot.stuck(the.capsule1_plate, { shake = true, padlock = true }),
         spot.stuck(the.capsule2_plate, { shake = true, padlock = true })
 end
-room:screen(120, { view = capsules_view, back = 331, history = true, the.capsule1_lock,
-    spot.go(the.capsule2_plate, 130, { before = event.left_arm_fitted }) })
+-- In either plate's view the other plate's buttons are seen as large as the lock's own: a tap on one of them leads to
+-- that plate's lock and presses it there, so that the first press is not lost to the move. A tap elsewhere on that
+-- plate only moves there.
+local function other_plate(plate, lock, to, solved)
+    local spots = { spot.go(plate, to, { before = solved }) }
+    for i = 1, 5 do
+        spots[#spots + 1] = spot.go(lock:target(i), to, { before = solved, layer = 1,
+            send = send("PressOnArrival" .. i) })
+    end
+    return table.unpack(spots)
+end
+room:screen(120, { view = capsules_view, back = 331, history = true, on_arrive = "PressWaiting", the.capsule1_lock,
+    other_plate(the.capsule2_plate, the.capsule2_lock, 130, event.left_arm_fitted) })
 room:screen(123, { view = capsules_view, back = 331, history = true, shut_capsules() })
 room:screen(121, { view = bay_view, cinema = true, glide = 5.5, on_start = send(the.robo, "KumitateruArmR"),
     leads = { { 950, when = happened(event.finale_begun) }, { 122 } } })
 room:screen(122, { view = bay_view, back = 100, bay_spots() })
-room:screen(130, { view = capsules_view, back = 331, history = true, the.capsule2_lock,
-    spot.go(the.capsule1_plate, 120, { before = event.right_arm_fitted }) })
+room:screen(130, { view = capsules_view, back = 331, history = true, on_arrive = "PressWaiting", the.capsule2_lock,
+    other_plate(the.capsule1_plate, the.capsule1_lock, 120, event.right_arm_fitted) })
 room:screen(133, { view = capsules_view, back = 331, history = true, shut_capsules() })
 room:screen(131, { view = bay_view, cinema = true, glide = 5.5, on_start = send(the.robo, "KumitateruArmL"),
     leads = { { 950, when = happened(event.finale_begun) }, { 132 } } })

@@ -114,7 +114,11 @@ the.barubu = barubu
 local bolt_mech = room.mechanisms:add(node { name = "ShikakeBolt" })
 local plate = bolt_mech:add(node { name = "BoltPanel", at = { -11.25, 2.2, -5.3 },
     M { shape.box { size = { 0.6, 0.5, 0.02 }, color = "#8da0ad" },
-        shape.box { size = { 0.5, 0.02, 0.022 }, at = { 0, 0.1, 0 }, color = "#7a8c98" } } })
+        shape.box { size = { 0.5, 0.02, 0.022 }, at = { 0, 0.1, 0 }, color = "#7a8c98" },
+        -- The bolts' sign, as the book's bookmark wears it: where the count of the turns is kept.
+        shape.decal { size = { 0.08, 0.112 }, at = { 0, -0.06, -0.0115 }, picture = art.bolt_sign },
+        shape.decal { size = { 0.08, 0.112 }, at = { 0, -0.06, 0.0115 }, rot = { 0, 180, 0 },
+            picture = art.bolt_sign } } })
 the.bolts = times(4, function(i)
     local x, y = (i % 2 == 1) and -0.95 or 0.95, i <= 2 and 0.8 or -0.8
     return bolt_mech:add(node { name = "r121_shikake_bolt" .. i, at = vec(-11.25 + x, 2.2 + y, -5.2),

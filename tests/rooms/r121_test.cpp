@@ -767,6 +767,26 @@ TEST_F(Laboratory, TheFirstTapOnTheOtherPanelsButtonCounts) {
     EXPECT_THAT(player->Faults(), IsEmpty());
 }
 
+// The wide views stand in one ring, gone round by the right arrow one way and the left arrow the other; the start
+// view's sign by its left arrow turns to the east side, where the glass case and the chip stand are.
+TEST_F(Laboratory, TheWideViewsGoRoundBothWaysAndTheStartViewsSignTurnsLeft) {
+    ContinueWith({{}});
+    const std::vector<int> ring{100, 150, 200, 300, 360, 400, 450};
+    Go(100);
+    for (std::size_t i = 1; i <= ring.size(); ++i) {
+        player->TapAndSettle("RightButton");
+        EXPECT_EQ(App::nowScreenNo, ring[i % ring.size()]);
+    }
+    for (std::size_t i = ring.size(); i-- > 0;) {
+        player->TapAndSettle("LeftButton");
+        EXPECT_EQ(App::nowScreenNo, ring[i]);
+    }
+    ASSERT_EQ(App::nowScreenNo, 100);
+    player->TapAndSettle("WayToEastSide/ScreenButton450");
+    EXPECT_EQ(App::nowScreenNo, 450);
+    EXPECT_THAT(player->Faults(), IsEmpty());
+}
+
 // Every open valve's leak blows from the room's start, in the wide views as in its own, until that valve is shut.
 TEST_F(Laboratory, EachOpenValvesSteamBlowsUntilItIsShut) {
     auto jets = [] {

@@ -49,7 +49,34 @@ local bay_view = camera { on = H, at = P(1.6, 13.5, -4.8), look = P(-3, 4.0, -12
 -- workshop (150), the study's glass wall (200), the bench (300), the mouse's house (400), the bay's east side (450).
 local function wide_on(things, o) return facing(things, util_merge({ pitch = 14, margin = 0.08, fov = 64 },
     o or {})) end
-room:screen(100, { view = wide({ -1.5, 2.55, 0.35 }, { -0.9, 0.55, -3.6 }, 76), left = 450, right = 150,
+-- The start view shows the edge of what stands to its left, past the console's east end, and a sign on the wall by
+-- the left arrow draws it: the glass case with its padlock and the chip stand. A tap on the sign turns there.
+local EAST_SIGN = svg { size = { 130, 110 },
+    svg.rect { x = 4, y = 4, width = 122, height = 102, rx = 22, fill = "#fff6e8", stroke = art.INK, stroke_width = 5 },
+    svg.path { d = "M30 36 L14 55 L30 74", fill = "none", stroke = art.INK, stroke_width = 7, stroke_linecap = "round",
+        stroke_linejoin = "round" },
+    -- The glass case, its blocks inside and its padlock on the front.
+    svg.rect { x = 40, y = 30, width = 46, height = 56, rx = 4, fill = "#d8eef5", stroke = art.INK, stroke_width = 3 },
+    svg.rect { x = 46, y = 72, width = 7, height = 8, fill = "#d9483b" },
+    svg.rect { x = 54, y = 72, width = 7, height = 8, fill = "#f0b43c" },
+    svg.rect { x = 62, y = 72, width = 7, height = 8, fill = "#4f9d5b" },
+    svg.rect { x = 70, y = 72, width = 7, height = 8, fill = "#4a7fd0" },
+    svg.path { d = "M58 52 v-6 a5 5 0 0 1 10 0 v6", fill = "none", stroke = art.INK, stroke_width = 3 },
+    svg.rect { x = 55, y = 52, width = 16, height = 12, rx = 2, fill = "#ffd04a", stroke = art.INK, stroke_width = 2 },
+    -- The chip stand: a post under a tray of four coloured sockets.
+    svg.rect { x = 94, y = 40, width = 24, height = 12, fill = "#3b4a55" },
+    times(4, function(i) return svg.circle { cx = 94 + i * 5, cy = 46, r = 2.5,
+        fill = ({ "#d9483b", "#f0b43c", "#4f9d5b", "#4a7fd0" })[i] } end),
+    svg.rect { x = 104, y = 52, width = 4, height = 30, fill = "#3b6f7a" },
+    svg.rect { x = 96, y = 82, width = 20, height = 5, rx = 2, fill = "#3b6f7a" },
+    svg.path { d = "M36 94 H122", stroke = art.INK, stroke_width = 3 } }
+local function east_sign(screen)
+    local x, y, w, h = -205, 175, 130, 110
+    return node { name = "WayToEastSide",
+        ui.image { name = "WayToEastSideSign", at = { x, y }, size = { w, h }, picture = EAST_SIGN },
+        spot.go(the.chip_stand, 450, { rect = { x, y, w, h } }):build(screen) }
+end
+room:screen(100, { view = wide({ -1.5, 2.55, 0.35 }, { -0.5, 0.55, -3.6 }, 80), left = 450, right = 150, east_sign,
     spot.go({ the.clock, the.grid_plate }, 334),
     -- The screwed plate, once its cover is gone, is tapped straight to its own view.
     spot.go(the.screwed_plate, 310, { after = event.switches_solved, before = event.panel_removed }),

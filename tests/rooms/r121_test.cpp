@@ -787,6 +787,25 @@ TEST_F(Laboratory, TheWideViewsGoRoundBothWaysAndTheStartViewsSignTurnsLeft) {
     EXPECT_THAT(player->Faults(), IsEmpty());
 }
 
+// The clock wants power until its route is joined, and says so beside its face and its wire's socket, while its
+// digits go on showing the time; once the door has its power the marks still stand, and they go when the clock's
+// route is joined.
+TEST_F(Laboratory, TheClockShowsItWantsPowerUntilItsRouteIsJoined) {
+    struct Row {
+        std::vector<int> events;
+        bool wants;
+    };
+    for (const Row& row : {Row{Before(kWorkshopWired), true}, Row{Before(kClockWired, {kWorkshopWired}), true},
+                           Row{Before(kClockWired, {kWorkshopWired, kClockWired}), false}}) {
+        SCOPED_TRACE(fmt::format("{} events", row.events.size()));
+        ContinueWith({row.events});
+        Go(334);
+        for (std::string_view mark : {"ClockWantsPower", "ClockSocketWantsPower"})
+            EXPECT_EQ(RoomObject(fmt::format("{}/{}", kHaisenPath, mark))->IsActive(), row.wants) << mark;
+    }
+    EXPECT_THAT(player->Faults(), IsEmpty());
+}
+
 // Every open valve's leak blows from the room's start, in the wide views as in its own, until that valve is shut.
 TEST_F(Laboratory, EachOpenValvesSteamBlowsUntilItIsShut) {
     auto jets = [] {

@@ -1,6 +1,7 @@
 #include "rooms/r121/controller.h"
 
 #include <algorithm>
+#include <utility>
 
 #include "core/inventory/item_controller.h"
 #include "core/inventory/zoom_board.h"
@@ -12,6 +13,16 @@
 #include "ui/clear/clear_canvas.h"
 
 namespace doors::r121 {
+
+namespace {
+
+void AddPressOnArrival(ClassBuilder<Room121Controller>& builder) {
+    for (int button = 1; button <= 5; ++button)
+        builder.OperationAs(fmt::format("PressOnArrival{}", button),
+                            [button](Room121Controller& room) { room.PressOnArrival(button); });
+}
+
+}  // namespace
 
 std::array<int, 4> Room121Controller::m_ChipPos{0, 0, 0, 0};
 
@@ -25,7 +36,8 @@ DOORS_COMPONENT(Room121Controller, BASE(RoomController),
                            UnDispJyomae, SetClearScreenObject, KeepWayBack, PlaySosoguWaterSound, PlayBaburuSound,
                            PlayShortBombSound, PlayPutKobinSound, PlayOpenDoorSound, PlayRoboEyeSound,
                            PlayTetsuFutaOpenSound, PlayHitRockSound, PlayRoboGattaiSound, PlayRiftUpHatchSound,
-                           PlayPanelSlideSound, PlayRoboAshiotoSound, PlayDoorLampSound));
+                           PlayPanelSlideSound, PlayRoboAshiotoSound, PlayDoorLampSound, PressWaiting),
+                AddPressOnArrival(builder));
 
 namespace {
 
@@ -130,6 +142,12 @@ void Room121Controller::KeepWayBack() {
         FindTagged(tag::kPanelWall)->Get<PanelWall>()->SetBackButton(from != 0 ? from : *place.parents.begin());
         return;
     }
+}
+
+void Room121Controller::PressWaiting() {
+    const int button = std::exchange(m_PressOnArrival, 0);
+    if (button == 0) return;
+    if (NodeRef unit = FindTagged(tag::kUnitShikake)) unit->Send(fmt::format("OnButton{}", button));
 }
 
 void Room121Controller::SetClearScreenObject() {

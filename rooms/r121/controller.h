@@ -42,6 +42,10 @@ public:
     // Back from a close-up that two views show, or from any view of the valve that they share, leads to the view
     // that it was entered from.
     void KeepWayBack();
+    // A tap on a button of the light panel that stands beside the one in use leads to that panel's view, and is the
+    // first press there once the view has come.
+    void PressOnArrival(int button) { m_PressOnArrival = button; }
+    void PressWaiting();
 
     void PlaySosoguWaterSound() { PlayAudio(m_SosoguWaterSound); }
     void PlayBaburuSound() { PlayAudio(m_BarubuSound); }
@@ -64,6 +68,8 @@ private:
     Ref<AudioSource> m_AudioSource;
     // Per place that two views lead to: the view that the player last came into it from.
     std::array<int, 3> m_EnteredFrom{};
+    // The button, from 1, that the view on its way is to press; 0 for none.
+    int m_PressOnArrival = 0;
 };
 
 }  // namespace doors::r121

@@ -4,6 +4,7 @@
 #include <cmath>
 #include <glm/gtc/quaternion.hpp>
 
+#include "core/state/digits.h"
 #include "engine/audio_source.h"
 #include "rooms/r121/controller.h"
 #include "units/pieces/screen_puzzle.h"
@@ -428,6 +429,7 @@ public:
         // Every tap counts at once and shows its mark: a quick run of taps is not lost to the turn on show.
         const int count = ++m_BoltTurnCount[bolt];
         Guide(bolt, count)->Show();
+        StoreTurns();
         PlayOwnSound(m_AudioSource);
         if (m_Turning[bolt]) return;
         m_Turning[bolt] = true;
@@ -465,7 +467,20 @@ private:
         m_WantedObj = Find("WantedKey");
         m_WantedObj->Hide();
         for (int i = 1; i <= 4; ++i) m_BoltObj[i - 1] = RoomObject(fmt::format("{}/r121_shikake_bolt{}", kBoltPath, i));
+        RestoreTurns();
+    }
+    // The turns given stay while the player is in the room, as the other locks keep what was entered: the plate
+    // left and come back to shows them.
+    void StoreTurns() const { App::shikakePass[std::string(kTurnsKey)] = ToDigits(m_BoltTurnCount); }
+    void RestoreTurns() {
+        const auto stored = App::shikakePass.find(kTurnsKey);
+        const auto turns =
+            stored == App::shikakePass.end() ? std::nullopt : ParseDigits(stored->second, m_BoltTurnCount.size(), 5);
         Reset();
+        if (!turns) return;
+        std::ranges::copy(*turns, m_BoltTurnCount.begin());
+        for (int bolt = 0; bolt < 4; ++bolt)
+            for (int turn = 1; turn <= m_BoltTurnCount[bolt]; ++turn) Guide(bolt, turn)->Show();
     }
     // Bare hands cannot turn a bolt: it says so, as every place that wants an item does.
     void WantSpanner(int bolt) {
@@ -485,7 +500,10 @@ private:
         m_BoltTurnCount.fill(0);
         for (int bolt = 0; bolt < 4; ++bolt)
             for (int turn = 1; turn <= 4; ++turn) Guide(bolt, turn)->Hide();
+        App::shikakePass.erase(std::string(kTurnsKey));
     }
+
+    static constexpr std::string_view kTurnsKey = "r121_bolt_turns";
 
     std::array<NodeRef, 4> m_BoltObj;
     NodeRef m_GrpButtonObj, m_WantedObj;

@@ -318,6 +318,28 @@ TEST_F(Laboratory, TheBoltsTakeTheRingsSeenOnTheOpenedCover) {
     EXPECT_THAT(player->Faults(), IsEmpty());
 }
 
+// The turns given to the bolts stay while the player is in the room: the plate left and come back to shows them and
+// takes the rest of the count, as the room's other locks keep what was entered.
+TEST_F(Laboratory, TheBoltsKeepTheirTurnsWhenThePlateIsLeft) {
+    ContinueWith({Before(kBoltsRemoved), {kSpanner}});
+    Go(730);
+    Select(kSpanner);
+    EnterCounts("Bolt", {1, 3});
+    player->Settle();
+    player->TapAndSettle("BackButton");
+    ASSERT_EQ(App::nowScreenNo, 150);
+    TapDrawn(RoomObject(fmt::format("{}/BoltPanel", kBoltPath)));
+    player->Settle();
+    ASSERT_EQ(App::nowScreenNo, 730);
+    EXPECT_TRUE(FindTagged(tag::kUnitShikake)->Find("GuideImage/GuideImage2_3")->IsActive()) << "the turns show";
+    EXPECT_FALSE(FindTagged(tag::kUnitShikake)->Find("GuideImage/GuideImage2_4")->IsActive());
+    Select(kSpanner);
+    EnterCounts("Bolt", {2, 4}, 3);
+    player->TapAndSettle("OKButton");
+    EXPECT_TRUE(IsEventSet(kBoltsRemoved));
+    EXPECT_THAT(player->Faults(), IsEmpty());
+}
+
 // The book stands in view on the shelf from both of the study's walls: tapped where it is drawn, from either, it
 // opens the shelf's close view.
 TEST_F(Laboratory, TheBookOpensTheShelfFromEitherWallOfTheStudy) {
@@ -510,13 +532,15 @@ TEST_F(Laboratory, EachHandleFitsWhereItsWheelIsDrawn) {
 }
 
 // A wheel held at the other valve's stem is refused where it is seen: the stem's disc judders by a move that a still
-// shows, in the valve's view as in the view of its stem, and the wheel stays held.
+// shows, in the valve's view as in the view of its stem and in the wide views that show the stem, and the wheel stays
+// held.
 TEST_F(Laboratory, AWrongWheelOnAStemJuddersItsDisc) {
     struct Stem {
         int screen, wrong, wheel;
     };
-    for (Stem stem : {Stem{711, kValve3Handle, 2}, Stem{710, kValve3Handle, 2}, Stem{371, kValve2Handle, 3},
-                      Stem{370, kValve2Handle, 3}}) {
+    for (Stem stem : {Stem{711, kValve3Handle, 2}, Stem{710, kValve3Handle, 2}, Stem{200, kValve3Handle, 2},
+                      Stem{360, kValve3Handle, 2}, Stem{371, kValve2Handle, 3}, Stem{370, kValve2Handle, 3},
+                      Stem{400, kValve2Handle, 3}}) {
         SCOPED_TRACE(fmt::format("valve {} on {}", stem.wheel, stem.screen));
         ContinueWith({Before(kHandle2Fitted, {kHandle2Taken, kHandle3Taken}), {kValve2Handle, kValve3Handle}});
         Go(stem.screen);
@@ -766,6 +790,77 @@ TEST_F(Laboratory, EachCapsuleLockLeadsToTheOtherPlateShownBesideIt) {
         TapDrawn(other);
         player->Settle();
         EXPECT_EQ(App::nowScreenNo, to);
+    }
+    EXPECT_THAT(player->Faults(), IsEmpty());
+}
+
+// In either light panel's view the other panel's buttons are seen as large as the lock's own: the first tap on one
+// leads to that panel's lock and counts there as its first press, so that the rest of the order opens it.
+TEST_F(Laboratory, TheFirstTapOnTheOtherPanelsButtonCounts) {
+    struct Row {
+        int from, to, press, event;
+        std::initializer_list<int> rest;
+    };
+    // Red 2, 5, 1, 4, 3; blue 4, 1, 3, 5, 2.
+    for (Row row : {Row{120, 130, 4, kLeftArmFitted, {1, 3, 5, 2}}, Row{130, 120, 2, kRightArmFitted, {5, 1, 4, 3}}}) {
+        SCOPED_TRACE(fmt::format("from {}", row.from));
+        ContinueWith({Before(kRightArmFitted, {kCapsule1ClueSeen, kCapsule2ClueSeen})});
+        Go(row.from);
+        const NodeRef plate = RoomObject(row.to == 130 ? "Capsule2Plate" : "Capsule1Plate");
+        ASSERT_TRUE(plate);
+        const std::function<NodeRef(const NodeRef&)> part = [&](const NodeRef& node) -> NodeRef {
+            if (node->Name() == fmt::format("Part{}", row.press)) return node;
+            for (NodeRef child : node->Children())
+                if (NodeRef found = part(child)) return found;
+            return nullptr;
+        };
+        const NodeRef button = part(plate);
+        ASSERT_TRUE(button);
+        TapDrawn(button);
+        player->Settle();
+        ASSERT_EQ(App::nowScreenNo, row.to);
+        for (int press : row.rest) player->TapAndSettle(fmt::format("GrpButtonObj/Button{}", press));
+        player->TapAndSettle("GrpButtonObj/OKButton");
+        EXPECT_TRUE(IsEventSet(row.event)) << "the first tap was the first press";
+    }
+    EXPECT_THAT(player->Faults(), IsEmpty());
+}
+
+// The wide views stand in one ring, gone round by the right arrow one way and the left arrow the other; the start
+// view's sign by its left arrow turns to the east side, where the glass case and the chip stand are.
+TEST_F(Laboratory, TheWideViewsGoRoundBothWaysAndTheStartViewsSignTurnsLeft) {
+    ContinueWith({{}});
+    const std::vector<int> ring{100, 150, 200, 300, 360, 400, 450};
+    Go(100);
+    for (std::size_t i = 1; i <= ring.size(); ++i) {
+        player->TapAndSettle("RightButton");
+        EXPECT_EQ(App::nowScreenNo, ring[i % ring.size()]);
+    }
+    for (std::size_t i = ring.size(); i-- > 0;) {
+        player->TapAndSettle("LeftButton");
+        EXPECT_EQ(App::nowScreenNo, ring[i]);
+    }
+    ASSERT_EQ(App::nowScreenNo, 100);
+    player->TapAndSettle("WayToEastSide/ScreenButton450");
+    EXPECT_EQ(App::nowScreenNo, 450);
+    EXPECT_THAT(player->Faults(), IsEmpty());
+}
+
+// The clock wants power until its route is joined, and says so beside its face and its wire's socket, while its
+// digits go on showing the time; once the door has its power the marks still stand, and they go when the clock's
+// route is joined.
+TEST_F(Laboratory, TheClockShowsItWantsPowerUntilItsRouteIsJoined) {
+    struct Row {
+        std::vector<int> events;
+        bool wants;
+    };
+    for (const Row& row : {Row{Before(kWorkshopWired), true}, Row{Before(kClockWired, {kWorkshopWired}), true},
+                           Row{Before(kClockWired, {kWorkshopWired, kClockWired}), false}}) {
+        SCOPED_TRACE(fmt::format("{} events", row.events.size()));
+        ContinueWith({row.events});
+        Go(334);
+        for (std::string_view mark : {"ClockWantsPower", "ClockSocketWantsPower"})
+            EXPECT_EQ(RoomObject(fmt::format("{}/{}", kHaisenPath, mark))->IsActive(), row.wants) << mark;
     }
     EXPECT_THAT(player->Faults(), IsEmpty());
 }

@@ -122,4 +122,13 @@ function art.slide(length)
             alpha = 0.8 } }
 end
 
+-- The bolts' sign: a six-sided head under a turning arrow, as the bolted plate wears it. The book's bookmark carries
+-- it, standing out of the pages, so that a player with the socket key sees where the count of its turns is kept.
+art.bolt_sign = svg { size = { 100, 140 }, svg.rect { x = 3, y = 3, width = 94, height = 134, rx = 10, fill = "#ffd04a",
+    stroke = art.INK, stroke_width = 5 },
+    svg.polygon { points = "50,62 76,77 76,107 50,122 24,107 24,77", fill = art.STEEL, stroke = art.INK,
+        stroke_width = 5 },
+    svg.circle { cx = 50, cy = 92, r = 9, fill = "#6b7c88" },
+    art.turn_arrow(50, 32, 17, 6) }
+
 return art

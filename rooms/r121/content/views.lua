@@ -55,7 +55,34 @@ local bay_view = camera { on = H, at = P(1.6, 13.5, -4.8), look = P(-3, 4.0, -12
 -- workshop (150), the study's glass wall (200), the bench (300), the mouse's house (400), the bay's east side (450).
 local function wide_on(things, o) return facing(things, util_merge({ pitch = 14, margin = 0.08, fov = 64 },
     o or {})) end
-room:screen(100, { view = wide({ -1.5, 2.55, 0.35 }, { -0.9, 0.55, -3.6 }, 76), left = 450, right = 150,
+-- The start view shows the edge of what stands to its left, past the console's east end, and a sign on the wall by
+-- the left arrow draws it: the glass case with its padlock and the chip stand. A tap on the sign turns there.
+local EAST_SIGN = svg { size = { 130, 110 },
+    svg.rect { x = 4, y = 4, width = 122, height = 102, rx = 22, fill = "#fff6e8", stroke = art.INK, stroke_width = 5 },
+    svg.path { d = "M30 36 L14 55 L30 74", fill = "none", stroke = art.INK, stroke_width = 7, stroke_linecap = "round",
+        stroke_linejoin = "round" },
+    -- The glass case, its blocks inside and its padlock on the front.
+    svg.rect { x = 40, y = 30, width = 46, height = 56, rx = 4, fill = "#d8eef5", stroke = art.INK, stroke_width = 3 },
+    svg.rect { x = 46, y = 72, width = 7, height = 8, fill = "#d9483b" },
+    svg.rect { x = 54, y = 72, width = 7, height = 8, fill = "#f0b43c" },
+    svg.rect { x = 62, y = 72, width = 7, height = 8, fill = "#4f9d5b" },
+    svg.rect { x = 70, y = 72, width = 7, height = 8, fill = "#4a7fd0" },
+    svg.path { d = "M58 52 v-6 a5 5 0 0 1 10 0 v6", fill = "none", stroke = art.INK, stroke_width = 3 },
+    svg.rect { x = 55, y = 52, width = 16, height = 12, rx = 2, fill = "#ffd04a", stroke = art.INK, stroke_width = 2 },
+    -- The chip stand: a post under a tray of four coloured sockets.
+    svg.rect { x = 94, y = 40, width = 24, height = 12, fill = "#3b4a55" },
+    times(4, function(i) return svg.circle { cx = 94 + i * 5, cy = 46, r = 2.5,
+        fill = ({ "#d9483b", "#f0b43c", "#4f9d5b", "#4a7fd0" })[i] } end),
+    svg.rect { x = 104, y = 52, width = 4, height = 30, fill = "#3b6f7a" },
+    svg.rect { x = 96, y = 82, width = 20, height = 5, rx = 2, fill = "#3b6f7a" },
+    svg.path { d = "M36 94 H122", stroke = art.INK, stroke_width = 3 } }
+local function east_sign(screen)
+    local x, y, w, h = -205, 175, 130, 110
+    return node { name = "WayToEastSide",
+        ui.image { name = "WayToEastSideSign", at = { x, y }, size = { w, h }, picture = EAST_SIGN },
+        spot.go(the.chip_stand, 450, { rect = { x, y, w, h } }):build(screen) }
+end
+room:screen(100, { view = wide({ -1.5, 2.55, 0.35 }, { -0.5, 0.55, -3.6 }, 80), left = 450, right = 150, east_sign,
     spot.go({ the.clock, the.grid_plate }, 334),
     -- The screwed plate, once its cover is gone, is tapped straight to its own view.
     spot.go(the.screwed_plate, 310, { after = event.switches_solved, before = event.panel_removed }),
@@ -139,6 +166,15 @@ room:screen(450, { view = wide({ 0.9, 1.7, 0.35 }, { 0.9, 0.55, -2.6 }, 70), lef
     spot.go(the.sliders, 145, { after = event.clock_letters_solved, before = event.beakers_solved }),
     spot.go(the.cabinet, 140, { after = event.clock_letters_solved }),
 })
+-- A thing held that does not fit a valve's stem, or none, is refused with a judder of the stem's disc, in every view
+-- that shows the stem; the handle that fits is fitted there at the first tap. The tap takes the pipe's whole end.
+local function refused_at(k)
+    return { m_RefusalRattleObj = room:path(the.stem_discs[k], room.mechanisms) }
+end
+local function fit_handle(k, item_of, event_of, next)
+    return spot.use(the.valve_stems[k], item_of, { sets = event_of, send = send(the.barubu,
+        "DispSetItemBarubu" .. k), next = next, otherwise = ({ nil, 711, 371 })[k], layer = 1, fields = refused_at(k) })
+end
 -- Valve 3's handle lies on the floor before the glass wall, in its view, and is taken at a tap there.
 local function handle3_spots()
     return spot.take(the.handle3, item.valve3_handle, { sets = event.handle3_taken })
@@ -162,7 +198,9 @@ end
 -- Seen from a little south of the room's middle, the console's west end shows at the left, its yellow-framed gauges
 -- and bolted plate in sight: a tap on them turns to that end's view, as the left arrow does.
 room:screen(200, { view = wide({ 0.95, 1.6, -0.55 }, { -4.5, 1.05, -1.45 }, 64), left = 150, right = 300,
-    spot.go({ the.gauges[1], the.bolt_plate }, 150), table.unpack(util_join({ handle3_spots() }, { glass_spots() })) })
+    spot.go({ the.gauges[1], the.bolt_plate }, 150), fit_handle(2, item.valve2_handle, event.handle2_fitted, 712),
+    spot.go(the.valve_stems[2], 710, { after = event.handle2_fitted, layer = 1 }),
+    table.unpack(util_join({ handle3_spots() }, { glass_spots() })) })
 room:screen(300, { view = wide({ -3.8, 1.65, -1.75 }, { -3.8, 0.95, 0.5 }, 66), left = 200, right = 360,
     -- The bench's cupboards answer a tap with a knock.
     spot.noise(the.bench, "thump"),
@@ -174,12 +212,14 @@ room:screen(360, { view = wide({ -1.9, 1.45, -1.5 }, { -1.9, 0.6, 0.5 }, 72), le
     spot.go(the.shelf, 510, { once = { [event.drawers_solved] = 513 } }),
     spot.go(the.valve2_pipe, 710),
     spot.go(the.gauges[2], 710),
+    fit_handle(2, item.valve2_handle, event.handle2_fitted, 712),
 })
 room:screen(400, { view = wide({ -1.0, 1.4, -0.6 }, { 3.2, 0.4, -0.6 }, 60), left = 360, right = 450,
     spot.go(the.mouse_house, 380),
     spot.go({ the.planter, the.stool }, 390),
     spot.go(the.valve3_pipe, 370),
     spot.go(the.gauges[3], 370),
+    fit_handle(3, item.valve3_handle, event.handle3_fitted, 372),
 })
 
 -- The mouse's door, its room, and the planter.
@@ -549,14 +589,25 @@ local function shut_capsules()
     return spot.stuck(the.capsule1_plate, { shake = true, padlock = true }),
         spot.stuck(the.capsule2_plate, { shake = true, padlock = true })
 end
-room:screen(120, { view = capsules_view, back = 331, history = true, the.capsule1_lock,
-    spot.go(the.capsule2_plate, 130, { before = event.left_arm_fitted }) })
+-- In either plate's view the other plate's buttons are seen as large as the lock's own: a tap on one of them leads to
+-- that plate's lock and presses it there, so that the first press is not lost to the move. A tap elsewhere on that
+-- plate only moves there.
+local function other_plate(plate, lock, to, solved)
+    local spots = { spot.go(plate, to, { before = solved }) }
+    for i = 1, 5 do
+        spots[#spots + 1] = spot.go(lock:target(i), to, { before = solved, layer = 1,
+            send = send("PressOnArrival" .. i) })
+    end
+    return table.unpack(spots)
+end
+room:screen(120, { view = capsules_view, back = 331, history = true, on_arrive = "PressWaiting", the.capsule1_lock,
+    other_plate(the.capsule2_plate, the.capsule2_lock, 130, event.left_arm_fitted) })
 room:screen(123, { view = capsules_view, back = 331, history = true, shut_capsules() })
 room:screen(121, { view = bay_view, cinema = true, glide = 5.5, on_start = send(the.robo, "KumitateruArmR"),
     leads = { { 950, when = happened(event.finale_begun) }, { 122 } } })
 room:screen(122, { view = bay_view, back = 100, bay_spots() })
-room:screen(130, { view = capsules_view, back = 331, history = true, the.capsule2_lock,
-    spot.go(the.capsule1_plate, 120, { before = event.right_arm_fitted }) })
+room:screen(130, { view = capsules_view, back = 331, history = true, on_arrive = "PressWaiting", the.capsule2_lock,
+    other_plate(the.capsule1_plate, the.capsule1_lock, 120, event.right_arm_fitted) })
 room:screen(133, { view = capsules_view, back = 331, history = true, shut_capsules() })
 room:screen(131, { view = bay_view, cinema = true, glide = 5.5, on_start = send(the.robo, "KumitateruArmL"),
     leads = { { 950, when = happened(event.finale_begun) }, { 132 } } })
@@ -650,15 +701,6 @@ room:screen(733, { view = gauge_view(1, true), back = 732, pose = the.bolt_plate
 -- Each view of a valve shares one camera, so Back from any of them leaves the valve, as the first view's does: valve
 -- 2's for the view that it was entered from, the shelf's or the glass wall's.
 -- The handle held fits on its stem at the first tap in the valve's own view, as it does in the view of its stem.
--- A thing held that does not fit, or none, is refused with a judder of the stem's disc; the tap takes the pipe's
--- whole end.
-local function refused_at(k)
-    return { m_RefusalRattleObj = room:path(the.stem_discs[k], room.mechanisms) }
-end
-local function fit_handle(k, item_of, event_of, next)
-    return spot.use(the.valve_stems[k], item_of, { sets = event_of, send = send(the.barubu,
-        "DispSetItemBarubu" .. k), next = next, otherwise = ({ nil, 711, 371 })[k], layer = 1, fields = refused_at(k) })
-end
 room:screen(710, { view = gauge_view(2), back = 360, on_arrive = "KeepWayBack", valve_unit(2, { { 711,
     when = no(happened(event.handle2_fitted)) }, { 712, when = no(happened(event.valve2_closed)) }, { 713 } }),
     gauge_spot(2), fit_handle(2, item.valve2_handle, event.handle2_fitted, 712), handle3_spots() })

@@ -115,7 +115,11 @@ the.barubu = barubu
 local bolt_mech = room.mechanisms:add(node { name = "ShikakeBolt" })
 local plate = bolt_mech:add(node { name = "BoltPanel", at = { -11.25, 2.2, -5.3 },
     M { shape.box { size = { 0.6, 0.5, 0.02 }, color = "#8da0ad" },
-        shape.box { size = { 0.5, 0.02, 0.022 }, at = { 0, 0.1, 0 }, color = "#7a8c98" } } })
+        shape.box { size = { 0.5, 0.02, 0.022 }, at = { 0, 0.1, 0 }, color = "#7a8c98" },
+        -- The bolts' sign, as the book's bookmark wears it: where the count of the turns is kept.
+        shape.decal { size = { 0.08, 0.112 }, at = { 0, -0.06, -0.0115 }, picture = art.bolt_sign },
+        shape.decal { size = { 0.08, 0.112 }, at = { 0, -0.06, 0.0115 }, rot = { 0, 180, 0 },
+            picture = art.bolt_sign } } })
 the.bolts = times(4, function(i)
     local x, y = (i % 2 == 1) and -0.95 or 0.95, i <= 2 and 0.8 or -0.8
     return bolt_mech:add(node { name = "r121_shikake_bolt" .. i, at = vec(-11.25 + x, 2.2 + y, -5.2),
@@ -431,9 +435,26 @@ local route_halo = clock_route_lamp:add(node { name = "Halo", shadow = false,
 route_halo:add(anim.animator { anim.state { "Pulse", loop = true, length = 1.2,
     anim.scale(route_halo, { [0] = 0.6, [0.6] = 1.3, [1.2] = 0.6 }) } })
 the.route_lamps = { door_route_lamp, clock_route_lamp }
+-- Until its route is joined the clock wants power, and says so where it is seen: a red lightning mark blinks beside
+-- its face, and another beside its wire's socket on the grid, so that once the door has its power the clock's end
+-- reads as the next one to reach. The clock still shows the time.
+local POWER_WANTED = svg { size = { 80, 80 },
+    svg.circle { cx = 40, cy = 40, r = 35, fill = "#d9483b", stroke = "#fbfbf6", stroke_width = 6 },
+    svg.path { d = "M46 12 L22 44 H38 L32 70 L58 34 H42 Z", fill = "#ffd04a", stroke = art.INK, stroke_width = 3 } }
+local function power_wanted(name, at, size)
+    local mark = haisen:add(node { name = name, at = vec(at[1] + 22, at[2], at[3]), shadow = false })
+    local sign = mark:add(node { name = "Sign", M { group { rot = { 0, 180, 0 },
+        shape.decal { size = { size, size }, picture = POWER_WANTED, glow = 1 } } } })
+    mark:add(anim.animator { anim.state { "Blink", loop = true, length = 1,
+        anim.active(sign, { [0] = true, [0.65] = false }) } })
+    return mark
+end
+local clock_wants = power_wanted("ClockWantsPower", { -7.25, 3.78, -5.33 }, 0.1)
+local socket_wants = power_wanted("ClockSocketWantsPower", { -6.21, 0.55, -5.44 }, 0.06)
 haisen:add(C.R121ShikakeHaisen { m_HaisenGrpObj = grid, m_LampRenderer = lamp, m_KoboDoorObj = kobo_door,
     m_SocketObj = { door_socket, clock_socket, door_route_lamp, clock_route_lamp },
-    m_HaloObj = { halo, route_halo }, m_DoorHaloObj = door_halo, m_LeadFlashObj = lead_flash })
+    m_HaloObj = { halo, route_halo, clock_wants, socket_wants }, m_DoorHaloObj = door_halo,
+    m_LeadFlashObj = lead_flash })
 the.lamp, the.kobo_door, the.haisen = lamp, kobo_door, haisen
 the.kobo_open = { [kobo_door] = { rot = { 0, KOBO_SWING, 0 } } }
 

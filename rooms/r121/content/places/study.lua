@@ -66,8 +66,19 @@ local hinge = node { name = "CoverHinge", at = { -0.085, 0, 0 },
 local page = node { name = "PageHinge", at = { -0.085, 0, 0 },
     node { name = "Page1", at = { 0.083, 0, -0.012 }, shape.box { size = { 0.166, 0.226, 0.002 },
         color = "#fbf6e8" } } }
+-- Pages seen at the top and at the fore-edge: thin lines, so that the block reads as leaves and not as a board.
+local function page_edges()
+    local lines = {}
+    for i = -3, 3 do
+        local z = i * 0.004
+        lines[#lines + 1] = shape.box { size = { 0.164, 0.002, 0.0012 }, at = { 0.002, 0.1152, z }, color = "#bfb49a" }
+        lines[#lines + 1] = shape.box { size = { 0.002, 0.224, 0.0012 }, at = { 0.0852, 0, z }, color = "#bfb49a" }
+    end
+    return lines
+end
 -- It is drawn large for a book, so that the studs on its cover read from the shelf's view across the study.
-local book = room:add(node { name = "r121_item_book", at = { -24.90553, 1.784, -0.6 }, rot = { 0, 180, -90 },
+-- It stands a little turned on the shelf, so that its leaves show at the fore-edge beside the cover.
+local book = room:add(node { name = "r121_item_book", at = { -24.90553, 1.784, -0.6 }, rot = { 0, 158, -90 },
     scale = 1.4,
     M { group { rot = { 0, 0, 90 },
         shape.box { size = { 0.17, 0.23, 0.03 }, color = "#f4efe2" },
@@ -75,7 +86,14 @@ local book = room:add(node { name = "r121_item_book", at = { -24.90553, 1.784, -
         node { name = "BookPage", at = { 0, 0, -0.0155 }, group { at = { 0, 0, -0.001 }, cover(the.book_page_art) } },
         -- The back, which faces the room as the book stands on the shelf, carries the purple studs as well.
         group { at = { 0, 0, 0.0165 }, rot = { 0, 180, 0 }, cover(the.book_cover_art) },
-        hinge, page } } })
+        page_edges(),
+        hinge, page },
+        -- The bookmark, between the leaves near the fore-edge, its sign on both faces.
+        group { rot = { 0, 0, 90 }, at = { 0, 0, 0 },
+            shape.box { size = { 0.07, 0.1, 0.002 }, at = { 0.04, 0.155, 0.002 }, color = "#ffd04a" },
+            shape.decal { size = { 0.07, 0.1 }, at = { 0.04, 0.155, 0.0032 }, rot = { 0, 180, 0 },
+                picture = art.bolt_sign },
+            shape.decal { size = { 0.07, 0.1 }, at = { 0.04, 0.155, 0.0008 }, picture = art.bolt_sign } } } })
 local OPEN, SHUT = { 0, 170, 0 }, { 0, 0, 0 }
 book:add(anim.animator {
     anim.state { "closeBookStatus", length = 0.1, anim.turn(hinge, { [0] = SHUT }), anim.turn(page, { [0] = SHUT }) },

@@ -8,7 +8,18 @@ namespace doors {
 namespace {
 
 using namespace road;
-using Navigation = RoadTest;
+class Navigation : public RoadTest {
+protected:
+    // Plays a cut-scene from where the player stands, which ends on the picture; then takes Back.
+    void BackFromThePictureAfterACutScene() {
+        App::beforeScreenNo = std::exchange(App::nowScreenNo, 551);
+        Make("ScreenController", {{"m_OnCinema", true}});
+        player->Settle();
+        GoToScreen(510);
+        player->Settle();
+        Taps({"BackButton"});
+    }
+};
 
 Vec3 CameraPosition() { return Camera::Main()->GetNode().Position(); }
 
@@ -98,24 +109,14 @@ TEST_F(Navigation, BackFromAScreenEnteredAgainLeadsWhereItWasEnteredFromThisTime
     EXPECT_EQ(ShownScreen(), "Screen520");
 
     Taps({"BackButton", "ScreenButton520", "ScreenButton510"});
-    App::beforeScreenNo = std::exchange(App::nowScreenNo, 551);
-    Make("ScreenController", {{"m_OnCinema", true}});
-    player->Settle();
-    GoToScreen(510);
-    player->Settle();
-    Taps({"BackButton"});
+    BackFromThePictureAfterACutScene();
     EXPECT_EQ(ShownScreen(), "Screen520") << "a cut-scene between leaves the way out as it was";
 }
 
 // A cut-scene that led to a screen is not where back leads: it would play again, and lead there again.
 TEST_F(Navigation, BackFromAScreenEnteredThroughACutSceneTakesTheScreensOwnWay) {
     Begin();
-    App::beforeScreenNo = std::exchange(App::nowScreenNo, 551);
-    Make("ScreenController", {{"m_OnCinema", true}});
-    player->Settle();
-    GoToScreen(510);
-    player->Settle();
-    Taps({"BackButton"});
+    BackFromThePictureAfterACutScene();
     EXPECT_EQ(ShownScreen(), "Screen100");
     EXPECT_FALSE(App::onMoveLock);
 }
